@@ -1,0 +1,334 @@
+#include "ui/application.h"
+
+#include <algorithm>
+
+#include "ui/error.h"
+#include "ui/view.h"
+
+namespace ui {
+
+namespace {
+struct Counter {
+    int& n;
+    explicit Counter(int& v) : n(v) { ++n; }
+    ~Counter() { --n; }
+};
+}  // namespace
+
+Application::Application(std::string path, Dialogs& dialogs) : path_(std::move(path)), dialogs_(&dialogs) {
+    while (path_.size() > 1 && path_.back() == '/') path_.pop_back();
+}
+
+Application::~Application() {
+    view_ = nullptr;
+    focused_ = nullptr;
+    destroyed_.clear();
+    // Forms go in the reverse order of loading; no events fire now.
+    for (auto it = loadOrder_.rbegin(); it != loadOrder_.rend(); ++it) {
+        for (auto& [k, f] : byType_)
+            if (f.get() == *it) {
+                f.reset();
+                break;
+            }
+    }
+    byType_.clear();
+}
+
+std::string Application::inputFolder() const { return path_ + "/inputfiles/"; }
+
+Answer Application::msgBox(const std::string& text, Buttons buttons, Icon icon, std::optional<std::string> title) {
+    Counter modal(modalDepth_);
+    return dialogs_->msgBox(text, buttons, icon, title.value_or(title_));
+}
+
+std::string Application::inputBox(const std::string& prompt, std::optional<std::string> title, const std::string& deflt) {
+    Counter modal(modalDepth_);
+    return dialogs_->inputBox(prompt, title.value_or(title_), deflt);
+}
+
+Form& Application::create(std::type_index key, std::unique_ptr<Form> f) {
+    Form& ref = *f;
+    byType_[key] = std::move(f);
+    loadOrder_.push_back(&ref);
+    ref.loaded_ = true;
+    if (view_) view_->formLoaded(ref);
+    if (ref.Load) ref.Load();
+    return ref;
+}
+
+Form* Application::loadedForm(const std::string& name) const {
+    for (Form* f : loadOrder_)
+        if (f->name() == name) return f;
+    return nullptr;
+}
+
+Form* Application::formByName(const std::string& name) {
+    if (Form* f = loadedForm(name)) return f;
+    auto it = factories_.find(name);
+    if (it == factories_.end()) return nullptr;
+    auto made = it->second(*this);
+    auto key = std::type_index(typeid(*made));
+    return &create(key, std::move(made));
+}
+
+bool Application::isLoaded(const Form& f) const {
+    return std::find(loadOrder_.begin(), loadOrder_.end(), &f) != loadOrder_.end();
+}
+
+std::vector<Form*> Application::forms() const { return loadOrder_; }
+
+void Application::setMainForm(Form& f) {
+    main_ = &f;
+    f.mdiChild_ = false;
+}
+
+void Application::forgetControl(Control& c) {
+    if (focused_ == &c) focused_ = nullptr;
+    if (focusRedirect_ == &c) focusRedirect_ = nullptr;
+}
+
+namespace {
+Control* firstFocusable(Form& f) {
+    if (Control* a = f.activeControl(); a && a->effectivelyEnabled() && a->effectivelyVisible()) return a;
+    Control* best = nullptr;
+    for (Control* c : f.controls()) {
+        if (!c->canTakeFocus() || !c->tabStop() || !c->effectivelyEnabled() || !c->effectivelyVisible()) continue;
+        if (!best || c->tabIndex() < best->tabIndex()) best = c;
+    }
+    return best;
+}
+}  // namespace
+
+void Application::activate(Form& f) {
+    if (ended_ || &f == main_ || &f == active_ || !f.visible_ || !isLoaded(f)) return;
+    Form* old = active_;
+    if (focused_ && old && &focused_->form() == old) {
+        Control* was = focused_;
+        focused_ = nullptr;
+        if (was->LostFocus) was->LostFocus();
+    }
+    active_ = &f;
+    zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &f), zOrder_.end());
+    zOrder_.push_back(&f);
+    if (view_) view_->formActivated(f);
+    if (old && isLoaded(*old) && old->Deactivate) old->Deactivate();
+    if (f.Activate) f.Activate();
+    // The handler may have closed or hidden the form, or moved on to another.
+    if (ended_ || active_ != &f || !isLoaded(f)) return;
+    if (focused_ == nullptr || &focused_->form() != &f) {
+        if (Control* c = firstFocusable(f)) {
+            focused_ = c;
+            f.activeControl_ = c;
+            if (view_) view_->focusChanged(c);
+            if (c->GotFocus) c->GotFocus();
+        }
+    }
+}
+
+void Application::activateNext(Form* except) {
+    for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it)
+        if (*it != except && (*it)->visible_) {
+            activate(**it);
+            return;
+        }
+}
+
+void Application::formShown(Form& f) {
+    if (ended_) return;
+    bool wasVisible = f.visible_;
+    f.visible_ = true;
+    if (!wasVisible && view_) view_->formShown(f);
+    if (&f == main_) {
+        if (!wasVisible && f.Activate) f.Activate();
+        return;
+    }
+    activate(f);
+}
+
+void Application::formHidden(Form& f) {
+    if (!f.visible_) return;
+    f.visible_ = false;
+    if (view_) view_->formHidden(f);
+    zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &f), zOrder_.end());
+    if (active_ == &f) {
+        if (focused_ && &focused_->form() == &f) {
+            Control* was = focused_;
+            focused_ = nullptr;
+            if (was->LostFocus) was->LostFocus();
+        }
+        active_ = nullptr;
+        if (f.Deactivate) f.Deactivate();
+        activateNext(&f);
+    }
+}
+
+bool Application::unload(Form& f, UnloadMode mode) {
+    if (!isLoaded(f)) return true;
+    bool cancel = false;
+    if (f.QueryUnload) f.QueryUnload(cancel, mode);
+    if (cancel || !isLoaded(f)) return !isLoaded(f);
+    if (f.Unload) f.Unload(cancel);
+    if (cancel || !isLoaded(f)) return !isLoaded(f);
+
+    if (focused_ && &focused_->form() == &f) focused_ = nullptr;
+    if (focusRedirect_ && &focusRedirect_->form() == &f) focusRedirect_ = nullptr;
+    bool wasActive = active_ == &f;
+    f.visible_ = false;
+    zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &f), zOrder_.end());
+    if (wasActive) active_ = nullptr;
+    if (view_) view_->formUnloading(f);
+    loadOrder_.erase(std::remove(loadOrder_.begin(), loadOrder_.end(), &f), loadOrder_.end());
+    for (auto it = byType_.begin(); it != byType_.end(); ++it)
+        if (it->second.get() == &f) {
+            destroyed_.push_back(std::move(it->second));
+            byType_.erase(it);
+            break;
+        }
+    if (&f == main_) {
+        main_ = nullptr;
+        end();
+    } else if (wasActive) {
+        activateNext(nullptr);
+    }
+    if (dispatchDepth_ == 0) flushDestroyed();
+    return true;
+}
+
+void Application::flushDestroyed() {
+    while (!destroyed_.empty()) {
+        std::unique_ptr<Form> f = std::move(destroyed_.back());
+        destroyed_.pop_back();
+        if (f->Terminate && !ended_) f->Terminate();
+    }
+}
+
+bool Application::moveFocus(Control& to) {
+    if (ended_) return false;
+    if (focusDepth_ > 0) {
+        // A setFocus inside a focus event: the move under way ends there instead.
+        focusRedirect_ = &to;
+        return true;
+    }
+    Form& toForm = to.form();
+    if (&toForm != main_ && &toForm != active_ && toForm.visible_) {
+        toForm.activeControl_ = &to;
+        activate(toForm);
+        if (focused_ == &to) return true;
+    }
+    Control* target = &to;
+    for (int guard = 0; guard < 32 && target; ++guard) {
+        Control* from = focused_;
+        if (from == target) return true;
+        {
+            Counter depth(focusDepth_);
+            focusRedirect_ = nullptr;
+            if (from) {
+                if (target->causesValidation() && from->Validate) {
+                    bool cancel = false;
+                    from->Validate(cancel);
+                    if (cancel) {
+                        focusRedirect_ = nullptr;
+                        if (view_) view_->focusChanged(from);
+                        return false;
+                    }
+                }
+                if (focusRedirect_) {
+                    target = focusRedirect_;
+                    focusRedirect_ = nullptr;
+                }
+                if (from->LostFocus) from->LostFocus();
+            }
+            if (focusRedirect_) {
+                target = focusRedirect_;
+                focusRedirect_ = nullptr;
+            }
+            if (!target) return false;
+            focused_ = target;
+            target->form().activeControl_ = target;
+            if (view_) view_->focusChanged(target);
+            if (target->GotFocus) target->GotFocus();
+        }
+        if (!focusRedirect_) return true;
+        // A setFocus inside GotFocus: a move of its own from here.
+        target = focusRedirect_;
+        focusRedirect_ = nullptr;
+    }
+    return true;
+}
+
+bool Application::releaseFocus() {
+    Control* from = focused_;
+    if (!from) return true;
+    Counter depth(focusDepth_);
+    focusRedirect_ = nullptr;
+    if (from->Validate) {
+        bool cancel = false;
+        from->Validate(cancel);
+        if (cancel) {
+            focusRedirect_ = nullptr;
+            return false;
+        }
+    }
+    if (from->LostFocus) from->LostFocus();
+    Control* redirect = focusRedirect_;
+    focusRedirect_ = nullptr;
+    focused_ = redirect;
+    if (redirect) {
+        redirect->form().activeControl_ = redirect;
+        if (redirect->GotFocus) redirect->GotFocus();
+    }
+    if (view_) view_->focusChanged(focused_);
+    return true;
+}
+
+void Application::dispatch(const std::function<void()>& event) {
+    if (ended_) return;
+    {
+        Counter depth(dispatchDepth_);
+        try {
+            event();
+        } catch (const std::exception& e) {
+            if (!ended_) msgBox(e.what(), Buttons::OK, Icon::Critical, std::string("Error"));
+        } catch (...) {
+            if (!ended_) msgBox("Unexpected error", Buttons::OK, Icon::Critical, std::string("Error"));
+        }
+    }
+    if (dispatchDepth_ == 0) flushDestroyed();
+}
+
+void Application::keyDown(Control& c, int keyCode, int shift) {
+    Form& f = c.form();
+    if (f.keyPreview() && f.KeyDown) {
+        f.KeyDown(keyCode, shift);
+        if (keyCode == 0 || !isLoaded(f)) return;
+    }
+    if (c.KeyDown) c.KeyDown(keyCode, shift);
+}
+
+void Application::keyUp(Control& c, int keyCode, int shift) {
+    Form& f = c.form();
+    if (f.keyPreview() && f.KeyUp) {
+        f.KeyUp(keyCode, shift);
+        if (keyCode == 0 || !isLoaded(f)) return;
+    }
+    if (c.KeyUp) c.KeyUp(keyCode, shift);
+}
+
+int Application::keyPress(Control& c, int keyAscii) {
+    Form& f = c.form();
+    if (f.keyPreview() && f.KeyPress) {
+        f.KeyPress(keyAscii);
+        if (keyAscii == 0 || !isLoaded(f)) return 0;
+    }
+    if (c.KeyPress) c.KeyPress(keyAscii);
+    return keyAscii;
+}
+
+void Application::end() {
+    if (ended_) return;
+    ended_ = true;
+    focused_ = nullptr;
+    if (view_) view_->ended();
+}
+
+}  // namespace ui

@@ -1,0 +1,134 @@
+#pragma once
+// The application: single-instance forms, the active child window, the focus,
+// the event dispatch with its top-level error box, and the end of the program.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "ui/dialogs.h"
+#include "ui/form.h"
+
+namespace ui {
+
+class View;
+
+class Application {
+public:
+    // `path` is the program folder; `dialogs` shows the modal boxes (not owned).
+    Application(std::string path, Dialogs& dialogs);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The program folder, without a trailing "/".
+    const std::string& path() const { return path_; }
+    // path() + "/inputfiles/".
+    std::string inputFolder() const;
+    // The application's title, shown by message boxes without a title of their own.
+    const std::string& title() const { return title_; }
+    void setTitle(const std::string& t) { title_ = t; }
+
+    Dialogs& dialogs() const { return *dialogs_; }
+    void setDialogs(Dialogs& d) { dialogs_ = &d; }
+    View* view() const { return view_; }
+    void setView(View* v) { view_ = v; }
+
+    // Message box; without a title the application's title is used.
+    Answer msgBox(const std::string& text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
+                  std::optional<std::string> title = std::nullopt);
+    std::string inputBox(const std::string& prompt, std::optional<std::string> title = std::nullopt,
+                         const std::string& deflt = "");
+    // True while a modal box is open.
+    bool inModal() const { return modalDepth_ > 0; }
+
+    // Registers a form type under its name, for lookup by name.
+    template <class T>
+    void registerForm(const std::string& name) {
+        factories_[name] = [](Application& a) -> std::unique_ptr<Form> { return std::make_unique<T>(a); };
+        typeNames_[std::type_index(typeid(T))] = name;
+    }
+    // The single instance of a form, created and loaded on first use.
+    template <class T>
+    T& form() {
+        auto key = std::type_index(typeid(T));
+        auto it = byType_.find(key);
+        if (it != byType_.end()) return static_cast<T&>(*it->second);
+        return static_cast<T&>(create(key, std::make_unique<T>(*this)));
+    }
+    template <class T>
+    bool isLoaded() const {
+        return byType_.count(std::type_index(typeid(T))) > 0;
+    }
+    // A loaded form by name, or one created from a registered factory; nullptr for an unknown name.
+    Form* formByName(const std::string& name);
+    Form* loadedForm(const std::string& name) const;
+    bool isLoaded(const Form& f) const;
+    // Loaded forms in the order they were loaded.
+    std::vector<Form*> forms() const;
+
+    // Unloads a form: QueryUnload, then Unload; a cancel in either keeps it.
+    // The form object is destroyed when the current event is over (Terminate fires then).
+    bool unload(Form& f, UnloadMode mode = UnloadMode::Code);
+
+    // The main window (not a child); showing it activates it.
+    Form* mainForm() const { return main_; }
+    void setMainForm(Form& f);
+
+    // The active child window, or nullptr.
+    Form* activeForm() const { return active_; }
+    // Makes a shown form the active child (Deactivate on the old one, Activate on the new one).
+    void activate(Form& f);
+    // The control that has the focus, or nullptr.
+    Control* focused() const { return focused_; }
+    // Moves the focus (Validate, LostFocus, GotFocus); false when a Validate cancelled it.
+    bool moveFocus(Control& to);
+    // Takes the focus off a control, running its Validate and LostFocus; false when cancelled.
+    bool releaseFocus();
+
+    // Runs one event from outside (the user, a timer): an exception that escapes
+    // is shown in a critical box titled "Error" and the program goes on.
+    void dispatch(const std::function<void()>& event);
+    bool inDispatch() const { return dispatchDepth_ > 0; }
+
+    // Key events as the keyboard sends them: to the form first when it previews keys.
+    void keyDown(Control& c, int keyCode, int shift);
+    void keyUp(Control& c, int keyCode, int shift);
+    // Returns the character that reaches the control (0 when a handler ate it).
+    int keyPress(Control& c, int keyAscii);
+
+    // The End statement: the program stops at once, no further events fire.
+    void end();
+    bool ended() const { return ended_; }
+
+private:
+    friend class Form;
+    friend class Control;
+    Form& create(std::type_index key, std::unique_ptr<Form> f);
+    void formShown(Form& f);
+    void formHidden(Form& f);
+    void forgetControl(Control& c);
+    void flushDestroyed();
+    void activateNext(Form* except);
+
+    std::string path_, title_ = "prjVLM";
+    Dialogs* dialogs_;
+    View* view_ = nullptr;
+    std::map<std::string, std::function<std::unique_ptr<Form>(Application&)>> factories_;
+    std::map<std::type_index, std::string> typeNames_;
+    std::map<std::type_index, std::unique_ptr<Form>> byType_;
+    std::vector<Form*> loadOrder_;
+    std::vector<Form*> zOrder_;  // shown children, most recently active last
+    std::vector<std::unique_ptr<Form>> destroyed_;
+    Form* main_ = nullptr;
+    Form* active_ = nullptr;
+    Control* focused_ = nullptr;
+    int modalDepth_ = 0, dispatchDepth_ = 0, focusDepth_ = 0;
+    Control* focusRedirect_ = nullptr;
+    bool ended_ = false;
+};
+
+}  // namespace ui

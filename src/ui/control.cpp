@@ -1,0 +1,142 @@
+#include "ui/control.h"
+
+#include "ui/application.h"
+#include "ui/error.h"
+#include "ui/form.h"
+#include "ui/view.h"
+
+namespace ui {
+
+Control::Control(Kind kind, Form& form, std::string name, std::optional<int> index)
+    : kind_(kind), form_(&form), name_(std::move(name)), index_(index) {}
+
+Control::~Control() = default;
+
+Application& Control::app() const { return form_->app(); }
+
+std::string Control::fullName() const {
+    return index_ ? name_ + "(" + std::to_string(*index_) + ")" : name_;
+}
+
+void Control::changed(Prop p, int row, int col) {
+    if (!attached_ || !form_->loaded_) return;
+    if (View* v = form_->app().view()) v->controlChanged(*this, p, row, col);
+}
+
+void Control::setContainer(Control* c) {
+    container_ = c;
+    changed(Prop::Geometry);
+}
+
+void Control::setLeft(double v) { move(v, top_, width_, height_); }
+void Control::setTop(double v) { move(left_, v, width_, height_); }
+void Control::setWidth(double v) { move(left_, top_, v, height_); }
+void Control::setHeight(double v) { move(left_, top_, width_, v); }
+
+void Control::move(double l, double t, double w, double h) {
+    if (w < 0 || h < 0) throw ControlError(err::InvalidPropertyValue, "Invalid property value");
+    if (l == left_ && t == top_ && w == width_ && h == height_) return;
+    left_ = l, top_ = t, width_ = w, height_ = h;
+    changed(Prop::Geometry);
+}
+
+void Control::setEnabled(bool v) {
+    if (v == enabled_) return;
+    enabled_ = v;
+    changed(Prop::Enabled);
+}
+
+void Control::setVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    changed(Prop::Visible);
+}
+
+bool Control::effectivelyEnabled() const {
+    for (const Control* c = this; c; c = c->container_)
+        if (!c->enabled_) return false;
+    return true;
+}
+
+bool Control::effectivelyVisible() const {
+    for (const Control* c = this; c; c = c->container_)
+        if (!c->visible_) return false;
+    return true;
+}
+
+bool Control::hasFocus() const { return form_->app().focused() == this; }
+
+void Control::setFocus() {
+    if (!canTakeFocus() || !effectivelyEnabled() || !effectivelyVisible())
+        throw ControlError(err::InvalidProcedureCall, "Invalid procedure call or argument");
+    form_->app().moveFocus(*this);
+}
+
+void Control::setFont(const Font& f) {
+    if (f == font_) return;
+    font_ = f;
+    changed(Prop::Style);
+}
+
+void Control::setForeColor(Color c) {
+    if (c == foreColor_) return;
+    foreColor_ = c;
+    changed(Prop::Style);
+}
+
+void Control::setBackColor(Color c) {
+    if (c == backColor_) return;
+    backColor_ = c;
+    changed(Prop::Style);
+}
+
+void Control::setToolTipText(const std::string& t) {
+    toolTip_ = t;
+    changed(Prop::Style);
+}
+
+void Control::setMouseIcon(const std::string& path) {
+    mouseIcon_ = path;
+    changed(Prop::Style);
+}
+
+void Control::fireClick() {
+    if (Click) Click();
+}
+
+void Control::fireChange() {
+    if (Change) Change();
+}
+
+void Control::copyCommonFrom(const Control& o) {
+    container_ = o.container_;
+    left_ = o.left_, top_ = o.top_, width_ = o.width_, height_ = o.height_;
+    enabled_ = o.enabled_;
+    tabStop_ = o.tabStop_;
+    causesValidation_ = o.causesValidation_;
+    font_ = o.font_;
+    foreColor_ = o.foreColor_;
+    backColor_ = o.backColor_;
+    toolTip_ = o.toolTip_;
+    mouseIcon_ = o.mouseIcon_;
+    tag_ = o.tag_;
+    visible_ = false;
+}
+
+std::string captionOf(const Control& c) {
+    switch (c.kind()) {
+        case Kind::Label: return static_cast<const Label&>(c).caption();
+        case Kind::TextBox: return static_cast<const TextBox&>(c).text();
+        case Kind::CommandButton: return static_cast<const CommandButton&>(c).caption();
+        case Kind::Frame:
+        case Kind::PictureBox: return static_cast<const Frame&>(c).caption();
+        case Kind::CheckBox: return static_cast<const CheckBox&>(c).caption();
+        case Kind::OptionButton: return static_cast<const OptionButton&>(c).caption();
+        case Kind::Menu: return static_cast<const Menu&>(c).caption();
+        case Kind::ComboBox:
+        case Kind::ListBox: return static_cast<const ListControl&>(c).text();
+        default: return "";
+    }
+}
+
+}  // namespace ui

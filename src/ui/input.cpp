@@ -1,0 +1,221 @@
+#include "ui/input.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "ui/application.h"
+
+namespace ui::user {
+
+namespace {
+
+// Number of characters in a UTF-8 text.
+size_t charCount(const std::string& s) {
+    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The character code a key press reports: the Latin-1 code of the character, "?" beyond it.
+int asciiOf(const std::string& ch) {
+    if (ch.empty()) return 0;
+    auto c0 = static_cast<unsigned char>(ch[0]);
+    if (c0 < 0x80) return c0;
+    if ((c0 & 0xE0) == 0xC0 && ch.size() >= 2) {
+        int cp = ((c0 & 0x1F) << 6) | (static_cast<unsigned char>(ch[1]) & 0x3F);
+        if (cp < 256) return cp;
+    }
+    return '?';
+}
+
+std::string charOf(int ascii) {
+    if (ascii < 0x80) return std::string(1, static_cast<char>(ascii));
+    std::string s;
+    s += static_cast<char>(0xC0 | (ascii >> 6));
+    s += static_cast<char>(0x80 | (ascii & 0x3F));
+    return s;
+}
+
+CommandButton* findButton(Form& f, bool wantDefault) {
+    for (Control* c : f.controls())
+        if (c->kind() == Kind::CommandButton) {
+            auto* b = static_cast<CommandButton*>(c);
+            if ((wantDefault ? b->isDefault() : b->isCancel()) && b->effectivelyEnabled() && b->effectivelyVisible())
+                return b;
+        }
+    return nullptr;
+}
+
+}  // namespace
+
+bool focus(Control& c) {
+    if (!c.canTakeFocus()) return true;
+    return c.app().moveFocus(c);
+}
+
+bool leave(Control& c) {
+    Form& f = c.form();
+    std::vector<Control*> order;
+    for (Control* x : f.controls())
+        if (x->canTakeFocus() && x->tabStop() && x->effectivelyEnabled() && x->effectivelyVisible()) order.push_back(x);
+    std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+    auto it = std::find(order.begin(), order.end(), &c);
+    Control* next = nullptr;
+    if (it != order.end()) {
+        for (auto j = it + 1; j != order.end() && !next; ++j) next = *j;
+        for (auto j = order.begin(); j != it && !next; ++j) next = *j;
+    } else if (!order.empty()) {
+        next = order.front();
+    }
+    if (!c.hasFocus() && !focus(c)) return false;
+    if (next && next != &c) return c.app().moveFocus(*next);
+    return c.app().releaseFocus();
+}
+
+void typeChar(TextBox& box, const std::string& ch, bool replaceAll) {
+    Application& app = box.app();
+    int ascii = asciiOf(ch);
+    int code = ascii;
+    int shift = 0;
+    if (ascii >= 'a' && ascii <= 'z') code = ascii - 'a' + 'A';
+    else if (ascii >= 'A' && ascii <= 'Z') shift = keys::ShiftMask;
+    if (ascii != '\b') app.keyDown(box, code, shift);
+    if (!app.isLoaded(box.form())) return;
+    int typed = app.keyPress(box, ascii);
+    if (typed != 0 && !box.locked() && app.isLoaded(box.form())) {
+        std::string text = box.text();
+        if (typed == '\b') {
+            if (replaceAll) text.clear();
+            else if (!text.empty()) {
+                size_t cut = text.size() - 1;
+                while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+                text.erase(cut);
+            }
+            box.setText(text);
+        } else if (typed == '\r' && !box.multiLine()) {
+            // Return types nothing into a single-line box.
+        } else {
+            std::string add = typed == ascii ? ch : charOf(typed);
+            if (replaceAll) text.clear();
+            if (box.maxLength() == 0 || charCount(text) < static_cast<size_t>(box.maxLength())) box.setText(text + add);
+        }
+    }
+    if (ascii != '\b' && app.isLoaded(box.form())) app.keyUp(box, code, shift);
+}
+
+void edited(TextBox& box, const std::string& text) {
+    if (box.locked()) return;
+    box.setText(text);
+}
+
+void click(Control& c) {
+    if (c.canTakeFocus() && !focus(c)) return;
+    switch (c.kind()) {
+        case Kind::CheckBox: {
+            auto& b = static_cast<CheckBox&>(c);
+            b.setValue(b.value() == 0 ? 1 : 0);
+            break;
+        }
+        case Kind::OptionButton: {
+            auto& o = static_cast<OptionButton&>(c);
+            if (!o.value()) o.setValue(true);
+            else o.fireClick();
+            break;
+        }
+        default: c.fireClick();
+    }
+}
+
+void dblClick(Control& c) {
+    if (c.canTakeFocus() && !focus(c)) return;
+    if (c.DblClick) c.DblClick();
+}
+
+void choose(ListControl& list, int i) {
+    if (!focus(list)) return;
+    list.setListIndex(i);
+}
+
+void editComboText(ComboBox& combo, const std::string& text) {
+    if (!focus(combo)) return;
+    combo.setText(text);
+}
+
+void clickCell(Grid& grid, int row, int col) {
+    if (!focus(grid)) return;
+    grid.setRow(row);
+    grid.setCol(col);
+    grid.fireClick();
+}
+
+void dblClickCell(Grid& grid, int row, int col) {
+    clickCell(grid, row, col);
+    if (grid.DblClick) grid.DblClick();
+}
+
+void select(ListView& list, const std::vector<int>& rows) {
+    if (!focus(list)) return;
+    for (int i = 0; i < list.count(); ++i)
+        if (list.item(i).selected && std::find(rows.begin(), rows.end(), i) == rows.end()) list.setSelected(i, false);
+    for (int r : rows) list.setSelected(r, true);
+    if (!rows.empty() && list.ItemClick) list.ItemClick(rows.back());
+    list.fireClick();
+}
+
+void pick(DatePicker& picker, const platform::DateTime& value) {
+    if (!focus(picker)) return;
+    picker.setValue(value);
+}
+
+void scroll(ScrollBar& bar, int value) { bar.setValue(std::clamp(value, std::min(bar.min(), bar.max()), std::max(bar.min(), bar.max()))); }
+
+void chooseDrive(DriveList& list, const std::string& drive) {
+    if (!focus(list)) return;
+    list.setDrive(drive);
+}
+
+void chooseDir(DirList& list, const std::string& path) {
+    if (!focus(list)) return;
+    list.setPath(path);
+}
+
+void chooseFile(FileList& list, int i) {
+    if (!focus(list)) return;
+    list.setListIndex(i);
+}
+
+void key(Control& c, int keyCode, int shift) {
+    Application& app = c.app();
+    Form& f = c.form();
+    if (keyCode == keys::Return && shift == 0 && !(c.kind() == Kind::TextBox && static_cast<TextBox&>(c).multiLine())) {
+        if (CommandButton* b = findButton(f, true)) {
+            b->fireClick();
+            return;
+        }
+    }
+    if (keyCode == keys::Escape && shift == 0) {
+        if (CommandButton* b = findButton(f, false)) {
+            b->fireClick();
+            return;
+        }
+    }
+    app.keyDown(c, keyCode, shift);
+    if (!app.isLoaded(f)) return;
+    if (keyCode == keys::Tab && shift == 0) {
+        leave(c);
+        return;
+    }
+    app.keyUp(c, keyCode, shift);
+}
+
+void tick(Timer& timer) {
+    if (timer.running() && timer.TimerEvent) timer.TimerEvent();
+}
+
+void menu(Menu& item) {
+    if (item.effectivelyEnabled()) item.fireClick();
+}
+
+void close(Form& form) { form.app().unload(form, UnloadMode::FormControlMenu); }
+
+void activate(Form& form) { form.app().activate(form); }
+
+}  // namespace ui::user

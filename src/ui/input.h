@@ -1,0 +1,42 @@
+#pragma once
+// What a person does to a form, as one operation each. The on-screen view and
+// the test helpers both go through these, inside Application::dispatch.
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+
+namespace ui::user {
+
+// Moves the focus to the control; false when a Validate kept it where it was.
+bool focus(Control& c);
+// Leaves the control for the next one in tab order on its form.
+bool leave(Control& c);
+// Types one character (UTF-8) into the box that has the focus: KeyDown, KeyPress
+// (a handler may change or eat it), the edit with Change, KeyUp. With
+// `replaceAll` the character replaces the whole text (typing over a selection).
+void typeChar(TextBox& box, const std::string& ch, bool replaceAll);
+// The whole new text of a box after an edit the view made itself (paste, delete).
+void edited(TextBox& box, const std::string& text);
+// Focus, then the kind's own reaction (check box toggles, option selected), then Click.
+void click(Control& c);
+void dblClick(Control& c);
+void choose(ListControl& list, int i);
+void editComboText(ComboBox& combo, const std::string& text);
+void clickCell(Grid& grid, int row, int col);
+void dblClickCell(Grid& grid, int row, int col);
+void select(ListView& list, const std::vector<int>& rows);
+void pick(DatePicker& picker, const platform::DateTime& value);
+void scroll(ScrollBar& bar, int value);
+void chooseDrive(DriveList& list, const std::string& drive);
+void chooseDir(DirList& list, const std::string& path);
+void chooseFile(FileList& list, int i);
+// KeyDown and KeyUp of a key that types nothing (arrows, function keys, Return).
+void key(Control& c, int keyCode, int shift);
+void tick(Timer& timer);
+void menu(Menu& item);
+// The close box of a form.
+void close(Form& form);
+void activate(Form& form);
+
+}  // namespace ui::user

@@ -1,0 +1,25 @@
+#pragma once
+// What the control layer tells the on-screen view. Headless runs have none.
+namespace ui {
+
+class Form;
+class Control;
+enum class Prop;
+
+class View {
+public:
+    virtual ~View() = default;
+    virtual void formLoaded(Form&) {}
+    virtual void formChanged(Form&) {}       // caption, colour, window state, border
+    virtual void formShown(Form&) {}
+    virtual void formHidden(Form&) {}
+    virtual void formActivated(Form&) {}
+    virtual void formUnloading(Form&) {}    // just before the form and its controls go
+    virtual void controlAdded(Control&) {}  // an array element loaded while running
+    virtual void controlRemoved(Control&) {}
+    virtual void controlChanged(Control&, Prop, int row, int col) {}
+    virtual void focusChanged(Control*) {}
+    virtual void ended() {}
+};
+
+}  // namespace ui

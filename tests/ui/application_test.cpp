@@ -1,0 +1,272 @@
+// The application: forms' life cycle, activation, focus moves, dispatch, keys, timers.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "test_forms.h"
+#include "ui/error.h"
+#include "ui/testing/testing.h"
+
+using namespace ui;
+using uitest::EntryForm;
+using uitest::OtherForm;
+namespace t = ui::testing;
+
+namespace {
+
+struct App : ::testing::Test {
+    t::ScriptedDialogs dialogs;
+    Application app{"/tmp/prog/", dialogs};
+};
+
+TEST_F(App, FoldersAndTitle) {
+    EXPECT_EQ(app.path(), "/tmp/prog");
+    EXPECT_EQ(app.inputFolder(), "/tmp/prog/inputfiles/");
+    dialogs.expect("Hello", "prjVLM", Icon::None);
+    app.msgBox("Hello");
+}
+
+TEST_F(App, WritingAControlOfAFormThatIsNotLoadedLoadsIt) {
+    EXPECT_FALSE(app.isLoaded<EntryForm>());
+    app.form<EntryForm>().txtA().setText("7");
+    ASSERT_TRUE(app.isLoaded<EntryForm>());
+    auto& f = app.form<EntryForm>();
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Load", "txtA.Change"}));
+    EXPECT_FALSE(f.visible());
+    EXPECT_EQ(app.loadedForm("frmEntry"), &f);
+}
+
+TEST_F(App, FormsAreFoundByNameThroughTheirRegistration) {
+    app.registerForm<EntryForm>("frmEntry");
+    EXPECT_EQ(app.formByName("frmNothing"), nullptr);
+    Form* f = app.formByName("frmEntry");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f, &app.form<EntryForm>()) << "the same single instance";
+}
+
+TEST_F(App, AnUnloadedFormComesBackFresh) {
+    int before = EntryForm::terminated;
+    auto& f = app.form<EntryForm>();
+    f.show();
+    f.txtA().setText("typed");
+    ASSERT_TRUE(f.unload());
+    EXPECT_FALSE(app.isLoaded<EntryForm>());
+    EXPECT_EQ(EntryForm::terminated, before + 1);
+    auto& again = app.form<EntryForm>();
+    EXPECT_EQ(again.txtA().text(), "");
+    EXPECT_EQ(again.log, (std::vector<std::string>{"Load"}));
+}
+
+TEST_F(App, QueryUnloadAndUnloadCanCancel) {
+    auto& f = app.form<EntryForm>();
+    UnloadMode seen = UnloadMode::Code;
+    f.QueryUnload = [&](bool& cancel, UnloadMode m) {
+        seen = m;
+        cancel = true;
+    };
+    f.show();
+    t::close(f);
+    EXPECT_TRUE(app.isLoaded<EntryForm>());
+    EXPECT_EQ(seen, UnloadMode::FormControlMenu);
+    f.QueryUnload = nullptr;
+    f.Unload = [](bool& cancel) { cancel = true; };
+    EXPECT_FALSE(f.unload());
+    f.Unload = nullptr;
+    EXPECT_TRUE(f.unload());
+}
+
+TEST_F(App, AFormUnloadingItselfInsideItsHandlerStaysUsableUntilTheEventEnds) {
+    auto& f = app.form<EntryForm>();
+    f.show();
+    bool sawCaption = false;
+    f.control<CommandButton>("cmdOK").Click = [&] {
+        f.unload();
+        sawCaption = f.control<Label>("lblA").caption() == "Amount";
+    };
+    t::click(f.control<CommandButton>("cmdOK"));
+    EXPECT_TRUE(sawCaption);
+    EXPECT_FALSE(app.isLoaded<EntryForm>());
+}
+
+TEST_F(App, ActivateFiresWhenAFormBecomesActiveNotWhenAMessageBoxCloses) {
+    auto& f = app.form<EntryForm>();
+    auto& other = app.form<OtherForm>();
+    f.show();
+    EXPECT_EQ(app.activeForm(), &f);
+    f.control<CommandButton>("cmdOK").Click = [&] { app.msgBox("Saved", Buttons::OK, Icon::Information, "Save"); };
+    dialogs.expect();
+    t::click(f.control<CommandButton>("cmdOK"));
+    EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "Activate"), 1);
+
+    other.show();
+    EXPECT_EQ(app.activeForm(), &other);
+    EXPECT_EQ(other.activations, 1);
+    f.show();  // already shown: brought forward, activated again
+    EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "Activate"), 2);
+    EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "Deactivate"), 1);
+    t::activate(f);
+    EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "Activate"), 2) << "already the active child";
+
+    f.hide();
+    EXPECT_EQ(app.activeForm(), &other) << "hiding passes the activation to the next child";
+    EXPECT_EQ(other.activations, 2);
+}
+
+TEST_F(App, FocusMovesRunValidateLostFocusGotFocus) {
+    auto& f = app.form<EntryForm>();
+    f.show();
+    EXPECT_EQ(app.focused(), &f.txtA()) << "the first control in tab order takes the focus";
+    f.log.clear();
+    t::focus(f.txtB());
+    EXPECT_EQ(f.log, (std::vector<std::string>{"txtA.Validate", "txtA.LostFocus", "txtB.GotFocus"}));
+    EXPECT_EQ(f.activeControl(), &f.txtB());
+}
+
+TEST_F(App, ACancelledValidateKeepsTheFocusAndTheNextControlGetsNoGotFocus) {
+    auto& f = app.form<EntryForm>();
+    f.show();
+    f.cancelValidateOf = "txtA";
+    f.log.clear();
+    t::type(f.txtB(), "5");
+    EXPECT_EQ(app.focused(), &f.txtA());
+    EXPECT_EQ(f.txtB().text(), "") << "nothing reaches the box that did not get the focus";
+    EXPECT_EQ(f.log, (std::vector<std::string>{"txtA.Validate"}));
+    t::click(f.control<CommandButton>("cmdOK"));
+    EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "cmdOK.Click"), 0) << "no Click while the focus is held";
+}
+
+TEST_F(App, SetFocusInsideLostFocusWins) {
+    auto& f = app.form<EntryForm>();
+    f.show();
+    f.txtA().LostFocus = [&] {
+        f.log.push_back("txtA.LostFocus");
+        f.txtA().setText("");
+        f.txtA().setFocus();
+    };
+    f.log.clear();
+    t::focus(f.txtB());
+    EXPECT_EQ(app.focused(), &f.txtA());
+    EXPECT_EQ(f.log, (std::vector<std::string>{"txtA.Validate", "txtA.LostFocus", "txtA.GotFocus"}))
+        << "the interrupted move to txtB does not complete";
+}
+
+TEST_F(App, SetFocusOnADisabledControlIsError5) {
+    auto& f = app.form<EntryForm>();
+    f.show();
+    f.txtB().setEnabled(false);
+    try {
+        f.txtB().setFocus();
+        FAIL();
+    } catch (const ControlError& e) {
+        EXPECT_EQ(e.number(), 5);
+    }
+    EXPECT_THROW(t::type(f.txtB(), "1"), std::logic_error) << "a person cannot type into it either";
+}
+
+TEST_F(App, AnExceptionEscapingAHandlerGivesTheErrorBoxAndTheProgramGoesOn) {
+    auto& f = app.form<EntryForm>();
+    f.show();
+    f.control<CommandButton>("cmdOK").Click = [&] { f.control<Grid>("grd").removeItem(1); };
+    dialogs.expect("Cannot remove last non-fixed row", "Error", Icon::Critical);
+    t::click(f.control<CommandButton>("cmdOK"));
+    dialogs.expect("no control txtQ on form frmEntry", "Error", Icon::Critical);
+    f.control<CommandButton>("cmdOK").Click = [&] { f.control<TextBox>("txtQ"); };
+    t::click(f.control<CommandButton>("cmdOK"));
+    t::type(f.txtA(), "42");
+    EXPECT_EQ(f.txtA().text(), "42");
+}
+
+TEST_F(App, TypingFiresKeyEventsPerCharacterAndRespectsKeyPreview) {
+    auto& f = app.form<EntryForm>();
+    f.show();
+    std::vector<std::string> keys;
+    f.setKeyPreview(true);
+    f.KeyDown = [&](int& code, int shift) { keys.push_back("form " + std::to_string(code) + "/" + std::to_string(shift)); };
+    f.txtA().KeyPress = [&](int& ascii) {
+        if (ascii < '0' || ascii > '9') ascii = 0;  // digits only
+    };
+    t::type(f.txtA(), "1a2D");
+    EXPECT_EQ(f.txtA().text(), "12");
+    EXPECT_EQ(keys, (std::vector<std::string>{"form 49/0", "form 65/0", "form 50/0", "form 68/1"}));
+    t::type(f.txtA(), "9");
+    EXPECT_EQ(f.txtA().text(), "9") << "typing replaces what the box held";
+
+    f.KeyDown = [&](int& code, int) { code = 0; };
+    int boxKeys = 0;
+    f.txtA().KeyDown = [&](int&, int) { ++boxKeys; };
+    t::key(f.txtA(), keys::Down);
+    EXPECT_EQ(boxKeys, 0) << "the form ate the key";
+}
+
+TEST_F(App, MaxLengthLockedAndTheDefaultButton) {
+    auto& f = app.form<EntryForm>();
+    f.show();
+    f.txtA().setMaxLength(3);
+    t::type(f.txtA(), "12345");
+    EXPECT_EQ(f.txtA().text(), "123");
+    f.txtB().setLocked(true);
+    t::type(f.txtB(), "x");
+    EXPECT_EQ(f.txtB().text(), "");
+    t::key(f.txtB(), keys::Return);
+    EXPECT_EQ(f.log.back(), "cmdOK.Click");
+    f.txtA().setText("é");
+    t::type(f.txtA(), "ñé");
+    EXPECT_EQ(f.txtA().text(), "ñé");
+}
+
+TEST_F(App, TimersTickOnlyWhileRunning) {
+    auto& f = app.form<EntryForm>();
+    auto& timer = f.control<Timer>("Timer1");
+    int ticks = 0;
+    timer.TimerEvent = [&] { ++ticks; };
+    EXPECT_THROW(t::tick(timer), std::logic_error);
+    timer.setEnabled(true);
+    t::tick(timer);
+    t::tick(timer);
+    EXPECT_EQ(ticks, 2);
+    timer.setInterval(0);
+    EXPECT_FALSE(timer.running());
+}
+
+TEST_F(App, EndStopsEverything) {
+    auto& f = app.form<EntryForm>();
+    f.show();
+    f.control<CommandButton>("cmdOK").Click = [&] { app.end(); };
+    t::click(f.control<CommandButton>("cmdOK"));
+    EXPECT_TRUE(app.ended());
+    t::type(f.txtA(), "1");
+    EXPECT_EQ(f.txtA().text(), "") << "no event runs after the end";
+}
+
+TEST_F(App, UnloadingTheMainFormEndsTheProgram) {
+    auto& mainForm = app.form<OtherForm>();
+    app.setMainForm(mainForm);
+    mainForm.show();
+    EXPECT_EQ(mainForm.activations, 1);
+    EXPECT_EQ(app.activeForm(), nullptr) << "the main window is not a child";
+    mainForm.unload();
+    EXPECT_TRUE(app.ended());
+}
+
+TEST(ScriptedDialogsTest, AnUnexpectedBoxFailsTheTestAndAnswersItsFirstButton) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            t::ScriptedDialogs d;
+            Application a("/tmp", d);
+            EXPECT_EQ(a.msgBox("Sure?", Buttons::YesNo, Icon::Question, "Q"), Answer::Yes);
+        },
+        "unexpected message box \"Sure?\"");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            t::ScriptedDialogs d;
+            d.expect(Answer::No);
+        },
+        "never shown");
+    t::ScriptedDialogs d;
+    Application a("/tmp", d);
+    d.expect(Answer::No);
+    EXPECT_EQ(a.msgBox("Sure?", Buttons::YesNo, Icon::Question, "Q"), Answer::No);
+    EXPECT_EQ(d.last().title, "Q");
+    EXPECT_EQ(d.last().buttons, Buttons::YesNo);
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// The semantics of the individual controls that the forms rely on.
+#include <gtest/gtest.h>
+
+#include "test_forms.h"
+#include "ui/error.h"
+#include "ui/testing/testing.h"
+
+using namespace ui;
+namespace t = ui::testing;
+using uitest::EntryForm;
+
+namespace {
+
+struct Controls : ::testing::Test {
+    t::ScriptedDialogs dialogs;
+    Application app{"/tmp/prog", dialogs};
+    EntryForm& form = app.form<EntryForm>();
+};
+
+TEST_F(Controls, SettingATextFromCodeFiresChangeOnlyWhenItDiffers) {
+    form.txtA().setText("12");
+    form.txtA().setText("12");
+    form.txtA().setText("");
+    EXPECT_EQ(form.log, (std::vector<std::string>{"Load", "txtA.Change", "txtA.Change"}));
+
+    int labelChanges = 0;
+    auto& lbl = form.control<Label>("lblA");
+    lbl.Change = [&] { ++labelChanges; };
+    lbl.setCaption("Total");
+    lbl.setCaption("Total");
+    EXPECT_EQ(labelChanges, 1);
+}
+
+TEST_F(Controls, SettingACheckBoxFiresClickAndRejectsOtherValues) {
+    auto& chk = form.control<CheckBox>("chkA");
+    chk.setValue(1);
+    chk.setValue(1);
+    chk.setValue(2);
+    EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "chkA.Click"), 2);
+    EXPECT_EQ(chk.value(), 2);
+    try {
+        chk.setValue(3);
+        FAIL() << "value 3 accepted";
+    } catch (const ControlError& e) {
+        EXPECT_EQ(e.number(), 380);
+    }
+}
+
+TEST_F(Controls, OptionButtonsAreExclusiveWithinTheirContainerOnly) {
+    auto& one = form.control<OptionButton>("opt", 0);
+    auto& two = form.control<OptionButton>("opt", 1);
+    auto& three = form.control<OptionButton>("optR");
+    int clicks = 0;
+    one.Click = two.Click = [&] { ++clicks; };
+    one.setValue(true);
+    three.setValue(true);
+    EXPECT_TRUE(one.value());
+    EXPECT_TRUE(three.value());
+    two.setValue(true);
+    EXPECT_FALSE(one.value());
+    EXPECT_TRUE(two.value());
+    EXPECT_TRUE(three.value()) << "an option in another frame is not cleared";
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Controls, GridRefusesToRemoveTheLastNonFixedRowAndFixedRows) {
+    auto& grd = form.control<Grid>("grd");
+    ASSERT_EQ(grd.rows(), 2);
+    for (int r : {1, 0}) {
+        try {
+            grd.removeItem(r);
+            FAIL() << "row " << r << " removed";
+        } catch (const ControlError& e) {
+            EXPECT_EQ(e.number(), 30015);
+            EXPECT_EQ(e.description(), "Cannot remove last non-fixed row");
+        }
+    }
+    grd.addItem("Kerala\t120\t7");
+    grd.addItem("Goa", 1);
+    ASSERT_EQ(grd.rows(), 4);
+    EXPECT_EQ(grd.textMatrix(1, 0), "Goa");
+    EXPECT_EQ(grd.textMatrix(3, 0), "Kerala");
+    EXPECT_EQ(grd.textMatrix(3, 2), "7");
+    grd.removeItem(1);
+    EXPECT_EQ(grd.rows(), 3);
+    EXPECT_EQ(grd.textMatrix(2, 1), "120");
+}
+
+TEST_F(Controls, GridCurrentCellAndSize) {
+    auto& grd = form.control<Grid>("grd");
+    grd.setRows(3);
+    grd.setRow(2);
+    grd.setCol(2);
+    grd.setText("x");
+    EXPECT_EQ(grd.textMatrix(2, 2), "x");
+    grd.setRows(2);
+    EXPECT_EQ(grd.row(), 1) << "the current row follows a shrinking grid";
+    EXPECT_THROW(grd.setRow(5), ControlError);
+    EXPECT_THROW(grd.textMatrix(0, 3), ControlError);
+    grd.setCols(5);
+    grd.setColWidth(4, 1800);
+    EXPECT_EQ(grd.colWidth(4), 1800);
+    EXPECT_EQ(grd.colWidth(0), -1) << "standard width";
+}
+
+TEST_F(Controls, ListsKeepItemsSelectionAndText) {
+    auto& cmb = form.control<ComboBox>("cmbZone");
+    int clicks = 0;
+    cmb.Click = [&] { ++clicks; };
+    for (const char* z : {"Select a Zone", "Southern Zone", "Western Zone"}) cmb.addItem(z);
+    EXPECT_EQ(cmb.listIndex(), -1);
+    EXPECT_EQ(cmb.text(), "");
+    cmb.setListIndex(1);
+    cmb.setListIndex(1);
+    EXPECT_EQ(clicks, 2) << "setting the index fires Click each time";
+    EXPECT_EQ(cmb.text(), "Southern Zone");
+    cmb.removeItem(0);
+    EXPECT_EQ(cmb.listIndex(), 0);
+    EXPECT_EQ(cmb.list(7), "") << "reading past the end";
+    EXPECT_THROW(cmb.setText("Nowhere"), ControlError);
+    cmb.setText("western zone");
+    EXPECT_EQ(cmb.listIndex(), 1);
+    cmb.clear();
+    EXPECT_EQ(cmb.listCount(), 0);
+    EXPECT_EQ(cmb.listIndex(), -1);
+}
+
+TEST(ControlKinds, EditableComboListViewDatePickerBars) {
+    t::ScriptedDialogs dialogs;
+    Application app("/tmp/prog", dialogs);
+    Form form(app, "frmKinds");
+    static const ControlSpec plan[] = {
+        {Kind::ComboBox, "cmbTown", -1, "", 0, 0, 2000, 300, "", "sorted=1"},
+        {Kind::ListView, "listview1", -1, "", 0, 400, 4000, 2000, "", "columns=Srno|Name|Copies"},
+        {Kind::DatePicker, "dtWeekday", -1, "", 0, 2600, 1500, 300, "", "value=2002-12-18 00:00:00;format=dd/MM/yy"},
+        {Kind::ProgressBar, "ProgressBar1", -1, "", 0, 3000, 3000, 300},
+        {Kind::ScrollBar, "VScroll1", -1, "", 5000, 0, 255, 3000, "", "max=7000;smallChange=100;largeChange=200"},
+    };
+    form.build(plan);
+
+    auto& cmb = form.control<ComboBox>("cmbTown");
+    int changes = 0;
+    cmb.Change = [&] { ++changes; };
+    for (const char* t : {"Pune", "agra", "Nagpur"}) cmb.addItem(t);
+    EXPECT_EQ(cmb.list(0), "agra");
+    EXPECT_EQ(cmb.list(2), "Pune");
+    cmb.setText("Kochi");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(cmb.text(), "Kochi");
+    EXPECT_EQ(cmb.listIndex(), -1);
+
+    auto& lv = form.control<ListView>("listview1");
+    ASSERT_EQ(lv.columns().size(), 3u);
+    for (int i = 0; i < 4; ++i) lv.addItem(std::to_string(i + 1), {"Row", std::to_string(100 * i)});
+    lv.setSelected(1, true);
+    lv.setSelected(3, true);
+    EXPECT_EQ(lv.selectedCount(), 2);
+    EXPECT_EQ(lv.nextSelected(), 1);
+    EXPECT_EQ(lv.nextSelected(1), 3);
+    lv.removeItem(lv.nextSelected());
+    EXPECT_EQ(lv.nextSelected(), 2);
+    EXPECT_EQ(lv.subItem(2, 2), "300");
+    EXPECT_EQ(lv.subItem(2, 9), "");
+
+    auto& dt = form.control<DatePicker>("dtWeekday");
+    int dtChanges = 0;
+    dt.Change = [&] { ++dtChanges; };
+    EXPECT_EQ(dt.displayText(), "18/12/02");
+    dt.setValue({2026, 7, 1, 14, 5, 0});
+    EXPECT_EQ(dtChanges, 1);
+    EXPECT_EQ(dt.value().toText(), "2026-07-01 14:05:00");
+
+    auto& pb = form.control<ProgressBar>("ProgressBar1");
+    pb.setValue(100);
+    EXPECT_THROW(pb.setValue(101), ControlError);
+    auto& sb = form.control<ScrollBar>("VScroll1");
+    int scrolls = 0;
+    sb.Change = [&] { ++scrolls; };
+    sb.setValue(200);
+    sb.setValue(200);
+    EXPECT_EQ(scrolls, 1);
+    EXPECT_THROW(sb.setValue(7001), ControlError);
+}
+
+}  // namespace
