@@ -1,0 +1,23 @@
+#pragma once
+// The system's text files are single-byte Windows-1252. Inside the program every
+// text is UTF-8; these two functions convert at the file boundary and nowhere else.
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// UTF-8 to Windows-1252. A character that Windows-1252 cannot hold becomes "?",
+// and so does every malformed UTF-8 sequence (one "?" per maximal bad run).
+std::string toCp1252(std::string_view utf8);
+
+// Windows-1252 to UTF-8. Every byte maps to one character; the five bytes that
+// the code page leaves unassigned (0x81 0x8D 0x8F 0x90 0x9D) map to the control
+// characters of the same number, so bytes -> UTF-8 -> bytes is lossless.
+std::string fromCp1252(std::string_view bytes);
+
+// Decodes one UTF-8 character at text[pos]. Returns the code point and sets `len`
+// to the bytes it took; a malformed sequence gives -1 with `len` the length of the
+// maximal malformed run (at least 1).
+long decodeUtf8(std::string_view text, size_t pos, size_t& len);
+
+}  // namespace platform

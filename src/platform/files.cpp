@@ -1,0 +1,441 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <utility>
+
+#include "platform/codepage.h"
+#include "platform/paths.h"
+
+namespace platform {
+
+namespace {
+
+constexpr size_t kChunk = 64 * 1024;
+
+enum class Target { File, Folder };
+
+// The folder part of a path ("." when it names none).
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool isFolder(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+FileError errnoError(int err, const std::string& path, Target target = Target::File) {
+    if (err == ENOENT && target == Target::Folder) return FileError(fileerr::PathNotFound, path);
+    return FileError::fromErrno(err, path);
+}
+
+int openOrThrow(const std::string& path, int flags, mode_t mode = 0666) {
+    for (;;) {
+        const int fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+        if (fd >= 0) return fd;
+        if (errno != EINTR) throw errnoError(errno, path);
+    }
+}
+
+// Opens an existing ordinary file for reading; a folder is an access error.
+int openForReading(const std::string& path) {
+    const int fd = openOrThrow(path, O_RDONLY);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        throw FileError(fileerr::PathFileAccess, path);
+    }
+    return fd;
+}
+
+// Writes all of `data`; returns 0 or the errno of the failure.
+int writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        data.remove_prefix(static_cast<size_t>(n));
+    }
+    return 0;
+}
+
+std::string readAllBytes(const std::string& path, struct stat* info) {
+    const int fd = openForReading(path);
+    if (info) ::fstat(fd, info);
+    std::string out;
+    char chunk[kChunk];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            throw errnoError(err, path);
+        }
+        if (n == 0) break;
+        out.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+// Puts `bytes` in place at `path` through a temporary file in the same folder.
+// `mode` gives the permission bits of a new file (0: as open() makes them).
+void replaceWhole(const std::string& path, std::string_view bytes, IfMissing ifMissing, mode_t mode) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) throw FileError(fileerr::PathFileAccess, path);
+        mode = st.st_mode & 07777;  // an existing file keeps its permissions
+    } else if (errno != ENOENT || ifMissing == IfMissing::Fail) {
+        throw errnoError(errno, path);
+    }
+
+    const std::string folder = folderOf(path);
+    std::string base = path.substr(path.find_last_of('/') + 1);
+    if (base.size() > 100) base.resize(100);
+    static std::atomic<unsigned> counter{0};
+
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temp = join(folder, "." + base + ".tmp" + std::to_string(::getpid()) + "-" +
+                                std::to_string(counter.fetch_add(1)));
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && !(errno == EEXIST && attempt < 100) && errno != EINTR) throw errnoError(errno, path);
+    }
+    if (mode != 0) ::fchmod(fd, mode);
+
+    int err = writeAll(fd, bytes);
+    if (err == 0 && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
+    if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
+    if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+    if (err != 0) {
+        ::unlink(temp.c_str());
+        throw errnoError(err, path);
+    }
+}
+
+char32_t foldCase(char32_t c) {
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+    return c;
+}
+
+std::u32string decodeForMatch(std::string_view text, Case cs) {
+    std::u32string out;
+    out.reserve(text.size());
+    for (size_t pos = 0; pos < text.size();) {
+        size_t len;
+        const long cp = decodeUtf8(text, pos, len);
+        // A malformed byte stands for itself, apart from every character.
+        char32_t c = cp < 0 ? 0x110000 + static_cast<unsigned char>(text[pos]) : static_cast<char32_t>(cp);
+        if (cp < 0) len = 1;
+        out += cs == Case::Insensitive ? foldCase(c) : c;
+        pos += len;
+    }
+    return out;
+}
+
+template <class Keep>
+std::vector<std::string> listFolder(const std::string& folder, Keep keep) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) throw errnoError(errno, folder, Target::Folder);
+    std::vector<std::string> names;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name.empty() || name[0] == '.') continue;
+        struct stat st;
+        if (::stat(join(folder, name).c_str(), &st) == 0 && keep(name, st)) names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// ---- FileError ------------------------------------------------------------
+
+FileError::FileError(int number, std::string path)
+    : std::runtime_error(describe(number)), number_(number), path_(std::move(path)) {}
+
+std::string FileError::message() const { return "Error: " + description() + " " + path_; }
+
+std::string FileError::describe(int number) {
+    switch (number) {
+    case fileerr::FileNotFound: return "File not found";
+    case fileerr::DeviceIO: return "Device I/O error";
+    case fileerr::DiskFull: return "Disk full";
+    case fileerr::InputPastEnd: return "Input past end of file";
+    case fileerr::PermissionDenied: return "Permission denied";
+    case fileerr::PathFileAccess: return "Path/File access error";
+    case fileerr::PathNotFound: return "Path not found";
+    default: return "Application-defined or object-defined error";
+    }
+}
+
+FileError FileError::fromErrno(int err, const std::string& path) {
+    switch (err) {
+    case ENOENT:
+        return FileError(isFolder(folderOf(path)) ? fileerr::FileNotFound : fileerr::PathNotFound, path);
+    case ENOTDIR: return FileError(fileerr::PathNotFound, path);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+    case EBUSY: return FileError(fileerr::PermissionDenied, path);
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return FileError(fileerr::DiskFull, path);
+    case EIO: return FileError(fileerr::DeviceIO, path);
+    default: return FileError(fileerr::PathFileAccess, path);
+    }
+}
+
+// ---- whole files ----------------------------------------------------------
+
+std::vector<std::string> readLines(const std::string& path) {
+    TextReader reader(path);
+    std::vector<std::string> lines;
+    while (!reader.eof()) lines.push_back(reader.readLine());
+    return lines;
+}
+
+void writeFile(const std::string& path, std::string_view text, IfMissing ifMissing) {
+    replaceWhole(path, toCp1252(text), ifMissing, 0);
+}
+
+void writeLines(const std::string& path, const std::vector<std::string>& lines, IfMissing ifMissing) {
+    std::string bytes;
+    for (const auto& line : lines) {
+        bytes += toCp1252(line);
+        bytes += "\r\n";
+    }
+    replaceWhole(path, bytes, ifMissing, 0);
+}
+
+// ---- TextReader -----------------------------------------------------------
+
+TextReader::~TextReader() { close(); }
+
+TextReader::TextReader(TextReader&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), buf_(std::move(other.buf_)),
+      pos_(std::exchange(other.pos_, 0)) {}
+
+TextReader& TextReader::operator=(TextReader&& other) noexcept {
+    if (this != &other) {
+        close();
+        fd_ = std::exchange(other.fd_, -1);
+        path_ = std::move(other.path_);
+        buf_ = std::move(other.buf_);
+        pos_ = std::exchange(other.pos_, 0);
+    }
+    return *this;
+}
+
+void TextReader::open(const std::string& path) {
+    const int fd = openForReading(path);
+    close();
+    fd_ = fd;
+    path_ = path;
+}
+
+void TextReader::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    buf_.clear();
+    pos_ = 0;
+}
+
+bool TextReader::fill() {
+    if (fd_ < 0) return false;
+    buf_.erase(0, pos_);
+    pos_ = 0;
+    char chunk[kChunk];
+    for (;;) {
+        const ssize_t n = ::read(fd_, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw errnoError(errno, path_);
+        buf_.append(chunk, static_cast<size_t>(n));
+        return n > 0;
+    }
+}
+
+bool TextReader::eof() { return pos_ >= buf_.size() && !fill(); }
+
+bool TextReader::atEndOfLine() {
+    if (eof()) return true;
+    if (buf_[pos_] == '\n') return true;
+    if (buf_[pos_] != '\r') return false;
+    if (pos_ + 1 >= buf_.size() && !fill()) return false;  // a lone CR at the end is text
+    return buf_[pos_ + 1] == '\n';
+}
+
+std::string TextReader::readLine() {
+    if (eof()) throw FileError(fileerr::InputPastEnd, path_);
+    size_t from = pos_;
+    size_t nl;
+    while ((nl = buf_.find('\n', from)) == std::string::npos) {
+        const size_t seen = buf_.size() - pos_;
+        if (!fill()) break;
+        from = pos_ + seen;
+    }
+    std::string line;
+    if (nl == std::string::npos) {
+        line = buf_.substr(pos_);
+        pos_ = buf_.size();
+    } else {
+        size_t end = nl;
+        if (end > pos_ && buf_[end - 1] == '\r') --end;
+        line = buf_.substr(pos_, end - pos_);
+        pos_ = nl + 1;
+    }
+    return fromCp1252(line);
+}
+
+// ---- TextWriter -----------------------------------------------------------
+
+TextWriter::~TextWriter() {
+    try {
+        close();
+    } catch (...) {
+    }
+}
+
+TextWriter::TextWriter(TextWriter&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), pending_(std::move(other.pending_)) {}
+
+TextWriter& TextWriter::operator=(TextWriter&& other) noexcept {
+    if (this != &other) {
+        try {
+            close();
+        } catch (...) {
+        }
+        fd_ = std::exchange(other.fd_, -1);
+        path_ = std::move(other.path_);
+        pending_ = std::move(other.pending_);
+    }
+    return *this;
+}
+
+void TextWriter::open(const std::string& path, Mode mode) {
+    int flags = O_WRONLY;
+    switch (mode) {
+    case Mode::CreateOrReplace: flags |= O_CREAT | O_TRUNC; break;
+    case Mode::ReplaceExisting: flags |= O_TRUNC; break;
+    case Mode::AppendExisting: flags |= O_APPEND; break;
+    }
+    const int fd = openOrThrow(path, flags);
+    try {
+        close();
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    fd_ = fd;
+    path_ = path;
+}
+
+void TextWriter::flush() {
+    if (pending_.empty()) return;
+    const int err = writeAll(fd_, pending_);
+    pending_.clear();
+    if (err != 0) throw errnoError(err, path_);
+}
+
+void TextWriter::close() {
+    if (fd_ < 0) return;
+    const int fd = std::exchange(fd_, -1);
+    int err = writeAll(fd, pending_);
+    pending_.clear();
+    if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
+    if (err != 0) throw errnoError(err, path_);
+}
+
+void TextWriter::write(std::string_view text) {
+    if (fd_ < 0) throw FileError(fileerr::PathFileAccess, path_);
+    pending_ += toCp1252(text);
+    if (pending_.size() >= kChunk) flush();
+}
+
+void TextWriter::writeLine(std::string_view text) {
+    write(text);
+    pending_ += "\r\n";
+    if (pending_.size() >= kChunk) flush();
+}
+
+// ---- files and folders ----------------------------------------------------
+
+bool fileExists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool folderExists(const std::string& path) { return isFolder(path); }
+
+void createEmptyFile(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) throw FileError(fileerr::PathFileAccess, path);
+    ::close(openOrThrow(path, O_WRONLY | O_CREAT | O_TRUNC));
+}
+
+void deleteFile(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) throw errnoError(errno, path);
+    if (S_ISDIR(st.st_mode)) throw FileError(fileerr::PathFileAccess, path);
+    if (S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        throw FileError(fileerr::PermissionDenied, path);
+    if (::unlink(path.c_str()) != 0) throw errnoError(errno, path);
+}
+
+void copyFile(const std::string& from, const std::string& to) {
+    struct stat st{};
+    const std::string bytes = readAllBytes(from, &st);
+    replaceWhole(to, bytes, IfMissing::Create, st.st_mode & 07777);
+}
+
+bool matchesWildcard(std::string_view name, std::string_view pattern, Case cs) {
+    const std::u32string n = decodeForMatch(name, cs);
+    const std::u32string p = decodeForMatch(pattern, cs);
+    size_t i = 0, j = 0;
+    size_t starJ = std::u32string::npos, starI = 0;
+    while (i < n.size()) {
+        if (j < p.size() && p[j] == U'*') {
+            starJ = j++;
+            starI = i;
+        } else if (j < p.size() && (p[j] == U'?' || p[j] == n[i])) {
+            ++i, ++j;
+        } else if (starJ != std::u32string::npos) {
+            j = starJ + 1;
+            i = ++starI;
+        } else {
+            return false;
+        }
+    }
+    while (j < p.size() && p[j] == U'*') ++j;
+    return j == p.size();
+}
+
+std::vector<std::string> listFiles(const std::string& folder, std::string_view pattern, Case cs) {
+    return listFolder(folder, [&](const std::string& name, const struct stat& st) {
+        return S_ISREG(st.st_mode) && matchesWildcard(name, pattern, cs);
+    });
+}
+
+std::vector<std::string> listSubfolders(const std::string& folder) {
+    return listFolder(folder, [](const std::string&, const struct stat& st) { return S_ISDIR(st.st_mode); });
+}
+
+}  // namespace platform

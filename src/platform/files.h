@@ -1,0 +1,160 @@
+#pragma once
+// Text files and folders as the system uses them.
+//
+// On disk every text file is Windows-1252 with CR LF line ends; through these
+// functions every text is UTF-8. Reading accepts LF alone as a line end too.
+// A failure raises FileError with the classic error number and description.
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+namespace fileerr {
+constexpr int FileNotFound = 53;         // "File not found"
+constexpr int DeviceIO = 57;             // "Device I/O error"
+constexpr int DiskFull = 61;             // "Disk full"
+constexpr int InputPastEnd = 62;         // "Input past end of file"
+constexpr int PermissionDenied = 70;     // "Permission denied"
+constexpr int PathFileAccess = 75;       // "Path/File access error"
+constexpr int PathNotFound = 76;         // "Path not found"
+}  // namespace fileerr
+
+// A file operation failed. what() is the description.
+class FileError : public std::runtime_error {
+public:
+    FileError(int number, std::string path);
+    int number() const { return number_; }
+    std::string description() const { return what(); }
+    const std::string& path() const { return path_; }
+    // "Error: " + description + " " + path: the text shown when a file cannot be opened.
+    std::string message() const;
+
+    static std::string describe(int number);
+    // The FileError for an errno value from an operation on `path`.
+    static FileError fromErrno(int err, const std::string& path);
+
+private:
+    int number_;
+    std::string path_;
+};
+
+// ---- whole files ----------------------------------------------------------
+
+// Every line of the file, without line ends. A final line end does not start a
+// further line; an empty file has no lines.
+std::vector<std::string> readLines(const std::string& path);
+
+enum class IfMissing { Create, Fail };
+
+// Replaces the file's content with `text`, written exactly (no line end added).
+// The text goes to a temporary file in the same folder, which is then renamed
+// into place: a failure leaves the previous file whole. With IfMissing::Fail a
+// missing file is an error (53) and nothing is created.
+void writeFile(const std::string& path, std::string_view text, IfMissing ifMissing = IfMissing::Create);
+// The same with each line ended by CR LF.
+void writeLines(const std::string& path, const std::vector<std::string>& lines,
+                IfMissing ifMissing = IfMissing::Create);
+
+// ---- streams --------------------------------------------------------------
+
+// A file open for reading, one line at a time.
+class TextReader {
+public:
+    TextReader() = default;
+    explicit TextReader(const std::string& path) { open(path); }
+    ~TextReader();
+    TextReader(TextReader&& other) noexcept;
+    TextReader& operator=(TextReader&& other) noexcept;
+    TextReader(const TextReader&) = delete;
+    TextReader& operator=(const TextReader&) = delete;
+
+    // Opens the file (closing one open before). Failure: FileError, and the
+    // reader keeps the file it had.
+    void open(const std::string& path);
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+    const std::string& path() const { return path_; }
+
+    // True when nothing is left to read (also when no file is open).
+    bool eof();
+    // True at the end of the stream or when the next line is empty.
+    bool atEndOfLine();
+    // The next line without its line end; past the end: FileError 62.
+    std::string readLine();
+
+private:
+    bool fill();  // reads more into the buffer; false at the end of the file
+    int fd_ = -1;
+    std::string path_;
+    std::string buf_;
+    size_t pos_ = 0;
+};
+
+// A file open for writing. Lines are ended by CR LF.
+class TextWriter {
+public:
+    enum class Mode {
+        CreateOrReplace,  // creates the file, or empties an existing one
+        ReplaceExisting,  // empties an existing file; a missing one is an error (53)
+        AppendExisting,   // writes after the content of an existing file; a missing one is an error (53)
+    };
+
+    TextWriter() = default;
+    TextWriter(const std::string& path, Mode mode) { open(path, mode); }
+    ~TextWriter();  // closes; a failure while closing is lost, so call close()
+    TextWriter(TextWriter&& other) noexcept;
+    TextWriter& operator=(TextWriter&& other) noexcept;
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+
+    // Opens the file (closing one open before). Failure: FileError, and the
+    // writer keeps the file it had.
+    void open(const std::string& path, Mode mode);
+    // Writes what is pending and closes; a write failure raises FileError.
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+    const std::string& path() const { return path_; }
+
+    void writeLine(std::string_view text);  // text, CR LF
+    void write(std::string_view text);      // text alone
+
+private:
+    void flush();
+    int fd_ = -1;
+    std::string path_;
+    std::string pending_;
+};
+
+// ---- files and folders ----------------------------------------------------
+
+// True when an ordinary file of that path exists.
+bool fileExists(const std::string& path);
+// True when a folder of that path exists.
+bool folderExists(const std::string& path);
+// Creates the file empty, replacing an existing one.
+void createEmptyFile(const std::string& path);
+// Deletes the file. A missing file is an error (53); so is a file marked
+// read-only (no write permission for anyone: 70), which is not forced.
+void deleteFile(const std::string& path);
+// Copies the file to the path `to` (a file path, not a folder), replacing a
+// file there; like writeFile, a failure leaves the previous file whole.
+void copyFile(const std::string& from, const std::string& to);
+
+enum class Case { Sensitive, Insensitive };
+
+// "*" matches any run of characters, "?" exactly one; every other character
+// matches itself. Insensitive folds ASCII and Latin-1 letters.
+bool matchesWildcard(std::string_view name, std::string_view pattern, Case c = Case::Sensitive);
+
+// Names (not paths) of the ordinary files of the folder that match the pattern,
+// sorted by name. Hidden files (names starting with ".") and folders are not
+// listed. A missing folder is an error (76).
+std::vector<std::string> listFiles(const std::string& folder, std::string_view pattern = "*",
+                                   Case c = Case::Sensitive);
+// Names of the subfolders of the folder, sorted, hidden ones left out.
+std::vector<std::string> listSubfolders(const std::string& folder);
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// Paths of this platform: "/" separates folders.
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The folder and the name joined by one "/", never two: join("a/", "b") and
+// join("a", "/b") are both "a/b". An empty folder gives the name alone.
+std::string join(std::string_view folder, std::string_view name);
+
+// A part of a file key made safe for a file name: "/" and "\" become "_".
+std::string keyPart(std::string_view text);
+
+// The folder that holds the running program (from /proc/self/exe); "." when
+// it cannot be found.
+std::string programFolder();
+
+// The user's home folder: $HOME, else the password database's entry; "" when
+// neither gives one.
+std::string homeFolder();
+
+}  // namespace platform

@@ -1,0 +1,283 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "tempfolder.h"
+
+namespace platform {
+namespace {
+
+using testing::readBytes;
+using testing::writeBytes;
+using Lines = std::vector<std::string>;
+
+class Files : public ::testing::Test {
+protected:
+    // Everything in the folder, hidden names included.
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static int errorNumber(const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const FileError& e) {
+            return e.number();
+        }
+        return 0;
+    }
+
+    testing::TempFolder dir;
+};
+
+TEST_F(Files, WritesWindows1252WithCrLfAndReadsItBack) {
+    const std::string path = dir / "out.txt";
+    TextWriter w(path, TextWriter::Mode::CreateOrReplace);
+    w.writeLine("Café €");
+    w.writeLine("ā and 中");
+    w.write("end");
+    w.close();
+
+    EXPECT_EQ(readBytes(path), "Caf\xE9 \x80\r\n? and ?\r\nend");
+    EXPECT_EQ(readLines(path), (Lines{"Café €", "? and ?", "end"}));
+
+    writeLines(path, {"née", ""});
+    EXPECT_EQ(readBytes(path), "n\xE9" "e\r\n\r\n");
+    writeFile(path, "é");
+    EXPECT_EQ(readBytes(path), "\xE9");
+}
+
+TEST_F(Files, ReadsCrLfAndLfLineEnds) {
+    const std::string longLine(64 * 1024 - 1, 'x');  // its CR and LF straddle the reading buffer
+    struct Case {
+        std::string bytes;
+        Lines lines;
+    } const cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb\nc", {"a", "b", "c"}},
+        {"\r\n", {""}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"x\n\ny", {"x", "", "y"}},
+        {"a\rb\n", {"a\rb"}},  // a CR alone is text
+        {"\xE9t\xE9\n", {"été"}},
+        {longLine + "\r\nyz", {longLine, "yz"}},
+    };
+    const std::string path = dir / "in.txt";
+    for (const auto& c : cases) {
+        writeBytes(path, c.bytes);
+        EXPECT_EQ(readLines(path), c.lines) << ::testing::PrintToString(c.bytes.substr(0, 20));
+    }
+}
+
+TEST_F(Files, ReaderReportsLineAndStreamEnds) {
+    const std::string path = dir / "in.txt";
+    writeBytes(path, "\r\nb\n");
+    TextReader r(path);
+    EXPECT_TRUE(r.atEndOfLine());  // the first line is empty
+    EXPECT_FALSE(r.eof());
+    EXPECT_EQ(r.readLine(), "");
+    EXPECT_FALSE(r.atEndOfLine());
+    EXPECT_EQ(r.readLine(), "b");
+    EXPECT_TRUE(r.eof());
+    EXPECT_TRUE(r.atEndOfLine());
+    EXPECT_EQ(errorNumber([&] { r.readLine(); }), fileerr::InputPastEnd);
+
+    // A failed open keeps the file that was open.
+    writeBytes(path, "one\ntwo\n");
+    r.open(path);
+    EXPECT_EQ(r.readLine(), "one");
+    EXPECT_EQ(errorNumber([&] { r.open(dir / "missing.txt"); }), fileerr::FileNotFound);
+    EXPECT_EQ(r.readLine(), "two");
+}
+
+TEST_F(Files, WriterModes) {
+    const std::string path = dir / "f.txt";
+    writeBytes(path, "old\r\n");
+
+    TextWriter w(path, TextWriter::Mode::AppendExisting);
+    w.writeLine("more");
+    w.close();
+    EXPECT_EQ(readBytes(path), "old\r\nmore\r\n");
+
+    w.open(path, TextWriter::Mode::ReplaceExisting);
+    w.write("new");
+    w.close();
+    EXPECT_EQ(readBytes(path), "new");
+
+    // Neither of the two "existing" modes creates a file.
+    const std::string missing = dir / "missing.txt";
+    EXPECT_EQ(errorNumber([&] { w.open(missing, TextWriter::Mode::AppendExisting); }), fileerr::FileNotFound);
+    EXPECT_EQ(errorNumber([&] { w.open(missing, TextWriter::Mode::ReplaceExisting); }), fileerr::FileNotFound);
+    EXPECT_FALSE(fileExists(missing));
+
+    // A writer that goes out of scope writes what it holds.
+    {
+        TextWriter scoped(missing, TextWriter::Mode::CreateOrReplace);
+        scoped.writeLine("x");
+    }
+    EXPECT_EQ(readBytes(missing), "x\r\n");
+}
+
+TEST_F(Files, FailuresCarryTheClassicNumbers) {
+    writeBytes(dir / "plain.txt", "x");
+    struct Case {
+        std::string path;
+        int number;
+        const char* description;
+    } const cases[] = {
+        {dir / "missing.txt", 53, "File not found"},
+        {dir / "nofolder/x.txt", 76, "Path not found"},
+        {dir / "plain.txt/x.txt", 76, "Path not found"},  // a file where a folder should be
+        {dir.path(), 75, "Path/File access error"},        // a folder where a file should be
+    };
+    for (const auto& c : cases) {
+        try {
+            readLines(c.path);
+            ADD_FAILURE() << "no error for " << c.path;
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.number(), c.number) << c.path;
+            EXPECT_EQ(e.description(), c.description);
+            EXPECT_EQ(e.path(), c.path);
+            EXPECT_EQ(e.message(), "Error: " + std::string(c.description) + " " + c.path);
+        }
+    }
+    EXPECT_EQ(errorNumber([&] { createEmptyFile(dir / "nofolder/x.txt"); }), 76);
+    EXPECT_EQ(errorNumber([&] { listFiles(dir / "nofolder"); }), 76);
+    EXPECT_EQ(errorNumber([&] { listSubfolders(dir / "plain.txt"); }), 76);
+    EXPECT_EQ(FileError::fromErrno(EACCES, "p").number(), 70);
+    EXPECT_EQ(FileError::fromErrno(ENOSPC, "p").number(), 61);
+    EXPECT_EQ(FileError::fromErrno(EIO, "p").number(), 57);
+}
+
+TEST_F(Files, WholeFileWriteReplacesTheFileAndLeavesNoTemporaryFile) {
+    const std::string path = dir / "set.txt";
+    writeBytes(path, "old");
+    ::chmod(path.c_str(), 0640);
+
+    writeLines(path, {"a=1", "b=2"});
+    EXPECT_EQ(readBytes(path), "a=1\r\nb=2\r\n");
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(entries(), Lines{"set.txt"});
+
+    // IfMissing::Fail: the file has to be there already.
+    EXPECT_EQ(errorNumber([&] { writeFile(dir / "new.txt", "x", IfMissing::Fail); }), 53);
+    writeFile(path, "x", IfMissing::Fail);
+    EXPECT_EQ(readBytes(path), "x");
+    EXPECT_EQ(entries(), Lines{"set.txt"});
+}
+
+TEST_F(Files, FailedWholeFileWriteLeavesThePreviousFileWhole) {
+    const std::string path = dir / "set.txt";
+    writeBytes(path, "previous\r\n");
+
+    // The file-size limit stops the write halfway, as a full disk would; it holds for root too.
+    struct sigaction ignore {}, oldAction {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &oldAction);
+    rlimit oldLimit;
+    ::getrlimit(RLIMIT_FSIZE, &oldLimit);
+    rlimit small = oldLimit;
+    small.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const int number = errorNumber([&] { writeFile(path, std::string(100000, 'y')); });
+    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+    ::sigaction(SIGXFSZ, &oldAction, nullptr);
+
+    EXPECT_EQ(number, fileerr::DiskFull);
+    EXPECT_EQ(readBytes(path), "previous\r\n");
+    EXPECT_EQ(entries(), Lines{"set.txt"});
+
+    // A target that cannot be a file, and a folder that cannot exist.
+    std::filesystem::create_directory(dir / "sub");
+    EXPECT_EQ(errorNumber([&] { writeFile(dir / "sub", "x"); }), fileerr::PathFileAccess);
+    EXPECT_EQ(errorNumber([&] { writeFile(dir / "set.txt/x.txt", "x"); }), fileerr::PathNotFound);
+    EXPECT_EQ(readBytes(path), "previous\r\n");
+    EXPECT_EQ(entries(), (Lines{"set.txt", "sub"}));
+}
+
+TEST_F(Files, ExistsCreateCopyDelete) {
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    EXPECT_FALSE(fileExists(a));
+    writeBytes(a, "not empty");
+    createEmptyFile(a);
+    EXPECT_TRUE(fileExists(a));
+    EXPECT_EQ(readBytes(a), "");
+    EXPECT_FALSE(fileExists(dir.path()));
+    EXPECT_TRUE(folderExists(dir.path()));
+    EXPECT_FALSE(folderExists(a));
+
+    writeBytes(a, "\xE9\r\nraw \x81 bytes");
+    writeBytes(b, "older copy");
+    copyFile(a, b);
+    EXPECT_EQ(readBytes(b), readBytes(a));
+    EXPECT_EQ(errorNumber([&] { copyFile(dir / "missing.txt", b); }), 53);
+    EXPECT_EQ(errorNumber([&] { copyFile(a, dir / "nofolder/b.txt"); }), 76);
+
+    deleteFile(b);
+    EXPECT_FALSE(fileExists(b));
+    EXPECT_EQ(errorNumber([&] { deleteFile(b); }), 53);
+
+    ::chmod(a.c_str(), 0444);  // read-only: not forced
+    EXPECT_EQ(errorNumber([&] { deleteFile(a); }), 70);
+    EXPECT_TRUE(fileExists(a));
+}
+
+TEST(Wildcard, MatchesStarAndQuestionMarkAndEverythingElseLiterally) {
+    struct Row {
+        const char* name;
+        const char* pattern;
+        bool sensitive, insensitive;
+    } const rows[] = {
+        {"abc", "*", true, true},
+        {"", "*", true, true},
+        {"abc", "a?c", true, true},
+        {"ac", "a?c", false, false},
+        {"abc", "ABC", false, true},
+        {"X123JAN2024.pdf", "*123jan2024*.PDF", false, true},
+        {"NP_X123JAN2024x.htm", "*X123JAN2024*.htm", true, true},
+        {"X123JAN2024.html", "*X123JAN2024*.htm", false, false},
+        {"X123JAN2024.txt", "*X123JAN2024*.htm", false, false},
+        {"aXbXc", "*X*X*", true, true},
+        {"[a].txt", "[a].txt", true, true},  // no character classes
+        {"a.txt", "[a].txt", false, false},
+        {"ÉTÉ.pdf", "été.pdf", false, true},
+        {"é", "?", true, true},  // "?" is one character, not one byte
+    };
+    for (const auto& c : rows) {
+        EXPECT_EQ(matchesWildcard(c.name, c.pattern, Case::Sensitive), c.sensitive) << c.name << " ~ " << c.pattern;
+        EXPECT_EQ(matchesWildcard(c.name, c.pattern, Case::Insensitive), c.insensitive)
+            << c.name << " ~ " << c.pattern;
+    }
+}
+
+TEST_F(Files, ListsOrdinaryFilesByPatternAndSubfolders) {
+    for (const char* name : {"K1JAN24b.pdf", "k1jan24a.PDF", "K1JAN24.htm", "K1JAN24.txt", "K2JAN24.pdf",
+                             ".K1JAN24.pdf"})
+        writeBytes(dir / name, "");
+    std::filesystem::create_directory(dir / "K1JAN24.pdf");  // a folder, not a file
+    std::filesystem::create_directory(dir / ".hidden");
+
+    EXPECT_EQ(listFiles(dir.path(), "*K1JAN24*.pdf", Case::Insensitive), (Lines{"K1JAN24b.pdf", "k1jan24a.PDF"}));
+    EXPECT_EQ(listFiles(dir.path(), "*K1JAN24*.pdf"), Lines{"K1JAN24b.pdf"});
+    EXPECT_EQ(listFiles(dir.path()).size(), 5u);
+    EXPECT_EQ(listFiles(dir.path(), "nothing*"), Lines{});
+    EXPECT_EQ(listSubfolders(dir.path()), Lines{"K1JAN24.pdf"});
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,181 @@
+#include "platform/password.h"
+
+#include <gtest/gtest.h>
+#include <sodium.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <regex>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using platform::makePasswordVerifier;
+using platform::verifyPassword;
+using platform::verifyPasswordOrDummy;
+
+TEST(Password, VerifierAcceptsOnlyItsPassword) {
+    const std::string v = makePasswordVerifier("Meridian@JD26");
+    EXPECT_EQ(v.rfind("$argon2id$", 0), 0u) << v;
+    EXPECT_TRUE(verifyPassword(v, "Meridian@JD26"));
+    for (const char* wrong : {"meridian@jd26", "Meridian@JD2", "Meridian@JD26 ", "", "Meridian@JJ26"}) {
+        EXPECT_FALSE(verifyPassword(v, wrong)) << wrong;
+    }
+    // A fresh salt each time: the same password never gives the same verifier.
+    const std::string w = makePasswordVerifier("Meridian@JD26");
+    EXPECT_NE(v, w);
+    EXPECT_TRUE(verifyPassword(w, "Meridian@JD26"));
+}
+
+TEST(Password, PasswordBytesCountExactly) {
+    // Non-ASCII and an embedded NUL are part of the password, not the end of it.
+    const std::string withNul("ab\0cd", 5);
+    const std::string v = makePasswordVerifier(withNul);
+    EXPECT_TRUE(verifyPassword(v, withNul));
+    EXPECT_FALSE(verifyPassword(v, "ab"));
+    const std::string u = makePasswordVerifier("Cin\xc3\xa9");
+    EXPECT_TRUE(verifyPassword(u, "Cin\xc3\xa9"));
+    EXPECT_FALSE(verifyPassword(u, "Cine"));
+}
+
+TEST(Password, MalformedVerifierIsAWrongPassword) {
+    const std::string good = makePasswordVerifier("secret");
+    std::string flipped = good;
+    flipped.back() = flipped.back() == 'A' ? 'B' : 'A';
+    const std::vector<std::string> malformed = {
+        "",
+        "secret",                                   // a password stored in place of a verifier
+        "$argon2id$",                               // prefix only
+        good.substr(0, good.size() / 2),            // cut short
+        flipped,                                    // hash altered
+        good + std::string(200, 'x'),               // longer than any verifier
+        std::string(good).insert(12, 1, '\0'),      // embedded NUL
+        "$argon2id$v=19$m=x,t=2,p=1$c2FsdA$aGFzaA",  // unreadable cost
+    };
+    for (const auto& v : malformed) {
+        EXPECT_FALSE(verifyPassword(v, "secret")) << v;
+        EXPECT_FALSE(verifyPasswordOrDummy(&v, "secret")) << v;
+    }
+}
+
+TEST(Password, DummyPathAlwaysFailsAtTheRealCost) {
+    EXPECT_FALSE(verifyPasswordOrDummy(nullptr, "secret"));
+    EXPECT_FALSE(verifyPasswordOrDummy(nullptr, ""));
+    // The dummy is well formed and has exactly the cost of a real verifier (0: no rehash needed;
+    // -1 would mean malformed, 1 other parameters), so a missing row takes as long as a real one.
+    EXPECT_EQ(crypto_pwhash_str_needs_rehash(platform::dummyPasswordVerifier(),
+                                             crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                             crypto_pwhash_MEMLIMIT_INTERACTIVE),
+              0);
+    const std::string real = makePasswordVerifier("secret");
+    EXPECT_TRUE(verifyPasswordOrDummy(&real, "secret"));
+    EXPECT_FALSE(verifyPasswordOrDummy(&real, "Secret"));
+}
+
+// Runs the password tool with an argument vector, feeding `input` to its standard input.
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+ToolRun runTool(const std::vector<std::string>& args, const std::string& input) {
+    int in[2], out[2], err[2];
+    EXPECT_EQ(pipe(in), 0);
+    EXPECT_EQ(pipe(out), 0);
+    EXPECT_EQ(pipe(err), 0);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&fa, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&fa, err[1], STDERR_FILENO);
+    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) posix_spawn_file_actions_addclose(&fa, fd);
+
+    std::vector<std::string> all{VLM_PASSWD_TOOL};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    ToolRun run;
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, VLM_PASSWD_TOOL, &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    EXPECT_EQ(rc, 0) << "cannot start " << VLM_PASSWD_TOOL;
+    if (rc == 0 && !input.empty()) {
+        // The input is a few bytes: it fits the pipe, so writing first cannot block. A tool that
+        // has already refused its arguments may have closed its end: no SIGPIPE for that.
+        const auto previous = std::signal(SIGPIPE, SIG_IGN);
+        const ssize_t written = write(in[1], input.data(), input.size());
+        std::signal(SIGPIPE, previous);
+        (void)written;
+    }
+    close(in[1]);
+    auto drain = [](int fd, std::string& to) {
+        char buf[4096];
+        ssize_t n;
+        while ((n = read(fd, buf, sizeof buf)) > 0) to.append(buf, static_cast<size_t>(n));
+        close(fd);
+    };
+    drain(out[0], run.out);
+    drain(err[0], run.err);
+    if (rc == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return run;
+}
+
+TEST(PasswordTool, PrintsOnePasswordsFileLine) {
+    struct Case {
+        const char* input;
+        const char* password;
+    };
+    for (const Case& c : {Case{"Daybreak@JD26\n", "Daybreak@JD26"},      // LF
+                          Case{"Daybreak@JD26\r\n", "Daybreak@JD26"},    // CR LF
+                          Case{"Daybreak@JD26", "Daybreak@JD26"},        // no line end
+                          Case{"two words\nignored\n", "two words"}}) {  // first line only
+        const ToolRun run = runTool({"1005", "15/01/2027"}, c.input);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(run.out, m, std::regex(R"(1005#15/01/2027#(\$argon2id\$[^#\r\n]+)\r\n)")))
+            << run.out;
+        EXPECT_TRUE(verifyPassword(m[1].str(), c.password)) << c.input;
+        EXPECT_EQ(run.out.find(c.password), std::string::npos);
+        EXPECT_EQ(run.err.find(c.password), std::string::npos);
+    }
+}
+
+TEST(PasswordTool, RefusesBadUseWithoutOutput) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* input;
+        int exitCode;
+    };
+    const std::vector<Case> cases = {
+        {{}, "secret\n", 2},
+        {{"1005"}, "secret\n", 2},
+        {{"1005", "15/01/2027", "secret"}, "", 2},  // a password on the command line is refused
+        {{"10#05", "15/01/2027"}, "secret\n", 2},   // "#" would break the file's columns
+        {{"1005", ""}, "secret\n", 2},
+        {{"1005", "15/01/2027"}, "", 1},            // no password
+        {{"1005", "15/01/2027"}, "\r\n", 1},        // empty password
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = runTool(c.args, c.input);
+        EXPECT_EQ(run.exitCode, c.exitCode) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.out, "") << ::testing::PrintToString(c.args);
+        EXPECT_FALSE(run.err.empty());
+    }
+}
+
+}  // namespace
