@@ -111,6 +111,7 @@ void Control::fireChange() {
 void Control::copyCommonFrom(const Control& o) {
     container_ = o.container_;
     left_ = o.left_, top_ = o.top_, width_ = o.width_, height_ = o.height_;
+    designLeft_ = o.designLeft_, designTop_ = o.designTop_;
     enabled_ = o.enabled_;
     tabStop_ = o.tabStop_;
     causesValidation_ = o.causesValidation_;

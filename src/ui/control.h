@@ -46,6 +46,9 @@ public:
     void setWidth(double v);
     void setHeight(double v);
     void move(double left, double top, double width, double height);
+    // Where the screen plan placed the control, before anything moved it.
+    double designLeft() const { return designLeft_; }
+    double designTop() const { return designTop_; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool v);
@@ -108,6 +111,7 @@ private:
     Control* container_ = nullptr;
     bool attached_ = false;  // set once the control belongs to its form's list
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    double designLeft_ = 0, designTop_ = 0;
     bool enabled_ = true, visible_ = true, tabStop_ = true, causesValidation_ = true;
     int tabIndex_ = 0;
     Font font_;

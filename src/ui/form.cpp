@@ -247,6 +247,7 @@ Control& Form::add(const ControlSpec& spec) {
         c->container_ = parent;
     }
     c->left_ = spec.left, c->top_ = spec.top, c->width_ = spec.width, c->height_ = spec.height;
+    c->designLeft_ = spec.left, c->designTop_ = spec.top;
     switch (spec.kind) {
         case Kind::Label: static_cast<Label&>(*c).setCaption(spec.text); break;
         case Kind::TextBox: static_cast<TextBox&>(*c).setText(spec.text); break;

@@ -1,0 +1,129 @@
+// Speed of the form services: column files of master-file size, and the
+// partial save and restore of a large form.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/clsFileTransaction.h"
+#include "ui/application.h"
+
+namespace {
+
+// Answers every box with its first button, silently.
+class QuietDialogs : public ui::Dialogs {
+public:
+    ui::Answer msgBox(const std::string&, ui::Buttons, ui::Icon, const std::string&) override { return ui::Answer::OK; }
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
+    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
+};
+
+// A program folder under /tmp, removed at the end.
+struct Workspace {
+    std::string path;
+    QuietDialogs dialogs;
+    std::unique_ptr<ui::Application> app;
+    std::string columnFile;
+
+    Workspace() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "core_bench-XXXXXX").string();
+        path = ::mkdtemp(pattern.data());
+        app = std::make_unique<ui::Application>(path, dialogs);
+        std::filesystem::create_directories(app->inputFolder());
+        // A column file of 100,000 lines: the header and 99,999 records.
+        columnFile = app->inputFolder() + "AreaDistMstNorth.txt";
+        std::ofstream out(columnFile, std::ios::binary);
+        out << "State,District,Town\r\n";
+        for (int i = 1; i < 100000; ++i)
+            out << "State " << i / 5000 << ",District " << i / 100 << ",Town " << i << "\r\n";
+    }
+    ~Workspace() {
+        app.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+Workspace& workspace() {
+    static Workspace w;
+    return w;
+}
+
+void BM_fillarray(benchmark::State& state) {
+    auto& w = workspace();
+    core::clsFileTransaction files(*w.app);
+    for (auto _ : state) benchmark::DoNotOptimize(files.fillarray(w.columnFile, "Town", ","));
+    state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_fillarray)->Unit(benchmark::kMillisecond);
+
+void BM_CompareVals_One_LastRow(benchmark::State& state) {
+    auto& w = workspace();
+    core::clsFileTransaction files(*w.app);
+    for (auto _ : state) benchmark::DoNotOptimize(files.CompareVals(w.columnFile, "town", "TOWN 99999", "One", ","));
+}
+BENCHMARK(BM_CompareVals_One_LastRow)->Unit(benchmark::kMillisecond);
+
+void BM_CompareVals_All(benchmark::State& state) {
+    auto& w = workspace();
+    core::clsFileTransaction files(*w.app);
+    for (auto _ : state) benchmark::DoNotOptimize(files.CompareVals(w.columnFile, "District", "district 42", "All", ","));
+}
+BENCHMARK(BM_CompareVals_All)->Unit(benchmark::kMillisecond);
+
+// A form of 300 controls of the saved kinds: 110 labels, 100 text boxes,
+// 30 buttons, 10 frames, 5 grids of 10 x 6, 15 combo boxes of 8 items,
+// 20 check boxes and 10 date pickers.
+class LargeForm : public ui::Form {
+public:
+    explicit LargeForm(ui::Application& a) : ui::Form(a, "frmLarge") {
+        std::vector<ui::ControlSpec> plan;
+        auto add = [&](ui::Kind k, const std::string& name, int count, bool array, const std::string& text,
+                       const std::string& style = "") {
+            for (int i = 0; i < count; ++i)
+                plan.push_back({k, array ? name : name + std::to_string(i), array ? i : -1, "", 0, 0, 1000, 285,
+                                text + std::to_string(i), style});
+        };
+        add(ui::Kind::Frame, "Frame1", 10, true, "Panel ");
+        add(ui::Kind::Label, "lblItem", 60, true, "Item ");
+        add(ui::Kind::Label, "lblTotal", 50, false, "");
+        add(ui::Kind::TextBox, "txtCycle1", 50, true, "");
+        add(ui::Kind::TextBox, "txtValue", 50, false, "");
+        add(ui::Kind::CommandButton, "cmdGo", 30, false, "&Go ");
+        add(ui::Kind::Grid, "grdList", 5, false, "", "rows=10;cols=6");
+        add(ui::Kind::ComboBox, "cmbPick", 15, false, "");
+        add(ui::Kind::CheckBox, "chkDay", 20, true, "Day ", "value=1");
+        add(ui::Kind::DatePicker, "dtpDate", 10, true, "", "value=2024-05-17 10:30:00");
+        build(plan);
+        for (ui::Control* c : controls()) {
+            if (auto* g = dynamic_cast<ui::Grid*>(c))
+                for (int r = 0; r < g->rows(); ++r)
+                    for (int k = 0; k < g->cols(); ++k) g->setTextMatrix(r, k, std::to_string(r * 100 + k));
+            if (auto* cb = dynamic_cast<ui::ComboBox*>(c))
+                for (int i = 0; i < 8; ++i) cb->addItem("Choice " + std::to_string(i));
+        }
+    }
+};
+
+void BM_DoPartialSave_300Controls(benchmark::State& state) {
+    auto& w = workspace();
+    auto& form = w.app->form<LargeForm>();
+    const std::string base = w.app->inputFolder() + "C1Jan-Jun 2024Agra" + form.name();
+    for (auto _ : state) core::clsFileTransaction(*w.app).DoPartialSave(form, base);
+}
+BENCHMARK(BM_DoPartialSave_300Controls)->Unit(benchmark::kMillisecond);
+
+void BM_RetrievePartialSave_300Controls(benchmark::State& state) {
+    auto& w = workspace();
+    auto& form = w.app->form<LargeForm>();
+    const std::string base = w.app->inputFolder() + "C1Jan-Jun 2024Agra" + form.name();
+    core::clsFileTransaction(*w.app).DoPartialSave(form, base);
+    for (auto _ : state) core::clsFileTransaction(*w.app).RetrievePartialSave(form, base);
+}
+BENCHMARK(BM_RetrievePartialSave_300Controls)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,236 @@
+#include "core/clsFileTransaction.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "core/columns.h"
+#include "core/text.h"
+#include "ui/application.h"
+
+namespace core {
+
+// ---- column lines ---------------------------------------------------------
+
+int findColumn(std::string_view header, std::string_view name, std::string_view delimiter) {
+    if (header.empty()) return -1;
+    int i = 0;
+    for (const std::string& cell : split(header, delimiter)) {
+        if (equalsNoCase(trimRightSpaces(cell), name)) return i;
+        ++i;
+    }
+    return 0;
+}
+
+bool fieldAt(std::string_view line, std::string_view delimiter, int index, std::string& out) {
+    if (line.empty() || index < 0) return false;
+    if (delimiter.empty()) {
+        if (index != 0) return false;
+        out.assign(line);
+        return true;
+    }
+    size_t from = 0;
+    for (int i = 0; i < index; ++i) {
+        const size_t at = line.find(delimiter, from);
+        if (at == std::string_view::npos) return false;
+        from = at + delimiter.size();
+    }
+    const size_t end = line.find(delimiter, from);
+    out.assign(line.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from));
+    return true;
+}
+
+ColumnError::ColumnError(std::string path) : std::runtime_error("Subscript out of range"), path_(std::move(path)) {}
+
+// ---- the class ------------------------------------------------------------
+
+clsFileTransaction::clsFileTransaction(ui::Application& app) : app_(&app) {}
+
+clsFileTransaction::~clsFileTransaction() {
+    reader_.close();
+    try {
+        writer_.close();
+    } catch (...) {
+    }
+}
+
+std::vector<std::string> clsFileTransaction::MakeUniqueVals(const std::vector<std::string>& arrToMakeUnique) {
+    const auto& in = arrToMakeUnique;
+    const long u = static_cast<long>(in.size()) - 1;  // the upper bound; element u is not looked at
+    // For every value of elements 0 to u - 1: how often it stands there and where first.
+    struct Seen {
+        long count = 0;
+        long first = -1;
+    };
+    std::unordered_map<std::string, Seen> seen;
+    std::vector<std::string> keys(static_cast<size_t>(std::max(0L, u)));
+    for (long i = 0; i < u; ++i) {
+        keys[static_cast<size_t>(i)] = upperCase(in[static_cast<size_t>(i)]);
+        Seen& s = seen[keys[static_cast<size_t>(i)]];
+        if (s.first < 0) s.first = i;
+        ++s.count;
+    }
+    std::vector<std::string> buffer(static_cast<size_t>(u + 1));
+    size_t d = 0;
+    long pos = 0, total = 0;
+    while (pos <= u - 1) {
+        const Seen& s = seen[keys[static_cast<size_t>(pos)]];
+        total += s.count;
+        buffer[d++] = in[static_cast<size_t>(s.first)];
+        pos = total;
+    }
+    return RemoveBlank(buffer, "");
+}
+
+std::vector<std::int32_t> clsFileTransaction::RemoveZero(const std::vector<std::int32_t>& arrToRemZero,
+                                                         std::int32_t intToRem) {
+    if (arrToRemZero.empty()) return {};
+    size_t k = 0;
+    for (size_t i = 0; i + 1 < arrToRemZero.size(); ++i)
+        if (arrToRemZero[i] != intToRem) ++k;
+    return {arrToRemZero.begin(), arrToRemZero.begin() + static_cast<long>(k + 1)};
+}
+
+std::vector<std::string> clsFileTransaction::RemoveBlank(const std::vector<std::string>& arrToRemBlank,
+                                                         const std::string& strToRem) {
+    size_t j = 0;
+    for (size_t i = 0; i + 1 < arrToRemBlank.size(); ++i)
+        if (!equalsNoCase(arrToRemBlank[i], strToRem)) ++j;
+    std::vector<std::string> out(j + 2);
+    for (size_t i = 0; i <= j && i < arrToRemBlank.size(); ++i) out[i] = arrToRemBlank[i];
+    return out;
+}
+
+void clsFileTransaction::FillVals(ui::Form& frmName, const std::string& ctrlToFill, const std::string& ctrlType,
+                                  std::int32_t colNum) {
+    ui::Control* target = nullptr;
+    for (ui::Control* c : frmName.controls())
+        if (c->name() == ctrlToFill) {
+            target = c;
+            break;
+        }
+    if (!target) return;
+    const auto& arr = arrLastColumn;
+    const int ub = static_cast<int>(arr.size()) - 1;
+    if (ctrlType == "list") {
+        auto* list = dynamic_cast<ui::ListControl*>(target);
+        if (!list) return;
+        for (int i = 1; i <= 23 && i <= ub; ++i) list->addItem(arr[static_cast<size_t>(i)]);
+        return;
+    }
+    auto* grid = dynamic_cast<ui::Grid*>(target);
+    if (!grid || colNum < 0 || ub < 0) return;
+    grid->setCols(colNum + 1);
+    grid->setRows(std::max(ub, grid->fixedRows()));
+    for (int r = 0; r <= 20 && r <= ub && r < grid->rows(); ++r)
+        grid->setTextMatrix(r, colNum, arr[static_cast<size_t>(r)]);
+}
+
+std::vector<std::int32_t> clsFileTransaction::CompareVals(const std::string& fileName, const std::string& fldName,
+                                                          const std::string& val, const std::string& valsToCheck,
+                                                          const std::string& deLimiter) {
+    const std::vector<std::string> col = fillarray(fileName, fldName, deLimiter);
+    const size_t n = col.size() - 1;
+    std::vector<std::int32_t> result(n + 1, 0);
+    if (valsToCheck == "One") {
+        for (size_t i = 1; i < n; ++i)
+            if (equalsNoCase(col[i], val)) return {1, static_cast<std::int32_t>(i), 0};
+    } else if (valsToCheck == "All") {
+        size_t j = 0;
+        for (size_t i = 1; i < n; ++i)
+            if (equalsNoCase(col[i], val)) result[j++] = static_cast<std::int32_t>(i);
+    }
+    return result;
+}
+
+std::vector<std::string> clsFileTransaction::fillarray(const std::string& fileName, const std::string& fldName,
+                                                       const std::string& deLimiter) {
+    OpenFileForReading(fileName);
+    std::vector<std::string> col;
+    std::string field;
+    auto fail = [&]() {
+        CloseFile();
+        throw ColumnError(fileName);
+    };
+    if (reader_.atEndOfLine()) fail();  // an empty file or an empty first line: no header cells
+    std::string line = reader_.readLine();
+    const int c = findColumn(line, fldName, deLimiter);
+    if (!fieldAt(line, deLimiter, c, field)) fail();
+    col.push_back(field);
+    while (!reader_.eof()) {
+        line = reader_.readLine();
+        if (!fieldAt(line, deLimiter, c, field)) fail();
+        col.push_back(field);
+    }
+    col.push_back(col.back());  // the upper bound repeats the last line
+    CloseFile();
+    arrLastColumn = col;
+    return col;
+}
+
+std::vector<std::string> clsFileTransaction::ArrString(const std::string& str, const std::string& deLimiter) {
+    return split(str, deLimiter);
+}
+
+bool clsFileTransaction::FileExists(const std::string& fileName) { return platform::fileExists(fileName); }
+
+void clsFileTransaction::CreateFile(const std::string& fileName) { platform::createEmptyFile(fileName); }
+
+void clsFileTransaction::WriteToFile(const std::string& fileName, const std::string& strToWrite) {
+    // Through a temporary file and a rename, so a failed write leaves the old content.
+    platform::writeFile(fileName, strToWrite, platform::IfMissing::Fail);
+}
+
+void clsFileTransaction::OpenFileForAppending(const std::string& fileName) {
+    try {
+        writer_.open(fileName, platform::TextWriter::Mode::AppendExisting);
+        reader_.close();
+    } catch (const platform::FileError& e) {
+        app_->msgBox(e.description() + " " + e.path(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+    }
+}
+
+std::vector<std::string> clsFileTransaction::GetFileContent(const std::string& fileName) {
+    OpenFileForReading(fileName);
+    std::vector<std::string> lines;
+    while (!reader_.eof()) lines.push_back(reader_.readLine());
+    lines.emplace_back();
+    return lines;
+}
+
+void clsFileTransaction::ResetForm(ui::Form& frm) {
+    for (ui::Control* c : frm.controls()) {
+        if (c->kind() != ui::Kind::TextBox) continue;
+        const std::string& n = c->name();
+        if (n == "txt_RNI" || n == "dispfreq" || n == "txt_address" || n == "txt_established" || n == "txtAddress1")
+            continue;
+        static_cast<ui::TextBox*>(c)->setText("");
+    }
+}
+
+std::string clsFileTransaction::FindFiles(const std::string&) { return ""; }
+
+void clsFileTransaction::CloseFile() {
+    reader_.close();
+    writer_.close();
+}
+
+void clsFileTransaction::showOpenFailure(const platform::FileError& e) {
+    app_->msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+}
+
+void clsFileTransaction::OpenFileForReading(const std::string& path) {
+    try {
+        reader_.open(path);
+    } catch (const platform::FileError& e) {
+        showOpenFailure(e);
+        throw;
+    }
+    writer_.close();
+}
+
+void clsFileTransaction::OpenFileForWriting(const std::string& path) {
+    writer_.open(path, platform::TextWriter::Mode::ReplaceExisting);
+    reader_.close();
+}
+
+}  // namespace core

@@ -1,0 +1,113 @@
+#pragma once
+// File services: named columns of the delimited master files, list helpers,
+// whole text files, and the partial-save sets in which a form keeps its work.
+// An instance keeps the file it opened last until the next open or its end;
+// no instance is shared between forms.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace ui {
+class Application;
+class Form;
+}  // namespace ui
+
+namespace core {
+
+// A column file that cannot be read as one: an empty file, an empty first line,
+// or a line without the field of the column. Number 9, "Subscript out of range".
+class ColumnError : public std::runtime_error {
+public:
+    explicit ColumnError(std::string path);
+    int number() const { return 9; }
+    std::string description() const { return what(); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// A partial save that could not write its set. The box has been shown already
+// and the previous set is whole; callers stop without a further message.
+class SaveFailed : public platform::FileError {
+public:
+    using platform::FileError::FileError;
+};
+
+class clsFileTransaction {
+public:
+    // `app` shows the message boxes.
+    explicit clsFileTransaction(ui::Application& app);
+    ~clsFileTransaction();
+    clsFileTransaction(const clsFileTransaction&) = delete;
+    clsFileTransaction& operator=(const clsFileTransaction&) = delete;
+
+    // One entry per run of equal values (without regard to case, spelled as first
+    // met), then two empty elements. The last input element is not looked at.
+    std::vector<std::string> MakeUniqueVals(const std::vector<std::string>& arrToMakeUnique);
+    // k = elements other than `intToRem` below the upper bound; elements 0 to k.
+    std::vector<std::int32_t> RemoveZero(const std::vector<std::int32_t>& arrToRemZero, std::int32_t intToRem);
+    // j = elements not equal to `strToRem` (any case) below the upper bound;
+    // elements 0 to j and one empty element.
+    std::vector<std::string> RemoveBlank(const std::vector<std::string>& arrToRemBlank, const std::string& strToRem);
+    // Writes the column read last into a grid column or, for "list", a list.
+    void FillVals(ui::Form& frmName, const std::string& ctrlToFill, const std::string& ctrlType, std::int32_t colNum);
+    // "One": {1, row, 0} for the first matching row, else n + 1 zeros. "All": the
+    // matching rows from index 0, zeros after (n + 1 elements). Any case.
+    std::vector<std::int32_t> CompareVals(const std::string& fileName, const std::string& fldName,
+                                          const std::string& val, const std::string& valsToCheck,
+                                          const std::string& deLimiter);
+    // Column `fldName` of a column file of n lines: n + 1 texts, element 0 the
+    // header cell, element i line i, element n a copy of line n - 1. A file that
+    // cannot be opened: the "Error: " box, then platform::FileError; a line
+    // without the field: ColumnError.
+    std::vector<std::string> fillarray(const std::string& fileName, const std::string& fldName,
+                                       const std::string& deLimiter);
+    std::vector<std::string> ArrString(const std::string& str, const std::string& deLimiter);
+    bool FileExists(const std::string& fileName);
+    // Creates the file empty, replacing one that exists; a missing folder: FileError.
+    void CreateFile(const std::string& fileName);
+    // Replaces the content of an existing file with exactly `strToWrite`; a
+    // missing file: FileError, without a box.
+    void WriteToFile(const std::string& fileName, const std::string& strToWrite);
+    // Opens an existing file for appending as the instance's stream; a failure
+    // shows its box and returns.
+    void OpenFileForAppending(const std::string& fileName);
+    // Every line, then one empty element.
+    std::vector<std::string> GetFileContent(const std::string& fileName);
+    // Empties every text box but the five that hold the member's fixed details.
+    void ResetForm(ui::Form& frm);
+    // Writes the form's nine files under the base; see clsFileTransaction_partialsave.cpp.
+    // A failure shows its box and throws SaveFailed, leaving the previous set whole.
+    void DoPartialSave(ui::Form& frmName, const std::string& fileToCreate);
+    // Sets the form's controls from the set under the base.
+    void RetrievePartialSave(ui::Form& frmName, const std::string& fileName);
+    std::string FindFiles(const std::string& strFileToFind);
+    // False when no file of the set exists or one cannot be deleted; true once deleted.
+    bool ClearAll(const std::string& strFileName);
+    // False when no file of the set exists or one cannot be copied; true once copied.
+    bool SaveFiles(const std::string& strPathToSave, const std::string& strFileName);
+
+private:
+    void CloseFile();
+    void OpenFileForReading(const std::string& path);
+    void OpenFileForWriting(const std::string& path);
+
+    // The columns of a file of the set, read in one pass; false when the file
+    // cannot be read as a column file (after one box per column when it cannot
+    // be opened at all).
+    struct Columns;
+    bool readColumns(const std::string& path, const std::vector<std::string>& names, Columns& out);
+    void showOpenFailure(const platform::FileError& e);
+
+    ui::Application* app_;
+    // The instance's stream (the last file opened): a reader or a writer.
+    platform::TextReader reader_;
+    platform::TextWriter writer_;
+    std::vector<std::string> arrLastColumn;
+};
+
+}  // namespace core

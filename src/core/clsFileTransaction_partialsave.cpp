@@ -1,0 +1,418 @@
+// Partial-save sets: nine "="-separated files per form and base, one for each
+// kind of control that carries data, saved, restored, deleted and copied whole.
+//
+// Values (captions, texts, cell texts, list items) are written with "%", "=",
+// '"', CR and LF percent-encoded and decoded again on restore, so every value
+// comes back as saved; a set whose values hold none of them is written exactly
+// in the plain format.
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+
+#include "core/clsFileTransaction.h"
+#include "core/columns.h"
+#include "core/text.h"
+#include "platform/paths.h"
+#include "ui/application.h"
+#include "ui/error.h"
+
+namespace core {
+
+namespace {
+
+// The nine files, in the order the save writes them.
+constexpr const char* kSaveOrder[] = {"Gridvals.txt",       "List.txt",   "Labels.txt", "TextBoxes.txt",
+                                      "CommandButtons.txt", "Frames.txt", "Grids.txt",  "checkbox.txt",
+                                      "dtpicker.txt"};
+// The order in which ClearAll and SaveFiles look at them.
+constexpr const char* kSetOrder[] = {"Labels.txt", "checkbox.txt", "CommandButtons.txt",
+                                     "dtpicker.txt", "Frames.txt", "Grids.txt",
+                                     "Gridvals.txt", "List.txt",   "TextBoxes.txt"};
+
+std::string field(const std::string& value) { return encodeField(value, '='); }
+
+std::string indexField(const ui::Control& c, const char* none) {
+    return c.index() ? std::to_string(*c.index()) : std::string(none);
+}
+
+const char* truth(bool v) { return v ? "True" : "False"; }
+
+std::optional<bool> parseTruth(const std::string& text) {
+    if (equalsNoCase(text, "True")) return true;
+    if (equalsNoCase(text, "False")) return false;
+    return std::nullopt;
+}
+
+// A control of an array matches only the record of its index; any other control
+// matches on its name alone, whatever the record's index field holds.
+bool indexMatches(const ui::Control& c, const std::string& indexText) {
+    if (!c.index()) return true;
+    int i;
+    return parseWhole(indexText, i) && i == *c.index();
+}
+
+std::vector<ui::Control*> ofKind(const ui::Form& frm, ui::Kind kind) {
+    std::vector<ui::Control*> out;
+    for (ui::Control* c : frm.controls())
+        if (c->kind() == kind) out.push_back(c);
+    return out;
+}
+
+// Runs one property setter; a value the property refuses leaves it as it was.
+template <class F>
+void trySet(F&& set) {
+    try {
+        set();
+    } catch (const ui::ControlError&) {
+    }
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string nameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A temporary name beside the file, hidden from the folder's listing.
+std::string tempPathFor(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    return folderOf(path) + "/." + nameOf(path) + ".tmp" + std::to_string(::getpid()) + "-" +
+           std::to_string(counter.fetch_add(1));
+}
+
+}  // namespace
+
+// ---- reading a file of the set ---------------------------------------------
+
+struct clsFileTransaction::Columns {
+    std::vector<std::vector<std::string>> cols;  // column arrays, n + 1 elements each
+    // Records are the elements 1 to upper bound - 1: every line after the header.
+    size_t firstRecord() const { return 1; }
+    size_t endRecord() const { return cols.empty() ? 0 : cols[0].size() - 1; }
+    const std::string& at(size_t col, size_t rec) const { return cols[col][rec]; }
+};
+
+bool clsFileTransaction::readColumns(const std::string& path, const std::vector<std::string>& names, Columns& out) {
+    out.cols.clear();
+    std::vector<std::string> lines;
+    try {
+        reader_.open(path);
+        writer_.close();
+    } catch (const platform::FileError& e) {
+        // The column reader shows its box once for every column asked of the file.
+        for (size_t i = 0; i < names.size(); ++i) showOpenFailure(e);
+        return false;
+    }
+    try {
+        while (!reader_.eof()) lines.push_back(reader_.readLine());
+    } catch (const platform::FileError&) {
+        CloseFile();
+        return false;
+    }
+    CloseFile();
+    if (lines.empty()) return false;
+    for (const std::string& name : names) {
+        const int c = findColumn(lines[0], name, "=");
+        std::vector<std::string> col;
+        col.reserve(lines.size() + 1);
+        std::string f;
+        for (const std::string& line : lines) {
+            if (!fieldAt(line, "=", c, f)) return false;
+            col.push_back(f);
+        }
+        col.push_back(col.back());
+        out.cols.push_back(std::move(col));
+    }
+    return true;
+}
+
+// ---- save -----------------------------------------------------------------
+
+void clsFileTransaction::DoPartialSave(ui::Form& frmName, const std::string& fileToCreate) {
+    std::vector<std::string> gridvals{"GridName=GridRow=GridCol=GridVal"};
+    std::vector<std::string> lists{"ListName=ListVal"};
+    std::vector<std::string> labels{"LabelName=Index=Value"};
+    std::vector<std::string> textBoxes{"TextBox=Value=Enabled=Index"};
+    std::vector<std::string> buttons{"CommandName=Caption=Enabled"};
+    std::vector<std::string> frames{"FrameName=Index=Enabled"};
+    std::vector<std::string> grids{"GridName=Rows=Cols"};
+    std::vector<std::string> checkBoxes{"CheckBoxName=Index=Value"};
+    std::vector<std::string> datePickers{"DTPickerName=Index=Value"};
+
+    // Hidden controls too: hidden labels and boxes hold the form's working values.
+    const std::vector<ui::Control*> controls = frmName.controls();
+    for (ui::Control* c : controls) {
+        const std::string& name = c->name();
+        switch (c->kind()) {
+            case ui::Kind::Label:
+                labels.push_back(name + "=" + indexField(*c, " ") + "=" +
+                                 field(static_cast<ui::Label*>(c)->caption()));
+                break;
+            case ui::Kind::TextBox:
+                textBoxes.push_back(name + "=" + field(static_cast<ui::TextBox*>(c)->text()) + "=" +
+                                    truth(c->enabled()) + "=" + indexField(*c, ""));
+                break;
+            case ui::Kind::CommandButton:
+                buttons.push_back(name + "=" + field(static_cast<ui::CommandButton*>(c)->caption()) + "=" +
+                                  truth(c->enabled()));
+                break;
+            case ui::Kind::Frame:
+                frames.push_back(name + "=" + indexField(*c, "") + "=" + truth(c->enabled()));
+                break;
+            case ui::Kind::Grid: {
+                auto* g = static_cast<ui::Grid*>(c);
+                const int rows = g->rows(), cols = g->cols();
+                grids.push_back(name + "=" + std::to_string(rows) + "=" + std::to_string(cols));
+                // Each cell is read as the current cell, which stays on the last one.
+                for (int r = 0; r < rows; ++r) {
+                    g->setRow(r);
+                    for (int k = 0; k < cols; ++k) {
+                        g->setCol(k);
+                        gridvals.push_back(name + "=" + std::to_string(r) + "=" + std::to_string(k) + "=" +
+                                           field(g->text()));
+                    }
+                }
+                break;
+            }
+            case ui::Kind::ComboBox: {
+                auto* combo = static_cast<ui::ComboBox*>(c);
+                for (int i = 0; i < combo->listCount(); ++i) lists.push_back(name + "=" + field(combo->list(i)));
+                lists.push_back(name + "=");
+                break;
+            }
+            case ui::Kind::CheckBox:
+                checkBoxes.push_back(name + "=" + indexField(*c, "") + "=" +
+                                     std::to_string(static_cast<ui::CheckBox*>(c)->value()));
+                break;
+            case ui::Kind::DatePicker:
+                datePickers.push_back(name + "=" + indexField(*c, "") + "=" +
+                                      static_cast<ui::DatePicker*>(c)->value().toText());
+                break;
+            default:
+                break;
+        }
+    }
+    labels.push_back("= =");
+    textBoxes.push_back("===");
+    buttons.push_back("==");
+    frames.push_back("==");
+    grids.push_back("==");
+
+    const std::vector<std::string>* contents[] = {&gridvals, &lists,  &labels,     &textBoxes,  &buttons,
+                                                  &frames,   &grids,  &checkBoxes, &datePickers};
+
+    // Every file goes to a temporary file first; only when all nine are written
+    // do they replace the set, so a failure leaves the previous set whole.
+    std::vector<std::string> temps;
+    auto discard = [&] {
+        for (const std::string& t : temps) ::unlink(t.c_str());
+    };
+    auto fail = [&](int number, const std::string& path) {
+        discard();
+        const platform::FileError e(number, path);
+        app_->msgBox(e.description() + " " + path, ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        throw SaveFailed(number, path);
+    };
+    for (size_t i = 0; i < std::size(kSaveOrder); ++i) {
+        const std::string path = fileToCreate + kSaveOrder[i];
+        if (platform::folderExists(path)) fail(platform::fileerr::PathFileAccess, path);
+        const std::string temp = tempPathFor(path);
+        try {
+            platform::TextWriter w(temp, platform::TextWriter::Mode::CreateOrReplace);
+            temps.push_back(temp);
+            for (const std::string& line : *contents[i]) w.writeLine(line);
+            w.close();
+        } catch (const platform::FileError& e) {
+            fail(e.number(), path);
+        }
+    }
+    for (size_t i = 0; i < std::size(kSaveOrder); ++i) {
+        const std::string path = fileToCreate + kSaveOrder[i];
+        if (std::rename(temps[i].c_str(), path.c_str()) != 0) {
+            // Files renamed before this one are in place already; the rest are discarded.
+            const platform::FileError e = platform::FileError::fromErrno(errno, path);
+            fail(e.number(), path);
+        }
+    }
+}
+
+// ---- restore --------------------------------------------------------------
+
+void clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::string& fileName) {
+    const std::string& base = fileName;
+    Columns s;
+
+    // 1. Labels: name exact and index; the caption.
+    if (readColumns(base + "Labels.txt", {"LabelName", "Value", "Index"}, s)) {
+        const auto labels = ofKind(frmName, ui::Kind::Label);
+        for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
+            for (ui::Control* c : labels)
+                if (c->name() == s.at(0, r) && indexMatches(*c, s.at(2, r)))
+                    static_cast<ui::Label*>(c)->setCaption(decodeField(s.at(1, r)));
+    }
+
+    // 2. Text boxes: name without regard to case and index; the text, then the enabled state.
+    if (readColumns(base + "TextBoxes.txt", {"TextBox", "Value", "Enabled", "Index"}, s)) {
+        const auto boxes = ofKind(frmName, ui::Kind::TextBox);
+        for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
+            for (ui::Control* c : boxes)
+                if (equalsNoCase(c->name(), s.at(0, r)) && indexMatches(*c, s.at(3, r))) {
+                    static_cast<ui::TextBox*>(c)->setText(decodeField(s.at(1, r)));
+                    if (auto e = parseTruth(s.at(2, r))) c->setEnabled(*e);
+                }
+    }
+
+    // 3. Command buttons: name without regard to case (no index: every element of an
+    //    array takes every record of its name and ends with the last).
+    if (readColumns(base + "CommandButtons.txt", {"CommandName", "Caption", "Enabled"}, s)) {
+        const auto buttons = ofKind(frmName, ui::Kind::CommandButton);
+        for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
+            for (ui::Control* c : buttons)
+                if (equalsNoCase(c->name(), s.at(0, r))) {
+                    static_cast<ui::CommandButton*>(c)->setCaption(decodeField(s.at(1, r)));
+                    if (auto e = parseTruth(s.at(2, r))) c->setEnabled(*e);
+                }
+    }
+
+    // 4. Frames: name exact and index; the enabled state.
+    if (readColumns(base + "Frames.txt", {"FrameName", "Enabled", "Index"}, s)) {
+        const auto frames = ofKind(frmName, ui::Kind::Frame);
+        for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
+            for (ui::Control* c : frames)
+                if (c->name() == s.at(0, r) && indexMatches(*c, s.at(2, r)))
+                    if (auto e = parseTruth(s.at(1, r))) c->setEnabled(*e);
+    }
+
+    // 5. Grids: name exact; rows, columns, then every cell of its name in file order.
+    if (readColumns(base + "Grids.txt", {"GridName", "Rows", "Cols"}, s)) {
+        const auto grids = ofKind(frmName, ui::Kind::Grid);
+        for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
+            for (ui::Control* c : grids) {
+                if (c->name() != s.at(0, r)) continue;
+                auto* g = static_cast<ui::Grid*>(c);
+                int n;
+                if (parseWhole(s.at(1, r), n)) trySet([&] { g->setRows(n); });
+                if (parseWhole(s.at(2, r), n)) trySet([&] { g->setCols(n); });
+                Columns cells;
+                if (!readColumns(base + "Gridvals.txt", {"GridName", "GridRow", "GridCol", "GridVal"}, cells))
+                    continue;
+                for (size_t k = cells.firstRecord(); k < cells.endRecord(); ++k) {
+                    if (cells.at(0, k) != g->name()) continue;
+                    int row, col;
+                    if (!parseWhole(cells.at(1, k), row) || !parseWhole(cells.at(2, k), col)) continue;
+                    trySet([&] {
+                        g->setRow(row);
+                        g->setCol(col);
+                        g->setText(decodeField(cells.at(3, k)));
+                    });
+                }
+            }
+    }
+
+    // 6. Combo boxes get their lists back whole. The records of one combo box are
+    //    its items followed by one record with an empty item, in control order.
+    //    Consecutive combo boxes of one name share a run of records, cut after
+    //    each empty item; a combo box alone takes its whole run, so even an empty
+    //    item comes back. A combo box without records keeps its list.
+    if (readColumns(base + "List.txt", {"ListName", "ListVal"}, s)) {
+        const auto combos = ofKind(frmName, ui::Kind::ComboBox);
+        size_t next = s.firstRecord();
+        for (size_t i = 0; i < combos.size();) {
+            const std::string& name = combos[i]->name();
+            size_t group = 1;
+            while (i + group < combos.size() && combos[i + group]->name() == name) ++group;
+            size_t start = next;
+            while (start < s.endRecord() && s.at(0, start) != name) ++start;
+            if (start < s.endRecord()) {
+                size_t end = start;
+                while (end < s.endRecord() && s.at(0, end) == name) ++end;
+                size_t r = start;
+                for (size_t g = 0; g < group && r < end; ++g) {
+                    size_t stop = end;  // one past the closing record of this combo box
+                    if (g + 1 < group) {
+                        stop = r;
+                        while (stop < end && !s.at(1, stop).empty()) ++stop;
+                        if (stop < end) ++stop;
+                    }
+                    auto* combo = static_cast<ui::ComboBox*>(combos[i + g]);
+                    // Emptied item by item, which keeps the typed text of an editable combo box.
+                    while (combo->listCount() > 0) combo->removeItem(combo->listCount() - 1);
+                    const size_t items = stop - r - (s.at(1, stop - 1).empty() ? 1 : 0);
+                    for (size_t k = 0; k < items; ++k) combo->addItem(decodeField(s.at(1, r + k)));
+                    r = stop;
+                }
+                next = end;
+            }
+            i += group;
+        }
+    }
+
+    // 7. Check boxes: name exact and index; the value.
+    if (readColumns(base + "checkbox.txt", {"CheckBoxName", "Index", "Value"}, s)) {
+        const auto boxes = ofKind(frmName, ui::Kind::CheckBox);
+        for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
+            for (ui::Control* c : boxes)
+                if (c->name() == s.at(0, r) && indexMatches(*c, s.at(1, r))) {
+                    int v;
+                    if (parseWhole(s.at(2, r), v)) trySet([&] { static_cast<ui::CheckBox*>(c)->setValue(v); });
+                }
+    }
+
+    // 8. Date pickers: name exact and index; the date and time of day.
+    if (readColumns(base + "dtpicker.txt", {"DTPickerName", "Index", "Value"}, s)) {
+        const auto pickers = ofKind(frmName, ui::Kind::DatePicker);
+        for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
+            for (ui::Control* c : pickers)
+                if (c->name() == s.at(0, r) && indexMatches(*c, s.at(1, r)))
+                    if (auto d = platform::DateTime::fromText(s.at(2, r)))
+                        trySet([&] { static_cast<ui::DatePicker*>(c)->setValue(*d); });
+    }
+
+    // 9. The White forms remind the member of Section II.
+    if (containsNoCase(frmName.name(), "multi") || containsNoCase(frmName.name(), "avg"))
+        app_->msgBox("If you were in SectionII when you last partially saved the form then please press SectionII again",
+                     ui::Buttons::OK, ui::Icon::Information, std::string("VLM"));
+}
+
+// ---- delete and copy ------------------------------------------------------
+
+bool clsFileTransaction::ClearAll(const std::string& strFileName) {
+    bool any = false;
+    for (const char* suffix : kSetOrder) any = any || platform::fileExists(strFileName + suffix);
+    if (!any) return false;
+    for (const char* suffix : kSetOrder) {
+        const std::string path = strFileName + suffix;
+        if (!platform::fileExists(path)) continue;
+        try {
+            platform::deleteFile(path);  // a read-only file is not forced
+        } catch (const platform::FileError&) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool clsFileTransaction::SaveFiles(const std::string& strPathToSave, const std::string& strFileName) {
+    bool any = false;
+    for (const char* suffix : kSetOrder) any = any || platform::fileExists(strFileName + suffix);
+    if (!any) return false;
+    for (const char* suffix : kSetOrder) {
+        const std::string path = strFileName + suffix;
+        if (!platform::fileExists(path)) continue;
+        try {
+            platform::copyFile(path, platform::join(strPathToSave, nameOf(path)));
+        } catch (const platform::FileError&) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace core

@@ -1,0 +1,85 @@
+#include "core/mod_proc.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "core/clsFileTransaction.h"
+#include "core/text.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "ui/application.h"
+
+namespace core {
+
+namespace {
+// A field of a list-row record: "%", "$", '"', CR and LF encoded.
+std::string rowField(const std::string& value) { return encodeField(value, '$'); }
+}  // namespace
+
+void SaveListViewRows(ui::ListView& lvwSource, const std::string& strSuffix) {
+    ui::Application& app = lvwSource.app();
+    std::string currentVolume;
+    {
+        clsFileTransaction files(app);
+        currentVolume = files.fillarray(app.inputFolder() + "volume.txt", "volume", ",").back();
+    }
+
+    ui::Form* page = app.formByName("FRMNP1");
+    if (!page) throw std::logic_error("the first newspaper page FRMNP1 is not known to the application");
+    auto caption = [&](const char* name) { return page->control<ui::Label>(name).caption(); };
+
+    std::string key;
+    for (const char* part :
+         {"lblCertNum", "lblAuditPeriod", "lblEdition", "lblPrintingCentre", "lblFreq", "lblCirculationSel"})
+        key += platform::keyPart(caption(part));
+    const std::string path = app.inputFolder() + key + "NP" + strSuffix + ".txt";
+
+    const std::string head = rowField(currentVolume) + "$" + rowField(caption("lblCertNum")) + "$" +
+                             rowField(caption("lblPrintingCentre")) + "$" + rowField(caption("lblEdition"));
+    const int columns = static_cast<int>(lvwSource.columns().size());
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<size_t>(lvwSource.count()));
+    for (int r = 1; r <= lvwSource.count(); ++r) {
+        std::string line = "\"";
+        line += head;
+        line += '$';
+        line += std::to_string(r);
+        for (int k = 1; k <= columns - 1; ++k) {
+            line += '$';
+            line += rowField(lvwSource.subItem(r - 1, k));
+        }
+        line += '"';
+        lines.push_back(std::move(line));
+    }
+    // Rewritten whole, through a temporary file: a failure leaves the old rows.
+    platform::writeLines(path, lines);
+}
+
+std::string RightAlign(const std::string& strText, int intWidth) {
+    const size_t w = intWidth == 0 ? 10 : static_cast<size_t>(std::max(intWidth, 0));
+    const size_t len = charCount(strText);
+    if (len >= w) return strText;
+    return std::string(w - len, ' ') + strText;
+}
+
+std::string WrapText(const std::string& strText, int intWidth) {
+    if (intWidth < 1) return strText;
+    const size_t w = static_cast<size_t>(intWidth);
+    if (charCount(strText) <= w) return strText;
+    std::string out;
+    std::string_view rest = strText;
+    while (charCount(rest) > w) {
+        const size_t limit = charOffset(rest, w);  // bytes of the first w characters
+        const size_t space = rest.substr(0, limit).find_last_of(' ');
+        const size_t cut = space == std::string_view::npos ? limit : space + 1;
+        out.append(rest.substr(0, cut));
+        out += '|';
+        rest.remove_prefix(cut);
+    }
+    out.append(rest);
+    return out;
+}
+
+}  // namespace core

@@ -1,0 +1,29 @@
+#pragma once
+// Module procedures: the list-row files of the newspaper pages and two text
+// layout helpers of the PDF copies.
+#include <string>
+
+namespace ui {
+class ListView;
+}
+
+namespace core {
+
+// Writes the rows of a list of a newspaper page into its list-row file:
+// InputFolder, the file key of the first newspaper page's header ("FRMNP1"),
+// "NP", the suffix, ".txt". One double-quoted line per row of "$"-separated
+// fields: current volume, certificate, printing centre, edition, the row
+// number, then the texts of sub-items 1 to columns - 1. Failures reach the
+// caller (a missing volume.txt after its box).
+void SaveListViewRows(ui::ListView& lvwSource, const std::string& strSuffix);
+
+// The text right-aligned with spaces in a field of `intWidth` characters (10
+// when 0); a text as long as the field or longer comes back unchanged.
+std::string RightAlign(const std::string& strText, int intWidth);
+
+// The text cut after the last space within each `intWidth` characters, pieces
+// joined by "|"; a word longer than the width is cut at the width. Removing
+// the "|" gives the text back.
+std::string WrapText(const std::string& strText, int intWidth);
+
+}  // namespace core

@@ -1,0 +1,43 @@
+#pragma once
+// Small text helpers shared by the form services: cutting at a delimiter,
+// comparing without regard to case, counting characters, and the field
+// encoding of the delimited files that the system writes and reads back.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+// The text cut at every occurrence of `delimiter`; every part is kept, empty
+// ones too. An empty text gives no parts; an empty delimiter gives the text whole.
+std::vector<std::string> split(std::string_view text, std::string_view delimiter);
+
+// Upper case of ASCII and of the Latin letters of the system's code page.
+std::string upperCase(std::string_view text);
+bool equalsNoCase(std::string_view a, std::string_view b);
+bool containsNoCase(std::string_view text, std::string_view part);
+
+// The text without the spaces at its end (spaces only, not tabs).
+std::string_view trimRightSpaces(std::string_view text);
+// The text without the spaces at both ends.
+std::string_view trimSpaces(std::string_view text);
+
+// Number of characters of a UTF-8 text.
+size_t charCount(std::string_view text);
+// Byte offset of character `n` (the size of the text when it has fewer).
+size_t charOffset(std::string_view text, size_t n);
+
+// A whole number written in decimal digits, with an optional sign and spaces
+// around it; false for anything else.
+bool parseWhole(std::string_view text, int& out);
+
+// A field of a delimited file: "%", the delimiter, '"', CR and LF are written
+// as "%" and two hex digits ("%25", "%3D", "%24", "%22", "%0D", "%0A"); a value
+// without them is written unchanged.
+std::string encodeField(std::string_view value, char delimiter);
+// The reverse: every "%" followed by two hex digits of an ASCII character
+// becomes that character; any other "%" stays as it is.
+std::string decodeField(std::string_view field);
+
+}  // namespace core

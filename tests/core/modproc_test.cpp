@@ -1,0 +1,140 @@
+// List-row files of the newspaper pages and the text layout of the PDF copies.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/mod_proc.h"
+#include "platform/files.h"
+#include "core_test_util.h"
+
+using namespace ui;
+using coretest::fixture;
+using coretest::Program;
+using coretest::readBytes;
+using coretest::writeBytes;
+
+namespace {
+
+// Stands in for the first newspaper page: its six header labels.
+class FirstPage : public Form {
+public:
+    explicit FirstPage(Application& a) : Form(a, "FRMNP1") {
+        static const ControlSpec plan[] = {
+            {Kind::Label, "lblCertNum", -1, "", 0, 0, 1000, 255, "C1"},
+            {Kind::Label, "lblAuditPeriod", -1, "", 0, 300, 1000, 255, "Jul-Dec 2023"},
+            {Kind::Label, "lblEdition", -1, "", 0, 600, 1000, 255, "Agra"},
+            {Kind::Label, "lblPrintingCentre", -1, "", 0, 900, 1000, 255, "Agra Press"},
+            {Kind::Label, "lblFreq", -1, "", 0, 1200, 1000, 255, "Daily"},
+            {Kind::Label, "lblCirculationSel", -1, "", 0, 1500, 1000, 255, "Average"},
+        };
+        build(plan);
+    }
+};
+
+// A later page with a list of three columns.
+class SchemesPage : public Form {
+public:
+    explicit SchemesPage(Application& a) : Form(a, "FRMNP4") {
+        static const ControlSpec plan[] = {
+            {Kind::ListView, "ListView1", -1, "", 0, 0, 6000, 2000, "", "columns=No|Scheme|Copies"},
+        };
+        build(plan);
+    }
+    ListView& list() { return control<ListView>("ListView1"); }
+};
+
+struct NewspaperProgram : Program {
+    NewspaperProgram() {
+        app.registerForm<FirstPage>("FRMNP1");
+        writeBytes(input("volume.txt"), "volume,description,pwdate\r\n41,Jan-Jun 2023,a\r\n42,Jul-Dec 2023,b\r\n");
+    }
+    std::string rowsFile(const std::string& suffix) const {
+        return input("C1Jul-Dec 2023AgraAgra PressDailyAverageNP" + suffix + ".txt");
+    }
+};
+
+TEST(SaveListViewRows, WritesOneQuotedRecordPerRowUnderThePagesFileKey) {
+    NewspaperProgram p;
+    auto& page = p.app.form<SchemesPage>();
+    page.list().addItem("1", {"Scheme A", "100"});
+    page.list().addItem("2", {"Scheme B", "250"});
+    core::SaveListViewRows(page.list(), "4_flex1");
+    EXPECT_EQ(readBytes(p.rowsFile("4_flex1")), fixture("list_rows/two_rows.txt"));
+    EXPECT_TRUE(p.app.isLoaded(*p.app.loadedForm("FRMNP1"))) << "the first page is found by its name";
+
+    page.list().clear();
+    core::SaveListViewRows(page.list(), "4_flex1");
+    EXPECT_EQ(readBytes(p.rowsFile("4_flex1")), "") << "saving again replaces the file; no rows, no lines";
+}
+
+TEST(SaveListViewRows, EncodesWhatWouldBreakARecordAndKeepsTheKeySafeForAFileName) {
+    NewspaperProgram p;
+    auto& first = *p.app.formByName("FRMNP1");
+    first.control<Label>("lblCertNum").setCaption("C/1");
+    first.control<Label>("lblEdition").setCaption("A$B");
+    auto& page = p.app.form<SchemesPage>();
+    page.list().addItem("1", {"Say \"yes\"", "5%"});
+    page.list().addItem("2", {"two\r\nlines"});  // its last column is empty
+    core::SaveListViewRows(page.list(), "2_flex2");
+    EXPECT_EQ(readBytes(p.input("C_1Jul-Dec 2023A$BAgra PressDailyAverageNP2_flex2.txt")),
+              "\"42$C/1$Agra Press$A%24B$1$Say %22yes%22$5%25\"\r\n"
+              "\"42$C/1$Agra Press$A%24B$2$two%0D%0Alines$\"\r\n");
+}
+
+TEST(SaveListViewRows, AMissingPeriodListIsReportedAndReachesTheCaller) {
+    NewspaperProgram p;
+    std::filesystem::remove(p.input("volume.txt"));
+    auto& page = p.app.form<SchemesPage>();
+    page.list().addItem("1", {"x", "y"});
+    p.dialogs.expect("Error: File not found " + p.input("volume.txt"), "Error", Icon::Critical);
+    EXPECT_THROW(core::SaveListViewRows(page.list(), "6_flex1"), platform::FileError);
+    EXPECT_FALSE(std::filesystem::exists(p.rowsFile("6_flex1")));
+}
+
+TEST(RightAlign, PadsOnTheLeftUpToTheFieldWidth) {
+    struct Case {
+        const char* text;
+        int width;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"abc", 0, "       abc"},   {"abc", 3, "abc"},      {"abc", 5, "  abc"},  {"123456789012", 5, "123456789012"},
+        {"", 3, "   "},             {"1,234", 0, "     1,234"}, {"(12)", 5, " (12)"},
+        {"Caf\xC3\xA9", 5, " Caf\xC3\xA9"},  // characters, not bytes
+    };
+    for (const Case& c : cases) EXPECT_EQ(core::RightAlign(c.text, c.width), c.result) << c.text << " " << c.width;
+}
+
+TEST(WrapText, CutsAfterTheLastSpaceWithinTheWidth) {
+    struct Case {
+        const char* text;
+        int width;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"abc def ghi", 5, "abc |def |ghi"},
+        {"abc def", 5, "abc |def"},
+        {"abcde", 5, "abcde"},
+        {"abc", 5, "abc"},
+        {"The publisher certifies the figures", 12, "The |publisher |certifies |the figures"},
+        {"a verylongwordindeed b", 6, "a |verylo|ngword|indeed| b"},  // a word longer than the width is cut
+        {"abcdefghij", 4, "abcd|efgh|ij"},
+        {"ab  cd", 3, "ab | cd"},
+    };
+    for (const Case& c : cases) {
+        const std::string wrapped = core::WrapText(c.text, c.width);
+        EXPECT_EQ(wrapped, c.result) << c.text;
+        std::string joined;
+        size_t longest = 0, from = 0;
+        for (size_t bar; from <= wrapped.size(); from = bar + 1) {
+            bar = wrapped.find('|', from);
+            if (bar == std::string::npos) bar = wrapped.size();
+            longest = std::max(longest, bar - from);
+            joined += wrapped.substr(from, bar - from);
+        }
+        EXPECT_EQ(joined, c.text) << "no character lost or doubled";
+        EXPECT_LE(longest, static_cast<size_t>(c.width)) << c.text;
+    }
+}
+
+}  // namespace

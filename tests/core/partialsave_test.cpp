@@ -1,0 +1,457 @@
+// Partial-save sets: the nine files, the restore's matching rules, a round
+// trip, a failed save, and the deletion and copying of a set.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <map>
+
+#include "core/clsFileTransaction.h"
+#include "core_test_util.h"
+
+using namespace ui;
+namespace t = ui::testing;
+using coretest::fixture;
+using coretest::Program;
+using coretest::readBytes;
+using coretest::writeBytes;
+
+namespace {
+
+const char* const kSetFiles[] = {"Labels.txt", "TextBoxes.txt", "CommandButtons.txt", "Frames.txt", "Grids.txt",
+                                 "Gridvals.txt", "List.txt",   "checkbox.txt",       "dtpicker.txt"};
+
+// A small form with every kind of control, saved or not.
+const ControlSpec kKindsPlan[] = {
+    {Kind::Label, "lblA", -1, "", 120, 120, 1200, 255, "0"},
+    {Kind::Label, "lblB", 3, "", 120, 480, 1200, 255, "May"},
+    {Kind::Label, "lblHidden", -1, "", 120, 840, 1200, 255, "w", "visible=0"},
+    {Kind::TextBox, "txtA", -1, "", 1440, 120, 1200, 285, "12"},
+    {Kind::TextBox, "txtM", 0, "", 1440, 480, 1200, 285, "5", "enabled=0"},
+    {Kind::CommandButton, "cmdA", -1, "", 3000, 120, 1200, 375, "&Add", "enabled=0"},
+    {Kind::CommandButton, "cmdArr", 0, "", 3000, 600, 1200, 375, "Add"},
+    {Kind::CommandButton, "cmdArr", 1, "", 3000, 1080, 1200, 375, "Edit"},
+    {Kind::Frame, "Frame1", 0, "", 120, 1800, 6000, 2000, "Panel"},
+    {Kind::Frame, "fraX", -1, "", 6300, 1800, 2000, 2000, "", "enabled=0"},
+    {Kind::Grid, "grd", -1, "Frame1(0)", 120, 240, 5000, 1200, "", "rows=2;cols=3"},
+    {Kind::ComboBox, "cmbX", -1, "", 120, 4000, 2000, 315, ""},
+    {Kind::ComboBox, "cmbE", -1, "", 2400, 4000, 2000, 315, ""},
+    {Kind::CheckBox, "chkA", -1, "", 120, 4500, 2000, 255, "Grey", "value=2"},
+    {Kind::CheckBox, "chkD", 1, "", 2400, 4500, 2000, 255, "Day", "value=1"},
+    {Kind::DatePicker, "dtpFrom", -1, "", 120, 4900, 2000, 315, "", "value=2024-03-31 14:05:09"},
+    {Kind::DatePicker, "dtpTo", 0, "", 2400, 4900, 2000, 315, "", "value=2024-04-01"},
+    {Kind::OptionButton, "optA", -1, "", 120, 5400, 2000, 255, "Not saved"},
+    {Kind::ListView, "lvw", -1, "", 120, 5800, 4000, 1000, "", "columns=A|B"},
+    {Kind::Timer, "Timer1", -1, "", 0, 0, 0, 0, "", "interval=1000;enabled=0"},
+};
+
+class KindsForm : public Form {
+public:
+    explicit KindsForm(Application& a, const char* name = "frmKinds") : Form(a, name) {
+        build(kKindsPlan);
+        auto& g = grd();
+        const char* cells[2][3] = {{"", "Town", "Copies"}, {"1", "Agra", "1200"}};
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 3; ++c) g.setTextMatrix(r, c, cells[r][c]);
+        g.setRow(1);
+        g.setCol(1);
+        combo("cmbX").addItem("A");
+        combo("cmbX").addItem("B");
+    }
+    Grid& grd() { return control<Grid>("grd"); }
+    ComboBox& combo(const char* n) { return control<ComboBox>(n); }
+    Label& label(const char* n, std::optional<int> i = std::nullopt) { return control<Label>(n, i); }
+    TextBox& box(const char* n, std::optional<int> i = std::nullopt) { return control<TextBox>(n, i); }
+    CommandButton& button(const char* n, std::optional<int> i = std::nullopt) { return control<CommandButton>(n, i); }
+    CheckBox& check(const char* n, std::optional<int> i = std::nullopt) { return control<CheckBox>(n, i); }
+    DatePicker& picker(const char* n, std::optional<int> i = std::nullopt) { return control<DatePicker>(n, i); }
+};
+
+// The average White Form's name: its restore ends with the Section II reminder.
+class AvgForm : public Form {
+public:
+    explicit AvgForm(Application& a) : Form(a, "frmavg") {
+        static const ControlSpec plan[] = {
+            {Kind::Label, "lblCertNum", -1, "", 0, 0, 1000, 255, "C1"},
+            {Kind::TextBox, "txtpubdays", -1, "", 0, 300, 1000, 285, "26"},
+        };
+        build(plan);
+    }
+};
+
+class Yellow2Form : public Form {
+public:
+    explicit Yellow2Form(Application& a) : Form(a, "frmYellow2") {
+        static const ControlSpec plan[] = {{Kind::TextBox, "txtName", -1, "", 0, 0, 1000, 285, "x"}};
+        build(plan);
+    }
+};
+
+std::string base(const Program& p, const std::string& form = "frmKinds") {
+    return p.input("C1Jan-Jun 2024Agra") + form;
+}
+
+TEST(DoPartialSave, WritesTheNineFilesOfTheFormByteForByte) {
+    Program p;
+    auto& f = p.app.form<KindsForm>();
+    core::clsFileTransaction(p.app).DoPartialSave(f, base(p));
+    for (const char* file : kSetFiles) EXPECT_EQ(readBytes(base(p) + file), fixture(std::string("partial_save/") + file)) << file;
+    EXPECT_EQ(f.grd().row(), 1);
+    EXPECT_EQ(f.grd().col(), 2) << "the current cell stays on the last cell";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.app.inputFolder()), {}), 9)
+        << "nothing else is left in the input folder";
+}
+
+TEST(DoPartialSave, AFormWithoutSomeKindsGetsHeadersAloneAndEachSaveReplacesTheSet) {
+    Program p;
+    auto& f = p.app.form<AvgForm>();
+    core::clsFileTransaction files(p.app);
+    const std::string b = base(p, "frmavg");
+    writeBytes(b + "checkbox.txt", "CheckBoxName=Index=Value\r\nold==1\r\n");
+    files.DoPartialSave(f, b);
+    EXPECT_EQ(readBytes(b + "checkbox.txt"), "CheckBoxName=Index=Value\r\n");
+    EXPECT_EQ(readBytes(b + "dtpicker.txt"), "DTPickerName=Index=Value\r\n");
+    EXPECT_EQ(readBytes(b + "Gridvals.txt"), "GridName=GridRow=GridCol=GridVal\r\n");
+    EXPECT_EQ(readBytes(b + "List.txt"), "ListName=ListVal\r\n");
+    EXPECT_EQ(readBytes(b + "Grids.txt"), "GridName=Rows=Cols\r\n==\r\n");
+    EXPECT_EQ(readBytes(b + "Labels.txt"), "LabelName=Index=Value\r\nlblCertNum= =C1\r\n= =\r\n");
+
+    f.control<TextBox>("txtpubdays").setText("Caf\xC3\xA9");
+    files.DoPartialSave(f, b);
+    EXPECT_EQ(readBytes(b + "TextBoxes.txt"), "TextBox=Value=Enabled=Index\r\ntxtpubdays=Caf\xE9=True=\r\n===\r\n")
+        << "replaced whole, in the system's code page";
+}
+
+TEST(DoPartialSave, EncodesTheCharactersTheFormatCannotCarry) {
+    Program p;
+    auto& f = p.app.form<KindsForm>();
+    f.label("lblA").setCaption("a=b%c");
+    f.box("txtA").setText("line1\r\nline2 \"q\"");
+    f.combo("cmbE").addItem("x=y");
+    f.grd().setTextMatrix(0, 0, "50%");
+    core::clsFileTransaction(p.app).DoPartialSave(f, base(p));
+    EXPECT_NE(readBytes(base(p) + "Labels.txt").find("\r\nlblA= =a%3Db%25c\r\n"), std::string::npos);
+    EXPECT_NE(readBytes(base(p) + "TextBoxes.txt").find("\r\ntxtA=line1%0D%0Aline2 %22q%22=True=\r\n"),
+              std::string::npos);
+    EXPECT_NE(readBytes(base(p) + "List.txt").find("\r\ncmbE=x%3Dy\r\ncmbE=\r\n"), std::string::npos);
+    EXPECT_NE(readBytes(base(p) + "Gridvals.txt").find("\r\ngrd=0=0=50%25\r\n"), std::string::npos);
+}
+
+TEST(PartialSaveSet, ARoundTripGivesBackEveryControlOfTheForm) {
+    Program p;
+    auto& f = p.app.form<KindsForm>();
+    core::clsFileTransaction files(p.app);
+    f.label("lblA").setCaption("a=b%c %3D");
+    f.box("txtA").setText("two\r\nlines = \"x\"");
+    f.box("txtA").setEnabled(false);
+    f.button("cmdA").setCaption("&Save");
+    f.find("fraX")->setEnabled(true);
+    f.grd().setRows(3);
+    f.grd().setTextMatrix(2, 1, "Pune=PN");
+    f.combo("cmbE").addItem("");
+    f.combo("cmbE").addItem("only");
+    f.check("chkA").setValue(0);
+    f.picker("dtpTo", 0).setValue({2023, 12, 31, 23, 59, 58});
+    files.DoPartialSave(f, base(p));
+
+    // Everything changes after the save…
+    f.label("lblA").setCaption("changed");
+    f.label("lblB", 3).setCaption("changed");
+    f.label("lblHidden").setCaption("changed");
+    f.box("txtA").setText("changed");
+    f.box("txtA").setEnabled(true);
+    f.box("txtM", 0).setText("changed");
+    f.box("txtM", 0).setEnabled(true);
+    f.button("cmdA").setCaption("changed");
+    f.button("cmdA").setEnabled(true);
+    f.find("Frame1", 0)->setEnabled(false);
+    f.find("fraX")->setEnabled(false);
+    f.grd().setRows(5);
+    f.grd().setCols(2);
+    f.grd().setTextMatrix(1, 1, "changed");
+    f.combo("cmbX").clear();
+    f.combo("cmbX").addItem("Z");
+    f.combo("cmbE").clear();
+    f.check("chkA").setValue(1);
+    f.check("chkD", 1).setValue(2);
+    f.picker("dtpFrom").setValue({2020, 1, 1});
+    f.picker("dtpTo", 0).setValue({2020, 1, 1});
+
+    // …and comes back.
+    files.RetrievePartialSave(f, base(p));
+    EXPECT_EQ(f.label("lblA").caption(), "a=b%c %3D");
+    EXPECT_EQ(f.label("lblB", 3).caption(), "May");
+    EXPECT_EQ(f.label("lblHidden").caption(), "w") << "hidden controls are saved like the others";
+    EXPECT_EQ(f.box("txtA").text(), "two\r\nlines = \"x\"");
+    EXPECT_FALSE(f.box("txtA").enabled());
+    EXPECT_EQ(f.box("txtM", 0).text(), "5");
+    EXPECT_FALSE(f.box("txtM", 0).enabled());
+    EXPECT_EQ(f.button("cmdA").caption(), "&Save");
+    EXPECT_FALSE(f.button("cmdA").enabled());
+    EXPECT_TRUE(f.find("Frame1", 0)->enabled());
+    EXPECT_TRUE(f.find("fraX")->enabled());
+    ASSERT_EQ(f.grd().rows(), 3);
+    ASSERT_EQ(f.grd().cols(), 3);
+    EXPECT_EQ(f.grd().textMatrix(0, 1), "Town");
+    EXPECT_EQ(f.grd().textMatrix(1, 1), "Agra");
+    EXPECT_EQ(f.grd().textMatrix(2, 1), "Pune=PN");
+    EXPECT_EQ(f.grd().row(), 2);
+    EXPECT_EQ(f.grd().col(), 2) << "the current cell is the last cell set";
+    ASSERT_EQ(f.combo("cmbX").listCount(), 2) << "the list comes back whole, in place of what it held";
+    EXPECT_EQ(f.combo("cmbX").list(0), "A");
+    EXPECT_EQ(f.combo("cmbX").list(1), "B");
+    ASSERT_EQ(f.combo("cmbE").listCount(), 2);
+    EXPECT_EQ(f.combo("cmbE").list(0), "") << "an empty item comes back too";
+    EXPECT_EQ(f.combo("cmbE").list(1), "only");
+    EXPECT_EQ(f.check("chkA").value(), 0);
+    EXPECT_EQ(f.check("chkD", 1).value(), 1);
+    EXPECT_EQ(f.picker("dtpFrom").value(), (platform::DateTime{2024, 3, 31, 14, 5, 9}));
+    EXPECT_EQ(f.picker("dtpTo", 0).value(), (platform::DateTime{2023, 12, 31, 23, 59, 58}));
+    // Buttons carry no index: every element of an array ends with the last record of its name.
+    EXPECT_EQ(f.button("cmdArr", 0).caption(), "Edit");
+    EXPECT_EQ(f.button("cmdArr", 1).caption(), "Edit");
+}
+
+TEST(RetrievePartialSave, MatchesByTheRulesOfEachKind) {
+    Program p;
+    auto& f = p.app.form<KindsForm>();
+    const std::string b = base(p);
+    writeBytes(b + "Labels.txt",
+               "LabelName=Index=Value\r\nlblA=7=any index\r\nLBLA= =other case\r\nlblB=2=wrong index\r\n"
+               "lblB=3=June\r\nlblB= =no index\r\n= =\r\n");
+    writeBytes(b + "TextBoxes.txt", "TextBox=Value=Enabled=Index\r\nTXTA=typed=False=\r\ntxtM=9=True=1\r\n"
+                                    "txtm=8=True=0\r\n===\r\n");
+    writeBytes(b + "CommandButtons.txt", "CommandName=Caption=Enabled\r\nCMDA=&Go=True\r\ncmdArr=One=True\r\n"
+                                         "cmdArr=Two=False\r\n==\r\n");
+    writeBytes(b + "Frames.txt", "FrameName=Index=Enabled\r\nFrame1=1=False\r\nFRAX==True\r\nfraX=5=maybe\r\n==\r\n");
+    writeBytes(b + "Grids.txt", "GridName=Rows=Cols\r\nGRD=9=9\r\ngrd=3=x\r\n==\r\n");
+    writeBytes(b + "Gridvals.txt", "GridName=GridRow=GridCol=GridVal\r\ngrd=2=0=new\r\ngrd=7=0=beyond\r\n"
+                                   "Grd=1=1=other case\r\ngrd=1=2=%\r\n");
+    writeBytes(b + "List.txt", "ListName=ListVal\r\ngone=Q\r\ngone=\r\ncmbE=E1\r\ncmbE=\r\n");
+    writeBytes(b + "checkbox.txt", "CheckBoxName=Index=Value\r\nchkA= =1\r\nchkD=1=7\r\n");
+    writeBytes(b + "dtpicker.txt", "DTPickerName=Index=Value\r\ndtpFrom==31/03/2024\r\ndtpTo=0=2025-01-02 03:04:05\r\n");
+    core::clsFileTransaction(p.app).RetrievePartialSave(f, b);
+
+    EXPECT_EQ(f.label("lblA").caption(), "any index") << "a label outside an array matches on its name alone";
+    EXPECT_EQ(f.label("lblB", 3).caption(), "June") << "an array element takes only its index";
+    EXPECT_EQ(f.box("txtA").text(), "typed") << "text boxes match without regard to case";
+    EXPECT_FALSE(f.box("txtA").enabled());
+    EXPECT_EQ(f.box("txtM", 0).text(), "8");
+    EXPECT_EQ(f.button("cmdA").caption(), "&Go");
+    EXPECT_TRUE(f.button("cmdA").enabled());
+    EXPECT_EQ(f.button("cmdArr", 0).caption(), "Two");
+    EXPECT_FALSE(f.button("cmdArr", 1).enabled());
+    EXPECT_TRUE(f.find("Frame1", 0)->enabled()) << "another index";
+    EXPECT_FALSE(f.find("fraX")->enabled()) << "frames match their name exactly; \"maybe\" is no state";
+    EXPECT_EQ(f.grd().rows(), 3) << "names exact; a column count that is no number leaves the columns";
+    EXPECT_EQ(f.grd().cols(), 3);
+    EXPECT_EQ(f.grd().textMatrix(2, 0), "new");
+    EXPECT_EQ(f.grd().textMatrix(1, 1), "Agra");
+    EXPECT_EQ(f.grd().textMatrix(1, 2), "%") << "a lone % is kept as it is";
+    EXPECT_EQ(f.combo("cmbX").listCount(), 2) << "a combo box without records keeps its list";
+    ASSERT_EQ(f.combo("cmbE").listCount(), 1);
+    EXPECT_EQ(f.combo("cmbE").list(0), "E1");
+    EXPECT_EQ(f.check("chkA").value(), 1);
+    EXPECT_EQ(f.check("chkD", 1).value(), 1) << "a value the check box cannot take leaves it";
+    EXPECT_EQ(f.picker("dtpFrom").value(), (platform::DateTime{2024, 3, 31, 14, 5, 9})) << "no date: left as it was";
+    EXPECT_EQ(f.picker("dtpTo", 0).value(), (platform::DateTime{2025, 1, 2, 3, 4, 5}));
+}
+
+TEST(RetrievePartialSave, SetsControlsThroughTheirSettersSoTheFormReacts) {
+    Program p;
+    auto& f = p.app.form<KindsForm>();
+    core::clsFileTransaction files(p.app);
+    files.DoPartialSave(f, base(p));
+    std::vector<std::string> events;
+    f.box("txtA").Change = [&] { events.push_back("txtA.Change"); };
+    f.check("chkA").Click = [&] { events.push_back("chkA.Click:" + f.box("txtA").text()); };
+    f.picker("dtpFrom").Change = [&] { events.push_back("dtpFrom.Change"); };
+    f.box("txtA").setText("");
+    f.check("chkA").setValue(0);
+    f.picker("dtpFrom").setValue({2001, 1, 1});
+    events.clear();
+    files.RetrievePartialSave(f, base(p));
+    EXPECT_EQ(events, (std::vector<std::string>{"txtA.Change", "chkA.Click:12", "dtpFrom.Change"}))
+        << "check boxes and date pickers come after the text boxes";
+}
+
+TEST(RetrievePartialSave, AMissingFileIsReportedOncePerColumnAndTheRestStillComesBack) {
+    Program p;
+    auto& f = p.app.form<KindsForm>();
+    core::clsFileTransaction files(p.app);
+    files.DoPartialSave(f, base(p));
+    std::filesystem::remove(base(p) + "TextBoxes.txt");
+    f.box("txtA").setText("typed since");
+    f.button("cmdA").setCaption("x");
+    f.check("chkA").setValue(0);
+    const std::string message = "Error: File not found " + base(p) + "TextBoxes.txt";
+    for (int i = 0; i < 4; ++i) p.dialogs.expect(message, "Error", Icon::Critical);
+    files.RetrievePartialSave(f, base(p));
+    EXPECT_EQ(f.box("txtA").text(), "typed since");
+    EXPECT_EQ(f.button("cmdA").caption(), "&Add");
+    EXPECT_EQ(f.check("chkA").value(), 2) << "a grayed check box is grayed again";
+
+    // A file of the set with a line the reader cannot take changes nothing of its kind, silently.
+    writeBytes(base(p) + "Labels.txt", "LabelName=Index=Value\r\nlblA= =new\r\n\r\n");
+    f.box("txtA").setText("kept");
+    for (int i = 0; i < 4; ++i) p.dialogs.expect(message, "Error", Icon::Critical);
+    files.RetrievePartialSave(f, base(p));
+    EXPECT_EQ(f.label("lblA").caption(), "0");
+}
+
+TEST(RetrievePartialSave, TheWhiteFormsEndWithTheSectionTwoReminder) {
+    Program p;
+    core::clsFileTransaction files(p.app);
+    auto& avg = p.app.form<AvgForm>();
+    files.DoPartialSave(avg, base(p, "frmavg"));
+    avg.control<TextBox>("txtpubdays").setText("");
+    p.dialogs.expect("If you were in SectionII when you last partially saved the form then please press SectionII again",
+                     "VLM", Icon::Information);
+    files.RetrievePartialSave(avg, base(p, "frmavg"));
+    EXPECT_EQ(avg.control<TextBox>("txtpubdays").text(), "26");
+
+    auto& y2 = p.app.form<Yellow2Form>();
+    files.DoPartialSave(y2, base(p, "frmYellow2"));
+    files.RetrievePartialSave(y2, base(p, "frmYellow2"));  // no box
+    EXPECT_EQ(p.dialogs.boxes().size(), 1u);
+}
+
+TEST(RetrievePartialSave, ComboBoxListsComeBackWhole) {
+    Program p;
+    Form f(p.app, "frmLists");
+    static const ControlSpec plan[] = {
+        {Kind::ComboBox, "cmbDay", 0, "", 0, 0, 2000, 315, ""},
+        {Kind::ComboBox, "cmbDay", 1, "", 0, 400, 2000, 315, ""},
+        {Kind::ComboBox, "cmbOne", -1, "", 0, 800, 2000, 315, ""},
+        {Kind::ComboBox, "cmbTyped", -1, "", 0, 1200, 2000, 315, ""},
+    };
+    f.build(plan);
+    auto items = [&](const char* name, std::optional<int> i = std::nullopt) {
+        std::vector<std::string> out;
+        auto& c = f.control<ComboBox>(name, i);
+        for (int k = 0; k < c.listCount(); ++k) out.push_back(c.list(k));
+        return out;
+    };
+    for (const char* item : {"Mon", "Tue"}) f.control<ComboBox>("cmbDay", 0).addItem(item);
+    f.control<ComboBox>("cmbDay", 1).addItem("Wed");
+    for (const char* item : {"", "x", ""}) f.control<ComboBox>("cmbOne").addItem(item);
+    f.control<ComboBox>("cmbTyped").addItem("listed");
+    core::clsFileTransaction files(p.app);
+    const std::string b = base(p, "frmLists");
+    files.DoPartialSave(f, b);
+    EXPECT_EQ(readBytes(b + "List.txt"),
+              "ListName=ListVal\r\ncmbDay=Mon\r\ncmbDay=Tue\r\ncmbDay=\r\ncmbDay=Wed\r\ncmbDay=\r\n"
+              "cmbOne=\r\ncmbOne=x\r\ncmbOne=\r\ncmbOne=\r\ncmbTyped=listed\r\ncmbTyped=\r\n");
+
+    for (auto* c : f.array<ComboBox>("cmbDay")) c->addItem("extra");
+    f.control<ComboBox>("cmbOne").clear();
+    f.control<ComboBox>("cmbTyped").setText("typed");
+    files.RetrievePartialSave(f, b);
+    EXPECT_EQ(items("cmbDay", 0), (std::vector<std::string>{"Mon", "Tue"}));
+    EXPECT_EQ(items("cmbDay", 1), (std::vector<std::string>{"Wed"}));
+    EXPECT_EQ(items("cmbOne"), (std::vector<std::string>{"", "x", ""})) << "empty items of a single combo box";
+    EXPECT_EQ(items("cmbTyped"), (std::vector<std::string>{"listed"}));
+    EXPECT_EQ(f.control<ComboBox>("cmbTyped").text(), "typed") << "the typed text of an editable combo box stays";
+}
+
+// A form saving itself as the forms do: the success box only after a save that worked.
+class SavingForm : public KindsForm {
+public:
+    explicit SavingForm(Application& a) : KindsForm(a, "frmSaving") {
+        static const ControlSpec plan[] = {{Kind::CommandButton, "cmdPartialSave", -1, "", 6300, 120, 1500, 375, "Save"}};
+        build(plan);
+        control<CommandButton>("cmdPartialSave").Click = [this] {
+            try {
+                core::clsFileTransaction(app()).DoPartialSave(*this, setBase);
+            } catch (const core::SaveFailed&) {
+                return;  // reported by the save
+            }
+            app().msgBox("Partial Save Completed", Buttons::OK, Icon::Information, std::string("Partial Save"));
+        };
+    }
+    std::string setBase;
+};
+
+TEST(DoPartialSave, AFailedSaveIsReportedAndLeavesThePreviousSetWhole) {
+    Program p;
+    auto& f = p.app.form<SavingForm>();
+    f.show();
+    f.setBase = base(p, "frmSaving");
+    p.dialogs.expect("Partial Save Completed", "Partial Save", Icon::Information);
+    t::click(f.control<CommandButton>("cmdPartialSave"));
+    std::map<std::string, std::string> before;
+    for (const char* file : kSetFiles) before[file] = readBytes(f.setBase + file);
+
+    // Grids.txt cannot be replaced: the member sees why, and no "completed".
+    std::filesystem::remove(f.setBase + "Grids.txt");
+    std::filesystem::create_directory(f.setBase + "Grids.txt");
+    f.box("txtA").setText("not saved");
+    f.label("lblA").setCaption("not saved");
+    p.dialogs.expect("Path/File access error " + f.setBase + "Grids.txt", "Error", Icon::Critical);
+    t::click(f.control<CommandButton>("cmdPartialSave"));
+    for (const char* file : kSetFiles) {
+        if (std::string(file) == "Grids.txt") continue;
+        EXPECT_EQ(readBytes(f.setBase + file), before[file]) << file;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.app.inputFolder()), {}), 9)
+        << "no temporary file is left behind";
+
+    // A missing input folder.
+    f.setBase = p.folder.path() + "/gone/C1frmSaving";
+    p.dialogs.expect("Path not found " + f.setBase + "Gridvals.txt", "Error", Icon::Critical);
+    t::click(f.control<CommandButton>("cmdPartialSave"));
+    p.dialogs.expect("Path not found " + f.setBase + "Gridvals.txt", "Error", Icon::Critical);
+    try {
+        core::clsFileTransaction(p.app).DoPartialSave(f, f.setBase);
+        ADD_FAILURE() << "no failure";
+    } catch (const core::SaveFailed& e) {
+        EXPECT_EQ(e.description(), "Path not found");
+        EXPECT_EQ(e.path(), f.setBase + "Gridvals.txt");
+    }
+}
+
+TEST(ClearAll, DeletesWhatExistsOfTheSet) {
+    Program p;
+    core::clsFileTransaction files(p.app);
+    const std::string b = base(p);
+    EXPECT_FALSE(files.ClearAll(b)) << "no file of the set";
+    writeBytes(b + "Labels.txt", "LabelName=Index=Value\r\n= =\r\n");
+    writeBytes(b + "List.txt", "ListName=ListVal\r\n");
+    writeBytes(p.input("C1Jan-Jun 2024AgrafrmavgLabels.txt"), "another set");
+    EXPECT_TRUE(files.ClearAll(b));
+    EXPECT_FALSE(files.FileExists(b + "Labels.txt"));
+    EXPECT_FALSE(files.FileExists(b + "List.txt"));
+    EXPECT_TRUE(files.FileExists(p.input("C1Jan-Jun 2024AgrafrmavgLabels.txt")));
+    EXPECT_FALSE(files.ClearAll(b));
+
+    // A read-only file is not forced: false, and the set stays whole from there on.
+    auto& f = p.app.form<KindsForm>();
+    files.DoPartialSave(f, b);
+    ::chmod((b + "Labels.txt").c_str(), 0444);
+    EXPECT_FALSE(files.ClearAll(b));
+    for (const char* file : kSetFiles) EXPECT_TRUE(files.FileExists(b + file)) << file;
+    ::chmod((b + "Labels.txt").c_str(), 0644);
+    EXPECT_TRUE(files.ClearAll(b));
+    for (const char* file : kSetFiles) EXPECT_FALSE(files.FileExists(b + file)) << file;
+}
+
+TEST(SaveFiles, CopiesTheSetIntoAnotherFolder) {
+    Program p;
+    core::clsFileTransaction files(p.app);
+    const std::string b = base(p);
+    const std::string report = p.folder.path() + "/report/";
+    std::filesystem::create_directories(report);
+    EXPECT_FALSE(files.SaveFiles(report, b));
+    auto& f = p.app.form<KindsForm>();
+    files.DoPartialSave(f, b);
+    writeBytes(report + "C1Jan-Jun 2024AgrafrmKindsLabels.txt", "older copy");
+    EXPECT_TRUE(files.SaveFiles(report, b));
+    for (const char* file : kSetFiles) {
+        EXPECT_EQ(readBytes(report + "C1Jan-Jun 2024AgrafrmKinds" + file), readBytes(b + file)) << file;
+        EXPECT_TRUE(files.FileExists(b + file)) << "the set stays";
+    }
+    EXPECT_FALSE(files.SaveFiles(p.folder.path() + "/nowhere/", b)) << "a missing folder";
+}
+
+}  // namespace
