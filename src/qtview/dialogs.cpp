@@ -1,0 +1,102 @@
+#include "qtview/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+#include "qtview/adapters.h"
+
+namespace qtview {
+
+namespace {
+
+using SB = QMessageBox::StandardButton;
+
+std::vector<std::pair<SB, ui::Answer>> buttonsOf(ui::Buttons b) {
+    switch (b) {
+        case ui::Buttons::OK: return {{SB::Ok, ui::Answer::OK}};
+        case ui::Buttons::OKCancel: return {{SB::Ok, ui::Answer::OK}, {SB::Cancel, ui::Answer::Cancel}};
+        case ui::Buttons::AbortRetryIgnore:
+            return {{SB::Abort, ui::Answer::Abort}, {SB::Retry, ui::Answer::Retry}, {SB::Ignore, ui::Answer::Ignore}};
+        case ui::Buttons::YesNoCancel:
+            return {{SB::Yes, ui::Answer::Yes}, {SB::No, ui::Answer::No}, {SB::Cancel, ui::Answer::Cancel}};
+        case ui::Buttons::YesNo: return {{SB::Yes, ui::Answer::Yes}, {SB::No, ui::Answer::No}};
+        case ui::Buttons::RetryCancel: return {{SB::Retry, ui::Answer::Retry}, {SB::Cancel, ui::Answer::Cancel}};
+    }
+    return {{SB::Ok, ui::Answer::OK}};
+}
+
+QMessageBox::Icon iconOf(ui::Icon i) {
+    switch (i) {
+        case ui::Icon::Critical: return QMessageBox::Critical;
+        case ui::Icon::Question: return QMessageBox::Question;
+        case ui::Icon::Exclamation: return QMessageBox::Warning;
+        case ui::Icon::Information: return QMessageBox::Information;
+        case ui::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QWidget* QtDialogs::parentWidget() const {
+    if (parent_) return parent_;
+    return QApplication::activeWindow();
+}
+
+void QtDialogs::giveBackActivation(QWidget* parent) {
+    // Without a window manager nobody hands the activation back once the box
+    // goes, and the window would no longer take keys.
+    if (parent && parent->isVisible()) parent->activateWindow();
+}
+
+ui::Answer QtDialogs::msgBox(const std::string& text, ui::Buttons buttons, ui::Icon icon, const std::string& title) {
+    QWidget* parent = parentWidget();
+    QMessageBox box(parent);
+    box.setWindowTitle(detail::qs(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(detail::qs(text));
+    box.setIcon(iconOf(icon));
+    auto map = buttonsOf(buttons);
+    QMessageBox::StandardButtons set;
+    for (auto& [sb, answer] : map) set |= sb;
+    box.setStandardButtons(set);
+    box.setDefaultButton(map.front().first);  // the first button is the default
+    // Escape answers Cancel where there is one; a box with OK alone closes with OK.
+    for (auto& [sb, answer] : map)
+        if (answer == ui::Answer::Cancel) box.setEscapeButton(sb);
+    if (map.size() == 1) box.setEscapeButton(map.front().first);
+    box.exec();
+    giveBackActivation(parent);
+    SB clicked = box.standardButton(box.clickedButton());
+    for (auto& [sb, answer] : map)
+        if (sb == clicked) return answer;
+    // Closed without a button (no escape button): the last choice, as the safest.
+    return map.back().second;
+}
+
+std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title, const std::string& deflt) {
+    QWidget* parent = parentWidget();
+    QInputDialog dlg(parent);
+    dlg.setInputMode(QInputDialog::TextInput);
+    dlg.setWindowTitle(detail::qs(title));
+    dlg.setLabelText(detail::qs(prompt));
+    dlg.setTextValue(detail::qs(deflt));
+    int result = dlg.exec();
+    giveBackActivation(parent);
+    if (result != QDialog::Accepted) return "";
+    return detail::ss(dlg.textValue());
+}
+
+std::optional<std::string> QtDialogs::chooseFolder(const std::string& title, const std::string& start) {
+    QWidget* parent = parentWidget();
+    QString dir = QFileDialog::getExistingDirectory(parent, detail::qs(title), detail::qs(start));
+    giveBackActivation(parent);
+    if (dir.isEmpty()) return std::nullopt;
+    return detail::ss(dir);
+}
+
+}  // namespace qtview

@@ -1,0 +1,762 @@
+#include "qtview/mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "qtview/adapters.h"
+#include "ui/input.h"
+
+namespace qtview {
+
+using detail::Adapter;
+using detail::px;
+using detail::qcolor;
+using detail::qs;
+
+namespace {
+
+// Counts the view's own work on the widgets: signals and focus moves that come
+// while it runs are not the user's.
+struct Busy {
+    int& n;
+    explicit Busy(int& v) : n(v) { ++n; }
+    ~Busy() { --n; }
+};
+
+// Adapters of controls that have gone, freed when the event loop is back at the
+// level where they went (never under a handler that is still running).
+class Reaper : public QObject {
+public:
+    using QObject::QObject;
+    std::vector<std::unique_ptr<Adapter>> adapters;
+};
+
+bool isClickKind(ui::Kind k) {
+    return k == ui::Kind::Label || k == ui::Kind::Image || k == ui::Kind::PictureBox || k == ui::Kind::Frame;
+}
+
+int mouseButtonOf(Qt::MouseButtons b) {
+    int m = 0;
+    if (b & Qt::LeftButton) m |= 1;
+    if (b & Qt::RightButton) m |= 2;
+    if (b & Qt::MiddleButton) m |= 4;
+    return m;
+}
+
+int shiftOfMods(Qt::KeyboardModifiers mods) {
+    int s = 0;
+    if (mods & Qt::ShiftModifier) s |= ui::keys::ShiftMask;
+    if (mods & Qt::ControlModifier) s |= ui::keys::CtrlMask;
+    if (mods & Qt::AltModifier) s |= ui::keys::AltMask;
+    return s;
+}
+
+}  // namespace
+
+// The widgets of one loaded form. Widgets are made when the form is first shown;
+// timers run from the moment the form is loaded.
+struct FormView {
+    ui::Form* form = nullptr;
+    bool built = false, isMain = false;
+    QMdiSubWindow* sub = nullptr;  // child forms
+    QWidget* surface = nullptr;    // where the form's own controls sit
+    std::vector<std::unique_ptr<Adapter>> adapters;
+    // The form geometry last put on screen, so that moving the window by hand sticks.
+    double left = -1, top = -1, width = -1, height = -1;
+};
+
+struct MainWindow::Impl : detail::Host {
+    MainWindow& win;
+    ui::Application& application;
+    QMdiArea* mdi = nullptr;
+    QWidget* top = nullptr;
+    std::map<const ui::Form*, std::unique_ptr<FormView>> forms;
+    std::unordered_map<const ui::Control*, Adapter*> adapters;
+    std::unordered_map<const QWidget*, Adapter*> byWidget;
+    std::unordered_map<const QObject*, FormView*> byWindow;  // sub-windows and surfaces
+    // Menus of the main form.
+    QObject* menuRoot = nullptr;
+    std::vector<QPointer<QMenu>> menus;
+    std::unordered_map<const ui::Control*, QAction*> menuActions;
+    std::unordered_map<const QAction*, ui::Control*> menuByAction;
+    bool menuRebuildPending = false;
+
+    int busy = 0;
+    bool shuttingDown = false;
+    bool swallowPress = false, swallowRelease = false, afterDblClick = false;
+
+    Impl(MainWindow& w, ui::Application& a) : win(w), application(a) {}
+
+    // ---- Host
+    ui::Application& app() const override { return application; }
+    bool quiet() const override { return busy > 0 || shuttingDown || application.inModal() || application.ended(); }
+    void run(const std::function<void()>& event) override {
+        if (shuttingDown || application.ended()) return;
+        application.dispatch(event);
+    }
+    void quietly(const std::function<void()>& work) override {
+        Busy b(busy);
+        work();
+    }
+    QString filePath(const std::string& path) const override {
+        QString p = qs(path);
+        if (QFileInfo(p).isAbsolute()) return p;
+        return qs(application.path()) + QLatin1Char('/') + p;
+    }
+
+    // ---- forms
+    FormView& view(ui::Form& f) {
+        auto& slot = forms[&f];
+        if (!slot) {
+            slot = std::make_unique<FormView>();
+            slot->form = &f;
+            for (ui::Control* c : f.controls())
+                if (c->kind() == ui::Kind::Timer) ensureAdapter(*slot, *c);
+        }
+        return *slot;
+    }
+
+    FormView* viewIfAny(const ui::Form& f) const {
+        auto it = forms.find(&f);
+        return it == forms.end() ? nullptr : it->second.get();
+    }
+
+    Adapter* adapterOf(const ui::Control& c) const {
+        auto it = adapters.find(&c);
+        return it == adapters.end() ? nullptr : it->second;
+    }
+
+    QWidget* parentFor(FormView& v, ui::Control& c) {
+        if (ui::Control* box = c.container(); box && box->kind() != ui::Kind::Menu)
+            if (Adapter* pa = ensureAdapter(v, *box); pa && pa->inner()) return pa->inner();
+        return v.surface;
+    }
+
+    Adapter* ensureAdapter(FormView& v, ui::Control& c) {
+        if (Adapter* a = adapterOf(c)) return a;
+        if (c.kind() == ui::Kind::Menu) return nullptr;
+        bool timer = c.kind() == ui::Kind::Timer;
+        if (!timer && !v.built) return nullptr;
+        QWidget* parent = timer ? nullptr : parentFor(v, c);
+        auto made = detail::makeAdapter(*this, c);
+        if (!made) return nullptr;
+        Adapter* a = made.get();
+        adapters[&c] = a;
+        v.adapters.push_back(std::move(made));
+        a->build(parent);
+        if (a->widget()) byWidget[a->widget()] = a;
+        return a;
+    }
+
+    void build(FormView& v) {
+        ui::Form& f = *v.form;
+        v.isMain = &f == application.mainForm();
+        if (v.isMain) {
+            v.surface = top;
+        } else {
+            v.surface = new QWidget;
+            v.surface->setObjectName(QString::fromStdString(f.name()));
+            v.sub = new QMdiSubWindow;
+            v.sub->setObjectName(QString::fromStdString(f.name()));
+            v.sub->setAttribute(Qt::WA_DeleteOnClose, false);
+            v.sub->setWidget(v.surface);
+            mdi->addSubWindow(v.sub);
+            v.sub->hide();
+            byWindow[v.sub] = &v;
+        }
+        byWindow[v.surface] = &v;
+        v.built = true;
+        for (ui::Control* c : f.controls()) ensureAdapter(v, *c);
+        if (v.isMain) buildMenus();
+        applyForm(v);
+        layoutAligned(v);
+    }
+
+    // Caption, colour, icon, title-bar buttons, border, geometry and window state.
+    void applyForm(FormView& v) {
+        ui::Form& f = *v.form;
+        if (v.isMain) {
+            win.setWindowTitle(qs(f.caption()));
+            // A main window left at the ordinary face colour shows the usual workspace grey.
+            ui::Color back = f.backColor() == ui::colors::ButtonFace ? ui::colors::AppWorkspace : f.backColor();
+            mdi->setBackground(QBrush(qcolor(back)));
+            if (!f.icon().empty()) win.setWindowIcon(QIcon(filePath(f.icon())));
+            if (f.width() != v.width || f.height() != v.height) {
+                win.resize(px(f.width()), px(f.height()));
+                v.width = f.width(), v.height = f.height();
+            }
+            if (win.isVisible()) applyState(v);
+            return;
+        }
+        QMdiSubWindow* sub = v.sub;
+        if (sub->windowTitle() != qs(f.caption())) sub->setWindowTitle(qs(f.caption()));
+        QPalette pal = v.surface->palette();
+        if (pal.color(QPalette::Window) != qcolor(f.backColor())) {
+            pal.setColor(QPalette::Window, qcolor(f.backColor()));
+            v.surface->setPalette(pal);
+            for (auto& a : v.adapters)
+                if (a->control() && !a->control()->container()) a->refresh(ui::Prop::Style);
+        }
+        v.surface->setAutoFillBackground(true);
+        if (!f.icon().empty()) sub->setWindowIcon(QIcon(filePath(f.icon())));
+
+        Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (f.controlBox()) {
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if (f.minButton()) flags |= Qt::WindowMinimizeButtonHint;
+            if (f.maxButton()) flags |= Qt::WindowMaximizeButtonHint;
+        }
+        if (sub->windowFlags() != flags) {
+            bool shown = sub->isVisible();
+            sub->setWindowFlags(flags);
+            if (shown) sub->show();
+        }
+        if (f.windowState() == ui::WindowState::Normal &&
+            (f.left() != v.left || f.top() != v.top || f.width() != v.width || f.height() != v.height)) {
+            sub->setMinimumSize(0, 0);
+            sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            sub->setGeometry(px(f.left()), px(f.top()), px(f.width()), px(f.height()));
+            v.left = f.left(), v.top = f.top(), v.width = f.width(), v.height = f.height();
+        }
+        if (f.fixedBorder() && f.windowState() == ui::WindowState::Normal) sub->setFixedSize(sub->size());
+        else {
+            sub->setMinimumSize(0, 0);
+            sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+        if (f.visible()) applyState(v);
+    }
+
+    void applyState(FormView& v) {
+        QWidget* w = v.isMain ? static_cast<QWidget*>(&win) : v.sub;
+        switch (v.form->windowState()) {
+            case ui::WindowState::Maximized:
+                if (!w->isMaximized() || !w->isVisible()) w->showMaximized();
+                break;
+            case ui::WindowState::Minimized:
+                if (!w->isMinimized() || !w->isVisible()) w->showMinimized();
+                break;
+            case ui::WindowState::Normal:
+                if (w->isMaximized() || w->isMinimized() || !w->isVisible()) w->showNormal();
+                break;
+        }
+    }
+
+    // Picture boxes aligned to the top run across the form's whole width, one under another.
+    void layoutAligned(FormView& v) {
+        if (!v.surface) return;
+        int y = 0, width = v.surface->width();
+        for (ui::Control* c : v.form->controls()) {
+            if (!detail::alignedTop(*c) || !c->visible()) continue;
+            Adapter* a = adapterOf(*c);
+            if (!a || !a->widget()) continue;
+            int h = px(c->height());
+            QRect r(0, y, width, h);
+            if (a->widget()->geometry() != r) a->widget()->setGeometry(r);
+            y += h;
+        }
+        if (v.isMain) {
+            if (top->height() != y || top->minimumHeight() != y) top->setFixedHeight(y);
+            top->setVisible(y > 0);
+        }
+    }
+
+    // Takes the adapters of a form (or one control) off the screen for good.
+    void retire(std::vector<std::unique_ptr<Adapter>> gone) {
+        if (gone.empty()) return;
+        for (auto& a : gone) {
+            if (a->control()) adapters.erase(a->control());
+            if (a->widget()) byWidget.erase(a->widget());
+            a->detach();
+        }
+        auto* reaper = new Reaper(&win);
+        reaper->adapters = std::move(gone);
+        reaper->deleteLater();
+    }
+
+    // ---- menus of the main form
+    void clearMenus() {
+        for (QAction* a : win.menuBar()->actions()) win.menuBar()->removeAction(a);
+        for (auto& m : menus)
+            if (m) m->deleteLater();
+        menus.clear();
+        if (menuRoot) menuRoot->deleteLater();
+        menuRoot = new QObject(&win);
+        menuActions.clear();
+        menuByAction.clear();
+        win.menuBar()->setVisible(false);
+    }
+
+    void buildMenus() {
+        clearMenus();
+        ui::Form* mf = application.mainForm();
+        if (!mf) return;
+        std::vector<ui::Control*> all;
+        for (ui::Control* c : mf->controls())
+            if (c->kind() == ui::Kind::Menu) all.push_back(c);
+        win.menuBar()->setVisible(!all.empty());
+        for (ui::Control* m : all)
+            if (!m->container()) addMenuEntry(nullptr, *m, all);
+    }
+
+    void addMenuEntry(QMenu* parent, ui::Control& m, const std::vector<ui::Control*>& all) {
+        const auto& menu = static_cast<ui::Menu&>(m);
+        QAction* act;
+        std::vector<ui::Control*> kids;
+        for (ui::Control* c : all)
+            if (c->container() == &m) kids.push_back(c);
+        if (menu.caption() == "-") {
+            act = new QAction(menuRoot);
+            act->setSeparator(true);
+        } else if (!kids.empty()) {
+            auto* sub = new QMenu(qs(menu.caption()), &win);
+            menus.push_back(sub);
+            act = sub->menuAction();
+            // Opening a menu is a click on its title.
+            QObject::connect(sub, &QMenu::aboutToShow, menuRoot, [this, act] { menuClicked(act); });
+            for (ui::Control* k : kids) addMenuEntry(sub, *k, all);
+        } else {
+            act = new QAction(qs(menu.caption()), menuRoot);
+            QObject::connect(act, &QAction::triggered, menuRoot, [this, act] { menuClicked(act); });
+        }
+        if (parent) parent->addAction(act);
+        else win.menuBar()->addAction(act);
+        menuActions[&m] = act;
+        menuByAction[act] = &m;
+        refreshMenu(m);
+    }
+
+    void menuClicked(QAction* act) {
+        if (quiet()) return;
+        auto it = menuByAction.find(act);
+        if (it == menuByAction.end()) return;
+        ui::Control* m = it->second;
+        run([m] { ui::user::menu(static_cast<ui::Menu&>(*m)); });
+    }
+
+    void refreshMenu(ui::Control& c) {
+        auto it = menuActions.find(&c);
+        if (it == menuActions.end()) return;
+        const auto& m = static_cast<const ui::Menu&>(c);
+        QAction* a = it->second;
+        if (!a->isSeparator() && a->text() != qs(m.caption())) a->setText(qs(m.caption()));
+        a->setVisible(m.visible());
+        a->setEnabled(m.enabled());
+        a->setCheckable(m.checked());
+        a->setChecked(m.checked());
+    }
+
+    void scheduleMenuRebuild() {
+        if (menuRebuildPending) return;
+        menuRebuildPending = true;
+        QTimer::singleShot(0, &win, [this] {
+            menuRebuildPending = false;
+            Busy b(busy);
+            buildMenus();
+        });
+    }
+
+    // ---- focus and input
+    Adapter* adapterAt(QObject* o) const {
+        if (!o || !o->isWidgetType()) return nullptr;
+        for (auto* w = static_cast<QWidget*>(o); w; w = w->parentWidget()) {
+            if (auto it = byWidget.find(w); it != byWidget.end()) return it->second;
+            if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) break;
+        }
+        return nullptr;
+    }
+
+    // A widget of this window (not of a box or a popup over it).
+    QWidget* ours(QObject* o) const {
+        if (!o || !o->isWidgetType()) return nullptr;
+        auto* w = static_cast<QWidget*>(o);
+        return w->window() == &win ? w : nullptr;
+    }
+
+    // Puts the Qt focus where the model has it.
+    void syncQtFocus() {
+        ui::Control* c = application.focused();
+        if (!c) return;
+        Adapter* a = adapterOf(*c);
+        if (!a || !a->focusTarget()) return;
+        Busy b(busy);
+        if (QApplication::focusWidget() != a->focusTarget()) a->focusTarget()->setFocus(Qt::OtherFocusReason);
+    }
+
+    void onFocusIn(QObject* o, QFocusEvent& e) {
+        QWidget* w = ours(o);
+        if (!w || quiet()) return;
+        Adapter* a = adapterAt(w);
+        if (!a || !a->control() || !a->control()->canTakeFocus()) return;
+        ui::Control* c = a->control();
+        if (application.focused() == c) return;
+        Qt::FocusReason r = e.reason();
+        bool byUser = r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
+                      r == Qt::ShortcutFocusReason;
+        if (!byUser) {
+            // The window or a sub-window came back and Qt restored its own idea of the focus.
+            syncQtFocus();
+            return;
+        }
+        run([c] { ui::user::focus(*c); });
+        if (a->control() && application.focused() == c) return;
+        // Refused (a Validate cancelled) or moved on by a handler: the press that
+        // brought the focus here must not reach the widget either.
+        if (r == Qt::MouseFocusReason) swallowPress = true;
+        syncQtFocus();
+    }
+
+    bool onKey(QObject* o, QKeyEvent& e) {
+        QWidget* w = ours(o);
+        if (!w || !e.spontaneous() || quiet()) return false;
+        // A key the focus widget left alone travels up to its parents: it was handled there.
+        if (QWidget* fw = QApplication::focusWidget(); fw && fw != w && w->isAncestorOf(fw)) return false;
+        Adapter* a = adapterAt(w);
+        if (!a || !a->control() || !a->control()->canTakeFocus()) return false;
+        ui::Control* c = a->control();
+        if (application.focused() != c) {
+            run([c] { ui::user::focus(*c); });
+            if (!a->control() || application.focused() != c) {
+                syncQtFocus();
+                return true;
+            }
+        }
+        return a->keyPress(e);
+    }
+
+    bool onMouse(QObject* o, QMouseEvent& e) {
+        switch (e.type()) {
+            case QEvent::MouseButtonPress:
+                if (swallowPress) {
+                    swallowPress = false;
+                    swallowRelease = true;
+                    return true;
+                }
+                afterDblClick = false;
+                return false;
+            case QEvent::MouseButtonRelease:
+                if (swallowRelease) {
+                    swallowRelease = false;
+                    return true;
+                }
+                break;
+            default: break;
+        }
+        QWidget* w = ours(o);
+        if (!w || !e.spontaneous() || quiet()) return false;
+        Adapter* a = adapterAt(w);
+        if (!a || !a->control() || !a->control()->effectivelyEnabled()) return false;
+        ui::Control* c = a->control();
+        if (e.type() == QEvent::MouseMove) {
+            if (c->MouseMove) {
+                QPoint p = w == a->widget() ? e.position().toPoint() : w->mapTo(a->widget(), e.position().toPoint());
+                int button = mouseButtonOf(e.buttons()), shift = shiftOfMods(e.modifiers());
+                run([c, button, shift, p] {
+                    if (c->MouseMove) c->MouseMove(button, shift, p.x() * ui::TwipsPerPixel, p.y() * ui::TwipsPerPixel);
+                });
+            }
+            return false;
+        }
+        // Labels, images, frames and picture boxes take clicks though they never take the focus.
+        if (!isClickKind(c->kind()) || e.button() != Qt::LeftButton) return false;
+        if (e.type() == QEvent::MouseButtonRelease) {
+            if (afterDblClick) {
+                afterDblClick = false;
+                return true;
+            }
+            if (!w->rect().contains(e.position().toPoint())) return false;
+            run([c] { ui::user::click(*c); });
+            return true;
+        }
+        if (e.type() == QEvent::MouseButtonDblClick) {
+            afterDblClick = true;
+            run([c] { ui::user::dblClick(*c); });
+            return true;
+        }
+        return false;
+    }
+
+    bool onClose(QObject* o, QEvent& e) {
+        auto it = byWindow.find(o);
+        if (it == byWindow.end() || it->second->sub != o) return false;
+        // The close box: the model decides (QueryUnload, Unload) and removes the window itself.
+        e.ignore();
+        if (!quiet()) {
+            ui::Form* f = it->second->form;
+            run([f] { ui::user::close(*f); });
+        }
+        return true;
+    }
+
+    void onResize(QObject* o) {
+        if (o == top) {
+            if (ui::Form* mf = application.mainForm())
+                if (FormView* v = viewIfAny(*mf); v && v->built) layoutAligned(*v);
+            return;
+        }
+        auto it = byWindow.find(o);
+        if (it != byWindow.end() && it->second->surface == o) layoutAligned(*it->second);
+    }
+
+    void onSubWindowActivated(QMdiSubWindow* sub) {
+        // Null while the main window is inactive; nothing at all while a box is open,
+        // so closing a message box never counts as switching windows.
+        if (!sub || quiet()) return;
+        auto it = byWindow.find(sub);
+        if (it == byWindow.end()) return;
+        ui::Form* f = it->second->form;
+        if (application.activeForm() == f || !f->visible()) return;
+        run([f] { ui::user::activate(*f); });
+        syncQtFocus();
+    }
+};
+
+MainWindow::MainWindow(ui::Application& app, QWidget* parent) : QMainWindow(parent), d_(std::make_unique<Impl>(*this, app)) {
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    d_->top = new QWidget(central);
+    d_->top->setObjectName(QStringLiteral("topArea"));
+    d_->top->setFixedHeight(0);
+    d_->top->hide();
+    d_->mdi = new QMdiArea(central);
+    d_->mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    d_->mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    d_->mdi->setBackground(QBrush(qcolor(ui::colors::AppWorkspace)));
+    layout->addWidget(d_->top);
+    layout->addWidget(d_->mdi, 1);
+    setCentralWidget(central);
+    menuBar()->setVisible(false);
+    resize(800, 600);
+    connect(d_->mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { d_->onSubWindowActivated(w); });
+    qApp->installEventFilter(this);
+    app.setView(this);
+    // Forms loaded before the view existed keep their timers running.
+    for (ui::Form* f : app.forms()) d_->view(*f);
+}
+
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+    d_->shuttingDown = true;
+    QObject::disconnect(d_->mdi, nullptr, this, nullptr);
+    if (d_->application.view() == this) d_->application.setView(nullptr);
+    for (auto& [form, v] : d_->forms)
+        for (auto& a : v->adapters) a->detach();
+    d_->adapters.clear();
+    d_->byWidget.clear();
+    d_->byWindow.clear();
+    d_->menuByAction.clear();
+}
+
+QWidget* MainWindow::widgetOf(const ui::Control& c) const {
+    Adapter* a = d_->adapterOf(c);
+    return a ? a->widget() : nullptr;
+}
+
+QMdiSubWindow* MainWindow::subWindowOf(const ui::Form& f) const {
+    FormView* v = d_->viewIfAny(f);
+    return v ? v->sub : nullptr;
+}
+
+QAction* MainWindow::actionOf(const ui::Control& menu) const {
+    auto it = d_->menuActions.find(&menu);
+    return it == d_->menuActions.end() ? nullptr : it->second;
+}
+
+QMdiArea* MainWindow::mdiArea() const { return d_->mdi; }
+QWidget* MainWindow::topArea() const { return d_->top; }
+
+void MainWindow::formLoaded(ui::Form& f) {
+    Busy b(d_->busy);
+    d_->view(f);
+}
+
+void MainWindow::formChanged(ui::Form& f) {
+    Busy b(d_->busy);
+    FormView* v = d_->viewIfAny(f);
+    if (v && v->built) d_->applyForm(*v);
+}
+
+void MainWindow::formShown(ui::Form& f) {
+    {
+        Busy b(d_->busy);
+        FormView& v = d_->view(f);
+        if (!v.built) d_->build(v);
+        if (v.isMain) {
+            d_->applyState(v);
+        } else {
+            d_->applyForm(v);
+            v.sub->raise();
+        }
+        d_->layoutAligned(v);
+    }
+    d_->syncQtFocus();
+}
+
+void MainWindow::formHidden(ui::Form& f) {
+    Busy b(d_->busy);
+    FormView* v = d_->viewIfAny(f);
+    if (v && v->sub) v->sub->hide();
+}
+
+void MainWindow::formActivated(ui::Form& f) {
+    {
+        Busy b(d_->busy);
+        FormView* v = d_->viewIfAny(f);
+        if (v && v->sub && d_->mdi->activeSubWindow() != v->sub) d_->mdi->setActiveSubWindow(v->sub);
+    }
+    d_->syncQtFocus();
+}
+
+void MainWindow::formUnloading(ui::Form& f) {
+    Busy b(d_->busy);
+    auto it = d_->forms.find(&f);
+    if (it == d_->forms.end()) return;
+    std::unique_ptr<FormView> v = std::move(it->second);
+    d_->forms.erase(it);
+    d_->retire(std::move(v->adapters));
+    d_->byWindow.erase(v->surface);
+    if (v->sub) {
+        d_->byWindow.erase(v->sub);
+        v->sub->hide();
+        v->sub->deleteLater();
+    } else if (v->isMain) {
+        d_->clearMenus();
+        d_->top->hide();
+    }
+}
+
+void MainWindow::controlAdded(ui::Control& c) {
+    Busy b(d_->busy);
+    FormView& v = d_->view(c.form());
+    if (c.kind() == ui::Kind::Menu) {
+        if (v.built && v.isMain) d_->scheduleMenuRebuild();
+        return;
+    }
+    d_->ensureAdapter(v, c);
+}
+
+void MainWindow::controlRemoved(ui::Control& c) {
+    Busy b(d_->busy);
+    if (c.kind() == ui::Kind::Menu) {
+        if (QAction* a = actionOf(c)) {
+            a->setVisible(false);
+            d_->menuByAction.erase(a);
+            d_->menuActions.erase(&c);
+            d_->scheduleMenuRebuild();
+        }
+        return;
+    }
+    Adapter* a = d_->adapterOf(c);
+    if (!a) return;
+    FormView* v = d_->viewIfAny(c.form());
+    if (!v) return;
+    // Controls inside the one going move to its container, as the model moves them.
+    if (QWidget* w = a->widget()) {
+        QWidget* outer = w->parentWidget();
+        for (auto& other : v->adapters)
+            if (other->control() && other->control()->container() == &c && other->widget()) {
+                other->widget()->setParent(outer);
+                other->refresh();
+            }
+        w->hide();
+        w->deleteLater();
+    }
+    auto it = std::find_if(v->adapters.begin(), v->adapters.end(), [&](auto& p) { return p.get() == a; });
+    std::vector<std::unique_ptr<Adapter>> gone;
+    gone.push_back(std::move(*it));
+    v->adapters.erase(it);
+    d_->retire(std::move(gone));
+}
+
+void MainWindow::controlChanged(ui::Control& c, ui::Prop p, int row, int col) {
+    Busy b(d_->busy);
+    if (c.kind() == ui::Kind::Menu) {
+        d_->refreshMenu(c);
+        return;
+    }
+    Adapter* a = d_->adapterOf(c);
+    if (!a) {
+        if (c.kind() == ui::Kind::Timer) d_->ensureAdapter(d_->view(c.form()), c);
+        return;
+    }
+    FormView* v = d_->viewIfAny(c.form());
+    if (p == ui::Prop::Geometry && v && a->widget()) {
+        QWidget* parent = d_->parentFor(*v, c);
+        if (parent && a->widget()->parentWidget() != parent) a->widget()->setParent(parent);
+    }
+    a->refresh(p, row, col);
+    // Whether the controls inside paint their own background depends on this one's colour.
+    if (v && p == ui::Prop::Style && (c.kind() == ui::Kind::Frame || c.kind() == ui::Kind::PictureBox))
+        for (auto& other : v->adapters)
+            if (other->control() && other->control()->container() == &c) other->refresh(ui::Prop::Style);
+    if (v && c.kind() == ui::Kind::PictureBox && (p == ui::Prop::Geometry || p == ui::Prop::Visible)) d_->layoutAligned(*v);
+}
+
+void MainWindow::focusChanged(ui::Control* c) {
+    Busy b(d_->busy);
+    if (!c) return;
+    Adapter* a = d_->adapterOf(*c);
+    if (a && a->focusTarget() && QApplication::focusWidget() != a->focusTarget())
+        a->focusTarget()->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::ended() {
+    Busy b(d_->busy);
+    hide();
+    QCoreApplication::quit();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (!d_ || d_->shuttingDown) return false;
+    switch (event->type()) {
+        case QEvent::FocusIn: d_->onFocusIn(watched, *static_cast<QFocusEvent*>(event)); break;
+        case QEvent::KeyPress:
+            if (d_->onKey(watched, *static_cast<QKeyEvent*>(event))) return true;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            if (d_->onMouse(watched, *static_cast<QMouseEvent*>(event))) return true;
+            break;
+        case QEvent::Close:
+            if (d_->onClose(watched, *event)) return true;
+            break;
+        case QEvent::Resize: d_->onResize(watched); break;
+        default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    ui::Application& app = d_->application;
+    ui::Form* main = app.mainForm();
+    if (d_->shuttingDown || app.ended() || !main) {
+        event->accept();
+        return;
+    }
+    // The model unloads the main form (and with it ends the program), or refuses.
+    event->ignore();
+    if (d_->quiet()) return;
+    d_->run([main] { ui::user::close(*main); });
+}
+
+}  // namespace qtview

@@ -1,0 +1,545 @@
+// The Qt view with real widgets (offscreen): user input reaches the model through
+// the same calls the form tests use, and model changes show in the widgets.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cctype>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "qtview/dialogs.h"
+#include "qtview/mainwindow.h"
+#include "ui/application.h"
+#include "ui/testing/testing.h"
+
+namespace {
+
+// One QApplication for the whole run, made before the first test.
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "qtview_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = new QApplication(argc, argv);
+    }
+    void TearDown() override { delete app_; }
+
+private:
+    QApplication* app_ = nullptr;
+};
+const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+const ui::ControlSpec kMainPlan[] = {
+    {ui::Kind::Menu, "mnuFile", -1, "", 0, 0, 0, 0, "&File"},
+    {ui::Kind::Menu, "mnuOpen", -1, "mnuFile", 0, 0, 0, 0, "&Open"},
+    {ui::Kind::Menu, "mnuHidden", -1, "mnuFile", 0, 0, 0, 0, "Hidden", "visible=0"},
+    {ui::Kind::PictureBox, "picStrip", -1, "", 0, 0, 9600, 450, "", "align=top;back=#FFFFC0"},
+};
+
+class MainShell : public ui::Form {
+public:
+    explicit MainShell(ui::Application& app) : ui::Form(app, "frmShell") {
+        build(kMainPlan);
+        setCaption("Velmora");
+        control<ui::Menu>("mnuOpen").Click = [this] { log.push_back("mnuOpen.Click"); };
+        QueryUnload = [this](bool& cancel, ui::UnloadMode) {
+            log.push_back("QueryUnload");
+            cancel = refuseUnload;
+        };
+    }
+    std::vector<std::string> log;
+    bool refuseUnload = false;
+};
+
+const ui::ControlSpec kTestPlan[] = {
+    {ui::Kind::Label, "lblName", -1, "", 120, 150, 1215, 255, "&Name:"},
+    {ui::Kind::TextBox, "txtName", -1, "", 1440, 120, 2415, 315, ""},
+    {ui::Kind::Label, "lblCity", -1, "", 120, 555, 1215, 255, "City:"},
+    {ui::Kind::TextBox, "txtCity", -1, "", 1440, 525, 2415, 315, ""},
+    {ui::Kind::CommandButton, "cmdOK", -1, "", 4080, 120, 1215, 375, "OK", "default=1"},
+    {ui::Kind::CommandButton, "cmdCancel", -1, "", 4080, 555, 1215, 375, "Cancel", "cancel=1"},
+    {ui::Kind::CheckBox, "chkAgree", -1, "", 120, 960, 2400, 285, "I agree"},
+    {ui::Kind::Frame, "fraKind", -1, "", 120, 1320, 2535, 1095, "Kind"},
+    {ui::Kind::OptionButton, "optKind", 0, "fraKind", 120, 300, 2200, 285, "Individual", "value=1"},
+    {ui::Kind::OptionButton, "optKind", 1, "fraKind", 120, 660, 2200, 285, "Company"},
+    {ui::Kind::ComboBox, "cboType", -1, "", 2880, 1440, 2415, 315, "", "style=2"},
+    {ui::Kind::TextBox, "txtNotes", -1, "", 2880, 1860, 2415, 555, "", "multiLine=1"},
+    {ui::Kind::Grid, "grdItems", -1, "", 120, 2520, 5175, 1335, "", "rows=4;cols=3"},
+    {ui::Kind::ListView, "lvwRows", -1, "", 120, 3960, 5175, 1215, "", "columns=Item|Amount"},
+    {ui::Kind::Timer, "tmrPoll", -1, "", 0, 0, 0, 0, "", "interval=10;enabled=0"},
+};
+
+// A form with one of each common control that logs what reaches it.
+class TestForm : public ui::Form {
+public:
+    explicit TestForm(ui::Application& app) : ui::Form(app, "frmTest") {
+        build(kTestPlan);
+        setCaption("Test form");
+        move(0, 0, 5640, 5900);
+        setFixedBorder(true);
+        auto& combo = control<ui::ComboBox>("cboType");
+        for (const char* t : {"Monthly", "Quarterly", "Yearly"}) combo.addItem(t);
+        auto& grid = control<ui::Grid>("grdItems");
+        grid.setTextMatrix(0, 1, "Item");
+        grid.setTextMatrix(0, 2, "Amount");
+        grid.setColWidth(0, 300);
+        grid.setColWidth(1, 2800);
+        grid.setColWidth(2, 1800);
+        auto& lv = control<ui::ListView>("lvwRows");
+        lv.addItem("Paper", {"12.50"});
+
+        Activate = [this] { log.push_back("Activate"); };
+        Deactivate = [this] { log.push_back("Deactivate"); };
+        QueryUnload = [this](bool& cancel, ui::UnloadMode mode) {
+            log.push_back("QueryUnload(" + std::to_string(static_cast<int>(mode)) + ")");
+            cancel = refuseUnload;
+        };
+        for (const char* n : {"txtName", "txtCity"}) {
+            auto& t = control<ui::TextBox>(n);
+            std::string name = n;
+            t.Change = [this, name, &t] { log.push_back(name + ".Change:" + t.text()); };
+            t.GotFocus = [this, name] { log.push_back(name + ".GotFocus"); };
+            t.LostFocus = [this, name] { log.push_back(name + ".LostFocus"); };
+            t.Validate = [this, name, &t](bool& cancel) {
+                log.push_back(name + ".Validate");
+                cancel = t.text() == "bad";
+                if (cancel && complain) this->app().msgBox("Not valid", ui::Buttons::OK, ui::Icon::Exclamation);
+            };
+        }
+        control<ui::CommandButton>("cmdOK").Click = [this] {
+            log.push_back("cmdOK.Click");
+            if (onOK) onOK();
+        };
+        control<ui::CommandButton>("cmdCancel").Click = [this] { log.push_back("cmdCancel.Click"); };
+        control<ui::CheckBox>("chkAgree").Click = [this] { log.push_back("chkAgree.Click"); };
+        control<ui::Label>("lblCity").Click = [this] { log.push_back("lblCity.Click"); };
+        for (auto* o : array<ui::OptionButton>("optKind"))
+            o->Click = [this, o] { log.push_back("optKind(" + std::to_string(*o->index()) + ").Click"); };
+        grid.Click = [this, &grid] {
+            log.push_back("grdItems.Click:" + std::to_string(grid.row()) + "," + std::to_string(grid.col()));
+        };
+        combo.Click = [this, &combo] { log.push_back("cboType.Click:" + combo.text()); };
+        control<ui::Timer>("tmrPoll").TimerEvent = [this] { ++ticks; };
+    }
+    template <class T>
+    T& c(const std::string& name, std::optional<int> index = std::nullopt) {
+        return control<T>(name, index);
+    }
+    bool has(const std::string& entry) const { return std::find(log.begin(), log.end(), entry) != log.end(); }
+    int count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
+
+    std::vector<std::string> log;
+    std::function<void()> onOK;
+    bool refuseUnload = false;
+    bool complain = false;  // a cancelling Validate shows a box first
+    int ticks = 0;
+};
+
+class OtherForm : public ui::Form {
+public:
+    explicit OtherForm(ui::Application& app) : ui::Form(app, "frmOther") {
+        static const ui::ControlSpec plan[] = {{ui::Kind::TextBox, "txtX", -1, "", 120, 120, 1800, 315, ""}};
+        build(plan);
+        setCaption("Other");
+        move(6000, 0, 3000, 1800);
+        Activate = [this] { ++activations; };
+    }
+    int activations = 0;
+};
+
+// Waits for the next modal box, hands it to `act` (which closes it), and
+// returns at once: the box is shown by code the caller runs next.
+void onNextModal(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w && ++*tries < 500) return;
+        timer->stop();
+        timer->deleteLater();
+        if (!w) {
+            ADD_FAILURE() << "no modal box appeared";
+            return;
+        }
+        act(w);
+    });
+    timer->start(10);
+}
+
+class QtViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<qtview::MainWindow>(app);
+        qtDialogs.setParent(window.get());
+        shell = &app.form<MainShell>();
+        app.setMainForm(*shell);
+        shell->show();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        form = &app.form<TestForm>();
+        form->show();
+        QTest::qWait(1);
+    }
+    void TearDown() override { window.reset(); }
+
+    template <class W>
+    W* widget(const ui::Control& c) {
+        auto* w = qobject_cast<W*>(window->widgetOf(c));
+        EXPECT_NE(w, nullptr) << c.fullName();
+        return w;
+    }
+    void click(const ui::Control& c) {
+        QWidget* w = window->widgetOf(c);
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+    }
+
+    ui::testing::ScriptedDialogs dialogs;
+    qtview::QtDialogs qtDialogs;
+    ui::Application app{VLM_TEST_OUTPUT_DIR, dialogs};
+    std::unique_ptr<qtview::MainWindow> window;
+    MainShell* shell = nullptr;
+    TestForm* form = nullptr;
+};
+
+TEST_F(QtViewTest, TypingGoesThroughTheModel) {
+    auto& name = form->c<ui::TextBox>("txtName");
+    auto* edit = widget<QLineEdit>(name);
+    click(name);
+    EXPECT_EQ(app.focused(), &name);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+
+    QTest::keyClicks(edit, "abc");
+    EXPECT_EQ(name.text(), "abc");
+    EXPECT_EQ(edit->text(), "abc");
+    EXPECT_TRUE(form->has("txtName.Change:a") && form->has("txtName.Change:ab") && form->has("txtName.Change:abc"));
+
+    // In the middle of the text, at the cursor; Backspace and Delete edit there too.
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Right);
+    QTest::keyClick(edit, 'X');
+    EXPECT_EQ(name.text(), "aXbc");
+    EXPECT_EQ(edit->cursorPosition(), 2);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_EQ(name.text(), "aXc");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(name.text(), "ac");
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(name.text(), "a");
+    EXPECT_EQ(edit->text(), "a");
+
+    // A KeyPress handler that eats a key keeps it out of the box.
+    name.KeyPress = [](int& k) {
+        if (k == '#') k = 0;
+    };
+    QTest::keyClicks(edit, "#b");
+    EXPECT_EQ(name.text(), "ab");
+
+    // A multi-line box: Return starts a new line, CR LF in the model.
+    auto& notes = form->c<ui::TextBox>("txtNotes");
+    auto* plain = widget<QPlainTextEdit>(notes);
+    click(notes);
+    QTest::keyClicks(plain, "ab");
+    QTest::keyClick(plain, Qt::Key_Return);
+    QTest::keyClicks(plain, "c");
+    EXPECT_EQ(notes.text(), "ab\r\nc");
+    EXPECT_EQ(plain->toPlainText(), "ab\nc");
+    notes.setText("x\r\ny");
+    EXPECT_EQ(plain->toPlainText(), "x\ny");
+
+    // An editable combo (made so while running), with a handler that raises the case.
+    auto& combo = form->c<ui::ComboBox>("cboType");
+    combo.setStyle(ui::ComboBox::DropDownCombo);
+    auto* cbo = widget<QComboBox>(combo);
+    ASSERT_TRUE(cbo->isEditable());
+    combo.KeyPress = [](int& k) { k = std::toupper(k); };
+    click(combo);
+    QTest::keyClicks(cbo->lineEdit(), "ab");
+    EXPECT_EQ(combo.text(), "AB");
+    EXPECT_EQ(cbo->currentText(), "AB");
+}
+
+TEST_F(QtViewTest, LeavingRunsValidateAndACancelKeepsTheFocus) {
+    auto& name = form->c<ui::TextBox>("txtName");
+    auto& city = form->c<ui::TextBox>("txtCity");
+    click(name);
+    QTest::keyClicks(widget<QLineEdit>(name), "bad");
+    form->log.clear();
+
+    click(city);
+    EXPECT_EQ(form->log, std::vector<std::string>{"txtName.Validate"});
+    EXPECT_EQ(app.focused(), &name);
+    EXPECT_EQ(QApplication::focusWidget(), widget<QLineEdit>(name));
+    EXPECT_EQ(city.text(), "");
+    // A refused click on a check box runs Validate once and does not tick the box.
+    auto& agree = form->c<ui::CheckBox>("chkAgree");
+    form->log.clear();
+    click(agree);
+    EXPECT_EQ(form->log, std::vector<std::string>{"txtName.Validate"});
+    EXPECT_EQ(agree.value(), 0);
+    EXPECT_FALSE(widget<QCheckBox>(agree)->isChecked());
+
+    // Tab goes through the model too: refused, then allowed once the text is fixed.
+    QTest::keyClick(widget<QLineEdit>(name), Qt::Key_Tab);
+    EXPECT_EQ(app.focused(), &name);
+    name.setText("good");
+    form->log.clear();
+    QTest::keyClick(widget<QLineEdit>(name), Qt::Key_Tab);
+    EXPECT_EQ(app.focused(), &city);
+    EXPECT_EQ(QApplication::focusWidget(), widget<QLineEdit>(city));
+    EXPECT_EQ(form->log, (std::vector<std::string>{"txtName.Validate", "txtName.LostFocus", "txtCity.GotFocus"}));
+}
+
+TEST_F(QtViewTest, AValidateThatShowsABoxDoesNotComeBackWhenTheBoxCloses) {
+    app.setDialogs(qtDialogs);
+    auto& name = form->c<ui::TextBox>("txtName");
+    auto& agree = form->c<ui::CheckBox>("chkAgree");
+    click(name);
+    QTest::keyClicks(widget<QLineEdit>(name), "bad");
+    form->complain = true;
+    form->log.clear();
+    QString text;
+    onNextModal([&](QWidget* w) {
+        text = qobject_cast<QMessageBox*>(w)->text();
+        qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+    });
+    click(agree);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::qWait(20);
+    EXPECT_EQ(text, "Not valid");
+    EXPECT_EQ(form->log, std::vector<std::string>{"txtName.Validate"});
+    EXPECT_EQ(app.focused(), &name);
+    EXPECT_EQ(QApplication::focusWidget(), widget<QLineEdit>(name));
+    // The press that was refused did not tick the box behind the model's back.
+    EXPECT_EQ(agree.value(), 0);
+    EXPECT_FALSE(widget<QCheckBox>(agree)->isChecked());
+}
+
+TEST_F(QtViewTest, ClicksAndKeysReachTheirHandlers) {
+    click(form->c<ui::CommandButton>("cmdOK"));
+    EXPECT_EQ(form->count("cmdOK.Click"), 1);
+
+    auto& agree = form->c<ui::CheckBox>("chkAgree");
+    click(agree);
+    EXPECT_EQ(agree.value(), 1);
+    EXPECT_TRUE(widget<QCheckBox>(agree)->isChecked());
+    EXPECT_TRUE(form->has("chkAgree.Click"));
+
+    auto& individual = form->c<ui::OptionButton>("optKind", 0);
+    auto& company = form->c<ui::OptionButton>("optKind", 1);
+    click(company);
+    EXPECT_TRUE(company.value());
+    EXPECT_FALSE(individual.value());
+    EXPECT_TRUE(widget<QRadioButton>(company)->isChecked());
+    EXPECT_FALSE(widget<QRadioButton>(individual)->isChecked());
+    // Clicking the chosen option again leaves it chosen (the widget would untick it by itself).
+    click(company);
+    EXPECT_TRUE(widget<QRadioButton>(company)->isChecked());
+
+    click(form->c<ui::Label>("lblCity"));
+    EXPECT_EQ(form->count("lblCity.Click"), 1);
+
+    auto& grid = form->c<ui::Grid>("grdItems");
+    auto* table = widget<QTableWidget>(grid);
+    QRect cell = table->visualItemRect(table->item(2, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(grid.row(), 2);
+    EXPECT_EQ(grid.col(), 1);
+    EXPECT_TRUE(form->has("grdItems.Click:2,1"));
+
+    // Return in a text box presses the default button, Escape the cancel button.
+    auto& city = form->c<ui::TextBox>("txtCity");
+    click(city);
+    QTest::keyClick(widget<QLineEdit>(city), Qt::Key_Return);
+    EXPECT_EQ(form->count("cmdOK.Click"), 2);
+    QTest::keyClick(widget<QLineEdit>(city), Qt::Key_Escape);
+    EXPECT_EQ(form->count("cmdCancel.Click"), 1);
+
+    // The main form's menu.
+    QAction* open = window->actionOf(shell->control<ui::Menu>("mnuOpen"));
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    EXPECT_EQ(shell->log, std::vector<std::string>{"mnuOpen.Click"});
+    EXPECT_FALSE(window->actionOf(shell->control<ui::Menu>("mnuHidden"))->isVisible());
+}
+
+TEST_F(QtViewTest, ModelChangesShowInTheWidgets) {
+    form->setCaption("Renamed");
+    EXPECT_EQ(window->subWindowOf(*form)->windowTitle(), "Renamed");
+
+    auto& name = form->c<ui::TextBox>("txtName");
+    name.setText("xyz");
+    EXPECT_EQ(widget<QLineEdit>(name)->text(), "xyz");
+
+    auto& label = form->c<ui::Label>("lblName");
+    EXPECT_EQ(widget<QLabel>(label)->text(), "Name:");  // the access-key mark is not shown
+    label.setCaption("Surname && name");
+    EXPECT_EQ(widget<QLabel>(label)->text(), "Surname & name");
+
+    auto& grid = form->c<ui::Grid>("grdItems");
+    auto* table = widget<QTableWidget>(grid);
+    grid.setTextMatrix(1, 1, "Ink");
+    EXPECT_EQ(table->item(1, 1)->text(), "Ink");
+    EXPECT_EQ(table->columnWidth(1), 187);  // 2800 twips
+    grid.addItem("\tToner\t9.00");
+    ASSERT_EQ(table->rowCount(), 5);
+    EXPECT_EQ(table->item(4, 1)->text(), "Toner");
+    EXPECT_FALSE(table->item(0, 1)->flags() & Qt::ItemIsSelectable);  // the fixed row
+
+    auto& combo = form->c<ui::ComboBox>("cboType");
+    combo.setListIndex(2);
+    EXPECT_EQ(widget<QComboBox>(combo)->currentText(), "Yearly");
+    EXPECT_TRUE(form->has("cboType.Click:Yearly"));
+
+    auto& lv = form->c<ui::ListView>("lvwRows");
+    lv.addItem("Pens", {"3.20"});
+    auto* tree = widget<QTreeWidget>(lv);
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(1)->text(1), "3.20");
+    EXPECT_EQ(tree->headerItem()->text(1), "Amount");
+
+    auto& frame = form->c<ui::Frame>("fraKind");
+    frame.setVisible(false);
+    EXPECT_FALSE(widget<QGroupBox>(frame)->isVisible());
+    EXPECT_FALSE(widget<QRadioButton>(form->c<ui::OptionButton>("optKind", 0))->isVisible());
+    auto& ok = form->c<ui::CommandButton>("cmdOK");
+    ok.setEnabled(false);
+    EXPECT_FALSE(widget<QPushButton>(ok)->isEnabled());
+    ok.move(4080, 960, 1215, 375);
+    EXPECT_EQ(widget<QPushButton>(ok)->geometry(), QRect(272, 64, 81, 25));
+
+    // A model focus move puts the Qt focus there.
+    form->c<ui::TextBox>("txtCity").setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), widget<QLineEdit>(form->c<ui::TextBox>("txtCity")));
+
+    // Text printed on the main form's strip across the top.
+    auto& strip = shell->control<ui::PictureBox>("picStrip");
+    strip.print("Return 2024");
+    EXPECT_EQ(window->widgetOf(strip)->width(), window->topArea()->width());
+    EXPECT_EQ(window->topArea()->height(), 30);
+}
+
+TEST_F(QtViewTest, RealMessageBoxFromAHandlerAndActivateOnlyOnSwitching) {
+    app.setDialogs(qtDialogs);
+    ui::Answer answer = ui::Answer::OK;
+    form->onOK = [&] { answer = app.msgBox("Saved\r\nall", ui::Buttons::YesNo, ui::Icon::Question, "Returns"); };
+    QString seenText, seenTitle;
+    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+    onNextModal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        seenText = box->text();
+        seenTitle = box->windowTitle();
+        seenIcon = box->icon();
+        box->button(QMessageBox::No)->click();
+    });
+    form->log.clear();
+    click(form->c<ui::CommandButton>("cmdOK"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));  // back from the box
+    QTest::qWait(20);
+    EXPECT_EQ(seenText, "Saved\nall");
+    EXPECT_EQ(seenTitle, "Returns");
+    EXPECT_EQ(seenIcon, QMessageBox::Question);
+    EXPECT_EQ(answer, ui::Answer::No);
+    EXPECT_FALSE(form->has("Activate"));
+    EXPECT_FALSE(form->has("Deactivate"));
+
+    // Switching child windows does activate.
+    auto& other = app.form<OtherForm>();
+    other.show();
+    EXPECT_EQ(other.activations, 1);
+    EXPECT_TRUE(form->has("Deactivate"));
+    window->mdiArea()->setActiveSubWindow(window->subWindowOf(*form));
+    EXPECT_EQ(app.activeForm(), form);
+    EXPECT_EQ(form->count("Activate"), 1);
+    QTest::mouseClick(window->widgetOf(other.control<ui::TextBox>("txtX")), Qt::LeftButton);
+    EXPECT_EQ(app.activeForm(), &other);
+    EXPECT_EQ(other.activations, 2);
+
+    // The input box: typed text, and "" on cancel.
+    onNextModal([](QWidget* w) {
+        auto* dlg = qobject_cast<QInputDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->labelText(), "Year?");
+        dlg->setTextValue("2024");
+        dlg->accept();
+    });
+    EXPECT_EQ(app.inputBox("Year?", std::nullopt, "2023"), "2024");
+    onNextModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(app.inputBox("Year?"), "");
+}
+
+TEST_F(QtViewTest, CloseBoxesAskTheModel) {
+    QMdiSubWindow* sub = window->subWindowOf(*form);
+    form->refuseUnload = true;
+    sub->close();
+    EXPECT_TRUE(form->has("QueryUnload(0)"));
+    EXPECT_TRUE(app.isLoaded<TestForm>());
+    EXPECT_TRUE(sub->isVisible());
+
+    form->refuseUnload = false;
+    sub->close();
+    EXPECT_FALSE(app.isLoaded<TestForm>());
+    QTest::qWait(1);  // the sub-window goes when the event loop runs
+    EXPECT_TRUE(window->mdiArea()->subWindowList().isEmpty());
+
+    shell->refuseUnload = true;
+    window->close();
+    EXPECT_EQ(shell->log, std::vector<std::string>{"QueryUnload"});
+    EXPECT_TRUE(window->isVisible());
+    shell->refuseUnload = false;
+    window->close();
+    EXPECT_TRUE(app.ended());
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(QtViewTest, TimerTicksWhileRunning) {
+    auto& timer = form->c<ui::Timer>("tmrPoll");
+    QTest::qWait(40);
+    EXPECT_EQ(form->ticks, 0);
+    timer.setEnabled(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->ticks >= 2; }, 2000));
+    timer.setEnabled(false);
+    int ticks = form->ticks;
+    QTest::qWait(40);
+    EXPECT_EQ(form->ticks, ticks);
+}
+
+TEST_F(QtViewTest, ScreenshotOfTheTestForm) {
+    auto& grid = form->c<ui::Grid>("grdItems");
+    grid.setTextMatrix(1, 1, "Paper");
+    grid.setTextMatrix(1, 2, "12.50");
+    form->c<ui::TextBox>("txtName").setText("A. Member");
+    shell->control<ui::PictureBox>("picStrip").print("Return for the year 2024");
+    QTest::qWait(20);
+    QDir().mkpath(VLM_TEST_OUTPUT_DIR);
+    QString file = QStringLiteral(VLM_TEST_OUTPUT_DIR "/qtview-testform.png");
+    EXPECT_TRUE(window->subWindowOf(*form)->grab().save(file));
+    EXPECT_TRUE(window->grab().save(QStringLiteral(VLM_TEST_OUTPUT_DIR "/qtview-mainwindow.png")));
+}
+
+}  // namespace
