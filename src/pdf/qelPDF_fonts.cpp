@@ -1,0 +1,155 @@
+// qelPDF: the font list, the current font, and text widths from the metric files.
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include "pdf/qelPDF.h"
+#include "pdf/qelPDF_impl.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+using namespace qelpdf;
+
+namespace {
+
+std::string trim(const std::string& s) {
+    const size_t first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::vector<std::string> splitAt(const std::string& s, char sep) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t at = s.find(sep, start);
+        parts.push_back(s.substr(start, at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
+
+// The second blank-separated item of a field, as a number.
+double secondItem(const std::string& field) {
+    const std::string t = trim(field);
+    size_t i = t.find_first_of(" \t");
+    if (i == std::string::npos) throw std::invalid_argument("Type mismatch");
+    i = t.find_first_not_of(" \t", i);
+    const size_t end = t.find_first_of(" \t", i);
+    const std::string item = t.substr(i, end == std::string::npos ? std::string::npos : end - i);
+    double v = 0;
+    const auto res = std::from_chars(item.data(), item.data() + item.size(), v);
+    if (res.ec != std::errc() || res.ptr != item.data() + item.size()) throw std::invalid_argument("Type mismatch");
+    return v;
+}
+
+// The widths of the character metrics section, by code. A section that never
+// ends leaves every width at 0.
+FontWidths readMetrics(const std::string& path) {
+    const std::vector<std::string> lines = platform::readLines(path);
+    FontWidths table;
+    std::vector<int> widths(256, 0);
+    size_t i = 0;
+    while (i < lines.size() && lines[i].find("StartCharMetrics") == std::string::npos) ++i;
+    int firstCode = -1, lastCode = -1;
+    for (++i; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.find("EndCharMetrics") != std::string::npos || line.find("-1 ;") != std::string::npos) {
+            for (int c = 1; c <= 255; ++c) {
+                if (firstCode >= 0 && c >= firstCode && c <= lastCode) table.widths[c] = widths[c];
+            }
+            return table;
+        }
+        const std::vector<std::string> fields = splitAt(line, ';');
+        if (fields.size() < 2) throw std::invalid_argument("Type mismatch");
+        const int code = static_cast<int>(secondItem(fields[0]));
+        const int width = static_cast<int>(std::trunc(secondItem(fields[1])));
+        if (code < 1 || code > 255) continue;
+        widths[code] = width;
+        if (firstCode < 0) firstCode = code;
+        lastCode = code;
+    }
+    return table;
+}
+
+}  // namespace
+
+void qelPDF::PDFLoadAfm(const std::string& sPathAFM) {
+    std::vector<std::string> names;
+    for (const std::string& file : platform::listFiles(sPathAFM)) {
+        std::string lower = file;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower.find(".afm") != std::string::npos && file.size() >= 4) names.push_back(file.substr(0, file.size() - 4));
+    }
+    if (names.empty()) return;
+    d->fontList = std::move(names);
+    d->fontFolder = sPathAFM;
+    d->fontFolderSet = true;
+}
+
+void qelPDF::PDFPathConfiguration(const std::string& sPathConfig) {
+    d->fontFolder = sPathConfig;
+    d->fontFolderSet = true;
+}
+
+void qelPDF::PDFSetFont(int str_Fontname, std::int16_t in_FontSize, int str_Style) {
+    static const char* const families[] = {"Helvetica", "Courier", "Times", "Symbol", "ZapfDingbats"};
+    if (str_Fontname < 0 || str_Fontname > 4) {
+        critical("Font name set incorrectly : " + std::to_string(str_Fontname) + "." + kCrLf +
+                     "Font set to Times New Roman.",
+                 "Font name - ");
+        d->fontName = "Times-Roman";
+        d->fontSize = in_FontSize;
+        return;
+    }
+    const std::string style = std::to_string(str_Style);
+    const bool italic = style.find('1') != std::string::npos;
+    const bool bold = style.find('2') != std::string::npos;
+    if (style.find('3') != std::string::npos) d->underline = -1;
+    std::string name = families[str_Fontname];
+    if (str_Fontname == 2) {
+        name += bold && italic ? "-BoldItalic" : bold ? "-Bold" : italic ? "-Italic" : "-Roman";
+    } else {
+        name += bold && italic ? "-BoldOblique" : bold ? "-Bold" : italic ? "-Oblique" : "";
+    }
+    d->fontName = name;
+    d->fontSize = in_FontSize;
+}
+
+const std::vector<int>& qelPDF::widthTable(const std::string& fontName) {
+    // Each metric file is read once and kept.
+    const std::string path = platform::join(d->fontFolder, fontName + ".afm");
+    auto it = d->widthCache.find(path);
+    if (it == d->widthCache.end()) it = d->widthCache.emplace(path, readMetrics(path)).first;
+    return it->second.widths;
+}
+
+double qelPDF::bytesWidth(const std::string& cp1252, const std::string& fontName, int size) {
+    const std::vector<int>& widths = widthTable(fontName);
+    long sum = 0;
+    for (unsigned char c : cp1252) sum += widths[c];
+    return static_cast<double>(sum) * size / 1000.0;
+}
+
+double qelPDF::PDFGetStringWidth(const std::string& str_Txt, const std::string& str_FName, std::int16_t in_FSize) {
+    return bytesWidth(platform::toCp1252(str_Txt), str_FName.empty() ? currentFontFile() : str_FName, in_FSize);
+}
+
+double qelPDF::PDFTextHeight() const { return d->fontSize * d->k; }
+
+std::string qelPDF::currentFontFile() const {
+    // Before the first PDFSetFont the text operators name font 1, so that is
+    // the font measured.
+    if (d->fontName.empty() && !d->fontList.empty()) return d->fontList.front();
+    return d->fontName;
+}
+
+int qelPDF::fontNumber() const {
+    if (d->fontName.empty()) return 1;
+    for (size_t i = 0; i < d->fontList.size(); ++i) {
+        if (d->fontList[i] == d->fontName) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}

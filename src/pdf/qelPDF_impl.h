@@ -1,0 +1,142 @@
+#pragma once
+// The state of a qelPDF writer, shared by its source files.
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pdf/qelPDF.h"
+
+namespace ui {
+class Application;
+}
+
+namespace qelpdf {
+
+inline constexpr const char* kName = "qelPDF 1.0";
+inline constexpr const char* kCrLf = "\r\n";
+
+// Rounds to the nearest whole number, halves to the even one.
+double roundEven(double v);
+// A number with exactly `decimals` decimals, "." as decimal mark, halves away from zero.
+std::string fixed(double v, int decimals);
+// A number with up to 15 significant digits and no exponent: 72, 595.28, -2.5.
+std::string plain(double v);
+// A string operand's text: "\" "(" and ")" get a backslash before them.
+std::string escape(const std::string& bytes);
+
+// Appends the line and CR LF.
+inline void addLine(std::string& buffer, const std::string& line) {
+    buffer += line;
+    buffer += kCrLf;
+}
+
+struct PageSlot {
+    double width = 0, height = 0;
+    char orientation = 'p';
+    bool set = false;
+};
+
+struct Picture {
+    int width = 0, height = 0, components = 0;
+    std::string colourSpace;
+    int bitsPerComponent = 8;
+    std::string data;
+};
+
+struct LinkArea {
+    double x = 0, y = 0, width = 0, height = 0;
+    std::string target;
+};
+
+struct Outline {
+    std::string text;
+    int level = 0;
+    double y = 0;
+    int page = 0;
+    int parent = -1, prev = -1, next = -1, first = -1, last = -1;
+};
+
+// A metric file's widths by character code (1 to 255).
+struct FontWidths {
+    std::vector<int> widths = std::vector<int>(256, 0);
+};
+
+}  // namespace qelpdf
+
+struct qelPDF::Impl {
+    explicit Impl(ui::Application& a) : app(a) {}
+    ui::Application& app;
+
+    // ---- settings --------------------------------------------------------
+    double k = 72.0 / 2.54;
+    int leftMargin = 1, topMargin = 1, rightMargin = 1, bottomMargin = 1;
+    int cellMargin = 3;
+    double x = 1, y = 1;
+    std::vector<qelpdf::PageSlot> slots;  // slot n is slots[n - 1]
+    int slot = 1;
+    std::optional<int> zoomMode, layoutMode;
+    bool useThumbs = false, useOutlines = false;
+    bool viewerPrefs = false;
+    int viewerPrefNumber = 0;
+    std::string title, author, creator, keywords, subject, producer;
+    std::string filePath;
+    bool confirm = false, view = false;
+    std::string readerPath;
+    bool readerFound = false;
+    int pageNumber = 0;
+
+    // ---- fonts ------------------------------------------------------------
+    std::string fontFolder;
+    bool fontFolderSet = false;
+    std::vector<std::string> fontList;
+    std::string fontName;
+    int fontSize = 0;
+    int underline = 0;
+    std::map<std::string, qelpdf::FontWidths> widthCache;  // by metric file path
+
+    // ---- drawing state ---------------------------------------------------
+    std::string textColour = "0 g", lineColour = "0 G", fillColour = "0 g";
+    std::string lineStyle;
+    double lineWidth = 0.567;
+    std::string drawMode;
+    int lastRectWidth = 0;
+    std::string alignment;
+    std::string border;
+    bool fill = false;
+    double wordSpacing = 0;
+    double rotation = 0;
+    std::string linkKind, linkText;
+    double lastLineX = 0, lastLineY = 0;
+    int imageLink = 0;
+    double lastPictureW = 0, lastPictureH = 0;
+    int linksOnPage = 0;
+    std::map<int, std::vector<qelpdf::LinkArea>> links;  // by page number
+    bool watermark = false;
+    std::string watermarkText;
+
+    // ---- file assembly ---------------------------------------------------
+    int fd = -1;          // the output file; -1 when none
+    std::string pending;  // written bytes not yet handed to the system
+    long long offset = 0;
+    int objects = 0;
+    std::vector<long long> offsets;  // by object number
+    std::string objectBuffer, content;
+    int contentObject = 0;
+    int nbPage = -1;  // upper bound of the page-to-content table
+    std::vector<int> pageObjects;  // by page, from index 1
+    std::vector<int> fontObjects;  // by font, from index 1
+    std::vector<qelpdf::Picture> pictures;
+    qelpdf::Picture measured;
+    std::vector<qelpdf::Outline> outlines;
+    int outlineRoot = 0;
+
+    qelpdf::PageSlot& currentSlot() {
+        if (slots.size() < static_cast<size_t>(slot)) slots.resize(slot);
+        return slots[slot - 1];
+    }
+    // The current slot for reading; the slot list always reaches it.
+    const qelpdf::PageSlot& slotNow() const { return slots[std::min(static_cast<size_t>(slot), slots.size()) - 1]; }
+};

@@ -1,0 +1,346 @@
+// qelPDF: text cells, text runs, links and the watermark.
+#include <cmath>
+
+#include "pdf/qelPDF.h"
+#include "pdf/qelPDF_impl.h"
+#include "platform/codepage.h"
+
+using namespace qelpdf;
+
+namespace {
+
+std::string trim(const std::string& s) {
+    const size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+bool hasLetter(const std::string& code, char upper) {
+    for (char c : code) {
+        if (c == upper || c == upper - 'A' + 'a') return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void qelPDF::AddLine(const std::string& line) { addLine(d->content, line); }
+
+int qelPDF::CountOccurrences(const std::string& text, const std::string& what) {
+    if (what.empty()) return 0;
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
+// ---- cell settings ----------------------------------------------------------
+
+void qelPDF::PDFSetAlignement(int gAlignement) {
+    switch (gAlignement) {
+    case 0: d->alignment = "C"; break;
+    case 1: d->alignment = "L"; break;
+    case 2: d->alignment = "R"; break;
+    case 3: d->alignment = "FJ"; break;
+    default:
+        critical("Invalid alignment set. : " + std::to_string(gAlignement) + "." + kCrLf + "Using left alignment.",
+                 "Alignment - ");
+        d->alignment = "L";
+    }
+}
+
+std::string qelPDF::PDFGetAlignement() const {
+    if (d->alignment == "C") return "Center";
+    if (d->alignment == "R") return "Right";
+    return "Left";
+}
+
+void qelPDF::PDFSetBorder(int gBorder) {
+    switch (gBorder) {
+    case 0: d->border = "0"; return;
+    case 1: d->border = "1"; return;
+    case 2: d->border = "T"; return;
+    case 3: d->border = "B"; return;
+    case 4: d->border = "L"; return;
+    case 5: d->border = "R"; return;
+    default: break;
+    }
+    const std::string digits = std::to_string(gBorder);
+    std::string code;
+    if (digits.find('4') != std::string::npos) code += 'L';
+    if (digits.find('5') != std::string::npos) code += 'R';
+    if (digits.find('2') != std::string::npos) code += 'T';
+    if (digits.find('3') != std::string::npos) code += 'B';
+    d->border = code;
+}
+
+void qelPDF::PDFSetFill(bool bFill) { d->fill = bFill; }
+void qelPDF::PDFSetRotation(double pAngle) { d->rotation = -pAngle; }
+
+void qelPDF::PDFWatermark(const std::string& sWatermark) {
+    d->watermark = true;
+    d->watermarkText = sWatermark;
+}
+
+// ---- cells ------------------------------------------------------------------
+
+void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, double h, const std::string&) {
+    std::string text = bytesOut(str_Text);
+    // A line break at the very end is dropped; one inside ends the line.
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
+    if (d->fontSize == 0) d->fontSize = 10;  // as the cell lines do, before the limit divides by it
+    const int cm = d->cellMargin;
+    const int size = d->fontSize;
+    const double limit = (w - 2 * cm) * 10.0 / size;
+
+    const std::string code = d->border;
+    std::string first, further;
+    if (code == "1" || code == "LRTB" || code == "lrtb") {
+        first = "LRT";
+        further = "LR";
+    } else {
+        if (hasLetter(code, 'L')) further += 'L';
+        if (hasLetter(code, 'R')) further += 'R';
+        first = further;
+        if (hasLetter(code, 'T')) first += 'T';
+    }
+    const bool bottom = code == "1" || hasLetter(code, 'B');
+
+    AddLine("%DEBUT_CELL/%");
+    const std::vector<int>& widths = widthTable(currentFontFile());
+    const size_t n = text.size();
+    size_t i = 0, j = 0, lastSpace = std::string::npos;
+    int running = 0, lineNo = 1;
+    double lineY = y;
+    auto writeLine = [&](const std::string& line, double lineX) {
+        CellLine(line, lineX, lineY, w, h, lineNo == 1 ? first : further);
+        lineY = d->y;
+        ++lineNo;
+        j = i;
+        lastSpace = std::string::npos;
+        running = 0;
+    };
+    while (i < n) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\r' && i + 1 < n && text[i + 1] == '\n') {
+            const std::string line = text.substr(j, i - j);
+            i += 2;
+            writeLine(line, x - cm);
+            continue;
+        }
+        if (c == ' ') lastSpace = i;
+        running = static_cast<int>(roundEven(running + widths[c] * size / 1000.0));
+        if (running <= limit) {
+            ++i;
+            continue;
+        }
+        if (lastSpace == std::string::npos) {
+            if (i == j) ++i;  // one character wider than the limit: a line of its own
+            writeLine(text.substr(j, i - j), x);
+        } else {
+            const std::string line = text.substr(j, lastSpace - j);
+            i = lastSpace + 1;
+            writeLine(line, x - cm);
+        }
+    }
+    std::string sides = lineNo == 1 ? first : further;
+    if (bottom) sides += 'B';
+    CellLine(text.substr(j), x - cm, lineY, w, h, sides);
+
+    d->underline = 0;
+    if (d->alignment == "FJ") {
+        AddLine("0 Tw");
+        d->wordSpacing = 0;
+    }
+    AddLine("%FIN_CELL/%");
+    d->border = "0";
+}
+
+void qelPDF::CellLine(const std::string& text, double x, double y, double w, double h, const std::string& sides) {
+    if (!d->lineColour.empty()) AddLine(trim(d->lineColour));
+    if (!d->fillColour.empty()) AddLine(d->fillColour);
+    const int font = fontNumber();
+    if (d->fontSize == 0) d->fontSize = 10;
+    const int size = d->fontSize;
+    AddLine(lineWidthLine());
+
+    const double k = d->k, H = pageHeight();
+    const int cm = d->cellMargin;
+    if (d->alignment.empty()) d->alignment = "L";
+    const double textWidth = bytesWidth(text, currentFontFile(), size);
+    int offset = 2 * cm;
+    if (d->alignment == "C") {
+        offset = static_cast<int>(roundEven((w * k - roundEven(textWidth)) / 2));
+    } else if (d->alignment == "R") {
+        offset = static_cast<int>(roundEven(w * k - cm - roundEven(textWidth)));
+    } else if (d->alignment == "FJ") {
+        const int spaces = CountOccurrences(text, " ");
+        d->wordSpacing = (w * k - (spaces + 1) * cm - textWidth) / (spaces == 0 ? 1 : spaces);
+        AddLine(fixed(d->wordSpacing * k, 3) + " Tw");
+    }
+
+    if (d->fill || !sides.empty()) {
+        auto point = [&](double px, double py) { return fixed(px * k, 2) + " " + fixed(H - py * k, 2); };
+        std::string frame;
+        if (d->fill) {
+            frame += fixed(x * k, 2) + " " + fixed(H - y * k, 2) + " " + fixed(w * k, 2) + " " + fixed(-h * k, 2) +
+                     " re f\r";
+        }
+        for (char side : sides) {
+            switch (side) {
+            case 'L': frame += point(x, y) + " m " + point(x, y + h) + " l S\r"; break;
+            case 'T': frame += point(x, y) + " m " + point(x + w, y) + " l S\r"; break;
+            case 'R': frame += point(x + w, y) + " m " + point(x + w, y + h) + " l S\r"; break;
+            case 'B': frame += point(x, y + h) + " m " + point(x + w, y + h) + " l S\r"; break;
+            default: break;
+            }
+        }
+        AddLine(frame);
+    }
+
+    const double textX = x * k + offset;
+    const double baseline = H - (y * k + h * k / 2 + 0.3 * size);
+    const bool coloured = !d->textColour.empty();
+    if (coloured) {
+        AddLine("q " + d->textColour + " ");
+        if (d->underline == -1) AddLine(UnderlineText(textX, baseline, text, true));
+    }
+    AddLine("BT");
+    AddLine("/F" + std::to_string(font) + " " + std::to_string(size) + " Tf");
+    AddLine(fixed(textX, 2) + " " + fixed(baseline, 2) + " Td");
+    AddLine("(" + escape(text) + ") Tj");
+    AddLine("ET");
+    if (coloured) AddLine("Q");
+
+    d->lastLineX = x;
+    d->lastLineY = y;
+    d->linkText = text;
+    d->x = x + w;
+    d->y = y + h;
+    d->border = "0";
+}
+
+// ---- text runs --------------------------------------------------------------
+
+std::string qelPDF::UnderlineText(double x, double y, const std::string& text, bool cellForm) {
+    const std::string font = currentFontFile();
+    const int size = d->fontSize;
+    const double up = roundEven(bytesWidth("up", font, size));
+    const int spaces = CountOccurrences(text, " ");
+    double width = bytesWidth(text, font, size) + spaces * bytesWidth(" ", font, size) + spaces * d->wordSpacing;
+    if (d->wordSpacing != 0) width -= (spaces + 1) * d->cellMargin;
+    const double thickness = -0.002 * width;
+    double barX, barY;
+    if (cellForm) {
+        barX = x;
+        barY = y - 3;
+        width -= d->cellMargin;
+    } else {
+        barX = roundEven(d->leftMargin * d->k + x);
+        barY = pageHeight() - (y - up * size / 1000.0) - 2;
+    }
+    return fixed(barX, 2) + " " + fixed(barY, 2) + " " + fixed(width, 2) + " " + fixed(thickness, 2) + " re f";
+}
+
+std::string qelPDF::RotationMatrix(double x, double y) const {
+    const double r = d->rotation * 3.1416 / 180;
+    return fixed(std::cos(r), 5) + " " + fixed(-std::sin(r), 5) + " " + fixed(std::sin(r), 5) + " " +
+           fixed(std::cos(r), 5) + " " + fixed(x * d->k, 2) + " " + fixed(pageHeight() - y * d->k, 2) + " Tm";
+}
+
+void qelPDF::PDFTextOut(const std::string& str_Text, double x, double y) {
+    const std::string text = bytesOut(str_Text);
+    if (x == 0) x = d->x;
+    if (y == 0) y = d->y;
+    const int font = fontNumber();
+    if (d->fontSize == 0) d->fontSize = 10;
+    const double k = d->k;
+    const bool coloured = !d->textColour.empty();
+    if (coloured) AddLine("q " + d->textColour + " ");
+    std::string bar;
+    if (d->underline != 0) bar = UnderlineText(x * k, y * k, text, false);
+    AddLine("%DEBUT_TEXT/%");
+    AddLine("BT");
+    if (d->rotation == 0) {
+        AddLine(fixed((d->leftMargin + x) * k, 2) + " " + fixed(pageHeight() - y * k, 2) + " Td");
+    } else {
+        AddLine(RotationMatrix(x, y));
+        d->rotation = 0;
+    }
+    AddLine("/F" + std::to_string(font) + " " + fixed(d->fontSize, 2) + " Tf");
+    AddLine("(" + escape(text) + ") Tj");
+    AddLine("ET");
+    if (d->underline == -1) AddLine(bar);
+    if (coloured) AddLine("Q");
+    AddLine("%FIN_TEXT/%");
+    d->underline = 0;
+    d->x = x + bytesWidth(text, currentFontFile(), d->fontSize);
+    d->y = y + d->fontSize;
+}
+
+void qelPDF::RotatedText(double x, double y, const std::string& text, int angle) {
+    PDFSetRotation(angle);
+    PDFTextOut(text, x, y);
+    d->rotation = 0;
+}
+
+// ---- links ------------------------------------------------------------------
+
+void qelPDF::PDFLink(double x, double y, const std::string& str_Text, const std::string& str_Link) {
+    AddLine("%DEBUT_LINK/%");
+    d->underline = -1;
+    const double areaX = x == 0 ? d->x : x;
+    const double areaY = y == 0 ? d->y : y;
+    double width = 0, height = 0;
+    if (d->imageLink != 0) {
+        PDFSetTextColor(0xFF0000);
+        width = std::floor(d->lastPictureW);
+        height = std::floor(d->lastPictureH);
+        PDFTextOut("", x, y);
+    } else if (d->linkKind == "ELLIPSE" || d->linkKind == "CELL") {
+        width = std::floor(bytesWidth(d->linkText, currentFontFile(), d->fontSize));
+        PDFTextOut("", x, y);
+        height = d->fontSize;
+    } else if (d->linkKind == "RECTANGLE") {
+        width = d->lastRectWidth;
+        PDFTextOut("", x, y);
+        height = d->fontSize;
+    } else {
+        width = std::floor(PDFGetStringWidth(str_Text, "", static_cast<std::int16_t>(d->fontSize)));
+        PDFTextOut(str_Text, x, y);
+        height = d->fontSize;
+    }
+    d->imageLink = 0;
+    d->underline = 0;
+    d->linkKind.clear();
+    AddLinkArea(areaX, areaY, width, height, str_Text, str_Link.empty() ? str_Text : str_Link);
+    AddLine("%FIN_LINK/%");
+}
+
+void qelPDF::AddLinkArea(double x, double y, double width, double height, const std::string&,
+                         const std::string& target) {
+    ++d->linksOnPage;
+    const double k = d->k;
+    d->links[d->pageNumber].push_back(LinkArea{x * k, pageHeight() - y * k, width * k, height * k, target});
+}
+
+void qelPDF::PDFSetLink(const std::string& URLLink, const std::string& OType, double x, double y) {
+    if (URLLink.empty()) return;
+    d->imageLink = OType == "IMAGE" ? -1 : 0;
+    PDFLink(x, y, URLLink, "");
+    d->linkText.clear();
+    d->imageLink = 0;
+}
+
+// ---- watermark --------------------------------------------------------------
+
+void qelPDF::DrawWatermark() {
+    if (!d->watermark) return;
+    PDFSetFont(0, 50, 2);
+    PDFSetTextColor({255, 192, 203});
+    const double tw = PDFGetStringWidth(d->watermarkText, "", 50);
+    const PageSlot& s = d->currentSlot();
+    // sin and cos of 45 taken as radians, as the watermark has always been placed.
+    const double y = (std::sin(45.0) * tw + s.height) / 2.15;
+    const double x = (s.width - std::cos(45.0) * tw) / 2.75;
+    RotatedText(x, y, d->watermarkText, 45);
+}

@@ -1,0 +1,159 @@
+// The font list, the choice of the current font, and text widths from the metric files.
+#include <filesystem>
+#include <functional>
+
+#include "pdf_test_util.h"
+#include "platform/files.h"
+
+using namespace pdftest;
+using ui::Icon;
+
+namespace {
+
+using Fonts = PdfTest;
+
+// The font that the text operators of the next cell name, by its base font.
+std::string fontOfNextCell(PdfTest& t, const std::function<void(qelPDF&)>& choose) {
+    auto pdf = t.begin("font.pdf");
+    choose(*pdf);
+    pdf->PDFCell("x", 10, 10, 100, 12);
+    const std::string bytes = t.finish(*pdf);
+    const std::vector<std::string> cell = between(pageContent(bytes, 1), "%DEBUT_CELL/%", "%FIN_CELL/%");
+    const std::string tf = cell[5];  // "/F<n> <size> Tf"
+    const int n = std::stoi(tf.substr(2));
+    // Font n is object 3 + n in a one-page document.
+    return lines(objectAt(bytes, 3 + n))[4] + " " + tf.substr(tf.find(' ') + 1);
+}
+
+TEST_F(Fonts, HelloInHelveticaTenIs22Point78) {
+    qelPDF pdf(app);
+    pdf.PDFLoadAfm(fontsFolder());
+    pdf.PDFSetFont(0, 10);
+    EXPECT_NEAR(pdf.PDFGetStringWidth("Hello", "", 10), 22.78, 1e-9);
+    EXPECT_NEAR(pdf.PDFGetStringWidth("Hello", "Courier", 10), 30.0, 1e-9);
+    EXPECT_NEAR(pdf.PDFGetStringWidth("Hello", "Helvetica-Bold", 20), 48.9, 1e-9);
+    EXPECT_EQ(pdf.PDFGetStringWidth("Hello"), 0) << "an omitted size counts as 0";
+    EXPECT_EQ(pdf.PDFGetStringWidth("", "", 10), 0);
+    // Characters the metric file does not list by code measure 0: the euro
+    // sign is 128 in Windows-1252, which the standard encoding leaves out.
+    EXPECT_NEAR(pdf.PDFGetStringWidth("H\xE2\x82\xAC", "", 10), 7.22, 1e-9);
+    EXPECT_DOUBLE_EQ(pdf.PDFTextHeight(), 10 * 72 / 2.54);
+    pdf.PDFSetUnit(0);
+    EXPECT_DOUBLE_EQ(pdf.PDFTextHeight(), 10);
+}
+
+TEST_F(Fonts, FamilyAndStyleChooseTheFont) {
+    const struct {
+        int family, size, style;
+        const char* want;
+    } cases[] = {
+        {0, 10, 0, "/BaseFont /Helvetica 10 Tf"},
+        {0, 10, 2, "/BaseFont /Helvetica-Bold 10 Tf"},
+        {0, 9, 1, "/BaseFont /Helvetica-Oblique 9 Tf"},
+        {0, 8, 12, "/BaseFont /Helvetica-BoldOblique 8 Tf"},
+        {1, 8, 12, "/BaseFont /Courier-BoldOblique 8 Tf"},
+        {1, 15, 2, "/BaseFont /Courier-Bold 15 Tf"},
+        {1, 11, 10, "/BaseFont /Courier-Oblique 11 Tf"},
+        {2, 10, 0, "/BaseFont /Times-Roman 10 Tf"},
+        {2, 10, 1, "/BaseFont /Times-Italic 10 Tf"},
+        {2, 10, 2, "/BaseFont /Times-Bold 10 Tf"},
+        {2, 10, 21, "/BaseFont /Times-BoldItalic 10 Tf"},
+        {3, 12, 0, "/BaseFont /Symbol 12 Tf"},
+        {4, 12, 0, "/BaseFont /ZapfDingbats 12 Tf"},
+        {0, 10, 456, "/BaseFont /Helvetica 10 Tf"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fontOfNextCell(*this, [&](qelPDF& p) { p.PDFSetFont(c.family, c.size, c.style); }), c.want)
+            << c.family << " " << c.style;
+    }
+}
+
+TEST_F(Fonts, AWrongFamilyIsReportedAndGivesTimesRoman) {
+    dialogs.expect("Font name set incorrectly : 7.\r\nFont set to Times New Roman.", "Font name - qelPDF 1.0",
+                   Icon::Critical);
+    EXPECT_EQ(fontOfNextCell(*this, [](qelPDF& p) { p.PDFSetFont(7, 11, 3); }), "/BaseFont /Times-Roman 11 Tf");
+    EXPECT_EQ(dialogs.last().buttons, ui::Buttons::OK);
+}
+
+TEST_F(Fonts, StyleThreeUnderlinesTheNextCellInTheRegularFace) {
+    auto pdf = begin();
+    pdf->PDFSetFont(0, 10, 3);
+    pdf->PDFSetTextColor(0);
+    pdf->PDFCell("under", 10, 10, 100, 12);
+    pdf->PDFCell("plain", 10, 30, 100, 12);
+    const std::string content = pageContent(finish(*pdf), 1);
+    const std::vector<std::string> first = between(content, "%DEBUT_CELL/%", "%FIN_CELL/%");
+    ASSERT_GE(first.size(), 6u);
+    EXPECT_EQ(first[3], "q 0.000 0.000 0.000 rg ");
+    EXPECT_EQ(first[4].substr(first[4].size() - 5), " re f") << "the underline bar after the colour";
+    EXPECT_EQ(first[6], "/F8 10 Tf") << "Helvetica, 8th of the sorted list";
+    const size_t second = content.find("%DEBUT_CELL/%", content.find("%FIN_CELL/%"));
+    EXPECT_EQ(content.find(" re f", second), std::string::npos) << "the next cell has no bar";
+}
+
+TEST_F(Fonts, TheFontListIsTheFoldersMetricFilesSortedByName) {
+    const std::string folder = tmp / "fonts";
+    std::filesystem::create_directories(folder);
+    for (const char* f : {"Times-Roman.afm", "Courier.afm", "Helvetica.afm"})
+        std::filesystem::copy_file(fontsFolder() + "/" + f, folder + "/" + f);
+    writeBytes(folder + "/notes.txt", "not a font");
+    const std::string empty = tmp / "empty";
+    std::filesystem::create_directories(empty);
+
+    auto pdf = std::make_unique<qelPDF>(app);
+    pdf->PDFFileName(tmp / "list.pdf");
+    pdf->PDFLoadAfm(folder);
+    pdf->PDFLoadAfm(empty);  // no metric file: the list and the folder stay
+    EXPECT_THROW(pdf->PDFLoadAfm(tmp / "missing"), platform::FileError);
+    pdf->PDFBeginDoc();
+    pdf->PDFSetFont(2, 10);
+    pdf->PDFCell("Times", 10, 10, 100, 12);
+    pdf->PDFEndDoc();
+    const std::string bytes = readBytes(tmp / "list.pdf");
+    EXPECT_EQ(qpdfCheck(tmp / "list.pdf"), "");
+    EXPECT_EQ(lines(objectAt(bytes, 4))[4], "/BaseFont /Courier");
+    EXPECT_EQ(lines(objectAt(bytes, 5))[4], "/BaseFont /Helvetica");
+    EXPECT_EQ(lines(objectAt(bytes, 6))[4], "/BaseFont /Times-Roman");
+    EXPECT_EQ(lines(objectAt(bytes, 6))[3], "/Name /F3");
+    EXPECT_EQ(lines(objectAt(bytes, 6))[5], "/Encoding /WinAnsiEncoding");
+    EXPECT_EQ(lines(objectAt(bytes, 7))[1], "<< /Type /Pages") << "three fonts, no fourth";
+    EXPECT_NE(pageContent(bytes, 1).find("/F3 10 Tf"), std::string::npos);
+}
+
+TEST_F(Fonts, AMetricFileIsReadOnceAndKept) {
+    const std::string folder = tmp / "fonts";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(fontsFolder() + "/Helvetica.afm", folder + "/Helvetica.afm");
+    qelPDF pdf(app);
+    pdf.PDFLoadAfm(folder);
+    EXPECT_NEAR(pdf.PDFGetStringWidth("Hello", "Helvetica", 10), 22.78, 1e-9);
+    std::filesystem::remove(folder + "/Helvetica.afm");
+    EXPECT_NEAR(pdf.PDFGetStringWidth("Hello", "Helvetica", 10), 22.78, 1e-9);
+    // A font whose metric file is not there: the file system's error reaches the caller.
+    EXPECT_THROW(pdf.PDFGetStringWidth("Hello", "Courier", 10), platform::FileError);
+}
+
+TEST_F(Fonts, OnlyTheCharacterMetricsSectionCounts) {
+    const std::string folder = tmp / "fonts";
+    std::filesystem::create_directories(folder);
+    // Codes outside the section, after its end, or in a section that never
+    // ends count 0; PDFPathConfiguration points the widths at a folder
+    // without touching the list.
+    writeBytes(folder + "/Tiny.afm",
+               "StartFontMetrics 4.1\r\nC 65 ; WX 999 ; N A ;\r\nStartCharMetrics 3\r\n"
+               "C 66 ; WX 500 ; N B ;\r\nC 67 ; WX 600.7 ; N C ;\r\nC -1 ; WX 700 ; N D ;\r\n"
+               "C 68 ; WX 800 ; N E ;\r\nEndCharMetrics\r\n");
+    writeBytes(folder + "/Open.afm", "StartCharMetrics 1\r\nC 66 ; WX 500 ; N B ;\r\n");
+    writeBytes(folder + "/Bad.afm", "StartCharMetrics 1\r\nC x ; WX 500 ;\r\nEndCharMetrics\r\n");
+    qelPDF pdf(app);
+    pdf.PDFPathConfiguration(folder);
+    EXPECT_EQ(pdf.PDFGetStringWidth("A", "Tiny", 1000), 0);
+    EXPECT_EQ(pdf.PDFGetStringWidth("B", "Tiny", 1000), 500);
+    EXPECT_EQ(pdf.PDFGetStringWidth("C", "Tiny", 1000), 600) << "the whole part of the width";
+    EXPECT_EQ(pdf.PDFGetStringWidth("D", "Tiny", 1000), 0);
+    EXPECT_EQ(pdf.PDFGetStringWidth("BCB", "Tiny", 10), 16);
+    EXPECT_EQ(pdf.PDFGetStringWidth("B", "Open", 1000), 0);
+    EXPECT_THROW(pdf.PDFGetStringWidth("B", "Bad", 10), std::invalid_argument);
+}
+
+}  // namespace
