@@ -1,20 +1,16 @@
 // The program: the control layer shown through the Qt view.
 #include <QApplication>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 
 #include "qtview/dialogs.h"
 #include "qtview/mainwindow.h"
+#include "shell/frmMainmdi.h"
+#include "shell/register.h"
 #include "ui/application.h"
-#include "ui/form.h"
 
 namespace {
-
-// TEMPORARY: an empty main window until the shell's own main form exists.
-class PlaceholderMain : public ui::Form {
-public:
-    explicit PlaceholderMain(ui::Application& app) : ui::Form(app, "frmPlaceholderMain") { setCaption("Velmora"); }
-};
 
 bool haveDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -35,10 +31,15 @@ int main(int argc, char** argv) {
     qtview::MainWindow window(app);
     dialogs.setParent(&window);
 
-    auto& main = app.form<PlaceholderMain>();
+    shell::registerForms(app);
+
+    // The main window: its start-up makes sure the output folder is known.
+    auto& main = app.form<shell::frmMainmdi>();
     app.setMainForm(main);
     main.show();
-    window.show();
+    // Maximised; without a window manager (a bare X server) that means the screen's size.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) window.resize(screen->availableGeometry().size());
+    window.showMaximized();
     if (app.ended()) return 0;
     return qapp.exec();
 }

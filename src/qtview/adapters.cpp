@@ -447,6 +447,12 @@ protected:
             setIfDiffers(line_, raw(box.text()));
             line_->setReadOnly(box.locked());
             line_->setEchoMode(box.passwordChar() ? QLineEdit::Password : QLineEdit::Normal);
+            if (box.passwordChar()) {
+                // Show typed characters as the box's own password character.
+                QString sheet = QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
+                                    .arg(static_cast<unsigned char>(box.passwordChar()));
+                if (line_->styleSheet() != sheet) line_->setStyleSheet(sheet);
+            }
             Qt::Alignment a = qalign(box.alignment()) | Qt::AlignVCenter;
             if (line_->alignment() != a) line_->setAlignment(a);
         } else {

@@ -1,0 +1,156 @@
+// The certificate dialog's lookup in a member list of 50,000 certificates, and
+// the town search over 200,000 towns.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/password.h"
+#include "shell/frmAcceptVals.h"
+#include "shell/frmSearch.h"
+#include "shell/register.h"
+#include "ui/application.h"
+#include "ui/input.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers every box with its first button; counts them.
+class QuietDialogs : public ui::Dialogs {
+public:
+    int boxes = 0;
+    ui::Answer msgBox(const std::string&, ui::Buttons b, ui::Icon, const std::string&) override {
+        ++boxes;
+        return b == ui::Buttons::YesNo || b == ui::Buttons::YesNoCancel ? ui::Answer::Yes : ui::Answer::OK;
+    }
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
+    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
+};
+
+constexpr int kMembers = 50000;
+constexpr int kTownsPerZone = 40000;  // five zones: 200,000 towns
+
+std::string certNo(int i) { return "C" + std::to_string(100000 + i); }
+
+// A program folder with the large master files, made once for the run and removed at its end.
+struct Folder {
+    std::string path;
+    ~Folder() {
+        std::error_code ec;
+        if (!path.empty()) fs::remove_all(path, ec);
+    }
+};
+
+const std::string& program() {
+    static const Folder folder{[] {
+        std::string pattern = (fs::temp_directory_path() / "shell-bench-XXXXXX").string();
+        const std::string root = ::mkdtemp(pattern.data());
+        const std::string input = root + "/inputfiles/";
+        fs::create_directories(input);
+        std::vector<std::string> members{
+            "CertNo,PubName,Address,Proprietor,DispFreq,Estd,Frequency,Language,Magazine,NewsPaper"};
+        std::vector<std::string> editions{"CertNo,PubFrom,State,District,Zone"};
+        for (int i = 0; i < kMembers; ++i) {
+            members.push_back(certNo(i) + ",Publication " + std::to_string(i) +
+                              ",Address,Owner,Weekly,1990,Weekly,English,,");
+            editions.push_back(certNo(i) + ",Town " + std::to_string(i) + ",State,District,nzone");
+            editions.push_back(certNo(i) + ",Other Town " + std::to_string(i) + ",State,District,nzone");
+        }
+        platform::writeLines(input + "validmem.txt", members);
+        platform::writeLines(input + "certedt.txt", editions);
+        platform::writeLines(input + "volume.txt",
+                             {"volume,description,pwdate", "2026-2,July-December 2026,15/01/2027"});
+        platform::writeLines(input + "passwords.txt",
+                             {"CertNo#pwdate#Verifier",
+                              certNo(kMembers - 1) + "#15/01/2027#" + platform::makePasswordVerifier("Bench@1")});
+        platform::writeLines(root + "/Certificates.txt", {certNo(3), certNo(4)});
+        const char* zones[] = {"East", "North", "Other", "South", "West"};
+        for (const char* zone : zones) {
+            std::vector<std::string> towns{"State,District,Town"};
+            for (int i = 0; i < kTownsPerZone; ++i)
+                towns.push_back(std::string(zone) + " State " + std::to_string(i / 500) + ",District " +
+                                std::to_string(i / 50) + ",Town" + zone + std::to_string(i));
+            platform::writeLines(input + "AreaDistMst" + zone + ".txt", towns);
+        }
+        return root;
+    }()};
+    return folder.path;
+}
+
+// Submit with a certificate number near the end of the member list: the lookup.
+void BM_CertificateLookup(benchmark::State& state) {
+    QuietDialogs dialogs;
+    ui::Application app(program(), dialogs);
+    shell::registerForms(app);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto& dlg = app.form<shell::frmAcceptVals>();
+        dlg.control<ui::TextBox>("txtFormToCall").setText("frmavg");
+        dlg.show();
+        dlg.control<ui::TextBox>("txtCertNum").setText(certNo(kMembers - 1));
+        state.ResumeTiming();
+        app.dispatch([&] { ui::user::click(dlg.control<ui::CommandButton>("cmdSubmit")); });
+        state.PauseTiming();
+        if (dlg.state() != 1) state.SkipWithError("certificate not accepted");
+        app.unload(dlg);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CertificateLookup)->Unit(benchmark::kMillisecond);
+
+// The click that accepts the password and lists the certificate's two editions
+// (from 100,000 edition rows); most of it is the deliberate cost of the password verifier.
+void BM_PasswordAndEditions(benchmark::State& state) {
+    QuietDialogs dialogs;
+    ui::Application app(program(), dialogs);
+    shell::registerForms(app);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto& dlg = app.form<shell::frmAcceptVals>();
+        dlg.control<ui::TextBox>("txtFormToCall").setText("frmYellow");
+        dlg.show();
+        dlg.control<ui::TextBox>("txtCertNum").setText(certNo(kMembers - 1));
+        app.dispatch([&] { ui::user::click(dlg.control<ui::CommandButton>("cmdSubmit")); });
+        dlg.control<ui::TextBox>("txtPwd").setText("Bench@1");
+        state.ResumeTiming();
+        app.dispatch([&] { ui::user::click(dlg.control<ui::CommandButton>("cmdSubmit")); });
+        state.PauseTiming();
+        if (dlg.state() != 4) state.SkipWithError("editions not listed");
+        app.unload(dlg);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PasswordAndEditions)->Unit(benchmark::kMillisecond);
+
+// "Match in Town" over the five zones with a one-character text that many towns hold.
+void BM_TownSearch(benchmark::State& state) {
+    QuietDialogs dialogs;
+    ui::Application app(program(), dialogs);
+    auto& form = app.form<shell::frmSearch>();
+    form.show();
+    form.control<ui::OptionButton>("optIn").setValue(true);
+    form.control<ui::TextBox>("txtSearch").setText("7");
+    for (auto _ : state) app.dispatch([&] { ui::user::click(form.control<ui::CommandButton>("cmdSubmitSearch")); });
+    state.counters["results"] = form.control<ui::Grid>("MSFlexGrid1").rows() - 2;
+}
+BENCHMARK(BM_TownSearch)->Unit(benchmark::kMillisecond);
+
+// "Exact Match" with one town found: the reading of the five files alone.
+void BM_TownSearchExact(benchmark::State& state) {
+    QuietDialogs dialogs;
+    ui::Application app(program(), dialogs);
+    auto& form = app.form<shell::frmSearch>();
+    form.show();
+    form.control<ui::TextBox>("txtSearch").setText("TownWest39999");
+    for (auto _ : state) app.dispatch([&] { ui::user::click(form.control<ui::CommandButton>("cmdSubmitSearch")); });
+    state.counters["results"] = form.control<ui::Grid>("MSFlexGrid1").rows() - 2;
+}
+BENCHMARK(BM_TownSearchExact)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

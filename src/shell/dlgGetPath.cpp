@@ -1,0 +1,53 @@
+#include "shell/dlgGetPath.h"
+
+#include "core/clsFileTransaction.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "shell/files.h"
+#include "ui/error.h"
+
+namespace shell {
+
+dlgGetPath::dlgGetPath(ui::Application& app) : ui::Form(app, "dlgGetPath") {
+    Load = [this] { formLoad(); };
+    Drive1.Change = [this] { Dir1.setPath(Drive1.drive()); };
+    cmdSetPath.Click = [this] { setPath(); };
+    CancelButton.Click = [this] { unload(); };
+}
+
+void dlgGetPath::formLoad() {
+    core::clsFileTransaction files(app());
+    const std::string file = filePathFile(app());
+    if (files.FileExists(file)) {
+        try {
+            lblPath.setCaption("Path set: - " + files.GetFileContent(file).front());
+        } catch (const platform::FileError&) {
+            // the reading box has been shown; the label keeps its designed text
+        }
+    }
+    // The folder list opens at the user's home folder.
+    if (const std::string home = platform::homeFolder(); !home.empty()) {
+        try {
+            Dir1.setPath(home);
+        } catch (const ui::ControlError&) {
+        }
+    }
+}
+
+void dlgGetPath::setPath() {
+    core::clsFileTransaction files(app());
+    const std::string file = filePathFile(app());
+    if (!files.FileExists(file)) return;
+    const std::string folder = Dir1.path();
+    try {
+        files.WriteToFile(file, folder);
+    } catch (const platform::FileError& e) {
+        app().msgBox(e.description() + " " + e.path(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        return;
+    }
+    lblPath.setCaption("Path set: - " + folder);
+    app().msgBox("Path Set", ui::Buttons::OK, ui::Icon::Information, std::string("Path"));
+    unload();
+}
+
+}  // namespace shell

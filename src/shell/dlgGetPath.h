@@ -1,0 +1,26 @@
+#pragma once
+// The output-folder dialog: a drive list and a folder list, and Set Path, which
+// stores the chosen folder as the first line of filepath.txt.
+#include "ui/application.h"
+
+namespace shell {
+
+class dlgGetPath : public ui::Form {
+public:
+    explicit dlgGetPath(ui::Application& app);
+
+private:
+    void layout();  // dlgGetPath_layout.cpp
+    bool laidOut_ = (layout(), true);
+
+    ui::Label& lblPath = control<ui::Label>("lblPath");
+    ui::DriveList& Drive1 = control<ui::DriveList>("Drive1");
+    ui::DirList& Dir1 = control<ui::DirList>("Dir1");
+    ui::CommandButton& cmdSetPath = control<ui::CommandButton>("cmdSetPath");
+    ui::CommandButton& CancelButton = control<ui::CommandButton>("CancelButton");
+
+    void formLoad();
+    void setPath();
+};
+
+}  // namespace shell

@@ -1,0 +1,46 @@
+#include "shell/files.h"
+
+#include "core/clsFileTransaction.h"
+#include "core/columns.h"
+#include "ui/application.h"
+
+namespace shell {
+
+std::string filePathFile(const ui::Application& app) { return app.inputFolder() + "filepath.txt"; }
+
+std::string readOutputFolder(ui::Application& app) {
+    core::clsFileTransaction files(app);
+    return files.GetFileContent(filePathFile(app)).front();
+}
+
+std::string currentPeriodValue(ui::Application& app, const std::string& column) {
+    core::clsFileTransaction files(app);
+    return files.fillarray(app.inputFolder() + "volume.txt", column, ",").back();
+}
+
+void forEachRow(ui::Application& app, const std::string& path, const std::vector<std::string>& names,
+                const std::string& delimiter, const std::function<void(const std::vector<std::string>&)>& visit) {
+    platform::TextReader reader;
+    try {
+        reader.open(path);
+    } catch (const platform::FileError& e) {
+        app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        throw;
+    }
+    if (reader.atEndOfLine()) throw core::ColumnError(path);  // an empty file or an empty first line
+    std::string line = reader.readLine();
+    std::vector<int> at;
+    std::vector<std::string> fields(names.size());
+    for (size_t k = 0; k < names.size(); ++k) {
+        at.push_back(core::findColumn(line, names[k], delimiter));
+        if (!core::fieldAt(line, delimiter, at[k], fields[k])) throw core::ColumnError(path);
+    }
+    while (!reader.eof()) {
+        line = reader.readLine();
+        for (size_t k = 0; k < names.size(); ++k)
+            if (!core::fieldAt(line, delimiter, at[k], fields[k])) throw core::ColumnError(path);
+        visit(fields);
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,31 @@
+#pragma once
+// What the shell's forms read from the installation: the output folder and the
+// current audit period. Both are read anew at every call.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui {
+class Application;
+}
+
+namespace shell {
+
+// The file that names the output folder: inputfiles/filepath.txt.
+std::string filePathFile(const ui::Application& app);
+// Line 0 of filepath.txt ("" for an empty file). A file that cannot be read
+// shows the "Error: " box and raises platform::FileError.
+std::string readOutputFolder(ui::Application& app);
+// Column `column` of the last row of volume.txt (the current period). Failures
+// as for readOutputFolder; a file that is no column file raises core::ColumnError.
+std::string currentPeriodValue(ui::Application& app, const std::string& column);
+
+// Visits the data lines of a column file in order (line 1 to the last), giving
+// the fields of the columns `names` of each line, found and cut by the rules of
+// clsFileTransaction::fillarray, with its failures: a file that cannot be opened
+// shows the "Error: " box and raises platform::FileError; an empty first line or
+// a line without one of the fields raises core::ColumnError.
+void forEachRow(ui::Application& app, const std::string& path, const std::vector<std::string>& names,
+                const std::string& delimiter, const std::function<void(const std::vector<std::string>&)>& visit);
+
+}  // namespace shell

@@ -1,0 +1,307 @@
+#include "shell/frmAcceptVals.h"
+
+#include <algorithm>
+
+#include "core/clsCtrlAction.h"
+#include "core/clsFileTransaction.h"
+#include "core/text.h"
+#include "platform/files.h"
+#include "platform/password.h"
+#include "platform/programs.h"
+#include "shell/files.h"
+
+namespace shell {
+
+namespace {
+
+constexpr double kPt = ui::TwipsPerPoint;
+// The option buttons of the editions.
+constexpr double kOptionWidth = 205.5 * kPt;
+constexpr double kSecondColumnLeft = 256.875 * kPt;
+constexpr double kSecondColumnTop = 60.75 * kPt;
+constexpr int kFirstOfSecondColumn = 15;
+
+const char* const kNoBrowser =
+    "Application could not find Internet Explorer. So you won't be able to view the reports. You can take the "
+    "report files from the output directory specified by you and view it some where else";
+
+}  // namespace
+
+frmAcceptVals::frmAcceptVals(ui::Application& app) : ui::Form(app, "frmAcceptVals") {
+    Load = [this] { formLoad(); };
+    Activate = [this] { formActivate(); };
+    Unload = [this](bool&) { removeCreatedOptions(); };
+    cmdSubmit.Click = [this] { submit(); };
+    cmdExit.Click = [this] {
+        if (this->app().msgBox("Do you really want to exit", ui::Buttons::OKCancel, ui::Icon::None,
+                               std::string("Exit")) == ui::Answer::OK)
+            unload();
+    };
+}
+
+void frmAcceptVals::formLoad() {
+    state_ = 0;
+    browserPath_ = platform::findBrowser();
+    if (browserPath_.empty())
+        app().msgBox(kNoBrowser, ui::Buttons::OK, ui::Icon::Information, std::string("Internet Explorer"));
+}
+
+void frmAcceptVals::formActivate() {
+    const std::string& target = txtFormToCall.text();
+    if (target == "frmavg" || target == "frmMultiple") setBackColor(ui::colors::White);
+    else if (target == "frmYellow") setBackColor(ui::colors::LightYellow);
+}
+
+void frmAcceptVals::submit() {
+    switch (state_) {
+        case 0: submitCertificate(); break;
+        case 1: submitPassword(); break;
+        case 4: submitEdition(); break;
+        default: break;
+    }
+}
+
+// ---- state 0: the certificate number ---------------------------------------
+
+void frmAcceptVals::submitCertificate() {
+    const std::string typed = txtCertNum.text();
+    if (typed.empty()) {
+        app().msgBox("Please enter the Certificate Number", ui::Buttons::OK, ui::Icon::Critical,
+                     std::string("Certificate Number"));
+        txtCertNum.setFocus();
+        return;
+    }
+    core::clsFileTransaction files(app());
+    std::vector<std::string> certNos;
+    try {
+        certNos = files.fillarray(app().inputFolder() + "validmem.txt", "CertNo", ",");
+    } catch (const platform::FileError&) {
+        return;  // the reading box has been shown; the dialog stays where it was
+    }
+    // The first data row that holds the number without regard to case.
+    const size_t n = certNos.size() - 1;
+    size_t row = 0;
+    for (size_t i = 1; i < n && row == 0; ++i)
+        if (core::equalsNoCase(certNos[i], typed)) row = i;
+    if (row == 0) {
+        app().msgBox("Please Enter correct Certificate number", ui::Buttons::OK, ui::Icon::Critical,
+                     std::string("Wrong Certificate number"));
+        txtCertNum.setText("");
+        txtCertNum.setFocus();
+        return;
+    }
+    // From here on the certificate is spelled as the member list spells it.
+    certNo_ = certNos[row];
+
+    core::clsCtrlAction(app()).DeactivateCtrls(*this, "txtPwd", ",", true);
+    state_ = 1;
+    txtCertNum.setVisible(false);
+    lblCertNum.setCaption(certNo_);
+    lblCertNum.setVisible(true);
+    txtPwd.setVisible(true);
+    txtPwd.setFocus();
+    setCaption("Enter Password");
+}
+
+// ---- state 1: the password ---------------------------------------------------
+
+void frmAcceptVals::submitPassword() {
+    if (txtPwd.text().empty()) {
+        app().msgBox("Please enter the Password", ui::Buttons::OK, ui::Icon::Critical, std::string("Password"));
+        txtPwd.setFocus();
+        return;
+    }
+    bool right = false;
+    try {
+        right = checkPassword(currentPeriodValue(app(), "pwdate"), txtPwd.text());
+    } catch (const platform::FileError&) {
+        return;  // the reading box has been shown
+    }
+    if (!right) {
+        app().msgBox("Please enter the correct password", ui::Buttons::OK, ui::Icon::Critical,
+                     std::string("Password"));
+        txtPwd.setText("");
+        txtPwd.setFocus();
+        return;
+    }
+    state_ = 2;
+    txtPwd.setLocked(true);
+    setCaption("Select Edition or Combined Form");
+    listEditions();
+}
+
+// The verifier of the certificate for the password date, from passwords.txt. A
+// certificate without one is checked against a dummy, so both answers take as long.
+bool frmAcceptVals::checkPassword(const std::string& pwdate, const std::string& typed) {
+    core::clsFileTransaction files(app());
+    const std::string file = app().inputFolder() + "passwords.txt";
+    const auto certNos = files.fillarray(file, "CertNo", "#");
+    const auto dates = files.fillarray(file, "pwdate", "#");
+    const auto verifiers = files.fillarray(file, "Verifier", "#");
+    const std::string* verifier = nullptr;
+    for (size_t i = 1; i + 1 < certNos.size() && !verifier; ++i)
+        if (core::equalsNoCase(certNos[i], certNo_) && dates[i] == pwdate) verifier = &verifiers[i];
+    return platform::verifyPasswordOrDummy(verifier, typed);
+}
+
+// ---- states 2 and 3: the editions ------------------------------------------
+
+void frmAcceptVals::listEditions() {
+    const std::string file = app().inputFolder() + "certedt.txt";
+    core::clsFileTransaction files(app());
+    std::vector<std::string> editions;
+    try {
+        const auto rows = files.RemoveZero(files.CompareVals(file, "CertNo", certNo_, "All", ","), 0);
+        const auto pubFrom = files.fillarray(file, "PubFrom", ",");
+        for (size_t i = 0; i + 1 < rows.size(); ++i) editions.push_back(pubFrom[static_cast<size_t>(rows[i])]);
+    } catch (const platform::FileError&) {
+        // The reading box has been shown; the dialog stays at the password.
+        state_ = 1;
+        txtPwd.setLocked(false);
+        setCaption("Enter Password");
+        return;
+    }
+    if (editions.empty()) {
+        app().msgBox("No edition found for this certificate", ui::Buttons::OK, ui::Icon::Critical,
+                     std::string("Edition"));
+        backToStart();
+        return;
+    }
+    // Ascending by character code; equal editions both stay.
+    std::stable_sort(editions.begin(), editions.end());
+    state_ = 3;
+    if (editions.size() == 1) {
+        edition_ = editions.front();
+        editionCount_ = 1;
+    } else {
+        const bool combined = txtFormToCall.text() == "frmYellow";
+        msgSuffix_ = combined ? " or Combined Form" : "";
+        showEditionOptions(editions, combined);
+        editionCount_ = static_cast<std::int16_t>(editions.size());
+    }
+    state_ = 4;
+    submitEdition();
+}
+
+void frmAcceptVals::showEditionOptions(const std::vector<std::string>& editions, bool combined) {
+    optionColour_ = backColor();
+    ui::OptionButton* previous = nullptr;
+    auto place = [&](ui::OptionButton& o, const std::string& caption, double left, double top) {
+        o.setCaption(caption);
+        o.setWidth(kOptionWidth);
+        o.setBackColor(optionColour_);
+        o.setLeft(left);
+        o.setTop(top);
+        o.setValue(false);
+        o.setVisible(true);
+        previous = &o;
+    };
+    for (size_t i = 0; i < editions.size(); ++i) {
+        const int index = static_cast<int>(i);
+        if (index == 0) {
+            auto& first = control<ui::OptionButton>("opt", 0);
+            place(first, editions[i], first.left(), first.top());
+            continue;
+        }
+        auto& o = static_cast<ui::OptionButton&>(loadElement("opt", index));
+        if (index == kFirstOfSecondColumn)
+            place(o, editions[i], kSecondColumnLeft, kSecondColumnTop);
+        else
+            place(o, editions[i], previous->left(), previous->top() + previous->height());
+    }
+    if (combined) {
+        auto& o = static_cast<ui::OptionButton&>(loadElement("opt", static_cast<int>(editions.size())));
+        place(o, kCombined, previous->left(), previous->top() + previous->height());
+    }
+}
+
+void frmAcceptVals::removeCreatedOptions() {
+    for (ui::Control* c : elements("opt"))
+        if (*c->index() > 0) unloadElement("opt", *c->index());
+}
+
+void frmAcceptVals::backToStart() {
+    removeCreatedOptions();
+    control<ui::OptionButton>("opt", 0).setVisible(false);
+    state_ = 0;
+    certNo_.clear();
+    txtPwd.setLocked(false);
+    txtPwd.setText("");
+    core::clsCtrlAction(app()).DeactivateCtrls(*this, "txtPwd", ",", false);
+    txtPwd.setVisible(false);
+    lblCertNum.setVisible(false);
+    lblCertNum.setCaption("");
+    txtCertNum.setVisible(true);
+    txtCertNum.setFocus();
+    setCaption("Enter Certificate Number");
+}
+
+// ---- state 4: the edition and the hand-over ----------------------------------
+
+void frmAcceptVals::submitEdition() {
+    if (editionCount_ > 1) {
+        bool chosen = false;
+        for (ui::OptionButton* o : array<ui::OptionButton>("opt"))
+            if (o->visible() && o->value()) {
+                edition_ = o->caption();
+                chosen = true;
+                break;
+            }
+        if (!chosen) {
+            app().msgBox("Please select Edition" + msgSuffix_);
+            return;
+        }
+    }
+    const std::string target = txtFormToCall.text();
+    const std::string file = app().inputFolder() + "certedt.txt";
+    core::clsFileTransaction files(app());
+    try {
+        // The first line of the certificate with this edition; the combined form has none.
+        const auto certNos = files.fillarray(file, "CertNo", ",");
+        const auto pubFrom = files.fillarray(file, "PubFrom", ",");
+        for (size_t j = 1; j + 1 < certNos.size(); ++j)
+            if (core::equalsNoCase(certNos[j], certNo_) && core::equalsNoCase(pubFrom[j], edition_)) {
+                editionRow_ = static_cast<std::int32_t>(j);
+                break;
+            }
+        if (target == "frmavg" || target == "frmMultiple")
+            handOverWhite(filesDayWise() ? "frmMultiple" : "frmavg");
+        else if (target == "frmYellow")
+            handOverYellow();
+    } catch (const platform::FileError&) {
+        return;  // the reading box has been shown; the dialog stays where it was
+    }
+    unload();
+}
+
+bool frmAcceptVals::filesDayWise() {
+    core::clsFileTransaction files(app());
+    const auto lines = files.GetFileContent(app().path() + "/Certificates.txt");
+    // Every line followed by ","; the last element of GetFileContent is no line of the file.
+    std::string all;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) all += lines[i] + ",";
+    for (const std::string& piece : files.ArrString(all, ","))
+        if (piece == certNo_) return true;
+    return false;
+}
+
+void frmAcceptVals::handOverWhite(const std::string& name) {
+    ui::Form* form = app().formByName(name);
+    if (!form) return;
+    form->control<ui::Label>("lblCertNum").setCaption(certNo_);
+    form->control<ui::TextBox>("txtArrNum").setText(std::to_string(editionRow_));
+    form->control<ui::Label>("lblTownName").setCaption(edition_);
+    form->control<ui::TextBox>("txtPathToIE").setText(browserPath_);
+    form->show();
+}
+
+void frmAcceptVals::handOverYellow() {
+    ui::Form* form = app().formByName("frmForYellow");
+    if (!form) return;
+    form->control<ui::Label>("lblCertNum").setCaption(certNo_);
+    form->control<ui::Label>("lblEdition").setCaption(edition_);
+    form->control<ui::TextBox>("txtPathToIE").setText(browserPath_);
+    form->show();
+}
+
+}  // namespace shell

@@ -1,0 +1,63 @@
+#pragma once
+// The certificate dialog: certificate number, password, edition; then it hands
+// the return to the form that continues it and closes itself.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/application.h"
+
+namespace shell {
+
+class frmAcceptVals : public ui::Form {
+public:
+    explicit frmAcceptVals(ui::Application& app);
+
+    // 0 certificate number, 1 password, 4 edition (2 and 3 pass within one click).
+    int state() const { return state_; }
+    // The browser found when the dialog was loaded; "" when none.
+    const std::string& browserPath() const { return browserPath_; }
+
+    static constexpr const char* kCombined = "Combined Form for Editions";
+
+private:
+    void layout();  // frmAcceptVals_layout.cpp
+    bool laidOut_ = (layout(), true);
+
+    ui::Label& lblCertNum = control<ui::Label>("lblCertNum");
+    ui::TextBox& txtCertNum = control<ui::TextBox>("txtCertNum");
+    ui::TextBox& txtPwd = control<ui::TextBox>("txtPwd");
+    ui::CommandButton& cmdSubmit = control<ui::CommandButton>("cmdSubmit");
+    ui::CommandButton& cmdExit = control<ui::CommandButton>("cmdExit");
+    ui::TextBox& txtFormToCall = control<ui::TextBox>("txtFormToCall");
+
+    void formLoad();
+    void formActivate();
+    void submit();
+    void submitCertificate();
+    void submitPassword();
+    void listEditions();
+    void submitEdition();
+    // Places the option buttons of the editions (and the combined form).
+    void showEditionOptions(const std::vector<std::string>& editions, bool combined);
+    void removeCreatedOptions();
+    // Back to the certificate number, as after loading.
+    void backToStart();
+    // True when Certificates.txt lists the certificate; a file that cannot be read raises.
+    bool filesDayWise();
+    // Writes the hand-over values into the White Form `name` and shows it.
+    void handOverWhite(const std::string& name);
+    void handOverYellow();
+    bool checkPassword(const std::string& pwdate, const std::string& typed);
+
+    int state_ = 0;
+    std::string browserPath_;
+    std::string certNo_;  // the member list's spelling, once accepted
+    std::string edition_;
+    std::int16_t editionCount_ = 0;
+    std::string msgSuffix_;
+    std::int32_t editionRow_ = 0;
+    ui::Color optionColour_;
+};
+
+}  // namespace shell

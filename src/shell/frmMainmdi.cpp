@@ -1,0 +1,104 @@
+#include "shell/frmMainmdi.h"
+
+#include "core/clsFileTransaction.h"
+#include "platform/files.h"
+#include "platform/programs.h"
+#include "shell/dlgGetPath.h"
+#include "shell/files.h"
+#include "shell/frmAcceptVals.h"
+#include "shell/frmPrintFles.h"
+#include "shell/frmSearch.h"
+
+namespace shell {
+
+frmMainmdi::frmMainmdi(ui::Application& app) : ui::Form(app, "frmMainmdi") {
+    // The frame of every other form: it is the main window, never a child.
+    app.setMainForm(*this);
+
+    Load = [this] { formLoad(); };
+    Activate = [this] { formActivate(); };
+    QueryUnload = [this](bool& cancel, ui::UnloadMode) { formQueryUnload(cancel); };
+
+    mnuwhitefrm.Click = [this] { openCertificateDialog(ui::colors::White, "frmavg"); };
+    mnuyellowfrm.Click = [this] { openCertificateDialog(ui::colors::LightYellow, "frmYellow"); };
+    newsprinta.Click = [this] { openWorkbook("newsprinta.xls"); };
+    newsprintb.Click = [this] { openWorkbook("newsprintb.xls"); };
+    facsimileorderform.Click = [this] { openWorkbook("facsimileorderform.xls"); };
+    mnuSearch.Click = [this] { this->app().form<frmSearch>().show(); };
+    menuPrnt.Click = [this] { this->app().form<frmPrintFles>().show(); };
+    mnuchangepath.Click = [this] { this->app().form<dlgGetPath>().show(); };
+    mnuExit.Click = [this] { this->app().unload(*this); };
+}
+
+// Start-up: makes sure the output folder is known. Nothing here stops the start;
+// a step that fails is passed over.
+void frmMainmdi::formLoad() {
+    globalInputFilePath = app().inputFolder();
+    const std::string file = filePathFile(app());
+    core::clsFileTransaction files(app());
+
+    bool readable = true;
+    if (files.FileExists(file)) {
+        try {
+            if (files.GetFileContent(file).front().empty()) app().form<dlgGetPath>().show();
+        } catch (const platform::FileError&) {
+            readable = false;  // the reading box has been shown
+        }
+    } else {
+        try {
+            files.CreateFile(file);
+        } catch (const platform::FileError&) {
+            // No input folder: the dialog opens all the same and Set Path then does nothing.
+        }
+        app().form<dlgGetPath>().show();
+    }
+
+    // The dialog does not hold up the start: the folder read now is the one the strip shows.
+    outputFolder_.clear();
+    if (readable && files.FileExists(file)) {
+        try {
+            outputFolder_ = files.GetFileContent(file).front();
+        } catch (const platform::FileError&) {
+        }
+    }
+}
+
+// The strip is drawn once per run, at the first activation.
+void frmMainmdi::formActivate() {
+    if (stripDrawn_) return;
+    stripDrawn_ = true;
+    Picture1.print("Path for Output Files to be sent back to Velmora : " + outputFolder_);
+}
+
+// Asks first; then every child window closes by its own rule. A child that
+// refuses to close keeps the main window open.
+void frmMainmdi::formQueryUnload(bool& cancel) {
+    if (app().msgBox("Do you really want to exit the Application?", ui::Buttons::YesNo, ui::Icon::None,
+                     std::string("Confirm Exit")) != ui::Answer::Yes) {
+        cancel = true;
+        return;
+    }
+    const std::vector<ui::Form*> children = app().forms();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        ui::Form* child = *it;
+        if (child == this || !app().isLoaded(*child)) continue;
+        if (!app().unload(*child, ui::UnloadMode::MdiForm)) {
+            cancel = true;
+            return;
+        }
+    }
+}
+
+void frmMainmdi::openCertificateDialog(ui::Color back, const std::string& target) {
+    frmAcceptVals& dialog = app().form<frmAcceptVals>();
+    dialog.setBackColor(back);
+    dialog.control<ui::TextBox>("txtFormToCall").setText(target);
+    dialog.show();
+}
+
+void frmMainmdi::openWorkbook(const std::string& name) {
+    const std::string problem = platform::openWorkbook(app().inputFolder() + name);
+    if (!problem.empty()) app().msgBox(problem, ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+}
+
+}  // namespace shell

@@ -1,0 +1,20 @@
+#include "shell/register.h"
+
+#include "shell/dlgGetPath.h"
+#include "shell/frmAcceptVals.h"
+#include "shell/frmMainmdi.h"
+#include "shell/frmPrintFles.h"
+#include "shell/frmSearch.h"
+#include "ui/application.h"
+
+namespace shell {
+
+void registerForms(ui::Application& app) {
+    app.registerForm<frmMainmdi>("frmMainmdi");
+    app.registerForm<dlgGetPath>("dlgGetPath");
+    app.registerForm<frmAcceptVals>("frmAcceptVals");
+    app.registerForm<frmSearch>("frmSearch");
+    app.registerForm<frmPrintFles>("frmPrintFles");
+}
+
+}  // namespace shell

@@ -1,0 +1,373 @@
+// The certificate dialog: certificate number, password and edition, and the
+// hand-over to the White Form or the Yellow launcher.
+#include <gtest/gtest.h>
+
+#include "shell/frmAcceptVals.h"
+#include "shell_test_util.h"
+
+namespace {
+
+using namespace shelltest;
+using shell::frmAcceptVals;
+using ui::testing::click;
+using ui::testing::type;
+
+constexpr double kPt = 20;
+
+class CertificateDialog : public ::testing::Test {
+protected:
+    Installation inst;
+    ui::Application& app = inst.app;
+
+    CertificateDialog() { registerStandIns(app); }
+
+    frmAcceptVals& open(const std::string& target) {
+        auto& dlg = app.form<frmAcceptVals>();
+        dlg.setBackColor(target == "frmYellow" ? ui::colors::LightYellow : ui::colors::White);
+        dlg.control<ui::TextBox>("txtFormToCall").setText(target);
+        dlg.show();
+        return dlg;
+    }
+    static void submit(frmAcceptVals& dlg) { click(dlg.control<ui::CommandButton>("cmdSubmit")); }
+    static void enterCertificate(frmAcceptVals& dlg, const std::string& certNo) {
+        type(dlg.control<ui::TextBox>("txtCertNum"), certNo);
+        submit(dlg);
+    }
+    static void enterPassword(frmAcceptVals& dlg, const std::string& password) {
+        type(dlg.control<ui::TextBox>("txtPwd"), password);
+        submit(dlg);
+    }
+    // Opens the dialog and passes certificate number and password.
+    frmAcceptVals& unlock(const std::string& target, const std::string& certNo, const std::string& password) {
+        auto& dlg = open(target);
+        enterCertificate(dlg, certNo);
+        enterPassword(dlg, password);
+        return dlg;
+    }
+    static ui::OptionButton& option(frmAcceptVals& dlg, int i) { return dlg.control<ui::OptionButton>("opt", i); }
+    static std::vector<std::string> optionCaptions(frmAcceptVals& dlg) {
+        std::vector<std::string> out;
+        for (auto* o : dlg.array<ui::OptionButton>("opt"))
+            if (o->visible()) out.push_back(o->caption());
+        return out;
+    }
+
+    // The values a form received: the caption or text of each named control.
+    std::vector<std::string> handedTo(const std::string& form, const std::vector<std::string>& names) {
+        ui::Form* f = app.loadedForm(form);
+        if (!f || !f->visible()) return {"(" + form + " not shown)"};
+        std::vector<std::string> out;
+        for (const auto& n : names) out.push_back(ui::captionOf(*f->find(n)));
+        return out;
+    }
+    std::vector<std::string> whiteHandOver(const std::string& form) {
+        return handedTo(form, {"lblCertNum", "txtArrNum", "lblTownName", "txtPathToIE"});
+    }
+};
+
+TEST_F(CertificateDialog, OneEditionOpensTheAverageFormInTheClickThatAcceptsThePassword) {
+    auto& dlg = open("frmavg");
+    EXPECT_EQ(dlg.caption(), "Enter Certificate Number");
+    EXPECT_EQ(dlg.browserPath(), inst.browser());
+    auto& txtCertNum = dlg.control<ui::TextBox>("txtCertNum");
+    auto& txtPwd = dlg.control<ui::TextBox>("txtPwd");
+    EXPECT_TRUE(txtCertNum.hasFocus());
+    EXPECT_FALSE(txtPwd.visible());
+    EXPECT_FALSE(txtPwd.enabled());
+
+    // Enter presses Submit.
+    type(txtCertNum, "1001");
+    ui::testing::key(txtCertNum, ui::keys::Return);
+    EXPECT_EQ(dlg.state(), 1);
+    EXPECT_EQ(dlg.caption(), "Enter Password");
+    EXPECT_FALSE(txtCertNum.visible());
+    EXPECT_TRUE(dlg.control<ui::Label>("lblCertNum").visible());
+    EXPECT_EQ(dlg.control<ui::Label>("lblCertNum").caption(), "1001");
+    EXPECT_TRUE(txtPwd.visible());
+    EXPECT_TRUE(txtPwd.enabled());
+    EXPECT_TRUE(txtPwd.hasFocus());
+    EXPECT_EQ(txtPwd.passwordChar(), 'x');
+
+    enterPassword(dlg, "GreenAcre@JD26");
+    EXPECT_FALSE(app.isLoaded<frmAcceptVals>());
+    EXPECT_EQ(whiteHandOver("frmavg"), (std::vector<std::string>{"1001", "1", "Pune", inst.browser()}));
+    EXPECT_EQ(app.activeForm(), app.loadedForm("frmavg"));
+    EXPECT_FALSE(app.loadedForm("frmMultiple"));
+}
+
+TEST_F(CertificateDialog, CertificateNumberIsCheckedAgainstTheMemberList) {
+    struct Case {
+        std::string typed, text, title, left;
+    };
+    const std::vector<Case> cases{
+        {"", "Please enter the Certificate Number", "Certificate Number", ""},
+        {"9999", "Please Enter correct Certificate number", "Wrong Certificate number", ""},
+        {" 1001", "Please Enter correct Certificate number", "Wrong Certificate number", ""},
+        {"1001 ", "Please Enter correct Certificate number", "Wrong Certificate number", ""},
+    };
+    auto& dlg = open("frmavg");
+    for (const auto& c : cases) {
+        SCOPED_TRACE("typed \"" + c.typed + "\"");
+        inst.dialogs.expect(c.text, c.title, ui::Icon::Critical);
+        enterCertificate(dlg, c.typed);
+        EXPECT_EQ(dlg.state(), 0);
+        EXPECT_EQ(dlg.control<ui::TextBox>("txtCertNum").text(), c.left);
+        EXPECT_TRUE(dlg.control<ui::TextBox>("txtCertNum").hasFocus());
+    }
+}
+
+TEST_F(CertificateDialog, PasswordBelongsToTheCertificateAndTheCurrentPeriod) {
+    auto& dlg = open("frmavg");
+    enterCertificate(dlg, "1001");
+    auto& txtPwd = dlg.control<ui::TextBox>("txtPwd");
+
+    inst.dialogs.expect("Please enter the Password", "Password", ui::Icon::Critical);
+    submit(dlg);
+    // Wrong in letter case, of the previous period, of another certificate: each refused, any number of times.
+    for (const std::string wrong : {"greenacre@jd26", "GreenAcre@JJ26", "Lantern@JD26"}) {
+        SCOPED_TRACE(wrong);
+        inst.dialogs.expect("Please enter the correct password", "Password", ui::Icon::Critical);
+        enterPassword(dlg, wrong);
+        EXPECT_EQ(dlg.state(), 1);
+        EXPECT_EQ(txtPwd.text(), "");
+        EXPECT_TRUE(txtPwd.hasFocus());
+    }
+    enterPassword(dlg, "GreenAcre@JD26");
+    EXPECT_FALSE(app.isLoaded<frmAcceptVals>());
+}
+
+TEST_F(CertificateDialog, ACertificateWithoutAPasswordRowNeverOpens) {
+    Installation::appendLines(inst.input("validmem.txt"), {"2001,No Password Weekly,x,x,Weekly,2001,Weekly,English,,"});
+    Installation::appendLines(inst.input("certedt.txt"), {"2001,Agra,Uttar Pradesh,Agra,nzone"});
+    auto& dlg = open("frmavg");
+    enterCertificate(dlg, "2001");
+    inst.dialogs.expect("Please enter the correct password", "Password", ui::Icon::Critical);
+    enterPassword(dlg, "anything");
+    EXPECT_EQ(dlg.state(), 1);
+}
+
+TEST_F(CertificateDialog, MemberListSpellingIsShownHandedOnAndComparedWithCertificatesTxt) {
+    inst.addMember("VLM7", "Seven@7", {"Agra"});
+    // Certificates.txt holds the number in another case: not listed.
+    writeBytes(inst.program + "/Certificates.txt", "vlm7\r\n");
+    auto& dlg = open("frmavg");
+    enterCertificate(dlg, "vlm7");
+    EXPECT_EQ(dlg.control<ui::Label>("lblCertNum").caption(), "VLM7");
+    enterPassword(dlg, "Seven@7");
+    EXPECT_EQ(whiteHandOver("frmavg"), (std::vector<std::string>{"VLM7", "13", "Agra", inst.browser()}));
+
+    app.unload(*app.loadedForm("frmavg"));
+    writeBytes(inst.program + "/Certificates.txt", "1005,VLM7\r\n");
+    unlock("frmavg", "vlm7", "Seven@7");
+    EXPECT_EQ(whiteHandOver("frmMultiple"), (std::vector<std::string>{"VLM7", "13", "Agra", inst.browser()}));
+    EXPECT_FALSE(app.loadedForm("frmavg"));
+}
+
+TEST_F(CertificateDialog, CertificatesTxtListsNumbersSeparatedByCommasAndLines) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"1004,1001\r\n1005\r\n", "frmMultiple"}, {"1004\r\n1001", "frmMultiple"}, {"1004, 1001\r\n", "frmavg"},
+        {"1001 ,1004", "frmavg"},                 {"", "frmavg"},                   {"\r\n\r\n", "frmavg"},
+    };
+    for (const auto& [content, form] : cases) {
+        SCOPED_TRACE("Certificates.txt: \"" + content + "\"");
+        writeBytes(inst.program + "/Certificates.txt", content);
+        unlock("frmMultiple", "1001", "GreenAcre@JD26");
+        EXPECT_EQ(whiteHandOver(form), (std::vector<std::string>{"1001", "1", "Pune", inst.browser()}));
+        for (const char* f : {"frmavg", "frmMultiple"})
+            if (ui::Form* shown = app.loadedForm(f)) app.unload(*shown);
+    }
+}
+
+TEST_F(CertificateDialog, SeveralEditionsForTheWhiteFormWaitForAChoice) {
+    auto& dlg = open("frmavg");
+    enterCertificate(dlg, "1004");
+    inst.dialogs.expect("Please select Edition", "prjVLM", ui::Icon::None);
+    enterPassword(dlg, "Lantern@JD26");
+    EXPECT_EQ(dlg.state(), 4);
+    EXPECT_EQ(dlg.caption(), "Select Edition or Combined Form");
+    EXPECT_TRUE(dlg.control<ui::TextBox>("txtPwd").locked());
+    EXPECT_EQ(optionCaptions(dlg), (std::vector<std::string>{"Bhopal", "Indore"}));
+    EXPECT_FALSE(option(dlg, 0).value());
+    EXPECT_FALSE(option(dlg, 1).value());
+
+    inst.dialogs.expect("Please select Edition", "prjVLM", ui::Icon::None);
+    submit(dlg);
+    EXPECT_EQ(dlg.state(), 4);
+
+    click(option(dlg, 1));
+    submit(dlg);
+    EXPECT_FALSE(app.isLoaded<frmAcceptVals>());
+    EXPECT_EQ(whiteHandOver("frmavg"), (std::vector<std::string>{"1004", "8", "Indore", inst.browser()}));
+}
+
+TEST_F(CertificateDialog, TheYellowFormOffersTheCombinedFormBelowTheEditions) {
+    auto& dlg = open("frmYellow");
+    enterCertificate(dlg, "1003");
+    inst.dialogs.expect("Please select Edition or Combined Form", "prjVLM", ui::Icon::None);
+    enterPassword(dlg, "Meridian@JD26");
+    EXPECT_EQ(optionCaptions(dlg), (std::vector<std::string>{"Dehradun", "Jaipur", "Kanpur", "Lucknow",
+                                                              "Combined Form for Editions"}));
+    EXPECT_EQ(option(dlg, 4).left(), option(dlg, 3).left());
+    EXPECT_EQ(option(dlg, 4).top(), option(dlg, 3).top() + option(dlg, 3).height());
+    for (auto* o : dlg.array<ui::OptionButton>("opt")) EXPECT_EQ(o->backColor(), ui::colors::LightYellow);
+
+    click(option(dlg, 4));
+    submit(dlg);
+    EXPECT_FALSE(app.isLoaded<frmAcceptVals>());
+    EXPECT_EQ(handedTo("frmForYellow", {"lblCertNum", "lblEdition", "txtPathToIE"}),
+              (std::vector<std::string>{"1003", "Combined Form for Editions", inst.browser()}));
+}
+
+TEST_F(CertificateDialog, TheYellowFormWithOneEditionGoesStraightToTheLauncher) {
+    unlock("frmYellow", "1001", "GreenAcre@JD26");
+    EXPECT_EQ(handedTo("frmForYellow", {"lblCertNum", "lblEdition", "txtPathToIE"}),
+              (std::vector<std::string>{"1001", "Pune", inst.browser()}));
+}
+
+TEST_F(CertificateDialog, EditionsSortByCharacterCodeAndRepeatsStay) {
+    inst.addMember("S1", "Sort@1", {"b", "A", "a", "b"});
+    auto& dlg = open("frmavg");
+    enterCertificate(dlg, "S1");
+    inst.dialogs.expect("Please select Edition", "prjVLM", ui::Icon::None);
+    enterPassword(dlg, "Sort@1");
+    EXPECT_EQ(optionCaptions(dlg), (std::vector<std::string>{"A", "a", "b", "b"}));
+    // Either "b" gives the first line of that edition (the member's rows start at line 13).
+    click(option(dlg, 3));
+    submit(dlg);
+    EXPECT_EQ(whiteHandOver("frmavg"), (std::vector<std::string>{"S1", "13", "b", inst.browser()}));
+}
+
+TEST_F(CertificateDialog, FromTheSixteenthEditionTheOptionsFormASecondColumn) {
+    std::vector<std::string> editions;
+    for (int i = 1; i <= 17; ++i) editions.push_back((i < 10 ? "E0" : "E") + std::to_string(i));
+    inst.addMember("M17", "Many@17", editions);
+    auto& dlg = open("frmYellow");
+    enterCertificate(dlg, "M17");
+    inst.dialogs.expect("Please select Edition or Combined Form", "prjVLM", ui::Icon::None);
+    enterPassword(dlg, "Many@17");
+
+    struct Place {
+        int index;
+        double left, top;
+    };
+    const double height = 12.75 * kPt;
+    const std::vector<Place> places{
+        {0, 6 * kPt, 48 * kPt},
+        {1, 6 * kPt, 48 * kPt + height},
+        {14, 6 * kPt, 48 * kPt + 14 * height},
+        {15, 256.875 * kPt, 60.75 * kPt},
+        {16, 256.875 * kPt, 60.75 * kPt + height},
+        {17, 256.875 * kPt, 60.75 * kPt + 2 * height},  // the combined form, below the last edition
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE("opt(" + std::to_string(p.index) + ")");
+        auto& o = option(dlg, p.index);
+        EXPECT_TRUE(o.visible());
+        EXPECT_DOUBLE_EQ(o.left(), p.left);
+        EXPECT_DOUBLE_EQ(o.top(), p.top);
+        EXPECT_DOUBLE_EQ(o.width(), 205.5 * kPt);
+        EXPECT_DOUBLE_EQ(o.height(), height);
+    }
+    EXPECT_EQ(option(dlg, 15).caption(), "E16");
+    EXPECT_EQ(option(dlg, 17).caption(), "Combined Form for Editions");
+
+    // Exit removes what was built; the next opening starts afresh.
+    inst.dialogs.expect("Do you really want to exit", "Exit", ui::Icon::None, ui::Answer::OK);
+    click(dlg.control<ui::CommandButton>("cmdExit"));
+    EXPECT_FALSE(app.isLoaded<frmAcceptVals>());
+    auto& again = open("frmYellow");
+    EXPECT_EQ(again.state(), 0);
+    EXPECT_EQ(again.elements("opt").size(), 1u);
+    EXPECT_FALSE(option(again, 0).visible());
+}
+
+TEST_F(CertificateDialog, ExitAsksAndCancelKeepsTheDialog) {
+    auto& dlg = open("frmavg");
+    enterCertificate(dlg, "1001");
+    inst.dialogs.expect("Do you really want to exit", "Exit", ui::Icon::None, ui::Answer::Cancel);
+    click(dlg.control<ui::CommandButton>("cmdExit"));
+    EXPECT_EQ(inst.dialogs.last().buttons, ui::Buttons::OKCancel);
+    ASSERT_TRUE(app.isLoaded<frmAcceptVals>());
+    EXPECT_EQ(dlg.state(), 1);
+}
+
+TEST_F(CertificateDialog, ACertificateWithoutEditionGoesBackToTheNumber) {
+    inst.addMember("NE1", "None@1", {});
+    auto& dlg = open("frmavg");
+    enterCertificate(dlg, "NE1");
+    inst.dialogs.expect("No edition found for this certificate", "Edition", ui::Icon::Critical);
+    enterPassword(dlg, "None@1");
+    EXPECT_EQ(dlg.state(), 0);
+    EXPECT_EQ(dlg.caption(), "Enter Certificate Number");
+    auto& txtPwd = dlg.control<ui::TextBox>("txtPwd");
+    EXPECT_FALSE(txtPwd.visible());
+    EXPECT_FALSE(txtPwd.enabled());
+    EXPECT_FALSE(txtPwd.locked());
+    EXPECT_EQ(txtPwd.text(), "");
+    EXPECT_TRUE(dlg.control<ui::TextBox>("txtCertNum").hasFocus());
+    EXPECT_FALSE(dlg.control<ui::Label>("lblCertNum").visible());
+
+    // From there another certificate opens as usual.
+    enterCertificate(dlg, "1001");
+    enterPassword(dlg, "GreenAcre@JD26");
+    EXPECT_EQ(whiteHandOver("frmavg"), (std::vector<std::string>{"1001", "1", "Pune", inst.browser()}));
+}
+
+TEST_F(CertificateDialog, AMissingFileShowsItsBoxAndTheDialogStaysWhereItWas) {
+    fs::rename(inst.input("validmem.txt"), inst.input("validmem.bak"));
+    auto& dlg = open("frmavg");
+    inst.dialogs.expect("Error: File not found " + inst.input("validmem.txt"), "Error", ui::Icon::Critical);
+    enterCertificate(dlg, "1001");
+    EXPECT_EQ(dlg.state(), 0);
+    EXPECT_EQ(dlg.control<ui::TextBox>("txtCertNum").text(), "1001");
+
+    fs::rename(inst.input("validmem.bak"), inst.input("validmem.txt"));
+    fs::remove(inst.program + "/Certificates.txt");
+    submit(dlg);
+    inst.dialogs.expect("Error: File not found " + inst.program + "/Certificates.txt", "Error", ui::Icon::Critical);
+    enterPassword(dlg, "GreenAcre@JD26");
+    ASSERT_TRUE(app.isLoaded<frmAcceptVals>());
+    EXPECT_EQ(dlg.state(), 4);
+    EXPECT_FALSE(app.loadedForm("frmavg"));
+}
+
+TEST_F(CertificateDialog, WithoutABrowserTheDialogSaysSoAndHandsOnAnEmptyPath) {
+    inst.removeBrowser();
+    inst.dialogs.expect("Application could not find Internet Explorer. So you won't be able to view the reports. "
+                        "You can take the report files from the output directory specified by you and view it some "
+                        "where else",
+                        "Internet Explorer", ui::Icon::Information);
+    unlock("frmavg", "1001", "GreenAcre@JD26");
+    EXPECT_EQ(whiteHandOver("frmavg"), (std::vector<std::string>{"1001", "1", "Pune", ""}));
+}
+
+TEST_F(CertificateDialog, ActivationSetsTheColourOfTheTarget) {
+    const std::vector<std::pair<std::string, ui::Color>> cases{{"frmavg", ui::colors::White},
+                                                               {"frmMultiple", ui::colors::White},
+                                                               {"frmYellow", ui::colors::LightYellow},
+                                                               {"frmrptavg", ui::colors::Blue}};
+    for (const auto& [target, colour] : cases) {
+        SCOPED_TRACE(target);
+        auto& dlg = app.form<frmAcceptVals>();
+        dlg.setBackColor(ui::colors::Blue);
+        dlg.control<ui::TextBox>("txtFormToCall").setText(target);
+        dlg.show();
+        EXPECT_EQ(dlg.backColor(), colour);
+        app.unload(dlg);
+    }
+}
+
+TEST(CertificateDialogAlone, WithoutTheNextFormTheHandOverEndsQuietly) {
+    Installation inst;  // no form registered under "frmavg"
+    auto& dlg = inst.app.form<frmAcceptVals>();
+    dlg.control<ui::TextBox>("txtFormToCall").setText("frmavg");
+    dlg.show();
+    type(dlg.control<ui::TextBox>("txtCertNum"), "1001");
+    click(dlg.control<ui::CommandButton>("cmdSubmit"));
+    type(dlg.control<ui::TextBox>("txtPwd"), "GreenAcre@JD26");
+    click(dlg.control<ui::CommandButton>("cmdSubmit"));
+    EXPECT_FALSE(inst.app.isLoaded<frmAcceptVals>());
+    EXPECT_EQ(inst.app.forms().size(), 0u);
+}
+
+}  // namespace

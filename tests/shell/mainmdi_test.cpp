@@ -1,0 +1,267 @@
+// The main window: start-up and the output folder, the menus, closing; and the
+// output-folder dialog.
+#include <gtest/gtest.h>
+
+#include "shell/dlgGetPath.h"
+#include "shell/frmAcceptVals.h"
+#include "shell/frmMainmdi.h"
+#include "shell/frmPrintFles.h"
+#include "shell/frmSearch.h"
+#include "shell_test_util.h"
+#include "ui/input.h"
+
+namespace {
+
+using namespace shelltest;
+using ui::testing::click;
+using ui::testing::menu;
+using shell::dlgGetPath;
+using shell::frmMainmdi;
+
+const std::string kStrip = "Path for Output Files to be sent back to Velmora : ";
+
+class MainWindow : public ::testing::Test {
+protected:
+    Installation inst;
+    ui::Application& app = inst.app;
+
+    frmMainmdi& start() {
+        auto& main = app.form<frmMainmdi>();
+        main.show();
+        return main;
+    }
+    ui::Menu& item(const std::string& name) { return app.form<frmMainmdi>().control<ui::Menu>(name); }
+    std::vector<std::string> strip() { return app.form<frmMainmdi>().control<ui::PictureBox>("Picture1").printed(); }
+};
+
+TEST_F(MainWindow, StartsWithTheFolderOfFilePathOnTheStrip) {
+    inst.setFilePath(inst.out + "\r\nignored");
+    auto& main = start();
+    EXPECT_EQ(app.mainForm(), &main);
+    EXPECT_EQ(main.caption(), "Velmora");
+    EXPECT_EQ(main.windowState(), ui::WindowState::Maximized);
+    EXPECT_EQ(main.globalInputFilePath, inst.program + "/inputfiles/");
+    EXPECT_FALSE(app.isLoaded<dlgGetPath>());
+    EXPECT_EQ(strip(), std::vector<std::string>{kStrip + inst.out});
+    // Drawn once per run: a later activation adds nothing.
+    main.hide();
+    main.show();
+    EXPECT_EQ(strip().size(), 1u);
+}
+
+TEST_F(MainWindow, FirstStartCreatesFilePathAndOpensTheFolderDialog) {
+    auto& main = start();
+    ASSERT_TRUE(platform::fileExists(inst.input("filepath.txt")));
+    EXPECT_EQ(readBytes(inst.input("filepath.txt")), "");
+    ASSERT_TRUE(app.isLoaded<dlgGetPath>());
+    EXPECT_TRUE(app.form<dlgGetPath>().visible());
+    EXPECT_EQ(strip(), std::vector<std::string>{kStrip});
+    EXPECT_EQ(main.outputFolder(), "");
+
+    // The folder chosen now is stored, while the strip keeps what start-up read.
+    auto& dlg = app.form<dlgGetPath>();
+    app.dispatch([&] { ui::user::chooseDir(dlg.control<ui::DirList>("Dir1"), inst.out); });
+    inst.dialogs.expect("Path Set", "Path", ui::Icon::Information);
+    click(dlg.control<ui::CommandButton>("cmdSetPath"));
+    EXPECT_EQ(readBytes(inst.input("filepath.txt")), inst.out);  // no line end
+    EXPECT_EQ(platform::readLines(inst.input("filepath.txt")).front(), inst.out);
+    EXPECT_FALSE(app.isLoaded<dlgGetPath>());
+    EXPECT_EQ(strip(), std::vector<std::string>{kStrip});
+}
+
+TEST_F(MainWindow, AnEmptyFirstLineOpensTheFolderDialog) {
+    for (const std::string& content : std::vector<std::string>{"", "\r\n", "\r\n" + inst.out}) {
+        SCOPED_TRACE("filepath.txt: \"" + content + "\"");
+        Installation fresh;
+        fresh.setFilePath(content);
+        fresh.app.form<frmMainmdi>().show();
+        EXPECT_TRUE(fresh.app.isLoaded<dlgGetPath>());
+        EXPECT_EQ(fresh.app.form<frmMainmdi>().control<ui::PictureBox>("Picture1").printed().front(), kStrip);
+    }
+}
+
+TEST_F(MainWindow, WithoutInputFolderTheStartGoesOnQuietly) {
+    fs::remove_all(app.inputFolder());
+    start();
+    EXPECT_TRUE(app.isLoaded<dlgGetPath>());
+    EXPECT_EQ(strip(), std::vector<std::string>{kStrip});
+    // Set Path without filepath.txt does nothing and says nothing.
+    click(app.form<dlgGetPath>().control<ui::CommandButton>("cmdSetPath"));
+    EXPECT_TRUE(app.isLoaded<dlgGetPath>());
+    EXPECT_FALSE(platform::fileExists(inst.input("filepath.txt")));
+}
+
+TEST_F(MainWindow, MenusInTheirOrderWithTheReportMenusHidden) {
+    inst.setFilePath(inst.out);
+    auto& main = start();
+    std::vector<std::string> top, forms;
+    for (ui::Control* c : main.controls()) {
+        if (c->kind() != ui::Kind::Menu) continue;
+        auto* m = static_cast<ui::Menu*>(c);
+        if (!m->container()) top.push_back(m->caption() + (m->visible() ? "" : " (hidden)"));
+        else forms.push_back(m->caption());
+    }
+    EXPECT_EQ(top, (std::vector<std::string>{"&Forms", "&Search", "&Print", "&Change file path", "&Reports (hidden)",
+                                              "Report &Errors (hidden)", "E&xit"}));
+    EXPECT_EQ(forms, (std::vector<std::string>{"&White Form", "&Yellow Form", "&Newsprint A", "&Newsprint B",
+                                                "&Facsimile Order Form"}));
+}
+
+TEST_F(MainWindow, FormsMenusOpenTheCertificateDialogWithTargetAndColour) {
+    inst.setFilePath(inst.out);
+    start();
+    menu(item("mnuyellowfrm"));
+    auto& dlg = app.form<shell::frmAcceptVals>();
+    EXPECT_TRUE(dlg.visible());
+    EXPECT_EQ(dlg.control<ui::TextBox>("txtFormToCall").text(), "frmYellow");
+    EXPECT_EQ(dlg.backColor(), ui::colors::LightYellow);
+
+    // Shown again while open: its state stays, only target and colour change.
+    ui::testing::type(dlg.control<ui::TextBox>("txtCertNum"), "1001");
+    click(dlg.control<ui::CommandButton>("cmdSubmit"));
+    ASSERT_EQ(dlg.state(), 1);
+    menu(item("mnuwhitefrm"));
+    EXPECT_EQ(&app.form<shell::frmAcceptVals>(), &dlg);
+    EXPECT_EQ(dlg.state(), 1);
+    EXPECT_EQ(dlg.control<ui::TextBox>("txtFormToCall").text(), "frmavg");
+    EXPECT_EQ(dlg.backColor(), ui::colors::White);
+}
+
+TEST_F(MainWindow, OtherMenusShowTheirFormsOnce) {
+    inst.setFilePath(inst.out);
+    start();
+    menu(item("mnuSearch"));
+    menu(item("menuPrnt"));
+    menu(item("mnuchangepath"));
+    EXPECT_TRUE(app.form<shell::frmSearch>().visible());
+    EXPECT_TRUE(app.form<shell::frmPrintFles>().visible());
+    EXPECT_TRUE(app.form<dlgGetPath>().visible());
+    EXPECT_EQ(app.activeForm(), &app.form<dlgGetPath>());
+    auto& search = app.form<shell::frmSearch>();
+    menu(item("mnuSearch"));
+    EXPECT_EQ(&app.form<shell::frmSearch>(), &search);
+    EXPECT_EQ(app.activeForm(), &search);
+}
+
+TEST_F(MainWindow, WorkbooksOpenInTheSpreadsheetProgram) {
+    inst.setFilePath(inst.out);
+    start();
+    const std::vector<std::pair<std::string, std::string>> items{
+        {"newsprinta", "newsprinta.xls"}, {"newsprintb", "newsprintb.xls"},
+        {"facsimileorderform", "facsimileorderform.xls"}};
+    std::string expected;
+    for (const auto& [name, file] : items) {
+        menu(item(name));
+        expected += inst.input(file) + "\n";
+        for (int i = 0; i < 200 && readBytes(inst.bin + "/xdg-open.log") != expected; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        EXPECT_EQ(readBytes(inst.bin + "/xdg-open.log"), expected);
+    }
+}
+
+TEST_F(MainWindow, AMissingWorkbookOrProgramIsReported) {
+    inst.setFilePath(inst.out);
+    start();
+    fs::remove(inst.input("newsprintb.xls"));
+    inst.dialogs.expect("Error: File not found " + inst.input("newsprintb.xls"), "Error", ui::Icon::Critical);
+    menu(item("newsprintb"));
+
+    inst.removeBrowser();
+    inst.dialogs.expect("Cannot open " + inst.input("newsprinta.xls") +
+                            ": no spreadsheet program was found (xdg-open or soffice)",
+                        "Error", ui::Icon::Critical);
+    menu(item("newsprinta"));
+}
+
+// A child window that asks before it closes, as the White Form does.
+class AskingChild : public ui::Form {
+public:
+    explicit AskingChild(ui::Application& app) : ui::Form(app, "frmAsking") {
+        QueryUnload = [this](bool& cancel, ui::UnloadMode) {
+            cancel = this->app().msgBox("Do you want to save the form", ui::Buttons::YesNoCancel) == ui::Answer::Cancel;
+        };
+    }
+};
+
+TEST_F(MainWindow, ClosingAsksFirstThenClosesTheChildren) {
+    inst.setFilePath(inst.out);
+    auto& main = start();
+    app.form<AskingChild>().show();
+    app.form<shell::frmSearch>().show();
+
+    // No: nothing closes.
+    inst.dialogs.expect("Do you really want to exit the Application?", "Confirm Exit", ui::Icon::None,
+                        ui::Answer::No);
+    ui::testing::close(main);
+    EXPECT_FALSE(app.ended());
+    EXPECT_TRUE(app.isLoaded<AskingChild>());
+    EXPECT_TRUE(app.isLoaded<shell::frmSearch>());
+    EXPECT_EQ(inst.dialogs.last().buttons, ui::Buttons::YesNo);
+
+    // Yes, then a child that cancels its own question: the main window stays.
+    inst.dialogs.clear();
+    inst.dialogs.expect(ui::Answer::Yes);
+    inst.dialogs.expect(ui::Answer::Cancel);
+    menu(item("mnuExit"));
+    EXPECT_EQ(inst.dialogs.texts(), (std::vector<std::string>{"Do you really want to exit the Application?",
+                                                              "Do you want to save the form"}));
+    EXPECT_FALSE(app.ended());
+    EXPECT_TRUE(app.isLoaded(main));
+    EXPECT_TRUE(app.isLoaded<AskingChild>());
+
+    // Yes twice: every child closes by its own rule, and the program ends.
+    inst.dialogs.expect(ui::Answer::Yes);
+    inst.dialogs.expect(ui::Answer::No);
+    ui::testing::close(main);
+    EXPECT_TRUE(app.ended());
+    EXPECT_TRUE(app.forms().empty());
+}
+
+// ---- the output-folder dialog ------------------------------------------------
+
+class FolderDialog : public MainWindow {};
+
+TEST_F(FolderDialog, ShowsTheStoredFolderAndStartsAtHome) {
+    fs::create_directories(inst.home + "/Documents");
+    inst.setFilePath("/srv/returns\r\n");
+    auto& dlg = app.form<dlgGetPath>();
+    dlg.show();
+    EXPECT_EQ(dlg.caption(), "Enter File Path");
+    EXPECT_FALSE(dlg.controlBox());
+    EXPECT_TRUE(dlg.fixedBorder());
+    EXPECT_EQ(dlg.control<ui::Label>("lblPath").caption(), "Path set: - /srv/returns");
+    auto& dir = dlg.control<ui::DirList>("Dir1");
+    EXPECT_EQ(dir.path(), inst.home);
+    ASSERT_EQ(dir.listCount(), 1);
+    EXPECT_EQ(dir.list(0), inst.home + "/Documents");
+    EXPECT_EQ(dlg.control<ui::DriveList>("Drive1").list(0), "/");
+}
+
+TEST_F(FolderDialog, WithoutFilePathTheLabelKeepsItsDesign) {
+    auto& dlg = app.form<dlgGetPath>();
+    EXPECT_EQ(dlg.control<ui::Label>("lblPath").caption(), "Path set: -");
+}
+
+TEST_F(FolderDialog, TheRootOfTheDriveIsStoredWithItsSeparator) {
+    inst.setFilePath(inst.out);
+    auto& dlg = app.form<dlgGetPath>();
+    dlg.show();
+    app.dispatch([&] { ui::user::chooseDir(dlg.control<ui::DirList>("Dir1"), "/"); });
+    inst.dialogs.expect("Path Set", "Path", ui::Icon::Information);
+    click(dlg.control<ui::CommandButton>("cmdSetPath"));
+    EXPECT_EQ(readBytes(inst.input("filepath.txt")), "/");
+}
+
+TEST_F(FolderDialog, ExitWritesNothingAndEachOpeningReadsTheFileAgain) {
+    inst.setFilePath(inst.out);
+    auto& dlg = app.form<dlgGetPath>();
+    dlg.show();
+    click(dlg.control<ui::CommandButton>("CancelButton"));
+    EXPECT_FALSE(app.isLoaded<dlgGetPath>());
+    EXPECT_EQ(readBytes(inst.input("filepath.txt")), inst.out);
+
+    inst.setFilePath("/elsewhere");
+    EXPECT_EQ(app.form<dlgGetPath>().control<ui::Label>("lblPath").caption(), "Path set: - /elsewhere");
+}
+
+}  // namespace

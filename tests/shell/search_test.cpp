@@ -1,0 +1,145 @@
+// The town search across the five area masters.
+#include <gtest/gtest.h>
+
+#include "shell/frmSearch.h"
+#include "shell_test_util.h"
+
+namespace {
+
+using namespace shelltest;
+using shell::frmSearch;
+using ui::testing::click;
+using ui::testing::type;
+
+class TownSearch : public ::testing::Test {
+protected:
+    Installation inst;
+    ui::Application& app = inst.app;
+    frmSearch* form = nullptr;
+
+    TownSearch() {
+        const std::vector<std::pair<std::string, std::vector<std::string>>> masters{
+            {"AreaDistMstEast.txt", {"E1,ED1,Alpha", "E1,ED1,Beta"}},
+            {"AreaDistMstNorth.txt", {"N1,ND1,alphabet", "N1,ND1,Newtown"}},
+            {"AreaDistMstOther.txt", {"O1,OD1,Gamma alpha", "O1,OD1,alpha Alpha"}},
+            {"AreaDistMstSouth.txt", {"S1,SD1,ALPHA"}},
+            {"AreaDistMstWest.txt", {"W1,WD1,Beta ", "W1,WD1,Delta"}},
+        };
+        for (const auto& [file, rows] : masters) {
+            std::vector<std::string> lines{"State,District,Town"};
+            lines.insert(lines.end(), rows.begin(), rows.end());
+            platform::writeLines(inst.input(file), lines);
+        }
+        form = &app.form<frmSearch>();
+        form->show();
+    }
+    ui::Grid& grid() { return form->control<ui::Grid>("MSFlexGrid1"); }
+    ui::TextBox& txtSearch() { return form->control<ui::TextBox>("txtSearch"); }
+    void search(const std::string& mode, const std::string& text) {
+        click(form->control<ui::OptionButton>(mode));
+        type(txtSearch(), text);
+        click(form->control<ui::CommandButton>("cmdSubmitSearch"));
+    }
+    // The grid's rows below the header as "town|district|state".
+    std::vector<std::string> rows() {
+        std::vector<std::string> out;
+        for (int r = 1; r < grid().rows(); ++r)
+            out.push_back(grid().textMatrix(r, 0) + "|" + grid().textMatrix(r, 1) + "|" + grid().textMatrix(r, 2));
+        return out;
+    }
+};
+
+TEST_F(TownSearch, OpensMaximisedWithExactMatchAndNoResults) {
+    EXPECT_EQ(form->caption(), "Search Town");
+    EXPECT_EQ(form->windowState(), ui::WindowState::Maximized);
+    EXPECT_TRUE(form->control<ui::OptionButton>("optExact").value());
+    EXPECT_FALSE(grid().visible());
+    EXPECT_EQ(std::vector<double>({grid().colWidth(0), grid().colWidth(1), grid().colWidth(2)}),
+              std::vector<double>({1500, 1500, 1800}));
+}
+
+TEST_F(TownSearch, FourModesAcrossTheFiveFilesInTheirOrder) {
+    struct Case {
+        std::string mode, text;
+        std::vector<std::string> found;
+    };
+    const std::vector<Case> cases{
+        {"optExact", "alpha", {"Alpha|ED1|E1", "ALPHA|SD1|S1"}},
+        {"optExact", "beta ", {"Beta |WD1|W1"}},
+        {"optExact", "Beta", {"Beta|ED1|E1"}},
+        {"optIn", "PHA",
+         {"Alpha|ED1|E1", "alphabet|ND1|N1", "Gamma alpha|OD1|O1", "alpha Alpha|OD1|O1", "ALPHA|SD1|S1"}},
+        {"optIn", "town", {"Newtown|ND1|N1"}},  // never the header's "Town"
+        {"optStart", "alp", {"Alpha|ED1|E1", "alphabet|ND1|N1", "alpha Alpha|OD1|O1", "ALPHA|SD1|S1"}},
+        {"optEnd", "alpha", {"Alpha|ED1|E1", "Gamma alpha|OD1|O1", "alpha Alpha|OD1|O1", "ALPHA|SD1|S1"}},
+        {"optEnd", "a ", {"Beta |WD1|W1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode + " \"" + c.text + "\"");
+        std::vector<std::string> expected = c.found;
+        expected.push_back("||");  // one empty row at the bottom
+        search(c.mode, c.text);
+        EXPECT_EQ(rows(), expected);
+        EXPECT_EQ(grid().textMatrix(0, 0) + grid().textMatrix(0, 1) + grid().textMatrix(0, 2), "TownDistrictState");
+        EXPECT_TRUE(grid().visible());
+    }
+}
+
+TEST_F(TownSearch, ATextLongerThanEveryNameFindsNothingAndEmptiesTheResults) {
+    search("optIn", "a");
+    ASSERT_GT(rows().size(), 2u);
+    for (const std::string mode : {"optExact", "optIn", "optStart", "optEnd"}) {
+        SCOPED_TRACE(mode);
+        inst.dialogs.expect("Search String could not be found", "Search", ui::Icon::None);
+        search(mode, "alphabets");
+        EXPECT_EQ(rows(), std::vector<std::string>{"||"});
+        EXPECT_EQ(grid().textMatrix(0, 2), "State");
+    }
+}
+
+TEST_F(TownSearch, AnEmptySearchIsRefused) {
+    inst.dialogs.expect("Please enter the search string", "Search", ui::Icon::Exclamation);
+    click(form->control<ui::CommandButton>("cmdSubmitSearch"));
+    EXPECT_TRUE(txtSearch().hasFocus());
+    EXPECT_FALSE(grid().visible());
+}
+
+TEST_F(TownSearch, EnterRunsTheSearch) {
+    type(txtSearch(), "delta");
+    ui::testing::key(txtSearch(), ui::keys::Return);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Delta|WD1|W1", "||"}));
+}
+
+TEST_F(TownSearch, AMissingAreaMasterShowsItsBoxAndKeepsTheResults) {
+    search("optExact", "delta");
+    fs::remove(inst.input("AreaDistMstSouth.txt"));
+    inst.dialogs.expect("Error: File not found " + inst.input("AreaDistMstSouth.txt"), "Error", ui::Icon::Critical);
+    search("optExact", "alpha");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Delta|WD1|W1", "||"}));
+}
+
+TEST_F(TownSearch, ColumnsAreFoundByNameAndAShortLineFailsTheSearch) {
+    // Header cells in another order, case and with trailing blanks.
+    platform::writeLines(inst.input("AreaDistMstOther.txt"), {"TOWN ,state,District", "Zeta,S9,D9"});
+    search("optExact", "zeta");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Zeta|D9|S9", "||"}));
+
+    platform::writeLines(inst.input("AreaDistMstWest.txt"), {"State,District,Town", "W1,WD1"});
+    inst.dialogs.expect("Subscript out of range", "Error", ui::Icon::Critical);
+    search("optExact", "alpha");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Zeta|D9|S9", "||"}));
+}
+
+TEST(TownSearchSample, FindsAnEditionTownOfTheInstallation) {
+    Installation inst;
+    auto& form = inst.app.form<frmSearch>();
+    form.show();
+    type(form.control<ui::TextBox>("txtSearch"), "pune");
+    click(form.control<ui::CommandButton>("cmdSubmitSearch"));
+    auto& grid = form.control<ui::Grid>("MSFlexGrid1");
+    ASSERT_EQ(grid.rows(), 3);
+    EXPECT_EQ(grid.textMatrix(1, 0) + "|" + grid.textMatrix(1, 1) + "|" + grid.textMatrix(1, 2),
+              "Pune|Pune|Maharashtra");
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#pragma once
+// What the shell's tests share: a fresh installation copied from data/, a PATH
+// holding only stand-in programs, and stand-in forms for the hand-overs.
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/password.h"
+#include "shell/register.h"
+#include "ui/application.h"
+#include "ui/testing/testing.h"
+
+namespace shelltest {
+
+namespace fs = std::filesystem;
+
+inline std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Sets an environment variable for the lifetime of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(std::string name, const std::string& value) : name_(std::move(name)) {
+        if (const char* old = std::getenv(name_.c_str())) old_ = old, had_ = true;
+        ::setenv(name_.c_str(), value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (had_) ::setenv(name_.c_str(), old_.c_str(), 1);
+        else ::unsetenv(name_.c_str());
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_, old_;
+    bool had_ = false;
+};
+
+// A fresh folder for one test, removed with everything in it afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        const fs::path base = fs::path(VLM_TEST_OUTPUT_DIR) / "shell";
+        fs::create_directories(base);
+        std::string pattern = (base / "t-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// The installation of data/ in a fresh program folder, an output folder, a home
+// folder and a folder of stand-in programs that is the whole PATH. The stand-in
+// browser (xdg-open) records each start in bin/xdg-open.log.
+struct Installation {
+    TempFolder root;
+    std::string program = root.path() + "/program";
+    std::string bin = root.path() + "/bin";
+    std::string home = root.path() + "/home";
+    std::string out = root.path() + "/out";
+    ScopedEnv path{"PATH", bin};
+    ScopedEnv homeEnv{"HOME", home};
+    ui::testing::ScriptedDialogs dialogs;
+    ui::Application app{program, dialogs};
+
+    Installation() {
+        fs::copy(std::string(VLM_SOURCE_DIR) + "/data", program, fs::copy_options::recursive);
+        for (const auto& dir : {bin, home, out}) fs::create_directories(dir);
+        addProgram("xdg-open", "printf '%s\\n' \"$@\" >> '" + bin + "/xdg-open.log'\n");
+        shell::registerForms(app);
+    }
+
+    std::string input(const std::string& name) const { return app.inputFolder() + name; }
+    std::string browser() const { return bin + "/xdg-open"; }
+    void removeBrowser() const { fs::remove(browser()); }
+
+    // An executable shell script in the stand-in programs' folder.
+    void addProgram(const std::string& name, const std::string& body) const {
+        const std::string file = bin + "/" + name;
+        writeBytes(file, "#!/bin/sh\n" + body);
+        ::chmod(file.c_str(), 0755);
+    }
+
+    // filepath.txt holding exactly `text`.
+    void setFilePath(const std::string& text) const { writeBytes(input("filepath.txt"), text); }
+
+    // Appends lines to a text file of the installation (CR LF, code page kept).
+    static void appendLines(const std::string& file, const std::vector<std::string>& lines) {
+        auto all = platform::readLines(file);
+        all.insert(all.end(), lines.begin(), lines.end());
+        platform::writeLines(file, all);
+    }
+
+    // A member with its editions and a password for the current period (pwdate 15/01/2027).
+    void addMember(const std::string& certNo, const std::string& password, const std::vector<std::string>& editions) {
+        appendLines(input("validmem.txt"), {certNo + ",Test Weekly,1 Road,Test Press,Weekly,2001,Weekly,English,,"});
+        std::vector<std::string> rows;
+        for (const auto& e : editions) rows.push_back(certNo + "," + e + ",Some State,Some District,nzone");
+        if (!rows.empty()) appendLines(input("certedt.txt"), rows);
+        appendLines(input("passwords.txt"),
+                    {certNo + "#15/01/2027#" + platform::makePasswordVerifier(password)});
+    }
+};
+
+// Waits for a file that a detached program writes.
+inline std::string waitForFile(const std::string& path) {
+    for (int i = 0; i < 200 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    return readBytes(path);
+}
+
+// The White Form as the certificate dialog sees it: its four hand-over controls.
+inline const ui::ControlSpec kWhitePlan[] = {
+    {ui::Kind::Label, "lblCertNum", -1, "", 120, 120, 2400, 285, ""},
+    {ui::Kind::TextBox, "txtArrNum", -1, "", 120, 480, 2400, 315, "", "visible=0"},
+    {ui::Kind::Label, "lblTownName", -1, "", 120, 840, 2400, 285, ""},
+    {ui::Kind::TextBox, "txtPathToIE", -1, "", 120, 1200, 2400, 315, "", "visible=0"},
+};
+
+template <const char* Name>
+class WhiteStandIn : public ui::Form {
+public:
+    explicit WhiteStandIn(ui::Application& app) : ui::Form(app, Name) { build(kWhitePlan); }
+};
+inline constexpr char kAvg[] = "frmavg";
+inline constexpr char kMultiple[] = "frmMultiple";
+using AvgStandIn = WhiteStandIn<kAvg>;
+using MultipleStandIn = WhiteStandIn<kMultiple>;
+
+// The Yellow launcher as the certificate dialog sees it.
+class YellowStandIn : public ui::Form {
+public:
+    explicit YellowStandIn(ui::Application& app) : ui::Form(app, "frmForYellow") {
+        static const ui::ControlSpec plan[] = {
+            {ui::Kind::Label, "lblCertNum", -1, "", 120, 120, 2400, 285, ""},
+            {ui::Kind::Label, "lblEdition", -1, "", 120, 480, 2400, 285, ""},
+            {ui::Kind::TextBox, "txtPathToIE", -1, "", 120, 840, 2400, 315, "", "visible=0"},
+        };
+        build(plan);
+    }
+};
+
+inline void registerStandIns(ui::Application& app) {
+    app.registerForm<AvgStandIn>("frmavg");
+    app.registerForm<MultipleStandIn>("frmMultiple");
+    app.registerForm<YellowStandIn>("frmForYellow");
+}
+
+}  // namespace shelltest
