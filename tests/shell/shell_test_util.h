@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/password.h"
 #include "shell/register.h"
+#include "support/testsupport.h"
 #include "ui/application.h"
 #include "ui/testing/testing.h"
 
@@ -22,53 +23,14 @@ namespace shelltest {
 
 namespace fs = std::filesystem;
 
-inline std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using vlmtest::readBytes;
+using vlmtest::writeBytes;
+using vlmtest::ScopedEnv;
 
-inline void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// Sets an environment variable for the lifetime of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(std::string name, const std::string& value) : name_(std::move(name)) {
-        if (const char* old = std::getenv(name_.c_str())) old_ = old, had_ = true;
-        ::setenv(name_.c_str(), value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (had_) ::setenv(name_.c_str(), old_.c_str(), 1);
-        else ::unsetenv(name_.c_str());
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    std::string name_, old_;
-    bool had_ = false;
-};
 
 // A fresh folder for one test, removed with everything in it afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        const fs::path base = fs::path(VLM_TEST_OUTPUT_DIR) / "shell";
-        fs::create_directories(base);
-        std::string pattern = (base / "t-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
+struct TempFolder : vlmtest::TempFolder {
+    TempFolder() : vlmtest::TempFolder("shell") {}
 };
 
 // The installation of data/ in a fresh program folder, an output folder, a home
