@@ -6,6 +6,7 @@
 
 #include "qtview/dialogs.h"
 #include "qtview/mainwindow.h"
+#include "forms/white/register.h"
 #include "shell/frmMainmdi.h"
 #include "shell/register.h"
 #include "ui/application.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     dialogs.setParent(&window);
 
     shell::registerForms(app);
+    forms::registerWhiteForms(app);
 
     // The main window: its start-up makes sure the output folder is known.
     auto& main = app.form<shell::frmMainmdi>();

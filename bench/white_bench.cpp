@@ -1,0 +1,84 @@
+// Final Submit of an average White Form return with 500 towns in Section II:
+// the PDF copy, the checks, the printable copy, the partial save and the record.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "forms/white/frmavg.h"
+#include "forms/white/register.h"
+#include "platform/files.h"
+#include "ui/application.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers Yes to every question and OK to every message; counts the boxes.
+class QuietDialogs : public ui::Dialogs {
+public:
+    int boxes = 0;
+    ui::Answer msgBox(const std::string&, ui::Buttons b, ui::Icon, const std::string&) override {
+        ++boxes;
+        return b == ui::Buttons::YesNo || b == ui::Buttons::YesNoCancel ? ui::Answer::Yes : ui::Answer::OK;
+    }
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
+    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
+};
+
+constexpr int kTowns = 500;
+
+void BM_FinalSubmit500Towns(benchmark::State& state) {
+    std::string pattern = (fs::temp_directory_path() / "white-bench-XXXXXX").string();
+    const std::string root = ::mkdtemp(pattern.data());
+    // The installation beside this file's folder.
+    fs::copy(fs::path(__FILE__).parent_path().parent_path() / "data", root, fs::copy_options::recursive);
+    fs::create_directories(root + "/out");
+    platform::writeFile(root + "/inputfiles/filepath.txt", root + "/out\r\n");
+
+    {
+        QuietDialogs dialogs;
+        ui::Application app(root, dialogs);
+        forms::registerWhiteForms(app);
+        auto& f = dynamic_cast<forms::frmavg&>(*app.formByName("frmavg"));
+        f.lblCertNum.setCaption("1001");
+        f.txtArrNum.setText("1");
+        f.lblTownName.setCaption("Pune");
+        f.txtPathToIE.setText("");  // no browser: the form stays open after each submission
+        app.dispatch([&] { f.show(); });
+
+        // Section I: the town of publication and its state; the state is broken
+        // down into the town of publication and 499 further towns of 100.
+        f.txtpubdays.setText("26");
+        f.txtAvgCircForPubTown.setText("1000");
+        f.txtAvgCircForState.setText(std::to_string((kTowns - 1) * 100));
+        app.dispatch([&] { f.cmdTownOfPubSubmit.fireClick(); });
+        app.dispatch([&] { f.cmdSectionII.fireClick(); });
+        ui::Grid& towns = f.MSFlexGrid2;
+        for (int i = 0; i < kTowns; ++i) {
+            towns.addItem("");
+            const int r = towns.rows() - 2;
+            towns.setTextMatrix(r, 0, "Maharashtra");
+            towns.setTextMatrix(r, 1, "Pune");
+            towns.setTextMatrix(r, 2, i == 0 ? "Pune" : "Town " + std::to_string(i));
+            towns.setTextMatrix(r, 3, i == 0 ? "1000" : "100");
+        }
+        f.MSFlexGrid3.setTextMatrix(1, 3, "0");
+
+        for (auto _ : state) app.dispatch([&] { f.cmdFinalSubmit.fireClick(); });
+
+        const std::string key = "1001July-December 2026Pune";
+        if (!fs::exists(root + "/out/" + key + "Avg.htm") || !fs::exists(root + "/out/" + key + "AvgToPrint.pdf"))
+            state.SkipWithError("the documents were not written");
+        state.counters["towns"] = kTowns;
+        state.counters["pdf_bytes"] = static_cast<double>(fs::file_size(root + "/out/" + key + "AvgToPrint.pdf"));
+    }
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+BENCHMARK(BM_FinalSubmit500Towns)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

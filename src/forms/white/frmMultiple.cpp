@@ -1,0 +1,262 @@
+// The multiple-days White Form's life cycle: loading, the opening at each
+// activation (header labels, the restore of a partial save once per opening),
+// closing, Partial Save, Clear All, scrolling and the unsaved-change flag.
+#include "forms/white/frmMultiple.h"
+
+#include <cstdint>
+
+#include "core/clsCtrlAction.h"
+#include "core/clsFileTransaction.h"
+#include "core/text.h"
+#include "platform/paths.h"
+#include "ui/application.h"
+#include "ui/error.h"
+
+namespace forms {
+
+const char* const frmMultiple::kCirculationNames[kCirculations] = {
+    "Average", "Weekday", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+namespace {
+
+const char* const kBoxArrays[frmMultiple::kCirculations] = {
+    "txtAverage", "txtWeekDay", "txtSunday", "txtMonDay", "txtTuesDay",
+    "txtWednesDay", "txtThursday", "txtFriDay", "txtSaturDay"};
+const char* const kPickers[frmMultiple::kCirculations] = {
+    nullptr, "dtWeekday", "dtSunday", "dtMonday", "dtTuesday", "dtWednesday", "dtThursday", "dtFriday", "dtSaturday"};
+const char* const kDateLabels[frmMultiple::kCirculations] = {
+    nullptr, "lblWeekDay", "lblSunday", "lblMonday", "lblTuesday", "lblWednesday", "lblThursday", "lblFriday",
+    "lblSaturday"};
+
+// Column headings of the three grids.
+const char* const kGrid1Heads[] = {"State",    "Average",   "Weekday", "Sunday",   "Monday", "Tuesday",
+                                   "Wednesday", "Thursday", "Friday",  "Saturday", "Zone"};
+const char* const kGrid2Heads[] = {"State",   "District",  "Town",     "Average", "Weekday",  "Sunday",
+                                   "Monday",  "Tuesday",   "Wednesday", "Thursday", "Friday", "Saturday"};
+const char* const kGrid3Heads[] = {"State", "Circulation", "Original Value", "Difference"};
+
+const char* const kZones[] = {"Select a Zone", "Southern Zone", "Western Zone", "Northern Zone", "Eastern Zone",
+                              "Outside India Zone"};
+
+template <size_t N>
+void writeHeadings(ui::Grid& grid, const char* const (&heads)[N]) {
+    for (int c = 0; c < grid.cols() && c < static_cast<int>(N); ++c) grid.setTextMatrix(0, c, heads[c]);
+}
+
+}  // namespace
+
+frmMultiple::frmMultiple(ui::Application& app) : ui::Form(app, "frmMultiple"), plan_(*this) {
+    setCaption("Multiple Days Entry");
+    setBackColor(ui::colors::White);
+    setWindowState(ui::WindowState::Maximized);
+    setKeyPreview(true);
+    move(0, 0, 12840, 9000);
+    bindCirculations();
+    wireLifeCycle();
+    wireSection1();
+    wireOtherStates();
+    wireSection2();
+}
+
+void frmMultiple::bindCirculations() {
+    for (int c = 0; c < kCirculations; ++c) {
+        circ_[c].boxes = array<ui::TextBox>(kBoxArrays[c]);
+        if (c > 0) {
+            circ_[c].picker = &control<ui::DatePicker>(kPickers[c]);
+            circ_[c].dateLabel = &control<ui::Label>(kDateLabels[c]);
+            circ_[c].dots = &control<ui::CommandButton>("cmdIssueDate", c - 1);
+        }
+    }
+}
+
+int frmMultiple::entryIndex(int c, Entry e) {
+    const int day = c == 0 ? 0 : 1;  // the days carry the issue-date box at index 2
+    switch (e) {
+        case Entry::TownOfPub: return 0;
+        case Entry::PubDays: return 1;
+        case Entry::StateOfPub: return 2 + day;
+        case Entry::OtherState: return 3 + day;
+        case Entry::Section2: return 4 + day;
+    }
+    return 0;
+}
+
+ui::TextBox& frmMultiple::box(int c, Entry e) const { return *circ_[c].boxes[entryIndex(c, e)]; }
+
+std::string frmMultiple::partialSaveBase() const {
+    return app().inputFolder() + platform::keyPart(lblCertNum.caption()) + platform::keyPart(lblauditperiod.caption()) +
+           platform::keyPart(lblTownName.caption()) + "frmMultiple";
+}
+
+void frmMultiple::wireLifeCycle() {
+    Load = [this] { loading(); };
+    Activate = [this] { opening(); };
+    Unload = [this](bool& cancel) { closing(cancel); };
+    KeyDown = [this](int& keyCode, int shift) { keyDown(keyCode, shift); };
+
+    cmdPartialSave.Click = [this] { partialSave(); };
+    cmdClearAll.Click = [this] { clearAll(); };
+
+    // The panels scroll by 500 twips a step; the buttons stay where they are.
+    auto scroller = [this](bool sideways, int keyCode) {
+        return [this, sideways, keyCode] {
+            core::clsCtrlAction ca(app());
+            if (sideways)
+                ca.HScroll(*this, keyCode, 1, 500);
+            else
+                ca.Scroll(*this, keyCode, 1, 500);
+        };
+    };
+    Command1.Click = scroller(false, 38);
+    Command2.Click = scroller(false, 40);
+    Command3.Click = scroller(true, 38);
+    Command4.Click = scroller(true, 40);
+
+    // What the member types or picks is a change too, so closing asks. (The
+    // handlers' own writes set the flag where they change the form.)
+    auto byMember = [this](ui::Control& c) {
+        return [this, &c] {
+            if (c.hasFocus()) markChanged();
+        };
+    };
+    for (int c = 0; c < kCirculations; ++c) {
+        for (ui::TextBox* b : circ_[c].boxes) b->Change = byMember(*b);
+        if (circ_[c].picker) circ_[c].picker->Change = byMember(*circ_[c].picker);
+    }
+    txtEdit.Change = byMember(txtEdit);
+    txtEditSec2.Change = byMember(txtEditSec2);
+}
+
+// Once, when the form is created.
+void frmMultiple::loading() {
+    writeHeadings(MSFlexGrid1, kGrid1Heads);
+    writeHeadings(MSFlexGrid2, kGrid2Heads);
+    writeHeadings(MSFlexGrid3, kGrid3Heads);
+    MSFlexGrid1.setColWidth(0, 1800);
+    MSFlexGrid2.setColWidth(0, 1800);
+    MSFlexGrid2.setColWidth(1, 1500);
+    MSFlexGrid2.setColWidth(2, 1500);
+    const double widths3[] = {1800, 1000, 900, 900};
+    for (int c = 0; c < 4; ++c) MSFlexGrid3.setColWidth(c, widths3[c]);
+    MSFlexGrid3.setWidth(5000);
+    for (const char* z : kZones) cmbSelectZone.addItem(z);
+    intOtherStateRows = MSFlexGrid1.rows();
+    intUnsavedChanges = 0;
+}
+
+// Each time the form becomes the active child window.
+void frmMultiple::opening() {
+    // Opened without an edition: back to the certificate dialog.
+    if (txtArrNum.text().empty()) {
+        ui::Form* dialog = app().formByName("frmAcceptVals");
+        if (dialog) dialog->control<ui::TextBox>("txtFormToCall").setText("frmavg");
+        unload();
+        if (dialog) dialog->show();
+        return;
+    }
+
+    core::clsFileTransaction ft(app());
+    const std::string in = app().inputFolder();
+    const std::vector<std::int32_t> found =
+        ft.CompareVals(in + "validmem.txt", "CertNo", lblCertNum.caption(), "One", ",");
+    const std::vector<std::string> pubNames = ft.fillarray(in + "validmem.txt", "PubName", ",");
+    lblPubName.setCaption(pubNames.at(static_cast<size_t>(found.at(1))));
+    lblauditperiod.setCaption(ft.fillarray(in + "volume.txt", "description", ",").back());
+
+    // The edition's line in the edition list (the header is line 0).
+    int row = 0;
+    const std::vector<std::string> states = ft.fillarray(in + "certedt.txt", "State", ",");
+    if (!core::parseWhole(txtArrNum.text(), row) || row < 1 || row > static_cast<int>(states.size()) - 2)
+        throw ui::ControlError(ui::err::SubscriptOutOfRange, "Subscript out of range");
+    lblStateName.setCaption(states[static_cast<size_t>(row)]);
+    lblZoneName.setCaption(ft.fillarray(in + "certedt.txt", "Zone", ",").at(static_cast<size_t>(row)));
+    lblDistrictName.setCaption(ft.fillarray(in + "certedt.txt", "District", ",").at(static_cast<size_t>(row)));
+
+    // The saved work of this return comes back once per opening, never over
+    // entries made since.
+    const std::string base = partialSaveBase();
+    if (base == restoreCheckedFor_) return;
+    restoreCheckedFor_ = base;
+    if (!ft.FileExists(base + "Labels.txt")) return;
+
+    // The certificate dialog's hand-over is newer than the saved set.
+    const std::string arrNum = txtArrNum.text(), pathToIE = txtPathToIE.text();
+    ft.RetrievePartialSave(*this, base);
+    txtArrNum.setText(arrNum);
+    txtPathToIE.setText(pathToIE);
+
+    intOtherStateRows = MSFlexGrid1.rows();
+    cmdSectionII.setEnabled(true);
+    intRestored = 1;
+    reopenAfterRestore();
+    intUnsavedChanges = 0;  // the form now holds what the set holds
+}
+
+bool frmMultiple::saveSet() {
+    core::clsFileTransaction ft(app());
+    try {
+        ft.DoPartialSave(*this, partialSaveBase());
+    } catch (const core::SaveFailed&) {
+        return false;  // reported by the save; the previous set is whole
+    }
+    return true;
+}
+
+// The form is unloaded: the close box, the main window's closing, Clear All,
+// the final submission.
+void frmMultiple::closing(bool& cancel) {
+    if (intUnsavedChanges != 1) return;
+    if (app().msgBox("Do you want to save the form", ui::Buttons::YesNo, ui::Icon::None, std::string("Save")) !=
+        ui::Answer::Yes)
+        return;
+    if (!saveSet()) {
+        cancel = true;  // a failed save keeps the form and its entries open
+        return;
+    }
+    app().msgBox("Partial Save Completed", ui::Buttons::OK, ui::Icon::Information, std::string("Partial Save"));
+    intUnsavedChanges = 0;
+}
+
+void frmMultiple::partialSave() {
+    if (app().msgBox("Do You really want to save the form partially?\r\nThis may take several minutes",
+                     ui::Buttons::OKCancel, ui::Icon::None, std::string("Partial Save")) != ui::Answer::OK)
+        return;
+    if (!saveSet()) return;
+    intUnsavedChanges = 0;
+    app().msgBox("Partial Saving Completed", ui::Buttons::OK, ui::Icon::None, std::string("Partial Saving"));
+}
+
+void frmMultiple::clearAll() {
+    if (app().msgBox("All the records will be deleted permanently.\r\n"
+                     "Do you still want to delete all the records permanently?\r\n"
+                     "After deletion the form would be closed for updating the system",
+                     ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Delete")) != ui::Answer::Yes)
+        return;
+    core::clsFileTransaction ft(app());
+    if (ft.ClearAll(partialSaveBase())) {
+        app().msgBox("All the records were deleted permanently", ui::Buttons::OK, ui::Icon::Information,
+                     std::string("Records Deleted"));
+        intUnsavedChanges = 0;
+        unload();
+    } else {
+        app().msgBox("There was some problem in deleting the records please report the error!!!", ui::Buttons::OK,
+                     ui::Icon::Information, std::string("Records Deleted"));
+    }
+}
+
+// Shift+U and Shift+D scroll the panels whatever control has the focus; the
+// key still reaches that control.
+void frmMultiple::keyDown(int keyCode, int shift) {
+    if (shift != ui::keys::ShiftMask) return;
+    if (keyCode != 85 && keyCode != 68) return;
+    core::clsCtrlAction ca(app());
+    ca.Scroll(*this, keyCode == 85 ? 38 : 40, 1, -3500);
+}
+
+void frmMultiple::appendRow(ui::Grid& grid, const std::vector<std::string>& cells) {
+    const int last = grid.rows() - 1;
+    for (int c = 0; c < static_cast<int>(cells.size()) && c < grid.cols(); ++c) grid.setTextMatrix(last, c, cells[c]);
+    grid.setRows(grid.rows() + 1);
+}
+
+}  // namespace forms

@@ -1,0 +1,180 @@
+#pragma once
+// The multiple-days White Form: the area breakdown statement of one edition of
+// one certificate for one audit period, entered for up to nine circulations at
+// once (Average, Weekday, Sunday … Saturday).
+//
+// Files of the form:
+//   frmMultiple_layout.cpp     the screen plan
+//   frmMultiple.cpp            loading, opening with the restore, closing,
+//                              Partial Save, Clear All, scrolling, change flag
+//   frmMultiple_section1.cpp   Section I: circulations, town of publication,
+//                              publishing days, issue dates, state of publication
+//   frmMultiple_otherstates.cpp  the "In other States" panel
+//   frmMultiple_section2.cpp   the opening of Section II
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+#include "ui/form.h"
+
+namespace forms {
+
+class frmMultiple : public ui::Form {
+public:
+    explicit frmMultiple(ui::Application& app);
+
+    // The nine circulations, always in this order: 0 Average, 1 Weekday,
+    // 2 Sunday, 3 Monday … 8 Saturday.
+    static constexpr int kCirculations = 9;
+    // Their names as the column headings and the difference grid write them.
+    static const char* const kCirculationNames[kCirculations];
+
+    // What an element of a circulation's text-box array holds. The day arrays
+    // have an issue-date box at index 2, so every later step sits one index
+    // higher for the days than for Average.
+    enum class Entry { TownOfPub, PubDays, StateOfPub, OtherState, Section2 };
+    // The index of an entry in circulation c's array.
+    static int entryIndex(int c, Entry e);
+    // The text box of circulation c for an entry.
+    ui::TextBox& box(int c, Entry e) const;
+
+    // The partial-save base: the input folder, the file key (certificate
+    // number, audit period, edition) and the form's name.
+    std::string partialSaveBase() const;
+
+    // Enables every box of circulation c (and, for a day, its date picker and
+    // "..." button) and puts the boxes into the tab order.
+    void EnableCirculationColumns(int circulation);
+    // EnableCirculationColumns for each circulation whose check box is checked.
+    void EnableCheckedCirculations();
+
+    // ---- form-level variables (none is part of the partial-save set) -------
+    int intUnsavedChanges = 0;      // 1 while the form holds changes not yet saved
+    int intRestored = 0;            // 1 once the opening has restored a saved set
+    int intOtherStateRows = 0;      // the row count of MSFlexGrid1
+    int intBreakdownThreshold = 0;  // 0 until Section II is opened, then 250 or 100
+    int intEditRow = 0, intEditCol = 0;          // pending other-states edit
+    int intSec2EditRow = 0, intSec2EditCol = 0;  // pending Section II edit
+
+private:
+    // Builds the screen plan before the controls below are bound.
+    struct Plan {
+        explicit Plan(frmMultiple& f);
+    } plan_;
+
+public:
+    // ---- controls -----------------------------------------------------------
+    // Hand-over from the certificate dialog.
+    ui::Label& lblCertNum = control<ui::Label>("lblCertNum");
+    ui::Label& lblTownName = control<ui::Label>("lblTownName");
+    ui::TextBox& txtArrNum = control<ui::TextBox>("txtArrNum");
+    ui::TextBox& txtPathToIE = control<ui::TextBox>("txtPathToIE");
+
+    // Header labels filled at the opening, and the running Average total.
+    ui::Label& lblPubName = control<ui::Label>("lblPubName");
+    ui::Label& lblauditperiod = control<ui::Label>("lblauditperiod");
+    ui::Label& lblStateName = control<ui::Label>("lblStateName");
+    ui::Label& lblDistrictName = control<ui::Label>("lblDistrictName");
+    ui::Label& lblZoneName = control<ui::Label>("lblZoneName");
+    ui::Label& lblavgpdcir = control<ui::Label>("lblavgpdcir");
+
+    // Section I.
+    std::vector<ui::CheckBox*> chkdays = array<ui::CheckBox>("chkdays");
+    ui::CommandButton& cmdSubmitDays = control<ui::CommandButton>("cmdSubmitDays");
+    ui::CommandButton& cmdTownOfPubSubmit = control<ui::CommandButton>("cmdTownOfPubSubmit");
+    ui::CommandButton& cmdSubForNumPubDays = control<ui::CommandButton>("cmdSubForNumPubDays");
+    ui::CommandButton& cmdSubmitForDates = control<ui::CommandButton>("cmdSubmitForDates");
+    ui::CommandButton& cmdSubForStateOfPub = control<ui::CommandButton>("cmdSubForStateOfPub");
+
+    // Other states.
+    ui::ComboBox& cmbSelectZone = control<ui::ComboBox>("cmbSelectZone");
+    ui::ComboBox& cmbSelectState = control<ui::ComboBox>("cmbSelectState");
+    ui::CommandButton& cmdAddOtherState = control<ui::CommandButton>("cmdAddOtherState");
+    ui::CommandButton& cmdDelete = control<ui::CommandButton>("cmdDelete");
+    ui::CommandButton& cmdEdit = control<ui::CommandButton>("cmdEdit");
+    ui::TextBox& txtEdit = control<ui::TextBox>("txtEdit");
+    ui::TextBox& txtForEdit = control<ui::TextBox>("txtForEdit");
+    ui::Grid& MSFlexGrid1 = control<ui::Grid>("MSFlexGrid1");
+
+    // Section II.
+    ui::CommandButton& cmdSectionII = control<ui::CommandButton>("cmdSectionII");
+    ui::ComboBox& cmbSec2State = control<ui::ComboBox>("cmbSec2State");
+    ui::ComboBox& cmbSec2District = control<ui::ComboBox>("cmbSec2District");
+    ui::ComboBox& cmbSec2Town = control<ui::ComboBox>("cmbSec2Town");
+    ui::ComboBox& cmbForZone = control<ui::ComboBox>("cmbForZone");
+    ui::TextBox& txtFileName = control<ui::TextBox>("txtFileName");
+    ui::Grid& MSFlexGrid3 = control<ui::Grid>("MSFlexGrid3");
+    ui::CommandButton& cmdAddSec2 = control<ui::CommandButton>("cmdAddSec2");
+    ui::Grid& MSFlexGrid2 = control<ui::Grid>("MSFlexGrid2");
+    ui::CommandButton& cmdDelSec2 = control<ui::CommandButton>("cmdDelSec2");
+    ui::CommandButton& cmdEditSec2 = control<ui::CommandButton>("cmdEditSec2");
+    ui::TextBox& txtEditSec2 = control<ui::TextBox>("txtEditSec2");
+
+    // Bottom panel and scroll buttons.
+    ui::CommandButton& cmdPartialSave = control<ui::CommandButton>("cmdPartialSave");
+    ui::CommandButton& cmdFinalSubmit = control<ui::CommandButton>("cmdFinalSubmit");
+    ui::CommandButton& cmdClearAll = control<ui::CommandButton>("cmdClearAll");
+    ui::CommandButton& Command1 = control<ui::CommandButton>("Command1");
+    ui::CommandButton& Command2 = control<ui::CommandButton>("Command2");
+    ui::CommandButton& Command3 = control<ui::CommandButton>("Command3");
+    ui::CommandButton& Command4 = control<ui::CommandButton>("Command4");
+    std::vector<ui::Frame*> Frame1 = array<ui::Frame>("Frame1");
+
+    // What belongs to one circulation.
+    struct Circulation {
+        std::vector<ui::TextBox*> boxes;      // its text-box array
+        ui::DatePicker* picker = nullptr;     // days only
+        ui::Label* dateLabel = nullptr;       // days only: the issue date once submitted
+        ui::CommandButton* dots = nullptr;    // days only: cmdIssueDate(c - 1)
+    };
+    const Circulation& circulation(int c) const { return circ_[c]; }
+
+private:
+    void bindCirculations();
+    void wireLifeCycle();
+    void wireSection1();
+    void wireOtherStates();
+    void wireSection2();
+
+    // Life cycle.
+    void loading();
+    void opening();
+    void closing(bool& cancel);
+    void partialSave();
+    void clearAll();
+    void keyDown(int keyCode, int shift);
+    // Saves the form's set; false (after the save's own box) when it failed.
+    bool saveSet();
+    void markChanged() { intUnsavedChanges = 1; }
+
+    // Section I.
+    void chkdaysClick(int index);
+    bool checkRow(Entry e);
+    void submitDays();
+    void townOfPubSubmit();
+    void numPubDaysSubmit();
+    void datesSubmit();
+    void stateOfPubSubmit();
+    // After a restore: the boxes of the chosen circulations open again, except
+    // the rows already accepted.
+    void reopenAfterRestore();
+
+    // Other states.
+    void zoneValidate(bool& cancel);
+    void addOtherState();
+    void deleteOtherState();
+    void editOtherState();
+
+    // Section II opening.
+    void openSectionII();
+    int breakdownThreshold();
+    // Writes a row into a grid's empty last row and appends a new empty row.
+    static void appendRow(ui::Grid& grid, const std::vector<std::string>& cells);
+
+    Circulation circ_[kCirculations];
+    // The partial-save base whose set the opening has looked for; the set is
+    // restored once per opening of a return, never over entries made since.
+    std::string restoreCheckedFor_;
+};
+
+}  // namespace forms

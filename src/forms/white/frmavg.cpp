@@ -1,0 +1,300 @@
+// The average White Form's life: loading, activation (the guard, the header, the
+// restore of a saved set once per opening), closing, keyboard scrolling, the
+// district total, partial save, clear all and the scroll buttons.
+#include "forms/white/frmavg.h"
+
+#include <stdexcept>
+
+#include "core/clsCtrlAction.h"
+#include "core/clsFileTransaction.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "ui/application.h"
+
+namespace forms {
+
+frmavg::frmavg(ui::Application& app)
+    : ui::Form(app, "frmavg"),
+      planBuilt_(buildPlan()),
+      lblCertNum(control<ui::Label>("lblCertNum")),
+      lblPubName(control<ui::Label>("lblPubName")),
+      lblavgpdcir(control<ui::Label>("lblavgpdcir")),
+      lblauditperiod(control<ui::Label>("lblauditperiod")),
+      txtpubdays(control<ui::TextBox>("txtpubdays")),
+      lblStateName(control<ui::Label>("lblStateName")),
+      lblDistrictName(control<ui::Label>("lblDistrictName")),
+      lblTownName(control<ui::Label>("lblTownName")),
+      txtAvgCircForPubTown(control<ui::TextBox>("txtAvgCircForPubTown")),
+      cmdEditForTown(control<ui::CommandButton>("cmdEditForTown")),
+      txtAvgCircForState(control<ui::TextBox>("txtAvgCircForState")),
+      cmdEditForState(control<ui::CommandButton>("cmdEditForState")),
+      cmdTownOfPubSubmit(control<ui::CommandButton>("cmdTownOfPubSubmit")),
+      cmbSelectZone(control<ui::ComboBox>("cmbSelectZone")),
+      cmbSelectState(control<ui::ComboBox>("cmbSelectState")),
+      txtAvgCircForOtherStates(control<ui::TextBox>("txtAvgCircForOtherStates")),
+      cmdSubmitForOtherStates(control<ui::CommandButton>("cmdSubmitForOtherStates")),
+      MSFlexGrid1(control<ui::Grid>("MSFlexGrid1")),
+      cmdDelete(control<ui::CommandButton>("cmdDelete")),
+      cmdEdit(control<ui::CommandButton>("cmdEdit")),
+      txtForEdit(control<ui::TextBox>("txtForEdit")),
+      cmdSectionII(control<ui::CommandButton>("cmdSectionII")),
+      lblTotal(control<ui::Label>("lblTotal")),
+      lblDistrictTotal(control<ui::Label>("lblDistrictTotal")),
+      cmdPartialSave(control<ui::CommandButton>("cmdPartialSave")),
+      cmdFinalSubmit(control<ui::CommandButton>("cmdFinalSubmit")),
+      cmdClearAll(control<ui::CommandButton>("cmdClearAll")),
+      cmbSec2State(control<ui::ComboBox>("cmbSec2State")),
+      cmbSec2District(control<ui::ComboBox>("cmbSec2District")),
+      cmbSec2Town(control<ui::ComboBox>("cmbSec2Town")),
+      txtSec2AvgCirc(control<ui::TextBox>("txtSec2AvgCirc")),
+      cmdAddSec2(control<ui::CommandButton>("cmdAddSec2")),
+      MSFlexGrid3(control<ui::Grid>("MSFlexGrid3")),
+      MSFlexGrid2(control<ui::Grid>("MSFlexGrid2")),
+      cmdDelSec2(control<ui::CommandButton>("cmdDelSec2")),
+      cmdEditSec2(control<ui::CommandButton>("cmdEditSec2")),
+      txtEditSec2(control<ui::TextBox>("txtEditSec2")),
+      Command1(control<ui::CommandButton>("Command1")),
+      Command2(control<ui::CommandButton>("Command2")),
+      Command3(control<ui::CommandButton>("Command3")),
+      Command4(control<ui::CommandButton>("Command4")),
+      txtArrNum(control<ui::TextBox>("txtArrNum")),
+      txtPathToIE(control<ui::TextBox>("txtPathToIE")),
+      txtGlobalFilePath(control<ui::TextBox>("txtGlobalFilePath")),
+      txtForNetPdCirc(control<ui::TextBox>("txtForNetPdCirc")),
+      txtForSec2Edit(control<ui::TextBox>("txtForSec2Edit")),
+      cmbForZone(control<ui::ComboBox>("cmbForZone")),
+      txtFileName(control<ui::TextBox>("txtFileName")) {
+    setCaption("White Form - Average");
+    setBackColor(ui::colors::White);
+    setWindowState(ui::WindowState::Maximized);
+    setKeyPreview(true);
+    move(0, 0, 12300, 11000);
+    for (const char* zone : {"Select Zone", "Southern Zone", "Western Zone", "Northern Zone", "Eastern Zone",
+                             "Outside India Zone"})
+        cmbSelectZone.addItem(zone);
+
+    Load = [this] { Form_Load(); };
+    Activate = [this] { Form_Activate(); };
+    Unload = [this](bool& cancel) { Form_Unload(cancel); };
+    KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
+    // The main window is never disabled while a White Form is open, so the
+    // form's end has nothing to enable again.
+
+    lblDistrictTotal.Click = [this] { lblDistrictTotal_Click(); };
+    lblDistrictTotal.MouseMove = [this](int, int, double, double) { lblDistrictTotal_MouseMove(); };
+    cmdPartialSave.Click = [this] { cmdPartialSave_Click(); };
+    cmdClearAll.Click = [this] { cmdClearAll_Click(); };
+    Command1.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 38, 1, 500); };
+    Command2.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 40, 1, 500); };
+    Command3.Click = [this] { core::clsCtrlAction(this->app()).HScroll(*this, 38, 1, 500); };
+    Command4.Click = [this] { core::clsCtrlAction(this->app()).HScroll(*this, 40, 1, 500); };
+
+    cmdTownOfPubSubmit.Click = [this] { cmdTownOfPubSubmit_Click(); };
+    cmbSelectZone.Validate = [this](bool&) { cmbSelectZone_Validate(); };
+    cmdSubmitForOtherStates.Click = [this] { cmdSubmitForOtherStates_Click(); };
+    cmdDelete.Click = [this] { cmdDelete_Click(); };
+    cmdEdit.Click = [this] { cmdEdit_Click(); };
+    cmdEditForTown.Click = [this] { cmdEditForTown_Click(); };
+    cmdEditForState.Click = [this] { cmdEditForState_Click(); };
+
+    cmdSectionII.Click = [this] { cmdSectionII_Click(); };
+    cmbSec2State.Validate = [this](bool&) { cmbSec2State_Validate(); };
+    cmbSec2District.Validate = [this](bool&) { cmbSec2District_Validate(); };
+    cmdAddSec2.Click = [this] { cmdAddSec2_Click(); };
+    cmdEditSec2.Click = [this] { cmdEditSec2_Click(); };
+    cmdDelSec2.Click = [this] { cmdDelSec2_Click(); };
+    cmdFinalSubmit.Click = [this] { cmdFinalSubmit_Click(); };
+
+    // What the member types into an entry box is a change too, so closing asks.
+    for (ui::TextBox* box : {&txtpubdays, &txtAvgCircForPubTown, &txtAvgCircForState, &txtAvgCircForOtherStates,
+                             &txtForEdit, &txtSec2AvgCirc, &txtEditSec2})
+        box->Change = [this, box] {
+            if (!restoring_ && box->hasFocus()) markChanged();
+        };
+}
+
+std::string frmavg::FileKey() const {
+    return platform::keyPart(lblCertNum.caption()) + platform::keyPart(lblauditperiod.caption()) +
+           platform::keyPart(lblTownName.caption());
+}
+
+std::string frmavg::PartialSaveBase() const { return app().inputFolder() + FileKey() + "frmavg"; }
+
+void frmavg::Form_Load() {
+    const struct {
+        ui::Grid& grid;
+        std::vector<const char*> headers;
+        std::vector<double> widths;
+    } grids[] = {
+        {MSFlexGrid1, {"State", "Average Circulation", "Zone"}, {2000, 1000, 1000}},
+        {MSFlexGrid2, {"State", "District", "Town", "Average Circulation"}, {1800, 1500, 1500, 1000}},
+        {MSFlexGrid3, {"State", "Circulation", "Original Value", "Difference"}, {1800, 1000, 1500, 1025}},
+    };
+    for (const auto& g : grids) {
+        if (&g.grid != &MSFlexGrid3) {
+            g.grid.setCols(static_cast<int>(g.headers.size()));
+            g.grid.setRows(2);
+            g.grid.setFixedRows(1);
+        }
+        for (size_t c = 0; c < g.headers.size(); ++c) {
+            g.grid.setColWidth(static_cast<int>(c), g.widths[c]);
+            g.grid.setTextMatrix(0, static_cast<int>(c), g.headers[c]);
+        }
+    }
+    txtForNetPdCirc.setText("0");
+    txtForSec2Edit.setText("0");
+    intUnsavedChanges_ = 0;
+    intRestored_ = 0;
+    intBreakdown_ = 0;
+}
+
+void frmavg::Form_Activate() {
+    if (txtArrNum.text().empty()) {
+        // Opened without the certificate dialog: the member goes through it again.
+        ui::Form* dialog = app().formByName("frmAcceptVals");
+        if (dialog)
+            if (auto* target = dynamic_cast<ui::TextBox*>(dialog->find("txtFormToCall"))) target->setText("frmavg");
+        unload();
+        if (dialog) dialog->show();
+        return;
+    }
+    const std::string in = app().inputFolder();
+    {
+        core::clsFileTransaction ft(app());
+        const auto found = ft.CompareVals(in + "validmem.txt", "CertNo", lblCertNum.caption(), "One", ",");
+        const auto names = ft.fillarray(in + "validmem.txt", "PubName", ",");
+        lblPubName.setCaption(names.at(static_cast<size_t>(found.at(1))));
+    }
+    {
+        core::clsFileTransaction ft(app());
+        lblauditperiod.setCaption(ft.fillarray(in + "volume.txt", "description", ",").back());
+    }
+    {
+        core::clsFileTransaction ft(app());
+        int row = 0;
+        if (!core::parseWhole(txtArrNum.text(), row)) throw std::invalid_argument("Type mismatch");
+        const auto states = ft.fillarray(in + "certedt.txt", "State", ",");
+        const auto districts = ft.fillarray(in + "certedt.txt", "District", ",");
+        if (row < 0 || static_cast<size_t>(row) >= states.size()) throw std::out_of_range("Subscript out of range");
+        lblStateName.setCaption(states[static_cast<size_t>(row)]);
+        lblDistrictName.setCaption(districts[static_cast<size_t>(row)]);
+    }
+
+    // The saved set comes back once per opening of a return: at the first
+    // activation after the hand-over, or when the return (its file key) changes;
+    // never over what the member entered since.
+    const std::string base = PartialSaveBase();
+    if (base == openedBase_) return;
+    openedBase_ = base;
+    core::clsFileTransaction ft(app());
+    if (!ft.FileExists(base + "Labels.txt")) return;
+    restoring_ = true;
+    try {
+        ft.RetrievePartialSave(*this, base);
+    } catch (...) {
+        restoring_ = false;
+        throw;
+    }
+    restoring_ = false;
+    closeRestoredEdits();
+    intRestored_ = 1;
+}
+
+void frmavg::closeRestoredEdits() {
+    // The row under edit is not part of the set, so an edit of a grid row saved
+    // open is closed: nothing had been stored yet. The town and state edits stay
+    // open; their update then counts the totals afresh (see editPublicationValue).
+    if (cmdEdit.caption() != "&Edit") {
+        cmdEdit.setCaption("&Edit");
+        cmdDelete.setEnabled(cmdEdit.enabled());
+    }
+    txtForEdit.setVisible(false);
+    txtForEdit.setText("0");
+    if (cmdEditSec2.caption() != "&Edit") {
+        cmdEditSec2.setCaption("&Edit");
+        cmdDelSec2.setEnabled(cmdEditSec2.enabled());
+    }
+    txtEditSec2.setVisible(false);
+    txtEditSec2.setText("0");
+    townBeforeEdit_.reset();
+    stateBeforeEdit_.reset();
+}
+
+void frmavg::Form_Unload(bool& cancel) {
+    if (intUnsavedChanges_ != 1) return;
+    if (app().msgBox("Do you want to save the form", ui::Buttons::YesNo, ui::Icon::None, std::string("Save")) !=
+        ui::Answer::Yes)
+        return;
+    try {
+        core::clsFileTransaction(app()).DoPartialSave(*this, PartialSaveBase());
+    } catch (const core::SaveFailed&) {
+        // The box has been shown; the work stays on the screen rather than being lost.
+        cancel = true;
+        return;
+    }
+    app().msgBox("Partial Save Completed", ui::Buttons::OK, ui::Icon::Information, std::string("Partial Save"));
+    intUnsavedChanges_ = 0;
+}
+
+void frmavg::Form_KeyDown(int& keyCode, int shift) {
+    if (shift != ui::keys::ShiftMask) return;
+    if (keyCode == 85) core::clsCtrlAction(app()).Scroll(*this, 38, 1, -3500);
+    else if (keyCode == 68) core::clsCtrlAction(app()).Scroll(*this, 40, 1, -3500);
+}
+
+void frmavg::lblDistrictTotal_Click() {
+    if (MSFlexGrid2.rows() < 3) {
+        app().msgBox("Please enter a district", ui::Buttons::OK, ui::Icon::None, std::string("Enter District name"));
+        return;
+    }
+    const std::string name = app().inputBox("Please Enter the District Name", std::string("District Name"));
+    if (name.empty()) return;
+    double total = 0;
+    for (int r = 1; r < MSFlexGrid2.rows(); ++r) {
+        const std::string& district = MSFlexGrid2.textMatrix(r, 1);
+        if (!district.empty() && core::equalsNoCase(district, name))
+            total += core::valueOf(MSFlexGrid2.textMatrix(r, 3));
+    }
+    app().msgBox("The total of values entered for " + name + " district is " + core::plainNumber(total),
+                 ui::Buttons::OK, ui::Icon::None, std::string("District Total"));
+}
+
+void frmavg::lblDistrictTotal_MouseMove() {
+    // The hand cursor where the installation carries it; without it the pointer stays.
+    const std::string cursor = platform::join(app().path(), "Hand-l.cur");
+    if (platform::fileExists(cursor)) lblDistrictTotal.setMouseIcon(cursor);
+}
+
+void frmavg::cmdPartialSave_Click() {
+    if (app().msgBox("Do You really want to save the form partially?", ui::Buttons::OKCancel, ui::Icon::None,
+                     std::string("Partial Save")) == ui::Answer::Cancel)
+        return;
+    try {
+        core::clsFileTransaction(app()).DoPartialSave(*this, PartialSaveBase());
+    } catch (const core::SaveFailed&) {
+        return;  // reported; no success message, and the form stays unsaved
+    }
+    app().msgBox("Partial Saving Completed", ui::Buttons::OK, ui::Icon::None, std::string("Partial Saving"));
+    intUnsavedChanges_ = 0;
+}
+
+void frmavg::cmdClearAll_Click() {
+    if (app().msgBox("All the records will be deleted permanently.\r\n"
+                     "Do you still want to delete all the records permanently?\r\n"
+                     "After deletion the form would be closed for updating the system",
+                     ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Delete")) != ui::Answer::Yes)
+        return;
+    if (core::clsFileTransaction(app()).ClearAll(PartialSaveBase())) {
+        app().msgBox("All the records were deleted permanently", ui::Buttons::OK, ui::Icon::Information,
+                     std::string("Records Deleted"));
+        intUnsavedChanges_ = 0;
+        unload();
+    } else {
+        app().msgBox("There was some problem in deleting the records please report the error!!!", ui::Buttons::OK,
+                     ui::Icon::Information, std::string("Records Deleted"));
+    }
+}
+
+}  // namespace forms

@@ -1,0 +1,156 @@
+#pragma once
+// frmavg: the White Form for the average circulation. Section I (publishing
+// days, town and state of publication, other states), the move to Section II,
+// the town-wise breakdown, the final submission with its three documents,
+// partial save, clear all and the scrolling of the eight panels.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ui/form.h"
+
+namespace forms {
+
+class frmavg : public ui::Form {
+    // Built before the references below are bound (members start in this order).
+    bool planBuilt_;
+
+public:
+    explicit frmavg(ui::Application& app);
+
+    // Writes the PDF copy "<key>AvgToPrint.pdf" into the output folder. Failures
+    // reach the caller (a file the reader or the writer could not open has shown
+    // its box already).
+    void createPDF();
+
+    // The file key: certificate number, audit period and edition, each made safe
+    // for a file name. And the base of the form's partial-save set.
+    std::string FileKey() const;
+    std::string PartialSaveBase() const;
+
+    // Form-level state, readable for tests and the shell.
+    int intUnsavedChanges() const { return intUnsavedChanges_; }
+    int intRestored() const { return intRestored_; }
+    std::int32_t breakdownThreshold() const { return intBreakdown_; }
+
+    // The hand-over and header controls.
+    ui::Label& lblCertNum;
+    ui::Label& lblPubName;
+    ui::Label& lblavgpdcir;
+    ui::Label& lblauditperiod;
+    ui::TextBox& txtpubdays;
+    ui::Label& lblStateName;
+    ui::Label& lblDistrictName;
+    ui::Label& lblTownName;
+    ui::TextBox& txtAvgCircForPubTown;
+    ui::CommandButton& cmdEditForTown;
+    ui::TextBox& txtAvgCircForState;
+    ui::CommandButton& cmdEditForState;
+    ui::CommandButton& cmdTownOfPubSubmit;
+    // In Other States.
+    ui::ComboBox& cmbSelectZone;
+    ui::ComboBox& cmbSelectState;
+    ui::TextBox& txtAvgCircForOtherStates;
+    ui::CommandButton& cmdSubmitForOtherStates;
+    ui::Grid& MSFlexGrid1;
+    ui::CommandButton& cmdDelete;
+    ui::CommandButton& cmdEdit;
+    ui::TextBox& txtForEdit;
+    // Section II button, totals, form buttons.
+    ui::CommandButton& cmdSectionII;
+    ui::Label& lblTotal;
+    ui::Label& lblDistrictTotal;
+    ui::CommandButton& cmdPartialSave;
+    ui::CommandButton& cmdFinalSubmit;
+    ui::CommandButton& cmdClearAll;
+    // Section II.
+    ui::ComboBox& cmbSec2State;
+    ui::ComboBox& cmbSec2District;
+    ui::ComboBox& cmbSec2Town;
+    ui::TextBox& txtSec2AvgCirc;
+    ui::CommandButton& cmdAddSec2;
+    ui::Grid& MSFlexGrid3;
+    ui::Grid& MSFlexGrid2;
+    ui::CommandButton& cmdDelSec2;
+    ui::CommandButton& cmdEditSec2;
+    ui::TextBox& txtEditSec2;
+    // Scroll buttons.
+    ui::CommandButton& Command1;
+    ui::CommandButton& Command2;
+    ui::CommandButton& Command3;
+    ui::CommandButton& Command4;
+    // Hidden working controls.
+    ui::TextBox& txtArrNum;
+    ui::TextBox& txtPathToIE;
+    ui::TextBox& txtGlobalFilePath;
+    ui::TextBox& txtForNetPdCirc;
+    ui::TextBox& txtForSec2Edit;
+    ui::ComboBox& cmbForZone;
+    ui::TextBox& txtFileName;
+
+private:
+    // frmavg_layout.cpp: the screen plan.
+    bool buildPlan();
+
+    // frmavg.cpp: life cycle, district total, partial save, clear all, scrolling.
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload(bool& cancel);
+    void Form_KeyDown(int& keyCode, int shift);
+    void lblDistrictTotal_Click();
+    void lblDistrictTotal_MouseMove();
+    void cmdPartialSave_Click();
+    void cmdClearAll_Click();
+    void markChanged() { intUnsavedChanges_ = 1; }
+    // Closes the edits a restored set may have left open (their rows are not saved).
+    void closeRestoredEdits();
+
+    // frmavg_section1.cpp
+    void cmdTownOfPubSubmit_Click();
+    void cmbSelectZone_Validate();
+    void cmdSubmitForOtherStates_Click();
+    void cmdDelete_Click();
+    void cmdEdit_Click();
+    void closeOtherStateEdit();
+    void cmdEditForTown_Click();
+    void cmdEditForState_Click();
+    void editPublicationValue(ui::CommandButton& button, ui::TextBox& box, bool town);
+    void setTotals(std::int64_t running, const std::string& shown);
+    std::int64_t runningTotal() const;
+    double shownTotal() const;
+
+    // frmavg_section2.cpp
+    void cmdSectionII_Click();
+    void cmbSec2State_Validate();
+    void cmbSec2District_Validate();
+    void cmdAddSec2_Click();
+    void cmdEditSec2_Click();
+    void cmdDelSec2_Click();
+    void closeSec2Edit();
+    // A town of publication: named like the edition, in the state of publication.
+    bool isPubTown(const std::string& state, const std::string& town) const;
+    // The row of a state in MSFlexGrid3, or 0 when it has none.
+    int differenceRow(const std::string& state) const;
+
+    // frmavg_submit.cpp
+    void cmdFinalSubmit_Click();
+    std::string outputFolder();
+    std::string printableCopy() const;
+    std::string recordForOrganisation(const std::string& currentVolume) const;
+
+    int intUnsavedChanges_ = 0;
+    int intRestored_ = 0;
+    std::int32_t intBreakdown_ = 0;
+    // The other state under edit; the town and state values before their edits.
+    int editRow_ = 0;
+    std::optional<std::string> townBeforeEdit_;
+    std::optional<double> stateBeforeEdit_;
+    // The Section II cell under edit and its value before the edit.
+    int sec2EditRow_ = 0, sec2EditCol_ = 0;
+    std::string sec2FormerValue_;
+    // The partial-save base restored last: a set is restored once per opening.
+    std::string openedBase_;
+    bool restoring_ = false;
+};
+
+}  // namespace forms

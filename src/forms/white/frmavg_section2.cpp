@@ -1,0 +1,378 @@
+// Section II of the average White Form: the move to it (breakdown threshold,
+// state list, state differences) and the town-wise breakdown (area lists, add,
+// edit, delete) with the differences of every state kept up to date.
+#include "core/clsCtrlAction.h"
+#include "core/clsFileTransaction.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "forms/white/frmavg.h"
+#include "ui/application.h"
+#include "ui/error.h"
+
+namespace forms {
+
+namespace {
+
+// The area master of a zone, in either spelling; "" for any other zone.
+const char* areaMaster(const std::string& zone) {
+    if (zone == "wzone" || zone == "Western Zone") return "AreaDistMstWest.txt";
+    if (zone == "ezone" || zone == "Eastern Zone") return "AreaDistMstEast.txt";
+    if (zone == "szone" || zone == "Southern Zone") return "AreaDistMstSouth.txt";
+    if (zone == "nzone" || zone == "Northern Zone") return "AreaDistMstNorth.txt";
+    if (zone == "Outside India Zone") return "AreaDistMstOther.txt";
+    return "";
+}
+
+bool isPrompt(const std::string& shown, const char* prompt) { return shown.empty() || core::equalsNoCase(shown, prompt); }
+
+bool isOtherPlaces(const std::string& town) { return core::equalsNoCase(town, "Other Places"); }
+
+std::string number(double v) { return core::plainNumber(v); }
+
+}  // namespace
+
+bool frmavg::isPubTown(const std::string& state, const std::string& town) const {
+    return core::equalsNoCase(town, lblTownName.caption()) && core::equalsNoCase(state, lblStateName.caption());
+}
+
+int frmavg::differenceRow(const std::string& state) const {
+    for (int r = 1; r < MSFlexGrid3.rows(); ++r)
+        if (core::equalsNoCase(MSFlexGrid3.textMatrix(r, 0), state)) return r;
+    return 0;
+}
+
+// ---- the move to Section II ------------------------------------------------
+
+void frmavg::cmdSectionII_Click() {
+    if (app().msgBox("Please Check all your enteries before proceeding to Section II. After proceeding to Section II "
+                     "you won't be able to change any entry in Section I.",
+                     ui::Buttons::YesNo, ui::Icon::None, std::string("Section II")) == ui::Answer::Yes) {
+        const std::string in = app().inputFolder();
+        {
+            core::clsFileTransaction ft(app());
+            const auto zones = ft.fillarray(in + "certedt.txt", "Zone", ",");
+            int row = 0;
+            core::parseWhole(txtArrNum.text(), row);
+            cmbForZone.clear();
+            cmbForZone.addItem("Select a zone");
+            cmbForZone.addItem(zones.at(static_cast<size_t>(row)));
+        }
+        cmbSec2State.clear();
+        cmbSec2State.addItem("Select a State");
+        cmbSec2State.addItem(lblStateName.caption());
+
+        intBreakdown_ = 100;
+        {
+            core::clsFileTransaction ft(app());
+            const auto certs = ft.fillarray(in + "validmem.txt", "CertNo", ",");
+            const auto papers = ft.fillarray(in + "validmem.txt", "NewsPaper", ",");
+            for (size_t i = 1; i < certs.size(); ++i)
+                if (core::equalsNoCase(certs[i], lblCertNum.caption()) && core::trimRightSpaces(papers[i]) == "NP") {
+                    intBreakdown_ = 250;
+                    break;
+                }
+        }
+        for (int r = 1; r < MSFlexGrid1.rows(); ++r)
+            if (core::valueOf(MSFlexGrid1.textMatrix(r, 1)) >= intBreakdown_) {
+                cmbSec2State.addItem(MSFlexGrid1.textMatrix(r, 0));
+                cmbForZone.addItem(MSFlexGrid1.textMatrix(r, 2));
+            }
+
+        // The differences are set up once; a later press keeps what Section II reached.
+        if (MSFlexGrid3.rows() <= 2 && MSFlexGrid3.textMatrix(1, 0).empty()) {
+            MSFlexGrid3.setRows(cmbSec2State.listCount());
+            for (int r = 1; r < MSFlexGrid3.rows(); ++r) {
+                const std::string state = cmbSec2State.list(r);
+                std::string original;
+                if (core::equalsNoCase(state, lblStateName.caption())) {
+                    original = txtAvgCircForState.text();
+                } else {
+                    for (int k = 1; k < MSFlexGrid1.rows(); ++k)
+                        if (core::equalsNoCase(MSFlexGrid1.textMatrix(k, 0), state)) {
+                            original = MSFlexGrid1.textMatrix(k, 1);
+                            break;
+                        }
+                }
+                MSFlexGrid3.setTextMatrix(r, 0, state);
+                MSFlexGrid3.setTextMatrix(r, 1, "Average");
+                MSFlexGrid3.setTextMatrix(r, 2, original);
+                MSFlexGrid3.setTextMatrix(r, 3, original);
+            }
+        }
+        if (intRestored_ == 1)
+            app().msgBox("Now you can proceed with Section II", ui::Buttons::OK, ui::Icon::Information,
+                         std::string("SectionII"));
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdSubmitForOtherStates, &cmdEdit, &cmdDelete,
+                                                                  &cmdEditForTown, &cmdEditForState})
+            c->setEnabled(false);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{find("Frame1", 7), &txtSec2AvgCirc, &cmdAddSec2,
+                                                                  &cmdDelSec2, &cmdEditSec2, &txtEditSec2,
+                                                                  &cmdFinalSubmit})
+            c->setEnabled(true);
+        cmbSec2State.setListIndex(0);
+        cmbSec2State.setFocus();
+    }
+    markChanged();
+}
+
+// ---- the area lists -----------------------------------------------------------
+
+void frmavg::cmbSec2State_Validate() {
+    const int chosen = cmbSec2State.listIndex();
+    if (chosen >= 0 && chosen < cmbForZone.listCount()) cmbForZone.setListIndex(chosen);
+    const std::string zone = chosen >= 0 && chosen < cmbForZone.listCount() ? cmbForZone.list(chosen) : "";
+    const std::string file = areaMaster(zone);
+    const std::string path = file.empty() ? "" : app().inputFolder() + file;
+    txtFileName.setText(path);
+    if (path.empty()) return;
+
+    core::clsFileTransaction ft(app());
+    const auto rows = ft.RemoveZero(ft.CompareVals(path, "State", cmbSec2State.text(), "All", ","), 0);
+    const auto districts = ft.fillarray(path, "District", ",");
+    // The districts of the state's rows; the trailing 0 of the row list gives the
+    // header cell, which the unique list does not look at.
+    std::vector<std::string> ofState;
+    for (std::int32_t row : rows) ofState.push_back(districts.at(static_cast<size_t>(row)));
+    const auto unique = ft.MakeUniqueVals(ofState);
+    cmbSec2District.clear();
+    cmbSec2District.addItem("Select a District");
+    for (size_t i = 0; i + 2 < unique.size(); ++i) cmbSec2District.addItem(unique[i]);
+    cmbSec2District.setListIndex(0);
+}
+
+void frmavg::cmbSec2District_Validate() {
+    const std::string path = txtFileName.text();
+    if (path.empty()) return;
+    if (core::equalsNoCase(cmbSec2State.text(), "Select a state")) {
+        app().msgBox("Please select a district", ui::Buttons::OK, ui::Icon::Information, std::string("District"));
+        return;
+    }
+    core::clsFileTransaction ft(app());
+    const auto rows = ft.RemoveZero(ft.CompareVals(path, "District", cmbSec2District.text(), "All", ","), 0);
+    const auto states = ft.fillarray(path, "State", ",");
+    const auto towns = ft.fillarray(path, "Town", ",");
+    std::vector<std::string> ofDistrict;
+    for (size_t i = 0; i + 1 < rows.size(); ++i) {
+        const auto row = static_cast<size_t>(rows[i]);
+        if (core::equalsNoCase(states.at(row), cmbSec2State.text())) ofDistrict.push_back(towns.at(row));
+    }
+    ofDistrict.emplace_back();  // the unique list does not look at the last element
+    const auto unique = ft.MakeUniqueVals(ofDistrict);
+    cmbSec2Town.clear();
+    cmbSec2Town.addItem("Select a Town");
+    for (size_t i = 0; i + 2 < unique.size(); ++i) cmbSec2Town.addItem(unique[i]);
+    cmbSec2Town.setListIndex(0);
+    cmdAddSec2.setEnabled(true);
+}
+
+// ---- add -------------------------------------------------------------------------
+
+void frmavg::cmdAddSec2_Click() {
+    const bool valueOk = core::clsCtrlAction(app()).CheckTextBoxVal(txtSec2AvgCirc);
+    const std::string state = cmbSec2State.text();
+    const std::string district = cmbSec2District.text();
+    const std::string town = cmbSec2Town.text();
+    if (isPrompt(state, "Select a State")) {
+        app().msgBox("Please select a State", ui::Buttons::OK, ui::Icon::Information, std::string("State"));
+        cmbSec2State.setFocus();
+        return;
+    }
+    if (isPrompt(district, "Select a District")) {
+        app().msgBox("Please select a District", ui::Buttons::OK, ui::Icon::Information, std::string("District"));
+        cmbSec2District.setFocus();
+        return;
+    }
+    if (isPrompt(town, "Select a Town") || core::equalsNoCase(core::trimRightSpaces(town), "Town")) {
+        app().msgBox("Please select a town", ui::Buttons::OK, ui::Icon::Information, std::string("Town"));
+        cmbSec2Town.setFocus();
+        return;
+    }
+    if (!valueOk) return;
+
+    for (int r = 1; r < MSFlexGrid2.rows(); ++r)
+        if (core::equalsNoCase(MSFlexGrid2.textMatrix(r, 0), state) &&
+            core::equalsNoCase(MSFlexGrid2.textMatrix(r, 1), district) &&
+            core::equalsNoCase(MSFlexGrid2.textMatrix(r, 2), town)) {
+            app().msgBox("You have already entered value for " + town);
+            txtSec2AvgCirc.setText("");
+            return;
+        }
+
+    const std::string entry = txtSec2AvgCirc.text();
+    const double value = core::valueOf(entry);
+    const bool pubTown = isPubTown(state, town);
+    const int diffRow = differenceRow(state);
+    if (pubTown) {
+        if (value > core::valueOf(txtAvgCircForPubTown.text())) {
+            app().msgBox("You cannot enter value more than " + txtAvgCircForPubTown.text(), ui::Buttons::OK,
+                         ui::Icon::Information, std::string("Values"));
+            return;
+        }
+    } else if (diffRow > 0 && value > core::valueOf(MSFlexGrid3.textMatrix(diffRow, 3))) {
+        app().msgBox("You cannot enter value more than " + MSFlexGrid3.textMatrix(diffRow, 3), ui::Buttons::OK,
+                     ui::Icon::Information, std::string("Values"));
+        return;
+    }
+    if (value < intBreakdown_ && !isOtherPlaces(town)) {
+        app().msgBox("You cannot enter value less than " + std::to_string(intBreakdown_), ui::Buttons::OK,
+                     ui::Icon::Information, std::string("Values"));
+        txtSec2AvgCirc.setText("");
+        txtSec2AvgCirc.setFocus();
+        return;
+    }
+
+    MSFlexGrid2.addItem("");
+    const int row = MSFlexGrid2.rows() - 2;
+    MSFlexGrid2.setTextMatrix(row, 3, entry);
+    MSFlexGrid2.setTextMatrix(row, 0, state);
+    MSFlexGrid2.setTextMatrix(row, 1, district);
+    MSFlexGrid2.setTextMatrix(row, 2, town);
+    MSFlexGrid2.setRow(row);
+
+    txtSec2AvgCirc.setText("");
+    cmbSec2Town.setFocus();
+    cmdFinalSubmit.setEnabled(true);
+    markChanged();
+    if (!pubTown && diffRow > 0)
+        MSFlexGrid3.setTextMatrix(diffRow, 3, number(core::valueOf(MSFlexGrid3.textMatrix(diffRow, 3)) - value));
+}
+
+// ---- edit --------------------------------------------------------------------------
+
+void frmavg::closeSec2Edit() {
+    txtEditSec2.setVisible(false);
+    txtEditSec2.setText("0");
+    cmdEditSec2.setCaption("&Edit");
+    cmdDelSec2.setEnabled(true);
+}
+
+void frmavg::cmdEditSec2_Click() {
+    if (!core::clsCtrlAction(app()).CheckGrid(MSFlexGrid2)) {
+        app().msgBox("Please Enter a Row", ui::Buttons::OK, ui::Icon::Critical, std::string("Empty Grid"));
+        return;
+    }
+    ui::Grid& g = MSFlexGrid2;
+    if (cmdEditSec2.caption() == "&Edit") {
+        txtEditSec2.setText("0");
+        if (g.text().empty() || g.row() < g.fixedRows()) return;
+        sec2EditRow_ = g.row();
+        sec2EditCol_ = g.col();
+        const std::string state = g.textMatrix(sec2EditRow_, 0), district = g.textMatrix(sec2EditRow_, 1),
+                          town = g.textMatrix(sec2EditRow_, 2), value = g.textMatrix(sec2EditRow_, 3);
+        sec2FormerValue_ = value;
+        if (app().msgBox("Do you want to edit value " + value + " for State -> " + state + " District -> " + district +
+                             " Town -> " + town,
+                         ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Edit")) != ui::Answer::Yes)
+            return;
+        txtEditSec2.setText(value);
+        txtEditSec2.setVisible(true);
+        cmdEditSec2.setCaption("&Update");
+        cmdDelSec2.setEnabled(false);
+        return;
+    }
+
+    if (!core::clsCtrlAction(app()).CheckTextBoxVal(txtEditSec2)) return;
+    if (sec2EditRow_ < 1 || sec2EditRow_ >= g.rows()) {
+        closeSec2Edit();  // the row is gone: nothing to store
+        return;
+    }
+    g.setRow(sec2EditRow_);
+    if (g.textMatrix(sec2EditRow_, 3).empty()) {
+        app().msgBox("Please select the desired row", ui::Buttons::OK, ui::Icon::Information, std::string("Row"));
+        return;
+    }
+    if (intBreakdown_ == 0) {
+        app().msgBox("Please click Section II if you were in Section II last time you saved the form",
+                     ui::Buttons::OK, ui::Icon::Information, std::string("Values"));
+        return;
+    }
+    const std::string state = g.textMatrix(sec2EditRow_, 0), town = g.textMatrix(sec2EditRow_, 2);
+    const std::string entry = txtEditSec2.text();
+    const double value = core::valueOf(entry);
+    if (value < intBreakdown_ &&
+        !(core::equalsNoCase(state, lblStateName.caption()) && isOtherPlaces(town))) {
+        app().msgBox("You cannot enter value less than " + std::to_string(intBreakdown_), ui::Buttons::OK,
+                     ui::Icon::Information, std::string("Values"));
+        txtEditSec2.setText("");
+        txtEditSec2.setFocus();
+        return;
+    }
+    const int diffRow = differenceRow(state);
+    if (diffRow == 0) return;  // the state has no difference row: the edit stays open
+
+    if (!isPubTown(state, town)) {
+        const std::string original = MSFlexGrid3.textMatrix(diffRow, 2);
+        if (value > core::valueOf(original)) {
+            app().msgBox("You cannot enter value more than " + original, ui::Buttons::OK, ui::Icon::Information,
+                         std::string("Values"));
+            g.setRow(sec2EditRow_);
+            txtEditSec2.setFocus();
+            return;
+        }
+        g.setTextMatrix(sec2EditRow_, 3, entry);
+        double sum = 0;
+        for (int r = 1; r <= g.rows() - 2; ++r)
+            if (core::equalsNoCase(g.textMatrix(r, 0), state) && !isPubTown(g.textMatrix(r, 0), g.textMatrix(r, 2)))
+                sum += core::valueOf(g.textMatrix(r, 3));
+        const double difference = core::valueOf(original) - sum;
+        if (difference < 0) {
+            app().msgBox("You cannot enter this value");
+            g.setTextMatrix(sec2EditRow_, 3, sec2FormerValue_);
+            g.setRow(sec2EditRow_);
+            txtEditSec2.setFocus();
+            return;
+        }
+        MSFlexGrid3.setTextMatrix(diffRow, 3, number(difference));
+        closeSec2Edit();
+        g.setRow(sec2EditRow_);
+        g.setCol(sec2EditCol_);
+    } else {
+        if (value > core::valueOf(txtAvgCircForPubTown.text())) {
+            app().msgBox("You cannot enter value more than " + txtAvgCircForPubTown.text(), ui::Buttons::OK,
+                         ui::Icon::Information, std::string("Value"));
+            return;
+        }
+        g.setTextMatrix(sec2EditRow_, 3, entry);
+        closeSec2Edit();
+        g.setRow(sec2EditRow_);
+    }
+    markChanged();
+}
+
+// ---- delete --------------------------------------------------------------------------
+
+void frmavg::cmdDelSec2_Click() {
+    try {
+        if (!core::clsCtrlAction(app()).CheckGrid(MSFlexGrid2)) {
+            app().msgBox("Please Enter a Row", ui::Buttons::OK, ui::Icon::Critical, std::string("Empty Grid"));
+            return;
+        }
+        ui::Grid& g = MSFlexGrid2;
+        if (g.text().empty()) return;
+        const int row = g.row();
+        const std::string state = g.textMatrix(row, 0), district = g.textMatrix(row, 1), town = g.textMatrix(row, 2),
+                          value = g.textMatrix(row, 3);
+        if (app().msgBox("Do you want to delete value " + value + " for State -> " + state + " District -> " +
+                             district + " Town -> " + town,
+                         ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Delete")) != ui::Answer::Yes)
+            return;
+        // The row goes first, so a refusal leaves the differences as they were.
+        g.removeItem(row);
+        if (!isPubTown(state, town))
+            if (const int diffRow = differenceRow(state))
+                MSFlexGrid3.setTextMatrix(diffRow, 3,
+                                          number(core::valueOf(MSFlexGrid3.textMatrix(diffRow, 3)) +
+                                                 core::valueOf(value)));
+        markChanged();
+    } catch (const ui::ControlError& e) {
+        if (e.number() == ui::err::GridCannotRemoveRow)
+            app().msgBox("Sorry!\r\nYou cannot delete the last row", ui::Buttons::OK, ui::Icon::Critical,
+                         std::string("Error"));
+        else
+            app().msgBox(e.description(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+    } catch (const std::exception& e) {
+        app().msgBox(e.what(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+    }
+}
+
+}  // namespace forms

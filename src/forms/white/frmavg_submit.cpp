@@ -1,0 +1,282 @@
+// The final submission of the average White Form: the PDF copy first, the
+// checks of Section II, the printable copy, a last partial save, the record for
+// the organisation, and the offer to open the printable copy in the browser.
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/clsFileTransaction.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "forms/white/frmavg.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/programs.h"
+#include "ui/application.h"
+
+namespace forms {
+
+namespace {
+
+// A failure whose box has been shown already: the submission ends without another.
+struct Reported : std::runtime_error {
+    Reported() : std::runtime_error("reported") {}
+};
+
+// Values taken from the form go into HTML with "&", "<", ">" and '"' escaped.
+std::string html(const std::string& value) {
+    std::string out;
+    out.reserve(value.size());
+    for (char c : value) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+// A figure as a number: its leading value, in its shortest decimal form.
+std::string num(const std::string& text) { return core::plainNumber(core::valueOf(text)); }
+
+std::string field(const std::string& name, const std::string& value) {
+    return "<INPUT name=" + name + " type=hidden value=\"" + value + "\">";
+}
+
+// One record of a record set: the fields joined by "|", then "%#%".
+std::string record(std::initializer_list<std::string> fields) {
+    std::string out;
+    bool first = true;
+    for (const std::string& f : fields) {
+        if (!first) out += "|";
+        out += f;
+        first = false;
+    }
+    return out + "%#%";
+}
+
+// Writes a whole document; a failure is reported and ends the submission.
+void writeDocument(ui::Application& app, const std::string& path, const std::string& text) {
+    try {
+        platform::writeFile(path, text);
+    } catch (const platform::FileError& e) {
+        app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        throw Reported();
+    }
+}
+
+}  // namespace
+
+std::string frmavg::outputFolder() {
+    // Read anew at each use: line 0 of filepath.txt. A file that cannot be read
+    // has shown its box.
+    return core::clsFileTransaction(app()).GetFileContent(app().inputFolder() + "filepath.txt").at(0);
+}
+
+std::string frmavg::printableCopy() const {
+    const std::string crlf = "\r\n";
+    std::string s;
+    s += "<HTML><TITLE>Velmora</TITLE><BODY>" + crlf;
+    s += "<div align=center bgcolor=blue><TABLE><TR><TD><font size=2 face=verdana><u><b>Velmora</b></u></font></TD>"
+         "</TR><TR><TD><B>Details as submitted to the Velmora</B></TD></TR></TABLE></div>" +
+         crlf;
+    s += "<div align=Center><table>" + crlf;
+    s += "<tr><td>Certificate Number:</td><td>" + html(lblCertNum.caption()) +
+         "</td></tr><TR><TD>Name of the publication:</TD><TD>" + html(lblPubName.caption()) +
+         "</TD></TR><tr><td>Edition:</TD><TD>" + html(lblTownName.caption()) +
+         "</td></tr><tr><td>Audit Period:</TD><TD>" + html(lblauditperiod.caption()) + "</td></tr></table></div>" +
+         crlf;
+    s += "<div align=center><b>Statewise Distribution in India and outside</b></div>" + crlf;
+    s += "<div align=center><table WIDTH=500 BORDER=1><tr BORDER=1><td COLSPAN=3></td><td ALIGN=CENTER>Average</td>"
+         "</tr>" +
+         crlf;
+    s += "<tr BORDER=1><td COLSPAN=3>In the Town of Publication:<br><b>" + html(lblTownName.caption()) +
+         "</b></td><td VALIGN=TOP ALIGN=RIGHT><b>" + html(txtAvgCircForPubTown.text()) + "</b></td></tr>" + crlf;
+    s += "<tr BORDER=1><td COLSPAN=3>In the state of publication<BR><b>" + html(lblStateName.caption()) +
+         "</b></td><td VALIGN=TOP ALIGN=RIGHT><b>" + html(txtAvgCircForState.text()) + "</b></td></tr>" + crlf;
+    s += "<tr><td COLSPAN=4><b>In other States</b></td></tr>" + crlf;
+    for (int r = 1; r < MSFlexGrid1.rows(); ++r) {
+        const std::string& state = MSFlexGrid1.textMatrix(r, 0);
+        if (state.empty()) continue;
+        s += "<tr><td COLSPAN=3>" + html(state) + "</td><td valign=top align=right>" +
+             num(MSFlexGrid1.textMatrix(r, 1)) + "</td></tr>" + crlf;
+    }
+    s += "<tr><td COLSPAN=3>Average Net Paid Circulation</td><td ALIGN=RIGHT><B>" + html(lblavgpdcir.caption()) +
+         "</B></td></tr>" + crlf;
+    s += "<tr><td COLSPAN=4><B><FONT face=arial  size=2 color= #0000a5>Townwise distribution (Section B)</FONT></B>"
+         "</td></tr>" +
+         crlf;
+    for (int r = 1; r <= MSFlexGrid2.rows() - 2; ++r) {
+        const std::string& state = MSFlexGrid2.textMatrix(r, 0);
+        if (state.empty()) continue;
+        s += "<tr><td nowrap>" + html(state) + "</TD><td nowrap>" + html(MSFlexGrid2.textMatrix(r, 1)) +
+             "</TD><td nowrap>" + html(MSFlexGrid2.textMatrix(r, 2)) + "</td><td VALIGN=TOP align=right>" +
+             num(MSFlexGrid2.textMatrix(r, 3)) + "</td></tr>" + crlf;
+    }
+    s += "</table></div></BODY></HTML>" + crlf;
+    return s;
+}
+
+std::string frmavg::recordForOrganisation(const std::string& currentVolume) const {
+    const std::string cert = html(lblCertNum.caption()), edition = html(lblTownName.caption());
+    std::string s;
+    s += "<!" + std::string(27, '-') + " VELMORA " + std::string(25, '-');
+    s += std::string(25, '-') + " AREA BREAKDOWN STATEMENT " + std::string(25, '-');
+    s += "--!>";
+    s += "<HTML><Title>Velmora</Title>";
+    s += "<Body><DIV align=Center>For Velmora</div>";
+    s += "<DIV align=Center bgcolor=gray><B>Certificate Number:" + cert + "</B></div><BR>";
+    s += "<DIV align=Center bgcolor=gray><B>Name of the publication:" + html(lblPubName.caption()) +
+         "</B></div><BR>";
+    s += "<DIV align=Center bgcolor=gray><B>Edition:" + edition + "</B></div><BR>";
+    s += "<DIV align=Center><B>Please send this file to the Velmora</B></div>";
+    s += "<FORM>";
+    s += field("certno", cert);
+    s += field("edition", edition);
+    s += field("period", html(currentVolume));
+    s += field("pubtown", edition);
+    s += "<INPUT name=pubtst type=hidden Value =\"" + html(lblStateName.caption()) + "\"> ";
+    s += field("pubtdst", html(lblDistrictName.caption()));
+    s += field("publday", num(txtpubdays.text()));
+    s += field("nettot1", html(lblavgpdcir.caption()));
+    s += field("status", "AVG");
+    s += field("townpubrecordset", record({num(txtAvgCircForPubTown.text()), "0", "0", "", "0", "0", "0", "0"}));
+    s += field("stpubrecordset", record({num(txtAvgCircForState.text()), "0", "0", "", "0"}));
+    std::string first;
+    for (int r = 1; r < MSFlexGrid1.rows(); ++r) {
+        const std::string& state = MSFlexGrid1.textMatrix(r, 0);
+        if (!state.empty()) first += record({html(state), "", "", num(MSFlexGrid1.textMatrix(r, 1)), "", ""});
+    }
+    s += field("firstrecordset", first);
+    std::string second;
+    for (int r = 1; r <= MSFlexGrid2.rows() - 2; ++r)
+        second += record({html(MSFlexGrid2.textMatrix(r, 0)), html(MSFlexGrid2.textMatrix(r, 1)),
+                          html(MSFlexGrid2.textMatrix(r, 2)), num(MSFlexGrid2.textMatrix(r, 3)), "", "", "", ""});
+    s += field("secondrecordset", second);
+    s += " </FORM></body></html>";
+    return s + "\r\n";
+}
+
+void frmavg::cmdFinalSubmit_Click() {
+    // 1. The PDF copy, before any check. A copy that cannot be written is
+    //    reported, and the checks go on.
+    try {
+        createPDF();
+    } catch (const platform::FileError& e) {
+        // The folder or font errors the writer does not announce itself; an
+        // unreadable filepath.txt has shown its box already.
+        if (e.path() != app().inputFolder() + "filepath.txt")
+            app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+    } catch (const std::exception& e) {
+        app().msgBox(e.what(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+    }
+
+    try {
+        ui::Grid& towns = MSFlexGrid2;
+        // 2. Section II must hold a town.
+        if (towns.rows() < 3) {
+            app().msgBox("You cannot submit the form without inserting values for Section II", ui::Buttons::OK,
+                         ui::Icon::Critical, std::string("Insert Values for Section II"));
+            if (cmbSec2State.effectivelyEnabled()) cmbSec2State.setFocus();
+            return;
+        }
+        // 3. The town of publication with its Section I figure (compared as numbers).
+        const std::string& edition = lblTownName.caption();
+        int pubRow = 0;
+        for (int r = 1; r < towns.rows() && pubRow == 0; ++r)
+            if (isPubTown(towns.textMatrix(r, 0), towns.textMatrix(r, 2))) pubRow = r;
+        if (pubRow == 0) {
+            app().msgBox("You will have to enter value for Town of Publication " + edition, ui::Buttons::OK,
+                         ui::Icon::Exclamation, std::string("Town Name"));
+            if (cmbSec2Town.effectivelyEnabled()) cmbSec2Town.setFocus();
+            return;
+        }
+        const double sectionI = core::valueOf(txtAvgCircForPubTown.text());
+        const double entered = core::valueOf(towns.textMatrix(pubRow, 3));
+        if (sectionI != entered) {
+            app().msgBox("Value entered for Town of Publication " + edition + " does not match. The difference is " +
+                             core::plainNumber(sectionI - entered),
+                         ui::Buttons::OK, ui::Icon::Exclamation, std::string("Town Name"));
+            return;
+        }
+        // 4. The state list of Section II.
+        if (cmbSec2State.listCount() == 0) {
+            app().msgBox("Please click Section II if you were in Section II last time you saved the form.",
+                         ui::Buttons::OK, ui::Icon::Information, std::string("Section II"));
+            return;
+        }
+        // 5. The state of publication, broken down in full.
+        const std::string& pubState = lblStateName.caption();
+        if (!core::equalsNoCase(MSFlexGrid3.textMatrix(1, 0), pubState)) {
+            app().msgBox("You will have to enter value for State of Publication " + pubState, ui::Buttons::OK,
+                         ui::Icon::Exclamation, std::string("Value not Entered"));
+            if (cmbSec2State.effectivelyEnabled()) cmbSec2State.setFocus();
+            return;
+        }
+        if (MSFlexGrid3.textMatrix(1, 3) != "0") {
+            app().msgBox("Value entered for the State of Publication " + pubState +
+                             " does not match. The difference is " + MSFlexGrid3.textMatrix(1, 3),
+                         ui::Buttons::OK, ui::Icon::Exclamation, std::string("Town Name"));
+            if (cmdEditSec2.effectivelyEnabled()) cmdEditSec2.setFocus();
+            return;
+        }
+        // 6. The other states' differences are only shown.
+        std::string differences;
+        const int lastState = std::min(cmbSec2State.listCount() - 1, MSFlexGrid3.rows() - 1);
+        for (int r = 1; r <= lastState; ++r) {
+            const std::string& state = MSFlexGrid3.textMatrix(r, 0);
+            const double difference = core::valueOf(MSFlexGrid3.textMatrix(r, 3));
+            if (!core::equalsNoCase(state, pubState) && difference != 0)
+                differences += "Value entered for the State " + state + " does not match. The difference is " +
+                               core::plainNumber(difference) + "\r\n";
+        }
+        if (!differences.empty())
+            app().msgBox(differences, ui::Buttons::OK, ui::Icon::Information, std::string("Difference"));
+        // 7. The member confirms.
+        if (app().msgBox("Do you want to submit the form?\r\nPlease check all the enteries before submitting the form.",
+                         ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Submit")) != ui::Answer::Yes)
+            return;
+        // 8. The current volume, the output folder, the figures as numbers.
+        const std::string volume =
+            core::clsFileTransaction(app()).fillarray(app().inputFolder() + "volume.txt", "volume", ",").back();
+        const std::string folder = outputFolder();
+        for (const ui::TextBox* box : {&txtpubdays, &txtAvgCircForPubTown, &txtAvgCircForState})
+            if (!core::isNumeric(box->text())) return;
+        const std::string key = FileKey();
+        const std::string printable = platform::join(folder, key + "AvgToPrint.htm");
+        // 9. The printable copy. 10. The partial save. 11. The record.
+        writeDocument(app(), printable, printableCopy());
+        core::clsFileTransaction(app()).DoPartialSave(*this, PartialSaveBase());
+        intUnsavedChanges_ = 0;
+        writeDocument(app(), platform::join(folder, key + "Avg.htm"), recordForOrganisation(volume));
+        // 13. The printable copy in the browser, if the member wants it.
+        if (app().msgBox("Do you want to view or print the form you just filled in?", ui::Buttons::YesNo,
+                         ui::Icon::None, std::string("View/Print")) == ui::Answer::Yes) {
+            const std::string browser = txtPathToIE.text();
+            if (browser.empty()) {
+                app().msgBox("Application could not find path to Internet Explorer. Please view the report named " +
+                                 printable,
+                             ui::Buttons::OK, ui::Icon::Information, std::string("Internet Explorer path missing"));
+                return;
+            }
+            const platform::StartResult started = platform::startDetached({browser, printable});
+            if (!started.started) {
+                app().msgBox(started.error, ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+                return;
+            }
+        }
+        // 14. The form closes; nothing is left unsaved.
+        unload();
+    } catch (const Reported&) {
+    } catch (const core::SaveFailed&) {
+        // The partial save has shown its box; the record is not written.
+    } catch (const platform::FileError&) {
+        // A master file or filepath.txt that could not be read has shown its box.
+    } catch (const std::exception&) {
+        // Anything else ends the submission where it stands, as a whole.
+    }
+}
+
+}  // namespace forms

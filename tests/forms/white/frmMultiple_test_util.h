@@ -1,0 +1,192 @@
+#pragma once
+// What the tests of the multiple-days White Form share: a program folder with a
+// copy of the installation, an application answering from a script, a stand-in
+// for the certificate dialog, and the hand-over and Section I steps a member
+// goes through.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/white/frmMultiple.h"
+#include "ui/application.h"
+#include "ui/testing/testing.h"
+
+namespace multitest {
+
+using Entry = forms::frmMultiple::Entry;
+
+// A fresh program folder holding a copy of data/, removed afterwards.
+class ProgramFolder {
+public:
+    ProgramFolder() {
+        const std::filesystem::path base = std::filesystem::path(VLM_TEST_OUTPUT_DIR) / "white-multiple";
+        std::filesystem::create_directories(base);
+        std::string pattern = (base / "t-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+        std::filesystem::copy(std::string(VLM_SOURCE_DIR) + "/data", path_, std::filesystem::copy_options::recursive);
+    }
+    ~ProgramFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+inline std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The certificate dialog as the form sees it: a hidden box naming the form to open.
+class AcceptValsStandIn : public ui::Form {
+public:
+    explicit AcceptValsStandIn(ui::Application& a) : ui::Form(a, "frmAcceptVals") {
+        static const ui::ControlSpec plan[] = {
+            {ui::Kind::TextBox, "txtFormToCall", -1, "", 0, 0, 1000, 285, "", "visible=0"},
+            {ui::Kind::CommandButton, "cmdOK", -1, "", 0, 400, 1000, 375, "OK"},
+        };
+        build(plan);
+    }
+};
+
+// Another child window, to switch to and back.
+class OtherWindow : public ui::Form {
+public:
+    explicit OtherWindow(ui::Application& a) : ui::Form(a, "frmOther") {
+        static const ui::ControlSpec plan[] = {{ui::Kind::CommandButton, "cmdOK", -1, "", 0, 0, 1000, 375, "OK"}};
+        build(plan);
+    }
+};
+
+// The rows of a grid below its headings, the empty last row included.
+inline std::vector<std::vector<std::string>> rowsOf(const ui::Grid& g, int from = 1) {
+    std::vector<std::vector<std::string>> out;
+    for (int r = from; r < g.rows(); ++r) {
+        std::vector<std::string> row;
+        for (int c = 0; c < g.cols(); ++c) row.push_back(g.textMatrix(r, c));
+        out.push_back(row);
+    }
+    return out;
+}
+
+inline std::vector<std::string> items(const ui::ListControl& l) {
+    std::vector<std::string> out;
+    for (int i = 0; i < l.listCount(); ++i) out.push_back(l.list(i));
+    return out;
+}
+
+class MultipleTest : public ::testing::Test {
+protected:
+    ProgramFolder folder;
+    ui::testing::ScriptedDialogs dialogs;
+    std::unique_ptr<ui::Application> app = std::make_unique<ui::Application>(folder.path(), dialogs);
+
+    MultipleTest() {
+        app->registerForm<AcceptValsStandIn>("frmAcceptVals");
+        app->registerForm<forms::frmMultiple>("frmMultiple");
+        app->registerForm<OtherWindow>("frmOther");
+    }
+
+    std::string input(const std::string& name) const { return app->inputFolder() + name; }
+    forms::frmMultiple& form() { return app->form<forms::frmMultiple>(); }
+    bool loaded() const { return app->isLoaded<forms::frmMultiple>(); }
+
+    // The partial-save base of certificate 1005, the current period and an edition.
+    std::string base(const std::string& edition = "Kolkata") const {
+        return input("1005July-December 2026" + edition + "frmMultiple");
+    }
+
+    // The certificate dialog's hand-over (sample certificate 1005; Kolkata is
+    // row 9 of certedt.txt), then the form is shown.
+    forms::frmMultiple& open(const std::string& arrNum = "9", const std::string& edition = "Kolkata",
+                             const std::string& cert = "1005") {
+        forms::frmMultiple& f = form();
+        f.lblCertNum.setCaption(cert);
+        f.txtArrNum.setText(arrNum);
+        f.lblTownName.setCaption(edition);
+        f.txtPathToIE.setText("/usr/bin/firefox");
+        app->dispatch([&] { f.show(); });
+        return f;
+    }
+
+    // Opening a return that has a saved set: the restore ends with its reminder.
+    forms::frmMultiple& reopen(const std::string& arrNum = "9", const std::string& edition = "Kolkata") {
+        expectReminder();
+        return open(arrNum, edition);
+    }
+
+    void expectReminder() {
+        dialogs.expect(
+            "If you were in SectionII when you last partially saved the form then please press SectionII again", "VLM",
+            ui::Icon::Information);
+    }
+
+    ui::TextBox& box(int c, Entry e) { return form().box(c, e); }
+
+    // Types the figures of a row: values[c] into circulation c's box ("" leaves it).
+    void typeRow(Entry e, const std::vector<std::string>& values) {
+        for (size_t c = 0; c < values.size(); ++c)
+            if (!values[c].empty()) ui::testing::type(box(static_cast<int>(c), e), values[c]);
+    }
+
+    // Ticks the day circulations and submits the choice.
+    void chooseCirculations(const std::vector<int>& days) {
+        for (int d : days) ui::testing::check(*form().chkdays[d]);
+        ui::testing::click(form().cmdSubmitDays);
+    }
+
+    // Section I for Average, Weekday and Sunday: town 500/400/300, days
+    // 26/22/4, the issue dates, state 1000/800/600.
+    void sectionOne() {
+        chooseCirculations({1, 2});
+        typeRow(Entry::TownOfPub, {"500", "400", "300"});
+        ui::testing::click(form().cmdTownOfPubSubmit);
+        typeRow(Entry::PubDays, {"26", "22", "4"});
+        ui::testing::click(form().cmdSubForNumPubDays);
+        ui::testing::click(form().cmdSubmitForDates);
+        typeRow(Entry::StateOfPub, {"1000", "800", "600"});
+        ui::testing::click(form().cmdSubForStateOfPub);
+    }
+
+    // Adds an other state of a zone with figures per circulation.
+    void addOtherState(const std::string& zone, const std::string& state, const std::vector<std::string>& values) {
+        forms::frmMultiple& f = form();
+        ui::testing::choose(f.cmbSelectZone, zone);
+        ui::testing::leave(f.cmbSelectZone);
+        ui::testing::choose(f.cmbSelectState, state);
+        typeRow(Entry::OtherState, values);
+        ui::testing::click(f.cmdAddOtherState);
+    }
+
+    // Presses Section II and answers Yes.
+    void openSectionII() {
+        dialogs.expect("Please Check all your enteries before proceeding to Section II. After proceeding to Section II "
+                       "you won't be able to change any entry in Section I.",
+                       "Section II", ui::Icon::None, ui::Answer::Yes);
+        ui::testing::click(form().cmdSectionII);
+    }
+
+    void partialSave() {
+        dialogs.expect("Do You really want to save the form partially?\r\nThis may take several minutes",
+                       "Partial Save", ui::Icon::None, ui::Answer::OK);
+        dialogs.expect("Partial Saving Completed", "Partial Saving", ui::Icon::None);
+        ui::testing::click(form().cmdPartialSave);
+    }
+};
+
+}  // namespace multitest

@@ -1,0 +1,213 @@
+// The walk of a whole average White Form return once more, in real widgets on
+// the offscreen platform: keys and clicks go into the widgets, the documents
+// come out as in the headless walk, and a screenshot shows Section II.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+#include "frmavg_test_util.h"
+#include "qtview/mainwindow.h"
+#include "shell/register.h"
+
+namespace {
+
+using namespace avgtest;
+
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "white_qt_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = new QApplication(argc, argv);
+    }
+    void TearDown() override { delete app_; }
+
+private:
+    QApplication* app_ = nullptr;
+};
+const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+const std::string kKey = "1001July-December 2026Pune";
+
+class AvgOnScreen : public ::testing::Test {
+protected:
+    Program p;
+    std::unique_ptr<qtview::MainWindow> window;
+    ui::Form* main = nullptr;
+
+    void SetUp() override {
+        shell::registerForms(p.app);
+        // As the program starts: the view, then the main form.
+        window = std::make_unique<qtview::MainWindow>(p.app);
+        main = p.app.formByName("frmMainmdi");
+        main->show();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void TearDown() override { window.reset(); }
+
+    template <class W>
+    W* widget(const ui::Control& c) {
+        auto* w = qobject_cast<W*>(window->widgetOf(c));
+        EXPECT_NE(w, nullptr) << c.fullName();
+        return w;
+    }
+    void click(const ui::Control& c) {
+        QWidget* w = window->widgetOf(c);
+        ASSERT_NE(w, nullptr) << c.fullName();
+        ASSERT_TRUE(w->isVisible() && w->isEnabled()) << c.fullName();
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    }
+    // Clicks into the box, selects what it holds and types over it.
+    void type(const ui::TextBox& box, const QString& text) {
+        click(box);
+        auto* edit = widget<QLineEdit>(box);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        EXPECT_EQ(box.text(), text.toStdString()) << box.fullName();
+    }
+    // Picks an item of a drop-down list as the popup does.
+    void pick(const ui::ComboBox& list, const QString& item) {
+        auto* combo = widget<QComboBox>(list);
+        const int i = combo->findText(item);
+        ASSERT_GE(i, 0) << list.fullName() << " has no " << item.toStdString();
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+        EXPECT_EQ(list.text(), item.toStdString());
+    }
+    void tab(const ui::Control& c) { QTest::keyClick(window->widgetOf(c), Qt::Key_Tab); }
+    void clickCell(const ui::Grid& g, int row, int col) {
+        auto* table = widget<QTableWidget>(g);
+        const QRect cell = table->visualRect(table->model()->index(row, col));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        EXPECT_EQ(g.row(), row);
+    }
+
+    void submitSectionI(forms::frmavg& f) {
+        type(f.txtpubdays, "26");
+        type(f.txtAvgCircForPubTown, "1000");
+        type(f.txtAvgCircForState, "500");
+        click(f.cmdTownOfPubSubmit);
+    }
+    void addOtherState(forms::frmavg& f, const QString& zone, const QString& state, const QString& value) {
+        pick(f.cmbSelectZone, zone);
+        tab(f.cmbSelectZone);  // leaving the zone list fills the states
+        pick(f.cmbSelectState, state);
+        type(f.txtAvgCircForOtherStates, value);
+        click(f.cmdSubmitForOtherStates);
+    }
+    void pickTown(forms::frmavg& f, const QString& state, const QString& district, const QString& town) {
+        pick(f.cmbSec2State, state);
+        tab(f.cmbSec2State);
+        pick(f.cmbSec2District, district);
+        tab(f.cmbSec2District);
+        pick(f.cmbSec2Town, town);
+    }
+    void addTown(forms::frmavg& f, const QString& state, const QString& district, const QString& town,
+                 const QString& value) {
+        pickTown(f, state, district, town);
+        type(f.txtSec2AvgCirc, value);
+        click(f.cmdAddSec2);
+    }
+    void editTown(forms::frmavg& f, const std::string& town, const QString& value) {
+        clickCell(f.MSFlexGrid2, townRow(f, town), 3);
+        p.dialogs.expect(Answer::Yes);
+        click(f.cmdEditSec2);
+        type(f.txtEditSec2, value);
+        click(f.cmdEditSec2);
+    }
+    void save(const char* name) {
+        QTest::qWait(20);
+        const QString file = QStringLiteral(VLM_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name);
+        EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+    }
+};
+
+TEST_F(AvgOnScreen, AWholeReturnInRealWidgets) {
+    // A browser of our own, found when the certificate dialog loads.
+    const std::string bin = p.folder.path() + "/bin";
+    standInBrowser(bin);
+    auto path = std::make_optional<ScopedEnv>("PATH", bin);
+
+    // The White Form menu, the certificate dialog.
+    window->actionOf(main->control<ui::Menu>("mnuwhitefrm"))->trigger();
+    ui::Form* dialog = p.app.loadedForm("frmAcceptVals");
+    ASSERT_NE(dialog, nullptr);
+    type(dialog->control<ui::TextBox>("txtCertNum"), "1001");
+    click(dialog->control<ui::CommandButton>("cmdSubmit"));
+    type(dialog->control<ui::TextBox>("txtPwd"), "GreenAcre@JD26");
+    click(dialog->control<ui::CommandButton>("cmdSubmit"));
+    forms::frmavg* shown = p.loaded();
+    ASSERT_NE(shown, nullptr);
+    forms::frmavg& f = *shown;
+    QMdiSubWindow* sub = window->subWindowOf(f);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(widget<QLabel>(f.lblPubName)->text(), "Green Acre Monthly");
+
+    // Section I.
+    submitSectionI(f);
+    EXPECT_EQ(widget<QLabel>(f.lblavgpdcir)->text(), "1500");
+    EXPECT_FALSE(widget<QLineEdit>(f.txtpubdays)->isEnabled());
+    addOtherState(f, "Southern Zone", "Karnataka", "300");
+    addOtherState(f, "Western Zone", "Gujarat", "200");
+    addOtherState(f, "Southern Zone", "Kerala", "50");
+    EXPECT_EQ(widget<QLabel>(f.lblTotal)->text(), "2050");
+    EXPECT_EQ(widget<QTableWidget>(f.MSFlexGrid1)->item(2, 0)->text(), "Gujarat");
+
+    // Section II.
+    p.dialogs.expect(Answer::Yes);
+    click(f.cmdSectionII);
+    EXPECT_TRUE(widget<QTableWidget>(f.MSFlexGrid3)->isEnabled());
+    addTown(f, "Maharashtra", "Pune", "Pune", "1000");
+    addTown(f, "Maharashtra", "Pune", "Baramati", "300");
+    addTown(f, "Maharashtra", "Mumbai City", "Mumbai", "150");
+    pickTown(f, "Maharashtra", "Thane", "Thane");
+    type(f.txtSec2AvgCirc, "120");
+    p.dialogs.expect("You cannot enter value more than 50", "Values", Icon::Information);
+    click(f.cmdAddSec2);
+    addTown(f, "Maharashtra", "Pune", "Other Places", "50");
+    editTown(f, "Baramati", "270");
+    editTown(f, "Other Places", "80");
+    addTown(f, "Karnataka", "Mysuru", "Mysuru", "250");
+    addTown(f, "Karnataka", "Mysuru", "Other Places", "50");
+    clickCell(f.MSFlexGrid2, f.MSFlexGrid2.rows() - 2, 0);
+    p.dialogs.expect(Answer::Yes);
+    click(f.cmdDelSec2);
+    EXPECT_EQ(widget<QTableWidget>(f.MSFlexGrid3)->item(2, 3)->text(), "50");
+    EXPECT_EQ(widget<QTableWidget>(f.MSFlexGrid2)->item(5, 2)->text(), "Mysuru");
+    save("frmavg-section2.png");
+
+    // The district total, from the label.
+    p.dialogs.expectInput("pune");
+    p.dialogs.expect("The total of values entered for pune district is 1350", "District Total", Icon::None);
+    click(f.lblDistrictTotal);
+
+    // Final Submit.
+    p.dialogs.expect(Answer::OK);   // the other states' differences
+    p.dialogs.expect(Answer::Yes);  // submit
+    p.dialogs.expect(Answer::No);   // view
+    click(f.cmdFinalSubmit);
+    EXPECT_EQ(p.loaded(), nullptr);
+    path.reset();
+    EXPECT_EQ(readBytes(p.output(kKey + "AvgToPrint.htm")), readBytes(fixturePath("walk_AvgToPrint.htm")));
+    EXPECT_EQ(readBytes(p.output(kKey + "Avg.htm")), readBytes(fixturePath("walk_Avg.htm")));
+    EXPECT_EQ(pdfText(p.output(kKey + "AvgToPrint.pdf")), readBytes(fixturePath("walk_pdf.txt")));
+}
+
+}  // namespace

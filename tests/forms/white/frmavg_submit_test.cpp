@@ -1,0 +1,362 @@
+// The average White Form's final submission: a whole return walked from the
+// main window's menu to the three documents, the refusals of the submission,
+// the browser, HTML escaping, failures reported, and a PDF of many pages.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <regex>
+#include <thread>
+
+#include "frmavg_test_util.h"
+#include "shell/register.h"
+
+using namespace avgtest;
+
+namespace {
+
+const std::string kKey = "1001July-December 2026Pune";
+const char* const kSetFiles[] = {"Labels.txt", "TextBoxes.txt", "CommandButtons.txt", "Frames.txt", "Grids.txt",
+                                 "Gridvals.txt", "List.txt",   "checkbox.txt",       "dtpicker.txt"};
+
+std::string waitForFile(const std::string& path) {
+    for (int i = 0; i < 200 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return readBytes(path);
+}
+
+class AvgSubmit : public ::testing::Test {
+protected:
+    Program p;
+
+    // Section I of Pune (1000 and 500, Karnataka 300), Section II with the town given.
+    forms::frmavg& ready(const std::string& townValue = "1000", const std::string& browser = "") {
+        auto& f = p.open(kPune, browser);
+        submitSectionI(f, "26", "1000", "500");
+        addOtherState(f, "Southern Zone", "Karnataka", "300");
+        enterSectionII(p, f);
+        addTown(f, "Maharashtra", "Pune", "Pune", townValue);
+        addTown(f, "Maharashtra", "Pune", "Baramati", "500");
+        return f;
+    }
+    void expectConfirm(Answer a) {
+        p.dialogs.expect("Do you want to submit the form?\r\nPlease check all the enteries before submitting the form.",
+                         "Confirm Submit", Icon::None, a);
+    }
+    void expectOtherDifferences(const std::string& lines) {
+        p.dialogs.expect(lines, "Difference", Icon::Information);
+    }
+    std::vector<std::string> outputs() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(p.out))
+            if (e.path().extension() != ".txt") out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+// A whole return as a member walks it: from the main window's menu through the
+// certificate dialog, Section I, Section II with towns added, edited and
+// deleted, the district total and Final Submit; then the documents.
+TEST_F(AvgSubmit, AWholeReturn) {
+    const std::string bin = p.folder.path() + "/bin";
+    const std::string browser = standInBrowser(bin);
+    auto path = std::make_optional<ScopedEnv>("PATH", bin);
+    shell::registerForms(p.app);
+
+    // The main window, its White Form menu, the certificate dialog.
+    ui::Form& main = *p.app.formByName("frmMainmdi");
+    p.app.dispatch([&] { main.show(); });
+    t::menu(main.control<ui::Menu>("mnuwhitefrm"));
+    ui::Form& dialog = *p.app.loadedForm("frmAcceptVals");
+    t::type(dialog.control<ui::TextBox>("txtCertNum"), "1001");
+    t::click(dialog.control<ui::CommandButton>("cmdSubmit"));
+    t::type(dialog.control<ui::TextBox>("txtPwd"), "GreenAcre@JD26");
+    t::click(dialog.control<ui::CommandButton>("cmdSubmit"));
+    forms::frmavg* shown = p.loaded();
+    ASSERT_NE(shown, nullptr);
+    forms::frmavg& f = *shown;
+    EXPECT_TRUE(f.isActive());
+    EXPECT_EQ(f.txtPathToIE.text(), browser);
+    EXPECT_EQ(f.lblPubName.caption(), "Green Acre Monthly");
+
+    // Section I.
+    submitSectionI(f, "26", "1000", "500");
+    addOtherState(f, "Southern Zone", "Karnataka", "300");
+    addOtherState(f, "Western Zone", "Gujarat", "200");
+    addOtherState(f, "Southern Zone", "Kerala", "50");
+    EXPECT_EQ(f.lblavgpdcir.caption(), "2050");
+
+    // Section II: towns added, one refused, edited and deleted.
+    enterSectionII(p, f);
+    EXPECT_EQ(items(f.cmbSec2State), (std::vector<std::string>{"Select a State", "Maharashtra", "Karnataka", "Gujarat"}));
+    addTown(f, "Maharashtra", "Pune", "Pune", "1000");
+    addTown(f, "Maharashtra", "Pune", "Baramati", "300");
+    addTown(f, "Maharashtra", "Mumbai City", "Mumbai", "150");
+    pickTown(f, "Maharashtra", "Thane", "Thane");
+    t::type(f.txtSec2AvgCirc, "120");
+    p.dialogs.expect("You cannot enter value more than 50", "Values", Icon::Information);
+    t::click(f.cmdAddSec2);
+    addTown(f, "Maharashtra", "Pune", "Other Places", "50");
+    EXPECT_EQ(difference(f, "Maharashtra"), "0");
+
+    t::clickCell(f.MSFlexGrid2, townRow(f, "Baramati"), 3);
+    p.dialogs.expect(Answer::Yes);
+    t::click(f.cmdEditSec2);
+    t::type(f.txtEditSec2, "270");
+    t::click(f.cmdEditSec2);
+    t::clickCell(f.MSFlexGrid2, townRow(f, "Other Places"), 3);
+    p.dialogs.expect(Answer::Yes);
+    t::click(f.cmdEditSec2);
+    t::type(f.txtEditSec2, "80");
+    t::click(f.cmdEditSec2);
+    EXPECT_EQ(difference(f, "Maharashtra"), "0");
+
+    addTown(f, "Karnataka", "Mysuru", "Mysuru", "250");
+    pickTown(f, "Karnataka", "Mysuru", "Hunsur");
+    t::type(f.txtSec2AvgCirc, "50");
+    p.dialogs.expect("You cannot enter value less than 100", "Values", Icon::Information);
+    t::click(f.cmdAddSec2);
+    addTown(f, "Karnataka", "Mysuru", "Other Places", "50");
+    EXPECT_EQ(difference(f, "Karnataka"), "0");
+    t::clickCell(f.MSFlexGrid2, f.MSFlexGrid2.rows() - 2, 0);
+    p.dialogs.expect("Do you want to delete value 50 for State -> Karnataka District -> Mysuru Town -> Other Places",
+                     "Confirm Delete", Icon::None, Answer::Yes);
+    t::click(f.cmdDelSec2);
+    EXPECT_EQ(difference(f, "Karnataka"), "50");
+
+    // The district total.
+    p.dialogs.expectInput("pune");
+    p.dialogs.expect("The total of values entered for pune district is 1350", "District Total", Icon::None);
+    t::click(f.lblDistrictTotal);
+
+    // Final Submit: the other states' differences are only shown.
+    expectOtherDifferences(
+        "Value entered for the State Karnataka does not match. The difference is 50\r\n"
+        "Value entered for the State Gujarat does not match. The difference is 200\r\n");
+    expectConfirm(Answer::Yes);
+    p.dialogs.expect("Do you want to view or print the form you just filled in?", "View/Print", Icon::None,
+                     Answer::Yes);
+    t::click(f.cmdFinalSubmit);
+    EXPECT_EQ(p.loaded(), nullptr);  // closed without asking to save
+    path.reset();
+
+    // The buttons of the questions.
+    for (const auto& box : p.dialogs.boxes()) {
+        if (box.title == "District Name") continue;  // the input box
+        if (box.title == "Confirm Submit" || box.title == "View/Print" || box.title == "Confirm Edit" ||
+            box.title == "Confirm Delete" || box.title == "Section II")
+            EXPECT_EQ(box.buttons, ui::Buttons::YesNo) << box.title;
+        else
+            EXPECT_EQ(box.buttons, ui::Buttons::OK) << box.title;
+    }
+
+    // The documents.
+    EXPECT_EQ(outputs(), (std::vector<std::string>{kKey + "Avg.htm", kKey + "AvgToPrint.htm",
+                                                   kKey + "AvgToPrint.pdf"}));
+    EXPECT_EQ(readBytes(p.output(kKey + "AvgToPrint.htm")), readBytes(fixturePath("walk_AvgToPrint.htm")));
+    EXPECT_EQ(readBytes(p.output(kKey + "Avg.htm")), readBytes(fixturePath("walk_Avg.htm")));
+    const std::string pdf = p.output(kKey + "AvgToPrint.pdf");
+    EXPECT_EQ(qpdfCheck(pdf), "");
+    EXPECT_EQ(pdfText(pdf), readBytes(fixturePath("walk_pdf.txt")));
+    // The partial-save set holds the submitted state.
+    // (Paths of this run read "<program>".)
+    for (const char* file : kSetFiles) {
+        std::string saved = readBytes(p.base() + file);
+        for (size_t at; (at = saved.find(p.folder.path())) != std::string::npos;)
+            saved.replace(at, p.folder.path().size(), "<program>");
+        EXPECT_EQ(saved, readBytes(fixturePath(std::string("walk_set_") + file))) << file;
+    }
+
+    // The browser got the printable copy as one argument (its name holds a space).
+    EXPECT_EQ(waitForFile(bin + "/browser.log"), p.output(kKey + "AvgToPrint.htm") + "\n");
+}
+
+TEST_F(AvgSubmit, WithoutTownsOnlyThePdfIsWritten) {
+    auto& f = p.open();
+    submitSectionI(f, "26", "1000", "500");
+    enterSectionII(p, f);
+    p.dialogs.expect("You cannot submit the form without inserting values for Section II",
+                     "Insert Values for Section II", Icon::Critical);
+    t::click(f.cmdFinalSubmit);
+    EXPECT_EQ(outputs(), (std::vector<std::string>{kKey + "AvgToPrint.pdf"}));
+    EXPECT_TRUE(f.cmbSec2State.hasFocus());
+    EXPECT_EQ(f.intUnsavedChanges(), 1);
+    EXPECT_EQ(qpdfCheck(p.output(kKey + "AvgToPrint.pdf")), "");
+}
+
+TEST_F(AvgSubmit, TheTownOfPublicationMustBeThereWithItsFigure) {
+    auto& f = p.open();
+    submitSectionI(f, "26", "1000", "500");
+    enterSectionII(p, f);
+    addTown(f, "Maharashtra", "Pune", "Baramati", "500");
+    p.dialogs.expect("You will have to enter value for Town of Publication Pune", "Town Name", Icon::Exclamation);
+    t::click(f.cmdFinalSubmit);
+    EXPECT_TRUE(f.cmbSec2Town.hasFocus());
+
+    addTown(f, "Maharashtra", "Pune", "Pune", "900");
+    p.dialogs.expect("Value entered for Town of Publication Pune does not match. The difference is 100", "Town Name",
+                     Icon::Exclamation);
+    t::click(f.cmdFinalSubmit);
+    EXPECT_EQ(outputs(), (std::vector<std::string>{kKey + "AvgToPrint.pdf"}));
+}
+
+TEST_F(AvgSubmit, TheTownFiguresAreComparedAsNumbers) {
+    // "01000" in Section II against "1000" in Section I is the same figure.
+    auto& f = ready("01000");
+    expectOtherDifferences("Value entered for the State Karnataka does not match. The difference is 300\r\n");
+    expectConfirm(Answer::No);
+    t::click(f.cmdFinalSubmit);
+    EXPECT_EQ(outputs(), (std::vector<std::string>{kKey + "AvgToPrint.pdf"}));
+    EXPECT_EQ(p.loaded(), &f);
+}
+
+TEST_F(AvgSubmit, TheStateOfPublicationMustBeBrokenDownInFull) {
+    auto& f = p.open();
+    submitSectionI(f, "26", "1000", "600");
+    addOtherState(f, "Southern Zone", "Karnataka", "300");
+    enterSectionII(p, f);
+    addTown(f, "Maharashtra", "Pune", "Pune", "1000");
+    addTown(f, "Maharashtra", "Pune", "Baramati", "500");
+    addTown(f, "Karnataka", "Mysuru", "Mysuru", "200");
+    p.dialogs.expect("Value entered for the State of Publication Maharashtra does not match. The difference is 100",
+                     "Town Name", Icon::Exclamation);
+    t::click(f.cmdFinalSubmit);
+    EXPECT_TRUE(f.cmdEditSec2.hasFocus());
+    EXPECT_EQ(outputs(), (std::vector<std::string>{kKey + "AvgToPrint.pdf"}));
+}
+
+TEST_F(AvgSubmit, WithoutABrowserTheMemberIsToldWhereTheCopyIs) {
+    auto& f = ready();
+    expectOtherDifferences("Value entered for the State Karnataka does not match. The difference is 300\r\n");
+    expectConfirm(Answer::Yes);
+    p.dialogs.expect(Answer::Yes);
+    p.dialogs.expect("Application could not find path to Internet Explorer. Please view the report named " +
+                         p.output(kKey + "AvgToPrint.htm"),
+                     "Internet Explorer path missing", Icon::Information);
+    t::click(f.cmdFinalSubmit);
+    EXPECT_EQ(p.loaded(), &f);  // the form stays open
+    EXPECT_EQ(f.intUnsavedChanges(), 0);
+    EXPECT_EQ(outputs(), (std::vector<std::string>{kKey + "Avg.htm", kKey + "AvgToPrint.htm",
+                                                   kKey + "AvgToPrint.pdf"}));
+    EXPECT_NE(readBytes(p.output(kKey + "AvgToPrint.htm")).find("</BODY></HTML>\r\n"), std::string::npos);
+    EXPECT_NE(readBytes(p.output(kKey + "Avg.htm")).find(" </FORM></body></html>\r\n"), std::string::npos);
+    // Closing now asks nothing: the submission saved the form.
+    t::close(f);
+    EXPECT_EQ(p.loaded(), nullptr);
+}
+
+TEST_F(AvgSubmit, ValuesAreEscapedInTheHtmlDocuments) {
+    std::string members = readBytes(p.input("validmem.txt"));
+    const std::string name = "Green Acre Monthly";
+    members.replace(members.find(name), name.size(), "Acre & Sons <\"Monthly\">");
+    writeBytes(p.input("validmem.txt"), members);
+    auto& f = p.open();
+    submitSectionI(f, "26", "1000", "500");
+    enterSectionII(p, f);
+    addTown(f, "Maharashtra", "Pune", "Pune", "1000");
+    addTown(f, "Maharashtra", "Pune", "Baramati", "500");
+    expectConfirm(Answer::Yes);
+    p.dialogs.expect(Answer::No);
+    t::click(f.cmdFinalSubmit);
+
+    const std::string escaped = "Acre &amp; Sons &lt;&quot;Monthly&quot;&gt;";
+    const std::string copy = readBytes(p.output(kKey + "AvgToPrint.htm"));
+    const std::string record = readBytes(p.output(kKey + "Avg.htm"));
+    EXPECT_NE(copy.find("<TD>" + escaped + "</TD>"), std::string::npos);
+    EXPECT_NE(record.find("Name of the publication:" + escaped + "</B>"), std::string::npos);
+    EXPECT_EQ(copy.find("Acre & Sons"), std::string::npos);
+    EXPECT_EQ(record.find("Acre & Sons"), std::string::npos);
+    // No other state: the record set is empty.
+    EXPECT_NE(record.find("<INPUT name=firstrecordset type=hidden value=\"\">"), std::string::npos);
+    // The PDF prints the name as it is.
+    EXPECT_NE(pdfText(p.output(kKey + "AvgToPrint.pdf")).find("Acre & Sons <\"Monthly\">"), std::string::npos);
+}
+
+TEST_F(AvgSubmit, APdfThatCannotBeWrittenIsReportedAndTheChecksGoOn) {
+    auto& f = p.open();
+    submitSectionI(f, "26", "1000", "500");
+    enterSectionII(p, f);
+    fs::remove_all(p.out);
+    p.dialogs.expect(Answer::OK);
+    p.dialogs.expect("You cannot submit the form without inserting values for Section II",
+                     "Insert Values for Section II", Icon::Critical);
+    t::click(f.cmdFinalSubmit);
+    const auto& pdfBox = p.dialogs.boxes().at(p.dialogs.boxes().size() - 2);
+    EXPECT_EQ(pdfBox.title, "Error");
+    EXPECT_EQ(pdfBox.icon, Icon::Critical);
+    EXPECT_EQ(pdfBox.text.rfind("Error: ", 0), 0u) << pdfBox.text;
+    EXPECT_NE(pdfBox.text.find(p.output(kKey + "AvgToPrint.pdf")), std::string::npos) << pdfBox.text;
+}
+
+TEST_F(AvgSubmit, AFailedWriteIsReportedAndTheSubmissionEndsThere) {
+    auto& f = ready();
+    fs::create_directory(p.output(kKey + "AvgToPrint.htm"));  // a folder where the copy goes
+    expectOtherDifferences("Value entered for the State Karnataka does not match. The difference is 300\r\n");
+    expectConfirm(Answer::Yes);
+    p.dialogs.expect(Answer::OK);
+    t::click(f.cmdFinalSubmit);
+    EXPECT_EQ(p.dialogs.last().title, "Error");
+    EXPECT_NE(p.dialogs.last().text.find(p.output(kKey + "AvgToPrint.htm")), std::string::npos);
+    EXPECT_FALSE(fs::exists(p.output(kKey + "Avg.htm")));
+    EXPECT_FALSE(fs::exists(p.base() + "Labels.txt"));
+    EXPECT_EQ(f.intUnsavedChanges(), 1);
+    EXPECT_EQ(p.loaded(), &f);
+}
+
+// The lines of a long PDF go on further pages; none is drawn past the foot.
+TEST_F(AvgSubmit, ALongPdfStartsNewPages) {
+    auto& f = p.open();
+    submitSectionI(f, "26", "1000", "500");
+    auto fill = [](ui::Grid& g, int rows, auto row) {
+        for (int i = 0; i < rows; ++i) {
+            g.addItem("");
+            const std::vector<std::string> cells = row(i);
+            for (int c = 0; c < g.cols(); ++c) g.setTextMatrix(g.rows() - 2, c, cells[c]);
+        }
+    };
+    fill(f.MSFlexGrid1, 40, [](int i) {
+        return std::vector<std::string>{"State " + std::to_string(i), std::to_string(100 + i), "Southern Zone"};
+    });
+    fill(f.MSFlexGrid2, 120, [](int i) {
+        return std::vector<std::string>{"Maharashtra", "Pune", "Town " + std::to_string(i), std::to_string(i)};
+    });
+    p.app.dispatch([&] { f.createPDF(); });
+    const std::string pdf = p.output(kKey + "AvgToPrint.pdf");
+    EXPECT_EQ(qpdfCheck(pdf), "");
+
+    const platform::RunResult pages = platform::runAndWait({"qpdf", "--show-npages", pdf});
+    EXPECT_EQ(pages.exitStatus, 0);
+    const std::string text = pdfText(pdf);
+    // Every line, in order.
+    size_t at = text.find("State 0 100");
+    ASSERT_NE(at, std::string::npos);
+    for (int i = 1; i < 40; ++i) {
+        const size_t next = text.find("State " + std::to_string(i) + " " + std::to_string(100 + i), at);
+        ASSERT_NE(next, std::string::npos) << i;
+        at = next;
+    }
+    at = text.find("Townwise distribution (Section B)", at);
+    ASSERT_NE(at, std::string::npos);
+    for (int i = 0; i < 120; ++i) {
+        const size_t next = text.find("Maharashtra Pune Town " + std::to_string(i) + " " + std::to_string(i), at);
+        ASSERT_NE(next, std::string::npos) << i;
+        at = next;
+    }
+    EXPECT_GE(std::count(text.begin(), text.end(), '\f'), 3);  // at least three pages
+
+    // Word boxes: nothing below the foot of an A4 page (842 points).
+    const std::string html = pdf + ".html";
+    ASSERT_EQ(platform::runAndWait({"pdftotext", "-bbox", pdf, html}).exitStatus, 0);
+    const std::string boxes = readBytes(html);
+    const std::regex yMax("yMax=\"([0-9.]+)\"");
+    int words = 0;
+    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), yMax); it != std::sregex_iterator(); ++it) {
+        EXPECT_LE(std::stod((*it)[1]), 842.0);
+        ++words;
+    }
+    EXPECT_GT(words, 500);
+}
+
+}  // namespace

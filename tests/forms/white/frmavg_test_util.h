@@ -1,0 +1,231 @@
+#pragma once
+// What the tests of the average White Form share: a program folder copied from
+// the installation, an output folder, a fixed clock, the form opened as the
+// certificate dialog hands it over, and the steps a member takes.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "forms/white/frmavg.h"
+#include "forms/white/register.h"
+#include "platform/clock.h"
+#include "platform/programs.h"
+#include "ui/application.h"
+#include "ui/testing/testing.h"
+
+namespace avgtest {
+
+namespace fs = std::filesystem;
+namespace t = ui::testing;
+using ui::Answer;
+using ui::Icon;
+
+inline std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+inline std::string fixturePath(const std::string& name) {
+    return std::string(VLM_FIXTURES_DIR) + "/white/avg/" + name;
+}
+
+// A fresh folder for one test, removed with everything in it afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        const fs::path base = fs::path(VLM_TEST_OUTPUT_DIR) / "white";
+        fs::create_directories(base);
+        std::string pattern = (base / "avg-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// The installation copied into a program folder, its output folder in filepath.txt.
+struct Installation {
+    TempFolder folder;
+    std::string out = folder.path() + "/out";
+
+    Installation() {
+        fs::copy(fs::path(VLM_SOURCE_DIR) / "data", folder.path(), fs::copy_options::recursive);
+        fs::create_directories(out);
+        writeBytes(input("filepath.txt"), out + "\r\n");
+    }
+    std::string input(const std::string& name) const { return folder.path() + "/inputfiles/" + name; }
+    std::string output(const std::string& name) const { return out + "/" + name; }
+};
+
+// One sample return: certificate, row of its edition in certedt.txt, edition.
+struct Return {
+    std::string cert, row, edition;
+};
+inline const Return kPune{"1001", "1", "Pune"};       // Maharashtra, wzone; threshold 100
+inline const Return kLucknow{"1003", "3", "Lucknow"};  // Uttar Pradesh, nzone; a newspaper: 250
+inline const std::string kPeriod = "July-December 2026";
+
+// The program with the White forms registered and every box scripted.
+struct Program : Installation {
+    t::ScriptedDialogs dialogs;
+    platform::FixedClock clock{platform::DateTime{2027, 1, 10, 9, 30, 0}};
+    platform::ScopedClock fixedClock{clock};
+    ui::Application app{folder.path(), dialogs};
+
+    Program() { forms::registerWhiteForms(app); }
+
+    forms::frmavg* loaded() { return dynamic_cast<forms::frmavg*>(app.loadedForm("frmavg")); }
+
+    // The hand-over of the certificate dialog, then the form is shown.
+    forms::frmavg& open(const Return& r = kPune, const std::string& browser = "") {
+        auto& f = dynamic_cast<forms::frmavg&>(*app.formByName("frmavg"));
+        f.lblCertNum.setCaption(r.cert);
+        f.txtArrNum.setText(r.row);
+        f.lblTownName.setCaption(r.edition);
+        f.txtPathToIE.setText(browser);
+        app.dispatch([&] { f.show(); });
+        return f;
+    }
+    std::string base(const Return& r = kPune) const { return input(r.cert + kPeriod + r.edition + "frmavg"); }
+};
+
+// Sets an environment variable for the lifetime of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(std::string name, const std::string& value) : name_(std::move(name)) {
+        if (const char* old = std::getenv(name_.c_str())) old_ = old, had_ = true;
+        ::setenv(name_.c_str(), value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (had_) ::setenv(name_.c_str(), old_.c_str(), 1);
+        else ::unsetenv(name_.c_str());
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_, old_;
+    bool had_ = false;
+};
+
+// A folder of stand-in programs holding a browser that records its arguments
+// in browser.log.
+inline std::string standInBrowser(const std::string& bin) {
+    fs::create_directories(bin);
+    const std::string browser = bin + "/xdg-open";
+    writeBytes(browser, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + bin + "/browser.log'\n");
+    ::chmod(browser.c_str(), 0755);
+    return browser;
+}
+
+// ---- the member's steps ---------------------------------------------------------
+
+inline void submitSectionI(forms::frmavg& f, const std::string& days, const std::string& town,
+                           const std::string& state) {
+    t::type(f.txtpubdays, days);
+    t::type(f.txtAvgCircForPubTown, town);
+    t::type(f.txtAvgCircForState, state);
+    t::click(f.cmdTownOfPubSubmit);
+}
+
+// Chooses the zone, leaves the zone list for the state list (which fills it),
+// chooses the state, types the value and presses "&Add".
+inline void addOtherState(forms::frmavg& f, const std::string& zone, const std::string& state,
+                          const std::string& value) {
+    t::choose(f.cmbSelectZone, zone);
+    t::focus(f.cmbSelectState);
+    if (!state.empty()) t::choose(f.cmbSelectState, state);
+    t::type(f.txtAvgCircForOtherStates, value);
+    t::click(f.cmdSubmitForOtherStates);
+}
+
+inline void enterSectionII(Program& p, forms::frmavg& f) {
+    p.dialogs.expect("Please Check all your enteries before proceeding to Section II. After proceeding to Section "
+                     "II you won't be able to change any entry in Section I.",
+                     "Section II", Icon::None, Answer::Yes);
+    t::click(f.cmdSectionII);
+}
+
+// State, district and town as a member picks them: each list is filled when the
+// focus leaves the one before.
+inline void pickTown(forms::frmavg& f, const std::string& state, const std::string& district,
+                     const std::string& town) {
+    t::choose(f.cmbSec2State, state);
+    t::focus(f.cmbSec2District);
+    t::choose(f.cmbSec2District, district);
+    t::focus(f.cmbSec2Town);
+    t::choose(f.cmbSec2Town, town);
+}
+
+inline void addTown(forms::frmavg& f, const std::string& state, const std::string& district, const std::string& town,
+                    const std::string& value) {
+    pickTown(f, state, district, town);
+    t::type(f.txtSec2AvgCirc, value);
+    t::click(f.cmdAddSec2);
+}
+
+// The row of the town grid that holds the town (0 when none).
+inline int townRow(forms::frmavg& f, const std::string& town) {
+    for (int r = 1; r < f.MSFlexGrid2.rows(); ++r)
+        if (f.MSFlexGrid2.textMatrix(r, 2) == town) return r;
+    return 0;
+}
+
+// Column 3 ("Difference") of the state's row of the state-difference grid.
+inline std::string difference(forms::frmavg& f, const std::string& state) {
+    for (int r = 1; r < f.MSFlexGrid3.rows(); ++r)
+        if (f.MSFlexGrid3.textMatrix(r, 0) == state) return f.MSFlexGrid3.textMatrix(r, 3);
+    return "(none)";
+}
+
+inline std::vector<std::string> items(const ui::ListControl& list) {
+    std::vector<std::string> out;
+    for (int i = 0; i < list.listCount(); ++i) out.push_back(list.list(i));
+    return out;
+}
+
+// A grid's data rows (1 to rows - 2), each row's cells joined by "|".
+inline std::vector<std::string> dataRows(const ui::Grid& g) {
+    std::vector<std::string> out;
+    for (int r = 1; r <= g.rows() - 2; ++r) {
+        std::string row;
+        for (int c = 0; c < g.cols(); ++c) row += (c ? "|" : "") + g.textMatrix(r, c);
+        out.push_back(row);
+    }
+    return out;
+}
+
+// `qpdf --check`: "" when the file passes.
+inline std::string qpdfCheck(const std::string& pdf) {
+    const platform::RunResult r = platform::runAndWait({"qpdf", "--check", pdf});
+    if (!r.started) return "qpdf did not start: " + r.error;
+    if (r.exitStatus != 0) return "qpdf exit " + std::to_string(r.exitStatus) + ": " + r.standardError;
+    return "";
+}
+
+// The text of a PDF in the order it is drawn.
+inline std::string pdfText(const std::string& pdf) {
+    const std::string txt = pdf + ".txt";
+    const platform::RunResult r = platform::runAndWait({"pdftotext", "-raw", pdf, txt});
+    EXPECT_TRUE(r.started && r.exitStatus == 0) << r.error << r.standardError;
+    return readBytes(txt);
+}
+
+}  // namespace avgtest
