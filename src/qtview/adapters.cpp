@@ -978,20 +978,36 @@ protected:
         return list_;
     }
     void update(ui::Prop, int, int) override {
+        // As the classic folder list: the current folder's ancestors from the
+        // root down to it, each indented one step further, then its subfolders.
         const auto& d = static_cast<const ui::DirList&>(*control_);
         QStringList items, targets;
-        QString path = qs(d.path());
-        if (path != QLatin1String("/")) {
-            items << QStringLiteral("..");
-            targets << QFileInfo(path).absolutePath();
+        const QString path = qs(d.path());
+        QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        QString sofar = QStringLiteral("/");
+        items << QStringLiteral("/");
+        targets << sofar;
+        int level = 1;
+        for (const QString& part : parts) {
+            sofar = sofar == QLatin1String("/") ? sofar + part : sofar + QLatin1Char('/') + part;
+            items << QString(level * 2, QLatin1Char(' ')) + part;
+            targets << sofar;
+            ++level;
         }
+        const int current = static_cast<int>(items.size()) - 1;
         for (int i = 0; i < d.listCount(); ++i) {
             QString full = qs(d.list(i));
-            items << QFileInfo(full).fileName();
+            items << QString(level * 2, QLatin1Char(' ')) + QFileInfo(full).fileName();
             targets << full;
         }
         showItems(list_, items);
         for (int i = 0; i < list_->count(); ++i) list_->item(i)->setData(Qt::UserRole, targets[i]);
+        if (current < list_->count()) {
+            QFont f = list_->item(current)->font();
+            f.setBold(true);
+            list_->item(current)->setFont(f);
+            list_->setCurrentRow(current);
+        }
         if (list_->toolTip() != path) list_->setToolTip(path);
     }
 

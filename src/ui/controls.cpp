@@ -561,7 +561,9 @@ void DirList::refresh() {
     for (fs::directory_iterator it(path_, fs::directory_options::skip_permission_denied, ec), end; !ec && it != end;
          it.increment(ec)) {
         std::error_code e2;
-        if (it->is_directory(e2)) subdirs_.push_back(it->path().string());
+        // Hidden folders (a name beginning with ".") are not listed.
+        if (it->is_directory(e2) && it->path().filename().string().rfind('.', 0) != 0)
+            subdirs_.push_back(it->path().string());
     }
     std::sort(subdirs_.begin(), subdirs_.end());
     changed(Prop::Items);
