@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "pdf/qelPDF.h"
+#include "support/pdftools.h"
 #include "support/testsupport.h"
 #include "platform/clock.h"
 #include "platform/programs.h"
@@ -33,13 +34,7 @@ inline std::string fixturePath(const std::string& name) { return std::string(VLM
 // The installation's font metric files.
 inline std::string fontsFolder() { return std::string(VLM_SOURCE_DIR) + "/data/Fonts"; }
 
-// `qpdf --check` on the file: "" when it passes without a warning, else what it said.
-inline std::string qpdfCheck(const std::string& pdf) {
-    const platform::RunResult r = platform::runAndWait({"qpdf", "--check", pdf});
-    if (!r.started) return "qpdf did not start: " + r.error;
-    if (r.exitStatus != 0) return "qpdf exit " + std::to_string(r.exitStatus) + ": " + r.standardError;
-    return "";
-}
+using vlmtest::qpdfCheck;
 
 // The text pdftotext gets back from the file (layout kept).
 inline std::string pdfText(const std::string& pdf, const std::string& txt) {

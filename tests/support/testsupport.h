@@ -73,3 +73,14 @@ private:
 };
 
 }  // namespace vlmtest
+
+namespace vlmtest {
+
+// Copies the sample installation of data/ into `folder` (never writing into data/).
+inline void copyInstallation(const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(std::string(VLM_SOURCE_DIR) + "/data", folder,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace vlmtest
