@@ -56,6 +56,8 @@ frmMultiple::frmMultiple(ui::Application& app) : ui::Form(app, "frmMultiple"), p
     wireSection1();
     wireOtherStates();
     wireSection2();
+    wireSection2Towns();
+    wireSubmit();
 }
 
 void frmMultiple::bindCirculations() {
@@ -83,10 +85,12 @@ int frmMultiple::entryIndex(int c, Entry e) {
 
 ui::TextBox& frmMultiple::box(int c, Entry e) const { return *circ_[c].boxes[entryIndex(c, e)]; }
 
-std::string frmMultiple::partialSaveBase() const {
-    return app().inputFolder() + platform::keyPart(lblCertNum.caption()) + platform::keyPart(lblauditperiod.caption()) +
-           platform::keyPart(lblTownName.caption()) + "frmMultiple";
+std::string frmMultiple::fileKey() const {
+    return platform::keyPart(lblCertNum.caption()) + platform::keyPart(lblauditperiod.caption()) +
+           platform::keyPart(lblTownName.caption());
 }
+
+std::string frmMultiple::partialSaveBase() const { return app().inputFolder() + fileKey() + "frmMultiple"; }
 
 void frmMultiple::wireLifeCycle() {
     Load = [this] { loading(); };

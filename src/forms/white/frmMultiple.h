@@ -11,6 +11,11 @@
 //                              publishing days, issue dates, state of publication
 //   frmMultiple_otherstates.cpp  the "In other States" panel
 //   frmMultiple_section2.cpp   the opening of Section II
+//   frmMultiple_section2_towns.cpp  Section II: the town lists, Add, Delete and
+//                              Edit of town rows, with the differences kept
+//   frmMultiple_submit.cpp     Final Submit: the printable copy and the record
+//                              for the organisation
+//   frmMultiple_pdf.cpp        the PDF copy
 #include <string>
 #include <vector>
 
@@ -38,9 +43,20 @@ public:
     // The text box of circulation c for an entry.
     ui::TextBox& box(int c, Entry e) const;
 
-    // The partial-save base: the input folder, the file key (certificate
-    // number, audit period, edition) and the form's name.
+    // The file key (certificate number, audit period, edition, each made safe
+    // for a file name) and the partial-save base: the input folder, the file
+    // key and the form's name.
+    std::string fileKey() const;
     std::string partialSaveBase() const;
+
+    // Writes the PDF copy "<key>MultiToPrint.pdf" into the output folder. The
+    // writer reports a file it cannot create; an unreadable filepath.txt has
+    // shown its box when its platform::FileError reaches the caller.
+    void createPDF();
+
+    // The town of publication: named like the edition, in the state of
+    // publication (a town of another state of that name is an ordinary town).
+    bool isPubTown(const std::string& state, const std::string& town) const;
 
     // Enables every box of circulation c (and, for a day, its date picker and
     // "..." button) and puts the boxes into the tab order.
@@ -170,6 +186,30 @@ private:
     int breakdownThreshold();
     // Writes a row into a grid's empty last row and appends a new empty row.
     static void appendRow(ui::Grid& grid, const std::vector<std::string>& cells);
+
+    // Section II towns.
+    void wireSection2Towns();
+    void sec2StateValidate();
+    void sec2DistrictValidate();
+    void addSec2();
+    bool CheckSec2Minimum();
+    bool CheckSec2Maximum();
+    void deleteSec2();
+    void editSec2();
+    void chooseSec2Cell();
+    void updateSec2Cell();
+    // Back to "Edit": the entry box emptied and hidden, Delete usable again.
+    void closeSec2Edit();
+    // The circulation of a name of the difference grid or a heading (any
+    // case); -1 for any other text.
+    static int circulationOf(const std::string& name);
+
+    // Final Submit.
+    void wireSubmit();
+    void finalSubmit();
+    void submitChecked();
+    std::string printableCopy() const;
+    std::string recordForOrganisation(const std::string& volume) const;
 
     Circulation circ_[kCirculations];
     // The partial-save base whose set the opening has looked for; the set is

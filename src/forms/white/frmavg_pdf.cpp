@@ -3,6 +3,7 @@
 #include "core/clsFileTransaction.h"
 #include "core/numbers.h"
 #include "forms/white/frmavg.h"
+#include "forms/white/white_documents.h"
 #include "pdf/qelPDF.h"
 #include "platform/paths.h"
 #include "ui/application.h"
@@ -31,28 +32,16 @@ void frmavg::createPDF() {
     const std::string file = platform::join(outputFolder(), FileKey() + "AvgToPrint.pdf");
 
     qelPDF pdf(app());
-    pdf.PDFTitle("White Form PDF Document");
-    pdf.PDFFileName(file);
-    pdf.PDFLoadAfm(platform::join(app().path(), "Fonts"));
-    pdf.PDFSetLayoutMode(3);
-    pdf.PDFFormatPage(0);
-    pdf.PDFOrientation(1);
-    pdf.PDFSetUnit(0);
-    pdf.PDFBeginDoc();
+    white::beginPdf(pdf, app(), file);
     pdf.PDFSetFont(Arial, 10, Bold);
     pdf.PDFSetTextColor(0);
     pdf.PDFSetAlignement(1);
 
     const double w = pdf.PDFGetPageWidth() - 30;
     // A line whose cell would cross the foot of the page starts a new page.
-    const double foot = pdf.PDFGetPageHeight() - Top;
-    double y = Top;
-    auto room = [&] {
-        if (y + CellH <= foot) return;
-        pdf.PDFEndPage();
-        pdf.PDFNewPage();
-        y = Top;
-    };
+    white::PdfFlow flow(pdf, Top, CellH);
+    double& y = flow.y;
+    auto room = [&] { flow.room(); };
     auto cell = [&](int family, int style, double x, const std::string& text) {
         pdf.PDFSetFont(family, 10, style);
         pdf.PDFCell(text, x, y, w, CellH);

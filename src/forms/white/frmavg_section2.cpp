@@ -6,22 +6,13 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "forms/white/frmavg.h"
+#include "forms/white/white_areas.h"
 #include "ui/application.h"
 #include "ui/error.h"
 
 namespace forms {
 
 namespace {
-
-// The area master of a zone, in either spelling; "" for any other zone.
-const char* areaMaster(const std::string& zone) {
-    if (zone == "wzone" || zone == "Western Zone") return "AreaDistMstWest.txt";
-    if (zone == "ezone" || zone == "Eastern Zone") return "AreaDistMstEast.txt";
-    if (zone == "szone" || zone == "Southern Zone") return "AreaDistMstSouth.txt";
-    if (zone == "nzone" || zone == "Northern Zone") return "AreaDistMstNorth.txt";
-    if (zone == "Outside India Zone") return "AreaDistMstOther.txt";
-    return "";
-}
 
 bool isPrompt(const std::string& shown, const char* prompt) { return shown.empty() || core::equalsNoCase(shown, prompt); }
 
@@ -121,22 +112,16 @@ void frmavg::cmbSec2State_Validate() {
     const int chosen = cmbSec2State.listIndex();
     if (chosen >= 0 && chosen < cmbForZone.listCount()) cmbForZone.setListIndex(chosen);
     const std::string zone = chosen >= 0 && chosen < cmbForZone.listCount() ? cmbForZone.list(chosen) : "";
-    const std::string file = areaMaster(zone);
-    const std::string path = file.empty() ? "" : app().inputFolder() + file;
+    const char* master = white::areaMaster(zone);
+    const std::string path = master ? app().inputFolder() + master : std::string();
     txtFileName.setText(path);
     if (path.empty()) return;
 
     core::clsFileTransaction ft(app());
-    const auto rows = ft.RemoveZero(ft.CompareVals(path, "State", cmbSec2State.text(), "All", ","), 0);
-    const auto districts = ft.fillarray(path, "District", ",");
-    // The districts of the state's rows; the trailing 0 of the row list gives the
-    // header cell, which the unique list does not look at.
-    std::vector<std::string> ofState;
-    for (std::int32_t row : rows) ofState.push_back(districts.at(static_cast<size_t>(row)));
-    const auto unique = ft.MakeUniqueVals(ofState);
+    const std::vector<std::string> districts = white::districtsOf(ft, path, cmbSec2State.text());
     cmbSec2District.clear();
     cmbSec2District.addItem("Select a District");
-    for (size_t i = 0; i + 2 < unique.size(); ++i) cmbSec2District.addItem(unique[i]);
+    for (const std::string& d : districts) cmbSec2District.addItem(d);
     cmbSec2District.setListIndex(0);
 }
 
@@ -148,19 +133,11 @@ void frmavg::cmbSec2District_Validate() {
         return;
     }
     core::clsFileTransaction ft(app());
-    const auto rows = ft.RemoveZero(ft.CompareVals(path, "District", cmbSec2District.text(), "All", ","), 0);
-    const auto states = ft.fillarray(path, "State", ",");
-    const auto towns = ft.fillarray(path, "Town", ",");
-    std::vector<std::string> ofDistrict;
-    for (size_t i = 0; i + 1 < rows.size(); ++i) {
-        const auto row = static_cast<size_t>(rows[i]);
-        if (core::equalsNoCase(states.at(row), cmbSec2State.text())) ofDistrict.push_back(towns.at(row));
-    }
-    ofDistrict.emplace_back();  // the unique list does not look at the last element
-    const auto unique = ft.MakeUniqueVals(ofDistrict);
+    const std::vector<std::string> towns =
+        white::townsOf(ft, path, cmbSec2District.text(), cmbSec2State.text());
     cmbSec2Town.clear();
     cmbSec2Town.addItem("Select a Town");
-    for (size_t i = 0; i + 2 < unique.size(); ++i) cmbSec2Town.addItem(unique[i]);
+    for (const std::string& t : towns) cmbSec2Town.addItem(t);
     cmbSec2Town.setListIndex(0);
     cmdAddSec2.setEnabled(true);
 }

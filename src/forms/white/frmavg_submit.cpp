@@ -2,12 +2,12 @@
 // checks of Section II, the printable copy, a last partial save, the record for
 // the organisation, and the offer to open the printable copy in the browser.
 #include <algorithm>
-#include <stdexcept>
 
 #include "core/clsFileTransaction.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "forms/white/frmavg.h"
+#include "forms/white/white_documents.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/programs.h"
@@ -17,33 +17,13 @@ namespace forms {
 
 namespace {
 
-// A failure whose box has been shown already: the submission ends without another.
-struct Reported : std::runtime_error {
-    Reported() : std::runtime_error("reported") {}
-};
-
-// Values taken from the form go into HTML with "&", "<", ">" and '"' escaped.
-std::string html(const std::string& value) {
-    std::string out;
-    out.reserve(value.size());
-    for (char c : value) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
+using white::hiddenField;
+using white::html;
+using white::Reported;
+using white::writeDocument;
 
 // A figure as a number: its leading value, in its shortest decimal form.
 std::string num(const std::string& text) { return core::plainNumber(core::valueOf(text)); }
-
-std::string field(const std::string& name, const std::string& value) {
-    return "<INPUT name=" + name + " type=hidden value=\"" + value + "\">";
-}
 
 // One record of a record set: the fields joined by "|", then "%#%".
 std::string record(std::initializer_list<std::string> fields) {
@@ -57,22 +37,12 @@ std::string record(std::initializer_list<std::string> fields) {
     return out + "%#%";
 }
 
-// Writes a whole document; a failure is reported and ends the submission.
-void writeDocument(ui::Application& app, const std::string& path, const std::string& text) {
-    try {
-        platform::writeFile(path, text);
-    } catch (const platform::FileError& e) {
-        app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
-        throw Reported();
-    }
-}
-
 }  // namespace
 
 std::string frmavg::outputFolder() {
     // Read anew at each use: line 0 of filepath.txt. A file that cannot be read
     // has shown its box.
-    return core::clsFileTransaction(app()).GetFileContent(app().inputFolder() + "filepath.txt").at(0);
+    return white::outputFolder(app());
 }
 
 std::string frmavg::printableCopy() const {
@@ -121,40 +91,29 @@ std::string frmavg::printableCopy() const {
 
 std::string frmavg::recordForOrganisation(const std::string& currentVolume) const {
     const std::string cert = html(lblCertNum.caption()), edition = html(lblTownName.caption());
-    std::string s;
-    s += "<!" + std::string(27, '-') + " VELMORA " + std::string(25, '-');
-    s += std::string(25, '-') + " AREA BREAKDOWN STATEMENT " + std::string(25, '-');
-    s += "--!>";
-    s += "<HTML><Title>Velmora</Title>";
-    s += "<Body><DIV align=Center>For Velmora</div>";
-    s += "<DIV align=Center bgcolor=gray><B>Certificate Number:" + cert + "</B></div><BR>";
-    s += "<DIV align=Center bgcolor=gray><B>Name of the publication:" + html(lblPubName.caption()) +
-         "</B></div><BR>";
-    s += "<DIV align=Center bgcolor=gray><B>Edition:" + edition + "</B></div><BR>";
-    s += "<DIV align=Center><B>Please send this file to the Velmora</B></div>";
-    s += "<FORM>";
-    s += field("certno", cert);
-    s += field("edition", edition);
-    s += field("period", html(currentVolume));
-    s += field("pubtown", edition);
+    std::string s = white::recordOpening(lblCertNum.caption(), lblPubName.caption(), lblTownName.caption());
+    s += hiddenField("certno", cert);
+    s += hiddenField("edition", edition);
+    s += hiddenField("period", html(currentVolume));
+    s += hiddenField("pubtown", edition);
     s += "<INPUT name=pubtst type=hidden Value =\"" + html(lblStateName.caption()) + "\"> ";
-    s += field("pubtdst", html(lblDistrictName.caption()));
-    s += field("publday", num(txtpubdays.text()));
-    s += field("nettot1", html(lblavgpdcir.caption()));
-    s += field("status", "AVG");
-    s += field("townpubrecordset", record({num(txtAvgCircForPubTown.text()), "0", "0", "", "0", "0", "0", "0"}));
-    s += field("stpubrecordset", record({num(txtAvgCircForState.text()), "0", "0", "", "0"}));
+    s += hiddenField("pubtdst", html(lblDistrictName.caption()));
+    s += hiddenField("publday", num(txtpubdays.text()));
+    s += hiddenField("nettot1", html(lblavgpdcir.caption()));
+    s += hiddenField("status", "AVG");
+    s += hiddenField("townpubrecordset", record({num(txtAvgCircForPubTown.text()), "0", "0", "", "0", "0", "0", "0"}));
+    s += hiddenField("stpubrecordset", record({num(txtAvgCircForState.text()), "0", "0", "", "0"}));
     std::string first;
     for (int r = 1; r < MSFlexGrid1.rows(); ++r) {
         const std::string& state = MSFlexGrid1.textMatrix(r, 0);
         if (!state.empty()) first += record({html(state), "", "", num(MSFlexGrid1.textMatrix(r, 1)), "", ""});
     }
-    s += field("firstrecordset", first);
+    s += hiddenField("firstrecordset", first);
     std::string second;
     for (int r = 1; r <= MSFlexGrid2.rows() - 2; ++r)
         second += record({html(MSFlexGrid2.textMatrix(r, 0)), html(MSFlexGrid2.textMatrix(r, 1)),
                           html(MSFlexGrid2.textMatrix(r, 2)), num(MSFlexGrid2.textMatrix(r, 3)), "", "", "", ""});
-    s += field("secondrecordset", second);
+    s += hiddenField("secondrecordset", second);
     s += " </FORM></body></html>";
     return s + "\r\n";
 }
@@ -239,8 +198,7 @@ void frmavg::cmdFinalSubmit_Click() {
                          ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Submit")) != ui::Answer::Yes)
             return;
         // 8. The current volume, the output folder, the figures as numbers.
-        const std::string volume =
-            core::clsFileTransaction(app()).fillarray(app().inputFolder() + "volume.txt", "volume", ",").back();
+        const std::string volume = white::currentVolume(app());
         const std::string folder = outputFolder();
         for (const ui::TextBox* box : {&txtpubdays, &txtAvgCircForPubTown, &txtAvgCircForState})
             if (!core::isNumeric(box->text())) return;

@@ -14,43 +14,26 @@
 #include <vector>
 
 #include "forms/white/frmMultiple.h"
+#include "platform/programs.h"
+#include "support/pdftools.h"
+#include "support/testsupport.h"
 #include "ui/application.h"
 #include "ui/testing/testing.h"
 
 namespace multitest {
 
+using vlmtest::pdfText;
+using vlmtest::qpdfCheck;
+using vlmtest::readBytes;
+using vlmtest::writeBytes;
+
 using Entry = forms::frmMultiple::Entry;
 
 // A fresh program folder holding a copy of data/, removed afterwards.
-class ProgramFolder {
-public:
-    ProgramFolder() {
-        const std::filesystem::path base = std::filesystem::path(VLM_TEST_OUTPUT_DIR) / "white-multiple";
-        std::filesystem::create_directories(base);
-        std::string pattern = (base / "t-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-        std::filesystem::copy(std::string(VLM_SOURCE_DIR) + "/data", path_, std::filesystem::copy_options::recursive);
-    }
-    ~ProgramFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ProgramFolder(const ProgramFolder&) = delete;
-    ProgramFolder& operator=(const ProgramFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
+struct ProgramFolder : vlmtest::TempFolder {
+    ProgramFolder() : vlmtest::TempFolder("white-multiple") { vlmtest::copyInstallation(path()); }
 };
 
-inline std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // The certificate dialog as the form sees it: a hidden box naming the form to open.
 class AcceptValsStandIn : public ui::Form {
@@ -89,6 +72,7 @@ inline std::vector<std::string> items(const ui::ListControl& l) {
     for (int i = 0; i < l.listCount(); ++i) out.push_back(l.list(i));
     return out;
 }
+
 
 class MultipleTest : public ::testing::Test {
 protected:
@@ -179,6 +163,41 @@ protected:
                        "you won't be able to change any entry in Section I.",
                        "Section II", ui::Icon::None, ui::Answer::Yes);
         ui::testing::click(form().cmdSectionII);
+    }
+
+    // State, district and town as a member picks them: each list is filled when
+    // the focus leaves the one before.
+    void pickTown(const std::string& state, const std::string& district, const std::string& town) {
+        forms::frmMultiple& f = form();
+        ui::testing::choose(f.cmbSec2State, state);
+        ui::testing::focus(f.cmbSec2District);
+        ui::testing::choose(f.cmbSec2District, district);
+        ui::testing::focus(f.cmbSec2Town);
+        ui::testing::choose(f.cmbSec2Town, town);
+    }
+
+    // Picks the town, types its figures (values[c] for circulation c) and presses Add.
+    void addTown(const std::string& state, const std::string& district, const std::string& town,
+                 const std::vector<std::string>& values) {
+        pickTown(state, district, town);
+        typeRow(Entry::Section2, values);
+        ui::testing::click(form().cmdAddSec2);
+    }
+
+    // The Difference of a state and circulation in MSFlexGrid3 ("(none)" without a row).
+    std::string difference(const std::string& state, const std::string& circulation) {
+        const ui::Grid& g = form().MSFlexGrid3;
+        for (int r = 1; r < g.rows(); ++r)
+            if (g.textMatrix(r, 0) == state && g.textMatrix(r, 1) == circulation) return g.textMatrix(r, 3);
+        return "(none)";
+    }
+
+    // The row of MSFlexGrid2 holding the town (0 when none).
+    int townRow(const std::string& town) {
+        const ui::Grid& g = form().MSFlexGrid2;
+        for (int r = 1; r < g.rows(); ++r)
+            if (g.textMatrix(r, 2) == town) return r;
+        return 0;
     }
 
     void partialSave() {

@@ -17,48 +17,33 @@
 #include "platform/clock.h"
 #include "platform/programs.h"
 #include "ui/application.h"
+#include "support/pdftools.h"
+#include "support/testsupport.h"
 #include "ui/testing/testing.h"
 
 namespace avgtest {
+
+using vlmtest::pdfText;
+using vlmtest::qpdfCheck;
+using vlmtest::readBytes;
+using vlmtest::ScopedEnv;
+using vlmtest::writeBytes;
+
+// A fresh folder for one test, removed with everything in it afterwards.
+struct TempFolder : vlmtest::TempFolder {
+    TempFolder() : vlmtest::TempFolder("white") {}
+};
 
 namespace fs = std::filesystem;
 namespace t = ui::testing;
 using ui::Answer;
 using ui::Icon;
 
-inline std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 inline std::string fixturePath(const std::string& name) {
     return std::string(VLM_FIXTURES_DIR) + "/white/avg/" + name;
 }
 
-// A fresh folder for one test, removed with everything in it afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        const fs::path base = fs::path(VLM_TEST_OUTPUT_DIR) / "white";
-        fs::create_directories(base);
-        std::string pattern = (base / "avg-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // The installation copied into a program folder, its output folder in filepath.txt.
 struct Installation {
@@ -106,24 +91,6 @@ struct Program : Installation {
     std::string base(const Return& r = kPune) const { return input(r.cert + kPeriod + r.edition + "frmavg"); }
 };
 
-// Sets an environment variable for the lifetime of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(std::string name, const std::string& value) : name_(std::move(name)) {
-        if (const char* old = std::getenv(name_.c_str())) old_ = old, had_ = true;
-        ::setenv(name_.c_str(), value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (had_) ::setenv(name_.c_str(), old_.c_str(), 1);
-        else ::unsetenv(name_.c_str());
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    std::string name_, old_;
-    bool had_ = false;
-};
 
 // A folder of stand-in programs holding a browser that records its arguments
 // in browser.log.
@@ -212,20 +179,5 @@ inline std::vector<std::string> dataRows(const ui::Grid& g) {
     return out;
 }
 
-// `qpdf --check`: "" when the file passes.
-inline std::string qpdfCheck(const std::string& pdf) {
-    const platform::RunResult r = platform::runAndWait({"qpdf", "--check", pdf});
-    if (!r.started) return "qpdf did not start: " + r.error;
-    if (r.exitStatus != 0) return "qpdf exit " + std::to_string(r.exitStatus) + ": " + r.standardError;
-    return "";
-}
-
-// The text of a PDF in the order it is drawn.
-inline std::string pdfText(const std::string& pdf) {
-    const std::string txt = pdf + ".txt";
-    const platform::RunResult r = platform::runAndWait({"pdftotext", "-raw", pdf, txt});
-    EXPECT_TRUE(r.started && r.exitStatus == 0) << r.error << r.standardError;
-    return readBytes(txt);
-}
 
 }  // namespace avgtest

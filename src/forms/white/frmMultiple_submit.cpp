@@ -1,0 +1,242 @@
+// Final Submit of the multiple-days White Form: the PDF copy first, the checks
+// of Section II, then the printable copy "<key>MultiToPrint.htm", a last
+// partial save, the record for the organisation "<key>Multi.htm", and the offer
+// to open the printable copy in the browser.
+#include "core/clsCtrlAction.h"
+#include "core/clsFileTransaction.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "forms/white/frmMultiple.h"
+#include "forms/white/white_documents.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/programs.h"
+#include "ui/application.h"
+
+namespace forms {
+
+namespace {
+
+void focusIfPossible(ui::Control& c) {
+    if (c.effectivelyEnabled() && c.effectivelyVisible()) c.setFocus();
+}
+
+// A figure as a number: its value as the number rules give it, in plain form.
+std::string number(const std::string& text) { return core::plainNumber(core::numericValue(text)); }
+
+// The issue dates' keys in the record, Weekday to Saturday.
+const char* const kDateKeys[] = {"weekday", "sunday", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
+}  // namespace
+
+void frmMultiple::wireSubmit() { cmdFinalSubmit.Click = [this] { finalSubmit(); }; }
+
+void frmMultiple::finalSubmit() {
+    // The PDF copy, from the form as the click finds it, whatever follows.
+    try {
+        createPDF();
+    } catch (const platform::FileError& e) {
+        // An unreadable filepath.txt has shown its box, and without an output
+        // folder nothing further can be written. A copy that failed while it
+        // was written is reported, and the checks go on.
+        if (e.path() == app().inputFolder() + "filepath.txt") return;
+        app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+    }
+    try {
+        submitChecked();
+    } catch (const white::Reported&) {
+        // A document that could not be written has been reported.
+    } catch (const platform::FileError&) {
+        // The partial save, or a master file or filepath.txt that could not be
+        // read, has shown its box.
+    }
+}
+
+void frmMultiple::submitChecked() {
+    if (intBreakdownThreshold == 0) {
+        app().msgBox("Click Section II if you were in Section II when you last saved the form", ui::Buttons::OK,
+                     ui::Icon::Information, std::string("SectionII"));
+        return;
+    }
+    ui::Grid& towns = MSFlexGrid2;
+    if (towns.rows() < 3) {
+        app().msgBox("You cannot submit the form without inserting values for Section II", ui::Buttons::OK,
+                     ui::Icon::Critical, std::string("Insert Values for Section II"));
+        focusIfPossible(cmbSec2State);
+        return;
+    }
+
+    // The town of publication holds its Section I figures (Section I rows not
+    // yet submitted when its row was added could have changed since).
+    core::clsCtrlAction ca(app());
+    for (int r = 1; r <= towns.rows() - 2; ++r) {
+        if (!isPubTown(towns.textMatrix(r, 0), towns.textMatrix(r, 2))) continue;
+        for (int c = 0; c < kCirculations; ++c) {
+            const double sectionI = ca.GiveValue(box(c, Entry::TownOfPub).text());
+            if (sectionI > 0 && sectionI != ca.GiveValue(towns.textMatrix(r, 3 + c))) {
+                app().msgBox(std::string("Value for the circulation -> ") + kCirculationNames[c] +
+                                 " for Town of Publication -> " + lblTownName.caption() + " does not match",
+                             ui::Buttons::OK, ui::Icon::Information, std::string("Difference"));
+                return;
+            }
+        }
+    }
+
+    // The differences: the state of publication must be broken down in full;
+    // the other states' are shown and the submission goes on.
+    const ui::Grid& diffs = MSFlexGrid3;
+    std::string lines;
+    for (int r = 1; r < diffs.rows(); ++r) {
+        const std::string& difference = diffs.textMatrix(r, 3);
+        if (core::valueOf(difference) == 0) continue;
+        lines += "The value for the state " + diffs.textMatrix(r, 0) + " for circulation -> " +
+                 diffs.textMatrix(r, 1) + " does not match." + " The difference is " + difference;
+        if (core::equalsNoCase(diffs.textMatrix(r, 0), lblStateName.caption())) {
+            app().msgBox(lines, ui::Buttons::OK, ui::Icon::Information, std::string("Difference"));
+            focusIfPossible(cmbSec2Town);
+            return;
+        }
+        lines += "\r\n";
+    }
+    if (!lines.empty()) app().msgBox(lines, ui::Buttons::OK, ui::Icon::Information, std::string("Difference"));
+
+    if (app().msgBox("Do you want to submit the form?\r\nPlease check all the enteries before submitting the form.",
+                     ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Submit")) != ui::Answer::Yes)
+        return;
+
+    const std::string volume = white::currentVolume(app());
+    const std::string folder = white::outputFolder(app());
+    const std::string printable = platform::join(folder, fileKey() + "MultiToPrint.htm");
+    // The printable copy, the partial save of the submitted state, the record.
+    white::writeDocument(app(), printable, printableCopy());
+    core::clsFileTransaction(app()).DoPartialSave(*this, partialSaveBase());
+    intUnsavedChanges = 0;
+    white::writeDocument(app(), platform::join(folder, fileKey() + "Multi.htm"), recordForOrganisation(volume));
+
+    if (app().msgBox("Do you want to view or print the form you just filled in?", ui::Buttons::YesNo, ui::Icon::None,
+                     std::string("View/Print")) == ui::Answer::Yes) {
+        const std::string browser = txtPathToIE.text();
+        if (browser.empty()) {
+            app().msgBox("Application could not find path to Internet Explorer. Please view the report named " +
+                             printable,
+                         ui::Buttons::OK, ui::Icon::Information, std::string("Internet Explorer path missing"));
+            return;
+        }
+        const platform::StartResult started = platform::startDetached({browser, printable});
+        if (!started.started) {
+            app().msgBox(started.error, ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+            return;
+        }
+    }
+    unload();
+}
+
+// One line per item; the chosen circulations have a column each.
+std::string frmMultiple::printableCopy() const {
+    using white::html;
+    const std::string crlf = "\r\n";
+    std::vector<int> chosen;
+    for (int c = 0; c < kCirculations; ++c)
+        if (chkdays[c]->value() == 1) chosen.push_back(c);
+    const int n = static_cast<int>(chosen.size());
+    const std::string edition = html(lblTownName.caption());
+
+    std::string s;
+    s += "<HTML><TITLE>Velmora</TITLE><BODY>" + crlf;
+    s += "<div align=Center><u><table><tr><td bgcolor=lightblue font size=2 face=verdana><b>Velmora</b></td></tr>"
+         "<TR><TD><B>Details as submitted to the Velmora</B></TD></TR></table></u></div>" +
+         crlf;
+    s += "<DIV ALIGN=CENTER><table><tr><td>Certificate Number:</TD><TD>" + html(lblCertNum.caption()) +
+         "</td></tr><TR><TD>Name of the publication:</TD><TD>" + html(lblPubName.caption()) +
+         "</TD></TR><tr><td>Edition:</TD><TD>" + edition + "</td></tr><tr><td>Audit Period:</TD><TD>" +
+         html(lblauditperiod.caption()) + "</td></tr></table></DIV>" + crlf;
+    s += "<div align=center>" + crlf;
+    s += "<font face=times New roman color=blue>Statewise distribution in India and outside India</font>" + crlf;
+    s += "<table border=1><tr border=1><td COLSPAN=3></td>" + crlf;
+    for (int c : chosen) s += "<TD ALIGN=CENTER>" + html(chkdays[c]->caption()) + "</TD>" + crlf;
+    s += "</tr>" + crlf;
+    s += "<tr border=1><td COLSPAN=3>In the Town of Publication<BR><B>" + edition + "</B></td>" + crlf;
+    for (int c : chosen) s += "<TD VALIGN=BOTTOM ALIGN=RIGHT>" + html(box(c, Entry::TownOfPub).text()) + "</TD>" + crlf;
+    s += "</tr>" + crlf;
+    s += "<tr border=1><td COLSPAN=3>In the State of Publication<BR><B>" + html(lblStateName.caption()) + "</B></td>" +
+         crlf;
+    for (int c : chosen)
+        s += "<TD VALIGN=BOTTOM ALIGN=RIGHT>" + html(box(c, Entry::StateOfPub).text()) + "</TD>" + crlf;
+    s += "</tr>" + crlf;
+    s += "<tr border=1><td colspan=" + std::to_string(n + 3) + ">In other States</td></tr>" + crlf;
+    const ui::Grid& states = MSFlexGrid1;
+    for (int r = 1; r <= states.rows() - 2; ++r) {
+        s += "<tr border=1>" + crlf;
+        s += "<td COLSPAN=3>" + html(states.textMatrix(r, 0)) + "</td>" + crlf;
+        for (int c : chosen) s += "<td align=right>" + number(states.textMatrix(r, 1 + c)) + "</td>" + crlf;
+        s += "</tr>" + crlf;
+    }
+    s += "<tr><td COLSPAN=3>Average Net Paid Circulation</td>" + crlf;
+    s += "<td ALIGN=right><B>" + html(lblavgpdcir.caption()) + "</B></td><td COLSPAN=" + std::to_string(n - 1) +
+         ">&nbsp;</td></tr>" + crlf;
+    s += "<TR><TD COLSPAN=" + std::to_string(n + 3) + "></TD</TR>" + crlf;
+    s += "<tr><td COLSPAN=" + std::to_string(n + 3) +
+         "><B><FONT face=arial  size=2 color= #0000a5>Townwise distribution (Section B)</FONT></B></td></tr>" + crlf;
+    const ui::Grid& towns = MSFlexGrid2;
+    for (int r = 1; r <= towns.rows() - 2; ++r) {
+        s += "<tr>" + crlf;
+        for (int col = 0; col < 3; ++col) s += "<td nowrap>" + html(towns.textMatrix(r, col)) + "</td>" + crlf;
+        for (int c : chosen) s += "<td align=right>" + html(towns.textMatrix(r, 3 + c)) + "</td>" + crlf;
+        s += "</tr>" + crlf;
+    }
+    s += "</table></DIV>" + crlf;
+    s += "</BODY></HTML>" + crlf;
+    return s;
+}
+
+// One line: the opening, fourteen hidden fields, the end of the form. Every
+// field of a record set's record is followed by "|", the record by "%#%".
+std::string frmMultiple::recordForOrganisation(const std::string& volume) const {
+    using white::hiddenField;
+    using white::html;
+    const std::string cert = html(lblCertNum.caption()), edition = html(lblTownName.caption());
+    std::string s = white::recordOpening(lblCertNum.caption(), lblPubName.caption(), lblTownName.caption());
+    s += hiddenField("certno", cert);
+    s += hiddenField("edition", edition);
+    s += hiddenField("period", html(volume));
+    s += hiddenField("pubtown", edition);
+    s += "<INPUT name=pubtst type=hidden Value =\"" + html(lblStateName.caption()) + "\">";
+    s += hiddenField("pubtdst", html(lblDistrictName.caption()));
+
+    std::string days;
+    for (int c = 0; c < kCirculations; ++c) {
+        const std::string& text = box(c, Entry::PubDays).text();
+        days += (core::numericValue(text) > 0 ? html(text) : std::string("-")) + "|";
+    }
+    s += hiddenField("publday", days + "%#%");
+    s += hiddenField("nettot1", html(lblavgpdcir.caption()));
+    s += hiddenField("status", "MULTI");
+
+    auto figures = [this](Entry e) {
+        std::string record;
+        for (int c = 0; c < kCirculations; ++c) record += number(box(c, e).text()) + "|";
+        return record + "%#%";
+    };
+    s += hiddenField("townpubrecordset", figures(Entry::TownOfPub));
+    s += hiddenField("stpubrecordset", figures(Entry::StateOfPub));
+
+    auto records = [](const ui::Grid& g, int lastCol) {
+        std::string out;
+        for (int r = 1; r <= g.rows() - 2; ++r) {
+            for (int col = 0; col <= lastCol; ++col) out += html(g.textMatrix(r, col)) + "|";
+            out += "%#%";
+        }
+        return out;
+    };
+    s += hiddenField("firstrecordset", records(MSFlexGrid1, 9));
+    s += hiddenField("secondrecordset", records(MSFlexGrid2, 11));
+
+    std::string dates;
+    for (int c = 1; c < kCirculations; ++c)
+        dates += std::string(kDateKeys[c - 1]) + "|" + html(circ_[c].dateLabel->caption()) + "%#%";
+    s += hiddenField("isdaterecordset", dates);
+    s += " </FORM></body></html>\r\n";
+    return s;
+}
+
+}  // namespace forms

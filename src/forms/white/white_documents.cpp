@@ -1,0 +1,83 @@
+#include "forms/white/white_documents.h"
+
+#include "core/clsFileTransaction.h"
+#include "pdf/qelPDF.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "ui/application.h"
+
+namespace forms::white {
+
+std::string html(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (char c : value) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string outputFolder(ui::Application& app) {
+    return core::clsFileTransaction(app).GetFileContent(app.inputFolder() + "filepath.txt").at(0);
+}
+
+std::string currentVolume(ui::Application& app) {
+    return core::clsFileTransaction(app).fillarray(app.inputFolder() + "volume.txt", "volume", ",").back();
+}
+
+std::string recordOpening(const std::string& certNo, const std::string& pubName, const std::string& edition) {
+    std::string s;
+    s += "<!" + std::string(27, '-') + " VELMORA " + std::string(25, '-');
+    s += std::string(25, '-') + " AREA BREAKDOWN STATEMENT " + std::string(25, '-');
+    s += "--!>";
+    s += "<HTML><Title>Velmora</Title>";
+    s += "<Body><DIV align=Center>For Velmora</div>";
+    s += "<DIV align=Center bgcolor=gray><B>Certificate Number:" + html(certNo) + "</B></div><BR>";
+    s += "<DIV align=Center bgcolor=gray><B>Name of the publication:" + html(pubName) + "</B></div><BR>";
+    s += "<DIV align=Center bgcolor=gray><B>Edition:" + html(edition) + "</B></div><BR>";
+    s += "<DIV align=Center><B>Please send this file to the Velmora</B></div>";
+    s += "<FORM>";
+    return s;
+}
+
+std::string hiddenField(const std::string& name, const std::string& value) {
+    return "<INPUT name=" + name + " type=hidden value=\"" + value + "\">";
+}
+
+void writeDocument(ui::Application& app, const std::string& path, const std::string& text) {
+    try {
+        platform::writeFile(path, text);
+    } catch (const platform::FileError& e) {
+        app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        throw Reported();
+    }
+}
+
+void beginPdf(qelPDF& pdf, ui::Application& app, const std::string& file) {
+    pdf.PDFTitle("White Form PDF Document");
+    pdf.PDFFileName(file);
+    pdf.PDFLoadAfm(platform::join(app.path(), "Fonts"));
+    pdf.PDFSetLayoutMode(3);
+    pdf.PDFFormatPage(0);
+    pdf.PDFOrientation(1);
+    pdf.PDFSetUnit(0);
+    pdf.PDFBeginDoc();
+}
+
+PdfFlow::PdfFlow(qelPDF& pdf, double top, double cellHeight)
+    : y(top), pdf_(pdf), top_(top), cellHeight_(cellHeight), foot_(pdf.PDFGetPageHeight() - top) {}
+
+void PdfFlow::room(double extent) {
+    if (y + extent + cellHeight_ <= foot_) return;
+    pdf_.PDFEndPage();
+    pdf_.PDFNewPage();
+    y = top_;
+}
+
+}  // namespace forms::white

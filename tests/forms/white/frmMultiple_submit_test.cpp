@@ -1,0 +1,515 @@
+// Final Submit of the multiple-days White Form: a whole return walked from the
+// main window's menu and the certificate dialog to the two HTML documents, the
+// PDF copy and the partial-save set; the refusals of the submission, the
+// browser, HTML escaping, a failed write, and the PDF's lines and pages.
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <optional>
+#include <regex>
+#include <thread>
+
+#include "forms/white/register.h"
+#include "frmMultiple_test_util.h"
+#include "shell/register.h"
+#include "support/testsupport.h"
+
+using namespace multitest;
+namespace fs = std::filesystem;
+namespace t = ui::testing;
+using ui::Answer;
+using ui::Icon;
+
+namespace {
+
+const std::string kKey = "1005July-December 2026Kolkata";
+const char* const kSetFiles[] = {"Labels.txt", "TextBoxes.txt", "CommandButtons.txt", "Frames.txt", "Grids.txt",
+                                 "Gridvals.txt", "List.txt",   "checkbox.txt",       "dtpicker.txt"};
+
+std::string fixturePath(const std::string& name) { return vlmtest::fixturePath("white/multiple/" + name); }
+
+// A folder of stand-in programs holding a browser that records its arguments.
+std::string standInBrowser(const std::string& bin) {
+    fs::create_directories(bin);
+    const std::string browser = bin + "/xdg-open";
+    vlmtest::writeScript(browser, "printf '%s\\n' \"$@\" > '" + bin + "/browser.log'\n");
+    return browser;
+}
+
+std::string waitForFile(const std::string& path) {
+    for (int i = 0; i < 200 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return readBytes(path);
+}
+
+// The value of a hidden field of the record.
+std::string fieldValue(const std::string& record, const std::string& name) {
+    const std::string opening = "<INPUT name=" + name + " type=hidden value=\"";
+    const size_t at = record.find(opening);
+    if (at == std::string::npos) return "(missing)";
+    const size_t from = at + opening.size();
+    return record.substr(from, record.find('"', from) - from);
+}
+
+// A word of a PDF with its box (points from the top left corner of the page).
+struct Word {
+    std::string text;
+    double xMin, yMin, xMax;
+};
+
+// The words of a PDF in the order drawn.
+std::vector<Word> pdfWords(const std::string& pdf) {
+    const std::string html = pdf + ".html";
+    EXPECT_EQ(platform::runAndWait({"pdftotext", "-bbox", pdf, html}).exitStatus, 0);
+    const std::string boxes = readBytes(html);
+    const std::regex word("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
+    std::vector<Word> out;
+    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator(); ++it)
+        out.push_back({(*it)[4], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3])});
+    return out;
+}
+
+}  // namespace
+
+class MultipleSubmit : public MultipleTest {
+protected:
+    std::string out = folder.path() + "/out";
+
+    MultipleSubmit() {
+        fs::create_directories(out);
+        writeBytes(input("filepath.txt"), out + "\r\n");
+    }
+
+    std::string output(const std::string& name) const { return out + "/" + name; }
+
+    // The documents in the output folder (the text files of the PDF checks left out).
+    std::vector<std::string> outputs() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(out))
+            if (e.path().extension() != ".txt" && e.path().extension() != ".html")
+                names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // Section I for Average, Weekday and Sunday, Kerala (450, Weekday empty,
+    // 200), Section II; West Bengal broken down in full into the town of
+    // publication, Howrah and Other Places; Kerala only in part.
+    forms::frmMultiple& ready() {
+        forms::frmMultiple& f = open();
+        sectionOne();
+        addOtherState("Southern Zone", "Kerala", {"450", "", "200"});
+        openSectionII();
+        addTown("West Bengal", "Kolkata", "Kolkata", {"500", "400", "300"});
+        addTown("West Bengal", "Howrah", "Howrah", {"700", "500", "400"});
+        addTown("West Bengal", "Kolkata", "Other Places", {"300", "300", "200"});
+        addTown("Kerala", "Ernakulam", "Kochi", {"450"});
+        return f;
+    }
+
+    void expectConfirm(Answer a) {
+        dialogs.expect("Do you want to submit the form?\r\nPlease check all the enteries before submitting the form.",
+                       "Confirm Submit", Icon::None, a);
+    }
+    void expectKeralaSunday() {
+        dialogs.expect("The value for the state Kerala for circulation -> Sunday does not match. The difference is "
+                       "200\r\n",
+                       "Difference", Icon::Information);
+    }
+};
+
+// A whole return as a member walks it: the main window's White Form menu, the
+// certificate dialog, Section I for Average and Sunday, three other states,
+// Section II with its refusals, a deletion and edits, Final Submit twice.
+TEST_F(MultipleSubmit, AWholeReturn) {
+    const std::string bin = folder.path() + "/bin";
+    const std::string browser = standInBrowser(bin);
+    auto path = std::make_optional<vlmtest::ScopedEnv>("PATH", bin);
+    shell::registerForms(*app);
+    forms::registerWhiteForms(*app);
+
+    // The main window, its White Form menu, the certificate dialog.
+    ui::Form& main = *app->formByName("frmMainmdi");
+    app->dispatch([&] { main.show(); });
+    t::menu(main.control<ui::Menu>("mnuwhitefrm"));
+    ui::Form& dialog = *app->loadedForm("frmAcceptVals");
+    t::type(dialog.control<ui::TextBox>("txtCertNum"), "1005");
+    t::click(dialog.control<ui::CommandButton>("cmdSubmit"));
+    t::type(dialog.control<ui::TextBox>("txtPwd"), "Daybreak@JD26");
+    dialogs.expect("Please select Edition", "prjVLM", Icon::None);
+    t::click(dialog.control<ui::CommandButton>("cmdSubmit"));
+    for (ui::Control* o : dialog.elements("opt"))
+        if (static_cast<ui::OptionButton*>(o)->caption() == "Kolkata") t::click(*o);
+    t::click(dialog.control<ui::CommandButton>("cmdSubmit"));
+    ASSERT_TRUE(loaded());
+    forms::frmMultiple& f = form();
+    EXPECT_TRUE(f.isActive());
+    EXPECT_EQ(app->loadedForm("frmAcceptVals"), nullptr);
+    EXPECT_EQ(f.txtPathToIE.text(), browser);
+    EXPECT_EQ(f.lblPubName.caption(), "Eastern Daybreak");
+
+    // Section I: Average and Sunday.
+    chooseCirculations({2});
+    typeRow(Entry::TownOfPub, {"500", "", "300"});
+    t::click(f.cmdTownOfPubSubmit);
+    typeRow(Entry::PubDays, {"26", "", "4"});
+    t::click(f.cmdSubForNumPubDays);
+    t::pick(*f.circulation(2).picker, platform::DateTime{2026, 12, 20});
+    t::click(f.cmdSubmitForDates);
+    typeRow(Entry::StateOfPub, {"1000", "", "600"});
+    t::click(f.cmdSubForStateOfPub);
+
+    // Other states; Goa stays below the threshold of 100.
+    addOtherState("Southern Zone", "Kerala", {"450", "", "200"});
+    addOtherState("Eastern Zone", "Assam", {"120", "", "80"});
+    addOtherState("Western Zone", "Goa", {"50", "", "0"});
+    EXPECT_EQ(f.lblavgpdcir.caption(), "2120");
+
+    // Section II.
+    openSectionII();
+    EXPECT_EQ(items(f.cmbSec2State), (std::vector<std::string>{"Select a State", "West Bengal", "Kerala", "Assam"}));
+    auto refused = [&](const std::string& message) { dialogs.expect(message, "Values", Icon::Information); };
+    refused("You cannot enter value  450. It has to be equal to 500");
+    addTown("West Bengal", "Kolkata", "Kolkata", {"450", "", "300"});
+    typeRow(Entry::Section2, {"500"});
+    t::click(f.cmdAddSec2);
+    refused("You cannot enter value less than 100");
+    addTown("West Bengal", "Howrah", "Howrah", {"50"});
+    typeRow(Entry::Section2, {"300", "", "200"});
+    t::click(f.cmdAddSec2);
+    refused("You cannot enter value more than 700");
+    addTown("West Bengal", "Nadia", "Kalyani", {"800", "", "350"});
+    typeRow(Entry::Section2, {"400"});
+    t::click(f.cmdAddSec2);
+    addTown("West Bengal", "Kolkata", "Other Places", {"300", "", "50"});
+    EXPECT_EQ(difference("West Bengal", "Average"), "0");
+    EXPECT_EQ(difference("West Bengal", "Sunday"), "0");
+    addTown("Kerala", "Ernakulam", "Kochi", {"300", "", "150"});
+    refused("You cannot enter value less than 100");
+    addTown("Kerala", "Ernakulam", "Other Places", {"50"});
+    typeRow(Entry::Section2, {"150"});
+    t::click(f.cmdAddSec2);
+    addTown("Assam", "Kamrup Metropolitan", "Guwahati", {"120"});
+    dialogs.expect("You have already entered value for West Bengal -> Howrah -> Howrah", "prjVLM", Icon::None);
+    addTown("West Bengal", "Howrah", "Howrah", {"100"});
+    t::type(box(0, Entry::Section2), "");
+
+    // A deletion gives Kochi's figures back to Kerala.
+    t::clickCell(f.MSFlexGrid2, townRow("Kochi"), 0);
+    dialogs.expect("Do you want to delete values for State -> Kerala District -> Ernakulam Town -> Kochi",
+                   "Confirm Delete", Icon::None, Answer::Yes);
+    t::click(f.cmdDelSec2);
+    EXPECT_EQ(difference("Kerala", "Average"), "300");
+    EXPECT_EQ(difference("Kerala", "Sunday"), "200");
+
+    // An edit leaves 50 of West Bengal's Sunday unallotted: Final Submit refuses.
+    auto startEdit = [&](const std::string& town, int col, const std::string& question) {
+        t::clickCell(f.MSFlexGrid2, townRow(town), col);
+        dialogs.expect(question, "Confirm Edit", Icon::None, Answer::Yes);
+        t::click(f.cmdEditSec2);
+    };
+    auto update = [&](const std::string& figure) {
+        t::type(f.txtEditSec2, figure);
+        t::click(f.cmdEditSec2);
+    };
+    auto edit = [&](const std::string& town, int col, const std::string& question, const std::string& figure) {
+        startEdit(town, col, question);
+        update(figure);
+    };
+    edit("Kalyani", 5,
+         "Do you want to edit value 350 for circulation -> Sunday for State -> West Bengal District -> Nadia Town -> "
+         "Kalyani",
+         "300");
+    EXPECT_EQ(difference("West Bengal", "Sunday"), "50");
+    dialogs.expect("The value for the state West Bengal for circulation -> Sunday does not match. The difference is 50",
+                   "Difference", Icon::Information);
+    t::click(f.cmdFinalSubmit);
+    EXPECT_EQ(app->focused(), &f.cmbSec2Town);
+    EXPECT_EQ(outputs(), (std::vector<std::string>{kKey + "MultiToPrint.pdf"}));
+
+    // Other Places takes the 50; Howrah cannot grow any more.
+    edit("Other Places", 5,
+         "Do you want to edit value 50 for circulation -> Sunday for State -> West Bengal District -> Kolkata Town -> "
+         "Other Places",
+         "100");
+    EXPECT_EQ(difference("West Bengal", "Sunday"), "0");
+    startEdit("Howrah", 3,
+              "Do you want to edit value 300 for circulation -> Average for State -> West Bengal District -> Howrah "
+              "Town -> Howrah");
+    dialogs.expect("You Cannot enter this value.", "Negative Value", Icon::Information);
+    update("400");
+    update("300");
+    EXPECT_EQ(f.cmdEditSec2.caption(), "Edit");
+
+    // Final Submit: Kerala's differences are shown, and the submission goes on.
+    dialogs.expect("The value for the state Kerala for circulation -> Average does not match. The difference is 300\r\n"
+                   "The value for the state Kerala for circulation -> Sunday does not match. The difference is 200\r\n",
+                   "Difference", Icon::Information);
+    expectConfirm(Answer::Yes);
+    dialogs.expect("Do you want to view or print the form you just filled in?", "View/Print", Icon::None, Answer::Yes);
+    t::click(f.cmdFinalSubmit);
+    EXPECT_FALSE(loaded());  // closed without asking to save
+    path.reset();
+
+    for (const auto& b : dialogs.boxes()) {
+        const bool question = b.title == "Confirm Submit" || b.title == "View/Print" || b.title == "Confirm Edit" ||
+                              b.title == "Confirm Delete" || b.title == "Section II";
+        EXPECT_EQ(b.buttons, question ? ui::Buttons::YesNo : ui::Buttons::OK) << b.title;
+    }
+
+    // The documents, byte for byte.
+    EXPECT_EQ(outputs(),
+              (std::vector<std::string>{kKey + "Multi.htm", kKey + "MultiToPrint.htm", kKey + "MultiToPrint.pdf"}));
+    const std::string record = readBytes(output(kKey + "Multi.htm"));
+    EXPECT_EQ(readBytes(output(kKey + "MultiToPrint.htm")), readBytes(fixturePath("walk_MultiToPrint.htm")));
+    EXPECT_EQ(record, readBytes(fixturePath("walk_Multi.htm")));
+    // Every field of a record is followed by "|", so each record ends in "|%#%";
+    // the circulations not chosen are there too.
+    EXPECT_EQ(fieldValue(record, "publday"), "26|-|4|-|-|-|-|-|-|%#%");
+    EXPECT_EQ(fieldValue(record, "townpubrecordset"), "500|0|300|0|0|0|0|0|0|%#%");
+    EXPECT_EQ(fieldValue(record, "stpubrecordset"), "1000|0|600|0|0|0|0|0|0|%#%");
+    EXPECT_EQ(fieldValue(record, "firstrecordset"),
+              "Kerala|450||200|||||||%#%Assam|120||80|||||||%#%Goa|50||0|||||||%#%");
+    EXPECT_EQ(fieldValue(record, "isdaterecordset"),
+              "weekday|-%#%sunday|20/12/2026%#%Mon|-%#%Tue|-%#%Wed|-%#%Thu|-%#%Fri|-%#%Sat|-%#%");
+    const std::string towns = fieldValue(record, "secondrecordset");
+    EXPECT_TRUE(towns.ends_with("%#%Assam|Kamrup Metropolitan|Guwahati|120|0|0|0|0|0|0|0|0|%#%")) << towns;
+    size_t records = 0;
+    for (size_t at = towns.find("|%#%"); at != std::string::npos; at = towns.find("|%#%", at + 1)) ++records;
+    EXPECT_EQ(records, 6u);
+
+    const std::string pdf = output(kKey + "MultiToPrint.pdf");
+    EXPECT_EQ(qpdfCheck(pdf), "");
+    EXPECT_EQ(pdfText(pdf), readBytes(fixturePath("walk_pdf.txt")));
+
+    // The partial-save set holds the submitted state (paths of this run read "<program>").
+    for (const char* file : kSetFiles) {
+        std::string saved = readBytes(base() + file);
+        for (size_t at; (at = saved.find(folder.path())) != std::string::npos;)
+            saved.replace(at, folder.path().size(), "<program>");
+        EXPECT_EQ(saved, readBytes(fixturePath(std::string("walk_set_") + file))) << file;
+    }
+
+    // The browser got the printable copy as one argument.
+    EXPECT_EQ(waitForFile(bin + "/browser.log"), output(kKey + "MultiToPrint.htm") + "\n");
+}
+
+// Reopened from its saved set, the form waits for Section II; the PDF copy is
+// written all the same.
+TEST_F(MultipleSubmit, AfterAReopeningSectionIIMustBePressedAgain) {
+    forms::frmMultiple& f = ready();
+    partialSave();
+    t::close(f);
+    forms::frmMultiple& g = reopen();
+    dialogs.expect("Click Section II if you were in Section II when you last saved the form", "SectionII",
+                   Icon::Information);
+    t::click(g.cmdFinalSubmit);
+    EXPECT_EQ(outputs(), (std::vector<std::string>{kKey + "MultiToPrint.pdf"}));
+    EXPECT_EQ(qpdfCheck(output(kKey + "MultiToPrint.pdf")), "");
+    EXPECT_TRUE(loaded());
+
+    openSectionII();
+    expectKeralaSunday();
+    expectConfirm(Answer::No);
+    t::click(g.cmdFinalSubmit);
+    EXPECT_EQ(outputs(), (std::vector<std::string>{kKey + "MultiToPrint.pdf"}));
+}
+
+TEST_F(MultipleSubmit, WithoutTownsOnlyThePdfIsWritten) {
+    forms::frmMultiple& f = open();
+    sectionOne();
+    openSectionII();
+    dialogs.expect("You cannot submit the form without inserting values for Section II",
+                   "Insert Values for Section II", Icon::Critical);
+    t::click(f.cmdFinalSubmit);
+    EXPECT_EQ(outputs(), (std::vector<std::string>{kKey + "MultiToPrint.pdf"}));
+    EXPECT_EQ(app->focused(), &f.cmbSec2State);
+    EXPECT_EQ(f.intUnsavedChanges, 1);
+}
+
+// Section II opened before the town of publication's Section I row was
+// submitted holds no difference rows for it: the submission compares its row
+// with the Section I figures.
+TEST_F(MultipleSubmit, TheTownOfPublicationIsCheckedAgainstSectionI) {
+    forms::frmMultiple& f = open();
+    chooseCirculations({1, 2});
+    openSectionII();
+    addTown("West Bengal", "Kolkata", "Kolkata", {"500", "400", "250"});
+    typeRow(Entry::TownOfPub, {"500", "400", "300"});
+    t::click(f.cmdTownOfPubSubmit);
+    dialogs.expect("Value for the circulation -> Sunday for Town of Publication -> Kolkata does not match",
+                   "Difference", Icon::Information);
+    t::click(f.cmdFinalSubmit);
+    EXPECT_EQ(outputs(), (std::vector<std::string>{kKey + "MultiToPrint.pdf"}));
+}
+
+TEST_F(MultipleSubmit, WithoutABrowserTheMemberIsToldWhereTheCopyIs) {
+    forms::frmMultiple& f = ready();
+    t::clickCell(f.MSFlexGrid2, townRow("Kochi"), 0);
+    dialogs.expect(Answer::Yes);
+    t::click(f.cmdDelSec2);
+    addTown("Kerala", "Ernakulam", "Kochi", {"450", "", "200"});
+    f.txtPathToIE.setText("");
+    // All differences 0: no Difference box.
+    expectConfirm(Answer::Yes);
+    dialogs.expect(Answer::Yes);
+    dialogs.expect("Application could not find path to Internet Explorer. Please view the report named " +
+                       output(kKey + "MultiToPrint.htm"),
+                   "Internet Explorer path missing", Icon::Information);
+    t::click(f.cmdFinalSubmit);
+    EXPECT_TRUE(loaded());  // the form stays open
+    EXPECT_EQ(f.intUnsavedChanges, 0);
+    EXPECT_EQ(outputs(),
+              (std::vector<std::string>{kKey + "Multi.htm", kKey + "MultiToPrint.htm", kKey + "MultiToPrint.pdf"}));
+    EXPECT_NE(readBytes(output(kKey + "MultiToPrint.htm")).find("</table></DIV>\r\n</BODY></HTML>\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(fs::exists(base() + "Labels.txt"));
+    // Closing now asks nothing: the submission saved the form.
+    t::close(f);
+    EXPECT_FALSE(loaded());
+}
+
+TEST_F(MultipleSubmit, NoToTheViewQuestionClosesTheForm) {
+    forms::frmMultiple& f = ready();
+    expectKeralaSunday();
+    expectConfirm(Answer::Yes);
+    dialogs.expect("Do you want to view or print the form you just filled in?", "View/Print", Icon::None, Answer::No);
+    t::click(f.cmdFinalSubmit);
+    EXPECT_FALSE(loaded());
+    EXPECT_EQ(outputs().size(), 3u);
+}
+
+TEST_F(MultipleSubmit, ValuesAreEscapedInTheHtmlDocuments) {
+    std::string members = readBytes(input("validmem.txt"));
+    const std::string name = "Eastern Daybreak";
+    members.replace(members.find(name), name.size(), "Daybreak & Sons <\"Eastern\">");
+    writeBytes(input("validmem.txt"), members);
+    forms::frmMultiple& f = ready();
+    expectKeralaSunday();
+    expectConfirm(Answer::Yes);
+    dialogs.expect(Answer::No);
+    t::click(f.cmdFinalSubmit);
+
+    const std::string escaped = "Daybreak &amp; Sons &lt;&quot;Eastern&quot;&gt;";
+    const std::string copy = readBytes(output(kKey + "MultiToPrint.htm"));
+    const std::string record = readBytes(output(kKey + "Multi.htm"));
+    EXPECT_NE(copy.find("<TD>" + escaped + "</TD>"), std::string::npos);
+    EXPECT_NE(record.find("Name of the publication:" + escaped + "</B>"), std::string::npos);
+    EXPECT_EQ(copy.find("Daybreak & Sons"), std::string::npos);
+    EXPECT_EQ(record.find("Daybreak & Sons"), std::string::npos);
+    // The PDF prints the name as it is.
+    EXPECT_NE(pdfText(output(kKey + "MultiToPrint.pdf")).find("Daybreak & Sons <\"Eastern\">"), std::string::npos);
+}
+
+TEST_F(MultipleSubmit, AFailedWriteIsReportedAndTheSubmissionEndsThere) {
+    forms::frmMultiple& f = ready();
+    fs::create_directory(output(kKey + "MultiToPrint.htm"));  // a folder where the copy goes
+    expectKeralaSunday();
+    expectConfirm(Answer::Yes);
+    dialogs.expect(Answer::OK);
+    t::click(f.cmdFinalSubmit);
+    EXPECT_EQ(dialogs.last().title, "Error");
+    EXPECT_EQ(dialogs.last().icon, Icon::Critical);
+    EXPECT_NE(dialogs.last().text.find(output(kKey + "MultiToPrint.htm")), std::string::npos);
+    EXPECT_FALSE(fs::exists(output(kKey + "Multi.htm")));
+    EXPECT_FALSE(fs::exists(base() + "Labels.txt"));
+    EXPECT_EQ(f.intUnsavedChanges, 1);
+    EXPECT_TRUE(loaded());
+}
+
+// An other state takes ten lines 10 points apart (its name, then Average to
+// Saturday, blank for a circulation not chosen); the average line follows one
+// line further down, the Section B heading two lines after it.
+TEST_F(MultipleSubmit, ThePdfCopyPlacesItsLines) {
+    forms::frmMultiple& f = open();
+    chooseCirculations({2});
+    typeRow(Entry::TownOfPub, {"500", "", "300"});
+    t::click(f.cmdTownOfPubSubmit);
+    // The last drawn word of each text.
+    auto words = [&] {
+        app->dispatch([&] { f.createPDF(); });
+        std::map<std::string, Word> last;
+        for (const Word& w : pdfWords(output(kKey + "MultiToPrint.pdf"))) last.insert_or_assign(w.text, w);
+        return last;
+    };
+    auto top = [](const std::map<std::string, Word>& m, const std::string& w) { return m.at(w).yMin; };
+    std::map<std::string, Word> page = words();
+    EXPECT_DOUBLE_EQ(top(page, "Net") - top(page, "In"), 20);
+    EXPECT_DOUBLE_EQ(top(page, "Townwise") - top(page, "Net"), 20);
+
+    addOtherState("Southern Zone", "Kerala", {"400", "", "200"});
+    page = words();
+    EXPECT_DOUBLE_EQ(top(page, "Kerala") - top(page, "In"), 10);
+    EXPECT_DOUBLE_EQ(top(page, "400") - top(page, "Kerala"), 10);
+    EXPECT_DOUBLE_EQ(top(page, "200") - top(page, "Kerala"), 30);
+    EXPECT_DOUBLE_EQ(top(page, "Net") - top(page, "Kerala"), 110);
+    // The average figure stands clear of its caption, on its line.
+    ASSERT_EQ(f.lblavgpdcir.caption(), "900");
+    EXPECT_GT(page.at("900").xMin, page.at("Circulation").xMax);
+    EXPECT_DOUBLE_EQ(top(page, "900"), top(page, "Net"));
+    // The zone column is never written; the audit period only names the file.
+    EXPECT_EQ(page.count("Zone"), 0u);
+    EXPECT_EQ(page.count("July-December"), 0u);
+}
+
+// The lines of a long copy go on further pages; none is drawn past the foot.
+TEST_F(MultipleSubmit, ALongPdfStartsNewPages) {
+    forms::frmMultiple& f = open();
+    chooseCirculations({1, 2, 3, 4, 5, 6, 7, 8});
+    auto fill = [](ui::Grid& g, int rows, auto row) {
+        for (int i = 0; i < rows; ++i) {
+            g.addItem("");
+            const std::vector<std::string> cells = row(i);
+            for (int c = 0; c < g.cols(); ++c) g.setTextMatrix(g.rows() - 2, c, cells[static_cast<size_t>(c)]);
+        }
+    };
+    fill(f.MSFlexGrid1, 12, [](int i) {
+        std::vector<std::string> cells{"State " + std::to_string(i)};
+        for (int c = 0; c < 9; ++c) cells.push_back(std::to_string(1000 + 10 * i + c));
+        cells.push_back("Southern Zone");
+        return cells;
+    });
+    fill(f.MSFlexGrid2, 40, [](int i) {
+        std::vector<std::string> cells{"West Bengal", "Howrah", "Town " + std::to_string(i)};
+        for (int c = 0; c < 9; ++c) cells.push_back(std::to_string(100 * i + c));
+        return cells;
+    });
+    app->dispatch([&] { f.createPDF(); });
+    const std::string pdf = output(kKey + "MultiToPrint.pdf");
+    EXPECT_EQ(qpdfCheck(pdf), "");
+
+    // Every line, in order.
+    const std::string text = pdfText(pdf);
+    size_t at = 0;
+    for (int i = 0; i < 12; ++i)
+        for (int c = -1; c < 9; ++c) {
+            const std::string line = c < 0 ? "State " + std::to_string(i) : std::to_string(1000 + 10 * i + c);
+            const size_t next = text.find(line + "\n", at);
+            ASSERT_NE(next, std::string::npos) << line;
+            at = next;
+        }
+    at = text.find("Townwise distribution (Section B)", at);
+    ASSERT_NE(at, std::string::npos);
+    for (int i = 0; i < 40; ++i) {
+        size_t next = text.find("West Bengal Howrah Town " + std::to_string(i) + "\n", at);
+        ASSERT_NE(next, std::string::npos) << i;
+        for (int c = 0; c < 9; ++c) {
+            next = text.find("\n" + std::to_string(100 * i + c) + "\n", next);
+            ASSERT_NE(next, std::string::npos) << i << " " << c;
+        }
+        at = next;
+    }
+    EXPECT_GE(std::count(text.begin(), text.end(), '\f'), 5);  // at least five pages
+
+    // Nothing below the foot of an A4 page (842 points).
+    const std::string html = pdf + ".html";
+    ASSERT_EQ(platform::runAndWait({"pdftotext", "-bbox", pdf, html}).exitStatus, 0);
+    const std::string boxes = readBytes(html);
+    const std::regex yMax("yMax=\"([0-9.]+)\"");
+    int words = 0;
+    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), yMax); it != std::sregex_iterator(); ++it) {
+        EXPECT_LE(std::stod((*it)[1]), 842.0);
+        ++words;
+    }
+    EXPECT_GT(words, 500);
+}
