@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "support/qtenvironment.h"
 #include "qtview/dialogs.h"
 #include "qtview/mainwindow.h"
 #include "ui/application.h"
@@ -34,22 +35,6 @@
 
 namespace {
 
-// One QApplication for the whole run, made before the first test.
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "qtview_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    QApplication* app_ = nullptr;
-};
-const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 const ui::ControlSpec kMainPlan[] = {
     {ui::Kind::Menu, "mnuFile", -1, "", 0, 0, 0, 0, "&File"},

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "support/qtenvironment.h"
 #include "qtview/mainwindow.h"
 #include "shell/frmAcceptVals.h"
 #include "shell/frmMainmdi.h"
@@ -17,21 +18,6 @@ namespace {
 
 using namespace shelltest;
 
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "shell_qt_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    QApplication* app_ = nullptr;
-};
-const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 class ShellOnScreen : public ::testing::Test {
 protected:

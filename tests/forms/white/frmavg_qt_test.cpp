@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "support/qtenvironment.h"
 #include "frmavg_test_util.h"
 #include "qtview/mainwindow.h"
 #include "shell/register.h"
@@ -23,21 +24,6 @@ namespace {
 
 using namespace avgtest;
 
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "white_qt_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    QApplication* app_ = nullptr;
-};
-const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 const std::string kKey = "1001July-December 2026Pune";
 
