@@ -10,7 +10,6 @@
 #include "forms/white/white_documents.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/programs.h"
 #include "ui/application.h"
 
 namespace forms {
@@ -210,21 +209,7 @@ void frmavg::cmdFinalSubmit_Click() {
         intUnsavedChanges_ = 0;
         writeDocument(app(), platform::join(folder, key + "Avg.htm"), recordForOrganisation(volume));
         // 13. The printable copy in the browser, if the member wants it.
-        if (app().msgBox("Do you want to view or print the form you just filled in?", ui::Buttons::YesNo,
-                         ui::Icon::None, std::string("View/Print")) == ui::Answer::Yes) {
-            const std::string browser = txtPathToIE.text();
-            if (browser.empty()) {
-                app().msgBox("Application could not find path to Internet Explorer. Please view the report named " +
-                                 printable,
-                             ui::Buttons::OK, ui::Icon::Information, std::string("Internet Explorer path missing"));
-                return;
-            }
-            const platform::StartResult started = platform::startDetached({browser, printable});
-            if (!started.started) {
-                app().msgBox(started.error, ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
-                return;
-            }
-        }
+        if (!white::offerToView(app(), txtPathToIE.text(), printable)) return;
         // 14. The form closes; nothing is left unsaved.
         unload();
     } catch (const Reported&) {

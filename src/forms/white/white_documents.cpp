@@ -1,9 +1,11 @@
 #include "forms/white/white_documents.h"
 
+
 #include "core/clsFileTransaction.h"
 #include "pdf/qelPDF.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/programs.h"
 #include "ui/application.h"
 
 namespace forms::white {
@@ -78,6 +80,23 @@ void PdfFlow::room(double extent) {
     pdf_.PDFEndPage();
     pdf_.PDFNewPage();
     y = top_;
+}
+
+bool offerToView(ui::Application& app, const std::string& browser, const std::string& printable) {
+    if (app.msgBox("Do you want to view or print the form you just filled in?", ui::Buttons::YesNo, ui::Icon::None,
+                   std::string("View/Print")) != ui::Answer::Yes)
+        return true;
+    if (browser.empty()) {
+        app.msgBox("Application could not find path to Internet Explorer. Please view the report named " + printable,
+                   ui::Buttons::OK, ui::Icon::Information, std::string("Internet Explorer path missing"));
+        return false;
+    }
+    const platform::StartResult started = platform::startDetached({browser, printable});
+    if (!started.started) {
+        app.msgBox(started.error, ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace forms::white

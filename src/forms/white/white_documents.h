@@ -43,6 +43,11 @@ std::string hiddenField(const std::string& name, const std::string& value);
 // is shown in a critical "Error" box and Reported is thrown.
 void writeDocument(ui::Application& app, const std::string& path, const std::string& text);
 
+// Asks whether to view or print the printable copy and, on Yes, starts the
+// browser with it (an argument vector). False when the form is to stay open:
+// no browser is known, or it did not start (both reported).
+bool offerToView(ui::Application& app, const std::string& browser, const std::string& printable);
+
 // The writer set up for a White Form copy: title, file, font metrics from the
 // program's Fonts folder, no layout entry, A4 portrait in points; then the
 // document begun.
