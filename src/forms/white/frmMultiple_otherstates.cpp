@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "forms/white/frmMultiple.h"
+#include "forms/white/white_documents.h"
 #include "ui/application.h"
 #include "ui/error.h"
 
@@ -116,12 +117,7 @@ void frmMultiple::deleteOtherState() {
         --intOtherStateRows;
         intUnsavedChanges = 1;
     } catch (const ui::ControlError& e) {
-        if (e.number() == ui::err::GridCannotRemoveRow)
-            app().msgBox("Sorry!\r\nYou cannot delete the last row", ui::Buttons::OK, ui::Icon::Critical,
-                         std::string("Error"));
-        else
-            app().msgBox(e.description() + std::to_string(e.number()), ui::Buttons::OK, ui::Icon::Critical,
-                         std::string("Error"));
+        white::reportDeleteRefusal(app(), e);
     }
 }
 

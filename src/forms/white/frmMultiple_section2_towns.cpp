@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "forms/white/frmMultiple.h"
+#include "forms/white/white_documents.h"
 #include "forms/white/white_areas.h"
 #include "ui/application.h"
 #include "ui/error.h"
@@ -242,12 +243,7 @@ void frmMultiple::deleteSec2() {
             diffs.setTextMatrix(r, 3, core::plainNumber(ca.GiveValue(diffs.textMatrix(r, 3)) + figures[c]));
         }
     } catch (const ui::ControlError& e) {
-        if (e.number() == ui::err::GridCannotRemoveRow)
-            app().msgBox("Sorry!\r\nYou cannot delete the last row", ui::Buttons::OK, ui::Icon::Critical,
-                         std::string("Error"));
-        else
-            app().msgBox(e.description() + std::to_string(e.number()), ui::Buttons::OK, ui::Icon::Critical,
-                         std::string("Error"));
+        white::reportDeleteRefusal(app(), e);
     }
 }
 

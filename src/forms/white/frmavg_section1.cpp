@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "forms/white/frmavg.h"
+#include "forms/white/white_documents.h"
 #include "ui/application.h"
 #include "ui/error.h"
 
@@ -131,12 +132,7 @@ void frmavg::cmdDelete_Click() {
         // The row goes first, so a refusal leaves the totals as they were.
         MSFlexGrid1.removeItem(row);
     } catch (const ui::ControlError& e) {
-        if (e.number() == ui::err::GridCannotRemoveRow)
-            app().msgBox("Sorry!\r\nYou cannot delete the last row", ui::Buttons::OK, ui::Icon::Critical,
-                         std::string("Error"));
-        else
-            app().msgBox(e.description() + std::to_string(e.number()), ui::Buttons::OK, ui::Icon::Critical,
-                         std::string("Error"));
+        white::reportDeleteRefusal(app(), e);
         return;
     }
     const std::int64_t running = runningTotal() - value;

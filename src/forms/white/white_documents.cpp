@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "platform/programs.h"
 #include "ui/application.h"
+#include "ui/error.h"
 
 namespace forms::white {
 
@@ -80,6 +81,14 @@ void PdfFlow::room(double extent) {
     pdf_.PDFEndPage();
     pdf_.PDFNewPage();
     y = top_;
+}
+
+void reportDeleteRefusal(ui::Application& app, const ui::ControlError& e) {
+    if (e.number() == ui::err::GridCannotRemoveRow)
+        app.msgBox("Sorry!\r\nYou cannot delete the last row", ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+    else
+        app.msgBox(e.description() + std::to_string(e.number()), ui::Buttons::OK, ui::Icon::Critical,
+                   std::string("Error"));
 }
 
 bool offerToView(ui::Application& app, const std::string& browser, const std::string& printable) {

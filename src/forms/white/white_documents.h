@@ -11,6 +11,7 @@
 class qelPDF;
 namespace ui {
 class Application;
+class ControlError;
 }
 
 namespace forms::white {
@@ -42,6 +43,10 @@ std::string hiddenField(const std::string& name, const std::string& value);
 // Writes a whole document (a failure leaves the previous file whole); a failure
 // is shown in a critical "Error" box and Reported is thrown.
 void writeDocument(ui::Application& app, const std::string& path, const std::string& text);
+
+// Reports a grid's refusal of a Delete: "Sorry!" for its last row, otherwise
+// the error's description followed directly by its number (critical, "Error").
+void reportDeleteRefusal(ui::Application& app, const ui::ControlError& e);
 
 // Asks whether to view or print the printable copy and, on Yes, starts the
 // browser with it (an argument vector). False when the form is to stay open:
