@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QFile>
 #include <QDateTimeEdit>
 #include <QFileInfo>
 #include <QFrame>
@@ -295,8 +296,24 @@ void Adapter::applyCommon() {
     if (c.mouseIcon().empty()) {
         if (widget_->testAttribute(Qt::WA_SetCursor)) widget_->unsetCursor();
     } else {
-        QPixmap pm(host_.filePath(c.mouseIcon()));
-        widget_->setCursor(pm.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(pm, 0, 0));
+        // A cursor file: its picture, with the hot spot its directory entry gives
+        // (bytes 10 to 13, little-endian); a file that cannot be read is ignored.
+        const QString file = host_.filePath(c.mouseIcon());
+        QPixmap pm(file);
+        if (pm.isNull()) {
+            if (widget_->testAttribute(Qt::WA_SetCursor)) widget_->unsetCursor();
+        } else {
+            int hotX = 0, hotY = 0;
+            QFile f(file);
+            if (f.open(QIODevice::ReadOnly)) {
+                const QByteArray head = f.read(14);
+                if (head.size() == 14 && head[2] == 2 && head[3] == 0) {  // type 2: a cursor
+                    hotX = static_cast<unsigned char>(head[10]) | static_cast<unsigned char>(head[11]) << 8;
+                    hotY = static_cast<unsigned char>(head[12]) | static_cast<unsigned char>(head[13]) << 8;
+                }
+            }
+            widget_->setCursor(QCursor(pm, hotX, hotY));
+        }
     }
     bool track = static_cast<bool>(c.MouseMove);
     if (widget_->hasMouseTracking() != track) widget_->setMouseTracking(track);

@@ -93,7 +93,8 @@ void typeChar(TextBox& box, const std::string& ch, bool replaceAll) {
         } else if (typed == '\r' && !box.multiLine()) {
             // Return types nothing into a single-line box.
         } else {
-            std::string add = typed == ascii ? ch : charOf(typed);
+            // Return in a multi-line box starts a new line (CR LF).
+            std::string add = typed == '\r' ? std::string("\r\n") : typed == ascii ? ch : charOf(typed);
             if (replaceAll) text.clear();
             if (box.maxLength() == 0 || charCount(text) < static_cast<size_t>(box.maxLength())) box.setText(text + add);
         }

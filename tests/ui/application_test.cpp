@@ -211,6 +211,12 @@ TEST_F(App, MaxLengthLockedAndTheDefaultButton) {
     f.txtA().setText("é");
     t::type(f.txtA(), "ñé");
     EXPECT_EQ(f.txtA().text(), "ñé");
+    t::type(f.txtA(), "a\rb");
+    EXPECT_EQ(f.txtA().text(), "ab") << "Return types nothing into a single-line box";
+    f.txtA().setMaxLength(0);
+    f.txtA().setMultiLine(true);
+    t::type(f.txtA(), "a\rb");
+    EXPECT_EQ(f.txtA().text(), "a\r\nb") << "a multi-line box starts a new line";
 }
 
 TEST_F(App, TimersTickOnlyWhileRunning) {
