@@ -7,18 +7,13 @@
 #include <fstream>
 #include <string>
 
+#include "quiet_dialogs.h"
 #include "core/clsFileTransaction.h"
 #include "ui/application.h"
 
 namespace {
 
-// Answers every box with its first button, silently.
-class QuietDialogs : public ui::Dialogs {
-public:
-    ui::Answer msgBox(const std::string&, ui::Buttons, ui::Icon, const std::string&) override { return ui::Answer::OK; }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
-    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
-};
+using vlmbench::QuietDialogs;
 
 // A program folder under /tmp, removed at the end.
 struct Workspace {

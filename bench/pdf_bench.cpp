@@ -7,18 +7,14 @@
 #include <filesystem>
 #include <string>
 
+#include "quiet_dialogs.h"
 #include "pdf/qelPDF.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
 namespace {
 
-class SilentDialogs : public ui::Dialogs {
-public:
-    ui::Answer msgBox(const std::string&, ui::Buttons, ui::Icon, const std::string&) override { return ui::Answer::OK; }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
-    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
-};
+using vlmbench::QuietDialogs;
 
 // The installation's font metric files, beside this source's folder.
 std::string fontsFolder() {
@@ -63,7 +59,7 @@ void writeDocument(ui::Application& app, const std::string& file) {
 }
 
 void BM_HundredPageDocument(benchmark::State& state) {
-    SilentDialogs dialogs;
+    QuietDialogs dialogs;
     std::string pattern = (std::filesystem::temp_directory_path() / "pdf_bench-XXXXXX").string();
     const std::string folder = ::mkdtemp(pattern.data());
     ui::Application app(folder, dialogs);

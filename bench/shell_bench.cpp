@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "quiet_dialogs.h"
 #include "platform/files.h"
 #include "platform/password.h"
 #include "shell/frmAcceptVals.h"
@@ -19,17 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Answers every box with its first button; counts them.
-class QuietDialogs : public ui::Dialogs {
-public:
-    int boxes = 0;
-    ui::Answer msgBox(const std::string&, ui::Buttons b, ui::Icon, const std::string&) override {
-        ++boxes;
-        return b == ui::Buttons::YesNo || b == ui::Buttons::YesNoCancel ? ui::Answer::Yes : ui::Answer::OK;
-    }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
-    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
-};
+using vlmbench::QuietDialogs;
 
 constexpr int kMembers = 50000;
 constexpr int kTownsPerZone = 40000;  // five zones: 200,000 towns

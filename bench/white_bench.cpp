@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "quiet_dialogs.h"
 #include "forms/white/frmavg.h"
 #include "forms/white/register.h"
 #include "platform/files.h"
@@ -15,17 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Answers Yes to every question and OK to every message; counts the boxes.
-class QuietDialogs : public ui::Dialogs {
-public:
-    int boxes = 0;
-    ui::Answer msgBox(const std::string&, ui::Buttons b, ui::Icon, const std::string&) override {
-        ++boxes;
-        return b == ui::Buttons::YesNo || b == ui::Buttons::YesNoCancel ? ui::Answer::Yes : ui::Answer::OK;
-    }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
-    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
-};
+using vlmbench::QuietDialogs;
 
 constexpr int kTowns = 500;
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "quiet_dialogs.h"
 #include "forms/white/frmMultiple.h"
 #include "forms/white/register.h"
 #include "platform/files.h"
@@ -16,15 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Answers Yes to every question and OK to every message.
-class QuietDialogs : public ui::Dialogs {
-public:
-    ui::Answer msgBox(const std::string&, ui::Buttons b, ui::Icon, const std::string&) override {
-        return b == ui::Buttons::YesNo || b == ui::Buttons::YesNoCancel ? ui::Answer::Yes : ui::Answer::OK;
-    }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override { return ""; }
-    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
-};
+using vlmbench::QuietDialogs;
 
 constexpr int kTowns = 500;
 constexpr int kCirculations = forms::frmMultiple::kCirculations;
