@@ -2,7 +2,9 @@
 // The real PDF tools on the files the tests write.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "platform/programs.h"
 #include "support/testsupport.h"
@@ -23,6 +25,19 @@ inline std::string pdfText(const std::string& pdf, const std::string& mode = "-r
     const platform::RunResult r = platform::runAndWait({"pdftotext", mode, pdf, txt});
     EXPECT_TRUE(r.started && r.exitStatus == 0) << r.error << r.standardError;
     return readBytes(txt);
+}
+
+// The lower edge (yMax, in points from the top of the page) of every word of the file.
+inline std::vector<double> wordBottoms(const std::string& pdf) {
+    const std::string html = pdf + ".html";
+    const platform::RunResult r = platform::runAndWait({"pdftotext", "-bbox", pdf, html});
+    EXPECT_TRUE(r.started && r.exitStatus == 0) << r.error << r.standardError;
+    const std::string boxes = readBytes(html);
+    const std::regex yMax("yMax=\"([0-9.]+)\"");
+    std::vector<double> out;
+    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), yMax); it != std::sregex_iterator(); ++it)
+        out.push_back(std::stod((*it)[1]));
+    return out;
 }
 
 }  // namespace vlmtest

@@ -502,13 +502,9 @@ TEST_F(MultipleSubmit, ALongPdfStartsNewPages) {
     EXPECT_GE(std::count(text.begin(), text.end(), '\f'), 5);  // at least five pages
 
     // Nothing below the foot of an A4 page (842 points).
-    const std::string html = pdf + ".html";
-    ASSERT_EQ(platform::runAndWait({"pdftotext", "-bbox", pdf, html}).exitStatus, 0);
-    const std::string boxes = readBytes(html);
-    const std::regex yMax("yMax=\"([0-9.]+)\"");
     int words = 0;
-    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), yMax); it != std::sregex_iterator(); ++it) {
-        EXPECT_LE(std::stod((*it)[1]), 842.0);
+    for (double bottom : vlmtest::wordBottoms(pdf)) {
+        EXPECT_LE(bottom, 842.0);
         ++words;
     }
     EXPECT_GT(words, 500);
