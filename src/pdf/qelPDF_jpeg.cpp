@@ -44,7 +44,10 @@ bool readWhole(const std::string& path, std::string& bytes) {
 
 // The name check: the no-extension and the format messages.
 bool qelPDF::imageNameAccepted(const std::string& name, bool upperCaseToo) {
-    if (name.find('.') == std::string::npos) {
+    // The extension is looked for in the file's own name: a "." in a folder's
+    // name does not give a file an extension.
+    const size_t slash = name.find_last_of('/');
+    if (name.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos) {
         critical("File " + name + " does not have an extension" + kCrLf + "Invalid filename specified.",
                  "Image File - ");
         return false;

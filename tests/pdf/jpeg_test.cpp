@@ -68,12 +68,15 @@ TEST_F(Jpeg, RefusedFilesAndTheirBoxes) {
         {"twocomponents.jpg", noFrame, "File Image - qelPDF 1.0", kNotJpeg},
         {"logo", good, "Image File - qelPDF 1.0",
          "File " + tmp / "logo" + " does not have an extension" + kCrLf + "Invalid filename specified."},
+        {"v1.2/logo", good, "Image File - qelPDF 1.0",
+         "File " + tmp / "v1.2/logo" + " does not have an extension" + kCrLf + "Invalid filename specified."},
         {"logo.png", good, "Image File - qelPDF 1.0", kFormat},
         {"logo.Jpg", good, "Image File - qelPDF 1.0", kFormat},
     };
+    std::filesystem::create_directories(tmp / "v1.2");
     auto pdf = begin();
     for (const auto& c : cases) {
-        // The name "logo" has no extension: the folder name has no "." either.
+        // "logo" has no extension, also in a folder whose name holds a ".".
         if (!c.bytes.empty()) writeBytes(tmp / c.name, c.bytes);
         dialogs.expect(c.text, c.title, Icon::Critical);
         pdf->PDFImage(tmp / c.name, 10, 10, 30, 30);
