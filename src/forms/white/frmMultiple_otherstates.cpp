@@ -117,7 +117,7 @@ void frmMultiple::deleteOtherState() {
         --intOtherStateRows;
         intUnsavedChanges = 1;
     } catch (const ui::ControlError& e) {
-        white::reportDeleteRefusal(app(), e);
+        common::reportDeleteRefusal(app(), e);
     }
 }
 

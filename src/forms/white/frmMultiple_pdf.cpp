@@ -22,16 +22,16 @@ constexpr double Line = 10;   // one line down
 }  // namespace
 
 void frmMultiple::createPDF() {
-    const std::string file = platform::join(white::outputFolder(app()), fileKey() + "MultiToPrint.pdf");
+    const std::string file = platform::join(common::outputFolder(app()), fileKey() + "MultiToPrint.pdf");
 
     qelPDF pdf(app());
-    white::beginPdf(pdf, app(), file);
+    common::beginPdf(pdf, app(), white::PdfTitle, file);
     pdf.PDFSetFont(Arial, 10, Regular);
     pdf.PDFSetTextColor(0);
     pdf.PDFSetAlignement(Centred);
 
     const double w = pdf.PDFGetPageWidth() - 30;
-    white::PdfFlow flow(pdf, Top, CellH);
+    common::PdfFlow flow(pdf, Top, CellH);
     auto cell = [&](double x, const std::string& text) { pdf.PDFCell(text, x, flow.y, w, CellH); };
     auto chosen = [this](int c) { return chkdays[c]->value() == 1; };
 

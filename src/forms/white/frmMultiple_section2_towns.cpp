@@ -243,7 +243,7 @@ void frmMultiple::deleteSec2() {
             diffs.setTextMatrix(r, 3, core::plainNumber(ca.GiveValue(diffs.textMatrix(r, 3)) + figures[c]));
         }
     } catch (const ui::ControlError& e) {
-        white::reportDeleteRefusal(app(), e);
+        common::reportDeleteRefusal(app(), e);
     }
 }
 

@@ -43,7 +43,7 @@ void frmMultiple::finalSubmit() {
     }
     try {
         submitChecked();
-    } catch (const white::Reported&) {
+    } catch (const common::Reported&) {
         // A document that could not be written has been reported.
     } catch (const platform::FileError&) {
         // The partial save, or a master file or filepath.txt that could not be
@@ -103,22 +103,22 @@ void frmMultiple::submitChecked() {
                      ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Submit")) != ui::Answer::Yes)
         return;
 
-    const std::string volume = white::currentVolume(app());
-    const std::string folder = white::outputFolder(app());
+    const std::string volume = common::currentVolume(app());
+    const std::string folder = common::outputFolder(app());
     const std::string printable = platform::join(folder, fileKey() + "MultiToPrint.htm");
     // The printable copy, the partial save of the submitted state, the record.
-    white::writeDocument(app(), printable, printableCopy());
+    common::writeDocument(app(), printable, printableCopy());
     core::clsFileTransaction(app()).DoPartialSave(*this, partialSaveBase());
     intUnsavedChanges = 0;
-    white::writeDocument(app(), platform::join(folder, fileKey() + "Multi.htm"), recordForOrganisation(volume));
+    common::writeDocument(app(), platform::join(folder, fileKey() + "Multi.htm"), recordForOrganisation(volume));
 
-    if (!white::offerToView(app(), txtPathToIE.text(), printable)) return;
+    if (!common::offerToView(app(), txtPathToIE.text(), printable)) return;
     unload();
 }
 
 // One line per item; the chosen circulations have a column each.
 std::string frmMultiple::printableCopy() const {
-    using white::html;
+    using common::html;
     const std::string crlf = "\r\n";
     std::vector<int> chosen;
     for (int c = 0; c < kCirculations; ++c)
@@ -177,8 +177,8 @@ std::string frmMultiple::printableCopy() const {
 // One line: the opening, fourteen hidden fields, the end of the form. Every
 // field of a record set's record is followed by "|", the record by "%#%".
 std::string frmMultiple::recordForOrganisation(const std::string& volume) const {
-    using white::hiddenField;
-    using white::html;
+    using common::hiddenField;
+    using common::html;
     const std::string cert = html(lblCertNum.caption()), edition = html(lblTownName.caption());
     std::string s = white::recordOpening(lblCertNum.caption(), lblPubName.caption(), lblTownName.caption());
     s += hiddenField("certno", cert);

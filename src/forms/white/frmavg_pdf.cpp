@@ -32,14 +32,14 @@ void frmavg::createPDF() {
     const std::string file = platform::join(outputFolder(), FileKey() + "AvgToPrint.pdf");
 
     qelPDF pdf(app());
-    white::beginPdf(pdf, app(), file);
+    common::beginPdf(pdf, app(), white::PdfTitle, file);
     pdf.PDFSetFont(Arial, 10, Bold);
     pdf.PDFSetTextColor(0);
     pdf.PDFSetAlignement(1);
 
     const double w = pdf.PDFGetPageWidth() - 30;
     // A line whose cell would cross the foot of the page starts a new page.
-    white::PdfFlow flow(pdf, Top, CellH);
+    common::PdfFlow flow(pdf, Top, CellH);
     double& y = flow.y;
     auto room = [&] { flow.room(); };
     auto cell = [&](int family, int style, double x, const std::string& text) {

@@ -132,7 +132,7 @@ void frmavg::cmdDelete_Click() {
         // The row goes first, so a refusal leaves the totals as they were.
         MSFlexGrid1.removeItem(row);
     } catch (const ui::ControlError& e) {
-        white::reportDeleteRefusal(app(), e);
+        common::reportDeleteRefusal(app(), e);
         return;
     }
     const std::int64_t running = runningTotal() - value;

@@ -16,10 +16,10 @@ namespace forms {
 
 namespace {
 
-using white::hiddenField;
-using white::html;
-using white::Reported;
-using white::writeDocument;
+using common::hiddenField;
+using common::html;
+using common::Reported;
+using common::writeDocument;
 
 // A figure as a number: its leading value, in its shortest decimal form.
 std::string num(const std::string& text) { return core::plainNumber(core::valueOf(text)); }
@@ -41,7 +41,7 @@ std::string record(std::initializer_list<std::string> fields) {
 std::string frmavg::outputFolder() {
     // Read anew at each use: line 0 of filepath.txt. A file that cannot be read
     // has shown its box.
-    return white::outputFolder(app());
+    return common::outputFolder(app());
 }
 
 std::string frmavg::printableCopy() const {
@@ -197,7 +197,7 @@ void frmavg::cmdFinalSubmit_Click() {
                          ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Submit")) != ui::Answer::Yes)
             return;
         // 8. The current volume, the output folder, the figures as numbers.
-        const std::string volume = white::currentVolume(app());
+        const std::string volume = common::currentVolume(app());
         const std::string folder = outputFolder();
         for (const ui::TextBox* box : {&txtpubdays, &txtAvgCircForPubTown, &txtAvgCircForState})
             if (!core::isNumeric(box->text())) return;
@@ -209,7 +209,7 @@ void frmavg::cmdFinalSubmit_Click() {
         intUnsavedChanges_ = 0;
         writeDocument(app(), platform::join(folder, key + "Avg.htm"), recordForOrganisation(volume));
         // 13. The printable copy in the browser, if the member wants it.
-        if (!white::offerToView(app(), txtPathToIE.text(), printable)) return;
+        if (!common::offerToView(app(), txtPathToIE.text(), printable)) return;
         // 14. The form closes; nothing is left unsaved.
         unload();
     } catch (const Reported&) {

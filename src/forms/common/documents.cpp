@@ -1,0 +1,95 @@
+#include "forms/common/documents.h"
+
+#include "core/clsFileTransaction.h"
+#include "pdf/qelPDF.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/programs.h"
+#include "ui/application.h"
+#include "ui/error.h"
+
+namespace forms::common {
+
+std::string html(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (char c : value) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string outputFolder(ui::Application& app) {
+    return core::clsFileTransaction(app).GetFileContent(app.inputFolder() + "filepath.txt").at(0);
+}
+
+std::string currentVolume(ui::Application& app) {
+    return core::clsFileTransaction(app).fillarray(app.inputFolder() + "volume.txt", "volume", ",").back();
+}
+
+std::string hiddenField(const std::string& name, const std::string& value) {
+    return "<INPUT name=" + name + " type=hidden value=\"" + value + "\">";
+}
+
+void writeDocument(ui::Application& app, const std::string& path, const std::string& text) {
+    try {
+        platform::writeFile(path, text);
+    } catch (const platform::FileError& e) {
+        app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        throw Reported();
+    }
+}
+
+void beginPdf(qelPDF& pdf, ui::Application& app, const std::string& title, const std::string& file) {
+    pdf.PDFTitle(title);
+    pdf.PDFFileName(file);
+    pdf.PDFLoadAfm(platform::join(app.path(), "Fonts"));
+    pdf.PDFSetLayoutMode(3);
+    pdf.PDFFormatPage(0);
+    pdf.PDFOrientation(1);
+    pdf.PDFSetUnit(0);
+    pdf.PDFBeginDoc();
+}
+
+PdfFlow::PdfFlow(qelPDF& pdf, double top, double cellHeight)
+    : y(top), pdf_(pdf), top_(top), cellHeight_(cellHeight), foot_(pdf.PDFGetPageHeight() - top) {}
+
+void PdfFlow::room(double extent) {
+    if (y + extent + cellHeight_ <= foot_) return;
+    pdf_.PDFEndPage();
+    pdf_.PDFNewPage();
+    y = top_;
+}
+
+void reportDeleteRefusal(ui::Application& app, const ui::ControlError& e) {
+    if (e.number() == ui::err::GridCannotRemoveRow)
+        app.msgBox("Sorry!\r\nYou cannot delete the last row", ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+    else
+        app.msgBox(e.description() + std::to_string(e.number()), ui::Buttons::OK, ui::Icon::Critical,
+                   std::string("Error"));
+}
+
+bool offerToView(ui::Application& app, const std::string& browser, const std::string& printable) {
+    if (app.msgBox("Do you want to view or print the form you just filled in?", ui::Buttons::YesNo, ui::Icon::None,
+                   std::string("View/Print")) != ui::Answer::Yes)
+        return true;
+    if (browser.empty()) {
+        app.msgBox("Application could not find path to Internet Explorer. Please view the report named " + printable,
+                   ui::Buttons::OK, ui::Icon::Information, std::string("Internet Explorer path missing"));
+        return false;
+    }
+    const platform::StartResult started = platform::startDetached({browser, printable});
+    if (!started.started) {
+        app.msgBox(started.error, ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace forms::common

@@ -1,0 +1,70 @@
+#pragma once
+// What the documents of every return share: the output folder and the current
+// volume read anew at each use, HTML escaping of the values taken from the
+// form, hidden fields of the records for the organisation, whole documents
+// written in one piece, the offer to view a printable copy, and the set-up of
+// the PDF copies with their lines kept above the foot of the page.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+class qelPDF;
+namespace ui {
+class Application;
+class ControlError;
+}
+
+namespace forms::common {
+
+// A failure whose box has been shown already: the caller ends without another.
+class Reported : public std::runtime_error {
+public:
+    Reported() : std::runtime_error("reported") {}
+};
+
+// A value for HTML: "&", "<", ">" and '"' escaped; any other text unchanged.
+std::string html(std::string_view value);
+
+// Line 0 of filepath.txt in the input folder. A file that cannot be read has
+// shown its box, and platform::FileError follows.
+std::string outputFolder(ui::Application& app);
+
+// The last element of the column "volume" of volume.txt in the input folder.
+std::string currentVolume(ui::Application& app);
+
+// <INPUT name=NAME type=hidden value="VALUE"> with the value as given.
+std::string hiddenField(const std::string& name, const std::string& value);
+
+// Writes a whole document (a failure leaves the previous file whole); a failure
+// is shown in a critical "Error" box and Reported is thrown.
+void writeDocument(ui::Application& app, const std::string& path, const std::string& text);
+
+// Reports a grid's refusal of a Delete: "Sorry!" for its last row, otherwise
+// the error's description followed directly by its number (critical, "Error").
+void reportDeleteRefusal(ui::Application& app, const ui::ControlError& e);
+
+// Asks whether to view or print the printable copy and, on Yes, starts the
+// browser with it (an argument vector). False when the form is to stay open:
+// no browser is known, or it did not start (both reported).
+bool offerToView(ui::Application& app, const std::string& browser, const std::string& printable);
+
+// The writer set up for a copy: title, file, font metrics from the program's
+// Fonts folder, no layout entry, A4 portrait in points; then the document begun.
+void beginPdf(qelPDF& pdf, ui::Application& app, const std::string& title, const std::string& file);
+
+// The running line position of a PDF copy. A block of lines that would cross
+// the foot of the page starts a new page, at the top line.
+class PdfFlow {
+public:
+    // `top`: the first line of a page; `cellHeight`: the height of every cell.
+    PdfFlow(qelPDF& pdf, double top, double cellHeight);
+    double y;
+    // Makes room for a block whose last line stands `extent` points below y.
+    void room(double extent = 0);
+
+private:
+    qelPDF& pdf_;
+    double top_, cellHeight_, foot_;
+};
+
+}  // namespace forms::common
