@@ -131,4 +131,22 @@ TEST_F(ShellOnScreen, TheLauncherWithTwoPrintingCentres) {
     save("shell-launcher-two-centres.png");
 }
 
+TEST_F(ShellOnScreen, TheErrorReportForm) {
+    // The menus are hidden: their item is chosen as the program would if they were shown.
+    auto& item = main->control<ui::Menu>("mnuAvgErr");
+    inst.app.dispatch([&] { item.Click(); });
+    auto& dlg = inst.app.form<shell::frmAcceptVals>();
+    ui::testing::type(dlg.control<ui::TextBox>("txtCertNum"), "1001");
+    ui::testing::click(dlg.control<ui::CommandButton>("cmdSubmit"));
+    ui::testing::type(dlg.control<ui::TextBox>("txtPwd"), "GreenAcre@JD26");
+    ui::testing::click(dlg.control<ui::CommandButton>("cmdSubmit"));
+    ui::Form* form = inst.app.loadedForm("frmRptError");
+    ASSERT_NE(form, nullptr);
+    QMdiSubWindow* sub = window->subWindowOf(*form);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_EQ(sub->windowTitle(), "Report Error");
+    save("shell-error-report.png");
+}
+
 }  // namespace
