@@ -196,6 +196,19 @@ TEST_F(Reports, AuditorsReportAndMechanicalDataOfANewspaperCirculation) {
     }
 }
 
+TEST_F(Reports, AuditorsReportWithoutABrowserNamesTheCopy) {
+    const std::string file = "1004July-December 2026BhopalBhopalWeeklyAveragefrmYellow2YellowToPrint.htm";
+    touch(file);
+    noBrowser();
+    report("mnuAudRpt", "1004", "Lantern@JD26", "Bhopal");
+    auto& l = launcher();
+    choose(l, "Bhopal");
+    expectNoPath(file);
+    submit(l);
+    EXPECT_TRUE(browser.starts.empty());
+    EXPECT_TRUE(l.visible());
+}
+
 TEST_F(Reports, APeriodicalIsReportedUnderTheAverageWhateverItsChosenCirculation) {
     writeBytes(inst.program + "/Certificates.txt", "1005,1006\r\n");
     const std::string file = "1006July-December 2026AhmedabadAhmedabadDailyAveragefrmYellow2YellowToPrint.htm";
