@@ -143,6 +143,14 @@ TEST_F(YellowReports, TheCertificateThenItsAnnexurePagesInOrder) {
     EXPECT_TRUE(l.visible());
     EXPECT_FALSE(app.loadedForm("facsimile"));
     EXPECT_FALSE(shown("frmYellow"));
+
+    // The Yellow Form menu afterwards opens a return, not the report again.
+    browser.starts.clear();
+    open("1001", "GreenAcre@JD26");
+    choose(l, "Pune");
+    submit(l);
+    EXPECT_TRUE(shown("frmYellow"));
+    EXPECT_TRUE(browser.starts.empty());
 }
 
 TEST_F(YellowReports, WithoutTheCertificateThePagesAreStillOpened) {
@@ -332,6 +340,30 @@ TEST_F(ErrorReports, TheYellowSetGoesThroughTheLauncherUnderTheYellowKey) {
     saveInto(target, ui::Answer::Yes);
     EXPECT_EQ(inst.dialogs.last().title, "Files Saved");
     expectCopied(set);
+}
+
+TEST_F(ErrorReports, TheBaseOfTheSetFollowsTheFormNamed) {
+    auto& f = dynamic_cast<shell::frmRptError&>(*app.formByName("frmRptError"));
+    const struct {
+        std::string form, circulation, base;
+    } cases[] = {
+        // Every part goes through the key-part rule; "N.A." as the circulation is left out.
+        {"frmYellow", "Sunday", "C_1" + kPeriod + "HubA_BDailySundayfrmYellow"},
+        {"frmYellow", "N.A.", "C_1" + kPeriod + "HubA_BDailyfrmYellow"},
+        {"frmYellow", "n.a.", "C_1" + kPeriod + "HubA_BDailyfrmYellow"},
+        // The White forms' base has neither printing centre, frequency nor circulation.
+        {"frmAVG", "Sunday", "C_1" + kPeriod + "HubfrmAVG"},
+        {"frmmultiple", "Sunday", "C_1" + kPeriod + "Hubfrmmultiple"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form + " " + c.circulation);
+        for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
+                 {"lblCertNum", "C/1"}, {"lblEdition", "Hub"}, {"lblPrintingCenter", "A/B"}, {"lblCirc", "Daily"},
+                 {"lblFreq", c.circulation}, {"txtErr", c.form}})
+            forms::common::handOver(f, name, value);
+        f.show();
+        EXPECT_EQ(f.saveBase(), inst.input(c.base));
+    }
 }
 
 }  // namespace
