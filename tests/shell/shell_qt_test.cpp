@@ -128,6 +128,15 @@ TEST_F(ShellOnScreen, TheLauncherWithTwoPrintingCentres) {
     QTest::mouseClick(window->widgetOf(launcher.control<ui::OptionButton>("opt1", 1)), Qt::LeftButton, {},
                       QPoint(8, 8));
     EXPECT_TRUE(launcher.control<ui::OptionButton>("opt1", 1).value());
+    // The circulation chosen with the keyboard: entering the list refills it, the choice stays.
+    QTest::mouseClick(list, Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(launcher.control<ui::ComboBox>("cmbFor").text(), "Weekday");
+    EXPECT_EQ(list->currentText(), "Weekday");
+    EXPECT_EQ(list->count(), 10);
     save("shell-launcher-two-centres.png");
 }
 
