@@ -23,16 +23,16 @@ const ui::ControlSpec fixedPlan[] = {
     {K::Frame, "Frame1", 0, "", 120, 0, 11295, 1395, "", Y},
     {K::Label, "Label1", -1, "Frame1(0)", 120, 210, 1800, 255, "Certificate Number:", Y},
     {K::Label, "lblCertNum", -1, "Frame1(0)", 1980, 210, 1800, 255, "", B},
-    {K::Label, "Label2", -1, "Frame1(0)", 3900, 210, 1200, 255, "For Period", Y},
-    {K::Label, "lblAuditPeriod", -1, "Frame1(0)", 5160, 210, 2200, 255, "", B},
-    {K::Label, "Label3", -1, "Frame1(0)", 7500, 210, 900, 255, "Edition:", Y},
-    {K::Label, "lblEdition", -1, "Frame1(0)", 8460, 210, 2700, 255, "", B},
+    {K::Label, "Label2", -1, "Frame1(0)", 3900, 210, 1700, 255, "For Period", Y},
+    {K::Label, "lblAuditPeriod", -1, "Frame1(0)", 5640, 210, 1900, 255, "", B},
+    {K::Label, "Label3", -1, "Frame1(0)", 7560, 210, 1000, 255, "Edition:", Y},
+    {K::Label, "lblEdition", -1, "Frame1(0)", 8580, 210, 2580, 255, "", B},
     {K::Label, "Label4", -1, "Frame1(0)", 120, 570, 1800, 255, "Printing Centre", Y},
     {K::Label, "lblPrintingCentre", -1, "Frame1(0)", 1980, 570, 1800, 255, "", B},
-    {K::Label, "Label5", -1, "Frame1(0)", 3900, 570, 1200, 255, "Frequency of Isssue", Y},
-    {K::Label, "lblFreq", -1, "Frame1(0)", 5160, 570, 2200, 255, "", B},
-    {K::Label, "Label6", -1, "Frame1(0)", 7500, 570, 900, 255, "Circulation:", Y},
-    {K::Label, "lblCirculationSel", -1, "Frame1(0)", 8460, 570, 2700, 255, "", B},
+    {K::Label, "Label5", -1, "Frame1(0)", 3900, 570, 1700, 255, "Frequency of Isssue", Y},
+    {K::Label, "lblFreq", -1, "Frame1(0)", 5640, 570, 1900, 255, "", B},
+    {K::Label, "Label6", -1, "Frame1(0)", 7560, 570, 1000, 255, "Circulation:", Y},
+    {K::Label, "lblCirculationSel", -1, "Frame1(0)", 8580, 570, 2580, 255, "", B},
     {K::Label, "Label7", -1, "Frame1(0)", 120, 930, 1800, 255, "Publication Name:", Y},
     {K::Label, "lblPubName", -1, "Frame1(0)", 1980, 930, 9180, 255, "", B},
     {K::TextBox, "txtPathToIE", -1, "", 11640, 5400, 700, 315, "", "visible=0;enabled=0;locked=1"},
@@ -43,20 +43,20 @@ const ui::ControlSpec fixedPlan[] = {
      "(No cancellation,amendment or addition is permissible but a separate report may be appended to the "
      "Certificate, if necessary)",
      "back=#FFFFC0;align=center"},
-    {K::Label, "Label10", -1, "Frame1(1)", 120, 810, 4800, 255,
+    {K::Label, "Label10", -1, "Frame1(1)", 120, 810, 5300, 255,
      "We have examined the undermentioned books and records of ", Y},
-    {K::TextBox, "txtPublisher", -1, "Frame1(1)", 4920, 780, 4200, 315, ""},
+    {K::TextBox, "txtPublisher", -1, "Frame1(1)", 5460, 780, 4200, 315, ""},
     {K::Label, "Label11", -1, "Frame1(1)", 120, 1170, 11055, 495,
      "(name of publisher/proprietors) and having carried out the VLM Audit through its essential stages as detailed "
      "hereinafter,certify that the Average Net Paid sales per Publishing day of ",
      "back=#FFFFC0;wordWrap=1"},
     {K::TextBox, "txtPubName", -1, "Frame1(1)", 120, 1710, 4200, 315, ""},
-    {K::Label, "Label12", -1, "Frame1(1)", 4380, 1740, 3240, 255, "(name of Publication) during the period ", Y},
-    {K::TextBox, "txtper", -1, "Frame1(1)", 7620, 1710, 3000, 315, ""},
+    {K::Label, "Label12", -1, "Frame1(1)", 4380, 1740, 3420, 255, "(name of Publication) during the period ", Y},
+    {K::TextBox, "txtper", -1, "Frame1(1)", 7860, 1710, 3000, 315, ""},
     {K::Label, "Label13", -1, "Frame1(1)", 120, 2130, 11055, 255,
      "has been arrived at in accordance with the instructions of Velmora, Dornhaven, as given in their booklet ", Y},
-    {K::Label, "Label14", -1, "Frame1(1)", 120, 2430, 2000, 255, "\"A Guide to VLM Audit\"", B},
-    {K::Label, "Label15", -1, "Frame1(1)", 2160, 2430, 5000, 255, " and notifications issued from time to time. ", Y},
+    {K::Label, "Label14", -1, "Frame1(1)", 120, 2430, 2300, 255, "\"A Guide to VLM Audit\"", B},
+    {K::Label, "Label15", -1, "Frame1(1)", 2460, 2430, 5000, 255, " and notifications issued from time to time. ", Y},
     {K::Label, "Label16", -1, "Frame1(1)", 120, 2820, 11055, 255, "BOOKS && RECORDS", Heading},
     {K::Label, "Label17", -1, "Frame1(1)", 120, 3120, 11055, 255,
      "(Please state where not applicable,giving reasons)", "back=#FFFFC0;align=center"},
@@ -170,7 +170,7 @@ const std::vector<Row>& stages() {
 }
 
 constexpr double PanelTop = 8100, BoxLeft = 840, BoxWidth = 10335;
-constexpr double CharsPerLine = 105, LineHeight = 195;
+constexpr double CharsPerLine = 100, LineHeight = 255;
 
 }  // namespace
 
@@ -221,7 +221,7 @@ bool frmYellow2::buildPlan() {
         {K::CommandButton, "Command2", -1, "", 11640, 540, 735, 375, "&Bott"},
         {K::CommandButton, "Command3", -1, "", 11640, 960, 735, 375, "&Left"},
         {K::CommandButton, "Command4", -1, "", 11640, 1380, 735, 375, "&Right"},
-        {K::Label, "lblNote", -1, "", 11520, 1860, 1000, 1500,
+        {K::Label, "lblNote", -1, "", 11520, 1860, 1000, 1800,
          "Note : Use ALT+R for Right, ALT+L for Left, ALT+T for Top && ALT+B for Bott", "back=#FFFFC0;wordWrap=1"},
     };
     build(outside);

@@ -9,9 +9,12 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <memory>
+#include <set>
 
 #include "closing_test_util.h"
 #include "forms/closing/facsimile.h"
+#include "forms/closing/frmYellow2.h"
+#include "forms/closing/frmYellow3.h"
 #include "qtview/mainwindow.h"
 #include "support/qtenvironment.h"
 
@@ -33,6 +36,30 @@ protected:
     }
     void TearDown() override { window.reset(); }
 
+    // Every visible label of the form shows its caption whole (but those named),
+    // and no two visible labels overlap.
+    void expectCaptionsWholeAndApart(const ui::Form& f, const std::set<std::string>& cut = {}) {
+        std::vector<std::pair<std::string, QRect>> placed;
+        for (ui::Control* c : f.controls()) {
+            auto* label = qobject_cast<QLabel*>(window->widgetOf(*c));
+            if (!label || !label->isVisible()) continue;
+            const QRect r(label->mapTo(window.get(), QPoint(0, 0)), label->size());
+            if (!cut.count(c->name())) {
+                // A label of one line must hold its caption on that line; a wrapping one, every line it needs.
+                if (static_cast<ui::Label*>(c)->wordWrap())
+                    EXPECT_LE(label->heightForWidth(r.width()), r.height()) << c->name();
+                else
+                    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), r.width()) << c->name();
+            }
+            for (const auto& [name, other] : placed) EXPECT_FALSE(r.intersects(other)) << c->name() << " " << name;
+            placed.emplace_back(c->name(), r);
+        }
+    }
+    void screenshot(const char* name) {
+        QTest::qWait(20);
+        const QString file = QStringLiteral(VLM_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name);
+        EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+    }
     void type(const ui::TextBox& box, const QString& text) {
         QWidget* w = window->widgetOf(box);
         ASSERT_NE(w, nullptr) << box.fullName();
@@ -51,26 +78,15 @@ TEST_F(FacsimileOnScreen, AnOrderTypedAndSavedInRealWidgets) {
     ASSERT_NE(sub, nullptr);
     EXPECT_TRUE(sub->isVisible());
 
-    // Every caption shows whole, and no two visible labels overlap.
-    std::vector<QRect> placed;
-    for (ui::Control* c : f.controls()) {
-        auto* label = qobject_cast<QLabel*>(window->widgetOf(*c));
-        if (!label || !label->isVisible()) continue;
-        const QRect r = label->geometry();
-        if (c->name() != "Label7")  // the order sentence shows only its beginning, as on the paper form
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), r.width()) << c->name();
-        for (const QRect& other : placed) EXPECT_FALSE(r.intersects(other)) << c->name();
-        placed.push_back(r);
-    }
+    // The order sentence shows only its beginning, as on the paper form.
+    expectCaptionsWholeAndApart(f, {"Label7"});
 
     type(f.txtDate, "12/01/2027");
     type(f.yCop, "2");
     type(f.repName, "A. Rao");
     type(f.repAddr1, "7 Model Colony");
     type(f.email, "rao@example.org");
-    QTest::qWait(20);
-    const QString shot = QStringLiteral(VLM_TEST_OUTPUT_DIR "/facsimile.png");
-    EXPECT_TRUE(window->grab().save(shot)) << shot.toStdString();
+    screenshot("facsimile.png");
 
     const std::string pdf = p.output("1001" + kPeriod + "PunePunefacsimileorderYellow.pdf");
     p.dialogs.expect("Print file saved as " + pdf, "prjVLM", Icon::None);
@@ -79,6 +95,27 @@ TEST_F(FacsimileOnScreen, AnOrderTypedAndSavedInRealWidgets) {
     EXPECT_TRUE(fs::exists(pdf));
     EXPECT_NE(readBytes(p.input(kKey + "NPtempfacsimile.txt")).find("$A. Rao$$7 Model Colony$"), std::string::npos);
     EXPECT_TRUE(p.shown("frmYellow5"));
+}
+
+TEST_F(FacsimileOnScreen, TheAuditorsCertificateAndTheAnnexureLaidOut) {
+    auto& auditor = p.form<forms::frmYellow2>("frmYellow2");
+    p.writeHeader(auditor);
+    p.show(auditor);
+    expectCaptionsWholeAndApart(auditor);
+    screenshot("frmYellow2.png");
+    auditor.Command2.Click();
+    auditor.Command2.Click();
+    auditor.Command2.Click();
+    auditor.Command2.Click();
+    auditor.Command2.Click();
+    auditor.Command2.Click();
+    screenshot("frmYellow2-scrolled.png");
+
+    auto& annexure = p.form<forms::frmYellow3>("frmYellow3");
+    p.writeHeader(annexure);
+    p.show(annexure);
+    expectCaptionsWholeAndApart(annexure);
+    screenshot("frmYellow3.png");
 }
 
 }  // namespace
