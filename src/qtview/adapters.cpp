@@ -19,7 +19,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
+#include <QProxyStyle>
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -729,6 +732,25 @@ private:
     QString picturePath_;
 };
 
+// The grid's cells keep their text as close to the cell edge as the classic
+// grid does (one pixel and the grid line), so the planned widths hold it.
+class GridStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        if (m == PM_FocusFrameHMargin) return 0;
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
+    // One for the whole application, gone with it.
+    static QStyle* instance() {
+        static QPointer<GridStyle> style;
+        if (!style) {
+            style = new GridStyle;
+            style->setParent(qApp);
+        }
+        return style;
+    }
+};
+
 class GridAdapter : public Adapter {
 public:
     using Adapter::Adapter;
@@ -736,6 +758,7 @@ public:
 protected:
     QWidget* create(QWidget* parent) override {
         table_ = new QTableWidget(parent);
+        table_->setStyle(GridStyle::instance());
         table_->horizontalHeader()->hide();
         table_->verticalHeader()->hide();
         table_->horizontalHeader()->setMinimumSectionSize(0);

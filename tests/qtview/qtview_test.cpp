@@ -751,4 +751,22 @@ TEST_F(QtViewTest, AFolderListMovesByTypedLettersAndOpensWithEnter) {
     EXPECT_TRUE(list->viewport()->rect().intersects(list->visualItemRect(list->currentItem())));
 }
 
+TEST_F(QtViewTest, AGridRefilledByCodeKeepsItsFirstColumnsInView) {
+    auto& grid = form->c<ui::Grid>("grdItems");
+    auto* table = widget<QTableWidget>(grid);
+    grid.setCols(12);
+    for (int c = 0; c < 12; ++c) grid.setColWidth(c, 1200);
+    QTest::qWait(1);
+    ASSERT_GT(table->horizontalScrollBar()->maximum(), 0);
+    // As a restore fills the rows in again, the current cell ends at the far right.
+    for (int r = 1; r < 4; ++r)
+        for (int c = 0; c < 12; ++c) {
+            grid.setRow(r);
+            grid.setCol(c);
+            grid.setText("x");
+        }
+    EXPECT_EQ(table->currentColumn(), 11);
+    EXPECT_EQ(table->horizontalScrollBar()->value(), 0);
+}
+
 }  // namespace
