@@ -768,6 +768,7 @@ protected:
         table_->setSelectionMode(QAbstractItemView::SingleSelection);
         table_->setSelectionBehavior(QAbstractItemView::SelectItems);
         table_->setWordWrap(false);
+        table_->setTextElideMode(Qt::ElideNone);  // a cell clips its text, as the classic grid does
         QObject::connect(table_, &QTableWidget::currentCellChanged, ctx(), [this](int r, int c, int, int) {
             // Arrow keys, or the press of a click: the current cell follows.
             if (r < 0 || c < 0) return;
