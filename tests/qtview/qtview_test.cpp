@@ -769,4 +769,33 @@ TEST_F(QtViewTest, AGridRefilledByCodeKeepsItsFirstColumnsInView) {
     EXPECT_EQ(table->horizontalScrollBar()->value(), 0);
 }
 
+TEST_F(QtViewTest, MinimiseAndRestoreKeepTheActiveFormAndTheShownOneTogether) {
+    auto& other = app.form<OtherForm>();
+    other.show();
+    QMdiSubWindow* formSub = window->subWindowOf(*form);
+    QMdiSubWindow* otherSub = window->subWindowOf(other);
+    auto agree = [&] {
+        QMdiSubWindow* shown = window->mdiArea()->activeSubWindow();
+        return (shown == formSub && app.activeForm() == form) || (shown == otherSub && app.activeForm() == &other);
+    };
+    otherSub->showMinimized();
+    QTest::qWait(5);
+    EXPECT_TRUE(agree());
+    EXPECT_EQ(other.windowState(), ui::WindowState::Minimized);
+    otherSub->showNormal();
+    QTest::qWait(5);
+    EXPECT_TRUE(agree());
+    EXPECT_EQ(other.windowState(), ui::WindowState::Normal);
+    EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(other.control<ui::TextBox>("txtX")));
+
+    click(form->c<ui::TextBox>("txtName"));
+    ASSERT_EQ(app.activeForm(), form);
+    const int before = other.activations;
+    // Minimising the window behind brings it forward: through Activate.
+    otherSub->showMinimized();
+    QTest::qWait(5);
+    EXPECT_TRUE(agree());
+    if (app.activeForm() == &other) EXPECT_EQ(other.activations, before + 1);
+}
+
 }  // namespace
