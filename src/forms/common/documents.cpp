@@ -1,10 +1,10 @@
 #include "forms/common/documents.h"
 
 #include "core/clsFileTransaction.h"
+#include "forms/common/browser.h"
 #include "pdf/qelPDF.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/programs.h"
 #include "ui/application.h"
 #include "ui/error.h"
 
@@ -80,18 +80,10 @@ bool offerToView(ui::Application& app, const std::string& browser, const std::st
                    std::string("View/Print")) != ui::Answer::Yes)
         return true;
     if (browser.empty()) {
-        app.msgBox("Application could not find path to Internet Explorer. Please view the report named " + printable,
-                   ui::Buttons::OK, ui::Icon::Information, std::string("Internet Explorer path missing"));
+        reportMissingBrowser(app, printable);
         return false;
     }
-    const platform::StartResult started = platform::startDetached({browser, printable});
-    if (!started.started) {
-        // As for a missing browser, the member learns where the printable copy is.
-        app.msgBox(started.error + "\r\nPlease view the report named " + printable, ui::Buttons::OK,
-                   ui::Icon::Critical, std::string("Error"));
-        return false;
-    }
-    return true;
+    return openInBrowser(app, browser, printable);
 }
 
 }  // namespace forms::common
