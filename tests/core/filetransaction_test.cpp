@@ -61,6 +61,8 @@ TEST(Fillarray, FailsOnAnEmptyFileAnEmptyLineOrAShortLine) {
     };
     for (const char* content : bad) {
         writeBytes(path, content);
+        // The reading box names the file, once; the error then reaches the caller.
+        p.dialogs.expect("Error: Subscript out of range " + path, "Error", Icon::Critical);
         try {
             files.fillarray(path, "description", ",");
             ADD_FAILURE() << "no failure for " << ::testing::PrintToString(content);
@@ -68,6 +70,7 @@ TEST(Fillarray, FailsOnAnEmptyFileAnEmptyLineOrAShortLine) {
             EXPECT_EQ(e.number(), 9);
             EXPECT_EQ(e.description(), "Subscript out of range");
             EXPECT_EQ(e.path(), path);
+            EXPECT_TRUE(e.shown());
         }
     }
     writeBytes(path, "volume,description\r\n1,Jan-Jun\r\n2\r\n");

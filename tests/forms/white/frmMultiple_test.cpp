@@ -114,10 +114,18 @@ TEST_F(MultipleTest, TheEditionRowGivesStateDistrictAndZone) {
     EXPECT_EQ(f.lblZoneName.caption(), "ezone");
 }
 
-TEST_F(MultipleTest, AnEditionRowBeyondTheEditionListIsReported) {
-    dialogs.expect("Subscript out of range", "Error", ui::Icon::Critical);
-    forms::frmMultiple& f = open("13");  // the list ends at line 12
-    EXPECT_EQ(f.lblStateName.caption(), "");
+TEST_F(MultipleTest, AnEditionRowOutsideTheEditionListIsReportedOnce) {
+    // Past the last line, or 0 (which a lookup that found nothing gives): one
+    // box naming the file, and no field takes the header line's cells.
+    for (const char* row : {"13", "0"}) {
+        dialogs.expect("Error: Subscript out of range " + input("certedt.txt"), "Error", ui::Icon::Critical);
+        forms::frmMultiple& f = open(row);  // the list ends at line 12
+        EXPECT_EQ(f.lblStateName.caption(), "") << row;
+        EXPECT_EQ(f.lblZoneName.caption(), "") << row;
+        EXPECT_EQ(f.lblDistrictName.caption(), "") << row;
+        EXPECT_EQ(f.lblPubName.caption(), "Eastern Daybreak") << row;
+        ui::testing::close(f);
+    }
 }
 
 TEST_F(MultipleTest, OpenedWithoutAnEditionGoesBackToTheCertificateDialog) {
