@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vlmtest {
 
@@ -107,6 +108,31 @@ public:
 private:
     std::filesystem::path previous_;
 };
+
+// The value of a hidden field of a record for the organisation.
+inline std::string fieldValue(const std::string& record, const std::string& name) {
+    const std::string opening = "<INPUT name=" + name + " type=hidden value=\"";
+    const size_t at = record.find(opening);
+    if (at == std::string::npos) return "(missing)";
+    const size_t from = at + opening.size();
+    return record.substr(from, record.find('"', from) - from);
+}
+
+// A record set cut as the organisation cuts it: records at "%#%", fields at "|".
+inline std::vector<std::vector<std::string>> recordsOf(const std::string& set) {
+    std::vector<std::vector<std::string>> records;
+    for (size_t at = 0, end; (end = set.find("%#%", at)) != std::string::npos; at = end + 3) {
+        records.emplace_back();
+        const std::string record = set.substr(at, end - at);
+        for (size_t from = 0;;) {
+            const size_t bar = record.find('|', from);
+            records.back().push_back(record.substr(from, bar == std::string::npos ? bar : bar - from));
+            if (bar == std::string::npos) break;
+            from = bar + 1;
+        }
+    }
+    return records;
+}
 
 // Copies the sample installation of data/ into `folder` (never writing into data/).
 inline void copyInstallation(const std::string& folder) {

@@ -128,6 +128,24 @@ TEST_F(MultipleTest, AnEditionRowOutsideTheEditionListIsReportedOnce) {
     }
 }
 
+// A master file cut short in its last line: one box naming the file, where the
+// reading stops; nothing else is said.
+TEST_F(MultipleTest, ATruncatedMasterFileIsReportedOnceByName) {
+    for (const char* name : {"validmem.txt", "volume.txt", "certedt.txt"}) {
+        const std::string whole = readBytes(input(name));
+        std::string cut = whole.substr(0, whole.find_last_not_of("\r\n"));
+        cut.erase(cut.find(',', cut.rfind('\n')));  // the last line keeps its first field alone
+        writeBytes(input(name), cut);
+        dialogs.expect("Error: Subscript out of range " + input(name), "Error", ui::Icon::Critical);
+        forms::frmMultiple& f = open();
+        EXPECT_FALSE(dialogs.pending()) << name;
+        EXPECT_EQ(dialogs.boxes().size(), 1u) << name;
+        ui::testing::close(f);
+        writeBytes(input(name), whole);
+        dialogs.clear();
+    }
+}
+
 TEST_F(MultipleTest, OpenedWithoutAnEditionGoesBackToTheCertificateDialog) {
     forms::frmMultiple& f = form();
     f.lblCertNum.setCaption("1005");

@@ -359,22 +359,10 @@ TEST_F(AvgSubmit, SeparatorsInAValueKeepTheRecordWhole) {
     p.dialogs.expect(Answer::No);
     t::click(f.cmdFinalSubmit);
 
-    const std::string record = readBytes(p.output(kKey + "Avg.htm"));
-    const std::string opening = "<INPUT name=secondrecordset type=hidden value=\"";
-    const size_t from = record.find(opening) + opening.size();
-    const std::string set = record.substr(from, record.find('"', from) - from);
+    const std::string set = vlmtest::fieldValue(readBytes(p.output(kKey + "Avg.htm")), "secondrecordset");
     EXPECT_EQ(set, "Maharashtra|Pune|Pune|1000||||%#%Maharashtra|Pune|Bara&#124;mati&#37;#&#37;X|500||||%#%");
     // Cut as the organisation cuts it: two records of eight fields.
-    std::vector<std::vector<std::string>> records;
-    for (size_t at = 0, end; (end = set.find("%#%", at)) != std::string::npos; at = end + 3) {
-        records.emplace_back();
-        const std::string rec = set.substr(at, end - at);
-        for (size_t a = 0, b;; a = b + 1) {
-            b = rec.find('|', a);
-            records.back().push_back(rec.substr(a, b == std::string::npos ? b : b - a));
-            if (b == std::string::npos) break;
-        }
-    }
+    const auto records = vlmtest::recordsOf(set);
     ASSERT_EQ(records.size(), 2u);
     for (const auto& r : records) EXPECT_EQ(r.size(), 8u);
     EXPECT_NE(readBytes(p.output(kKey + "AvgToPrint.htm")).find("<td nowrap>Bara|mati%#%X</td>"), std::string::npos);
@@ -384,8 +372,8 @@ TEST_F(AvgSubmit, SeparatorsInAValueKeepTheRecordWhole) {
 // leaves the name empty; no document takes the list's header for it.
 TEST_F(AvgSubmit, AMissingCertificateRowLeavesTheHeaderOutOfEveryDocument) {
     std::string members = readBytes(p.input("validmem.txt"));
-    members.erase(members.find("\n1001,") + 1, members.find('\n', members.find("\n1001,") + 1) -
-                                                     members.find("\n1001,"));
+    const size_t line = members.find("\n1001,") + 1;
+    members.erase(line, members.find('\n', line) + 1 - line);
     writeBytes(p.input("validmem.txt"), members);
     p.dialogs.expect("Error: Subscript out of range " + p.input("validmem.txt"), "Error", Icon::Critical);
     auto& f = ready();
@@ -394,10 +382,11 @@ TEST_F(AvgSubmit, AMissingCertificateRowLeavesTheHeaderOutOfEveryDocument) {
     expectConfirm(Answer::Yes);
     p.dialogs.expect(Answer::No);
     t::click(f.cmdFinalSubmit);
-    for (const std::string text : {readBytes(p.output(kKey + "Avg.htm")), readBytes(p.output(kKey + "AvgToPrint.htm")),
-                                   pdfText(p.output(kKey + "AvgToPrint.pdf"))})
+    const std::string record = readBytes(p.output(kKey + "Avg.htm"));
+    for (const std::string& text :
+         {record, readBytes(p.output(kKey + "AvgToPrint.htm")), pdfText(p.output(kKey + "AvgToPrint.pdf"))})
         EXPECT_EQ(text.find("PubName"), std::string::npos) << text;
-    EXPECT_NE(readBytes(p.output(kKey + "Avg.htm")).find("Name of the publication:</B>"), std::string::npos);
+    EXPECT_NE(record.find("Name of the publication:</B>"), std::string::npos);
 }
 
 // The lines of a long PDF go on further pages; none is drawn past the foot.
