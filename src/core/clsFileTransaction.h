@@ -30,7 +30,7 @@ public:
 // and the previous set is whole; callers stop without a further message.
 class SaveFailed : public platform::FileError {
 public:
-    using platform::FileError::FileError;
+    SaveFailed(int number, std::string path) : platform::FileError(number, std::move(path)) { markShown(); }
 };
 
 class clsFileTransaction {
