@@ -18,6 +18,17 @@ std::string currentPeriodValue(ui::Application& app, const std::string& column) 
     return core::fieldOfRow(app, app.inputFolder() + "volume.txt", column, core::LastRow);
 }
 
+bool listedDayWise(ui::Application& app, const std::string& certNo) {
+    core::clsFileTransaction files(app);
+    const auto lines = files.GetFileContent(app.path() + "/Certificates.txt");
+    // The last element of GetFileContent is no line of the file.
+    std::string all;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) all += lines[i] + ",";
+    for (const std::string& piece : files.ArrString(all, ","))
+        if (piece == certNo) return true;
+    return false;
+}
+
 void forEachRow(ui::Application& app, const std::string& path, const std::vector<std::string>& names,
                 const std::string& delimiter, const std::function<void(const std::vector<std::string>&)>& visit) {
     // A file that cannot be read as a column file shows its reading box once.

@@ -21,6 +21,12 @@ std::string readOutputFolder(ui::Application& app);
 // alone, shows its box for core::ColumnError and raises it.
 std::string currentPeriodValue(ui::Application& app, const std::string& column);
 
+// True when Certificates.txt in the program folder lists the certificate (it
+// files day-wise figures): its lines joined, each followed by ",", and cut at
+// ","; a piece must equal the number exactly, case and blanks counting. A
+// file that cannot be read shows the "Error: " box and raises platform::FileError.
+bool listedDayWise(ui::Application& app, const std::string& certNo);
+
 // Visits the data lines of a column file in order (line 1 to the last), giving
 // the fields of the columns `names` of each line, found and cut by the rules of
 // clsFileTransaction::fillarray, with its failures: a file that cannot be opened

@@ -2,7 +2,9 @@
 // strip, and the certificate dialog inside it; screenshots for a person to look at.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -11,8 +13,10 @@
 #include "support/qtenvironment.h"
 #include "qtview/mainwindow.h"
 #include "shell/frmAcceptVals.h"
+#include "shell/frmForYellow.h"
 #include "shell/frmMainmdi.h"
 #include "shell_test_util.h"
+#include "yellow_standins.h"
 
 namespace {
 
@@ -79,6 +83,79 @@ TEST_F(ShellOnScreen, TheEditionsOfAYellowReturnLaidOut) {
         EXPECT_TRUE(w->isVisible()) << o->fullName();
     }
     save("shell-certificate-editions.png");
+}
+
+TEST_F(ShellOnScreen, TheLauncherWithTwoPrintingCentres) {
+    inst.app.registerForm<shell::frmForYellow>("frmForYellow");
+    registerYellowStandIns(inst.app);
+    ui::testing::menu(main->control<ui::Menu>("mnuyellowfrm"));
+    auto& dlg = inst.app.form<shell::frmAcceptVals>();
+    ui::testing::type(dlg.control<ui::TextBox>("txtCertNum"), "1005");
+    ui::testing::click(dlg.control<ui::CommandButton>("cmdSubmit"));
+    ui::testing::type(dlg.control<ui::TextBox>("txtPwd"), "Daybreak@JD26");
+    inst.dialogs.expect("Please select Edition or Combined Form", "prjVLM", ui::Icon::None);
+    ui::testing::click(dlg.control<ui::CommandButton>("cmdSubmit"));
+    for (auto* o : dlg.array<ui::OptionButton>("opt"))
+        if (o->caption() == "Kolkata") ui::testing::click(*o);
+    ui::testing::click(dlg.control<ui::CommandButton>("cmdSubmit"));
+
+    auto& launcher = dynamic_cast<shell::frmForYellow&>(*inst.app.loadedForm("frmForYellow"));
+    QMdiSubWindow* sub = window->subWindowOf(launcher);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_TRUE(sub->isMaximized());
+    // Three buttons one below the other, none overlapping, and Submit below them.
+    QStringList captions;
+    int bottom = 0;
+    for (auto* o : launcher.array<ui::OptionButton>("opt1")) {
+        auto* w = qobject_cast<QAbstractButton*>(window->widgetOf(*o));
+        ASSERT_NE(w, nullptr) << o->fullName();
+        EXPECT_TRUE(w->isVisible()) << o->fullName();
+        EXPECT_GE(w->y(), bottom) << o->fullName();
+        bottom = w->y() + w->height();
+        captions << w->text();
+    }
+    EXPECT_EQ(captions, (QStringList{"Kolkata", "Kalyani", "Combined Form for Printing Centers"}));
+    QWidget* submit = window->widgetOf(launcher.control<ui::CommandButton>("cmdSubmit"));
+    ASSERT_NE(submit, nullptr);
+    EXPECT_GT(submit->y(), bottom);
+    auto* list = qobject_cast<QComboBox*>(window->widgetOf(launcher.control<ui::ComboBox>("cmbFor")));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->count(), 10);
+
+    // A choice made with the mouse reaches the form.
+    QTest::mouseClick(window->widgetOf(launcher.control<ui::OptionButton>("opt1", 1)), Qt::LeftButton, {},
+                      QPoint(8, 8));
+    EXPECT_TRUE(launcher.control<ui::OptionButton>("opt1", 1).value());
+    // The circulation chosen with the keyboard: entering the list refills it, the choice stays.
+    QTest::mouseClick(list, Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(launcher.control<ui::ComboBox>("cmbFor").text(), "Weekday");
+    EXPECT_EQ(list->currentText(), "Weekday");
+    EXPECT_EQ(list->count(), 10);
+    save("shell-launcher-two-centres.png");
+}
+
+TEST_F(ShellOnScreen, TheErrorReportForm) {
+    // The menus are hidden: their item is chosen as the program would if they were shown.
+    auto& item = main->control<ui::Menu>("mnuAvgErr");
+    inst.app.dispatch([&] { item.Click(); });
+    auto& dlg = inst.app.form<shell::frmAcceptVals>();
+    ui::testing::type(dlg.control<ui::TextBox>("txtCertNum"), "1001");
+    ui::testing::click(dlg.control<ui::CommandButton>("cmdSubmit"));
+    ui::testing::type(dlg.control<ui::TextBox>("txtPwd"), "GreenAcre@JD26");
+    ui::testing::click(dlg.control<ui::CommandButton>("cmdSubmit"));
+    ui::Form* form = inst.app.loadedForm("frmRptError");
+    ASSERT_NE(form, nullptr);
+    QMdiSubWindow* sub = window->subWindowOf(*form);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_EQ(sub->windowTitle(), "Report Error");
+    save("shell-error-report.png");
 }
 
 }  // namespace
