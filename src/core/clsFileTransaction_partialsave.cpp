@@ -305,7 +305,8 @@ void clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
                 if (parseWhole(s.at(1, r), n)) trySet([&] { g->setRows(n); });
                 if (parseWhole(s.at(2, r), n)) trySet([&] { g->setCols(n); });
                 if (!haveCells)
-                    haveCells = readColumns(base + "Gridvals.txt", {"GridName", "GridRow", "GridCol", "GridVal"}, cells);
+                    haveCells =
+                        readColumns(base + "Gridvals.txt", {"GridName", "GridRow", "GridCol", "GridVal"}, cells);
                 if (!*haveCells) continue;
                 for (size_t k = cells.firstRecord(); k < cells.endRecord(); ++k) {
                     if (cells.at(0, k) != g->name()) continue;

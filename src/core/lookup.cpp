@@ -7,13 +7,14 @@ namespace core {
 
 std::int32_t findRow(ui::Application& app, const std::string& fileName, const std::string& keyName,
                      const std::string& key, const std::string& delimiter) {
-    const std::vector<std::int32_t> found = clsFileTransaction(app).CompareVals(fileName, keyName, key, "One", delimiter);
+    const std::vector<std::int32_t> found =
+        clsFileTransaction(app).CompareVals(fileName, keyName, key, "One", delimiter);
     return found.size() == 3 && found[0] == 1 ? found[1] : 0;
 }
 
 std::vector<std::string> fieldsOfRow(ui::Application& app, const std::string& fileName,
-                                   const std::vector<std::string>& names, std::int32_t row,
-                                   const std::string& delimiter) {
+                                     const std::vector<std::string>& names, std::int32_t row,
+                                     const std::string& delimiter) {
     std::vector<std::string> fields(names.size());
     clsFileTransaction files(app);
     for (size_t k = 0; k < names.size(); ++k) {
@@ -34,7 +35,7 @@ std::vector<std::string> fieldsOfRow(ui::Application& app, const std::string& fi
 }
 
 std::string fieldOfRow(ui::Application& app, const std::string& fileName, const std::string& name, std::int32_t row,
-                     const std::string& delimiter) {
+                       const std::string& delimiter) {
     return fieldsOfRow(app, fileName, {name}, row, delimiter).front();
 }
 

@@ -27,11 +27,11 @@ std::int32_t findRow(ui::Application& app, const std::string& fileName, const st
 // file's reading box once ("Error: Subscript out of range " and the path), and
 // every field is empty.
 std::vector<std::string> fieldsOfRow(ui::Application& app, const std::string& fileName,
-                                   const std::vector<std::string>& names, std::int32_t row,
-                                   const std::string& delimiter = ",");
+                                     const std::vector<std::string>& names, std::int32_t row,
+                                     const std::string& delimiter = ",");
 
 // The one field of column `name` in row `row`, as fieldsOfRow gives it.
 std::string fieldOfRow(ui::Application& app, const std::string& fileName, const std::string& name, std::int32_t row,
-                     const std::string& delimiter = ",");
+                       const std::string& delimiter = ",");
 
 }  // namespace core

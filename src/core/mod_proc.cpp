@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/clsFileTransaction.h"
 #include "core/lookup.h"
 #include "core/text.h"
 #include "platform/files.h"

@@ -113,7 +113,8 @@ std::string frmavg::recordForOrganisation(const std::string& currentVolume) cons
     std::string second;
     for (int r = 1; r <= MSFlexGrid2.rows() - 2; ++r)
         second += record({recordField(MSFlexGrid2.textMatrix(r, 0)), recordField(MSFlexGrid2.textMatrix(r, 1)),
-                          recordField(MSFlexGrid2.textMatrix(r, 2)), num(MSFlexGrid2.textMatrix(r, 3)), "", "", "", ""});
+                          recordField(MSFlexGrid2.textMatrix(r, 2)), num(MSFlexGrid2.textMatrix(r, 3)), "", "", "",
+                          ""});
     s += hiddenField("secondrecordset", second);
     s += " </FORM></body></html>";
     return s + "\r\n";
