@@ -114,7 +114,9 @@ bool offerToView(ui::Application& app, const std::string& browser, const std::st
     }
     const platform::StartResult started = platform::startDetached({browser, printable});
     if (!started.started) {
-        app.msgBox(started.error, ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        // As for a missing browser, the member learns where the printable copy is.
+        app.msgBox(started.error + "\r\nPlease view the report named " + printable, ui::Buttons::OK,
+                   ui::Icon::Critical, std::string("Error"));
         return false;
     }
     return true;

@@ -247,6 +247,22 @@ TEST_F(AvgSubmit, WithoutABrowserTheMemberIsToldWhereTheCopyIs) {
     EXPECT_EQ(p.loaded(), nullptr);
 }
 
+TEST_F(AvgSubmit, ABrowserThatFailsToStartIsReportedWithWhereTheCopyIs) {
+    const std::string browser = p.folder.path() + "/no such browser";
+    auto& f = ready("1000", browser);
+    expectOtherDifferences("Value entered for the State Karnataka does not match. The difference is 300\r\n");
+    expectConfirm(Answer::Yes);
+    p.dialogs.expect(Answer::Yes);
+    p.dialogs.expect(Answer::OK);
+    t::click(f.cmdFinalSubmit);
+    ASSERT_FALSE(p.dialogs.boxes().empty());
+    const auto& box = p.dialogs.boxes().back();
+    EXPECT_EQ(box.title, "Error");
+    EXPECT_NE(box.text.find(browser), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find("\r\nPlease view the report named " + p.output(kKey + "AvgToPrint.htm")), std::string::npos)
+        << box.text;
+}
+
 TEST_F(AvgSubmit, ValuesAreEscapedInTheHtmlDocuments) {
     std::string members = readBytes(p.input("validmem.txt"));
     const std::string name = "Green Acre Monthly";
