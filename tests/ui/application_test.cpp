@@ -2,6 +2,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
 #include "test_forms.h"
 #include "ui/error.h"
 #include "ui/input.h"
@@ -213,6 +214,18 @@ TEST_F(App, AnExceptionEscapingAHandlerGivesTheErrorBoxAndTheProgramGoesOn) {
     t::click(f.control<CommandButton>("cmdOK"));
     t::type(f.txtA(), "42");
     EXPECT_EQ(f.txtA().text(), "42");
+
+    // A file error gets its box here, unless its box was shown where the file was read.
+    f.control<CommandButton>("cmdOK").Click = [] { throw platform::FileError(53, "/in/a.txt"); };
+    dialogs.expect("File not found", "Error", Icon::Critical);
+    t::click(f.control<CommandButton>("cmdOK"));
+    f.control<CommandButton>("cmdOK").Click = [] {
+        platform::FileError e(53, "/in/a.txt");
+        e.markShown();
+        throw e;
+    };
+    t::click(f.control<CommandButton>("cmdOK"));
+    EXPECT_EQ(dialogs.boxes().size(), 3u);
 }
 
 TEST_F(App, TypingFiresKeyEventsPerCharacterAndRespectsKeyPreview) {
