@@ -127,8 +127,7 @@ void frmYellow2::cmdSubmit_Click() {
     if (!browser.empty())
         common::openInBrowser(app(), browser, printable);
     else
-        app().msgBox("Application could not find path to Internet Explorer. Please view the report named " + printable,
-                     ui::Buttons::OK, ui::Icon::Information, std::string("Internet Explorer path missing"));
+        common::reportMissingBrowser(app(), printable);
     // 8. The return goes on to the annexure to the incoming certificate.
     saved_.clearChanged();
     if (ui::Form* next = app().formByName("frmYellow3")) {

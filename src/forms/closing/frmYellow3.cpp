@@ -105,7 +105,6 @@ void frmYellow3::Form_Activate() {
         }
     } catch (const platform::FileError&) {
         // The reading box has been shown; the form stays a periodical's.
-    } catch (const core::ColumnError&) {
     }
     // 2. The schedule of the publication's kind.
     txtNSt.setEnabled(newspaper_);

@@ -169,8 +169,8 @@ void frmYellow3::cmdSubmit_Click() {
     std::string folder;
     try {
         folder = common::outputFolder(app());
-    } catch (const platform::FileError&) {
-        return;  // the reading box has been shown
+    } catch (const common::Reported&) {
+        return;  // no output folder to write to: shown
     }
     const std::string key = FileKey();
     if (!checksPass()) return;

@@ -242,7 +242,19 @@ TEST_F(Annexure, ADocumentThatCannotBeWrittenIsReportedWithoutTheClosingMessages
     auto& f = reached();
     addPress(f, "One", "a", "", "1", "");
     fillDetails(f);
+    // No output folder: nothing is asked or written.
     writeBytes(p.input("filepath.txt"), p.out + "/missing\r\n");
+    p.dialogs.expect();
+    t::click(f.cmdSubmit);
+    EXPECT_EQ(p.dialogs.last().icon, Icon::Critical);
+    EXPECT_EQ(p.dialogs.boxes().size(), 1u);
+    EXPECT_TRUE(f.visible());
+    EXPECT_FALSE(fs::exists(base() + "Labels.txt"));
+
+    // A printable copy that cannot be written: no set, no record, no closing messages.
+    writeBytes(p.input("filepath.txt"), p.out + "\r\n");
+    fs::create_directories(p.output(kKey + "frmYellow3Yellow3ToPrint.htm"));
+    p.dialogs.clear();
     expectConfirm();
     p.dialogs.expect();
     t::click(f.cmdSubmit);
@@ -250,6 +262,7 @@ TEST_F(Annexure, ADocumentThatCannotBeWrittenIsReportedWithoutTheClosingMessages
     EXPECT_EQ(p.dialogs.boxes().size(), 2u);
     EXPECT_TRUE(f.visible());
     EXPECT_FALSE(fs::exists(base() + "Labels.txt"));
+    EXPECT_FALSE(fs::exists(p.output(kKey + "frmYellow3Yellow3.htm")));
 }
 
 }  // namespace
