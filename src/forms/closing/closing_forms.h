@@ -30,8 +30,6 @@ public:
     // the base has changed since; never again over what was entered since.
     // True when a set was restored.
     bool restoreOnce();
-    // Forgets which return was opened, so the next restoreOnce reads the set.
-    void forgetOpening() { opened_.clear(); }
 
     // The flag of unsaved changes. Changes made while restoring do not count.
     void markChanged() {
