@@ -1,6 +1,6 @@
-// The screen plan of page 1 of the newspaper certificate: the title and header
-// panels at the top, then the body panel Frame2 with items 1 to 9 and the
-// buttons, which VScroll1 moves up and down.
+// The screen plan of page 1 of the newspaper certificate: the body panel Frame2
+// with items 1 to 9 and the buttons, which VScroll1 moves up and down beneath
+// the title and header panels fixed at the top.
 #include "forms/newspaper/FRMNP1.h"
 
 #include "forms/common/postal_address.h"
@@ -11,7 +11,7 @@ namespace {
 
 using K = ui::Kind;
 
-constexpr const char* Panel = "back=#FFFFC0";
+constexpr const char* Panel = "back=#FFFFC0;border=0";
 constexpr const char* Text = "back=#FFFFC0";
 constexpr const char* Bold = "back=#FFFFC0;bold=1";
 constexpr const char* BoldRed = "back=#FFFFC0;bold=1;fore=#FF0000";
@@ -26,29 +26,6 @@ constexpr double C0 = 2640, CW = 1110, BW = 1050;
 constexpr double col(int n) { return C0 + n * CW; }
 
 const ui::ControlSpec plan[] = {
-    // Title panel.
-    {K::Frame, "Frame1", 0, "", 0, 0, 10575, 1080, "", Panel},
-    {K::Label, "Label1", -1, "Frame1(0)", 120, 60, 10335, 240,
-     "Incoming Certificate Summary for Return to the Velmora", "back=#FFFFC0;bold=1;align=center"},
-    {K::Label, "Label2", -1, "Frame1(0)", 120, 300, 10335, 300, "VELMORA",
-     "back=#FFFFC0;bold=1;size=12;align=center"},
-    {K::Label, "Label3", -1, "Frame1(0)", 120, 600, 10335, 225, "", "back=#FFFFC0;align=center"},
-    {K::Label, "Label4", -1, "Frame1(0)", 120, 825, 10335, 240,
-     "Average Qualifying Sales Certificate for Daily and Weekly Newspapers", "back=#FFFFC0;bold=1;align=center"},
-
-    // Header panel.
-    {K::Frame, "Frame1", 1, "", 0, 1080, 10575, 840, "", Panel},
-    {K::Label, "Label5", -1, "Frame1(1)", 120, 60, 1800, 240, "Certificate Number:", Text},
-    {K::Label, "lblCertNum", -1, "Frame1(1)", 1920, 60, 1500, 240, "lblCertNum", Bold},
-    {K::Label, "Label6", -1, "Frame1(1)", 3600, 60, 1000, 240, "For Period", Text},
-    {K::Label, "lblAuditPeriod", -1, "Frame1(1)", 4620, 60, 2600, 240, "lblAuditPeriod", Bold},
-    {K::Label, "Label7", -1, "Frame1(1)", 120, 330, 1800, 240, "Edition:", Text},
-    {K::Label, "lblEdition", -1, "Frame1(1)", 1920, 330, 3000, 240, "lblEdition", BoldRed},
-    {K::Label, "Label8", -1, "Frame1(1)", 5040, 330, 1500, 240, "Printing Centre", Text},
-    {K::Label, "lblPrintingCentre", -1, "Frame1(1)", 6540, 330, 3900, 240, "pc", BoldRed},
-    {K::Label, "Label9", -1, "Frame1(1)", 120, 585, 10335, 225,
-     "(All items on this form must be filled in. No variation is permissible.)", "back=#FFFFC0;italic=1"},
-
     // Body panel.
     {K::Frame, "Frame2", -1, "", 0, 2040, 10575, 14000, "", Panel},
     {K::Label, "Label10", -1, "Frame2", 120, 120, 2400, 240, "1. Publication", Bold},
@@ -165,7 +142,31 @@ const ui::ControlSpec plan[] = {
      "         Alt + B Back",
      Small},
 
-    {K::ScrollBar, "VScroll1", -1, "", 10635, 2040, 255, 6000, "",
+    // The fixed panels come after the body, so the body slides beneath them.
+    // Title panel.
+    {K::Frame, "Frame1", 0, "", 0, 0, 10575, 1080, "", Panel},
+    {K::Label, "Label1", -1, "Frame1(0)", 120, 60, 10335, 240,
+     "Incoming Certificate Summary for Return to the Velmora", "back=#FFFFC0;bold=1;align=center"},
+    {K::Label, "Label2", -1, "Frame1(0)", 120, 300, 10335, 300, "VELMORA",
+     "back=#FFFFC0;bold=1;size=12;align=center"},
+    {K::Label, "Label3", -1, "Frame1(0)", 120, 600, 10335, 225, "", "back=#FFFFC0;align=center"},
+    {K::Label, "Label4", -1, "Frame1(0)", 120, 825, 10335, 240,
+     "Average Qualifying Sales Certificate for Daily and Weekly Newspapers", "back=#FFFFC0;bold=1;align=center"},
+
+    // Header panel.
+    {K::Frame, "Frame1", 1, "", 0, 1080, 10575, 840, "", Panel},
+    {K::Label, "Label5", -1, "Frame1(1)", 120, 60, 1800, 240, "Certificate Number:", Text},
+    {K::Label, "lblCertNum", -1, "Frame1(1)", 1920, 60, 1500, 240, "lblCertNum", Bold},
+    {K::Label, "Label6", -1, "Frame1(1)", 3600, 60, 1000, 240, "For Period", Text},
+    {K::Label, "lblAuditPeriod", -1, "Frame1(1)", 4620, 60, 2600, 240, "lblAuditPeriod", Bold},
+    {K::Label, "Label7", -1, "Frame1(1)", 120, 330, 1800, 240, "Edition:", Text},
+    {K::Label, "lblEdition", -1, "Frame1(1)", 1920, 330, 3000, 240, "lblEdition", BoldRed},
+    {K::Label, "Label8", -1, "Frame1(1)", 5040, 330, 1500, 240, "Printing Centre", Text},
+    {K::Label, "lblPrintingCentre", -1, "Frame1(1)", 6540, 330, 3900, 240, "pc", BoldRed},
+    {K::Label, "Label9", -1, "Frame1(1)", 120, 585, 10335, 225,
+     "(All items on this form must be filled in. No variation is permissible.)", "back=#FFFFC0;italic=1"},
+
+    {K::ScrollBar, "VScroll1", -1, "", 10635, 2040, 255, 9000, "",
      "min=-1290;max=12000;smallChange=100;largeChange=200;value=10000"},
 };
 
