@@ -5,7 +5,6 @@
 #include "core/clsFileTransaction.h"
 #include "core/text.h"
 #include "forms/common/browser.h"
-#include "forms/common/documents.h"
 #include "forms/common/file_keys.h"
 #include "forms/common/handover.h"
 #include "platform/files.h"
@@ -331,7 +330,7 @@ bool frmForYellow::report(const Member& m) {
 
     std::string folder;
     try {
-        folder = common::outputFolder(app());
+        folder = readOutputFolder(app());  // read only: the copies are opened, not written
     } catch (const platform::FileError&) {
         return false;  // the reading box has been shown
     }

@@ -13,8 +13,7 @@ CopyOpened openReportCopy(ui::Application& app, const std::string& browser, cons
         return CopyOpened::Missing;
     }
     if (browser.empty()) {
-        app.msgBox("Application could not find path to Internet Explorer. Please view the report named " + path,
-                   ui::Buttons::OK, ui::Icon::Information, std::string("Internet Explorer path missing"));
+        forms::common::reportMissingBrowser(app, path);
         return CopyOpened::NotOpened;
     }
     return forms::common::openInBrowser(app, browser, path) ? CopyOpened::Opened : CopyOpened::NotOpened;

@@ -245,6 +245,16 @@ TEST_F(FolderDialog, ShowsTheStoredFolderAndStartsAtHome) {
     EXPECT_EQ(dlg.control<ui::DriveList>("Drive1").list(0), "/");
 }
 
+TEST_F(FolderDialog, OpensAtTheStoredOutputFolderWhenItExists) {
+    fs::create_directories(inst.out + "/2026");
+    inst.setFilePath(inst.out + "\r\n");
+    auto& dlg = app.form<dlgGetPath>();
+    auto& dir = dlg.control<ui::DirList>("Dir1");
+    EXPECT_EQ(dir.path(), inst.out);
+    ASSERT_EQ(dir.listCount(), 1);
+    EXPECT_EQ(dir.list(0), inst.out + "/2026");
+}
+
 TEST_F(FolderDialog, WithoutFilePathTheLabelKeepsItsDesign) {
     auto& dlg = app.form<dlgGetPath>();
     EXPECT_EQ(dlg.control<ui::Label>("lblPath").caption(), "Path set: -");

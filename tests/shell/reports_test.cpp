@@ -83,8 +83,9 @@ TEST_F(Reports, AWhiteCopyTheBrowserCannotOpenIsReportedAndTheDialogStays) {
     touch(file);
     browser.fail = true;
     report("mnuRptAvg", "1001", "GreenAcre@JD26", "", [&] {
-        inst.dialogs.expect("Cannot start " + inst.browser() + ": No such file or directory", "Error",
-                            ui::Icon::Critical);
+        inst.dialogs.expect("Cannot start " + inst.browser() + ": No such file or directory" +
+                                "\r\nPlease view the report named " + out(file),
+                            "Error", ui::Icon::Critical);
     });
     EXPECT_TRUE(app.isLoaded<frmAcceptVals>());
 }

@@ -7,11 +7,13 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QTest>
 
 #include "support/qtenvironment.h"
 #include "qtview/mainwindow.h"
+#include "shell/dlgGetPath.h"
 #include "shell/frmAcceptVals.h"
 #include "shell/frmForYellow.h"
 #include "shell/frmMainmdi.h"
@@ -42,6 +44,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     void TearDown() override { window.reset(); }
+
+    // A key pressed where the Qt focus is, as a person presses it.
+    static void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        QTest::keyClick(w, key, mods);
+    }
 
     void save(const char* name) {
         QTest::qWait(20);
@@ -83,6 +92,54 @@ TEST_F(ShellOnScreen, TheEditionsOfAYellowReturnLaidOut) {
         EXPECT_TRUE(w->isVisible()) << o->fullName();
     }
     save("shell-certificate-editions.png");
+}
+
+TEST_F(ShellOnScreen, TheCertificateDialogsKeysActOnIt) {
+    window->actionOf(main->control<ui::Menu>("mnuwhitefrm"))->trigger();
+    auto& dlg = inst.app.form<shell::frmAcceptVals>();
+    auto& cert = dlg.control<ui::TextBox>("txtCertNum");
+    EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(cert));
+    // Enter presses the default button, Submit.
+    QTest::keyClicks(QApplication::focusWidget(), "1004");
+    press(Qt::Key_Return);
+    EXPECT_EQ(dlg.state(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(dlg.control<ui::TextBox>("txtPwd")));
+    // Alt+X is the dialog's own "E&xit": its question, never the main menu's Exit.
+    inst.dialogs.expect("Do you really want to exit", "Exit", ui::Icon::None, ui::Answer::OK);
+    press(Qt::Key_X, Qt::AltModifier);
+    EXPECT_FALSE(inst.app.isLoaded<shell::frmAcceptVals>());
+    EXPECT_EQ(inst.dialogs.texts(), std::vector<std::string>{"Do you really want to exit"});
+    EXPECT_FALSE(inst.app.ended());
+    // With no child window, Alt+X is the main menu's Exit.
+    QTest::qWait(1);
+    inst.dialogs.expect("Do you really want to exit the Application?", "Confirm Exit", ui::Icon::None, ui::Answer::No);
+    QTest::keyClick(window.get(), Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(inst.dialogs.texts().size(), 2u);
+}
+
+TEST_F(ShellOnScreen, TheFolderDialogOpensAtTheOutputFolderAndEscapeClosesIt) {
+    inst.setFilePath(inst.out);
+    for (const char* d : {"2025", "2026", "archive"}) fs::create_directories(inst.out + "/" + d);
+    window->resize(1600, 1000);
+    window->actionOf(main->control<ui::Menu>("mnuchangepath"))->trigger();
+    auto& dlg = inst.app.form<shell::dlgGetPath>();
+    auto& dir = dlg.control<ui::DirList>("Dir1");
+    EXPECT_EQ(dir.path(), inst.out);
+    auto* list = qobject_cast<QListWidget*>(window->widgetOf(dir));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentItem()->text().trimmed(), "out");
+    save("shell-folder-dialog.png");
+
+    // Typed first letters, then Enter, open a folder.
+    ui::testing::click(dir);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    press(Qt::Key_A);
+    press(Qt::Key_Return);
+    EXPECT_EQ(dir.path(), inst.out + "/archive");
+    // Escape is the dialog's Exit: nothing is written.
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(inst.app.isLoaded<shell::dlgGetPath>());
+    EXPECT_EQ(readBytes(inst.input("filepath.txt")), inst.out);
 }
 
 TEST_F(ShellOnScreen, TheLauncherWithTwoPrintingCentres) {

@@ -17,8 +17,15 @@ bool openInBrowser(ui::Application& app, const std::string& browser, const std::
     const std::vector<std::string> args{browser, document};
     const platform::StartResult started = starter() ? starter()(args) : platform::startDetached(args);
     if (started.started) return true;
-    app.msgBox(started.error, ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+    // As for a missing browser, the member learns where the document is.
+    app.msgBox(started.error + "\r\nPlease view the report named " + document, ui::Buttons::OK, ui::Icon::Critical,
+               std::string("Error"));
     return false;
+}
+
+void reportMissingBrowser(ui::Application& app, const std::string& document) {
+    app.msgBox("Application could not find path to Internet Explorer. Please view the report named " + document,
+               ui::Buttons::OK, ui::Icon::Information, std::string("Internet Explorer path missing"));
 }
 
 }  // namespace forms::common
