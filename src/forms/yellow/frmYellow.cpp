@@ -8,6 +8,7 @@
 
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
+#include "core/lookup.h"
 #include "core/text.h"
 #include "forms/common/file_keys.h"
 #include "forms/common/handover.h"
@@ -255,10 +256,7 @@ void frmYellow::Form_Activate() {
 
     lblCertNum.setCaption(txtForCertNum.caption());
     lblEdition.setCaption(txtEdition.caption());
-    {
-        core::clsFileTransaction ft(app());
-        lblAuditPeriod.setCaption(ft.fillarray(app().inputFolder() + "volume.txt", "description", ",").back());
-    }
+    lblAuditPeriod.setCaption(core::fieldOfRow(app(), app().inputFolder() + "volume.txt", "description", core::LastRow));
     // A return is opened when the form first shows it or when the launcher hands
     // over another one: only then are the particulars read and the saved set
     // restored, never over what the member typed since.
@@ -280,16 +278,15 @@ void frmYellow::Form_Activate() {
 
 void frmYellow::fillFromMemberList() {
     const std::string file = app().inputFolder() + "validmem.txt";
-    core::clsFileTransaction ft(app());
-    const auto found = ft.CompareVals(file, "CertNo", txtForCertNum.caption(), "One", ",");
-    if (found.at(0) == 0) return;  // not a member: nothing to fill in
-    const auto row = static_cast<size_t>(found.at(1));
-    auto column = [&](const char* name) { return ft.fillarray(file, name, ",").at(row); };
-    lblPublicationName.setCaption(column("PubName"));
-    txtEstablished.setText(column("Estd"));
-    txtProprietorName.setText(core::clsCtrlAction(app()).ReplaceStr(column("Proprietor"), "_", ","));
-    txtAddress.setText(core::clsCtrlAction(app()).ReplaceStr(column("Address"), "_", ","));
-    lblLanguage.setCaption(column("Language"));
+    const std::int32_t row = core::findRow(app(), file, "CertNo", txtForCertNum.caption());
+    if (row == 0) return;  // not a member: nothing to fill in
+    const auto fields = core::fieldsOfRow(app(), file, {"PubName", "Estd", "Proprietor", "Address", "Language"}, row);
+    const core::clsCtrlAction ctrl(app());
+    lblPublicationName.setCaption(fields[0]);
+    txtEstablished.setText(fields[1]);
+    txtProprietorName.setText(ctrl.ReplaceStr(fields[2], "_", ","));
+    txtAddress.setText(ctrl.ReplaceStr(fields[3], "_", ","));
+    lblLanguage.setCaption(fields[4]);
 }
 
 void frmYellow::setHalfYearMonths() {
