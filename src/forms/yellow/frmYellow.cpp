@@ -191,7 +191,7 @@ std::string frmYellow::FileKey() const {
 std::string frmYellow::PartialSaveBase() const { return app().inputFolder() + FileKey() + "frmYellow"; }
 
 void frmYellow::Form_Load() {
-    filling_ = true;
+    const OwnWrites own(*this);
     for (ui::Grid* g : {&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3, &MSFlexGrid5, &MSFlexGrid6}) {
         g->setTextMatrix(0, 0, "Copies");
         g->setTextMatrix(0, 1, "Commission");
@@ -235,7 +235,6 @@ void frmYellow::Form_Load() {
         cmbPrinterName.setListIndex(chosen);
     }
     txtCycle1[6]->setText("0");
-    filling_ = false;
     intFormChanged_ = 0;
 }
 
@@ -248,11 +247,7 @@ void frmYellow::Form_Activate() {
         if (dialog) dialog->show();
         return;
     }
-    filling_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{filling_};
+    const OwnWrites own(*this);
 
     lblCertNum.setCaption(txtForCertNum.caption());
     lblEdition.setCaption(txtEdition.caption());
@@ -269,7 +264,14 @@ void frmYellow::Form_Activate() {
     if (opening) {
         openedBase_ = base;
         core::clsFileTransaction ft(app());
-        if (ft.FileExists(base + "Labels.txt")) ft.RetrievePartialSave(*this, base);
+        if (ft.FileExists(base + "Labels.txt")) {
+            // The browser path and the magazine mark are the launcher's of this
+            // opening, not those of the day the set was saved.
+            const std::string browser = txtPathToIE.text(), magazine = lblSubFrequency.caption();
+            ft.RetrievePartialSave(*this, base);
+            txtPathToIE.setText(browser);
+            lblSubFrequency.setCaption(magazine);
+        }
         selectRememberedAuditor();
         intFormChanged_ = 0;
     }

@@ -187,8 +187,17 @@ private:
     void txtTradeTermsAvgNo_LostFocus();
 
     int intFormChanged_ = 0;
-    // The form's own fills (activation, restore) are no change by the member.
+    // The form's own fills (activation, restore, the zero emptied or put back as a
+    // box is entered or left) are no change by the member.
     bool filling_ = false;
+    struct OwnWrites {
+        explicit OwnWrites(frmYellow& f) : flag(f.filling_), was(f.filling_) { flag = true; }
+        ~OwnWrites() { flag = was; }
+        OwnWrites(const OwnWrites&) = delete;
+        OwnWrites& operator=(const OwnWrites&) = delete;
+        bool& flag;
+        bool was;
+    };
     // The return opened last: the member list and the saved set are read once per opening.
     std::string openedBase_;
 };

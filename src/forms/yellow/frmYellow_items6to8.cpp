@@ -52,6 +52,7 @@ bool frmYellow::CalcAverages() {
 }
 
 void frmYellow::daysGotFocus(ui::TextBox& box) {
+    const OwnWrites own(*this);
     if (core::valueOf(box.text()) == 0) box.setText("");
 }
 
@@ -59,6 +60,7 @@ void frmYellow::daysLostFocus(int half, int index) {
     auto& days = half == 1 ? txtNumPubDays1 : txtNumPubDays2;
     auto& sales = half == 1 ? txtCycle1 : txtCycle2;
     ui::TextBox& box = *days[static_cast<size_t>(index)];
+    const OwnWrites own(*this);
     // A half-year total (open on an annual return) is recomputed, whatever was typed there.
     if (index == 6) {
         CalcAverages();

@@ -41,10 +41,12 @@ void frmYellow::capTradeTerm(ui::TextBox& box) {
 }
 
 void frmYellow::txtTradeTermsAvgNo_GotFocus() {
+    const OwnWrites own(*this);
     if (core::valueOf(txtTradeTermsAvgNo.text()) == 0) txtTradeTermsAvgNo.setText("");
 }
 
 void frmYellow::txtTradeTermsAvgNo_LostFocus() {
+    const OwnWrites own(*this);
     if (txtTradeTermsAvgNo.text().empty()) txtTradeTermsAvgNo.setText("0");
     core::clsCtrlAction(app()).CheckTextBoxVal(txtTradeTermsAvgNo);
 }

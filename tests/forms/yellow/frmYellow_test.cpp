@@ -63,7 +63,11 @@ TEST(YellowLife, OpenedFromTheLauncherTheFormShowsTheHeaderAndTheMembersParticul
     EXPECT_EQ(f.control<ui::Label>("lblNote").caption(),
               "Note : Use ALT+R for Right, ALT+L for Left, ALT+T for Top && ALT+B for Bott");
 
-    // The form's own fills are no change: closed at once, it asks nothing.
+    // The form's own fills are no change, nor a box entered and left: closed, it asks nothing.
+    t::focus(*f.txtNumPubDays2[0]);
+    EXPECT_EQ(f.txtNumPubDays2[0]->text(), "");
+    t::leave(*f.txtNumPubDays2[0]);
+    EXPECT_EQ(f.txtNumPubDays2[0]->text(), "0");
     EXPECT_EQ(f.intFormChanged(), 0);
     t::close(f);
     EXPECT_FALSE(p.yellow());
@@ -81,14 +85,22 @@ TEST(YellowLife, TheHalfYearThatThePeriodDoesNotCoverIsLocked) {
         EXPECT_TRUE(allEnabled(f.txtCycle2, 6, 6, false) && allEnabled(f.txtAvgNetPdSales2, 0, 5, false));
     }
     {
-        SCOPED_TRACE("January to June");
+        SCOPED_TRACE("January to June, in any letter case");
         Program p;
-        p.startFirstHalf("1001", "GreenAcre@JJ27");
+        p.startPeriod("jANUARY-June 2027", "1001", "GreenAcre@JJ27");
         auto& f = p.open("1001", "GreenAcre@JJ27");
-        EXPECT_EQ(f.lblAuditPeriod.caption(), "January-June 2027");
+        EXPECT_EQ(f.lblAuditPeriod.caption(), "jANUARY-June 2027");
         EXPECT_TRUE(allEnabled(f.txtCycle2, 0, 6, false) && allEnabled(f.txtNumPubDays2, 0, 6, false) &&
                     allEnabled(f.txtAvgNetPdSales2, 0, 5, false));
         EXPECT_TRUE(allEnabled(f.txtCycle1, 0, 5, true) && allEnabled(f.txtNumPubDays1, 0, 5, true));
+    }
+    {
+        SCOPED_TRACE("neither: both halves as designed");
+        Program p;
+        p.startPeriod("April 2027-March 2028", "1001", "GreenAcre@AM27");
+        auto& f = p.open("1001", "GreenAcre@AM27");
+        EXPECT_TRUE(allEnabled(f.txtCycle1, 0, 5, true) && allEnabled(f.txtCycle2, 0, 5, true));
+        EXPECT_TRUE(allEnabled(f.txtCycle1, 6, 6, false) && allEnabled(f.txtCycle2, 6, 6, false));
     }
     {
         SCOPED_TRACE("Annual");
@@ -247,6 +259,9 @@ TEST(YellowSave, APartialSaveWritesTheSetByteForByteAndAFreshFormGetsEveryValueB
         EXPECT_EQ(readBytes(p.base() + suffix), readBytes(fixturePath(std::string("filled_set_") + suffix)));
     }
     auto& f = p.open();
+    // The browser path is the one the launcher found for this opening.
+    EXPECT_EQ(f.txtPathToIE.text(), p.browser());
+    f.txtPathToIE.setText("/usr/bin/xdg-open");
     EXPECT_EQ(snapshot(f), before);
     EXPECT_EQ(f.intFormChanged(), 0);
 }

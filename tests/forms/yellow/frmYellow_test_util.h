@@ -51,9 +51,9 @@ struct Program : shelltest::Installation {
         appendLines(input("printedat.txt"), {certNo + ",Hub,Hub"});
         appendLines(input("passwords.txt"), {certNo + "#15/01/2027#" + platform::makePasswordVerifier(password)});
     }
-    // Makes January-June 2027 the current period, with a password for the certificate.
-    void startFirstHalf(const std::string& certNo, const std::string& password) {
-        appendLines(input("volume.txt"), {"2027-1,January-June 2027,15/07/2027"});
+    // Makes a new period the current one, with a password for the certificate.
+    void startPeriod(const std::string& description, const std::string& certNo, const std::string& password) {
+        appendLines(input("volume.txt"), {"2027-1," + description + ",15/07/2027"});
         appendLines(input("passwords.txt"), {certNo + "#15/07/2027#" + platform::makePasswordVerifier(password)});
     }
 
