@@ -190,6 +190,13 @@ TEST(YellowLife, ClosingAsksWhileTheMembersChangesAreUnsavedAndSavesOnYes) {
         p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::No);
         t::close(f);
     }
+    {
+        auto& f = p.open();
+        t::choose(f.cmbPrinterName, "Desai Menon and Co - Chennai");
+        EXPECT_EQ(f.intFormChanged(), 1);
+        p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::No);
+        t::close(f);
+    }
 }
 
 TEST(YellowLife, ASaveOnClosingThatFailsKeepsTheFormOpen) {
