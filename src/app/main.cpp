@@ -9,6 +9,7 @@
 #include "forms/closing/register.h"
 #include "forms/newspaper/register.h"
 #include "forms/white/register.h"
+#include "forms/yellow/register.h"
 #include "shell/frmMainmdi.h"
 #include "shell/register.h"
 #include "ui/application.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
 
     shell::registerForms(app);
     forms::registerWhiteForms(app);
+    forms::registerYellowForms(app);
     forms::registerClosingForms(app);
     forms::registerNewspaperForms(app);
 
