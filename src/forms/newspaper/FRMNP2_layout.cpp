@@ -26,7 +26,7 @@ const ui::ControlSpec plan[] = {
     {K::Label, "Label3", -1, "Frame1", 1380, 1170, 900, 240, "copies @", Text},
     {K::TextBox, "txt_10_single2", -1, "Frame1", 2280, 1140, 900, 315, ""},
     {K::CommandButton, "pb_add1", -1, "Frame1", 3300, 1110, 900, 375, "Add"},
-    {K::ListView, "listview1", -1, "Frame1", 120, 1560, 4080, 1800, "", "columns=Srno|Copies|%"},
+    {K::ListView, "listview1", -1, "Frame1", 120, 1560, 4080, 1800, ""},
     {K::CommandButton, "pb_delete1", -1, "Frame1", 4320, 1560, 900, 375, "Delete"},
     {K::Label, "Label4", -1, "Frame1", 1800, 3480, 600, 240, "Total", Text},
     {K::Label, "lbl_10_single", -1, "Frame1", 2460, 3450, 1740, 300, "0", Total},
@@ -55,7 +55,7 @@ const ui::ControlSpec plan[] = {
     {K::Label, "Label14", -1, "Frame1", 1380, HalfB + 1170, 900, 240, "copies @", Text},
     {K::TextBox, "txt_10_combo2", -1, "Frame1", 2280, HalfB + 1140, 900, 315, ""},
     {K::CommandButton, "pb_add2", -1, "Frame1", 3300, HalfB + 1110, 900, 375, "Add"},
-    {K::ListView, "ListView2", -1, "Frame1", 120, HalfB + 1560, 4080, 1800, "", "columns=Srno|Copies|%"},
+    {K::ListView, "ListView2", -1, "Frame1", 120, HalfB + 1560, 4080, 1800, ""},
     {K::CommandButton, "pb_delete2", -1, "Frame1", 4320, HalfB + 1560, 900, 375, "Delete"},
     {K::Label, "Label15", -1, "Frame1", 1800, HalfB + 3480, 600, 240, "Total", Text},
     {K::Label, "lbl_10_combo", -1, "Frame1", 2460, HalfB + 3450, 1740, 300, "0", Total},
@@ -87,6 +87,7 @@ const ui::ControlSpec plan[] = {
 
 bool FRMNP2::buildPlan() {
     build(plan);
+    for (const char* name : {"listview1", "ListView2"}) copiesColumns(control<ui::ListView>(name), 550, 2400, 1000);
     return true;
 }
 

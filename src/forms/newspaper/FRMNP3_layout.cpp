@@ -27,7 +27,7 @@ constexpr double Cat = 9000;                      // top of the categories
          "Subscription copies distributed through agents @", Text},                                                 \
         {K::TextBox, trade, -1, "Frame1", 6120, top + 1020, 1080, 315, ""},                                         \
         {K::CommandButton, add, -1, "Frame1", 7320, top + 990, 900, 375, "Add"},                                    \
-        {K::ListView, list, -1, "Frame1", 120, top + 1440, 4700, 1200, "", "columns=Srno|Copies|%"},                \
+        {K::ListView, list, -1, "Frame1", 120, top + 1440, 4700, 1200, ""},                \
         {K::Label, "Label" #n "6", -1, "Frame1", 5040, top + 1440, 1200, 240, " Total", Bold},                      \
         {K::Label, total, -1, "Frame1", 5040, top + 1740, 1500, 300, "0", Total},                                   \
         {K::CommandButton, del, -1, "Frame1", 9120, top + 1440, 900, 375, "Delete"}
@@ -67,13 +67,8 @@ const ui::ControlSpec plan[] = {
 bool FRMNP3::buildPlan() {
     build(plan);
     // Srno narrow, Copies wide, % between.
-    for (const char* name : {"listview1", "ListView2", "ListView3"}) {
-        auto& list = control<ui::ListView>(name);
-        list.clearColumns();
-        list.addColumn("Srno", 550);
-        list.addColumn("Copies", 3000);
-        list.addColumn("%", 1000);
-    }
+    for (const char* name : {"listview1", "ListView2", "ListView3"})
+        copiesColumns(control<ui::ListView>(name), 550, 3000, 1000);
     return true;
 }
 

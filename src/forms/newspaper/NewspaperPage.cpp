@@ -44,6 +44,13 @@ std::string NewspaperPage::RecordPath() const {
 
 double NewspaperPage::number(const ui::Control& c) { return core::valueOf(textOf(c)); }
 
+void NewspaperPage::copiesColumns(ui::ListView& list, double srno, double copies, double rate) {
+    list.clearColumns();
+    list.addColumn("Srno", srno);
+    list.addColumn("Copies", copies);
+    list.addColumn("%", rate);
+}
+
 double NewspaperPage::columnSum(const ui::ListView& list, int k) {
     double sum = 0;
     for (int i = 0; i < list.count(); ++i) sum += core::valueOf(list.subItem(i, k));

@@ -83,6 +83,8 @@ protected:
     // Delete, runs `update`, empties the boxes and focuses the first.
     void appendRow(ui::ListView& list, ui::CommandButton& del, const std::vector<ui::TextBox*>& boxes,
                    const std::function<void()>& update);
+    // The columns "Srno", "Copies" and "%" of a list of copies, in twips.
+    static void copiesColumns(ui::ListView& list, double srno, double copies, double rate);
     // The sum of the leading numbers of column k over the rows.
     static double columnSum(const ui::ListView& list, int k);
 
