@@ -2,15 +2,10 @@
 // information, the output file, and the number texts.
 #include "pdf/qelPDF.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <stdexcept>
 
 #include "pdf/qelPDF_impl.h"
@@ -134,21 +129,8 @@ std::string qelPDF::Variant::toText() const {
 
 qelPDF::qelPDF(ui::Application& app) : d(std::make_unique<Impl>(app)) { PDFInit(); }
 
-qelPDF::~qelPDF() {
-    if (d->fd >= 0) {
-        // A document left unfinished: hand over what was written and let go of the file.
-        const char* p = d->pending.data();
-        size_t left = d->pending.size();
-        while (left > 0) {
-            const ssize_t n = ::write(d->fd, p, left);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            p += n;
-            left -= static_cast<size_t>(n);
-        }
-        ::close(d->fd);
-    }
-}
+// An unfinished document leaves no file behind, and any earlier one as it was.
+qelPDF::~qelPDF() = default;
 
 void qelPDF::PDFInit() {
     if (!d->fontFolderSet) {
@@ -338,25 +320,17 @@ void qelPDF::PDFTitle(const std::string& str_Title) { d->title = str_Title; }
 
 void qelPDF::PDFFileName(const std::string& str_FileName) {
     d->filePath = str_FileName;
-    if (d->fd >= 0) {
-        ::close(d->fd);
-        d->fd = -1;
-        d->pending.clear();
-    }
+    d->out.discard();
+    d->pending.clear();
+    d->handedOver = 0;
+    d->notWritten = false;
     if (str_FileName.empty()) return;
     const size_t slash = str_FileName.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : str_FileName.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? str_FileName : str_FileName.substr(slash + 1);
-    const std::string full = platform::join(folder, name);
-    const int fd = ::open(full.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        // No reader window holds files here: a file that cannot be created is
-        // reported, and the document goes nowhere.
-        const platform::FileError e = platform::FileError::fromErrno(errno, full);
-        d->app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
-        return;
-    }
-    d->fd = fd;
+    // No reader window holds files here: a file that cannot be made is
+    // reported, and the document goes nowhere.
+    openOutput(platform::join(folder, name));
 }
 
 std::string qelPDF::PDFGetFileName() const { return d->filePath; }

@@ -12,13 +12,22 @@
 // of the fonts' WinAnsiEncoding. Rejected settings and pictures are reported
 // in critical message boxes titled by their topic and "qelPDF 1.0", and the
 // writer carries on with a default.
+//
+// The file is written whole: the document goes to a temporary file beside the
+// one named, which PDFEndDoc puts in place. A file that cannot be made,
+// written or put in place is reported in a critical "Error" box; any earlier
+// file of that name stays as it was, and PDFEndDoc throws FileNotWritten.
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+namespace platform {
+class FileError;
+}
 namespace ui {
 class Application;
 }
@@ -50,6 +59,12 @@ public:
         double number_ = 0;
         std::string text_;
         std::vector<double> array_;
+    };
+
+    // PDFEndDoc could not put the document in place; the writer has shown why.
+    class FileNotWritten : public std::runtime_error {
+    public:
+        explicit FileNotWritten(const std::string& path) : std::runtime_error("PDF file not written: " + path) {}
     };
 
     // The writer's boxes go through `app`; its program folder is the first
@@ -178,6 +193,9 @@ private:
     void openContentStream();
     void closePage(bool last);
     void writeBlock(const std::string& block);
+    void openOutput(const std::string& path);
+    void handOver();
+    void outputFailed(const platform::FileError& e);
     std::string bytesOut(const std::string& utf8) const;
     // Boxes
     void critical(const std::string& text, const std::string& topic);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pdf/qelPDF.h"
+#include "platform/files.h"
 
 namespace ui {
 class Application;
@@ -118,8 +119,10 @@ struct qelPDF::Impl {
     std::string watermarkText;
 
     // ---- file assembly ---------------------------------------------------
-    int fd = -1;          // the output file; -1 when none
-    std::string pending;  // written bytes not yet handed to the system
+    platform::FileReplacement out;  // the document's temporary file, until put in place
+    bool notWritten = false;        // a failure of the file has been reported
+    std::string pending;            // written bytes not yet handed to the system
+    long long handedOver = 0;       // bytes handed to the system
     long long offset = 0;
     int objects = 0;
     std::vector<long long> offsets;  // by object number
