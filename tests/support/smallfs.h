@@ -3,9 +3,11 @@
 // Mounting needs root and a system that allows it; available() says whether
 // the folder is one, and a test without it skips.
 #include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace vlmtest {
@@ -26,6 +28,14 @@ public:
     SmallFileSystem& operator=(const SmallFileSystem&) = delete;
 
     bool available() const { return mounted_; }
+
+    // Fills the free space with the file `name` until about `leave` bytes are free.
+    void fill(const std::string& name, unsigned long leave) {
+        struct statvfs fs{};
+        if (::statvfs(folder_.c_str(), &fs) != 0) return;
+        const unsigned long free = fs.f_bavail * fs.f_frsize;
+        if (free > leave) std::ofstream(folder_ + "/" + name, std::ios::binary) << std::string(free - leave, 'x');
+    }
 
 private:
     std::string folder_;

@@ -34,10 +34,14 @@ void frmMultiple::finalSubmit() {
     // The PDF copy, from the form as the click finds it, whatever follows.
     try {
         createPDF();
+    } catch (const common::Reported&) {
+        // The copy could not be written (the writer has shown its box): the
+        // submission ends with the form open, as for any document.
+        return;
     } catch (const platform::FileError& e) {
         // An unreadable filepath.txt has shown its box, and without an output
-        // folder nothing further can be written. A copy that failed while it
-        // was written is reported, and the checks go on.
+        // folder nothing further can be written. A copy that failed for
+        // another file (its font metrics) is reported, and the checks go on.
         if (e.path() == app().inputFolder() + "filepath.txt") return;
         app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
     }

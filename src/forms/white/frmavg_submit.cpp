@@ -118,12 +118,14 @@ std::string frmavg::recordForOrganisation(const std::string& currentVolume) cons
 }
 
 void frmavg::cmdFinalSubmit_Click() {
-    // 1. The PDF copy, before any check. A copy that cannot be written is
-    //    reported, and the checks go on.
+    // 1. The PDF copy, before any check. A copy that cannot be written has
+    //    shown the writer's box, and the submission ends with the form open.
     try {
         createPDF();
+    } catch (const Reported&) {
+        return;
     } catch (const platform::FileError& e) {
-        // The folder or font errors the writer does not announce itself; an
+        // The font errors the writer does not announce itself; an
         // unreadable filepath.txt has shown its box already.
         if (e.path() != app().inputFolder() + "filepath.txt")
             app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
