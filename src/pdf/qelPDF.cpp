@@ -37,48 +37,53 @@ namespace qelpdf {
 
 double roundEven(double v) { return std::nearbyint(v); }
 
-std::string fixed(double v, int decimals) {
+void appendFixed(std::string& out, double v, int decimals) {
     if (!std::isfinite(v)) v = 0;
     if (decimals < 0) decimals = 0;
     const bool negative = std::signbit(v);
     // The shortest decimal text that reads back as the same number, rounded in
     // decimal: 2.675 gives 2.68 and 0.125 gives 0.13, as a person expects.
-    char buf[400];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed);
-    std::string text(buf, res.ptr);
-    const size_t dot = text.find('.');
-    std::string whole = dot == std::string::npos ? text : text.substr(0, dot);
-    std::string fraction = dot == std::string::npos ? std::string() : text.substr(dot + 1);
-    if (fraction.size() > static_cast<size_t>(decimals)) {
-        const bool up = fraction[decimals] >= '5';
-        fraction.resize(decimals);
+    // buf[0] takes the digit a carry out of the first one adds.
+    char buf[512];
+    char* first = buf + 1;
+    char* end = std::to_chars(first, buf + sizeof buf, std::fabs(v), std::chars_format::fixed).ptr;
+    char* const dot = std::find(first, end, '.');
+    const int fraction = dot == end ? 0 : static_cast<int>(end - dot - 1);
+    int kept = fraction;
+    if (fraction > decimals) {
+        const bool up = dot[1 + decimals] >= '5';
+        end = decimals == 0 ? dot : dot + 1 + decimals;
+        kept = decimals;
         if (up) {
-            std::string digits = whole + fraction;
-            int i = static_cast<int>(digits.size()) - 1;
-            for (; i >= 0; --i) {
-                if (digits[i] == '9') {
-                    digits[i] = '0';
-                } else {
-                    ++digits[i];
+            char* i = end;
+            while (i != first) {
+                --i;
+                if (*i == '.') continue;
+                if (*i != '9') {
+                    ++*i;
+                    break;
+                }
+                *i = '0';
+                if (i == first) {
+                    *--first = '1';
                     break;
                 }
             }
-            if (i < 0) digits.insert(digits.begin(), '1');
-            whole = digits.substr(0, digits.size() - decimals);
-            fraction = digits.substr(digits.size() - decimals);
         }
-    } else {
-        fraction.append(decimals - fraction.size(), '0');
     }
-    std::string out;
-    const bool zero = whole.find_first_not_of('0') == std::string::npos &&
-                      fraction.find_first_not_of('0') == std::string::npos;
+    bool zero = true;
+    for (const char* i = first; i != end && zero; ++i) zero = *i == '0' || *i == '.';
     if (negative && !zero) out += '-';
-    out += whole;
+    out.append(first, end);
     if (decimals > 0) {
-        out += '.';
-        out += fraction;
+        if (kept == 0) out += '.';  // a whole number: no decimal mark yet
+        out.append(static_cast<size_t>(decimals - kept), '0');
     }
+}
+
+std::string fixed(double v, int decimals) {
+    std::string out;
+    appendFixed(out, v, decimals);
     return out;
 }
 
@@ -101,13 +106,22 @@ std::string plain(double v) {
     return text;
 }
 
-std::string escape(const std::string& bytes) {
+void appendEscaped(std::string& out, std::string_view bytes) {
+    size_t from = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\\' && c != '(' && c != ')') continue;
+        out.append(bytes.data() + from, i - from);
+        out += '\\';
+        from = i;
+    }
+    out.append(bytes.data() + from, bytes.size() - from);
+}
+
+std::string escape(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + 8);
-    for (char c : bytes) {
-        if (c == '\\' || c == '(' || c == ')') out += '\\';
-        out += c;
-    }
+    appendEscaped(out, bytes);
     return out;
 }
 
@@ -337,7 +351,13 @@ std::string qelPDF::PDFGetFileName() const { return d->filePath; }
 void qelPDF::PDFConfirm(bool boConfirm) { d->confirm = boConfirm; }
 void qelPDF::PDFView(bool boView) { d->view = boView; }
 
-std::string qelPDF::bytesOut(const std::string& utf8) const { return platform::toCp1252(utf8); }
+std::string qelPDF::bytesOut(std::string_view utf8) const {
+    // A text in ASCII is the same in Windows-1252.
+    for (const char c : utf8) {
+        if (static_cast<unsigned char>(c) >= 0x80) return platform::toCp1252(utf8);
+    }
+    return std::string(utf8);
+}
 
 // ---- number text ------------------------------------------------------------
 

@@ -23,6 +23,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -169,34 +170,37 @@ private:
     std::unique_ptr<Impl> d;
 
     // Page content, text and links
-    void AddLine(const std::string& line);
-    void CellLine(const std::string& text, double x, double y, double w, double h, const std::string& sides);
+    void AddLine(std::string_view line);
+    void CellLine(std::string_view text, double x, double y, double w, double h, std::string_view sides);
     void AddLinkArea(double x, double y, double width, double height, const std::string& text,
                      const std::string& target);
-    std::string UnderlineText(double x, double y, const std::string& text, bool cellForm);
+    std::string UnderlineText(double x, double y, std::string_view text, bool cellForm);
     std::string RotationMatrix(double x, double y) const;
     void RotatedText(double x, double y, const std::string& text, int angle);
     void DrawWatermark();
-    static int CountOccurrences(const std::string& text, const std::string& what);
+    static int CountOccurrences(std::string_view text, std::string_view what);
     // Graphics
     std::string ColorOperator(int red, int green, int blue, const std::string& kind) const;
     static void SplitRgb(long colour, int& red, int& green, int& blue);
     static void ParseHtmlColor(const std::string& colour, int& red, int& green, int& blue);
     std::string LineStyleOperator(int style);
-    std::string MoveTo(double x, double y) const;
-    std::string LineTo(double x, double y) const;
-    std::string CurveTo(double x1, double y1, double x2, double y2, double x3, double y3) const;
+    // Path lines, appended to the page content.
+    void MoveTo(double x, double y);
+    void LineTo(double x, double y);
+    void CurveTo(double x1, double y1, double x2, double y2, double x3, double y3);
+    void PathPoint(double x, double y);
     std::string setColour(const Variant& gColor, const std::string& kind);
     std::string paintColours() const;
-    std::string lineWidthLine() const;
+    const std::string& lineWidthLine() const;
     // File
     void openContentStream();
     void closePage(bool last);
-    void writeBlock(const std::string& block);
+    // One block of the file, given in up to three pieces.
+    void writeBlock(std::string_view block, std::string_view more = {}, std::string_view rest = {});
     void openOutput(const std::string& path);
     void handOver();
     void outputFailed(const platform::FileError& e);
-    std::string bytesOut(const std::string& utf8) const;
+    std::string bytesOut(std::string_view utf8) const;
     // Boxes
     void critical(const std::string& text, const std::string& topic);
     // Pictures
@@ -204,8 +208,11 @@ private:
     bool readJpeg(const std::string& name);
     // Fonts
     const std::vector<int>& widthTable(const std::string& fontName);
+    const std::vector<int>& currentWidths();
     int fontNumber() const;
+    const std::string& fontLine();
     std::string currentFontFile() const;
-    double bytesWidth(const std::string& cp1252, const std::string& fontName, int size);
+    double bytesWidth(std::string_view cp1252, const std::string& fontName, int size);
+    static double bytesWidth(std::string_view cp1252, const std::vector<int>& widths, int size);
     double pageHeight() const;
 };

@@ -84,10 +84,12 @@ void qelPDF::outputFailed(const platform::FileError& e) {
 }
 
 // One block of the file and the extra CR LF of the write.
-void qelPDF::writeBlock(const std::string& block) {
-    d->offset += static_cast<long long>(block.size()) + 2;
+void qelPDF::writeBlock(std::string_view block, std::string_view more, std::string_view rest) {
+    d->offset += static_cast<long long>(block.size() + more.size() + rest.size()) + 2;
     if (!d->out.isOpen()) return;  // no output file: the document goes nowhere
     d->pending += block;
+    d->pending += more;
+    d->pending += rest;
     d->pending += kCrLf;
     if (d->pending.size() >= kFlushAt) handOver();
 }
@@ -117,13 +119,11 @@ void qelPDF::openContentStream() {
 void qelPDF::closePage(bool last) {
     const int c = d->contentObject;
     const size_t length = d->content.size();
-    d->objectBuffer += d->content;
-    d->content.clear();
-    addLine(d->objectBuffer, "endstream");
-    addLine(d->objectBuffer, "endobj");
-    if (!last) addLine(d->objectBuffer, kEndMarker);
+    static const std::string end = std::string("endstream") + kCrLf + "endobj" + kCrLf;
+    static const std::string endMarked = end + kEndMarker + kCrLf;
     setOffset(d->offsets, c, d->offset);
-    writeBlock(d->objectBuffer);
+    writeBlock(d->objectBuffer, d->content, last ? end : endMarked);
+    d->content.clear();
 
     const int lengthObject = ++d->objects;
     d->objectBuffer.clear();

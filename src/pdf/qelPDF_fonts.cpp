@@ -87,11 +87,13 @@ void qelPDF::PDFLoadAfm(const std::string& sPathAFM) {
     d->fontList = std::move(names);
     d->fontFolder = sPathAFM;
     d->fontFolderSet = true;
+    d->fontChanged();
 }
 
 void qelPDF::PDFPathConfiguration(const std::string& sPathConfig) {
     d->fontFolder = sPathConfig;
     d->fontFolderSet = true;
+    d->fontChanged();
 }
 
 void qelPDF::PDFSetFont(int str_Fontname, std::int16_t in_FontSize, int str_Style) {
@@ -102,6 +104,7 @@ void qelPDF::PDFSetFont(int str_Fontname, std::int16_t in_FontSize, int str_Styl
                  "Font name - ");
         d->fontName = "Times-Roman";
         d->fontSize = in_FontSize;
+        d->fontChanged();
         return;
     }
     const std::string style = std::to_string(str_Style);
@@ -116,6 +119,7 @@ void qelPDF::PDFSetFont(int str_Fontname, std::int16_t in_FontSize, int str_Styl
     }
     d->fontName = name;
     d->fontSize = in_FontSize;
+    d->fontChanged();
 }
 
 const std::vector<int>& qelPDF::widthTable(const std::string& fontName) {
@@ -126,11 +130,20 @@ const std::vector<int>& qelPDF::widthTable(const std::string& fontName) {
     return it->second.widths;
 }
 
-double qelPDF::bytesWidth(const std::string& cp1252, const std::string& fontName, int size) {
-    const std::vector<int>& widths = widthTable(fontName);
+// The current font's widths, read at their first use after the font changed.
+const std::vector<int>& qelPDF::currentWidths() {
+    if (!d->fontWidths) d->fontWidths = &widthTable(currentFontFile());
+    return *d->fontWidths;
+}
+
+double qelPDF::bytesWidth(std::string_view cp1252, const std::vector<int>& widths, int size) {
     long sum = 0;
     for (unsigned char c : cp1252) sum += widths[c];
     return static_cast<double>(sum) * size / 1000.0;
+}
+
+double qelPDF::bytesWidth(std::string_view cp1252, const std::string& fontName, int size) {
+    return bytesWidth(cp1252, widthTable(fontName), size);
 }
 
 double qelPDF::PDFGetStringWidth(const std::string& str_Txt, const std::string& str_FName, std::int16_t in_FSize) {
@@ -147,9 +160,23 @@ std::string qelPDF::currentFontFile() const {
 }
 
 int qelPDF::fontNumber() const {
-    if (d->fontName.empty()) return 1;
-    for (size_t i = 0; i < d->fontList.size(); ++i) {
-        if (d->fontList[i] == d->fontName) return static_cast<int>(i) + 1;
+    if (!d->fontNumberKnown) {
+        d->fontNumber = d->fontName.empty() ? 1 : 0;
+        for (size_t i = 0; i < d->fontList.size() && d->fontNumber == 0; ++i) {
+            if (d->fontList[i] == d->fontName) d->fontNumber = static_cast<int>(i) + 1;
+        }
+        d->fontNumberKnown = true;
     }
-    return 0;
+    return d->fontNumber;
+}
+
+// "/F<n> <size> Tf" for the current font and size.
+const std::string& qelPDF::fontLine() {
+    const int font = fontNumber();
+    if (font != d->fontLineNumber || d->fontSize != d->fontLineSize) {
+        d->fontLine = "/F" + std::to_string(font) + " " + std::to_string(d->fontSize) + " Tf";
+        d->fontLineNumber = font;
+        d->fontLineSize = d->fontSize;
+    }
+    return d->fontLine;
 }

@@ -2,9 +2,11 @@
 // The state of a qelPDF writer, shared by its source files.
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pdf/qelPDF.h"
@@ -23,13 +25,17 @@ inline constexpr const char* kCrLf = "\r\n";
 double roundEven(double v);
 // A number with exactly `decimals` decimals, "." as decimal mark, halves away from zero.
 std::string fixed(double v, int decimals);
+// The same, appended to `out`.
+void appendFixed(std::string& out, double v, int decimals);
 // A number with up to 15 significant digits and no exponent: 72, 595.28, -2.5.
 std::string plain(double v);
 // A string operand's text: "\" "(" and ")" get a backslash before them.
-std::string escape(const std::string& bytes);
+std::string escape(std::string_view bytes);
+// The same, appended to `out`.
+void appendEscaped(std::string& out, std::string_view bytes);
 
 // Appends the line and CR LF.
-inline void addLine(std::string& buffer, const std::string& line) {
+inline void addLine(std::string& buffer, std::string_view line) {
     buffer += line;
     buffer += kCrLf;
 }
@@ -97,6 +103,20 @@ struct qelPDF::Impl {
     int fontSize = 0;
     int underline = 0;
     std::map<std::string, qelpdf::FontWidths> widthCache;  // by metric file path
+    // The current font resolved: its widths and number, found at the first use
+    // after the font, the font list or the font folder changed.
+    const std::vector<int>* fontWidths = nullptr;
+    int fontNumber = 0;
+    bool fontNumberKnown = false;
+    void fontChanged() {
+        fontWidths = nullptr;
+        fontNumberKnown = false;
+    }
+    // Lines kept while what they show stays the same.
+    std::string fontLine;  // "/F<n> <size> Tf"
+    int fontLineNumber = -1, fontLineSize = -1;
+    std::string widthLine;  // "<width> w"
+    double widthLineValue = std::numeric_limits<double>::quiet_NaN();
 
     // ---- drawing state ---------------------------------------------------
     std::string textColour = "0 g", lineColour = "0 G", fillColour = "0 g";
