@@ -35,8 +35,6 @@ constexpr Format kFormats[] = {
 
 namespace qelpdf {
 
-double roundEven(double v) { return std::nearbyint(v); }
-
 void appendFixed(std::string& out, double v, int decimals) {
     if (!std::isfinite(v)) v = 0;
     if (decimals < 0) decimals = 0;
@@ -352,11 +350,20 @@ void qelPDF::PDFConfirm(bool boConfirm) { d->confirm = boConfirm; }
 void qelPDF::PDFView(bool boView) { d->view = boView; }
 
 std::string qelPDF::bytesOut(std::string_view utf8) const {
+    std::string out;
+    bytesOut(out, utf8);
+    return out;
+}
+
+void qelPDF::bytesOut(std::string& out, std::string_view utf8) const {
     // A text in ASCII is the same in Windows-1252.
     for (const char c : utf8) {
-        if (static_cast<unsigned char>(c) >= 0x80) return platform::toCp1252(utf8);
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            out = platform::toCp1252(utf8);
+            return;
+        }
     }
-    return std::string(utf8);
+    out.assign(utf8);
 }
 
 // ---- number text ------------------------------------------------------------

@@ -201,6 +201,7 @@ private:
     void handOver();
     void outputFailed(const platform::FileError& e);
     std::string bytesOut(std::string_view utf8) const;
+    void bytesOut(std::string& out, std::string_view utf8) const;
     // Boxes
     void critical(const std::string& text, const std::string& topic);
     // Pictures

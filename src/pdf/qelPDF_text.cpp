@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 
 using namespace qelpdf;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -84,7 +85,8 @@ void qelPDF::PDFWatermark(const std::string& sWatermark) {
 // ---- cells ------------------------------------------------------------------
 
 void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, double h, const std::string&) {
-    std::string text = bytesOut(str_Text);
+    std::string& text = d->cellText;
+    bytesOut(text, str_Text);
     // A line break at the very end is dropped; one inside ends the line.
     if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
     if (d->fontSize == 0) d->fontSize = 10;  // as the cell lines do, before the limit divides by it
@@ -106,7 +108,7 @@ void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, 
     const bool bottom = code == "1" || hasLetter(code, 'B');
 
     AddLine("%DEBUT_CELL/%");
-    const std::vector<int>& widths = currentWidths();
+    const CellAdvances::Step* const steps = d->cellAdvances.of(currentWidths(), size);
     const std::string_view all = text;
     const size_t n = text.size();
     size_t i = 0, j = 0, lastSpace = std::string::npos;
@@ -129,7 +131,7 @@ void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, 
             continue;
         }
         if (c == ' ') lastSpace = i;
-        running = static_cast<int>(roundEven(running + widths[c] * size / 1000.0));
+        running = CellAdvances::next(running, steps[c]);
         if (running <= limit) {
             ++i;
             continue;
@@ -188,9 +190,9 @@ void qelPDF::CellLine(std::string_view text, double x, double y, double w, doubl
         };
         auto stroke = [&](double x1, double y1, double x2, double y2) {
             point(x1, y1);
-            out += " m ";
+            out += " m "sv;
             point(x2, y2);
-            out += " l S\r";
+            out += " l S\r"sv;
         };
         if (d->fill) {
             point(x, y);
@@ -198,7 +200,7 @@ void qelPDF::CellLine(std::string_view text, double x, double y, double w, doubl
             appendFixed(out, w * k, 2);
             out += ' ';
             appendFixed(out, -h * k, 2);
-            out += " re f\r";
+            out += " re f\r"sv;
         }
         for (char side : sides) {
             switch (side) {
@@ -216,7 +218,7 @@ void qelPDF::CellLine(std::string_view text, double x, double y, double w, doubl
     const double baseline = H - (y * k + h * k / 2 + 0.3 * size);
     const bool coloured = !d->textColour.empty();
     if (coloured) {
-        out += "q ";
+        out += "q "sv;
         out += d->textColour;
         addLine(out, " ");
         if (d->underline == -1) AddLine(UnderlineText(textX, baseline, text, true));
