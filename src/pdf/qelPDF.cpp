@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include "pdf/qelPDF_impl.h"
@@ -35,7 +37,41 @@ constexpr Format kFormats[] = {
 
 namespace qelpdf {
 
+namespace {
+
+constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+constexpr std::uint64_t kWholeScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// The common case of appendFixed, in whole numbers: a number whose scaled
+// value lies clearly off a half rounds the same whether its shortest decimal
+// text or its binary value is rounded. False (nothing appended) for a number
+// too large, too close to a half, or with too many decimals.
+bool appendFixedScaled(std::string& out, double v, int decimals) {
+    if (decimals < 0 || decimals > 9) return false;
+    const double scaled = std::fabs(v) * kScale[decimals];
+    if (!(scaled < 0x1p50)) return false;  // also infinities and NaN
+    const double down = std::floor(scaled);
+    const double fraction = scaled - down;  // exact
+    // Both the shortest text and the scaling lie within scaled * 2^-52 of the
+    // value; the margin is four times that.
+    if (std::fabs(fraction - 0.5) <= scaled * 0x1p-50 + 0x1p-40) return false;
+    const std::uint64_t rounded = static_cast<std::uint64_t>(down) + (fraction > 0.5 ? 1 : 0);
+    if (std::signbit(v) && rounded != 0) out += '-';
+    char buf[24];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, rounded / kWholeScale[decimals]).ptr);
+    if (decimals > 0) {
+        std::uint64_t rest = rounded % kWholeScale[decimals];
+        for (int i = decimals - 1; i >= 0; --i, rest /= 10) buf[i] = static_cast<char>('0' + rest % 10);
+        out += '.';
+        out.append(buf, static_cast<size_t>(decimals));
+    }
+    return true;
+}
+
+}  // namespace
+
 void appendFixed(std::string& out, double v, int decimals) {
+    if (appendFixedScaled(out, v, decimals)) return;
     if (!std::isfinite(v)) v = 0;
     if (decimals < 0) decimals = 0;
     const bool negative = std::signbit(v);
@@ -356,14 +392,17 @@ std::string qelPDF::bytesOut(std::string_view utf8) const {
 }
 
 void qelPDF::bytesOut(std::string& out, std::string_view utf8) const {
-    // A text in ASCII is the same in Windows-1252.
-    for (const char c : utf8) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            out = platform::toCp1252(utf8);
-            return;
-        }
+    // A text in ASCII is the same in Windows-1252. Eight bytes are looked at a time.
+    size_t i = 0;
+    std::uint64_t high = 0;
+    for (; i + 8 <= utf8.size(); i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, utf8.data() + i, 8);
+        high |= eight;
     }
-    out.assign(utf8);
+    for (; i < utf8.size(); ++i) high |= static_cast<unsigned char>(utf8[i]);
+    if (high & 0x8080808080808080ULL) out = platform::toCp1252(utf8);
+    else out.assign(utf8);
 }
 
 // ---- number text ------------------------------------------------------------
@@ -392,30 +431,32 @@ std::string qelPDF::dispNumVal(const std::string& strValToConv) const {
     while (i < s.size() && s[i] == ' ') ++i;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    std::string digits;
+    const size_t start = i;
     bool point = false, anyDigit = false;
     for (; i < s.size(); ++i) {
         const char c = s[i];
         if (c >= '0' && c <= '9') {
-            digits += c;
             anyDigit = true;
         } else if (c == '.' && !point) {
-            digits += c;
             point = true;
         } else {
             break;
         }
     }
     double value = 0;
-    if (anyDigit) std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (anyDigit) std::from_chars(s.data() + start, s.data() + i, value);
     // The display: a whole number, halves away from zero, grouped in threes.
-    std::string whole = fixed(value, 0);
-    std::string grouped;
-    const int n = static_cast<int>(whole.size());
-    for (int j = 0; j < n; ++j) {
-        if (j > 0 && (n - j) % 3 == 0) grouped += ',';
-        grouped += whole[j];
+    std::string whole;
+    appendFixed(whole, value, 0);
+    if (whole.find_first_not_of('0') == std::string::npos) return "0";
+    std::string out;
+    out.reserve(whole.size() + whole.size() / 3 + 2);
+    if (negative) out += '(';
+    const size_t n = whole.size();
+    for (size_t j = 0; j < n; ++j) {
+        if (j > 0 && (n - j) % 3 == 0) out += ',';
+        out += whole[j];
     }
-    if (grouped.find_first_not_of("0,") == std::string::npos) return "0";
-    return negative ? "(" + grouped + ")" : grouped;
+    if (negative) out += ')';
+    return out;
 }

@@ -1,4 +1,5 @@
 // qelPDF: text cells, text runs, links and the watermark.
+#include <climits>
 #include <cmath>
 
 #include "pdf/qelPDF.h"
@@ -14,6 +15,14 @@ std::string_view trim(std::string_view s) {
     const size_t first = s.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// A bound for a whole number n: "n <= bound" holds when "n <= limit" does.
+long long wholePart(double limit) {
+    if (std::isnan(limit)) return LLONG_MIN;
+    if (limit >= 0x1p62) return LLONG_MAX;
+    if (limit <= -0x1p62) return LLONG_MIN;
+    return static_cast<long long>(std::floor(limit));
 }
 
 bool hasLetter(std::string_view code, char upper) {
@@ -93,6 +102,7 @@ void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, 
     const int cm = d->cellMargin;
     const int size = d->fontSize;
     const double limit = (w - 2 * cm) * 10.0 / size;
+    const long long wholeLimit = wholePart(limit);
 
     const std::string code = d->border;
     std::string first, further;
@@ -132,7 +142,7 @@ void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, 
         }
         if (c == ' ') lastSpace = i;
         running = CellAdvances::next(running, steps[c]);
-        if (running <= limit) {
+        if (running <= wholeLimit) {
             ++i;
             continue;
         }
