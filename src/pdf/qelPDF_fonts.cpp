@@ -2,6 +2,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "pdf/qelPDF.h"
@@ -122,11 +126,50 @@ void qelPDF::PDFSetFont(int str_Fontname, std::int16_t in_FontSize, int str_Styl
     d->fontChanged();
 }
 
+namespace {
+
+// The bytes of a file, or nothing when it cannot be read.
+std::optional<std::string> bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, static_cast<size_t>(in.gcount()));
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+// The widths of a metric file. What the program has read is kept for every
+// later writer, as long as the file holds the same bytes.
+FontWidths metricsOf(const std::string& path) {
+    struct Read {
+        std::string bytes;
+        FontWidths table;
+    };
+    static std::mutex lock;
+    static std::map<std::string, Read> read;
+    const std::optional<std::string> before = bytesOf(path);
+    if (!before) return readMetrics(path);  // reading it tells what is wrong
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        const auto it = read.find(path);
+        if (it != read.end() && it->second.bytes == *before) return it->second.table;
+    }
+    FontWidths table = readMetrics(path);
+    if (bytesOf(path) == before) {  // not changed while it was read
+        const std::lock_guard<std::mutex> guard(lock);
+        read.insert_or_assign(path, Read{*before, table});
+    }
+    return table;
+}
+
+}  // namespace
+
 const std::vector<int>& qelPDF::widthTable(const std::string& fontName) {
     // Each metric file is read once and kept.
     const std::string path = platform::join(d->fontFolder, fontName + ".afm");
     auto it = d->widthCache.find(path);
-    if (it == d->widthCache.end()) it = d->widthCache.emplace(path, readMetrics(path)).first;
+    if (it == d->widthCache.end()) it = d->widthCache.emplace(path, metricsOf(path)).first;
     return it->second.widths;
 }
 
