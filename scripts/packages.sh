@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libhpdf-dev
   qpdf poppler-utils
   xvfb xauth
+  fonts-liberation
 )
 missing=()
 for p in "${packages[@]}"; do

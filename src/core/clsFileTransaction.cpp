@@ -39,7 +39,7 @@ bool fieldAt(std::string_view line, std::string_view delimiter, int index, std::
     return true;
 }
 
-ColumnError::ColumnError(std::string path) : std::runtime_error("Subscript out of range"), path_(std::move(path)) {}
+ColumnError::ColumnError(std::string path) : platform::FileError(9, "Subscript out of range", std::move(path)) {}
 
 // ---- the class ------------------------------------------------------------
 
@@ -149,7 +149,9 @@ std::vector<std::string> clsFileTransaction::fillarray(const std::string& fileNa
     std::string field;
     auto fail = [&]() {
         CloseFile();
-        throw ColumnError(fileName);
+        ColumnError e(fileName);
+        showOpenFailure(e);
+        throw e;
     };
     if (reader_.atEndOfLine()) fail();  // an empty file or an empty first line: no header cells
     std::string line = reader_.readLine();
@@ -214,14 +216,15 @@ void clsFileTransaction::CloseFile() {
     writer_.close();
 }
 
-void clsFileTransaction::showOpenFailure(const platform::FileError& e) {
+void clsFileTransaction::showOpenFailure(platform::FileError& e) {
     app_->msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+    e.markShown();
 }
 
 void clsFileTransaction::OpenFileForReading(const std::string& path) {
     try {
         reader_.open(path);
-    } catch (const platform::FileError& e) {
+    } catch (platform::FileError& e) {
         showOpenFailure(e);
         throw;
     }

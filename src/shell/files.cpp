@@ -2,6 +2,7 @@
 
 #include "core/clsFileTransaction.h"
 #include "core/columns.h"
+#include "core/lookup.h"
 #include "ui/application.h"
 
 namespace shell {
@@ -14,31 +15,51 @@ std::string readOutputFolder(ui::Application& app) {
 }
 
 std::string currentPeriodValue(ui::Application& app, const std::string& column) {
+    return core::fieldOfRow(app, app.inputFolder() + "volume.txt", column, core::LastRow);
+}
+
+bool listedDayWise(ui::Application& app, const std::string& certNo) {
     core::clsFileTransaction files(app);
-    return files.fillarray(app.inputFolder() + "volume.txt", column, ",").back();
+    const auto lines = files.GetFileContent(app.path() + "/Certificates.txt");
+    // The last element of GetFileContent is no line of the file.
+    std::string all;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) all += lines[i] + ",";
+    for (const std::string& piece : files.ArrString(all, ","))
+        if (piece == certNo) return true;
+    return false;
 }
 
 void forEachRow(ui::Application& app, const std::string& path, const std::vector<std::string>& names,
                 const std::string& delimiter, const std::function<void(const std::vector<std::string>&)>& visit) {
+    // A file that cannot be read as a column file shows its reading box once.
+    auto fail = [&](platform::FileError& e) {
+        app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        e.markShown();
+    };
     platform::TextReader reader;
     try {
         reader.open(path);
-    } catch (const platform::FileError& e) {
-        app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+    } catch (platform::FileError& e) {
+        fail(e);
         throw;
     }
-    if (reader.atEndOfLine()) throw core::ColumnError(path);  // an empty file or an empty first line
+    auto notColumns = [&] {
+        core::ColumnError e(path);
+        fail(e);
+        throw e;
+    };
+    if (reader.atEndOfLine()) notColumns();  // an empty file or an empty first line
     std::string line = reader.readLine();
     std::vector<int> at;
     std::vector<std::string> fields(names.size());
     for (size_t k = 0; k < names.size(); ++k) {
         at.push_back(core::findColumn(line, names[k], delimiter));
-        if (!core::fieldAt(line, delimiter, at[k], fields[k])) throw core::ColumnError(path);
+        if (!core::fieldAt(line, delimiter, at[k], fields[k])) notColumns();
     }
     while (!reader.eof()) {
         line = reader.readLine();
         for (size_t k = 0; k < names.size(); ++k)
-            if (!core::fieldAt(line, delimiter, at[k], fields[k])) throw core::ColumnError(path);
+            if (!core::fieldAt(line, delimiter, at[k], fields[k])) notColumns();
         visit(fields);
     }
 }

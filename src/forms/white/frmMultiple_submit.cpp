@@ -35,14 +35,13 @@ void frmMultiple::finalSubmit() {
     try {
         createPDF();
     } catch (const common::Reported&) {
-        // The copy could not be written (the writer has shown its box): the
-        // submission ends with the form open, as for any document.
+        // No output folder to write into, or a copy that could not be written:
+        // the box has been shown, no earlier copy has been touched, and the
+        // form stays open as it is.
         return;
     } catch (const platform::FileError& e) {
-        // An unreadable filepath.txt has shown its box, and without an output
-        // folder nothing further can be written. A copy that failed for
-        // another file (its font metrics) is reported, and the checks go on.
-        if (e.path() == app().inputFolder() + "filepath.txt") return;
+        // A copy that failed for another file (its font metrics) is reported,
+        // and the checks go on.
         app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
     }
     try {
@@ -179,7 +178,8 @@ std::string frmMultiple::printableCopy() const {
 }
 
 // One line: the opening, fourteen hidden fields, the end of the form. Every
-// field of a record set's record is followed by "|", the record by "%#%".
+// field of a record set's record is followed by "|", the record by "%#%"; a
+// field taken from the form comes through recordField, so it holds neither.
 std::string frmMultiple::recordForOrganisation(const std::string& volume) const {
     using common::hiddenField;
     using common::html;
@@ -195,7 +195,7 @@ std::string frmMultiple::recordForOrganisation(const std::string& volume) const 
     std::string days;
     for (int c = 0; c < kCirculations; ++c) {
         const std::string& text = box(c, Entry::PubDays).text();
-        days += (core::numericValue(text) > 0 ? html(text) : std::string("-")) + "|";
+        days += (core::numericValue(text) > 0 ? common::recordField(text) : std::string("-")) + "|";
     }
     s += hiddenField("publday", days + "%#%");
     s += hiddenField("nettot1", html(lblavgpdcir.caption()));
@@ -212,7 +212,7 @@ std::string frmMultiple::recordForOrganisation(const std::string& volume) const 
     auto records = [](const ui::Grid& g, int lastCol) {
         std::string out;
         for (int r = 1; r <= g.rows() - 2; ++r) {
-            for (int col = 0; col <= lastCol; ++col) out += html(g.textMatrix(r, col)) + "|";
+            for (int col = 0; col <= lastCol; ++col) out += common::recordField(g.textMatrix(r, col)) + "|";
             out += "%#%";
         }
         return out;
@@ -222,7 +222,7 @@ std::string frmMultiple::recordForOrganisation(const std::string& volume) const 
 
     std::string dates;
     for (int c = 1; c < kCirculations; ++c)
-        dates += std::string(kDateKeys[c - 1]) + "|" + html(circ_[c].dateLabel->caption()) + "%#%";
+        dates += std::string(kDateKeys[c - 1]) + "|" + common::recordField(circ_[c].dateLabel->caption()) + "%#%";
     s += hiddenField("isdaterecordset", dates);
     s += " </FORM></body></html>\r\n";
     return s;
