@@ -1,10 +1,13 @@
 // The PDF writer against libharu: the same A4 documents of 100 and 10,000
 // pages, each page with 60 text cells (30 rows of a label and a figure) and 20
-// rule lines, written to a file by each library in turn. The figure is pages
-// per second; "bytes" is the size of the file written.
+// rule lines, written to a file by each library in turn. The figures are pages
+// per second of processor time ("pages/s") and of wall-clock time ("wall
+// pages/s"; the project's writer waits for its file to reach the disk before
+// it puts it in place, libharu does not); "bytes" is the size of the file.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -112,6 +115,10 @@ void writeHaru(const std::string& file, int pages) {
 }
 #endif
 
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // A fresh folder for the files of one benchmark, removed afterwards.
 struct Folder {
     Folder() {
@@ -123,8 +130,9 @@ struct Folder {
 };
 
 // The counters; with PDF_BENCH_KEEP=PREFIX the file is kept as PREFIX.<name>.<pages>.pdf.
-void report(benchmark::State& state, int pages, const std::string& file, const std::string& name) {
+void report(benchmark::State& state, int pages, double wallSeconds, const std::string& file, const std::string& name) {
     state.counters["pages/s"] = benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["wall pages/s"] = double(pages) * state.iterations() / wallSeconds;
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
     if (const char* keep = std::getenv("PDF_BENCH_KEEP"))
         std::filesystem::copy_file(file, std::string(keep) + "." + name + "." + std::to_string(pages) + ".pdf",
@@ -137,8 +145,9 @@ void BM_Ours(benchmark::State& state) {
     Folder folder;
     ui::Application app(folder.path, dialogs);
     const std::string file = folder.path + "/ours.pdf";
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) writeOurs(app, file, pages);
-    report(state, pages, file, "ours");
+    report(state, pages, secondsSince(start), file, "ours");
 }
 BENCHMARK(BM_Ours)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2);
 
@@ -147,8 +156,9 @@ void BM_Libharu(benchmark::State& state) {
     const int pages = static_cast<int>(state.range(0));
     Folder folder;
     const std::string file = folder.path + "/haru.pdf";
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) writeHaru(file, pages);
-    report(state, pages, file, "libharu");
+    report(state, pages, secondsSince(start), file, "libharu");
 }
 BENCHMARK(BM_Libharu)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2);
 #endif

@@ -140,9 +140,29 @@ std::string plain(double v) {
     return text;
 }
 
+namespace {
+
+// True when one of the eight bytes is "(", ")" or "\\".
+bool holdsEscaped(std::uint64_t eight) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    const auto holds = [&](unsigned char byte) {
+        const std::uint64_t x = eight ^ (ones * byte);
+        return (x - ones) & ~x & highs;
+    };
+    return (holds('(') | holds(')') | holds('\\')) != 0;
+}
+
+}  // namespace
+
 void appendEscaped(std::string& out, std::string_view bytes) {
+    // Most texts need no escape: they are looked through eight bytes at a time.
+    size_t clear = 0;
+    for (std::uint64_t eight; clear + 8 <= bytes.size(); clear += 8) {
+        std::memcpy(&eight, bytes.data() + clear, 8);
+        if (holdsEscaped(eight)) break;
+    }
     size_t from = 0;
-    for (size_t i = 0; i < bytes.size(); ++i) {
+    for (size_t i = clear; i < bytes.size(); ++i) {
         const char c = bytes[i];
         if (c != '\\' && c != '(' && c != ')') continue;
         out.append(bytes.data() + from, i - from);

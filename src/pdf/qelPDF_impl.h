@@ -41,8 +41,8 @@ std::string escape(std::string_view bytes);
 // The same, appended to `out`.
 void appendEscaped(std::string& out, std::string_view bytes);
 
-// Appends the line and CR LF.
-inline void addLine(std::string& buffer, std::string_view line) {
+// Appends the line and CR LF (inlined: it is the writer's most frequent call).
+[[gnu::always_inline]] inline void addLine(std::string& buffer, std::string_view line) {
     buffer += line;
     buffer.append(kCrLf, 2);
 }
