@@ -8,6 +8,7 @@
 #include "qtview/mainwindow.h"
 #include "forms/closing/register.h"
 #include "forms/white/register.h"
+#include "forms/yellow/register.h"
 #include "shell/frmMainmdi.h"
 #include "shell/register.h"
 #include "ui/application.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
 
     shell::registerForms(app);
     forms::registerWhiteForms(app);
+    forms::registerYellowForms(app);
     forms::registerClosingForms(app);
 
     // The main window: its start-up makes sure the output folder is known.

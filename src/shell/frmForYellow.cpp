@@ -282,7 +282,7 @@ bool frmForYellow::newspaperRoad(const Member& m, const std::string& period) {
 
 bool frmForYellow::periodicalRoad(const Member& m, const std::string& period) {
     ui::Form* yellow = app().formByName("frmYellow");
-    if (!yellow) return false;  // the periodical's certificate is not part of this program yet
+    if (!yellow) return false;  // a program without the periodical's certificate
     yellow->control<ui::Control>("lblCertNum").setVisible(true);
     common::handOver(*yellow, "lblCertNum", lblCertNum.caption());
     common::handOver(*yellow, "txtForCertNum", lblCertNum.caption());
