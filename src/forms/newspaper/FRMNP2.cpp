@@ -44,7 +44,6 @@ FRMNP2::FRMNP2(ui::Application& app)
       pb_next(control<ui::CommandButton>("pb_next")),
       Frame1(control<ui::Frame>("Frame1")),
       VScroll1(control<ui::ScrollBar>("VScroll1")) {
-    defineOperation("SaveChannelsPage", [this] { SaveChannelsPage(); });
     bindFrame(Frame1, VScroll1);
     bindNavigation(pb_next, pb_back, pb_partial_save);
 

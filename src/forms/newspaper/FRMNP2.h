@@ -52,6 +52,7 @@ private:
     bool NextChecks() override;
     // Writes the page record and the two list-row files.
     bool SaveChannelsPage() { return SavePage(); }
+    bool PageSave() override { return SaveChannelsPage(); }
     // One half: its list section and its four bands.
     void bindHalf(ui::TextBox& copies, ui::TextBox& rate, ui::CommandButton& add, ui::ListView& list, ui::CommandButton& del,
                   ui::Label& listTotal, const std::vector<ui::TextBox*>& bands, ui::Label& bandTotal);

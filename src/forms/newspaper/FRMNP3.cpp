@@ -58,7 +58,6 @@ FRMNP3::FRMNP3(ui::Application& app)
       pb_next(control<ui::CommandButton>("pb_next")),
       Frame1(control<ui::Frame>("Frame1")),
       VScroll1(control<ui::ScrollBar>("VScroll1")) {
-    defineOperation("SaveSubscriptionPage", [this] { SaveSubscriptionPage(); });
     bindFrame(Frame1, VScroll1);
     bindNavigation(pb_next, pb_back, pb_partial_save);
     Activate = [this] {

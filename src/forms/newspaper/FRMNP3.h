@@ -68,6 +68,7 @@ private:
     bool NextChecks() override;
     // Writes the page record and the three list-row files.
     bool SaveSubscriptionPage() { return SavePage(); }
+    bool PageSave() override { return SaveSubscriptionPage(); }
     void bindSection(ui::TextBox& direct, ui::TextBox& agents, ui::TextBox& trade, ui::CommandButton& add,
                      ui::ListView& list, ui::CommandButton& del, ui::Label& total);
 };

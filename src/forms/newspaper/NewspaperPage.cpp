@@ -146,14 +146,14 @@ void NewspaperPage::showPage(const char* name) {
 
 void NewspaperPage::pb_next_Click() {
     if (!NextChecks()) return;
-    if (!SavePage()) return;
+    if (!PageSave()) return;
     showPage(setup_.next);
 }
 
 void NewspaperPage::pb_back_Click() { showPage(setup_.back); }
 
 void NewspaperPage::pb_partial_save_Click() {
-    if (SavePage()) app().msgBox(setup_.savedMessage);
+    if (PageSave()) app().msgBox(setup_.savedMessage);
 }
 
 // ---- the save ---------------------------------------------------------------------

@@ -62,6 +62,8 @@ protected:
 
     // Next's checks in their order; false when one has failed (its box shown).
     virtual bool NextChecks() { return true; }
+    // The page's own save, which Next and Partial Save call.
+    virtual bool PageSave() { return SavePage(); }
 
     // Navigation and scrolling wired to the page's buttons and scroll bar.
     void bindFrame(ui::Frame& frame, ui::ScrollBar& bar);
