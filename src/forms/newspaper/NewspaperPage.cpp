@@ -1,6 +1,8 @@
 // The page pattern of the newspaper certificate's pages 2 to 7-1.
 #include "forms/newspaper/NewspaperPage.h"
 
+#include <cmath>
+
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
 #include "core/mod_proc.h"
@@ -55,6 +57,17 @@ double NewspaperPage::columnSum(const ui::ListView& list, int k) {
     double sum = 0;
     for (int i = 0; i < list.count(); ++i) sum += core::valueOf(list.subItem(i, k));
     return sum;
+}
+
+std::int64_t NewspaperPage::roundedTotal(const ui::ListView& list, int k, double start) {
+    constexpr double top = 9.2e18;
+    auto round = [](double v) {
+        const double r = std::nearbyint(v);
+        return r > top ? top : r < -top ? -top : r;
+    };
+    double total = round(start);
+    for (int i = 0; i < list.count(); ++i) total = round(core::valueOf(list.subItem(i, k)) + total);
+    return static_cast<std::int64_t>(total);
 }
 
 // ---- record fields --------------------------------------------------------------
@@ -215,6 +228,7 @@ void NewspaperPage::partialLoad() {
     } catch (const platform::FileError&) {
         // an unreadable file ends the restore quietly
     }
+    RestoreDone();
     FRMNP1& p1 = page1();
     p1.show();
     hide();
@@ -239,6 +253,7 @@ bool NewspaperPage::restoreLine(const std::string& line, const std::string& volu
             if (value == f.marker && !restoreRows(*f.list, f.suffix, volume)) return false;
             continue;
         }
+        if (f.restored == Restored::Skipped) continue;
         if (f.restored == Restored::NumberText) value = core::plainNumber(core::valueOf(value));
         common::handOver(*this, f.control->name(), value, f.control->index());
     }

@@ -3,6 +3,7 @@
 #include "forms/newspaper/FRMNP1.h"
 #include "forms/newspaper/FRMNP2.h"
 #include "forms/newspaper/FRMNP3.h"
+#include "forms/newspaper/FRMNP4.h"
 #include "ui/application.h"
 
 namespace forms {
@@ -11,6 +12,7 @@ void registerNewspaperForms(ui::Application& app) {
     app.registerForm<FRMNP1>("FRMNP1");
     app.registerForm<FRMNP2>("FRMNP2");
     app.registerForm<FRMNP3>("FRMNP3");
+    app.registerForm<FRMNP4>("FRMNP4");
 }
 
 }  // namespace forms

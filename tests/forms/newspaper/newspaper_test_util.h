@@ -13,6 +13,7 @@
 #include "forms/newspaper/FRMNP1.h"
 #include "forms/newspaper/FRMNP2.h"
 #include "forms/newspaper/FRMNP3.h"
+#include "forms/newspaper/FRMNP4.h"
 #include "forms/newspaper/register.h"
 #include "shell/register.h"
 #include "support/testsupport.h"
@@ -26,6 +27,7 @@ namespace t = ui::testing;
 using forms::FRMNP1;
 using forms::FRMNP2;
 using forms::FRMNP3;
+using forms::FRMNP4;
 using ui::Icon;
 using vlmtest::readBytes;
 using vlmtest::writeBytes;
@@ -44,7 +46,7 @@ class LaterPageStandIn : public ui::Form {
 public:
     explicit LaterPageStandIn(ui::Application& app) : ui::Form(app, Name) { build(kLaterPagePlan); }
 };
-inline constexpr char kPage4[] = "FRMNP4";
+inline constexpr char kPage5[] = "FRMNP5";
 inline constexpr char kPage71[] = "FRMNP71";
 
 struct Program {
@@ -67,7 +69,7 @@ struct Program {
         shell::registerForms(app());
         forms::registerClosingForms(app());
         forms::registerNewspaperForms(app());
-        app().registerForm<LaterPageStandIn<kPage4>>("FRMNP4");
+        app().registerForm<LaterPageStandIn<kPage5>>("FRMNP5");
         app().registerForm<LaterPageStandIn<kPage71>>("FRMNP71");
     }
     ui::Application& app() { return *appPtr; }
@@ -75,6 +77,11 @@ struct Program {
     FRMNP1& page1() { return dynamic_cast<FRMNP1&>(*app().formByName("FRMNP1")); }
     FRMNP2& page2() { return dynamic_cast<FRMNP2&>(*app().formByName("FRMNP2")); }
     FRMNP3& page3() { return dynamic_cast<FRMNP3&>(*app().formByName("FRMNP3")); }
+    FRMNP4& page4() { return dynamic_cast<FRMNP4&>(*app().formByName("FRMNP4")); }
+    // Page 1's saved record of the sample newspaper, without which the launcher restores no later page.
+    void page1Record() {
+        writeBytes(input(kKey + "NPtemp1.txt"), readBytes(vlmtest::fixturePath("newspaper/NPtemp1.txt")));
+    }
     bool shown(const std::string& name) {
         ui::Form* f = app().loadedForm(name);
         return f && f->visible();
