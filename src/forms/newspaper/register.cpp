@@ -4,6 +4,7 @@
 #include "forms/newspaper/FRMNP2.h"
 #include "forms/newspaper/FRMNP3.h"
 #include "forms/newspaper/FRMNP4.h"
+#include "forms/newspaper/FRMNP5.h"
 #include "ui/application.h"
 
 namespace forms {
@@ -13,6 +14,7 @@ void registerNewspaperForms(ui::Application& app) {
     app.registerForm<FRMNP2>("FRMNP2");
     app.registerForm<FRMNP3>("FRMNP3");
     app.registerForm<FRMNP4>("FRMNP4");
+    app.registerForm<FRMNP5>("FRMNP5");
 }
 
 }  // namespace forms
