@@ -5,6 +5,7 @@
 #include "forms/newspaper/FRMNP3.h"
 #include "forms/newspaper/FRMNP4.h"
 #include "forms/newspaper/FRMNP5.h"
+#include "forms/newspaper/FRMNP6.h"
 #include "ui/application.h"
 
 namespace forms {
@@ -15,6 +16,7 @@ void registerNewspaperForms(ui::Application& app) {
     app.registerForm<FRMNP3>("FRMNP3");
     app.registerForm<FRMNP4>("FRMNP4");
     app.registerForm<FRMNP5>("FRMNP5");
+    app.registerForm<FRMNP6>("FRMNP6");
 }
 
 }  // namespace forms
