@@ -247,7 +247,8 @@ bool NewspaperPage::restoreLine(const std::string& line, const std::string& volu
         const size_t at = 4 + i;
         if (at >= fields.size()) return false;  // a short record: what was put back stays
         std::string value = fields[at];
-        if (i + 1 == fields_.size()) value = withoutQuotes(value);  // the record's closing quote
+        // The line's closing quote, also on a short line (values hold no quote: they are encoded).
+        if (i + 1 == fields_.size() || at + 1 == fields.size()) value = withoutQuotes(value);
         value = core::decodeField(value);
         if (f.list) {
             if (value == f.marker && !restoreRows(*f.list, f.suffix, volume)) return false;

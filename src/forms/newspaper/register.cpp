@@ -6,6 +6,7 @@
 #include "forms/newspaper/FRMNP4.h"
 #include "forms/newspaper/FRMNP5.h"
 #include "forms/newspaper/FRMNP6.h"
+#include "forms/newspaper/FRMNP7.h"
 #include "ui/application.h"
 
 namespace forms {
@@ -17,6 +18,7 @@ void registerNewspaperForms(ui::Application& app) {
     app.registerForm<FRMNP4>("FRMNP4");
     app.registerForm<FRMNP5>("FRMNP5");
     app.registerForm<FRMNP6>("FRMNP6");
+    app.registerForm<FRMNP7>("FRMNP7");
 }
 
 }  // namespace forms

@@ -16,6 +16,7 @@
 #include "forms/newspaper/FRMNP4.h"
 #include "forms/newspaper/FRMNP5.h"
 #include "forms/newspaper/FRMNP6.h"
+#include "forms/newspaper/FRMNP7.h"
 #include "forms/newspaper/register.h"
 #include "shell/register.h"
 #include "support/testsupport.h"
@@ -32,6 +33,7 @@ using forms::FRMNP3;
 using forms::FRMNP4;
 using forms::FRMNP5;
 using forms::FRMNP6;
+using forms::FRMNP7;
 using ui::Icon;
 using vlmtest::readBytes;
 using vlmtest::writeBytes;
@@ -50,7 +52,6 @@ class LaterPageStandIn : public ui::Form {
 public:
     explicit LaterPageStandIn(ui::Application& app) : ui::Form(app, Name) { build(kLaterPagePlan); }
 };
-inline constexpr char kPage7[] = "FRMNP7";
 inline constexpr char kPage71[] = "FRMNP71";
 
 struct Program {
@@ -73,7 +74,6 @@ struct Program {
         shell::registerForms(app());
         forms::registerClosingForms(app());
         forms::registerNewspaperForms(app());
-        app().registerForm<LaterPageStandIn<kPage7>>("FRMNP7");
         app().registerForm<LaterPageStandIn<kPage71>>("FRMNP71");
     }
     ui::Application& app() { return *appPtr; }
@@ -84,6 +84,7 @@ struct Program {
     FRMNP4& page4() { return dynamic_cast<FRMNP4&>(*app().formByName("FRMNP4")); }
     FRMNP5& page5() { return dynamic_cast<FRMNP5&>(*app().formByName("FRMNP5")); }
     FRMNP6& page6() { return dynamic_cast<FRMNP6&>(*app().formByName("FRMNP6")); }
+    FRMNP7& page7() { return dynamic_cast<FRMNP7&>(*app().formByName("FRMNP7")); }
     // Page 1's saved record of the sample newspaper, without which the launcher restores no later page.
     void page1Record() {
         writeBytes(input(kKey + "NPtemp1.txt"), readBytes(vlmtest::fixturePath("newspaper/NPtemp1.txt")));
