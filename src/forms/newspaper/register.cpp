@@ -7,6 +7,7 @@
 #include "forms/newspaper/FRMNP5.h"
 #include "forms/newspaper/FRMNP6.h"
 #include "forms/newspaper/FRMNP7.h"
+#include "forms/newspaper/FRMNP71.h"
 #include "ui/application.h"
 
 namespace forms {
@@ -19,6 +20,7 @@ void registerNewspaperForms(ui::Application& app) {
     app.registerForm<FRMNP5>("FRMNP5");
     app.registerForm<FRMNP6>("FRMNP6");
     app.registerForm<FRMNP7>("FRMNP7");
+    app.registerForm<FRMNP71>("FRMNP71");
 }
 
 }  // namespace forms
