@@ -69,6 +69,13 @@ FRMNP4::FRMNP4(ui::Application& app)
       Label13(control<ui::Label>("Label13")),
       blocks_{block(1), block(2), block(3)} {
     bindFrame(Frame1, VScroll1);
+    // Label13 lies behind the frame's top edge: it shows only where the frame leaves the form uncovered.
+    auto scrolled = VScroll1.Change;
+    VScroll1.Change = [this, scrolled] {
+        scrolled();
+        Label13.setVisible(Frame1.top() >= Label13.top() + Label13.height());
+    };
+    Label13.setVisible(false);
     bindNavigation(pb_next, pb_back, pb_partial_save);
     for (Block& b : blocks_) bindBlock(b);
 

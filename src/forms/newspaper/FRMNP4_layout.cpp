@@ -37,7 +37,7 @@ constexpr const char* Note = "(attach copies of all subscription schemes include
         {K::CommandButton, "pb_delete" #n, -1, "Frame1", 9240, top + 1800, 1000, 375, "&Delete"}
 
 const ui::ControlSpec plan[] = {
-    {K::Label, "Label13", -1, "", 240, 0, 9000, 240, Note, Text},
+    {K::Label, "Label13", -1, "", 240, 240, 9000, 240, Note, Text},
     {K::Frame, "Frame1", -1, "", 120, 120, 10440, 11400, "10 (C) SUBSCRIPTION SALES", "back=#FFFFC0;bold=1"},
 
     SCHEME_BLOCK(B1, 1, "[I] Single copy subscription offer(s)", "Cover price Rs.", "Subscription Rate Rs.",

@@ -27,7 +27,7 @@ const ui::ControlSpec plan[] = {
      "A   Non subscription copies ( single) sold without any incentive       to the reade at full cover price",
      TextWrap},
     {K::TextBox, "txt_12_a", -1, "Frame1", BoxX, 900, 1560, 315, "0", Figure},
-    {K::Label, "Label5", -1, "Frame1", 120, 1440, 4200, 480,
+    {K::Label, "Label5", -1, "Frame1", 120, 1440, 4200, 700,
      "B  Non Subscription copies (single) sold under any scheme to          the readers ( attach copies of each "
      "scheme)",
      TextWrap},
@@ -59,7 +59,7 @@ const ui::ControlSpec plan[] = {
     {K::TextBox, "txt_12_d2", -1, "Frame1", BoxX, D + 720, 1560, 315, "0", Figure},
     {K::Label, "Label16", -1, "Frame1", 360, D + 1170, 5000, 240, "upto 90% inducement on the cover price", Text},
     {K::TextBox, "txt_12_d3", -1, "Frame1", BoxX, D + 1140, 1560, 315, "0", Figure},
-    {K::Label, "Label17", -1, "Frame1", 360, D + 1530, 7800, 240,
+    {K::Label, "Label17", -1, "Frame1", 360, D + 1530, 7800, 480,
      "(inducement includes discount on the cover price, gifts etc. offered to subscribers as well as deliver charges "
      "to the trade)",
      SmallWrap},

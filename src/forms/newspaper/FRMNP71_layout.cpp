@@ -15,14 +15,14 @@ using namespace pagestyle;
 
 constexpr double L = 120, LB = 3720, LU = 4680;   // left column: caption, box, unit
 constexpr double R = 5400, RB = 8880, RU = 9840;  // right column
-constexpr double Y = 480, H = 540;                // first row, row pitch
+constexpr double Y = 480, H = 600;                // first row, row pitch
 constexpr double BW = 900;                        // box width
 constexpr double ListTop = Y + 9 * H + 120;
 
 #define BOX(n, x, bx, ux, row, caption, box, unit) \
-    {K::Label, "LabelC" #n, -1, "Frame1", x, Y + (row) * H, bx - x - 60, 480, caption, SmallWrap}, \
+    {K::Label, "LabelC" #n, -1, "Frame1", x, Y + (row) * H, (bx) - (x) - 60, 580, caption, SmallWrap}, \
         {K::TextBox, box, -1, "Frame1", bx, Y + (row) * H, BW, 315, "", Figure}, \
-        {K::Label, "LabelU" #n, -1, "Frame1", ux, Y + (row) * H + 30, 600, 240, unit, SmallWrap}
+        {K::Label, "LabelU" #n, -1, "Frame1", ux, Y + (row) * H + 30, 600, 480, unit, SmallWrap}
 
 const ui::ControlSpec plan[] = {
     {K::Frame, "Frame1", -1, "", 120, 0, 10440, 10200, "CALCULATION OF NET REALISATION RATE", "back=#FFFFC0;bold=1"},

@@ -20,13 +20,13 @@ constexpr double A = 1200, B = 2880, C = 4920;  // tops of 14 A, 14 B and 14 C
         {K::TextBox, box, -1, "Frame1", BoxX, top, W, 315, "", Figure}
 
 const ui::ControlSpec plan[] = {
-    {K::Frame, "Frame1", -1, "", 120, 0, 10440, 9000, "14. BREAKUP OF NON-QUALIFYING SALES  ( PART B )",
+    {K::Frame, "Frame1", -1, "", 120, 0, 10440, 9600, "14. BREAKUP OF NON-QUALIFYING SALES  ( PART B )",
      "back=#FFFFC0;bold=1"},
     {K::Label, "Label1", -1, "Frame1", 120, 360, 6000, 240, "Copies not qualifying for certification", Text},
     {K::Label, "Label2", -1, "Frame1", BoxX, 720, W, 240, "Average copies", SmallWrap},
     {K::Label, "Label3", -1, "Frame1", TotX, 720, 1800, 240, "Average copies (Total)", SmallWrap},
 
-    {K::Label, "Label4", -1, "Frame1", 120, A, 600, 240, "14 A.", Bold},
+    {K::Label, "Label4", -1, "Frame1", 120, A, 460, 240, "14 A.", Bold},
     {K::Label, "Label5", -1, "Frame1", CapX, A, 5200, 240, "Single copies sold to the distribution trade below the NRR*",
      Text},
     ROW(1, A + 360, "0 to 10% below the NRR", "txt_single1"),
@@ -34,7 +34,7 @@ const ui::ControlSpec plan[] = {
     ROW(3, A + 1200, "More than 20.1% below the NRR", "txt_single3"),
     {K::Label, "lbl_single_total", -1, "Frame1", TotX, A + 1200, W, 315, "0", Total},
 
-    {K::Label, "Label6", -1, "Frame1", 120, B, 600, 240, "14 B.", Bold},
+    {K::Label, "Label6", -1, "Frame1", 120, B, 460, 240, "14 B.", Bold},
     {K::Label, "Label7", -1, "Frame1", CapX, B, 5200, 240, "Combo copies sold to the distribution trade below the NRR*",
      Text},
     ROW(4, B + 360, "0 to 10% below the NRR", "txt_combo1"),
@@ -44,7 +44,7 @@ const ui::ControlSpec plan[] = {
     {K::Label, "Label8", -1, "Frame1", 120, B + 1620, 9600, 240,
      "* NET REALISATION RATE (NRR) is the term used for value of newspaper in waste per K.g.", SmallWrap},
 
-    {K::Label, "Label9", -1, "Frame1", 120, C, 600, 240, "14 C.", Bold},
+    {K::Label, "Label9", -1, "Frame1", 120, C, 460, 240, "14 C.", Bold},
     {K::Label, "Label10", -1, "Frame1", CapX, C, 7000, 240,
      "Summary of non qualifying sales ( Please provide reasons in each case )", Text},
     ROW(7, C + 360, "Single copy sale", "txt_single_sale"),

@@ -122,6 +122,17 @@ TEST_F(Page4, DiscountAndBalanceFilledAsBoxesAreLeftInEachBlocksOrder) {
     EXPECT_TRUE(f.txt_bal_amt3.enabled());
 }
 
+TEST_F(Page4, ScrollingUncoversTheNoteBehindTheFrame) {
+    EXPECT_FALSE(f.Label13.visible());
+    p.app().dispatch([&] { f.VScroll1.setValue(100); });
+    p.app().dispatch([&] { f.VScroll1.setValue(0); });
+    EXPECT_EQ(f.Frame1.top(), 1920);
+    EXPECT_TRUE(f.Label13.visible());
+    p.app().dispatch([&] { f.VScroll1.setValue(3600); });
+    EXPECT_EQ(f.Frame1.top(), -1680);
+    EXPECT_FALSE(f.Label13.visible());
+}
+
 TEST_F(Page4, AddRefusesWarnsTotalsAndDeletes) {
     page3Totals("10", "0", "100");
     p.page1().lbl_total.setCaption("1000");
