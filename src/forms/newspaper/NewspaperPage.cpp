@@ -2,6 +2,7 @@
 #include "forms/newspaper/NewspaperPage.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
@@ -11,6 +12,7 @@
 #include "forms/common/documents.h"
 #include "forms/newspaper/FRMNP1.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "ui/application.h"
 
 namespace forms {
@@ -171,6 +173,27 @@ void NewspaperPage::pb_partial_save_Click() {
 
 // ---- the save ---------------------------------------------------------------------
 
+std::string NewspaperPage::RowsPath(const std::string& suffix) const {
+    return app().inputFolder() + page1().FileKey() + "NP" + suffix + ".txt";
+}
+
+void NewspaperPage::keepBesideTheRecord(const std::string& suffix) const {
+    // The row writer names its file with every header part, a circulation of
+    // "N.A." included, where the file key leaves that circulation out: the
+    // rows are moved under the page's own key, where the restore reads them.
+    const FRMNP1& p1 = page1();
+    std::string key;
+    for (const ui::Label* l : {&p1.lblCertNum, &p1.lblAuditPeriod, &p1.lblEdition, &p1.lblPrintingCentre, &p1.lblFreq,
+                               &p1.lblCirculationSel})
+        key += platform::keyPart(l->caption());
+    const std::string written = app().inputFolder() + key + "NP" + suffix + ".txt";
+    const std::string wanted = RowsPath(suffix);
+    if (written == wanted) return;
+    std::error_code error;
+    std::filesystem::rename(written, wanted, error);  // replaces the earlier file whole
+    if (error) throw platform::FileError(platform::fileerr::PathFileAccess, wanted);
+}
+
 std::string NewspaperPage::recordLine(const std::string& volume) const {
     const FRMNP1& p1 = page1();
     std::vector<std::string> values = {volume, p1.lblCertNum.caption(), p1.lblEdition.caption(),
@@ -198,7 +221,10 @@ bool NewspaperPage::SavePage() {
     try {
         common::writeDocument(app(), RecordPath(), recordLine(volume));
         for (const Field& f : fields_)
-            if (f.list) core::SaveListViewRows(*f.list, f.suffix);
+            if (f.list) {
+                core::SaveListViewRows(*f.list, f.suffix);
+                keepBesideTheRecord(f.suffix);
+            }
         return true;
     } catch (const common::Reported&) {
         return false;  // shown; the previous record is whole
@@ -262,7 +288,7 @@ bool NewspaperPage::restoreLine(const std::string& line, const std::string& volu
 }
 
 bool NewspaperPage::restoreRows(ui::ListView& list, const std::string& suffix, const std::string& volume) {
-    const std::string path = app().inputFolder() + page1().FileKey() + "NP" + suffix + ".txt";
+    const std::string path = RowsPath(suffix);
     if (!platform::fileExists(path)) return false;
     const FRMNP1& p1 = page1();
     const size_t columns = list.columns().size();

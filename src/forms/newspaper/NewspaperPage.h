@@ -44,6 +44,8 @@ public:
 
     // The page record: input folder, file key, "NP", "temp", suffix, ".txt".
     std::string RecordPath() const;
+    // A list-row file: input folder, file key, "NP", list suffix, ".txt".
+    std::string RowsPath(const std::string& suffix) const;
     FRMNP1& page1() const;
 
     // The leading number of a box's text or a label's caption (0 without one).
@@ -105,6 +107,7 @@ private:
     void pb_back_Click();
     void pb_partial_save_Click();
     std::string recordLine(const std::string& volume) const;
+    void keepBesideTheRecord(const std::string& suffix) const;
     // Puts one record line back; false when the restore is to end.
     bool restoreLine(const std::string& line, const std::string& volume);
     bool restoreRows(ui::ListView& list, const std::string& suffix, const std::string& volume);

@@ -266,5 +266,24 @@ TEST_F(Page4, AnEmptyPageSavedAndRestored) {
     EXPECT_EQ(f.lbl_total3.caption(), "0");
 }
 
+// A circulation of "N.A." stays out of the file key: the rows are kept beside the page record and restored.
+TEST_F(Page4, RowsOfACirculationOutsideTheKeyAreKeptBesideTheRecord) {
+    p.page1().lblCirculationSel.setCaption("N.A.");
+    const std::string key = "1003" + kPeriod + "LucknowLucknowDaily";
+    add1({"Annual", "5", "4", "", "", "", "NIL"});
+    p.dialogs.expect("Data Saved !", "prjVLM", Icon::None);
+    t::click(f.pb_partial_save);
+    EXPECT_TRUE(fs::exists(p.input(key + "NPtemp4.txt")));
+    EXPECT_TRUE(fs::exists(p.input(key + "NP4_flex1.txt")));
+    EXPECT_FALSE(fs::exists(p.input(key + "N.A.NP4_flex1.txt")));
+    run(p, [&] {
+        f.ResetPage();
+        f.partialLoad();
+    });
+    ASSERT_EQ(f.listview1.count(), 1);
+    EXPECT_EQ(f.listview1.subItem(0, 1), "Annual");
+}
+
+
 }  // namespace
 }  // namespace newspapertest
