@@ -174,6 +174,7 @@ frmYellow::frmYellow(ui::Application& app)
     KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
 
     cmdPartialSave.Click = [this] { cmdPartialSave_Click(); };
+    cmdSubmit.Click = [this] { cmdSubmit_Click(); };
     cmdClearAll.Click = [this] { cmdClearAll_Click(); };
     Command1.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 38, 1, 500); };
     Command2.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 40, 1, -55000); };
