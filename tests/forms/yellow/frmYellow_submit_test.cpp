@@ -2,11 +2,13 @@
 // fixture entry_set_*: the final checks and their refusals, the confirmation,
 // the record for the organisation, the printable certificate and the PDF copy,
 // the partial save, the hand-over to the annexures and the facsimile form.
+#include <cerrno>
 #include <filesystem>
 
 #include "forms/common/logo.h"
 #include "forms/yellow/yellow_pdf.h"
 #include "pdf/qelPDF.h"
+#include "pdf/qelPDF_faults.h"
 #include "frmYellow_submit_util.h"
 #include "support/pdftools.h"
 
@@ -313,6 +315,24 @@ TEST_F(Submission, AnOutputFolderThatCannotBeWrittenIsReportedAndTheFormStays) {
     EXPECT_EQ(p.dialogs.last().icon, Icon::Critical);
     EXPECT_EQ(p.dialogs.texts().size(), 2u) << "no Processing Complete!";
     EXPECT_FALSE(fs::exists(output("yellow.htm")));
+    EXPECT_EQ(p.yellow(), &f);
+    EXPECT_EQ(p.app.loadedForm("frmYellow5"), nullptr);
+}
+
+TEST_F(Submission, APdfCopyThatCannotBeWrittenStopsBeforeTheCompletionAndTheHandOver) {
+    auto& f = ready();
+    const std::string pdf = output("YellowToPrint.pdf");
+    writeBytes(pdf, "%PDF-1.3 the copy of an earlier submission");
+    qelpdf::ScopedFileFault full(
+        [](qelpdf::FileStep step, long long) { return step == qelpdf::FileStep::Write ? ENOSPC : 0; });
+    expectConfirm(Answer::Yes);
+    p.dialogs.expect("Error: Disk full " + pdf, "Error", Icon::Critical);
+    t::click(f.cmdSubmit);
+    EXPECT_FALSE(p.dialogs.pending());
+    EXPECT_EQ(readBytes(pdf), "%PDF-1.3 the copy of an earlier submission");
+    EXPECT_TRUE(fs::exists(output("yellow.htm")));
+    EXPECT_TRUE(fs::exists(output("YellowToPrint.htm")));
+    EXPECT_EQ(f.intFormChanged(), 0) << "saved before the copy";
     EXPECT_EQ(p.yellow(), &f);
     EXPECT_EQ(p.app.loadedForm("frmYellow5"), nullptr);
 }
