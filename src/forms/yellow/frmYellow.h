@@ -214,6 +214,7 @@ private:
     void refreshSummaryBoxes();
     std::string auditorCodes();
     void handOverToAnnexures();
+    void endProgress();
     // frmYellow_pdf.cpp: the body of the copy.
     void PdfBody(yellow::PdfPen& pen);
 

@@ -175,9 +175,11 @@ void frmYellow::cmdSubmit_Click() {
         // 10. The PDF copy.
         createPDF(folder);
     } catch (const common::Reported&) {
-        return;  // shown; the form stays open, the files written so far stay
+        endProgress();  // shown; the form stays open, the files written so far stay
+        return;
     } catch (const platform::FileError& e) {
         if (!e.shown()) app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        endProgress();
         return;
     }
     // 11. Done, after every write.
@@ -186,6 +188,13 @@ void frmYellow::cmdSubmit_Click() {
     handOverToAnnexures();
     if (ui::Form* fax = app().formByName("facsimile")) fax->show();
     unload();
+}
+
+// A submission that stopped no longer says it is going on.
+void frmYellow::endProgress() {
+    lblMesg.setVisible(false);
+    ProgressBar1.setVisible(false);
+    Timer1.setEnabled(false);
 }
 
 void frmYellow::handOverToAnnexures() {

@@ -333,6 +333,7 @@ TEST_F(Submission, APdfCopyThatCannotBeWrittenStopsBeforeTheCompletionAndTheHand
     EXPECT_TRUE(fs::exists(output("yellow.htm")));
     EXPECT_TRUE(fs::exists(output("YellowToPrint.htm")));
     EXPECT_EQ(f.intFormChanged(), 0) << "saved before the copy";
+    EXPECT_FALSE(f.lblMesg.visible());
     EXPECT_EQ(p.yellow(), &f);
     EXPECT_EQ(p.app.loadedForm("frmYellow5"), nullptr);
 }
