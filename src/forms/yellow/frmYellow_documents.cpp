@@ -3,6 +3,8 @@
 // line of hidden fields. Every value taken from the form or a file is
 // HTML-escaped; a grid cell of a record's row list also has "|" and "%" as
 // character references.
+#include <functional>
+
 #include "core/clsCtrlAction.h"
 #include "core/numbers.h"
 #include "core/text.h"

@@ -4,6 +4,8 @@
 // limits; a combo row of item 12 does too, and item 18 with the signatures
 // starts a new page when it would cross the footer line.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/mod_proc.h"
 #include "core/text.h"

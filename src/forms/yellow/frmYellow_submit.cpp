@@ -4,6 +4,7 @@
 // the record for the organisation, the partial save, the PDF copy, the
 // completion message and the hand-over of the header to the annexures.
 #include <cmath>
+#include <optional>
 
 #include "core/clsFileTransaction.h"
 #include "core/numbers.h"

@@ -301,6 +301,14 @@ TEST_F(Submission, TheAuditorIsTheLaterOfTwoEqualRowsAndNoneWhenNoRowMatches) {
     p.dialogs.expect("Processing Complete!", "prjVLM", Icon::None);
     t::click(f.cmdSubmit);
     EXPECT_NE(readBytes(output("yellow.htm")).find("name=auditor value=\"AU2002#B\">"), std::string::npos);
+
+    // The list changed since the form was loaded: no row matches, no codes.
+    auto& again = ready();
+    writeBytes(p.input("apraudit.txt"), "Company#City#Ad1#Ad2#Ad3#pin#AuditCode#RecType\r\n");
+    expectConfirm(Answer::Yes);
+    p.dialogs.expect("Processing Complete!", "prjVLM", Icon::None);
+    t::click(again.cmdSubmit);
+    EXPECT_NE(readBytes(output("yellow.htm")).find("name=auditor value=\"\">"), std::string::npos);
 }
 
 // ---- failures -------------------------------------------------------------------
