@@ -19,7 +19,7 @@ std::string currentPeriodValue(ui::Application& app, const std::string& column) 
 }
 
 void forEachRow(ui::Application& app, const std::string& path, const std::vector<std::string>& names,
-                const std::string& delimiter, const std::function<void(const std::vector<std::string>&)>& visit) {
+                const std::string& delimiter, const std::function<void(const core::ColumnCursor&)>& visit) {
     platform::TextReader reader;
     try {
         reader.open(path);
@@ -27,20 +27,8 @@ void forEachRow(ui::Application& app, const std::string& path, const std::vector
         app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
         throw;
     }
-    if (reader.atEndOfLine()) throw core::ColumnError(path);  // an empty file or an empty first line
-    std::string line = reader.readLine();
-    std::vector<int> at;
-    std::vector<std::string> fields(names.size());
-    for (size_t k = 0; k < names.size(); ++k) {
-        at.push_back(core::findColumn(line, names[k], delimiter));
-        if (!core::fieldAt(line, delimiter, at[k], fields[k])) throw core::ColumnError(path);
-    }
-    while (!reader.eof()) {
-        line = reader.readLine();
-        for (size_t k = 0; k < names.size(); ++k)
-            if (!core::fieldAt(line, delimiter, at[k], fields[k])) throw core::ColumnError(path);
-        visit(fields);
-    }
+    core::ColumnCursor rows(reader, names, delimiter);
+    while (rows.next()) visit(rows);
 }
 
 }  // namespace shell

@@ -8,6 +8,9 @@
 namespace ui {
 class Application;
 }
+namespace core {
+class ColumnCursor;
+}
 
 namespace shell {
 
@@ -20,12 +23,12 @@ std::string readOutputFolder(ui::Application& app);
 // as for readOutputFolder; a file that is no column file raises core::ColumnError.
 std::string currentPeriodValue(ui::Application& app, const std::string& column);
 
-// Visits the data lines of a column file in order (line 1 to the last), giving
-// the fields of the columns `names` of each line, found and cut by the rules of
-// clsFileTransaction::fillarray, with its failures: a file that cannot be opened
-// shows the "Error: " box and raises platform::FileError; an empty first line or
-// a line without one of the fields raises core::ColumnError.
+// Visits the data lines of a column file in order (line 1 to the last), with a
+// cursor on each line that gives the fields of the columns `names`, found and
+// cut by the rules of clsFileTransaction::fillarray, with its failures: a file
+// that cannot be opened shows the "Error: " box and raises platform::FileError;
+// an empty first line or a line without one of the fields raises core::ColumnError.
 void forEachRow(ui::Application& app, const std::string& path, const std::vector<std::string>& names,
-                const std::string& delimiter, const std::function<void(const std::vector<std::string>&)>& visit);
+                const std::string& delimiter, const std::function<void(const core::ColumnCursor&)>& visit);
 
 }  // namespace shell

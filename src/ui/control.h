@@ -253,6 +253,7 @@ public:
     void setText(const std::string& t);
     const std::string& textMatrix(int r, int c) const;
     void setTextMatrix(int r, int c, const std::string& t);
+    void setTextMatrix(int r, int c, std::string&& t);
 
     double colWidth(int c) const;
     void setColWidth(int c, double twips);

@@ -158,12 +158,14 @@ const std::string& Grid::textMatrix(int r, int c) const {
     return cells_[static_cast<size_t>(r)][static_cast<size_t>(c)];
 }
 
-void Grid::setTextMatrix(int r, int c, const std::string& t) {
+void Grid::setTextMatrix(int r, int c, const std::string& t) { setTextMatrix(r, c, std::string(t)); }
+
+void Grid::setTextMatrix(int r, int c, std::string&& t) {
     checkRow(r);
     checkCol(c);
     auto& cell = cells_[static_cast<size_t>(r)][static_cast<size_t>(c)];
     if (cell == t) return;
-    cell = t;
+    cell = std::move(t);
     changed(Prop::Cells, r, c);
 }
 
