@@ -234,7 +234,7 @@ public:
     Grid(Form& f, std::string name, std::optional<int> index);
     bool canTakeFocus() const override { return true; }
 
-    int rows() const { return static_cast<int>(cells_.size()); }
+    int rows() const { return rows_; }
     int cols() const { return cols_; }
     void setRows(int n);
     void setCols(int n);
@@ -273,7 +273,10 @@ public:
 private:
     void checkRow(int r) const;
     void checkCol(int c) const;
-    std::vector<std::vector<std::string>> cells_;
+    std::string& cell(int r, int c) { return cells_[static_cast<size_t>(r) * static_cast<size_t>(cols_) + static_cast<size_t>(c)]; }
+    // The cells row after row, cols_ to a row.
+    std::vector<std::string> cells_;
+    int rows_ = 2;
     std::vector<double> colWidths_;
     std::vector<Align> colAligns_;
     int cols_ = 2, fixedRows_ = 1, fixedCols_ = 1, row_ = 1, col_ = 1;

@@ -97,10 +97,18 @@ TEST_F(Controls, GridCurrentCellAndSize) {
     EXPECT_EQ(grd.row(), 1) << "the current row follows a shrinking grid";
     EXPECT_THROW(grd.setRow(5), ControlError);
     EXPECT_THROW(grd.textMatrix(0, 3), ControlError);
+    grd.setTextMatrix(1, 1, "kept");
+    grd.setTextMatrix(1, 2, "cut");
     grd.setCols(5);
     grd.setColWidth(4, 1800);
     EXPECT_EQ(grd.colWidth(4), 1800);
     EXPECT_EQ(grd.colWidth(0), -1) << "standard width";
+    grd.setTextMatrix(0, 4, "new");
+    EXPECT_EQ(grd.textMatrix(1, 1) + grd.textMatrix(1, 2) + grd.textMatrix(0, 4), "keptcutnew")
+        << "cells keep their place as columns come";
+    grd.setCols(2);
+    grd.setCols(3);
+    EXPECT_EQ(grd.textMatrix(1, 1) + "|" + grd.textMatrix(1, 2), "kept|") << "and as they go";
 }
 
 TEST_F(Controls, ListsKeepItemsSelectionAndText) {
