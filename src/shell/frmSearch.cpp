@@ -87,6 +87,11 @@ bool frmSearch::search(const std::string& text) {
     std::string town;
     auto matches = [&](std::string_view name) {
         if (byBytes) {
+            // A byte for a byte: a name shorter than the text cannot hold it, and
+            // only the part compared needs its upper case.
+            if (name.size() < wanted.size() || (mode == Mode::Exact && name.size() != wanted.size())) return false;
+            if (mode == Mode::Start) name = name.substr(0, wanted.size());
+            if (mode == Mode::End) name = name.substr(name.size() - wanted.size());
             town.resize(name.size());
             for (size_t i = 0; i < name.size(); ++i) town[i] = upper.of[static_cast<unsigned char>(name[i])];
         } else {

@@ -109,11 +109,14 @@ void Grid::setRows(int n) {
 
 void Grid::setCols(int n) {
     if (n < 0 || n < fixedCols_) throw ControlError(err::GridInvalidCol, "Invalid Column value");
-    std::vector<std::string> cells(static_cast<size_t>(rows_) * static_cast<size_t>(n));
-    for (int r = 0; r < rows_; ++r)
-        for (int c = 0; c < std::min(n, cols_); ++c) cells[static_cast<size_t>(r * n + c)] = std::move(cell(r, c));
-    cells_ = std::move(cells);
-    cols_ = n;
+    if (n != cols_) {
+        std::vector<std::string> cells(static_cast<size_t>(rows_) * static_cast<size_t>(n));
+        for (int r = 0; r < rows_; ++r)
+            for (int c = 0; c < std::min(n, cols_); ++c)
+                cells[static_cast<size_t>(r) * static_cast<size_t>(n) + static_cast<size_t>(c)] = std::move(cell(r, c));
+        cells_ = std::move(cells);
+        cols_ = n;
+    }
     colWidths_.resize(static_cast<size_t>(n), -1);
     colAligns_.resize(static_cast<size_t>(n), Align::Left);
     if (col_ >= n) col_ = std::max(0, n - 1);
