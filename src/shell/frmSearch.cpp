@@ -131,14 +131,14 @@ bool frmSearch::search(const std::string& text) {
     }
     // The header, one row per match, and one empty row at the bottom.
     const size_t rows = (ends.size() - 1) / 3;
-    MSFlexGrid1.setRows(static_cast<int>(rows) + 2);
+    std::vector<std::string> cells;
+    cells.reserve((rows + 2) * 3);
+    for (int c = 0; c < 3; ++c) cells.push_back(MSFlexGrid1.textMatrix(0, c));
     const std::string_view bytes(found);
-    for (size_t k = 0; k < rows; ++k)
-        for (size_t c = 0; c < 3; ++c) {
-            const size_t i = k * 3 + c;
-            MSFlexGrid1.setTextMatrix(static_cast<int>(k) + 1, static_cast<int>(c),
-                                      platform::fromCp1252(bytes.substr(ends[i], ends[i + 1] - ends[i])));
-        }
+    for (size_t i = 0; i + 1 < ends.size(); ++i)
+        cells.push_back(platform::fromCp1252(bytes.substr(ends[i], ends[i + 1] - ends[i])));
+    cells.resize(cells.size() + 3);
+    MSFlexGrid1.setRows(static_cast<int>(rows) + 2, std::move(cells));
     return true;
 }
 

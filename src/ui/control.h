@@ -238,6 +238,9 @@ public:
     int cols() const { return cols_; }
     void setRows(int n);
     void setCols(int n);
+    // setRows(n) and every cell set at once: `cells` holds n * cols() texts, row
+    // after row; one change is notified for them all.
+    void setRows(int n, std::vector<std::string> cells);
     int fixedRows() const { return fixedRows_; }
     int fixedCols() const { return fixedCols_; }
     void setFixedRows(int n);

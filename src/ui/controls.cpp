@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <stdexcept>
 
 #include "ui/control.h"
 #include "ui/error.h"
@@ -102,6 +103,16 @@ void Grid::checkCol(int c) const {
 void Grid::setRows(int n) {
     if (n < 0 || n < fixedRows_) throw ControlError(err::GridInvalidRow, "Invalid Row value");
     cells_.resize(static_cast<size_t>(n) * static_cast<size_t>(cols_));
+    rows_ = n;
+    if (row_ >= n) row_ = std::max(0, n - 1);
+    changed(Prop::Cells);
+}
+
+void Grid::setRows(int n, std::vector<std::string> cells) {
+    if (n < 0 || n < fixedRows_) throw ControlError(err::GridInvalidRow, "Invalid Row value");
+    if (cells.size() != static_cast<size_t>(n) * static_cast<size_t>(cols_))
+        throw std::invalid_argument("Grid::setRows: the cells do not fill the rows");
+    cells_ = std::move(cells);
     rows_ = n;
     if (row_ >= n) row_ = std::max(0, n - 1);
     changed(Prop::Cells);

@@ -109,6 +109,15 @@ TEST_F(Controls, GridCurrentCellAndSize) {
     grd.setCols(2);
     grd.setCols(3);
     EXPECT_EQ(grd.textMatrix(1, 1) + "|" + grd.textMatrix(1, 2), "kept|") << "and as they go";
+
+    // Every cell at once.
+    grd.setRow(1);
+    grd.setRows(3, {"a", "b", "c", "d", "e", "f", "g", "h", "i"});
+    EXPECT_EQ(grd.rows(), 3);
+    EXPECT_EQ(grd.textMatrix(0, 0) + grd.textMatrix(1, 2) + grd.textMatrix(2, 1), "afh");
+    EXPECT_THROW(grd.setRows(0, {}), ControlError) << "fewer rows than the fixed ones";
+    EXPECT_THROW(grd.setRows(2, {"a"}), std::invalid_argument);
+    EXPECT_EQ(grd.textMatrix(2, 2), "i") << "a refused change leaves the cells";
 }
 
 TEST_F(Controls, ListsKeepItemsSelectionAndText) {
