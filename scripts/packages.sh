@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qpdf poppler-utils
   xvfb xauth
+  fonts-liberation
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-dev)

@@ -6,7 +6,9 @@
 
 #include "qtview/dialogs.h"
 #include "qtview/mainwindow.h"
+#include "forms/closing/register.h"
 #include "forms/white/register.h"
+#include "forms/yellow/register.h"
 #include "shell/frmMainmdi.h"
 #include "shell/register.h"
 #include "ui/application.h"
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
 
     shell::registerForms(app);
     forms::registerWhiteForms(app);
+    forms::registerYellowForms(app);
+    forms::registerClosingForms(app);
 
     // The main window: its start-up makes sure the output folder is known.
     auto& main = app.form<shell::frmMainmdi>();

@@ -110,7 +110,7 @@ bool ColumnCursor::next() {
 
 std::string ColumnCursor::text(size_t k) const { return platform::fromCp1252(fields_[k]); }
 
-ColumnError::ColumnError(std::string path) : std::runtime_error("Subscript out of range"), path_(std::move(path)) {}
+ColumnError::ColumnError(std::string path) : platform::FileError(9, "Subscript out of range", std::move(path)) {}
 
 // ---- the class ------------------------------------------------------------
 
@@ -225,8 +225,9 @@ std::vector<std::string> clsFileTransaction::fillarray(const std::string& fileNa
         ColumnCursor rows(reader_, {fldName}, deLimiter);
         col.push_back(rows.header()[0]);
         while (rows.next()) col.push_back(rows.text(0));
-    } catch (const ColumnError&) {
+    } catch (ColumnError& e) {
         CloseFile();
+        showOpenFailure(e);
         throw;
     }
     col.push_back(col.back());  // the upper bound repeats the last line
@@ -282,14 +283,15 @@ void clsFileTransaction::CloseFile() {
     writer_.close();
 }
 
-void clsFileTransaction::showOpenFailure(const platform::FileError& e) {
+void clsFileTransaction::showOpenFailure(platform::FileError& e) {
     app_->msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+    e.markShown();
 }
 
 void clsFileTransaction::OpenFileForReading(const std::string& path) {
     try {
         reader_.open(path);
-    } catch (const platform::FileError& e) {
+    } catch (platform::FileError& e) {
         showOpenFailure(e);
         throw;
     }

@@ -19,23 +19,19 @@ class Form;
 namespace core {
 
 // A column file that cannot be read as one: an empty file, an empty first line,
-// or a line without the field of the column. Number 9, "Subscript out of range".
-class ColumnError : public std::runtime_error {
+// or a line without the field of the column; also a row that a master file
+// lacks. Number 9, "Subscript out of range"; a failure of reading the file, so
+// its box is the reading box, "Error: Subscript out of range " and the path.
+class ColumnError : public platform::FileError {
 public:
     explicit ColumnError(std::string path);
-    int number() const { return 9; }
-    std::string description() const { return what(); }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
 };
 
 // A partial save that could not write its set. The box has been shown already
 // and the previous set is whole; callers stop without a further message.
 class SaveFailed : public platform::FileError {
 public:
-    using platform::FileError::FileError;
+    SaveFailed(int number, std::string path) : platform::FileError(number, std::move(path)) { markShown(); }
 };
 
 class clsFileTransaction {
@@ -64,7 +60,7 @@ public:
     // Column `fldName` of a column file of n lines: n + 1 texts, element 0 the
     // header cell, element i line i, element n a copy of line n - 1. A file that
     // cannot be opened: the "Error: " box, then platform::FileError; a line
-    // without the field: ColumnError.
+    // without the field: the same box for ColumnError, then ColumnError.
     std::vector<std::string> fillarray(const std::string& fileName, const std::string& fldName,
                                        const std::string& deLimiter);
     std::vector<std::string> ArrString(const std::string& str, const std::string& deLimiter);
@@ -102,7 +98,8 @@ private:
     // be opened at all).
     struct Columns;
     bool readColumns(const std::string& path, const std::vector<std::string>& names, Columns& out);
-    void showOpenFailure(const platform::FileError& e);
+    // Shows the reading box of a file and marks the error as shown.
+    void showOpenFailure(platform::FileError& e);
 
     ui::Application* app_;
     // The instance's stream (the last file opened): a reader or a writer.

@@ -105,9 +105,9 @@ bool clsFileTransaction::readColumns(const std::string& path, const std::vector<
     try {
         reader_.open(path);
         writer_.close();
-    } catch (const platform::FileError& e) {
-        // The column reader shows its box once for every column asked of the file.
-        for (size_t i = 0; i < names.size(); ++i) showOpenFailure(e);
+    } catch (platform::FileError& e) {
+        // One box for the file, however many of its columns the section reads.
+        showOpenFailure(e);
         return false;
     }
     try {
@@ -293,6 +293,10 @@ void clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
     // 5. Grids: name exact; rows, columns, then every cell of its name in file order.
     if (readColumns(base + "Grids.txt", {"GridName", "Rows", "Cols"}, s)) {
         const auto grids = ofKind(frmName, ui::Kind::Grid);
+        // The cells are read once, when a grid first asks for them, so a file
+        // that cannot be read is reported once, not once for each grid.
+        Columns cells;
+        std::optional<bool> haveCells;
         for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
             for (ui::Control* c : grids) {
                 if (c->name() != s.at(0, r)) continue;
@@ -300,9 +304,10 @@ void clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
                 int n;
                 if (parseWhole(s.at(1, r), n)) trySet([&] { g->setRows(n); });
                 if (parseWhole(s.at(2, r), n)) trySet([&] { g->setCols(n); });
-                Columns cells;
-                if (!readColumns(base + "Gridvals.txt", {"GridName", "GridRow", "GridCol", "GridVal"}, cells))
-                    continue;
+                if (!haveCells)
+                    haveCells =
+                        readColumns(base + "Gridvals.txt", {"GridName", "GridRow", "GridCol", "GridVal"}, cells);
+                if (!*haveCells) continue;
                 for (size_t k = cells.firstRecord(); k < cells.endRecord(); ++k) {
                     if (cells.at(0, k) != g->name()) continue;
                     int row, col;

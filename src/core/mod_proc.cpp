@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/clsFileTransaction.h"
+#include "core/lookup.h"
 #include "core/text.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -20,11 +20,7 @@ std::string rowField(const std::string& value) { return encodeField(value, '$');
 
 void SaveListViewRows(ui::ListView& lvwSource, const std::string& strSuffix) {
     ui::Application& app = lvwSource.app();
-    std::string currentVolume;
-    {
-        clsFileTransaction files(app);
-        currentVolume = files.fillarray(app.inputFolder() + "volume.txt", "volume", ",").back();
-    }
+    const std::string currentVolume = fieldOfRow(app, app.inputFolder() + "volume.txt", "volume", LastRow);
 
     ui::Form* page = app.formByName("FRMNP1");
     if (!page) throw std::logic_error("the first newspaper page FRMNP1 is not known to the application");

@@ -171,6 +171,9 @@ std::vector<std::string> listFolder(const std::string& folder, Keep keep) {
 FileError::FileError(int number, std::string path)
     : std::runtime_error(describe(number)), number_(number), path_(std::move(path)) {}
 
+FileError::FileError(int number, const std::string& description, std::string path)
+    : std::runtime_error(description), number_(number), path_(std::move(path)) {}
+
 std::string FileError::message() const { return "Error: " + description() + " " + path_; }
 
 std::string FileError::describe(int number) {

@@ -36,9 +36,19 @@ public:
     // The FileError for an errno value from an operation on `path`.
     static FileError fromErrno(int err, const std::string& path);
 
+    // Set by the code that has shown the failure's box before passing the error
+    // on: the event dispatch then shows no second box for it.
+    void markShown() { shown_ = true; }
+    bool shown() const { return shown_; }
+
+protected:
+    // A failure of reading a file whose description is not a file error's.
+    FileError(int number, const std::string& description, std::string path);
+
 private:
     int number_;
     std::string path_;
+    bool shown_ = false;
 };
 
 // ---- whole files ----------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace platform {
 
@@ -12,6 +13,49 @@ namespace {
 constexpr const char kDummyVerifier[] =
     "$argon2id$v=19$m=65536,t=2,p=1$NvNZ9/Gr4b04rNBpUbj5/g$l29wn7wL1jVHMi/5H5+hb+/ht5zaHxF9BPf9mJW48c8";
 static_assert(sizeof(kDummyVerifier) <= crypto_pwhash_STRBYTES);
+
+// The highest cost a verifier may name: four times the memory and twice the
+// passes of the interactive cost that makePasswordVerifier uses (64 MiB, 2).
+// passwords.txt comes from outside; a verifier naming more would hold the
+// certificate dialog for minutes and take gigabytes, so it is refused unrun.
+constexpr unsigned long long kMaxMemoryKiB = 4ULL * (crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024);
+constexpr unsigned long long kMaxPasses = 2ULL * crypto_pwhash_OPSLIMIT_INTERACTIVE;
+
+// Reads "<key>=<digits>" at `pos` and moves past it; false for anything else.
+bool readCost(std::string_view text, size_t& pos, std::string_view key, unsigned long long& value) {
+    if (text.substr(pos, key.size()) != key || pos + key.size() >= text.size() || text[pos + key.size()] != '=')
+        return false;
+    pos += key.size() + 1;
+    const size_t start = pos;
+    value = 0;
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+        if (pos - start >= 12) return false;  // far beyond any bound
+        value = value * 10 + static_cast<unsigned long long>(text[pos] - '0');
+        ++pos;
+    }
+    return pos > start;
+}
+
+// True when the verifier names its cost in the form libsodium writes
+// ("$argon2id$v=19$m=M,t=T,p=P$...") and the memory and passes are within bounds.
+bool costWithinBounds(std::string_view verifier) {
+    size_t pos;
+    if (verifier.starts_with("$argon2id$"))
+        pos = 10;
+    else if (verifier.starts_with("$argon2i$"))
+        pos = 9;
+    else
+        return false;
+    if (verifier.substr(pos, 5) != "v=19$") return false;
+    pos += 5;
+    unsigned long long memory = 0, passes = 0, lanes = 0;
+    if (!readCost(verifier, pos, "m", memory) || verifier.substr(pos, 1) != ",") return false;
+    ++pos;
+    if (!readCost(verifier, pos, "t", passes) || verifier.substr(pos, 1) != ",") return false;
+    ++pos;
+    if (!readCost(verifier, pos, "p", lanes) || verifier.substr(pos, 1) != "$") return false;
+    return memory <= kMaxMemoryKiB && passes <= kMaxPasses;
+}
 
 void ensureSodium() {
     static const bool ready = sodium_init() >= 0;  // runs once; sodium_init is safe to race
@@ -33,7 +77,7 @@ std::string makePasswordVerifier(const std::string& password) {
 bool verifyPassword(const std::string& verifier, const std::string& password) {
     // libsodium reads the verifier as a C string of at most STRBYTES - 1 characters.
     if (verifier.empty() || verifier.size() >= crypto_pwhash_STRBYTES ||
-        verifier.find('\0') != std::string::npos) {
+        verifier.find('\0') != std::string::npos || !costWithinBounds(verifier)) {
         return false;
     }
     ensureSodium();

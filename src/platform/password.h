@@ -12,7 +12,10 @@ namespace platform {
 // Throws std::runtime_error when libsodium cannot start or runs out of memory.
 std::string makePasswordVerifier(const std::string& password);
 
-// True when the password matches the verifier. A malformed verifier gives false.
+// True when the password matches the verifier. A malformed verifier gives false,
+// and so, at once and without being run, does one whose memory or passes exceed
+// a fixed bound (four times the memory and twice the passes of the verifiers
+// made here).
 bool verifyPassword(const std::string& verifier, const std::string& password);
 
 // As verifyPassword when a verifier is given. Without one (the certificate has no row for the

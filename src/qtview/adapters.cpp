@@ -19,7 +19,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
+#include <QProxyStyle>
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -75,10 +78,30 @@ QString mnemonicFree(const std::string& caption) {
 
 QColor qcolor(ui::Color c) { return QColor(c.r, c.g, c.b); }
 
+QString fontFamily(const std::string& name) {
+    // The plans were laid out for these fonts: each maps to one with the same widths.
+    static const std::pair<const char*, const char*> metricTwins[] = {
+        {"ms sans serif", "Liberation Sans"}, {"microsoft sans serif", "Liberation Sans"},
+        {"arial", "Liberation Sans"},         {"helvetica", "Liberation Sans"},
+        {"sans serif", "Liberation Sans"},    {"sans-serif", "Liberation Sans"},
+        {"times new roman", "Liberation Serif"}, {"times", "Liberation Serif"},
+        {"courier new", "Liberation Mono"},   {"courier", "Liberation Mono"},
+    };
+    const QString lower = QString::fromStdString(name).trimmed().toLower();
+    if (lower.isEmpty()) return QStringLiteral("Liberation Sans");
+    for (const auto& [from, to] : metricTwins)
+        if (lower == QLatin1String(from)) return QString::fromLatin1(to);
+    return QString::fromStdString(name);
+}
+
 QFont qfont(const ui::Font& f) {
-    QFont q(QString::fromStdString(f.name));
+    QFont q(fontFamily(f.name));
+    // A family not on the machine (Arial Black, say) falls back to the sans-serif twin.
+    q.setFamilies({q.family(), QStringLiteral("Liberation Sans")});
     q.setStyleHint(QFont::SansSerif);
-    if (f.size > 0) q.setPointSizeF(f.size);
+    // Points to pixels as the plans count them: 20 twips a point, 15 twips a pixel.
+    const double size = f.size > 0 ? f.size : ui::Font{}.size;
+    q.setPixelSize(std::max(1, static_cast<int>(std::lround(size * ui::TwipsPerPoint / ui::TwipsPerPixel))));
     q.setBold(f.bold);
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
@@ -206,6 +229,14 @@ ui::Control* previousInTabOrder(ui::Control& c) {
 template <class W>
 void setIfDiffers(W* w, const QString& text) {
     if (w->text() != text) w->setText(text);
+}
+
+// A caption with an access key shows it underlined; the key itself is the
+// view's to handle (for the active child only), not a shortcut of the button.
+void setCaption(QAbstractButton* b, const QString& text) {
+    if (b->text() == text) return;
+    b->setText(text);
+    if (!b->shortcut().isEmpty()) b->setShortcut(QKeySequence());
 }
 
 // Sets a palette colour only when it differs, so an unchanged palette is not reset.
@@ -608,7 +639,7 @@ protected:
     }
     void update(ui::Prop, int, int) override {
         const auto& b = static_cast<const ui::CommandButton&>(*control_);
-        setIfDiffers(button_, qs(b.caption()));
+        setCaption(button_, qs(b.caption()));
         if (button_->isDefault() != b.isDefault()) button_->setDefault(b.isDefault());
     }
 
@@ -701,6 +732,25 @@ private:
     QString picturePath_;
 };
 
+// The grid's cells keep their text as close to the cell edge as the classic
+// grid does (one pixel and the grid line), so the planned widths hold it.
+class GridStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        if (m == PM_FocusFrameHMargin) return 0;
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
+    // One for the whole application, gone with it.
+    static QStyle* instance() {
+        static QPointer<GridStyle> style;
+        if (!style) {
+            style = new GridStyle;
+            style->setParent(qApp);
+        }
+        return style;
+    }
+};
+
 class GridAdapter : public Adapter {
 public:
     using Adapter::Adapter;
@@ -708,6 +758,7 @@ public:
 protected:
     QWidget* create(QWidget* parent) override {
         table_ = new QTableWidget(parent);
+        table_->setStyle(GridStyle::instance());
         table_->horizontalHeader()->hide();
         table_->verticalHeader()->hide();
         table_->horizontalHeader()->setMinimumSectionSize(0);
@@ -717,6 +768,7 @@ protected:
         table_->setSelectionMode(QAbstractItemView::SingleSelection);
         table_->setSelectionBehavior(QAbstractItemView::SelectItems);
         table_->setWordWrap(false);
+        table_->setTextElideMode(Qt::ElideNone);  // a cell clips its text, as the classic grid does
         QObject::connect(table_, &QTableWidget::currentCellChanged, ctx(), [this](int r, int c, int, int) {
             // Arrow keys, or the press of a click: the current cell follows.
             if (r < 0 || c < 0) return;
@@ -788,11 +840,16 @@ private:
         if (item->textAlignment() != static_cast<int>(align)) item->setTextAlignment(align);
     }
 
+    // The model's current cell; setting it from code scrolls the rows to it but
+    // leaves the columns where they are, so refilled grids keep their first columns in view.
     void showCurrent() {
         const auto& g = grid();
         if (g.row() < table_->rowCount() && g.col() < table_->columnCount() &&
-            (table_->currentRow() != g.row() || table_->currentColumn() != g.col()))
+            (table_->currentRow() != g.row() || table_->currentColumn() != g.col())) {
+            const int left = table_->horizontalScrollBar()->value();
             table_->setCurrentCell(g.row(), g.col());
+            table_->horizontalScrollBar()->setValue(left);
+        }
     }
 
     QTableWidget* table_ = nullptr;
@@ -985,6 +1042,31 @@ class DirListAdapter : public Adapter {
 public:
     using Adapter::Adapter;
 
+    // A typed letter moves to the next folder whose name starts with it; Return
+    // opens the folder selected.
+    bool keyPress(QKeyEvent& e) override {
+        const bool plain = !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (plain && (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter)) {
+            QListWidgetItem* item = list_->currentItem();
+            if (!item) return true;
+            std::string target = ss(item->data(Qt::UserRole).toString());
+            user([target](ui::Control& c) { ui::user::chooseDir(static_cast<ui::DirList&>(c), target); });
+            return true;
+        }
+        if (!printable(e)) return Adapter::keyPress(e);
+        const QString typed = e.text().left(1);
+        if (Adapter::keyPress(e) || !control_) return true;  // a handler ate the key
+        const int n = list_->count(), from = std::max(0, list_->currentRow());
+        for (int step = 1; step <= n; ++step) {
+            const int i = (from + step) % n;
+            if (list_->item(i)->text().trimmed().startsWith(typed, Qt::CaseInsensitive)) {
+                list_->setCurrentRow(i);
+                break;
+            }
+        }
+        return true;
+    }
+
 protected:
     QWidget* create(QWidget* parent) override {
         list_ = new QListWidget(parent);
@@ -1025,7 +1107,12 @@ protected:
             list_->item(current)->setFont(f);
             list_->setCurrentRow(current);
         }
-        if (list_->toolTip() != path) list_->setToolTip(path);
+        if (list_->toolTip() != path) {
+            list_->setToolTip(path);
+            // A new folder: its ancestors stay in view above it.
+            list_->scrollToTop();
+            if (list_->currentItem()) list_->scrollToItem(list_->currentItem());
+        }
     }
 
 private:
@@ -1045,7 +1132,7 @@ protected:
     bool fillsBackground() const override { return true; }
     void update(ui::Prop, int, int) override {
         const auto& cb = static_cast<const ui::CheckBox&>(*control_);
-        setIfDiffers(check_, qs(cb.caption()));
+        setCaption(check_, qs(cb.caption()));
         bool tri = cb.value() == 2;
         if (check_->isTristate() != tri) check_->setTristate(tri);
         Qt::CheckState st = cb.value() == 1 ? Qt::Checked : cb.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
@@ -1070,7 +1157,7 @@ protected:
     bool fillsBackground() const override { return true; }
     void update(ui::Prop, int, int) override {
         const auto& o = static_cast<const ui::OptionButton&>(*control_);
-        setIfDiffers(radio_, qs(o.caption()));
+        setCaption(radio_, qs(o.caption()));
         if (radio_->isChecked() != o.value()) radio_->setChecked(o.value());
     }
 

@@ -38,7 +38,9 @@ QString qs(const std::string& s);              // UTF-8 to QString, CR LF shown 
 std::string ss(const QString& s);              // QString to UTF-8
 QString mnemonicFree(const std::string& caption);  // "&Name" -> "Name", "&&" -> "&"
 QColor qcolor(ui::Color c);
-QFont qfont(const ui::Font& f);
+// The family a plan's font is shown in (metric twins of the classic fonts).
+QString fontFamily(const std::string& name);
+QFont qfont(const ui::Font& f);  // at the planned size in pixels
 int px(double twips);
 // The classic key code of a Qt key event (0 when it has none) and its shift flags.
 int keyCodeOf(const QKeyEvent& e);

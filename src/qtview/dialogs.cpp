@@ -65,9 +65,10 @@ ui::Answer QtDialogs::msgBox(const std::string& text, ui::Buttons buttons, ui::I
     for (auto& [sb, answer] : map) set |= sb;
     box.setStandardButtons(set);
     box.setDefaultButton(map.front().first);  // the first button is the default
-    // Escape answers Cancel where there is one; a box with OK alone closes with OK.
-    for (auto& [sb, answer] : map)
-        if (answer == ui::Answer::Cancel) box.setEscapeButton(sb);
+    // Escape answers Cancel where there is one, else No; a box with OK alone closes with OK.
+    for (ui::Answer wanted : {ui::Answer::No, ui::Answer::Cancel})
+        for (auto& [sb, answer] : map)
+            if (answer == wanted) box.setEscapeButton(sb);
     if (map.size() == 1) box.setEscapeButton(map.front().first);
     box.exec();
     giveBackActivation(parent);

@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -68,6 +70,26 @@ int shiftOfMods(Qt::KeyboardModifiers mods) {
     return s;
 }
 
+// Ctrl+Tab and Ctrl+F6 go to the next child window, with Shift to the one before.
+bool isSwitchKey(const QKeyEvent& e) {
+    auto mods = e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (mods != Qt::ControlModifier) return false;
+    return e.key() == Qt::Key_Tab || e.key() == Qt::Key_Backtab || e.key() == Qt::Key_F6;
+}
+bool switchesBack(const QKeyEvent& e) { return e.key() == Qt::Key_Backtab || (e.modifiers() & Qt::ShiftModifier); }
+
+// The character of an access key (Alt, perhaps with Shift, and a character); 0 for other keys.
+char32_t accessCharOf(const QKeyEvent& e) {
+    auto mods = e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (mods != Qt::AltModifier) return 0;
+    int k = e.key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return static_cast<char32_t>('a' + (k - Qt::Key_A));
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return static_cast<char32_t>('0' + (k - Qt::Key_0));
+    const QString t = e.text();
+    if (t.size() == 1 && t[0].unicode() > 0x20 && t[0].unicode() < 0x7f) return t[0].toLower().unicode();
+    return 0;
+}
+
 }  // namespace
 
 // The widgets of one loaded form. Widgets are made when the form is first shown;
@@ -76,6 +98,7 @@ struct FormView {
     ui::Form* form = nullptr;
     bool built = false, isMain = false;
     QMdiSubWindow* sub = nullptr;  // child forms
+    QScrollArea* scroll = nullptr; // child forms: the canvas scrolls when the plan exceeds the window
     QWidget* surface = nullptr;    // where the form's own controls sit
     std::vector<std::unique_ptr<Adapter>> adapters;
     // The form geometry last put on screen, so that moving the window by hand sticks.
@@ -176,7 +199,13 @@ struct MainWindow::Impl : detail::Host {
             v.sub = new QMdiSubWindow;
             v.sub->setObjectName(QString::fromStdString(f.name()));
             v.sub->setAttribute(Qt::WA_DeleteOnClose, false);
-            v.sub->setWidget(v.surface);
+            v.scroll = new QScrollArea;
+            v.scroll->setObjectName(QString::fromStdString(f.name()) + QStringLiteral("Canvas"));
+            v.scroll->setFrameShape(QFrame::NoFrame);
+            v.scroll->setWidgetResizable(true);
+            v.scroll->setFocusPolicy(Qt::NoFocus);
+            v.scroll->setWidget(v.surface);
+            v.sub->setWidget(v.scroll);
             mdi->addSubWindow(v.sub);
             v.sub->hide();
             byWindow[v.sub] = &v;
@@ -187,13 +216,35 @@ struct MainWindow::Impl : detail::Host {
         if (v.isMain) buildMenus();
         applyForm(v);
         layoutAligned(v);
+        fitCanvas(v);
+    }
+
+    // The canvas of a child form is as large as its plan: the right and bottom
+    // edges of its visible controls. A window smaller than that scrolls.
+    void fitCanvas(FormView& v) {
+        if (!v.scroll) return;
+        int w = 0, h = 0;
+        for (ui::Control* c : v.form->controls()) {
+            if (c->container() || !c->visible() || c->kind() == ui::Kind::Menu || c->kind() == ui::Kind::Timer) continue;
+            if (!detail::alignedTop(*c)) w = std::max(w, px(c->left() + c->width()));
+            h = std::max(h, detail::alignedTop(*c) ? px(c->height()) : px(c->top() + c->height()));
+        }
+        if (v.surface->minimumSize() != QSize(w, h)) v.surface->setMinimumSize(w, h);
+    }
+
+    // Scrolls the canvas so that a control's widget is in view.
+    void bringIntoView(ui::Control& c) {
+        FormView* v = viewIfAny(c.form());
+        Adapter* a = adapterOf(c);
+        if (!v || !v->scroll || !a || !a->widget() || !a->widget()->isVisible()) return;
+        v->scroll->ensureWidgetVisible(a->widget(), 8, 8);
     }
 
     // Caption, colour, icon, title-bar buttons, border, geometry and window state.
     void applyForm(FormView& v) {
         ui::Form& f = *v.form;
         if (v.isMain) {
-            win.setWindowTitle(qs(f.caption()));
+            scheduleTitle();
             // A main window left at the ordinary face colour shows the usual workspace grey.
             ui::Color back = f.backColor() == ui::colors::ButtonFace ? ui::colors::AppWorkspace : f.backColor();
             mdi->setBackground(QBrush(qcolor(back)));
@@ -206,7 +257,10 @@ struct MainWindow::Impl : detail::Host {
             return;
         }
         QMdiSubWindow* sub = v.sub;
-        if (sub->windowTitle() != qs(f.caption())) sub->setWindowTitle(qs(f.caption()));
+        if (sub->windowTitle() != qs(f.caption())) {
+            sub->setWindowTitle(qs(f.caption()));
+            scheduleTitle();
+        }
         QPalette pal = v.surface->palette();
         if (pal.color(QPalette::Window) != qcolor(f.backColor())) {
             pal.setColor(QPalette::Window, qcolor(f.backColor()));
@@ -372,6 +426,94 @@ struct MainWindow::Impl : detail::Host {
         });
     }
 
+    // ---- the active child and the title
+
+    // The main window's title: the main form's caption, and the maximised active
+    // child's in brackets. Set once the event at hand is over, after Qt's own.
+    bool titlePending = false;
+    void scheduleTitle() {
+        if (titlePending) return;
+        titlePending = true;
+        QTimer::singleShot(0, &win, [this] {
+            titlePending = false;
+            updateTitle();
+        });
+    }
+    void updateTitle() {
+        ui::Form* mf = application.mainForm();
+        if (!mf || shuttingDown) return;
+        QString t = qs(mf->caption());
+        QMdiSubWindow* s = mdi->activeSubWindow();
+        if (s && s->isVisible() && s->isMaximized() && byWindow.count(s) && !s->windowTitle().isEmpty())
+            t += QStringLiteral(" - [") + s->windowTitle() + QLatin1Char(']');
+        if (win.windowTitle() != t) win.setWindowTitle(t);
+    }
+
+    // Ctrl+Tab, Ctrl+F6: the next shown child window becomes the active one.
+    void switchChild(bool back) {
+        QList<QMdiSubWindow*> subs;
+        for (QMdiSubWindow* s : mdi->subWindowList(QMdiArea::CreationOrder))
+            if (s->isVisible() && byWindow.count(s)) subs << s;
+        if (subs.isEmpty()) return;
+        ui::Form* active = application.activeForm();
+        FormView* av = active ? viewIfAny(*active) : nullptr;
+        const auto n = subs.size();
+        qsizetype i = av ? subs.indexOf(av->sub) : -1;
+        qsizetype next = i < 0 ? 0 : (i + (back ? n - 1 : 1)) % n;
+        ui::Form* f = byWindow.at(subs[next])->form;
+        if (f != active) run([f] { ui::user::activate(*f); });
+        syncQtFocus();
+        scheduleTitle();
+    }
+
+    // The user maximised, minimised or restored a child window: the form learns
+    // its new state, so that the view never puts the old one back.
+    void onWindowState(QObject* o) {
+        auto it = byWindow.find(o);
+        if (it == byWindow.end() || it->second->sub != o) return;
+        FormView& v = *it->second;
+        scheduleTitle();
+        if (!v.form->visible()) return;
+        Qt::WindowStates st = v.sub->windowState();
+        ui::WindowState now = st & Qt::WindowMinimized   ? ui::WindowState::Minimized
+                              : st & Qt::WindowMaximized ? ui::WindowState::Maximized
+                                                         : ui::WindowState::Normal;
+        if (v.form->windowState() == now) return;
+        Busy b(busy);
+        v.form->setWindowState(now);
+    }
+
+    // The loaded form whose window holds a widget (nullptr for the menus).
+    FormView* formViewAt(QObject* o) const {
+        if (!o || !o->isWidgetType()) return nullptr;
+        for (auto* w = static_cast<QWidget*>(o); w; w = w->parentWidget()) {
+            if (auto it = byWindow.find(w); it != byWindow.end()) return it->second;
+            if (w->isWindow()) break;
+        }
+        return nullptr;
+    }
+
+    // The child form whose keys a key event is: the active child's, whatever
+    // widget of the window Qt sent it to; nullptr when no child is active.
+    ui::Form* keyForm() const {
+        ui::Form* active = application.activeForm();
+        return active && active->visible() ? active : nullptr;
+    }
+
+    // A key that a child form claims before the main menu's shortcuts see it.
+    bool onShortcutOverride(QObject* o, QKeyEvent& e) {
+        if (!ours(o) || quiet()) return false;
+        bool claim = false;
+        if (isSwitchKey(e)) {
+            claim = true;
+        } else if (char32_t ch = accessCharOf(e)) {
+            ui::Form* f = keyForm();
+            claim = f && ui::user::accessKeyOwner(*f, ch);
+        }
+        if (claim) e.accept();
+        return claim;
+    }
+
     // ---- focus and input
     Adapter* adapterAt(QObject* o) const {
         if (!o || !o->isWidgetType()) return nullptr;
@@ -397,6 +539,7 @@ struct MainWindow::Impl : detail::Host {
         if (!a || !a->focusTarget()) return;
         Busy b(busy);
         if (QApplication::focusWidget() != a->focusTarget()) a->focusTarget()->setFocus(Qt::OtherFocusReason);
+        bringIntoView(*c);
     }
 
     void onFocusIn(QObject* o, QFocusEvent& e) {
@@ -427,8 +570,35 @@ struct MainWindow::Impl : detail::Host {
         if (!w || !e.spontaneous() || quiet()) return false;
         // A key the focus widget left alone travels up to its parents: it was handled there.
         if (QWidget* fw = QApplication::focusWidget(); fw && fw != w && w->isAncestorOf(fw)) return false;
+        if (isSwitchKey(e)) {
+            switchChild(switchesBack(e));
+            return true;
+        }
+        ui::Form* active = keyForm();
+        FormView* here = formViewAt(w);
+        if (active && here && !here->isMain && here->form != active) {
+            // Qt's focus is in a window that is not the active child: the key goes
+            // to the active child's focused control, never to a form behind it.
+            syncQtFocus();
+            QWidget* fw = QApplication::focusWidget();
+            if (fw && fw != w && formViewAt(fw) && formViewAt(fw)->form == active && !onKey(fw, e))
+                QApplication::sendEvent(fw, &e);
+            return true;
+        }
+        if (char32_t ch = accessCharOf(e); ch && active && ui::user::accessKeyOwner(*active, ch)) {
+            run([active, ch] { ui::user::accessKey(*active, ch); });
+            return true;
+        }
         Adapter* a = adapterAt(w);
-        if (!a || !a->control() || !a->control()->canTakeFocus()) return false;
+        if (!a || !a->control()) {
+            // Return and Escape on the window itself press the default and cancel buttons.
+            if (!active || !here || here->form != active) return false;
+            const int code = detail::keyCodeOf(e), shift = detail::shiftOf(e);
+            bool pressed = false;
+            run([&] { pressed = ui::user::formKey(*active, code, shift); });
+            return pressed;
+        }
+        if (!a->control()->canTakeFocus()) return false;
         ui::Control* c = a->control();
         if (application.focused() != c) {
             run([c] { ui::user::focus(*c); });
@@ -515,6 +685,7 @@ struct MainWindow::Impl : detail::Host {
     }
 
     void onSubWindowActivated(QMdiSubWindow* sub) {
+        scheduleTitle();
         // Null while the main window is inactive; nothing at all while a box is open,
         // so closing a message box never counts as switching windows.
         if (!sub || quiet()) return;
@@ -544,6 +715,8 @@ MainWindow::MainWindow(ui::Application& app, QWidget* parent) : QMainWindow(pare
     layout->addWidget(d_->mdi, 1);
     setCentralWidget(central);
     menuBar()->setVisible(false);
+    // The plans' default font (menus, titles, grid headings) in its metric twin.
+    setFont(detail::qfont(ui::Font{}));
     resize(800, 600);
     connect(d_->mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { d_->onSubWindowActivated(w); });
     qApp->installEventFilter(this);
@@ -614,6 +787,7 @@ void MainWindow::formHidden(ui::Form& f) {
     Busy b(d_->busy);
     FormView* v = d_->viewIfAny(f);
     if (v && v->sub) v->sub->hide();
+    d_->scheduleTitle();
 }
 
 void MainWindow::formActivated(ui::Form& f) {
@@ -623,6 +797,7 @@ void MainWindow::formActivated(ui::Form& f) {
         if (v && v->sub && d_->mdi->activeSubWindow() != v->sub) d_->mdi->setActiveSubWindow(v->sub);
     }
     d_->syncQtFocus();
+    d_->scheduleTitle();
 }
 
 void MainWindow::formUnloading(ui::Form& f) {
@@ -651,6 +826,7 @@ void MainWindow::controlAdded(ui::Control& c) {
         return;
     }
     d_->ensureAdapter(v, c);
+    if (v.built) d_->fitCanvas(v);
 }
 
 void MainWindow::controlRemoved(ui::Control& c) {
@@ -684,6 +860,7 @@ void MainWindow::controlRemoved(ui::Control& c) {
     gone.push_back(std::move(*it));
     v->adapters.erase(it);
     d_->retire(std::move(gone));
+    d_->fitCanvas(*v);
 }
 
 void MainWindow::controlChanged(ui::Control& c, ui::Prop p, int row, int col) {
@@ -708,6 +885,7 @@ void MainWindow::controlChanged(ui::Control& c, ui::Prop p, int row, int col) {
         for (auto& other : v->adapters)
             if (other->control() && other->control()->container() == &c) other->refresh(ui::Prop::Style);
     if (v && c.kind() == ui::Kind::PictureBox && (p == ui::Prop::Geometry || p == ui::Prop::Visible)) d_->layoutAligned(*v);
+    if (v && !c.container() && (p == ui::Prop::Geometry || p == ui::Prop::Visible)) d_->fitCanvas(*v);
 }
 
 void MainWindow::focusChanged(ui::Control* c) {
@@ -716,6 +894,7 @@ void MainWindow::focusChanged(ui::Control* c) {
     Adapter* a = d_->adapterOf(*c);
     if (a && a->focusTarget() && QApplication::focusWidget() != a->focusTarget())
         a->focusTarget()->setFocus(Qt::OtherFocusReason);
+    d_->bringIntoView(*c);
 }
 
 void MainWindow::ended() {
@@ -728,9 +907,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!d_ || d_->shuttingDown) return false;
     switch (event->type()) {
         case QEvent::FocusIn: d_->onFocusIn(watched, *static_cast<QFocusEvent*>(event)); break;
+        case QEvent::ShortcutOverride:
+            if (d_->onShortcutOverride(watched, *static_cast<QKeyEvent*>(event))) return true;
+            break;
         case QEvent::KeyPress:
             if (d_->onKey(watched, *static_cast<QKeyEvent*>(event))) return true;
             break;
+        case QEvent::WindowStateChange: d_->onWindowState(watched); break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:

@@ -18,17 +18,21 @@ dlgGetPath::dlgGetPath(ui::Application& app) : ui::Form(app, "dlgGetPath") {
 void dlgGetPath::formLoad() {
     core::clsFileTransaction files(app());
     const std::string file = filePathFile(app());
+    std::string stored;
     if (files.FileExists(file)) {
         try {
-            lblPath.setCaption("Path set: - " + files.GetFileContent(file).front());
+            stored = files.GetFileContent(file).front();
+            lblPath.setCaption("Path set: - " + stored);
         } catch (const platform::FileError&) {
             // the reading box has been shown; the label keeps its designed text
         }
     }
-    // The folder list opens at the user's home folder.
-    if (const std::string home = platform::homeFolder(); !home.empty()) {
+    // The folder list opens at the current output folder, else at the user's home folder.
+    for (const std::string& start : {stored, platform::homeFolder()}) {
+        if (start.empty() || !platform::folderExists(start)) continue;
         try {
-            Dir1.setPath(home);
+            Dir1.setPath(start);
+            break;
         } catch (const ui::ControlError&) {
         }
     }

@@ -11,7 +11,7 @@ const ui::ControlSpec plan[] = {
     {K::DriveList, "Drive1", -1, "", 240, 1020, 1815, 315, ""},
     {K::DirList, "Dir1", -1, "", 2175, 1020, 3585, 2490, ""},
     {K::CommandButton, "cmdSetPath", -1, "", 1560, 3720, 1335, 420, "&Set Path"},
-    {K::CommandButton, "CancelButton", -1, "", 3105, 3720, 1335, 420, "E&xit"},
+    {K::CommandButton, "CancelButton", -1, "", 3105, 3720, 1335, 420, "E&xit", "cancel=1"},
 };
 }  // namespace
 

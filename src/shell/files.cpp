@@ -2,6 +2,7 @@
 
 #include "core/clsFileTransaction.h"
 #include "core/columns.h"
+#include "core/lookup.h"
 #include "ui/application.h"
 
 namespace shell {
@@ -14,21 +15,50 @@ std::string readOutputFolder(ui::Application& app) {
 }
 
 std::string currentPeriodValue(ui::Application& app, const std::string& column) {
+    return core::fieldOfRow(app, app.inputFolder() + "volume.txt", column, core::LastRow);
+}
+
+bool listedDayWise(ui::Application& app, const std::string& certNo) {
     core::clsFileTransaction files(app);
-    return files.fillarray(app.inputFolder() + "volume.txt", column, ",").back();
+    const auto lines = files.GetFileContent(app.path() + "/Certificates.txt");
+    // The last element of GetFileContent is no line of the file.
+    std::string all;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) all += lines[i] + ",";
+    for (const std::string& piece : files.ArrString(all, ","))
+        if (piece == certNo) return true;
+    return false;
 }
 
 void forEachRow(ui::Application& app, const std::string& path, const std::vector<std::string>& names,
                 const std::string& delimiter, const std::function<void(const core::ColumnCursor&)>& visit) {
+    // A file that cannot be read as a column file shows its reading box once.
+    auto fail = [&](platform::FileError& e) {
+        app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        e.markShown();
+    };
     platform::TextReader reader;
     try {
         reader.open(path);
-    } catch (const platform::FileError& e) {
-        app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+    } catch (platform::FileError& e) {
+        fail(e);
         throw;
     }
-    core::ColumnCursor rows(reader, names, delimiter);
-    while (rows.next()) visit(rows);
+    try {
+        core::ColumnCursor rows(reader, names, delimiter);
+        while (rows.next()) visit(rows);
+    } catch (core::ColumnError& e) {
+        fail(e);
+        throw;
+    }
+}
+
+void forEachRow(ui::Application& app, const std::string& path, const std::vector<std::string>& names,
+                const std::string& delimiter, const std::function<void(const std::vector<std::string>&)>& visit) {
+    std::vector<std::string> fields(names.size());
+    forEachRow(app, path, names, delimiter, [&](const core::ColumnCursor& row) {
+        for (size_t k = 0; k < fields.size(); ++k) fields[k] = row.text(k);
+        visit(fields);
+    });
 }
 
 }  // namespace shell

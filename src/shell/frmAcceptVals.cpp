@@ -8,9 +8,15 @@
 #include "platform/files.h"
 #include "platform/password.h"
 #include "platform/programs.h"
+#include "forms/common/file_keys.h"
+#include "forms/common/handover.h"
+#include "platform/paths.h"
 #include "shell/files.h"
+#include "shell/reports.h"
 
 namespace shell {
+
+namespace common = forms::common;
 
 namespace {
 
@@ -265,24 +271,15 @@ void frmAcceptVals::submitEdition() {
                 break;
             }
         if (target == "frmavg" || target == "frmMultiple")
-            handOverWhite(filesDayWise() ? "frmMultiple" : "frmavg");
+            handOverWhite(listedDayWise(app(), certNo_) ? "frmMultiple" : "frmavg");
         else if (target == "frmYellow")
             handOverYellow();
+        else if (!dispatchReport(target))
+            return;  // the dialog stays open at the edition
     } catch (const platform::FileError&) {
         return;  // the reading box has been shown; the dialog stays where it was
     }
     unload();
-}
-
-bool frmAcceptVals::filesDayWise() {
-    core::clsFileTransaction files(app());
-    const auto lines = files.GetFileContent(app().path() + "/Certificates.txt");
-    // Every line followed by ","; the last element of GetFileContent is no line of the file.
-    std::string all;
-    for (size_t i = 0; i + 1 < lines.size(); ++i) all += lines[i] + ",";
-    for (const std::string& piece : files.ArrString(all, ","))
-        if (piece == certNo_) return true;
-    return false;
 }
 
 void frmAcceptVals::handOverWhite(const std::string& name) {
@@ -301,7 +298,53 @@ void frmAcceptVals::handOverYellow() {
     form->control<ui::Label>("lblCertNum").setCaption(certNo_);
     form->control<ui::Label>("lblEdition").setCaption(edition_);
     form->control<ui::TextBox>("txtPathToIE").setText(browserPath_);
+    // A return is opened, whatever report an earlier opening of the launcher made.
+    common::handOver(*form, "txtFormToCall", "");
     form->show();
+}
+
+// ---- the report targets of the hidden menus ------------------------------------
+
+bool frmAcceptVals::dispatchReport(const std::string& target) {
+    if (target == "frmrptavg" || target == "frmrptmulti") {
+        const std::string folder = readOutputFolder(app());
+        if (folder.empty()) return true;  // no output folder: nothing to open, nothing to say
+        const std::string period = currentPeriodValue(app(), "description");
+        const std::string copy = platform::join(
+            folder, common::whiteKey(certNo_, period, edition_) +
+                        (target == "frmrptavg" ? "AvgToPrint.htm" : "MultiToPrint.htm"));
+        // A copy that exists but could not be opened keeps the dialog, so Submit tries again.
+        return openReportCopy(app(), browserPath_, copy) != CopyOpened::NotOpened;
+    }
+    if (target == "frmRptYellow" || target == "frmRptYellow2" || target == "frmRptYellow3") {
+        const std::string period = currentPeriodValue(app(), "description");
+        ui::Form* launcher = app().formByName("frmForYellow");
+        if (!launcher) return true;
+        common::handOver(*launcher, "lblCertNum", certNo_);
+        common::handOver(*launcher, "lblEdition", edition_);
+        common::handOver(*launcher, "lblAuditPeriod", period);
+        common::handOver(*launcher, "txtFormToCall", target);
+        common::handOver(*launcher, "txtPathToIE", browserPath_);
+        launcher->show();
+    } else if (target == "frmRptErrorYellow") {
+        ui::Form* launcher = app().formByName("frmForYellow");
+        if (!launcher) return true;
+        common::handOver(*launcher, "lblCertNum", certNo_);
+        common::handOver(*launcher, "lblEdition", edition_);
+        common::handOver(*launcher, "txtFormToCall", "frmRptError");
+        launcher->show();
+    } else if (target == "frmRptErrorAvg" || target == "frmRptErrorMulti") {
+        ui::Form* err = app().formByName("frmRptError");
+        if (!err) return true;
+        const bool average = target == "frmRptErrorAvg";
+        common::handOver(*err, "lblCertNum", certNo_);
+        common::handOver(*err, "lblEdition", edition_);
+        common::handOver(*err, "lblPrintingCenter", "N.A.");
+        common::handOver(*err, "lblCirc", average ? "Average" : "Multiple Days");
+        common::handOver(*err, "txtErr", average ? "frmavg" : "frmMultiple");
+        err->show();
+    }
+    return true;
 }
 
 }  // namespace shell

@@ -43,11 +43,11 @@ private:
     void removeCreatedOptions();
     // Back to the certificate number, as after loading.
     void backToStart();
-    // True when Certificates.txt lists the certificate; a file that cannot be read raises.
-    bool filesDayWise();
     // Writes the hand-over values into the White Form `name` and shows it.
     void handOverWhite(const std::string& name);
     void handOverYellow();
+    // The report targets of the hidden menus; false when the dialog is to stay open.
+    bool dispatchReport(const std::string& target);
     bool checkPassword(const std::string& pwdate, const std::string& typed);
 
     int state_ = 0;

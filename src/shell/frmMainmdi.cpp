@@ -28,6 +28,26 @@ frmMainmdi::frmMainmdi(ui::Application& app) : ui::Form(app, "frmMainmdi") {
     menuPrnt.Click = [this] { this->app().form<frmPrintFles>().show(); };
     mnuchangepath.Click = [this] { this->app().form<dlgGetPath>().show(); };
     mnuExit.Click = [this] { this->app().unload(*this); };
+
+    // The report menus (hidden): the certificate dialog with a report target.
+    const struct {
+        const char* item;
+        ui::Color back;
+        const char* target;
+    } reports[] = {
+        {"mnuRptAvg", ui::colors::White, "frmrptavg"},
+        {"mnuRptMulti", ui::colors::White, "frmrptmulti"},
+        {"mnuRptYellow", ui::colors::LightYellow, "frmRptYellow"},
+        {"mnuAudRpt", ui::colors::LightYellow, "frmRptYellow2"},
+        {"mnuMechanicalData", ui::colors::LightYellow, "frmRptYellow3"},
+        {"mnuAvgErr", ui::colors::White, "frmRptErrorAvg"},
+        {"mnuMultiErr", ui::colors::White, "frmRptErrorMulti"},
+        {"mnuYellowErr", ui::colors::LightYellow, "frmRptErrorYellow"},
+    };
+    for (const auto& r : reports)
+        control<ui::Menu>(r.item).Click = [this, back = r.back, target = std::string(r.target)] {
+            openCertificateDialog(back, target);
+        };
 }
 
 // Start-up: makes sure the output folder is known. Nothing here stops the start;

@@ -2,8 +2,10 @@
 
 #include "shell/dlgGetPath.h"
 #include "shell/frmAcceptVals.h"
+#include "shell/frmForYellow.h"
 #include "shell/frmMainmdi.h"
 #include "shell/frmPrintFles.h"
+#include "shell/frmRptError.h"
 #include "shell/frmSearch.h"
 #include "ui/application.h"
 
@@ -15,6 +17,8 @@ void registerForms(ui::Application& app) {
     app.registerForm<frmAcceptVals>("frmAcceptVals");
     app.registerForm<frmSearch>("frmSearch");
     app.registerForm<frmPrintFles>("frmPrintFles");
+    app.registerForm<frmForYellow>("frmForYellow");
+    app.registerForm<frmRptError>("frmRptError");
 }
 
 }  // namespace shell

@@ -1,6 +1,6 @@
 #pragma once
 // The application shell's forms: main window, output-folder dialog, certificate
-// dialog, town search and print list.
+// dialog, Yellow launcher, town search, print list and error-report form.
 namespace ui {
 class Application;
 }

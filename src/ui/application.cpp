@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/files.h"
 #include "ui/error.h"
 #include "ui/view.h"
 
@@ -287,6 +288,9 @@ void Application::dispatch(const std::function<void()>& event) {
         Counter depth(dispatchDepth_);
         try {
             event();
+        } catch (const platform::FileError& e) {
+            // A file that could not be read has shown its box where it was read.
+            if (!ended_ && !e.shown()) msgBox(e.what(), Buttons::OK, Icon::Critical, std::string("Error"));
         } catch (const std::exception& e) {
             if (!ended_) msgBox(e.what(), Buttons::OK, Icon::Critical, std::string("Error"));
         } catch (...) {

@@ -90,7 +90,8 @@ public:
     bool releaseFocus();
 
     // Runs one event from outside (the user, a timer): an exception that escapes
-    // is shown in a critical box titled "Error" and the program goes on.
+    // is shown in a critical box titled "Error" (unless it is a file error whose
+    // box has been shown already) and the program goes on.
     void dispatch(const std::function<void()>& event);
     bool inDispatch() const { return dispatchDepth_ > 0; }
 

@@ -183,21 +183,19 @@ void chooseFile(FileList& list, int i) {
     list.setListIndex(i);
 }
 
+bool formKey(Form& form, int keyCode, int shift) {
+    if (shift != 0 || (keyCode != keys::Return && keyCode != keys::Escape)) return false;
+    CommandButton* b = findButton(form, keyCode == keys::Return);
+    if (!b) return false;
+    b->fireClick();
+    return true;
+}
+
 void key(Control& c, int keyCode, int shift) {
     Application& app = c.app();
     Form& f = c.form();
-    if (keyCode == keys::Return && shift == 0 && !(c.kind() == Kind::TextBox && static_cast<TextBox&>(c).multiLine())) {
-        if (CommandButton* b = findButton(f, true)) {
-            b->fireClick();
-            return;
-        }
-    }
-    if (keyCode == keys::Escape && shift == 0) {
-        if (CommandButton* b = findButton(f, false)) {
-            b->fireClick();
-            return;
-        }
-    }
+    const bool newLine = c.kind() == Kind::TextBox && static_cast<TextBox&>(c).multiLine();
+    if ((keyCode == keys::Escape || !newLine) && formKey(f, keyCode, shift)) return;
     app.keyDown(c, keyCode, shift);
     if (!app.isLoaded(f)) return;
     if (keyCode == keys::Tab && shift == 0) {
@@ -213,6 +211,65 @@ void tick(Timer& timer) {
 
 void menu(Menu& item) {
     if (item.effectivelyEnabled()) item.fireClick();
+}
+
+namespace {
+
+// The character a caption marks with "&" ("&&" is a plain "&"), 0 when none.
+char32_t markedChar(const std::string& caption) {
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return static_cast<unsigned char>(caption[i + 1]) < 0x80 ? static_cast<char32_t>(caption[i + 1]) : 0;
+    }
+    return 0;
+}
+
+// The kinds whose captions carry access keys.
+bool hasAccessKey(Kind k) {
+    return k == Kind::CommandButton || k == Kind::CheckBox || k == Kind::OptionButton || k == Kind::Label ||
+           k == Kind::Frame;
+}
+
+char32_t folded(char32_t ch) { return ch < 0x80 ? static_cast<char32_t>(std::tolower(static_cast<int>(ch))) : ch; }
+
+// The control that takes the focus after `c` in tab order, for a label's access key.
+Control* nextInTabOrder(const Control& c) {
+    Control* best = nullptr;
+    for (Control* x : c.form().controls()) {
+        if (x == &c || !x->canTakeFocus() || !x->tabStop() || !x->effectivelyEnabled() || !x->effectivelyVisible())
+            continue;
+        if (x->tabIndex() <= c.tabIndex()) continue;
+        if (!best || x->tabIndex() < best->tabIndex()) best = x;
+    }
+    return best;
+}
+
+}  // namespace
+
+Control* accessKeyOwner(const Form& form, char32_t ch) {
+    if (ch == 0) return nullptr;
+    for (Control* c : form.controls()) {
+        if (!hasAccessKey(c->kind()) || !c->effectivelyVisible() || !c->effectivelyEnabled()) continue;
+        if (folded(markedChar(captionOf(*c))) == folded(ch)) return c;
+    }
+    return nullptr;
+}
+
+bool accessKey(Form& form, char32_t ch) {
+    Control* c = accessKeyOwner(form, ch);
+    if (!c) return false;
+    switch (c->kind()) {
+        case Kind::Label:
+        case Kind::Frame:
+            if (Control* next = nextInTabOrder(*c)) focus(*next);
+            break;
+        default: click(*c);
+    }
+    return true;
 }
 
 void close(Form& form) { form.app().unload(form, UnloadMode::FormControlMenu); }

@@ -31,10 +31,21 @@ void scroll(ScrollBar& bar, int value);
 void chooseDrive(DriveList& list, const std::string& drive);
 void chooseDir(DirList& list, const std::string& path);
 void chooseFile(FileList& list, int i);
+// Return presses the form's default button, Escape its cancel button; false when
+// the form has no such button (enabled and visible) or the key is another.
+bool formKey(Form& form, int keyCode, int shift);
 // KeyDown and KeyUp of a key that types nothing (arrows, function keys, Return).
 void key(Control& c, int keyCode, int shift);
 void tick(Timer& timer);
 void menu(Menu& item);
+// An access key: Alt with the character marked by "&" in a caption of the form.
+// The control that owns it (nullptr when none does): a visible, enabled button,
+// check box, option button, label or frame, the first in control order.
+Control* accessKeyOwner(const Form& form, char32_t ch);
+// Presses an access key: a button is clicked, a check box or option button
+// clicked, a label or frame hands the focus to the next control in tab order.
+// False when no control of the form owns the key.
+bool accessKey(Form& form, char32_t ch);
 // The close box of a form.
 void close(Form& form);
 void activate(Form& form);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/clsFileTransaction.h"
+#include "core/lookup.h"
 #include "core_test_util.h"
 
 using namespace ui;
@@ -77,6 +78,8 @@ TEST(Fillarray, FailsOnAnEmptyFileAnEmptyLineOrAShortLine) {
     };
     for (const char* content : bad) {
         writeBytes(path, content);
+        // The reading box names the file, once; the error then reaches the caller.
+        p.dialogs.expect("Error: Subscript out of range " + path, "Error", Icon::Critical);
         try {
             files.fillarray(path, "description", ",");
             ADD_FAILURE() << "no failure for " << ::testing::PrintToString(content);
@@ -84,6 +87,7 @@ TEST(Fillarray, FailsOnAnEmptyFileAnEmptyLineOrAShortLine) {
             EXPECT_EQ(e.number(), 9);
             EXPECT_EQ(e.description(), "Subscript out of range");
             EXPECT_EQ(e.path(), path);
+            EXPECT_TRUE(e.shown());
         }
     }
     writeBytes(path, "volume,description\r\n1,Jan-Jun\r\n2\r\n");
@@ -107,6 +111,29 @@ TEST(Fillarray, AMissingFileShowsTheErrorBoxAndFails) {
     EXPECT_THROW(files.CompareVals(nowhere, "CertNo", "1", "One", ","), platform::FileError);
     p.dialogs.expect("Error: File not found " + path, "Error", Icon::Critical);
     EXPECT_THROW(files.GetFileContent(path), platform::FileError);
+}
+
+// A lookup takes a data row, or the file's box and empty fields: never the
+// header line's cells, which a row of 0 or the last row of a file holding its
+// header alone would give.
+TEST(FieldsOfRow, ARowThatIsNoDataRowGivesTheBoxAndEmptyFields) {
+    Program p;
+    const std::string path = p.input("volume.txt");
+    writeBytes(path, "volume,description\r\n2026-1,Jan-Jun\r\n2026-2,Jul-Dec\r\n");
+    EXPECT_EQ(core::fieldsOfRow(p.app, path, {"description", "volume"}, 1), (Texts{"Jan-Jun", "2026-1"}));
+    EXPECT_EQ(core::fieldOfRow(p.app, path, "volume", core::LastRow), "2026-2");
+    EXPECT_EQ(core::findRow(p.app, path, "VOLUME", "2026-2"), 2);
+    EXPECT_EQ(core::findRow(p.app, path, "volume", "volume"), 0) << "the header is no row";
+
+    const std::string box = "Error: Subscript out of range " + path;
+    for (std::int32_t row : {0, 3, -2, core::findRow(p.app, path, "volume", "2027-1")}) {
+        p.dialogs.expect(box, "Error", Icon::Critical);  // once, however many columns
+        EXPECT_EQ(core::fieldsOfRow(p.app, path, {"description", "volume"}, row), (Texts{"", ""})) << row;
+    }
+    writeBytes(path, "volume,description\r\n");
+    p.dialogs.expect(box, "Error", Icon::Critical);
+    EXPECT_EQ(core::fieldOfRow(p.app, path, "description", core::LastRow), "");
+    EXPECT_FALSE(p.dialogs.pending());
 }
 
 TEST(CompareVals, FindsTheFirstRowOrAllRowsWithoutRegardToCase) {

@@ -276,7 +276,7 @@ TEST(RetrievePartialSave, SetsControlsThroughTheirSettersSoTheFormReacts) {
         << "check boxes and date pickers come after the text boxes";
 }
 
-TEST(RetrievePartialSave, AMissingFileIsReportedOncePerColumnAndTheRestStillComesBack) {
+TEST(RetrievePartialSave, AMissingFileIsReportedOnceAndTheRestStillComesBack) {
     Program p;
     auto& f = p.app.form<KindsForm>();
     core::clsFileTransaction files(p.app);
@@ -286,7 +286,7 @@ TEST(RetrievePartialSave, AMissingFileIsReportedOncePerColumnAndTheRestStillCome
     f.button("cmdA").setCaption("x");
     f.check("chkA").setValue(0);
     const std::string message = "Error: File not found " + base(p) + "TextBoxes.txt";
-    for (int i = 0; i < 4; ++i) p.dialogs.expect(message, "Error", Icon::Critical);
+    p.dialogs.expect(message, "Error", Icon::Critical);  // one box for the file, not one per column
     files.RetrievePartialSave(f, base(p));
     EXPECT_EQ(f.box("txtA").text(), "typed since");
     EXPECT_EQ(f.button("cmdA").caption(), "&Add");
@@ -295,7 +295,7 @@ TEST(RetrievePartialSave, AMissingFileIsReportedOncePerColumnAndTheRestStillCome
     // A file of the set with a line the reader cannot take changes nothing of its kind, silently.
     writeBytes(base(p) + "Labels.txt", "LabelName=Index=Value\r\nlblA= =new\r\n\r\n");
     f.box("txtA").setText("kept");
-    for (int i = 0; i < 4; ++i) p.dialogs.expect(message, "Error", Icon::Critical);
+    p.dialogs.expect(message, "Error", Icon::Critical);
     files.RetrievePartialSave(f, base(p));
     EXPECT_EQ(f.label("lblA").caption(), "0");
 }

@@ -63,6 +63,36 @@ TEST(Password, MalformedVerifierIsAWrongPassword) {
     }
 }
 
+// A verifier made with the given cost (memory in bytes).
+std::string verifierAtCost(const std::string& password, unsigned long long passes, size_t memory) {
+    char out[crypto_pwhash_STRBYTES];
+    EXPECT_EQ(crypto_pwhash_str(out, password.data(), password.size(), passes, memory), 0);
+    return out;
+}
+
+TEST(Password, AVerifierOfOutsizedCostIsRefusedUnrun) {
+    ASSERT_GE(sodium_init(), 0);
+    // Cheap in memory, so made quickly here: twice the tool's passes still
+    // matches, one pass more is refused although its hash is right.
+    const size_t small = crypto_pwhash_MEMLIMIT_MIN;
+    const unsigned long long bound = 2 * crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    EXPECT_TRUE(verifyPassword(verifierAtCost("secret", bound, small), "secret"));
+    const std::string passes = verifierAtCost("secret", bound + 1, small);
+    EXPECT_FALSE(verifyPassword(passes, "secret"));
+    EXPECT_FALSE(verifyPasswordOrDummy(&passes, "secret"));
+
+    // Memory: the tool's own verifier naming 4 GiB, or far more than any number
+    // holds, is refused without the gigabytes being taken.
+    const std::string real = makePasswordVerifier("secret");
+    const std::string tool = "m=" + std::to_string(crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024) + ",";
+    ASSERT_NE(real.find(tool), std::string::npos) << real;
+    for (const char* memory : {"m=4194304,", "m=262145,", "m=99999999999999999999999,"}) {
+        std::string outsized = real;
+        outsized.replace(outsized.find(tool), tool.size(), memory);
+        EXPECT_FALSE(verifyPassword(outsized, "secret")) << outsized;
+    }
+}
+
 TEST(Password, DummyPathAlwaysFailsAtTheRealCost) {
     EXPECT_FALSE(verifyPasswordOrDummy(nullptr, "secret"));
     EXPECT_FALSE(verifyPasswordOrDummy(nullptr, ""));

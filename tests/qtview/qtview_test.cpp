@@ -17,8 +17,16 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QWheelEvent>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -31,6 +39,7 @@
 #include "qtview/dialogs.h"
 #include "qtview/mainwindow.h"
 #include "ui/application.h"
+#include "ui/input.h"
 #include "ui/testing/testing.h"
 
 namespace {
@@ -152,6 +161,53 @@ public:
         Activate = [this] { ++activations; };
     }
     int activations = 0;
+};
+
+// A form with access keys, one of them the main menu's own "&File".
+class KeysForm : public ui::Form {
+public:
+    explicit KeysForm(ui::Application& app) : ui::Form(app, "frmKeys") {
+        static const ui::ControlSpec plan[] = {
+            {ui::Kind::TextBox, "txtFirst", -1, "", 120, 120, 1800, 315, ""},
+            {ui::Kind::Label, "lblAmount", -1, "", 120, 555, 1200, 255, "&Amount:"},
+            {ui::Kind::TextBox, "txtAmount", -1, "", 1440, 525, 1800, 315, ""},
+            {ui::Kind::CommandButton, "cmdFile", -1, "", 120, 960, 1215, 375, "&File it"},
+            {ui::Kind::CommandButton, "cmdSave", -1, "", 1440, 960, 1215, 375, "Save", "default=1"},
+            {ui::Kind::CommandButton, "cmdClose", -1, "", 2760, 960, 1215, 375, "Close", "cancel=1"},
+        };
+        build(plan);
+        setCaption("Keys");
+        move(0, 0, 4500, 2000);
+        for (const char* n : {"cmdFile", "cmdSave", "cmdClose"})
+            control<ui::CommandButton>(n).Click = [this, n] { log.push_back(n); };
+    }
+    std::vector<std::string> log;
+};
+
+// A form whose plan runs far below its window.
+class TallForm : public ui::Form {
+public:
+    explicit TallForm(ui::Application& app) : ui::Form(app, "frmTall") {
+        static const ui::ControlSpec plan[] = {
+            {ui::Kind::TextBox, "txtTop", -1, "", 120, 120, 1800, 315, ""},
+            {ui::Kind::Label, "lblSerif", -1, "", 120, 600, 3000, 285, "Serif", "font=Times New Roman;size=9.75"},
+            {ui::Kind::TextBox, "txtBottom", -1, "", 120, 12000, 1800, 315, ""},
+        };
+        build(plan);
+        setCaption("Tall");
+        move(0, 0, 4500, 3000);
+    }
+};
+
+// A form with a folder list.
+class FolderForm : public ui::Form {
+public:
+    explicit FolderForm(ui::Application& app) : ui::Form(app, "frmFolder") {
+        static const ui::ControlSpec plan[] = {{ui::Kind::DirList, "Dir1", -1, "", 120, 120, 3000, 1500, ""}};
+        build(plan);
+        setCaption("Folders");
+        move(0, 0, 3600, 2400);
+    }
 };
 
 // Waits for the next modal box, hands it to `act` (which closes it), and
@@ -525,6 +581,221 @@ TEST_F(QtViewTest, ScreenshotOfTheTestForm) {
     QString file = QStringLiteral(VLM_TEST_OUTPUT_DIR "/qtview-testform.png");
     EXPECT_TRUE(window->subWindowOf(*form)->grab().save(file));
     EXPECT_TRUE(window->grab().save(QStringLiteral(VLM_TEST_OUTPUT_DIR "/qtview-mainwindow.png")));
+}
+
+// ---- the view as a desktop program -------------------------------------------
+
+TEST_F(QtViewTest, CtrlTabMovesActivationFocusAndTypingToTheShownForm) {
+    auto& other = app.form<OtherForm>();
+    other.show();
+    QMdiSubWindow* formSub = window->subWindowOf(*form);
+    QMdiSubWindow* otherSub = window->subWindowOf(other);
+    auto& name = form->c<ui::TextBox>("txtName");
+    auto& x = other.control<ui::TextBox>("txtX");
+    click(name);
+    ASSERT_EQ(app.activeForm(), form);
+    const int before = other.activations;
+    form->log.clear();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(app.activeForm(), &other);
+    EXPECT_EQ(other.activations, before + 1);
+    EXPECT_EQ(form->log, (std::vector<std::string>{"txtName.LostFocus", "Deactivate"}));
+    EXPECT_EQ(window->mdiArea()->activeSubWindow(), otherSub);
+    EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(x));
+    QTest::keyClicks(QApplication::focusWidget(), "77");
+    EXPECT_EQ(x.text(), "77");
+    EXPECT_EQ(name.text(), "");
+
+    // Ctrl+F6 goes round too; the windows maximised, the shown one is the active one
+    // and the main window's title names it.
+    form->setWindowState(ui::WindowState::Maximized);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(app.activeForm(), form);
+    EXPECT_EQ(form->count("Activate"), 1);
+    EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(name));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(app.activeForm(), &other);
+    QTest::qWait(1);
+    EXPECT_TRUE(otherSub->isMaximized());
+    EXPECT_EQ(other.windowState(), ui::WindowState::Maximized);  // the form learns what the window did
+    EXPECT_EQ(window->windowTitle(), "Velmora - [Other]");
+
+    // A key that Qt hands to a widget of the form behind still reaches only the shown one.
+    QTest::keyClicks(window->widgetOf(name), "zz");
+    EXPECT_EQ(name.text(), "");
+    EXPECT_EQ(x.text(), "77zz");
+
+    // A click on the window behind activates it through the form.
+    otherSub->showNormal();
+    formSub->showNormal();
+    QTest::qWait(1);
+    EXPECT_EQ(window->windowTitle(), "Velmora");
+    EXPECT_EQ(form->windowState(), ui::WindowState::Normal);
+}
+
+TEST_F(QtViewTest, TheActiveFormsAccessKeysDefaultAndCancelButtonsWinOverTheMenu) {
+    auto& keys = app.form<KeysForm>();
+    keys.show();
+    auto& first = keys.control<ui::TextBox>("txtFirst");
+    auto& amount = keys.control<ui::TextBox>("txtAmount");
+    click(first);
+    ASSERT_EQ(app.focused(), &first);
+
+    // Alt+F is the form's button, not the main menu's "&File".
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(keys.log, std::vector<std::string>{"cmdFile"});
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    // A label's access key moves to the control after it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(app.focused(), &amount);
+    EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(amount));
+    EXPECT_EQ(amount.text(), "");
+    // Enter presses the default button, Escape the cancel button.
+    keys.log.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(keys.log, (std::vector<std::string>{"cmdSave", "cmdClose"}));
+    // A key no control of the form claims types on as before.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(keys.log.size(), 2u);
+    // On the window itself (no control has the Qt focus) Enter still presses the default button.
+    QApplication::focusWidget()->clearFocus();
+    QTest::keyClick(window->subWindowOf(keys), Qt::Key_Return);
+    EXPECT_EQ(keys.log.back(), "cmdSave");
+    // The buttons keep their underlined mark but no shortcut of their own.
+    auto* file = qobject_cast<QPushButton*>(window->widgetOf(keys.control<ui::CommandButton>("cmdFile")));
+    EXPECT_EQ(file->text(), "&File it");
+    EXPECT_TRUE(file->shortcut().isEmpty());
+}
+
+TEST_F(QtViewTest, EscapeAnswersAMessageBoxWithNoOrCancel) {
+    app.setDialogs(qtDialogs);
+    const std::pair<ui::Buttons, ui::Answer> cases[] = {
+        {ui::Buttons::YesNo, ui::Answer::No},
+        {ui::Buttons::YesNoCancel, ui::Answer::Cancel},
+        {ui::Buttons::OKCancel, ui::Answer::Cancel},
+        {ui::Buttons::OK, ui::Answer::OK},
+    };
+    for (auto [buttons, expected] : cases) {
+        onNextModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+        EXPECT_EQ(app.msgBox("Really?", buttons), expected) << ui::buttonsName(buttons);
+    }
+}
+
+TEST_F(QtViewTest, APlanLargerThanItsWindowScrollsByBarsWheelAndFocus) {
+    auto& tall = app.form<TallForm>();
+    tall.show();
+    QTest::qWait(1);
+    auto* canvas = window->subWindowOf(tall)->findChild<QScrollArea*>();
+    ASSERT_NE(canvas, nullptr);
+    QScrollBar* bar = canvas->verticalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GE(canvas->widget()->height(), 800 + 21);  // down to the bottom box (12315 twips)
+    EXPECT_EQ(bar->value(), 0);
+
+    // The wheel over a control that takes no wheel scrolls the canvas.
+    QWidget* label = window->widgetOf(tall.control<ui::Label>("lblSerif"));
+    const QPoint at(4, 4);
+    QWheelEvent wheel(at, label->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);  // as the window system sends it: it travels up
+    qApp->notify(label, &wheel);
+    EXPECT_GT(bar->value(), 0);
+
+    // The focus moving to a control out of view brings it into view.
+    bar->setValue(0);
+    tall.control<ui::TextBox>("txtBottom").setFocus();
+    QWidget* bottom = window->widgetOf(tall.control<ui::TextBox>("txtBottom"));
+    const QRect shown(canvas->widget()->mapFrom(canvas->viewport(), QPoint(0, 0)), canvas->viewport()->size());
+    EXPECT_TRUE(shown.contains(bottom->geometry())) << bar->value();
+
+    // The plan's fonts in their metric twins at 15 twips a pixel.
+    EXPECT_EQ(QFontInfo(label->font()).family(), "Liberation Serif");
+    EXPECT_EQ(label->font().pixelSize(), 13);  // 9.75 points
+    QWidget* top = window->widgetOf(tall.control<ui::TextBox>("txtTop"));
+    EXPECT_EQ(QFontInfo(top->font()).family(), "Liberation Sans");
+    EXPECT_EQ(top->font().pixelSize(), 11);  // 8.25 points
+}
+
+TEST_F(QtViewTest, AFolderListMovesByTypedLettersAndOpensWithEnter) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString root = tmp.path();
+    for (const char* d : {"alpha", "beta", "bravo", "charlie", "deep/er/still"}) QDir(root).mkpath(d);
+    auto& dlg = app.form<FolderForm>();
+    auto& dir = dlg.control<ui::DirList>("Dir1");
+    dir.setPath(root.toStdString());
+    dlg.show();
+    auto* list = widget<QListWidget>(dir);
+    click(dir);
+    ASSERT_EQ(app.focused(), &dir);
+
+    auto current = [&] { return list->currentItem() ? list->currentItem()->text().trimmed() : QString(); };
+    QTest::keyClick(list, Qt::Key_B);
+    EXPECT_EQ(current(), "beta");
+    QTest::keyClick(list, Qt::Key_B);
+    EXPECT_EQ(current(), "bravo");
+    QTest::keyClick(list, Qt::Key_B);
+    EXPECT_EQ(current(), "beta");  // round again
+    EXPECT_EQ(dir.path(), root.toStdString());  // moving is not opening
+    QTest::keyClick(list, Qt::Key_D);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(dir.path(), (root + "/deep").toStdString());
+    QTest::keyClick(list, Qt::Key_E);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(dir.path(), (root + "/deep/er").toStdString());
+
+    // Deep down, the ancestors from the root stay in view above the folder.
+    EXPECT_TRUE(list->viewport()->rect().intersects(list->visualItemRect(list->item(0))));
+    EXPECT_TRUE(list->viewport()->rect().intersects(list->visualItemRect(list->currentItem())));
+}
+
+TEST_F(QtViewTest, AGridRefilledByCodeKeepsItsFirstColumnsInView) {
+    auto& grid = form->c<ui::Grid>("grdItems");
+    auto* table = widget<QTableWidget>(grid);
+    grid.setCols(12);
+    for (int c = 0; c < 12; ++c) grid.setColWidth(c, 1200);
+    QTest::qWait(1);
+    ASSERT_GT(table->horizontalScrollBar()->maximum(), 0);
+    // As a restore fills the rows in again, the current cell ends at the far right.
+    for (int r = 1; r < 4; ++r)
+        for (int c = 0; c < 12; ++c) {
+            grid.setRow(r);
+            grid.setCol(c);
+            grid.setText("x");
+        }
+    EXPECT_EQ(table->currentColumn(), 11);
+    EXPECT_EQ(table->horizontalScrollBar()->value(), 0);
+}
+
+TEST_F(QtViewTest, MinimiseAndRestoreKeepTheActiveFormAndTheShownOneTogether) {
+    auto& other = app.form<OtherForm>();
+    other.show();
+    QMdiSubWindow* formSub = window->subWindowOf(*form);
+    QMdiSubWindow* otherSub = window->subWindowOf(other);
+    auto agree = [&] {
+        QMdiSubWindow* shown = window->mdiArea()->activeSubWindow();
+        return (shown == formSub && app.activeForm() == form) || (shown == otherSub && app.activeForm() == &other);
+    };
+    otherSub->showMinimized();
+    QTest::qWait(5);
+    EXPECT_TRUE(agree());
+    EXPECT_EQ(other.windowState(), ui::WindowState::Minimized);
+    otherSub->showNormal();
+    QTest::qWait(5);
+    EXPECT_TRUE(agree());
+    EXPECT_EQ(other.windowState(), ui::WindowState::Normal);
+    EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(other.control<ui::TextBox>("txtX")));
+
+    click(form->c<ui::TextBox>("txtName"));
+    ASSERT_EQ(app.activeForm(), form);
+    const int before = other.activations;
+    // Minimising the window behind brings it forward: through Activate.
+    otherSub->showMinimized();
+    QTest::qWait(5);
+    EXPECT_TRUE(agree());
+    if (app.activeForm() == &other) EXPECT_EQ(other.activations, before + 1);
 }
 
 }  // namespace

@@ -94,17 +94,25 @@ TEST_F(MainWindow, WithoutInputFolderTheStartGoesOnQuietly) {
 TEST_F(MainWindow, MenusInTheirOrderWithTheReportMenusHidden) {
     inst.setFilePath(inst.out);
     auto& main = start();
-    std::vector<std::string> top, forms;
+    std::vector<std::string> top, forms, reports;
     for (ui::Control* c : main.controls()) {
         if (c->kind() != ui::Kind::Menu) continue;
         auto* m = static_cast<ui::Menu*>(c);
         if (!m->container()) top.push_back(m->caption() + (m->visible() ? "" : " (hidden)"));
-        else forms.push_back(m->caption());
+        else if (m->container()->name() == "mnuForms") forms.push_back(m->caption());
+        else reports.push_back(m->container()->name() + " > " + m->caption() + (m->enabled() ? "" : " (disabled)"));
+        EXPECT_EQ(m->effectivelyVisible(), m->container() ? m->container()->effectivelyVisible() : m->visible());
     }
     EXPECT_EQ(top, (std::vector<std::string>{"&Forms", "&Search", "&Print", "&Change file path", "&Reports (hidden)",
                                               "Report &Errors (hidden)", "E&xit"}));
     EXPECT_EQ(forms, (std::vector<std::string>{"&White Form", "&Yellow Form", "&Newsprint A", "&Newsprint B",
                                                 "&Facsimile Order Form"}));
+    EXPECT_EQ(reports, (std::vector<std::string>{
+                           "mnuReports > Whiteforms", "mnuWhiteforms > Report for Average",
+                           "mnuWhiteforms > Report for Multiple (disabled)", "mnuReports > Report for Yellow",
+                           "mnuReports > Auditor's Report", "mnuReports > Mechanical Data",
+                           "mnuRptErr > Average Form Error", "mnuRptErr > Multiple Days Form Error",
+                           "mnuRptErr > Yellow Form Error"}));
 }
 
 TEST_F(MainWindow, FormsMenusOpenTheCertificateDialogWithTargetAndColour) {
@@ -235,6 +243,16 @@ TEST_F(FolderDialog, ShowsTheStoredFolderAndStartsAtHome) {
     ASSERT_EQ(dir.listCount(), 1);
     EXPECT_EQ(dir.list(0), inst.home + "/Documents");
     EXPECT_EQ(dlg.control<ui::DriveList>("Drive1").list(0), "/");
+}
+
+TEST_F(FolderDialog, OpensAtTheStoredOutputFolderWhenItExists) {
+    fs::create_directories(inst.out + "/2026");
+    inst.setFilePath(inst.out + "\r\n");
+    auto& dlg = app.form<dlgGetPath>();
+    auto& dir = dlg.control<ui::DirList>("Dir1");
+    EXPECT_EQ(dir.path(), inst.out);
+    ASSERT_EQ(dir.listCount(), 1);
+    EXPECT_EQ(dir.list(0), inst.out + "/2026");
 }
 
 TEST_F(FolderDialog, WithoutFilePathTheLabelKeepsItsDesign) {

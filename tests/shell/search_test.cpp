@@ -154,7 +154,8 @@ TEST_F(TownSearch, ColumnsAreFoundByNameAndAShortLineFailsTheSearch) {
     EXPECT_EQ(rows(), (std::vector<std::string>{"Zeta|D9|S9", "||"}));
 
     platform::writeLines(inst.input("AreaDistMstWest.txt"), {"State,District,Town", "W1,WD1"});
-    inst.dialogs.expect("Subscript out of range", "Error", ui::Icon::Critical);
+    inst.dialogs.expect("Error: Subscript out of range " + inst.input("AreaDistMstWest.txt"), "Error",
+                        ui::Icon::Critical);
     search("optExact", "alpha");
     EXPECT_EQ(rows(), (std::vector<std::string>{"Zeta|D9|S9", "||"}));
 }

@@ -2,17 +2,23 @@
 // strip, and the certificate dialog inside it; screenshots for a person to look at.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QTest>
 
 #include "support/qtenvironment.h"
 #include "qtview/mainwindow.h"
+#include "shell/dlgGetPath.h"
 #include "shell/frmAcceptVals.h"
+#include "shell/frmForYellow.h"
 #include "shell/frmMainmdi.h"
 #include "shell_test_util.h"
+#include "yellow_standins.h"
 
 namespace {
 
@@ -38,6 +44,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     void TearDown() override { window.reset(); }
+
+    // A key pressed where the Qt focus is, as a person presses it.
+    static void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        QTest::keyClick(w, key, mods);
+    }
 
     void save(const char* name) {
         QTest::qWait(20);
@@ -79,6 +92,127 @@ TEST_F(ShellOnScreen, TheEditionsOfAYellowReturnLaidOut) {
         EXPECT_TRUE(w->isVisible()) << o->fullName();
     }
     save("shell-certificate-editions.png");
+}
+
+TEST_F(ShellOnScreen, TheCertificateDialogsKeysActOnIt) {
+    window->actionOf(main->control<ui::Menu>("mnuwhitefrm"))->trigger();
+    auto& dlg = inst.app.form<shell::frmAcceptVals>();
+    auto& cert = dlg.control<ui::TextBox>("txtCertNum");
+    EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(cert));
+    // Enter presses the default button, Submit.
+    QTest::keyClicks(QApplication::focusWidget(), "1004");
+    press(Qt::Key_Return);
+    EXPECT_EQ(dlg.state(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(dlg.control<ui::TextBox>("txtPwd")));
+    // Alt+X is the dialog's own "E&xit": its question, never the main menu's Exit.
+    inst.dialogs.expect("Do you really want to exit", "Exit", ui::Icon::None, ui::Answer::OK);
+    press(Qt::Key_X, Qt::AltModifier);
+    EXPECT_FALSE(inst.app.isLoaded<shell::frmAcceptVals>());
+    EXPECT_EQ(inst.dialogs.texts(), std::vector<std::string>{"Do you really want to exit"});
+    EXPECT_FALSE(inst.app.ended());
+    // With no child window, Alt+X is the main menu's Exit.
+    QTest::qWait(1);
+    inst.dialogs.expect("Do you really want to exit the Application?", "Confirm Exit", ui::Icon::None, ui::Answer::No);
+    QTest::keyClick(window.get(), Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(inst.dialogs.texts().size(), 2u);
+}
+
+TEST_F(ShellOnScreen, TheFolderDialogOpensAtTheOutputFolderAndEscapeClosesIt) {
+    inst.setFilePath(inst.out);
+    for (const char* d : {"2025", "2026", "archive"}) fs::create_directories(inst.out + "/" + d);
+    window->resize(1600, 1000);
+    window->actionOf(main->control<ui::Menu>("mnuchangepath"))->trigger();
+    auto& dlg = inst.app.form<shell::dlgGetPath>();
+    auto& dir = dlg.control<ui::DirList>("Dir1");
+    EXPECT_EQ(dir.path(), inst.out);
+    auto* list = qobject_cast<QListWidget*>(window->widgetOf(dir));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentItem()->text().trimmed(), "out");
+    save("shell-folder-dialog.png");
+
+    // Typed first letters, then Enter, open a folder.
+    ui::testing::click(dir);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    press(Qt::Key_A);
+    press(Qt::Key_Return);
+    EXPECT_EQ(dir.path(), inst.out + "/archive");
+    // Escape is the dialog's Exit: nothing is written.
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(inst.app.isLoaded<shell::dlgGetPath>());
+    EXPECT_EQ(readBytes(inst.input("filepath.txt")), inst.out);
+}
+
+TEST_F(ShellOnScreen, TheLauncherWithTwoPrintingCentres) {
+    inst.app.registerForm<shell::frmForYellow>("frmForYellow");
+    registerYellowStandIns(inst.app);
+    ui::testing::menu(main->control<ui::Menu>("mnuyellowfrm"));
+    auto& dlg = inst.app.form<shell::frmAcceptVals>();
+    ui::testing::type(dlg.control<ui::TextBox>("txtCertNum"), "1005");
+    ui::testing::click(dlg.control<ui::CommandButton>("cmdSubmit"));
+    ui::testing::type(dlg.control<ui::TextBox>("txtPwd"), "Daybreak@JD26");
+    inst.dialogs.expect("Please select Edition or Combined Form", "prjVLM", ui::Icon::None);
+    ui::testing::click(dlg.control<ui::CommandButton>("cmdSubmit"));
+    for (auto* o : dlg.array<ui::OptionButton>("opt"))
+        if (o->caption() == "Kolkata") ui::testing::click(*o);
+    ui::testing::click(dlg.control<ui::CommandButton>("cmdSubmit"));
+
+    auto& launcher = dynamic_cast<shell::frmForYellow&>(*inst.app.loadedForm("frmForYellow"));
+    QMdiSubWindow* sub = window->subWindowOf(launcher);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_TRUE(sub->isMaximized());
+    // Three buttons one below the other, none overlapping, and Submit below them.
+    QStringList captions;
+    int bottom = 0;
+    for (auto* o : launcher.array<ui::OptionButton>("opt1")) {
+        auto* w = qobject_cast<QAbstractButton*>(window->widgetOf(*o));
+        ASSERT_NE(w, nullptr) << o->fullName();
+        EXPECT_TRUE(w->isVisible()) << o->fullName();
+        EXPECT_GE(w->y(), bottom) << o->fullName();
+        bottom = w->y() + w->height();
+        captions << w->text();
+    }
+    EXPECT_EQ(captions, (QStringList{"Kolkata", "Kalyani", "Combined Form for Printing Centers"}));
+    QWidget* submit = window->widgetOf(launcher.control<ui::CommandButton>("cmdSubmit"));
+    ASSERT_NE(submit, nullptr);
+    EXPECT_GT(submit->y(), bottom);
+    auto* list = qobject_cast<QComboBox*>(window->widgetOf(launcher.control<ui::ComboBox>("cmbFor")));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->count(), 10);
+
+    // A choice made with the mouse reaches the form.
+    QTest::mouseClick(window->widgetOf(launcher.control<ui::OptionButton>("opt1", 1)), Qt::LeftButton, {},
+                      QPoint(8, 8));
+    EXPECT_TRUE(launcher.control<ui::OptionButton>("opt1", 1).value());
+    // The circulation chosen with the keyboard: entering the list refills it, the choice stays.
+    QTest::mouseClick(list, Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(launcher.control<ui::ComboBox>("cmbFor").text(), "Weekday");
+    EXPECT_EQ(list->currentText(), "Weekday");
+    EXPECT_EQ(list->count(), 10);
+    save("shell-launcher-two-centres.png");
+}
+
+TEST_F(ShellOnScreen, TheErrorReportForm) {
+    // The menus are hidden: their item is chosen as the program would if they were shown.
+    auto& item = main->control<ui::Menu>("mnuAvgErr");
+    inst.app.dispatch([&] { item.Click(); });
+    auto& dlg = inst.app.form<shell::frmAcceptVals>();
+    ui::testing::type(dlg.control<ui::TextBox>("txtCertNum"), "1001");
+    ui::testing::click(dlg.control<ui::CommandButton>("cmdSubmit"));
+    ui::testing::type(dlg.control<ui::TextBox>("txtPwd"), "GreenAcre@JD26");
+    ui::testing::click(dlg.control<ui::CommandButton>("cmdSubmit"));
+    ui::Form* form = inst.app.loadedForm("frmRptError");
+    ASSERT_NE(form, nullptr);
+    QMdiSubWindow* sub = window->subWindowOf(*form);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_EQ(sub->windowTitle(), "Report Error");
+    save("shell-error-report.png");
 }
 
 }  // namespace

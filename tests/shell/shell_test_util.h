@@ -119,6 +119,8 @@ public:
             {ui::Kind::Label, "lblCertNum", -1, "", 120, 120, 2400, 285, ""},
             {ui::Kind::Label, "lblEdition", -1, "", 120, 480, 2400, 285, ""},
             {ui::Kind::TextBox, "txtPathToIE", -1, "", 120, 840, 2400, 315, "", "visible=0"},
+            {ui::Kind::TextBox, "txtFormToCall", -1, "", 120, 1200, 2400, 315, "", "visible=0"},
+            {ui::Kind::Label, "lblAuditPeriod", -1, "", 120, 1560, 2400, 285, "", "visible=0"},
         };
         build(plan);
     }

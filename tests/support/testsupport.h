@@ -4,10 +4,14 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vlmtest {
 
@@ -75,6 +79,60 @@ private:
 }  // namespace vlmtest
 
 namespace vlmtest {
+
+// Every file and folder under `root` (paths relative to it) with its size and
+// time of last change: two listings are equal when nothing was written there.
+inline std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> fileTree(
+    const std::string& root) {
+    std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string name = std::filesystem::relative(e.path(), root).string();
+        out[name] = {e.is_regular_file() ? e.file_size() : 0, e.last_write_time()};
+    }
+    return out;
+}
+
+// Makes `folder` the working folder for the lifetime of the object.
+class ScopedWorkingFolder {
+public:
+    explicit ScopedWorkingFolder(const std::string& folder) : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~ScopedWorkingFolder() {
+        std::error_code ec;
+        std::filesystem::current_path(previous_, ec);
+    }
+    ScopedWorkingFolder(const ScopedWorkingFolder&) = delete;
+    ScopedWorkingFolder& operator=(const ScopedWorkingFolder&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
+
+// The value of a hidden field of a record for the organisation.
+inline std::string fieldValue(const std::string& record, const std::string& name) {
+    const std::string opening = "<INPUT name=" + name + " type=hidden value=\"";
+    const size_t at = record.find(opening);
+    if (at == std::string::npos) return "(missing)";
+    const size_t from = at + opening.size();
+    return record.substr(from, record.find('"', from) - from);
+}
+
+// A record set cut as the organisation cuts it: records at "%#%", fields at "|".
+inline std::vector<std::vector<std::string>> recordsOf(const std::string& set) {
+    std::vector<std::vector<std::string>> records;
+    for (size_t at = 0, end; (end = set.find("%#%", at)) != std::string::npos; at = end + 3) {
+        records.emplace_back();
+        const std::string record = set.substr(at, end - at);
+        for (size_t from = 0;;) {
+            const size_t bar = record.find('|', from);
+            records.back().push_back(record.substr(from, bar == std::string::npos ? bar : bar - from));
+            if (bar == std::string::npos) break;
+            from = bar + 1;
+        }
+    }
+    return records;
+}
 
 // Copies the sample installation of data/ into `folder` (never writing into data/).
 inline void copyInstallation(const std::string& folder) {

@@ -2,8 +2,10 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
 #include "test_forms.h"
 #include "ui/error.h"
+#include "ui/input.h"
 #include "ui/testing/testing.h"
 
 using namespace ui;
@@ -23,6 +25,45 @@ TEST_F(App, FoldersAndTitle) {
     EXPECT_EQ(app.inputFolder(), "/tmp/prog/inputfiles/");
     dialogs.expect("Hello", "prjVLM", Icon::None);
     app.msgBox("Hello");
+}
+
+// A form whose captions mark access keys.
+class AccessForm : public Form {
+public:
+    explicit AccessForm(Application& app) : Form(app, "frmAccess") {
+        static const ControlSpec plan[] = {
+            {Kind::Label, "lblName", -1, "", 0, 0, 900, 255, "&Name"},
+            {Kind::TextBox, "txtName", -1, "", 1000, 0, 900, 255, ""},
+            {Kind::CommandButton, "cmdSave", -1, "", 0, 400, 900, 375, "&Save"},
+            {Kind::CommandButton, "cmdOff", -1, "", 0, 800, 900, 375, "&Off", "enabled=0"},
+            {Kind::CheckBox, "chkTerms", -1, "", 0, 1200, 900, 255, "Terms && &conditions"},
+            {Kind::Label, "lblAmp", -1, "", 0, 1600, 900, 255, "R&&D"},
+        };
+        build(plan);
+        control<CommandButton>("cmdSave").Click = [this] { log.push_back("cmdSave.Click"); };
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(App, AccessKeysActOnTheControlTheyMark) {
+    auto& f = app.form<AccessForm>();
+    f.show();
+    auto press = [&](char32_t ch) {
+        bool used = false;
+        app.dispatch([&] { used = user::accessKey(f, ch); });
+        return used;
+    };
+    EXPECT_TRUE(press('S'));  // either case
+    EXPECT_EQ(f.log, std::vector<std::string>{"cmdSave.Click"});
+    EXPECT_TRUE(press('n'));  // a label hands the focus on
+    EXPECT_EQ(app.focused(), &f.control<TextBox>("txtName"));
+    EXPECT_TRUE(press('c'));
+    EXPECT_EQ(f.control<CheckBox>("chkTerms").value(), 1);
+    // A disabled control, a "&&" and a letter nobody marks claim nothing.
+    for (char32_t ch : {U'o', U'd', U't', U'z'}) {
+        EXPECT_EQ(user::accessKeyOwner(f, ch), nullptr) << static_cast<char>(ch);
+        EXPECT_FALSE(press(ch));
+    }
 }
 
 TEST_F(App, WritingAControlOfAFormThatIsNotLoadedLoadsIt) {
@@ -173,6 +214,18 @@ TEST_F(App, AnExceptionEscapingAHandlerGivesTheErrorBoxAndTheProgramGoesOn) {
     t::click(f.control<CommandButton>("cmdOK"));
     t::type(f.txtA(), "42");
     EXPECT_EQ(f.txtA().text(), "42");
+
+    // A file error gets its box here, unless its box was shown where the file was read.
+    f.control<CommandButton>("cmdOK").Click = [] { throw platform::FileError(53, "/in/a.txt"); };
+    dialogs.expect("File not found", "Error", Icon::Critical);
+    t::click(f.control<CommandButton>("cmdOK"));
+    f.control<CommandButton>("cmdOK").Click = [] {
+        platform::FileError e(53, "/in/a.txt");
+        e.markShown();
+        throw e;
+    };
+    t::click(f.control<CommandButton>("cmdOK"));
+    EXPECT_EQ(dialogs.boxes().size(), 3u);
 }
 
 TEST_F(App, TypingFiresKeyEventsPerCharacterAndRespectsKeyPreview) {

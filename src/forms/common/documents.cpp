@@ -1,16 +1,21 @@
 #include "forms/common/documents.h"
 
 #include "core/clsFileTransaction.h"
+#include "core/lookup.h"
+#include "forms/common/browser.h"
 #include "pdf/qelPDF.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/programs.h"
 #include "ui/application.h"
 #include "ui/error.h"
 
 namespace forms::common {
 
-std::string html(std::string_view value) {
+namespace {
+
+// The value with the HTML characters escaped and, for a field of a record, the
+// record's separators as character references.
+std::string escaped(std::string_view value, bool recordSeparators) {
     std::string out;
     out.reserve(value.size());
     for (char c : value) {
@@ -19,18 +24,41 @@ std::string html(std::string_view value) {
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             case '"': out += "&quot;"; break;
+            case '|': out += recordSeparators ? "&#124;" : "|"; break;
+            case '%': out += recordSeparators ? "&#37;" : "%"; break;
             default: out += c;
         }
     }
     return out;
 }
 
+}  // namespace
+
+std::string html(std::string_view value) { return escaped(value, false); }
+
+std::string recordField(std::string_view value) { return escaped(value, true); }
+
 std::string outputFolder(ui::Application& app) {
-    return core::clsFileTransaction(app).GetFileContent(app.inputFolder() + "filepath.txt").at(0);
+    std::string folder;
+    try {
+        folder = core::clsFileTransaction(app).GetFileContent(app.inputFolder() + "filepath.txt").at(0);
+    } catch (const platform::FileError&) {
+        throw Reported();  // the reading box has been shown
+    }
+    // Only a folder the member chose: an absolute path that exists.
+    if (folder.empty() || folder.front() != '/' || !platform::folderExists(folder)) {
+        const std::string text =
+            folder.empty() ? std::string("The output folder is not set.")
+                           : "The output folder " + folder + " is not found.";
+        app.msgBox(text + "\r\nPlease choose the output folder with \"Change file path\".",
+                   ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        throw Reported();
+    }
+    return folder;
 }
 
 std::string currentVolume(ui::Application& app) {
-    return core::clsFileTransaction(app).fillarray(app.inputFolder() + "volume.txt", "volume", ",").back();
+    return core::fieldOfRow(app, app.inputFolder() + "volume.txt", "volume", core::LastRow);
 }
 
 std::string hiddenField(const std::string& name, const std::string& value) {
@@ -80,16 +108,10 @@ bool offerToView(ui::Application& app, const std::string& browser, const std::st
                    std::string("View/Print")) != ui::Answer::Yes)
         return true;
     if (browser.empty()) {
-        app.msgBox("Application could not find path to Internet Explorer. Please view the report named " + printable,
-                   ui::Buttons::OK, ui::Icon::Information, std::string("Internet Explorer path missing"));
+        reportMissingBrowser(app, printable);
         return false;
     }
-    const platform::StartResult started = platform::startDetached({browser, printable});
-    if (!started.started) {
-        app.msgBox(started.error, ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
-        return false;
-    }
-    return true;
+    return openInBrowser(app, browser, printable);
 }
 
 }  // namespace forms::common

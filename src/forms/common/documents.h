@@ -25,8 +25,16 @@ public:
 // A value for HTML: "&", "<", ">" and '"' escaped; any other text unchanged.
 std::string html(std::string_view value);
 
-// Line 0 of filepath.txt in the input folder. A file that cannot be read has
-// shown its box, and platform::FileError follows.
+// A value for a field of a record for the organisation, whose fields are
+// joined by "|" and whose records end with "%#%": HTML-escaped as html() does,
+// and "|" and "%" written as "&#124;" and "&#37;". Any other text unchanged.
+std::string recordField(std::string_view value);
+
+// The output folder: line 0 of filepath.txt in the input folder, read anew. A
+// document is written nowhere else: when the line is empty, or names no
+// existing folder (a relative path counts as none), a critical "Error" box says
+// so and names "Change file path", and Reported is thrown. A filepath.txt that
+// cannot be read has shown its reading box, and Reported is thrown too.
 std::string outputFolder(ui::Application& app);
 
 // The last element of the column "volume" of volume.txt in the input folder.

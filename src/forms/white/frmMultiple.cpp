@@ -7,6 +7,7 @@
 
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
+#include "core/lookup.h"
 #include "core/text.h"
 #include "platform/paths.h"
 #include "ui/application.h"
@@ -159,22 +160,21 @@ void frmMultiple::opening() {
         return;
     }
 
-    core::clsFileTransaction ft(app());
-    const std::string in = app().inputFolder();
-    const std::vector<std::int32_t> found =
-        ft.CompareVals(in + "validmem.txt", "CertNo", lblCertNum.caption(), "One", ",");
-    const std::vector<std::string> pubNames = ft.fillarray(in + "validmem.txt", "PubName", ",");
-    lblPubName.setCaption(pubNames.at(static_cast<size_t>(found.at(1))));
-    lblauditperiod.setCaption(ft.fillarray(in + "volume.txt", "description", ",").back());
+    // A row that a master file lacks shows that file's box and leaves its fields empty.
+    const std::string in = app().inputFolder(), members = in + "validmem.txt";
+    lblPubName.setCaption(
+        core::fieldOfRow(app(), members, "PubName", core::findRow(app(), members, "CertNo", lblCertNum.caption())));
+    lblauditperiod.setCaption(core::fieldOfRow(app(), in + "volume.txt", "description", core::LastRow));
 
     // The edition's line in the edition list (the header is line 0).
     int row = 0;
-    const std::vector<std::string> states = ft.fillarray(in + "certedt.txt", "State", ",");
-    if (!core::parseWhole(txtArrNum.text(), row) || row < 1 || row > static_cast<int>(states.size()) - 2)
-        throw ui::ControlError(ui::err::SubscriptOutOfRange, "Subscript out of range");
-    lblStateName.setCaption(states[static_cast<size_t>(row)]);
-    lblZoneName.setCaption(ft.fillarray(in + "certedt.txt", "Zone", ",").at(static_cast<size_t>(row)));
-    lblDistrictName.setCaption(ft.fillarray(in + "certedt.txt", "District", ",").at(static_cast<size_t>(row)));
+    if (!core::parseWhole(txtArrNum.text(), row)) row = 0;
+    const auto edition = core::fieldsOfRow(app(), in + "certedt.txt", {"State", "Zone", "District"}, row);
+    lblStateName.setCaption(edition[0]);
+    lblZoneName.setCaption(edition[1]);
+    lblDistrictName.setCaption(edition[2]);
+
+    core::clsFileTransaction ft(app());
 
     // The saved work of this return comes back once per opening, never over
     // entries made since.

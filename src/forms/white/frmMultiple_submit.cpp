@@ -34,11 +34,12 @@ void frmMultiple::finalSubmit() {
     // The PDF copy, from the form as the click finds it, whatever follows.
     try {
         createPDF();
+    } catch (const common::Reported&) {
+        // No output folder to write into: its box has been shown, nothing has
+        // been written, and the form stays open as it is.
+        return;
     } catch (const platform::FileError& e) {
-        // An unreadable filepath.txt has shown its box, and without an output
-        // folder nothing further can be written. A copy that failed while it
-        // was written is reported, and the checks go on.
-        if (e.path() == app().inputFolder() + "filepath.txt") return;
+        // A copy that failed while it was written is reported, and the checks go on.
         app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
     }
     try {
@@ -175,7 +176,8 @@ std::string frmMultiple::printableCopy() const {
 }
 
 // One line: the opening, fourteen hidden fields, the end of the form. Every
-// field of a record set's record is followed by "|", the record by "%#%".
+// field of a record set's record is followed by "|", the record by "%#%"; a
+// field taken from the form comes through recordField, so it holds neither.
 std::string frmMultiple::recordForOrganisation(const std::string& volume) const {
     using common::hiddenField;
     using common::html;
@@ -191,7 +193,7 @@ std::string frmMultiple::recordForOrganisation(const std::string& volume) const 
     std::string days;
     for (int c = 0; c < kCirculations; ++c) {
         const std::string& text = box(c, Entry::PubDays).text();
-        days += (core::numericValue(text) > 0 ? html(text) : std::string("-")) + "|";
+        days += (core::numericValue(text) > 0 ? common::recordField(text) : std::string("-")) + "|";
     }
     s += hiddenField("publday", days + "%#%");
     s += hiddenField("nettot1", html(lblavgpdcir.caption()));
@@ -208,7 +210,7 @@ std::string frmMultiple::recordForOrganisation(const std::string& volume) const 
     auto records = [](const ui::Grid& g, int lastCol) {
         std::string out;
         for (int r = 1; r <= g.rows() - 2; ++r) {
-            for (int col = 0; col <= lastCol; ++col) out += html(g.textMatrix(r, col)) + "|";
+            for (int col = 0; col <= lastCol; ++col) out += common::recordField(g.textMatrix(r, col)) + "|";
             out += "%#%";
         }
         return out;
@@ -218,7 +220,7 @@ std::string frmMultiple::recordForOrganisation(const std::string& volume) const 
 
     std::string dates;
     for (int c = 1; c < kCirculations; ++c)
-        dates += std::string(kDateKeys[c - 1]) + "|" + html(circ_[c].dateLabel->caption()) + "%#%";
+        dates += std::string(kDateKeys[c - 1]) + "|" + common::recordField(circ_[c].dateLabel->caption()) + "%#%";
     s += hiddenField("isdaterecordset", dates);
     s += " </FORM></body></html>\r\n";
     return s;

@@ -7,6 +7,7 @@
 
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
+#include "core/lookup.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "platform/files.h"
@@ -160,27 +161,16 @@ void frmavg::Form_Activate() {
         if (dialog) dialog->show();
         return;
     }
-    const std::string in = app().inputFolder();
-    {
-        core::clsFileTransaction ft(app());
-        const auto found = ft.CompareVals(in + "validmem.txt", "CertNo", lblCertNum.caption(), "One", ",");
-        const auto names = ft.fillarray(in + "validmem.txt", "PubName", ",");
-        lblPubName.setCaption(names.at(static_cast<size_t>(found.at(1))));
-    }
-    {
-        core::clsFileTransaction ft(app());
-        lblauditperiod.setCaption(ft.fillarray(in + "volume.txt", "description", ",").back());
-    }
-    {
-        core::clsFileTransaction ft(app());
-        int row = 0;
-        if (!core::parseWhole(txtArrNum.text(), row)) throw std::invalid_argument("Type mismatch");
-        const auto states = ft.fillarray(in + "certedt.txt", "State", ",");
-        const auto districts = ft.fillarray(in + "certedt.txt", "District", ",");
-        if (row < 0 || static_cast<size_t>(row) >= states.size()) throw std::out_of_range("Subscript out of range");
-        lblStateName.setCaption(states[static_cast<size_t>(row)]);
-        lblDistrictName.setCaption(districts[static_cast<size_t>(row)]);
-    }
+    // A row that a master file lacks shows that file's box and leaves its fields empty.
+    const std::string in = app().inputFolder(), members = in + "validmem.txt";
+    lblPubName.setCaption(
+        core::fieldOfRow(app(), members, "PubName", core::findRow(app(), members, "CertNo", lblCertNum.caption())));
+    lblauditperiod.setCaption(core::fieldOfRow(app(), in + "volume.txt", "description", core::LastRow));
+    int row = 0;
+    if (!core::parseWhole(txtArrNum.text(), row)) throw std::invalid_argument("Type mismatch");
+    const auto edition = core::fieldsOfRow(app(), in + "certedt.txt", {"State", "District"}, row);
+    lblStateName.setCaption(edition[0]);
+    lblDistrictName.setCaption(edition[1]);
 
     // The saved set comes back once per opening of a return: at the first
     // activation after the hand-over, or when the return (its file key) changes;

@@ -3,6 +3,7 @@
 // edit, delete) with the differences of every state kept up to date.
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
+#include "core/lookup.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "forms/white/frmavg.h"
@@ -40,13 +41,12 @@ void frmavg::cmdSectionII_Click() {
                      ui::Buttons::YesNo, ui::Icon::None, std::string("Section II")) == ui::Answer::Yes) {
         const std::string in = app().inputFolder();
         {
-            core::clsFileTransaction ft(app());
-            const auto zones = ft.fillarray(in + "certedt.txt", "Zone", ",");
             int row = 0;
             core::parseWhole(txtArrNum.text(), row);
+            const std::string zone = core::fieldOfRow(app(), in + "certedt.txt", "Zone", row);
             cmbForZone.clear();
             cmbForZone.addItem("Select a zone");
-            cmbForZone.addItem(zones.at(static_cast<size_t>(row)));
+            cmbForZone.addItem(zone);
         }
         cmbSec2State.clear();
         cmbSec2State.addItem("Select a State");

@@ -18,13 +18,15 @@ namespace {
 
 using common::hiddenField;
 using common::html;
+using common::recordField;
 using common::Reported;
 using common::writeDocument;
 
 // A figure as a number: its leading value, in its shortest decimal form.
 std::string num(const std::string& text) { return core::plainNumber(core::valueOf(text)); }
 
-// One record of a record set: the fields joined by "|", then "%#%".
+// One record of a record set: the fields joined by "|", then "%#%". A field
+// taken from the form comes through recordField, so it holds neither.
 std::string record(std::initializer_list<std::string> fields) {
     std::string out;
     bool first = true;
@@ -105,13 +107,14 @@ std::string frmavg::recordForOrganisation(const std::string& currentVolume) cons
     std::string first;
     for (int r = 1; r < MSFlexGrid1.rows(); ++r) {
         const std::string& state = MSFlexGrid1.textMatrix(r, 0);
-        if (!state.empty()) first += record({html(state), "", "", num(MSFlexGrid1.textMatrix(r, 1)), "", ""});
+        if (!state.empty()) first += record({recordField(state), "", "", num(MSFlexGrid1.textMatrix(r, 1)), "", ""});
     }
     s += hiddenField("firstrecordset", first);
     std::string second;
     for (int r = 1; r <= MSFlexGrid2.rows() - 2; ++r)
-        second += record({html(MSFlexGrid2.textMatrix(r, 0)), html(MSFlexGrid2.textMatrix(r, 1)),
-                          html(MSFlexGrid2.textMatrix(r, 2)), num(MSFlexGrid2.textMatrix(r, 3)), "", "", "", ""});
+        second += record({recordField(MSFlexGrid2.textMatrix(r, 0)), recordField(MSFlexGrid2.textMatrix(r, 1)),
+                          recordField(MSFlexGrid2.textMatrix(r, 2)), num(MSFlexGrid2.textMatrix(r, 3)), "", "", "",
+                          ""});
     s += hiddenField("secondrecordset", second);
     s += " </FORM></body></html>";
     return s + "\r\n";
@@ -122,11 +125,13 @@ void frmavg::cmdFinalSubmit_Click() {
     //    reported, and the checks go on.
     try {
         createPDF();
+    } catch (const Reported&) {
+        // No output folder to write into: its box has been shown, nothing has
+        // been written, and the form stays open as it is.
+        return;
     } catch (const platform::FileError& e) {
-        // The folder or font errors the writer does not announce itself; an
-        // unreadable filepath.txt has shown its box already.
-        if (e.path() != app().inputFolder() + "filepath.txt")
-            app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        // The folder or font errors the writer does not announce itself.
+        app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
     } catch (const std::exception& e) {
         app().msgBox(e.what(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
     }

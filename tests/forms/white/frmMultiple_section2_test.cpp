@@ -52,7 +52,9 @@ TEST_F(MultipleSectionII, TheThresholdComesFromTheMembersFrequency) {
     std::string bytes = readBytes(input("validmem.txt"));
     bytes.replace(bytes.find("\n1005,"), 6, "\n9005,");
     writeBytes(input("validmem.txt"), bytes);
+    dialogs.expect("Error: Subscript out of range " + input("validmem.txt"), "Error", ui::Icon::Critical);
     forms::frmMultiple& f = open();
+    EXPECT_EQ(f.lblPubName.caption(), "");
     openSectionII();
     EXPECT_EQ(f.intBreakdownThreshold, 100);
 }

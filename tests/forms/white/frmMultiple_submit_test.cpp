@@ -42,14 +42,7 @@ std::string waitForFile(const std::string& path) {
     return readBytes(path);
 }
 
-// The value of a hidden field of the record.
-std::string fieldValue(const std::string& record, const std::string& name) {
-    const std::string opening = "<INPUT name=" + name + " type=hidden value=\"";
-    const size_t at = record.find(opening);
-    if (at == std::string::npos) return "(missing)";
-    const size_t from = at + opening.size();
-    return record.substr(from, record.find('"', from) - from);
-}
+using vlmtest::fieldValue;
 
 // A word of a PDF with its box (points from the top left corner of the page).
 struct Word {
@@ -415,6 +408,91 @@ TEST_F(MultipleSubmit, AFailedWriteIsReportedAndTheSubmissionEndsThere) {
     EXPECT_FALSE(fs::exists(base() + "Labels.txt"));
     EXPECT_EQ(f.intUnsavedChanges, 1);
     EXPECT_TRUE(loaded());
+}
+
+// An output folder that is not set, or not there, or not a full path: one box,
+// nothing written in the program's folder or the working folder, and the form
+// stays open with its entries; once the folder is chosen the submission goes on.
+TEST_F(MultipleSubmit, WithoutAnOutputFolderNothingIsWrittenAnywhere) {
+    forms::frmMultiple& f = ready();
+    vlmtest::TempFolder working("white-multiple");
+    fs::create_directory(working / "out");  // what a relative "out" would name
+    const vlmtest::ScopedWorkingFolder inWorking(working.path());
+    const std::string gone = folder.path() + "/gone";
+    const struct {
+        std::string line, says;
+    } cases[] = {
+        {"\r\n", "The output folder is not set."},
+        {gone, "The output folder " + gone + " is not found."},
+        {"out\r\n", "The output folder out is not found."},
+    };
+    for (const auto& c : cases) {
+        writeBytes(input("filepath.txt"), c.line);
+        const auto program = vlmtest::fileTree(folder.path()), cwd = vlmtest::fileTree(working.path());
+        dialogs.expect(c.says + "\r\nPlease choose the output folder with \"Change file path\".", "Error",
+                       Icon::Critical);
+        t::click(f.cmdFinalSubmit);
+        EXPECT_EQ(vlmtest::fileTree(folder.path()), program) << c.line;
+        EXPECT_EQ(vlmtest::fileTree(working.path()), cwd) << c.line;
+        EXPECT_TRUE(loaded());
+        EXPECT_EQ(f.intUnsavedChanges, 1);
+    }
+    EXPECT_FALSE(fs::exists(gone));
+
+    writeBytes(input("filepath.txt"), out + "\r\n");
+    expectKeralaSunday();
+    expectConfirm(Answer::Yes);
+    dialogs.expect(Answer::No);
+    t::click(f.cmdFinalSubmit);
+    EXPECT_EQ(outputs(),
+              (std::vector<std::string>{kKey + "Multi.htm", kKey + "MultiToPrint.htm", kKey + "MultiToPrint.pdf"}));
+}
+
+// A town whose name holds the record's separators stays one field of one
+// record; the printable copy shows the name as it is.
+TEST_F(MultipleSubmit, SeparatorsInAValueKeepTheRecordWhole) {
+    std::string towns = readBytes(input("AreaDistMstEast.txt"));
+    towns.replace(towns.find("Howrah,Howrah"), 13, "Howrah,How|rah%#%X");
+    writeBytes(input("AreaDistMstEast.txt"), towns);
+    forms::frmMultiple& f = open();
+    sectionOne();
+    openSectionII();
+    addTown("West Bengal", "Kolkata", "Kolkata", {"500", "400", "300"});
+    addTown("West Bengal", "Howrah", "How|rah%#%X", {"1000", "800", "600"});
+    expectConfirm(Answer::Yes);
+    dialogs.expect(Answer::No);
+    t::click(f.cmdFinalSubmit);
+
+    const std::string set = fieldValue(readBytes(output(kKey + "Multi.htm")), "secondrecordset");
+    EXPECT_NE(set.find("|How&#124;rah&#37;#&#37;X|"), std::string::npos) << set;
+    // Cut as the organisation cuts it: two records, each of twelve fields and
+    // the empty piece after the last "|".
+    const auto records = vlmtest::recordsOf(set);
+    ASSERT_EQ(records.size(), 2u) << set;
+    for (const auto& r : records) EXPECT_EQ(r.size(), 13u) << set;
+    EXPECT_EQ(records[1][2], "How&#124;rah&#37;#&#37;X");
+    EXPECT_NE(readBytes(output(kKey + "MultiToPrint.htm")).find("<td nowrap>How|rah%#%X</td>"), std::string::npos);
+}
+
+// A certificate that the member list lacks: the lookup shows the list's box and
+// leaves the name empty; no document takes the list's header for it.
+TEST_F(MultipleSubmit, AMissingCertificateRowLeavesTheHeaderOutOfEveryDocument) {
+    std::string members = readBytes(input("validmem.txt"));
+    const size_t line = members.find("\n1005,") + 1;
+    members.erase(line, members.find('\n', line) + 1 - line);
+    writeBytes(input("validmem.txt"), members);
+    dialogs.expect("Error: Subscript out of range " + input("validmem.txt"), "Error", Icon::Critical);
+    forms::frmMultiple& f = ready();
+    EXPECT_EQ(f.lblPubName.caption(), "");
+    expectKeralaSunday();
+    expectConfirm(Answer::Yes);
+    dialogs.expect(Answer::No);
+    t::click(f.cmdFinalSubmit);
+    const std::string record = readBytes(output(kKey + "Multi.htm"));
+    for (const std::string& text :
+         {record, readBytes(output(kKey + "MultiToPrint.htm")), pdfText(output(kKey + "MultiToPrint.pdf"))})
+        EXPECT_EQ(text.find("PubName"), std::string::npos) << text;
+    EXPECT_NE(record.find("Name of the publication:</B>"), std::string::npos);
 }
 
 // An other state takes ten lines 10 points apart (its name, then Average to

@@ -114,10 +114,36 @@ TEST_F(MultipleTest, TheEditionRowGivesStateDistrictAndZone) {
     EXPECT_EQ(f.lblZoneName.caption(), "ezone");
 }
 
-TEST_F(MultipleTest, AnEditionRowBeyondTheEditionListIsReported) {
-    dialogs.expect("Subscript out of range", "Error", ui::Icon::Critical);
-    forms::frmMultiple& f = open("13");  // the list ends at line 12
-    EXPECT_EQ(f.lblStateName.caption(), "");
+TEST_F(MultipleTest, AnEditionRowOutsideTheEditionListIsReportedOnce) {
+    // Past the last line, or 0 (which a lookup that found nothing gives): one
+    // box naming the file, and no field takes the header line's cells.
+    for (const char* row : {"13", "0"}) {
+        dialogs.expect("Error: Subscript out of range " + input("certedt.txt"), "Error", ui::Icon::Critical);
+        forms::frmMultiple& f = open(row);  // the list ends at line 12
+        EXPECT_EQ(f.lblStateName.caption(), "") << row;
+        EXPECT_EQ(f.lblZoneName.caption(), "") << row;
+        EXPECT_EQ(f.lblDistrictName.caption(), "") << row;
+        EXPECT_EQ(f.lblPubName.caption(), "Eastern Daybreak") << row;
+        ui::testing::close(f);
+    }
+}
+
+// A master file cut short in its last line: one box naming the file, where the
+// reading stops; nothing else is said.
+TEST_F(MultipleTest, ATruncatedMasterFileIsReportedOnceByName) {
+    for (const char* name : {"validmem.txt", "volume.txt", "certedt.txt"}) {
+        const std::string whole = readBytes(input(name));
+        std::string cut = whole.substr(0, whole.find_last_not_of("\r\n"));
+        cut.erase(cut.find(',', cut.rfind('\n')));  // the last line keeps its first field alone
+        writeBytes(input(name), cut);
+        dialogs.expect("Error: Subscript out of range " + input(name), "Error", ui::Icon::Critical);
+        forms::frmMultiple& f = open();
+        EXPECT_FALSE(dialogs.pending()) << name;
+        EXPECT_EQ(dialogs.boxes().size(), 1u) << name;
+        ui::testing::close(f);
+        writeBytes(input(name), whole);
+        dialogs.clear();
+    }
 }
 
 TEST_F(MultipleTest, OpenedWithoutAnEditionGoesBackToTheCertificateDialog) {

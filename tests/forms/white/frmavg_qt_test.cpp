@@ -10,6 +10,10 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
 #include <QTableWidget>
 #include <QTest>
 #include <memory>
@@ -17,6 +21,7 @@
 
 #include "support/qtenvironment.h"
 #include "frmavg_test_util.h"
+#include "forms/white/frmMultiple.h"
 #include "qtview/mainwindow.h"
 #include "shell/register.h"
 
@@ -194,6 +199,50 @@ TEST_F(AvgOnScreen, AWholeReturnInRealWidgets) {
     EXPECT_EQ(readBytes(p.output(kKey + "AvgToPrint.htm")), readBytes(fixturePath("walk_AvgToPrint.htm")));
     EXPECT_EQ(readBytes(p.output(kKey + "Avg.htm")), readBytes(fixturePath("walk_Avg.htm")));
     EXPECT_EQ(pdfText(p.output(kKey + "AvgToPrint.pdf")), readBytes(fixturePath("walk_pdf.txt")));
+}
+
+// At the size of a desktop screen: captions whole, a form larger than the screen scrolled.
+TEST_F(AvgOnScreen, ThePublicationNameShowsWholeAtTheDesktopSize) {
+    window->resize(1600, 1000);
+    forms::frmavg& f = p.open(Return{"1004", "8", "Indore"});
+    QTest::qWait(20);
+    auto* name = widget<QLabel>(f.lblPubName);
+    EXPECT_EQ(name->text(), "Village Lantern Weekly");
+    EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), name->contentsRect().width());
+    save("frmavg-1004.png");
+}
+
+TEST_F(AvgOnScreen, TheMultipleDaysFormScrollsToItsSectionIIButton) {
+    window->resize(1600, 1000);
+    auto& m = dynamic_cast<forms::frmMultiple&>(*p.app.formByName("frmMultiple"));
+    m.lblCertNum.setCaption("1005");
+    m.txtArrNum.setText("9");
+    m.lblTownName.setCaption("Kolkata");
+    p.app.dispatch([&] { m.show(); });
+    QTest::qWait(20);
+    auto* canvas = window->subWindowOf(m)->findChild<QScrollArea*>();
+    ASSERT_NE(canvas, nullptr);
+    QWidget* button = window->widgetOf(m.control<ui::CommandButton>("cmdSectionII"));
+    ASSERT_NE(button, nullptr);
+    auto inView = [&] {
+        const QRect r(button->mapTo(canvas->viewport(), QPoint(0, 0)), button->size());
+        return canvas->viewport()->rect().contains(r);
+    };
+    // The plan runs below the window: the wheel over the form scrolls it until
+    // the button is near the top (or the canvas at its end).
+    QScrollBar* bar = canvas->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    auto nearTop = [&] { return button->mapTo(canvas->viewport(), QPoint(0, 0)).y() < canvas->viewport()->height() / 3; };
+    for (int i = 0; i < 40 && !nearTop() && bar->value() < bar->maximum(); ++i) {
+        const QPoint at(canvas->viewport()->width() - 4, canvas->viewport()->height() / 2);
+        QWheelEvent wheel(at, canvas->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(canvas->viewport(), &wheel);
+    }
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_TRUE(inView());
+    save("frmMultiple-section2-button.png");
 }
 
 }  // namespace

@@ -247,6 +247,22 @@ TEST_F(AvgSubmit, WithoutABrowserTheMemberIsToldWhereTheCopyIs) {
     EXPECT_EQ(p.loaded(), nullptr);
 }
 
+TEST_F(AvgSubmit, ABrowserThatFailsToStartIsReportedWithWhereTheCopyIs) {
+    const std::string browser = p.folder.path() + "/no such browser";
+    auto& f = ready("1000", browser);
+    expectOtherDifferences("Value entered for the State Karnataka does not match. The difference is 300\r\n");
+    expectConfirm(Answer::Yes);
+    p.dialogs.expect(Answer::Yes);
+    p.dialogs.expect(Answer::OK);
+    t::click(f.cmdFinalSubmit);
+    ASSERT_FALSE(p.dialogs.boxes().empty());
+    const auto& box = p.dialogs.boxes().back();
+    EXPECT_EQ(box.title, "Error");
+    EXPECT_NE(box.text.find(browser), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find("\r\nPlease view the report named " + p.output(kKey + "AvgToPrint.htm")), std::string::npos)
+        << box.text;
+}
+
 TEST_F(AvgSubmit, ValuesAreEscapedInTheHtmlDocuments) {
     std::string members = readBytes(p.input("validmem.txt"));
     const std::string name = "Green Acre Monthly";
@@ -278,7 +294,7 @@ TEST_F(AvgSubmit, APdfThatCannotBeWrittenIsReportedAndTheChecksGoOn) {
     auto& f = p.open();
     submitSectionI(f, "26", "1000", "500");
     enterSectionII(p, f);
-    fs::remove_all(p.out);
+    fs::create_directory(p.output(kKey + "AvgToPrint.pdf"));  // a folder where the copy goes
     p.dialogs.expect(Answer::OK);
     p.dialogs.expect("You cannot submit the form without inserting values for Section II",
                      "Insert Values for Section II", Icon::Critical);
@@ -303,6 +319,90 @@ TEST_F(AvgSubmit, AFailedWriteIsReportedAndTheSubmissionEndsThere) {
     EXPECT_FALSE(fs::exists(p.base() + "Labels.txt"));
     EXPECT_EQ(f.intUnsavedChanges(), 1);
     EXPECT_EQ(p.loaded(), &f);
+}
+
+// An output folder that is not set, or not there, or not a full path: one box,
+// nothing written in the program's folder or the working folder, and the form
+// stays open with its entries; once the folder is chosen the submission goes on.
+TEST_F(AvgSubmit, WithoutAnOutputFolderNothingIsWrittenAnywhere) {
+    auto& f = ready();
+    vlmtest::TempFolder working("white");
+    fs::create_directory(working / "out");  // what a relative "out" would name
+    const vlmtest::ScopedWorkingFolder inWorking(working.path());
+    const std::string gone = p.folder.path() + "/gone";
+    const struct {
+        std::string line, says;
+    } cases[] = {
+        {"\r\n", "The output folder is not set."},
+        {"", "The output folder is not set."},
+        {gone + "\r\n", "The output folder " + gone + " is not found."},
+        {"out", "The output folder out is not found."},
+    };
+    for (const auto& c : cases) {
+        writeBytes(p.input("filepath.txt"), c.line);
+        const auto program = vlmtest::fileTree(p.folder.path()), cwd = vlmtest::fileTree(working.path());
+        p.dialogs.expect(c.says + "\r\nPlease choose the output folder with \"Change file path\".", "Error",
+                         Icon::Critical);
+        t::click(f.cmdFinalSubmit);
+        EXPECT_EQ(vlmtest::fileTree(p.folder.path()), program) << c.line;
+        EXPECT_EQ(vlmtest::fileTree(working.path()), cwd) << c.line;
+        EXPECT_EQ(p.loaded(), &f);
+        EXPECT_EQ(f.intUnsavedChanges(), 1);
+    }
+    EXPECT_FALSE(fs::exists(gone));
+
+    writeBytes(p.input("filepath.txt"), p.out);
+    expectOtherDifferences("Value entered for the State Karnataka does not match. The difference is 300\r\n");
+    expectConfirm(Answer::Yes);
+    p.dialogs.expect(Answer::No);
+    t::click(f.cmdFinalSubmit);
+    EXPECT_EQ(outputs(), (std::vector<std::string>{kKey + "Avg.htm", kKey + "AvgToPrint.htm",
+                                                   kKey + "AvgToPrint.pdf"}));
+}
+
+// A town whose name holds the record's separators stays one field of one
+// record; the printable copy shows the name as it is.
+TEST_F(AvgSubmit, SeparatorsInAValueKeepTheRecordWhole) {
+    std::string towns = readBytes(p.input("AreaDistMstWest.txt"));
+    towns.replace(towns.find("Pune,Baramati"), 13, "Pune,Bara|mati%#%X");
+    writeBytes(p.input("AreaDistMstWest.txt"), towns);
+    auto& f = p.open();
+    submitSectionI(f, "26", "1000", "500");
+    enterSectionII(p, f);
+    addTown(f, "Maharashtra", "Pune", "Pune", "1000");
+    addTown(f, "Maharashtra", "Pune", "Bara|mati%#%X", "500");
+    expectConfirm(Answer::Yes);
+    p.dialogs.expect(Answer::No);
+    t::click(f.cmdFinalSubmit);
+
+    const std::string set = vlmtest::fieldValue(readBytes(p.output(kKey + "Avg.htm")), "secondrecordset");
+    EXPECT_EQ(set, "Maharashtra|Pune|Pune|1000||||%#%Maharashtra|Pune|Bara&#124;mati&#37;#&#37;X|500||||%#%");
+    // Cut as the organisation cuts it: two records of eight fields.
+    const auto records = vlmtest::recordsOf(set);
+    ASSERT_EQ(records.size(), 2u);
+    for (const auto& r : records) EXPECT_EQ(r.size(), 8u);
+    EXPECT_NE(readBytes(p.output(kKey + "AvgToPrint.htm")).find("<td nowrap>Bara|mati%#%X</td>"), std::string::npos);
+}
+
+// A certificate that the member list lacks: the lookup shows the list's box and
+// leaves the name empty; no document takes the list's header for it.
+TEST_F(AvgSubmit, AMissingCertificateRowLeavesTheHeaderOutOfEveryDocument) {
+    std::string members = readBytes(p.input("validmem.txt"));
+    const size_t line = members.find("\n1001,") + 1;
+    members.erase(line, members.find('\n', line) + 1 - line);
+    writeBytes(p.input("validmem.txt"), members);
+    p.dialogs.expect("Error: Subscript out of range " + p.input("validmem.txt"), "Error", Icon::Critical);
+    auto& f = ready();
+    EXPECT_EQ(f.lblPubName.caption(), "");
+    expectOtherDifferences("Value entered for the State Karnataka does not match. The difference is 300\r\n");
+    expectConfirm(Answer::Yes);
+    p.dialogs.expect(Answer::No);
+    t::click(f.cmdFinalSubmit);
+    const std::string record = readBytes(p.output(kKey + "Avg.htm"));
+    for (const std::string& text :
+         {record, readBytes(p.output(kKey + "AvgToPrint.htm")), pdfText(p.output(kKey + "AvgToPrint.pdf"))})
+        EXPECT_EQ(text.find("PubName"), std::string::npos) << text;
+    EXPECT_NE(record.find("Name of the publication:</B>"), std::string::npos);
 }
 
 // The lines of a long PDF go on further pages; none is drawn past the foot.

@@ -440,6 +440,39 @@ TEST_F(AvgForm, APartialSaveComesBackIntoAFreshForm) {
     EXPECT_EQ(g.txtForNetPdCirc.text(), "2150");
 }
 
+// A file of the saved set that cannot be read (here a folder in its place) is
+// reported once, whichever of the three grids asks for it; the rest comes back.
+TEST_F(AvgForm, AnUnreadableFileOfTheSetIsReportedOnce) {
+    auto& f = inOtherStates();
+    addOtherState(f, "Southern Zone", "Karnataka", "300");
+    p.dialogs.expect(Answer::OK);
+    p.dialogs.expect(Answer::OK);
+    t::click(f.cmdPartialSave);
+    t::close(f);
+    fs::remove(p.base() + "Gridvals.txt");
+    fs::create_directory(p.base() + "Gridvals.txt");
+
+    p.dialogs.expect("Error: Path/File access error " + p.base() + "Gridvals.txt", "Error", Icon::Critical);
+    p.dialogs.expect(Answer::OK);  // the Section II reminder
+    auto& g = p.open();
+    EXPECT_EQ(p.dialogs.boxes().size(), 4u);  // the save's two, then these two
+    EXPECT_EQ(g.txtpubdays.text(), "26");
+    EXPECT_EQ(g.txtForNetPdCirc.text(), "1800");
+}
+
+// A certificate or edition that the master files lack: each file's box once,
+// and no label takes the header line's cells.
+TEST_F(AvgForm, ARowTheMasterFilesLackLeavesItsFieldsEmpty) {
+    p.dialogs.expect("Error: Subscript out of range " + p.input("validmem.txt"), "Error", Icon::Critical);
+    p.dialogs.expect("Error: Subscript out of range " + p.input("certedt.txt"), "Error", Icon::Critical);
+    auto& f = p.open(Return{"9001", "0", "Pune"});
+    EXPECT_EQ(p.dialogs.boxes().size(), 2u);
+    EXPECT_EQ(f.lblPubName.caption(), "");
+    EXPECT_EQ(f.lblStateName.caption(), "");
+    EXPECT_EQ(f.lblDistrictName.caption(), "");
+    EXPECT_EQ(f.lblauditperiod.caption(), kPeriod);
+}
+
 TEST_F(AvgForm, CancelAndNoChangeNothing) {
     auto& f = inOtherStates();
     p.dialogs.expect("Do You really want to save the form partially?", "Partial Save", Icon::None, Answer::Cancel);

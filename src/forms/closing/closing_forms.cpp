@@ -1,0 +1,77 @@
+#include "forms/closing/closing_forms.h"
+
+#include "core/clsFileTransaction.h"
+#include "forms/common/file_keys.h"
+#include "forms/common/handover.h"
+#include "ui/application.h"
+
+namespace forms::closing {
+
+namespace {
+std::string captionOf(const ui::Form& form, const char* name) { return form.control<ui::Label>(name).caption(); }
+}  // namespace
+
+std::string headerKey(const ui::Form& f) {
+    return common::yellowKey(captionOf(f, "lblCertNum"), captionOf(f, "lblAuditPeriod"), captionOf(f, "lblEdition"),
+                             captionOf(f, "lblPrintingCentre"), captionOf(f, "lblFreq"),
+                             captionOf(f, "lblCirculationSel"));
+}
+
+void handOverHeader(const ui::Form& from, ui::Form& to, bool browser) {
+    for (const char* name : {"lblAuditPeriod", "lblCertNum", "lblEdition", "lblCirculationSel", "lblFreq",
+                             "lblPrintingCentre", "lblPubName"})
+        common::handOver(to, name, captionOf(from, name));
+    if (browser) common::handOver(to, "txtPathToIE", from.control<ui::TextBox>("txtPathToIE").text());
+}
+
+SavedWork::SavedWork(ui::Form& form, std::function<std::string()> base) : form_(form), base_(std::move(base)) {}
+
+bool SavedWork::restoreOnce() {
+    const std::string base = base_();
+    if (base == opened_) return false;
+    opened_ = base;
+    core::clsFileTransaction ft(form_.app());
+    if (!ft.FileExists(base + "Labels.txt")) return false;
+    restoring_ = true;
+    try {
+        ft.RetrievePartialSave(form_, base);
+    } catch (...) {
+        restoring_ = false;
+        throw;
+    }
+    restoring_ = false;
+    changed_ = false;
+    return true;
+}
+
+void SavedWork::watch(ui::TextBox& box) {
+    box.Change = [this, &box] {
+        if (box.hasFocus()) markChanged();
+    };
+}
+
+bool SavedWork::save() {
+    try {
+        core::clsFileTransaction(form_.app()).DoPartialSave(form_, base_());
+    } catch (const core::SaveFailed&) {
+        return false;  // reported; the previous set is whole
+    }
+    return true;
+}
+
+bool SavedWork::saveAndReport() {
+    if (!save()) return false;
+    form_.app().msgBox("Partial Save completed", ui::Buttons::OK, ui::Icon::Information, std::string("Partial save"));
+    changed_ = false;
+    return true;
+}
+
+void SavedWork::askOnClose(bool& cancel) {
+    if (!changed_) return;
+    if (form_.app().msgBox("Do you want to save the form", ui::Buttons::YesNo, ui::Icon::None, std::string("Save")) !=
+        ui::Answer::Yes)
+        return;
+    if (!saveAndReport()) cancel = true;
+}
+
+}  // namespace forms::closing

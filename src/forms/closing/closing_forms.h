@@ -1,0 +1,59 @@
+#pragma once
+// What the closing forms of a Yellow return share: the return header that they
+// carry and hand on, its file key, and the saved work of a form kept as a
+// partial-save set (restored once per opening, marked by the member's edits,
+// offered for saving on closing).
+#include <functional>
+#include <string>
+
+namespace ui {
+class Form;
+class TextBox;
+}  // namespace ui
+
+namespace forms::closing {
+
+// The file key of the header labels lblCertNum, lblAuditPeriod, lblEdition,
+// lblPrintingCentre, lblFreq and lblCirculationSel of `form`.
+std::string headerKey(const ui::Form& form);
+
+// Copies the seven header captions (and, with `browser`, the text of
+// txtPathToIE) from one closing form into the same-named controls of another.
+void handOverHeader(const ui::Form& from, ui::Form& to, bool browser);
+
+// A form's work as a partial-save set under a base built from its header.
+class SavedWork {
+public:
+    SavedWork(ui::Form& form, std::function<std::string()> base);
+
+    // Restores the set when the form opens a return: the first time, or when
+    // the base has changed since; never again over what was entered since.
+    // True when a set was restored.
+    bool restoreOnce();
+
+    // The flag of unsaved changes. Changes made while restoring do not count.
+    void markChanged() {
+        if (!restoring_) changed_ = true;
+    }
+    void clearChanged() { changed_ = false; }
+    bool changed() const { return changed_; }
+    bool restoring() const { return restoring_; }
+    // Every change of the box's text made while it has the focus marks the work.
+    void watch(ui::TextBox& box);
+
+    // Writes the set; false when it could not be written (the box has been shown).
+    bool save();
+    // Writes the set and reports "Partial Save completed"; clears the flag.
+    bool saveAndReport();
+    // On closing with unsaved changes: asks "Do you want to save the form";
+    // Yes saves and reports it. A save that fails keeps the form open.
+    void askOnClose(bool& cancel);
+
+private:
+    ui::Form& form_;
+    std::function<std::string()> base_;
+    std::string opened_;
+    bool changed_ = false, restoring_ = false;
+};
+
+}  // namespace forms::closing

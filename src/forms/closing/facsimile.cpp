@@ -1,0 +1,131 @@
+// The facsimile copies order form: its restore, called by the launcher, and
+// Save: the four checks, the page record, the PDF copy and the next form.
+#include "forms/closing/facsimile.h"
+
+#include "core/numbers.h"
+#include "core/text.h"
+#include "forms/closing/closing_forms.h"
+#include "forms/common/documents.h"
+#include "platform/files.h"
+#include "ui/application.h"
+
+namespace forms {
+
+facsimile::facsimile(ui::Application& app)
+    : ui::Form(app, "facsimile"),
+      planBuilt_(buildPlan()),
+      lblCertNum(control<ui::Label>("lblCertNum")),
+      lblAuditPeriod(control<ui::Label>("lblAuditPeriod")),
+      lblEdition(control<ui::Label>("lblEdition")),
+      lblPrintingCentre(control<ui::Label>("lblPrintingCentre")),
+      lblFreq(control<ui::Label>("lblFreq")),
+      lblCirculationSel(control<ui::Label>("lblCirculationSel")),
+      isnewspaaper(control<ui::Label>("isnewspaaper")),
+      txtDate(control<ui::TextBox>("txtDate")),
+      pubName(control<ui::TextBox>("pubName")),
+      yCop(control<ui::TextBox>("yCop")),
+      wCop(control<ui::TextBox>("wCop")),
+      repName(control<ui::TextBox>("repName")),
+      repDesig(control<ui::TextBox>("repDesig")),
+      repAddr1(control<ui::TextBox>("repAddr1")),
+      repAddr2(control<ui::TextBox>("repAddr2")),
+      telno(control<ui::TextBox>("telno")),
+      faxno(control<ui::TextBox>("faxno")),
+      email(control<ui::TextBox>("email")),
+      cmdSave(control<ui::CommandButton>("cmdSave")) {
+    setCaption("Facsimile Copies Order Form");
+    setBackColor(ui::colors::LightYellow);
+    setWindowState(ui::WindowState::Maximized);
+    move(0, 0, 11900, 7900);
+    defineOperation("facsimile_partial_load", [this] { facsimile_partial_load(); });
+    cmdSave.Click = [this] { cmdSave_Click(); };
+}
+
+std::string facsimile::RecordPath() const {
+    return app().inputFolder() + closing::headerKey(*this) + "NP" + "tempfacsimile.txt";
+}
+
+// ---- restore ---------------------------------------------------------------
+
+void facsimile::facsimile_partial_load() {
+    const std::string path = RecordPath();
+    if (!platform::fileExists(path)) return;
+    std::vector<std::string> lines;
+    try {
+        lines = platform::readLines(path);
+    } catch (const platform::FileError&) {
+        return;  // an unreadable record restores nothing, quietly
+    }
+    ui::TextBox* const boxes[15] = {nullptr, nullptr, nullptr, nullptr, &txtDate, nullptr, &yCop, &wCop,
+                                    &repName, &repDesig, &repAddr1, &repAddr2, &telno, &faxno, &email};
+    for (std::string line : lines) {
+        if (!line.empty() && line.front() == '"') line.erase(0, 1);
+        if (!line.empty() && line.back() == '"') line.pop_back();
+        const std::vector<std::string> fields = core::split(line, "$");
+        for (size_t i = 0; i < 15; ++i) {
+            if (i >= fields.size()) return;  // a damaged line: what was set so far stays
+            if (boxes[i]) boxes[i]->setText(core::decodeField(fields[i]));
+        }
+    }
+}
+
+// ---- Save ------------------------------------------------------------------
+
+std::string facsimile::recordLine(const std::string& volume) const {
+    const std::string fields[15] = {volume,           lblCertNum.caption(), lblEdition.caption(),
+                                    lblPrintingCentre.caption(), txtDate.text(), pubName.text(),
+                                    yCop.text(),      wCop.text(),          repName.text(),
+                                    repDesig.text(),  repAddr1.text(),      repAddr2.text(),
+                                    telno.text(),     faxno.text(),         email.text()};
+    std::string line = "\"";
+    for (size_t i = 0; i < 15; ++i) {
+        if (i > 0) line += "$";
+        line += core::encodeField(fields[i], '$');
+    }
+    return line + "\"\r\n";
+}
+
+void facsimile::cmdSave_Click() {
+    // 1. Every check runs; the focus ends on the last failing box that takes it.
+    bool complete = true;
+    const struct {
+        ui::TextBox& box;
+        const char* message;
+        bool takesFocus;
+    } checks[] = {
+        {txtDate, "Please enter Date.", false},
+        {repName, "Please enter the Name of the official.", true},
+        {repAddr1, "Please enter address of the official.", true},
+        {email, "Please enter the email address of the official.", true},
+    };
+    for (const auto& c : checks) {
+        if (!c.box.text().empty()) continue;
+        app().msgBox(c.message);
+        if (c.takesFocus) c.box.setFocus();
+        complete = false;
+    }
+    if (!complete) return;
+
+    try {
+        // 2. to 4. The current volume and the record, written whole.
+        const std::string volume = common::currentVolume(app());
+        common::writeDocument(app(), RecordPath(), recordLine(volume));
+        // 5. The PDF copy, announced once it is there.
+        createPDF();
+    } catch (const common::Reported&) {
+        return;  // shown; the form stays open with the order
+    } catch (const platform::FileError&) {
+        return;  // a master file that could not be read has shown its box
+    } catch (const std::exception& e) {
+        app().msgBox(e.what(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        return;
+    }
+
+    // 6. The next form carries the header its submission gave it.
+    const bool newspaper = core::valueOf(isnewspaaper.caption()) == 1;
+    if (ui::Form* next = app().formByName(newspaper ? "frmDistributionCenter" : "frmYellow5")) next->show();
+    // 7. The order is kept; the form goes.
+    unload();
+}
+
+}  // namespace forms

@@ -1,0 +1,62 @@
+#pragma once
+// facsimile: the facsimile copies order form, the first closing form of both
+// Yellow roads. The launcher writes its hidden header and calls its restore;
+// a submission shows it; its Save keeps the order as a page record in the
+// input folder, writes the order's PDF copy and moves the return on.
+#include <string>
+
+#include "forms/common/handover.h"
+#include "ui/form.h"
+
+namespace forms {
+
+class facsimile : public ui::Form, public common::PublicOperations {
+    bool planBuilt_;
+
+public:
+    explicit facsimile(ui::Application& app);
+
+    // Restores the saved order into the entry boxes (all but pubName). A
+    // missing or unreadable record changes nothing; a damaged line keeps what
+    // was set before the damage.
+    void facsimile_partial_load();
+    // Writes the PDF copy of the order into the output folder. A failure has
+    // been shown and throws common::Reported.
+    void createPDF();
+
+    // The order's page record: input folder, file key, "NP", "tempfacsimile.txt".
+    std::string RecordPath() const;
+    // The PDF's name in a folder: certificate, period, edition, printing centre,
+    // "facsimileorderYellow.pdf".
+    std::string PdfPath(const std::string& folder) const;
+
+    // Hidden header, written by the launcher.
+    ui::Label& lblCertNum;
+    ui::Label& lblAuditPeriod;
+    ui::Label& lblEdition;
+    ui::Label& lblPrintingCentre;
+    ui::Label& lblFreq;
+    ui::Label& lblCirculationSel;
+    ui::Label& isnewspaaper;
+    // Entry boxes.
+    ui::TextBox& txtDate;
+    ui::TextBox& pubName;
+    ui::TextBox& yCop;
+    ui::TextBox& wCop;
+    ui::TextBox& repName;
+    ui::TextBox& repDesig;
+    ui::TextBox& repAddr1;
+    ui::TextBox& repAddr2;
+    ui::TextBox& telno;
+    ui::TextBox& faxno;
+    ui::TextBox& email;
+    ui::CommandButton& cmdSave;
+
+private:
+    bool buildPlan();  // facsimile_layout.cpp
+    void cmdSave_Click();
+    // The record's one line: the fifteen fields, each encoded, joined by "$", quoted.
+    std::string recordLine(const std::string& volume) const;
+};
+
+}  // namespace forms

@@ -1,0 +1,86 @@
+// The PDF copy of the facsimile copies order: one A4 page of text cells.
+#include "forms/closing/facsimile.h"
+#include "forms/closing/closing_pdf.h"
+#include "forms/common/documents.h"
+#include "forms/common/file_keys.h"
+#include "forms/common/postal_address.h"
+#include "pdf/qelPDF.h"
+#include "platform/paths.h"
+#include "ui/application.h"
+
+namespace forms {
+
+namespace {
+constexpr int Arial = 0;
+constexpr int Regular = 0, Bold = 2;
+constexpr double CellH = 40;
+}  // namespace
+
+std::string facsimile::PdfPath(const std::string& folder) const {
+    // The first four parts of the key: neither frequency nor circulation.
+    return platform::join(folder, common::whiteKey(lblCertNum.caption(), lblAuditPeriod.caption(),
+                                                   lblEdition.caption()) +
+                                      platform::keyPart(lblPrintingCentre.caption()) + "facsimileorderYellow.pdf");
+}
+
+void facsimile::createPDF() {
+    const std::string file = PdfPath(common::outputFolder(app()));
+    closing::writePdf(app(), file, [&](qelPDF& pdf) {
+        pdf.PDFSetFont(Arial, 10, Bold);
+        pdf.PDFSetTextColor(0);
+        pdf.PDFSetAlignement(1);
+        const double pw = pdf.PDFGetPageWidth();
+        auto font = [&](int size, int style) { pdf.PDFSetFont(Arial, static_cast<std::int16_t>(size), style); };
+        auto cell = [&](const std::string& text, double x, double y, double w = 0) {
+            pdf.PDFCell(text, x, y, w == 0 ? pw - 30 : w, CellH);
+        };
+
+        font(10, Bold);
+        pdf.PDFSetAlignement(0);
+        cell("Facsimile Copies Order Form", 15, 10);
+        pdf.PDFSetAlignement(1);
+        font(10, Regular);
+        cell("For period ", 205, 30, pw - 70);
+        font(10, Bold);
+        cell(lblAuditPeriod.caption(), 320, 30);
+        font(10, Regular);
+        cell("Certificate Number", 205, 57);
+        cell(":", 275, 57);
+        font(10, Bold);
+        cell(lblCertNum.caption(), 300, 57);
+        font(9, Regular);
+        cell("Velmora", 15, 72);
+        cell(common::PostalAddressLines[0], 15, 82);
+        cell(common::PostalAddressLines[1], 15, 92);
+        cell(common::PostalAddressLines[2], 15, 102);
+        font(10, Regular);
+        cell("Kindly supply us facsimile copies in respect of " + pubName.text() + " as under:", 15, 122);
+        cell("No. of Copies", 125, 142);
+        const struct {
+            double y, colon, value;
+            const char* caption;
+            const std::string& text;
+        } rows[] = {
+            {162, 120, 130, "VLM Certificate (Yellow)", yCop.text()},
+            {177, 120, 130, "VLM Certificate (White)", wCop.text()},
+            {197, 100, 115, "Name", repName.text()},
+            {212, 100, 115, "Designation", repDesig.text()},
+            {227, 100, 115, "Address", repAddr1.text()},
+            {242, 0, 115, "", repAddr2.text()},
+            {257, 100, 115, "Phone Number", telno.text()},
+            {272, 100, 115, "Fax Number", faxno.text()},
+            {287, 100, 115, "Email", email.text()},
+        };
+        for (const auto& r : rows) {
+            cell(r.caption, 15, r.y);
+            if (r.colon != 0) cell(":", r.colon, r.y);
+            cell(r.text, r.value, r.y);
+        }
+        font(10, Bold);
+        cell("Signed __________________________(Publisher / Authorised Signatory)", 215, 317);
+        cell("On Behalf of________________________", 215, 337);
+    });
+    app().msgBox("Print file saved as " + file);
+}
+
+}  // namespace forms

@@ -1,0 +1,16 @@
+#include "forms/closing/register.h"
+
+#include "forms/closing/facsimile.h"
+#include "forms/closing/frmYellow2.h"
+#include "forms/closing/frmYellow3.h"
+#include "ui/application.h"
+
+namespace forms {
+
+void registerClosingForms(ui::Application& app) {
+    app.registerForm<facsimile>("facsimile");
+    app.registerForm<frmYellow2>("frmYellow2");
+    app.registerForm<frmYellow3>("frmYellow3");
+}
+
+}  // namespace forms

@@ -1,0 +1,395 @@
+// The periodical's certificate: loading, activation (the guard, the header and
+// particulars, the half-year months, the restore of the saved set once per
+// opening, the remembered auditor, the captions for magazines), closing with
+// its save, partial save, clear all, scrolling and the progress step.
+#include "forms/yellow/frmYellow.h"
+
+#include <algorithm>
+
+#include "core/clsCtrlAction.h"
+#include "core/clsFileTransaction.h"
+#include "core/lookup.h"
+#include "core/text.h"
+#include "forms/common/file_keys.h"
+#include "forms/common/handover.h"
+#include "platform/paths.h"
+#include "ui/application.h"
+
+namespace forms {
+
+namespace {
+
+template <class T>
+std::vector<T*> arrayOf(const ui::Form& f, const char* name) {
+    return f.array<T>(name);
+}
+
+}  // namespace
+
+frmYellow::frmYellow(ui::Application& app)
+    : ui::Form(app, "frmYellow"),
+      planBuilt_(buildPlan()),
+      txtForCertNum(control<ui::Label>("txtForCertNum")),
+      txtEdition(control<ui::Label>("txtEdition")),
+      lblCirculationSel(control<ui::Label>("lblCirculationSel")),
+      lblSubFrequency(control<ui::Label>("lblSubFrequency")),
+      txtPathToIE(control<ui::TextBox>("txtPathToIE")),
+      lblCertNum(control<ui::Label>("lblCertNum")),
+      lblAuditPeriod(control<ui::Label>("lblAuditPeriod")),
+      lblEdition(control<ui::Label>("lblEdition")),
+      lblPrintingCentre(control<ui::Label>("lblPrintingCentre")),
+      lblFreq(control<ui::Label>("lblFreq")),
+      lblPublicationName(control<ui::Label>("lblPublicationName")),
+      txtProprietorName(control<ui::TextBox>("txtProprietorName")),
+      txtAddress(control<ui::TextBox>("txtAddress")),
+      txtEstablished(control<ui::TextBox>("txtEstablished")),
+      lblLanguage(control<ui::Label>("lblLanguage")),
+      txtPrice(control<ui::TextBox>("txtPrice")),
+      lblPublishedFrom(control<ui::Label>("lblPublishedFrom")),
+      lblPrintedAt(control<ui::Label>("lblPrintedAt")),
+      txtAreaPrintedAt(control<ui::TextBox>("txtAreaPrintedAt")),
+      txtAreaPrintedAt1(control<ui::TextBox>("txtAreaPrintedAt1")),
+      cmbPrinterName(control<ui::ComboBox>("cmbPrinterName")),
+      txtPrinterAdd(control<ui::Label>("txtPrinterAdd")),
+      lblAddAud(control<ui::Label>("lblAddAud")),
+      lblCityAud(control<ui::Label>("lblCityAud")),
+      txtPublRemark(control<ui::TextBox>("txtPublRemark")),
+      txtCycle1(arrayOf<ui::TextBox>(*this, "txtCycle1")),
+      txtCycle2(arrayOf<ui::TextBox>(*this, "txtCycle2")),
+      txtNumPubDays1(arrayOf<ui::TextBox>(*this, "txtNumPubDays1")),
+      txtNumPubDays2(arrayOf<ui::TextBox>(*this, "txtNumPubDays2")),
+      txtAvgNetPdSales(arrayOf<ui::TextBox>(*this, "txtAvgNetPdSales")),
+      txtAvgNetPdSales2(arrayOf<ui::TextBox>(*this, "txtAvgNetPdSales2")),
+      lblNetMonth1(arrayOf<ui::Label>(*this, "lblNetMonth1")),
+      lblNetMonth2(arrayOf<ui::Label>(*this, "lblNetMonth2")),
+      cmdCalcAvgPeriod(control<ui::CommandButton>("cmdCalcAvgPeriod")),
+      txtAvgforPeriod(control<ui::Label>("txtAvgforPeriod")),
+      txtDirectSub(control<ui::TextBox>("txtDirectSub")),
+      txtSubThruAgents(control<ui::TextBox>("txtSubThruAgents")),
+      txtCommision(control<ui::TextBox>("txtCommision")),
+      cmdAdd(control<ui::CommandButton>("cmdAdd")),
+      cmdDelete(control<ui::CommandButton>("cmdDelete")),
+      MSFlexGrid1(control<ui::Grid>("MSFlexGrid1")),
+      txtTotSubCopy(control<ui::Label>("txtTotSubCopy")),
+      txtJointDirectSub(control<ui::TextBox>("txtJointDirectSub")),
+      txtJointSubThruAgents(control<ui::TextBox>("txtJointSubThruAgents")),
+      txtJointCommission(control<ui::TextBox>("txtJointCommission")),
+      cmdJointAdd(control<ui::CommandButton>("cmdJointAdd")),
+      cmdJointDelete(control<ui::CommandButton>("cmdJointDelete")),
+      MSFlexGrid3(control<ui::Grid>("MSFlexGrid3")),
+      txtTotJointSubCopy(control<ui::Label>("txtTotJointSubCopy")),
+      txtInstDirectSub(control<ui::TextBox>("txtInstDirectSub")),
+      txtInstSubThruAgents(control<ui::TextBox>("txtInstSubThruAgents")),
+      txtInstCommission(control<ui::TextBox>("txtInstCommission")),
+      cmdInstAdd(control<ui::CommandButton>("cmdInstAdd")),
+      cmdInstDelete(control<ui::CommandButton>("cmdInstDelete")),
+      MSFlexGrid6(control<ui::Grid>("MSFlexGrid6")),
+      txtTotInstSubCopy(control<ui::Label>("txtTotInstSubCopy")),
+      MSFlexGrid4(control<ui::Grid>("MSFlexGrid4")),
+      txtNumOfAgCopies(control<ui::TextBox>("txtNumOfAgCopies")),
+      txtSalesPerc(control<ui::TextBox>("txtSalesPerc")),
+      cmdAddSalesAg(control<ui::CommandButton>("cmdAddSalesAg")),
+      cmdDelAg(control<ui::CommandButton>("cmdDelAg")),
+      MSFlexGrid2(control<ui::Grid>("MSFlexGrid2")),
+      txtTotSalesThruAgents(control<ui::Label>("txtTotSalesThruAgents")),
+      MSFlexGrid5(control<ui::Grid>("MSFlexGrid5")),
+      txtTotComboSalesThruAgents(control<ui::TextBox>("txtTotComboSalesThruAgents")),
+      txtAvgTradeTerms(control<ui::Label>("txtAvgTradeTerms")),
+      cmdCalculate(control<ui::CommandButton>("cmdCalculate")),
+      MSFlexGrid12(control<ui::Grid>("MSFlexGrid12")),
+      lblIS(control<ui::Label>("lblIS")),
+      lblISTotal(control<ui::Label>("lblISTotal")),
+      txtISTotal(control<ui::Label>("txtISTotal")),
+      txtSingleCopySub(control<ui::TextBox>("txtSingleCopySub")),
+      txtJointSubCopy(control<ui::TextBox>("txtJointSubCopy")),
+      txtInsSub(control<ui::TextBox>("txtInsSub")),
+      txtSingleCopySales(control<ui::TextBox>("txtSingleCopySales")),
+      txtComboSaleCopies(control<ui::TextBox>("txtComboSaleCopies")),
+      txtInsSaleCopies(control<ui::TextBox>("txtInsSaleCopies")),
+      txtISNetTotal(control<ui::Label>("txtISNetTotal")),
+      lblISNetPaid(control<ui::Label>("lblISNetPaid")),
+      txtTradeTermsAvgNo(control<ui::TextBox>("txtTradeTermsAvgNo")),
+      chkResponsibilityStatement(control<ui::CheckBox>("chkResponsibilityStatement")),
+      cmdPartialSave(control<ui::CommandButton>("cmdPartialSave")),
+      cmdSubmit(control<ui::CommandButton>("cmdSubmit")),
+      cmdClearAll(control<ui::CommandButton>("cmdClearAll")),
+      Picture1(control<ui::PictureBox>("Picture1")),
+      Command1(control<ui::CommandButton>("Command1")),
+      Command2(control<ui::CommandButton>("Command2")),
+      Command3(control<ui::CommandButton>("Command3")),
+      Command4(control<ui::CommandButton>("Command4")),
+      logoImg(control<ui::Image>("logoImg")),
+      lblMesg(control<ui::Label>("lblMesg")),
+      ProgressBar1(control<ui::ProgressBar>("ProgressBar1")),
+      Timer1(control<ui::Timer>("Timer1")) {
+    setCaption("Yellow Form");
+    setBackColor(ui::colors::LightYellow);
+    setWindowState(ui::WindowState::Maximized);
+    setKeyPreview(true);
+    move(0, 0, 10200, 11000);
+
+    Load = [this] { Form_Load(); };
+    Activate = [this] { Form_Activate(); };
+    Unload = [this](bool& cancel) { Form_Unload(cancel); };
+    KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
+
+    cmdPartialSave.Click = [this] { cmdPartialSave_Click(); };
+    cmdClearAll.Click = [this] { cmdClearAll_Click(); };
+    Command1.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 38, 1, 500); };
+    Command2.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 40, 1, -55000); };
+    Command3.Click = [this] { core::clsCtrlAction(this->app()).HScroll(*this, 38, 1, 500); };
+    Command4.Click = [this] { core::clsCtrlAction(this->app()).HScroll(*this, 40, 1, 800); };
+    Timer1.TimerEvent = [this] { Timer1_Timer(); };
+
+    // Items 9 and 11A.
+    cmdAdd.Click = [this] { addLine(Section::A9); };
+    cmdJointAdd.Click = [this] { addLine(Section::B9); };
+    cmdInstAdd.Click = [this] { addLine(Section::C9); };
+    cmdAddSalesAg.Click = [this] { addLine(Section::A11); };
+    cmdDelete.Click = [this] { deleteLine(Section::A9); };
+    cmdJointDelete.Click = [this] { deleteLine(Section::B9); };
+    cmdInstDelete.Click = [this] { deleteLine(Section::C9); };
+    cmdDelAg.Click = [this] { deleteLine(Section::A11); };
+    txtDirectSub.LostFocus = [this] { directSubLeft(txtDirectSub, Section::A9); };
+    txtInstDirectSub.LostFocus = [this] { directSubLeft(txtInstDirectSub, Section::C9); };
+
+    // Items 7 and 8.
+    for (int half = 1; half <= 2; ++half) {
+        auto& days = half == 1 ? txtNumPubDays1 : txtNumPubDays2;
+        for (int i = 0; i < static_cast<int>(days.size()); ++i) {
+            ui::TextBox* box = days[static_cast<size_t>(i)];
+            box->GotFocus = [this, box] { daysGotFocus(*box); };
+            box->LostFocus = [this, half, i] { daysLostFocus(half, i); };
+        }
+    }
+
+    // Item 11C and the trade terms.
+    cmdCalculate.Click = [this] { CalcAvgTradeTerms(); };
+    txtCommision.LostFocus = [this] { capTradeTerm(txtCommision); };
+    txtSalesPerc.LostFocus = [this] { capTradeTerm(txtSalesPerc); };
+    txtSubThruAgents.LostFocus = [this] { core::clsCtrlAction(this->app()).CheckTextBoxVal(txtSubThruAgents); };
+    txtTradeTermsAvgNo.GotFocus = [this] { txtTradeTermsAvgNo_GotFocus(); };
+    txtTradeTermsAvgNo.LostFocus = [this] { txtTradeTermsAvgNo_LostFocus(); };
+
+    // Every change the member makes counts, so closing asks: what is typed into
+    // a box, the auditor chosen, the check box. The form's own fills do not.
+    for (ui::Control* c : controls()) {
+        if (auto* box = dynamic_cast<ui::TextBox*>(c))
+            box->Change = [this, box] {
+                if (box->hasFocus()) markChanged();
+            };
+    }
+    cmbPrinterName.Click = [this] { markChanged(); };
+    chkResponsibilityStatement.Click = [this] { markChanged(); };
+}
+
+std::string frmYellow::FileKey() const {
+    return common::yellowKey(lblCertNum.caption(), lblAuditPeriod.caption(), lblEdition.caption(),
+                             lblPrintingCentre.caption(), lblFreq.caption(), lblCirculationSel.caption());
+}
+
+std::string frmYellow::PartialSaveBase() const { return app().inputFolder() + FileKey() + "frmYellow"; }
+
+void frmYellow::Form_Load() {
+    const OwnWrites own(*this);
+    for (ui::Grid* g : {&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3, &MSFlexGrid5, &MSFlexGrid6}) {
+        g->setTextMatrix(0, 0, "Copies");
+        g->setTextMatrix(0, 1, "Commission");
+        g->setColWidth(0, 2000);
+        g->setColWidth(1, 1500);
+    }
+    MSFlexGrid4.setTextMatrix(0, 0, "Along With");
+    MSFlexGrid4.setColWidth(0, 2800);
+    MSFlexGrid4.setTextMatrix(0, 1, "Average Copies");
+    MSFlexGrid4.setColWidth(1, 1500);
+    MSFlexGrid12.setTextMatrix(0, 0, "Along With");
+    MSFlexGrid12.setColWidth(0, 2500);
+    MSFlexGrid12.setTextMatrix(0, 1, "Average Copies");
+    MSFlexGrid12.setColWidth(1, 1500);
+    MSFlexGrid12.setTextMatrix(0, 2, "Combo Price");
+    MSFlexGrid12.setColWidth(2, 1500);
+    txtTotSubCopy.setCaption("0");
+    txtTotSalesThruAgents.setCaption("0");
+
+    // The logo stands in the heading panel, 200 twips below the panel's own top.
+    auto& heading = control<ui::Frame>("Frame1", 0);
+    logoImg.setContainer(&heading);
+    logoImg.setLeft(heading.designLeft());
+    logoImg.setTop(heading.designTop() + 200);
+    logoImg.setPicture(platform::join(app().inputFolder(), "vlmlogo1.gif"));
+
+    // The approved auditors, "Company - City", after the prompt.
+    {
+        core::clsFileTransaction ft(app());
+        const std::string file = app().inputFolder() + "apraudit.txt";
+        const auto companies = ft.fillarray(file, "Company", "#");
+        const auto cities = ft.fillarray(file, "City", "#");
+        cmbPrinterName.addItem("Select an Auditor");
+        for (size_t r = 1; r + 1 < companies.size(); ++r) cmbPrinterName.addItem(companies[r] + " - " + cities[r]);
+        int chosen = 0;
+        if (!lblAddAud.caption().empty())
+            for (size_t r = 1; r + 1 < companies.size(); ++r)
+                if (core::equalsNoCase(companies[r], lblAddAud.caption()) &&
+                    core::equalsNoCase(cities[r], lblCityAud.caption()))
+                    chosen = static_cast<int>(r);
+        cmbPrinterName.setListIndex(chosen);
+    }
+    txtCycle1[6]->setText("0");
+    intFormChanged_ = 0;
+}
+
+void frmYellow::Form_Activate() {
+    if (txtForCertNum.caption().empty()) {
+        // Opened without the launcher: the member goes through the certificate dialog.
+        ui::Form* dialog = app().formByName("frmAcceptVals");
+        if (dialog) common::handOver(*dialog, "txtFormToCall", "frmYellow");
+        unload();
+        if (dialog) dialog->show();
+        return;
+    }
+    const OwnWrites own(*this);
+
+    lblCertNum.setCaption(txtForCertNum.caption());
+    lblEdition.setCaption(txtEdition.caption());
+    lblAuditPeriod.setCaption(core::fieldOfRow(app(), app().inputFolder() + "volume.txt", "description", core::LastRow));
+    // A return is opened when the form first shows it or when the launcher hands
+    // over another one: only then are the particulars read and the saved set
+    // restored, never over what the member typed since.
+    const std::string base = PartialSaveBase();
+    const bool opening = base != openedBase_;
+    if (opening) fillFromMemberList();
+    lblPublishedFrom.setCaption(lblEdition.caption());
+    lblPrintedAt.setCaption(lblPrintingCentre.caption());
+    setHalfYearMonths();
+    if (opening) {
+        openedBase_ = base;
+        core::clsFileTransaction ft(app());
+        if (ft.FileExists(base + "Labels.txt")) {
+            // The browser path and the magazine mark are the launcher's of this
+            // opening, not those of the day the set was saved.
+            const std::string browser = txtPathToIE.text(), magazine = lblSubFrequency.caption();
+            ft.RetrievePartialSave(*this, base);
+            txtPathToIE.setText(browser);
+            lblSubFrequency.setCaption(magazine);
+        }
+        selectRememberedAuditor();
+        intFormChanged_ = 0;
+    }
+    setMagazineCaptions();
+}
+
+void frmYellow::fillFromMemberList() {
+    const std::string file = app().inputFolder() + "validmem.txt";
+    const std::int32_t row = core::findRow(app(), file, "CertNo", txtForCertNum.caption());
+    if (row == 0) return;  // not a member: nothing to fill in
+    const auto fields = core::fieldsOfRow(app(), file, {"PubName", "Estd", "Proprietor", "Address", "Language"}, row);
+    const core::clsCtrlAction ctrl(app());
+    lblPublicationName.setCaption(fields[0]);
+    txtEstablished.setText(fields[1]);
+    txtProprietorName.setText(ctrl.ReplaceStr(fields[2], "_", ","));
+    txtAddress.setText(ctrl.ReplaceStr(fields[3], "_", ","));
+    lblLanguage.setCaption(fields[4]);
+}
+
+void frmYellow::setHalfYearMonths() {
+    auto setHalf = [](std::vector<ui::TextBox*>& sales, std::vector<ui::TextBox*>& days,
+                      std::vector<ui::TextBox*>& averages, bool enabled) {
+        for (auto* v : {&sales, &days, &averages})
+            for (ui::TextBox* box : *v) box->setEnabled(enabled);
+    };
+    if (lblFreq.caption() == "Annual") {
+        setHalf(txtCycle1, txtNumPubDays1, txtAvgNetPdSales, true);
+        setHalf(txtCycle2, txtNumPubDays2, txtAvgNetPdSales2, true);
+    } else if (core::equalsNoCase(lblAuditPeriod.caption().substr(0, 3), "Jul")) {
+        setHalf(txtCycle1, txtNumPubDays1, txtAvgNetPdSales, false);
+    } else if (core::equalsNoCase(lblAuditPeriod.caption().substr(0, 3), "Jan")) {
+        setHalf(txtCycle2, txtNumPubDays2, txtAvgNetPdSales2, false);
+    }
+}
+
+void frmYellow::selectRememberedAuditor() {
+    if (lblAddAud.caption().empty()) return;
+    int chosen = 0;
+    for (int i = 1; i < cmbPrinterName.listCount(); ++i) {
+        const auto parts = core::split(cmbPrinterName.list(i), " - ");
+        if (parts.size() >= 2 && core::equalsNoCase(parts[0], lblAddAud.caption()) &&
+            core::equalsNoCase(parts[1], lblCityAud.caption())) {
+            chosen = i;
+            break;
+        }
+    }
+    cmbPrinterName.setListIndex(chosen);
+}
+
+void frmYellow::setMagazineCaptions() {
+    const bool magazine = core::trimRightSpaces(lblSubFrequency.caption()) == "MAZ";
+    const std::string upTo = magazine ? "25" : "10";
+    lblIS.setCaption("13. INSTITUTIONAL SALES : Copies (Upto " + upTo +
+                     "% of Net Paid Sales) distributed to organisations not connected with newspaper distributionn "
+                     "trade, at Trade Terms not exceeding the maximum rate prescribed for distributing trade.");
+    lblISTotal.setCaption("Total Institutional Sales (Upto " + std::string(magazine ? "20" : "10") +
+                          "% of Net Paid Sales) (12a+12b+12c..+12f) ");
+    lblISNetPaid.setCaption("16. Institutional Sales (above " + upTo + "% of Net Paid Sales)");
+}
+
+void frmYellow::Form_Unload(bool& cancel) {
+    if (intFormChanged_ != 1) return;
+    if (app().msgBox("Do you want to save the form", ui::Buttons::YesNo, ui::Icon::None, std::string("Save")) !=
+        ui::Answer::Yes)
+        return;
+    try {
+        core::clsFileTransaction(app()).DoPartialSave(*this, PartialSaveBase());
+    } catch (const core::SaveFailed&) {
+        // The box has been shown; the work stays on the screen rather than being lost.
+        cancel = true;
+        return;
+    }
+    app().msgBox("Partial Save completed", ui::Buttons::OK, ui::Icon::Information, std::string("Partial save"));
+    intFormChanged_ = 0;
+}
+
+void frmYellow::Form_KeyDown(int& keyCode, int shift) {
+    if (shift != ui::keys::ShiftMask) return;
+    if (keyCode == 85) core::clsCtrlAction(app()).Scroll(*this, 38, 1, -3500);
+    else if (keyCode == 68) core::clsCtrlAction(app()).Scroll(*this, 40, 1, -3500);
+}
+
+void frmYellow::cmdPartialSave_Click() {
+    if (app().msgBox("Do You really want to save the form partially?", ui::Buttons::OKCancel, ui::Icon::None,
+                     std::string("Partial Save")) == ui::Answer::Cancel)
+        return;
+    CalcAvgTradeTerms();
+    try {
+        core::clsFileTransaction(app()).DoPartialSave(*this, PartialSaveBase());
+    } catch (const core::SaveFailed&) {
+        return;  // reported; no success message, and the form stays unsaved
+    }
+    app().msgBox("Partial Save completed", ui::Buttons::OK, ui::Icon::Information, std::string("Partial save"));
+    intFormChanged_ = 0;
+}
+
+void frmYellow::cmdClearAll_Click() {
+    if (app().msgBox("All the records will be deleted permanently.\r\n"
+                     "Do you still want to delete all the records permanently?\r\n"
+                     "After deletion the form would be closed for updating the system",
+                     ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Delete")) != ui::Answer::Yes)
+        return;
+    if (core::clsFileTransaction(app()).ClearAll(PartialSaveBase())) {
+        app().msgBox("All the records were deleted permanently", ui::Buttons::OK, ui::Icon::Information,
+                     std::string("Records Deleted"));
+        intFormChanged_ = 0;
+        unload();
+    } else {
+        app().msgBox("There was some problem in deleting the records please report the error!!!", ui::Buttons::OK,
+                     ui::Icon::Information, std::string("Records Deleted"));
+    }
+}
+
+void frmYellow::Timer1_Timer() {
+    // The bar never goes past its maximum.
+    ProgressBar1.setValue(std::min(ProgressBar1.value() + 10, ProgressBar1.max()));
+    if (ProgressBar1.value() == 50) ProgressBar1.setValue(std::min(ProgressBar1.value() + 50, ProgressBar1.max()));
+    if (ProgressBar1.max() <= ProgressBar1.value()) Timer1.setEnabled(false);
+}
+
+}  // namespace forms

@@ -1,0 +1,100 @@
+// Items 6 to 8: the publishing days of each month with their cap, the
+// half-year totals, the monthly averages and the average for the period.
+#include "core/numbers.h"
+#include "forms/yellow/frmYellow.h"
+#include "platform/clock.h"
+#include "platform/datetime.h"
+#include "ui/application.h"
+
+namespace forms {
+
+namespace {
+
+// The days of the month of a days box (half 1 is January to June, half 2 July
+// to December) in the year of today's date.
+int daysOfMonth(int half, int index) {
+    return platform::daysInMonth(platform::now().year, (half == 1 ? 1 : 7) + index);
+}
+
+double sumOfMonths(const std::vector<ui::TextBox*>& boxes) {
+    double sum = 0;
+    for (size_t i = 0; i < 6; ++i) sum += core::valueOf(boxes[i]->text());
+    return sum;
+}
+
+}  // namespace
+
+std::string frmYellow::RoundHalfUp(const std::string& s) {
+    const auto point = s.find('.');
+    if (point == std::string::npos) return s;
+    const std::string next = s.substr(point + 1, 1);
+    if (core::valueOf(next) >= 5) return core::plainNumber(core::valueOf(s.substr(0, point + 1)) + 1);
+    return s.substr(0, point);
+}
+
+bool frmYellow::CalcAverages() {
+    for (auto* boxes : {&txtCycle1, &txtCycle2, &txtNumPubDays1, &txtNumPubDays2})
+        (*boxes)[6]->setText(core::plainNumber(sumOfMonths(*boxes)));
+    // A month without publishing days shows no average, not one left from before.
+    auto months = [](std::vector<ui::TextBox*>& sales, std::vector<ui::TextBox*>& days,
+                     std::vector<ui::TextBox*>& averages) {
+        for (size_t i = 0; i < 6; ++i) {
+            const double d = core::valueOf(days[i]->text());
+            averages[i]->setText(d > 0 ? RoundHalfUp(core::plainNumber(core::valueOf(sales[i]->text()) / d)) : "0");
+        }
+    };
+    months(txtCycle1, txtNumPubDays1, txtAvgNetPdSales);
+    months(txtCycle2, txtNumPubDays2, txtAvgNetPdSales2);
+    const double sales = core::valueOf(txtCycle2[6]->text()) + core::valueOf(txtCycle1[6]->text());
+    const double days = core::valueOf(txtNumPubDays2[6]->text()) + core::valueOf(txtNumPubDays1[6]->text());
+    txtAvgforPeriod.setCaption(sales != 0 && days != 0 ? RoundHalfUp(core::plainNumber(sales / days)) : "0");
+    return true;
+}
+
+void frmYellow::daysGotFocus(ui::TextBox& box) {
+    const OwnWrites own(*this);
+    if (core::valueOf(box.text()) == 0) box.setText("");
+}
+
+void frmYellow::daysLostFocus(int half, int index) {
+    auto& days = half == 1 ? txtNumPubDays1 : txtNumPubDays2;
+    auto& sales = half == 1 ? txtCycle1 : txtCycle2;
+    ui::TextBox& box = *days[static_cast<size_t>(index)];
+    const OwnWrites own(*this);
+    // A half-year total (open on an annual return) is recomputed, whatever was typed there.
+    if (index == 6) {
+        CalcAverages();
+        return;
+    }
+    if (core::valueOf(box.text()) > daysOfMonth(half, index)) {
+        app().msgBox("Number of publishing days cannot be greater than the number of days in the month");
+        box.setText("");
+        box.setFocus();
+        return;
+    }
+    if (core::valueOf(sales[static_cast<size_t>(index)]->text()) == 0) box.setText("0");
+    if (core::valueOf(box.text()) == 0) box.setText("0");
+    if (half == 1) CheckPubDaysFirstHalf(index);
+    else CheckPubDaysSecondHalf(index);
+    CalcAverages();
+}
+
+void frmYellow::CheckPubDaysFirstHalf(int index) { checkPubDays(1, index); }
+void frmYellow::CheckPubDaysSecondHalf(int index) { checkPubDays(2, index); }
+
+void frmYellow::checkPubDays(int half, int index) {
+    const auto i = static_cast<size_t>(index);
+    ui::TextBox& box = *(half == 1 ? txtNumPubDays1 : txtNumPubDays2)[i];
+    const double monthSales = core::valueOf((half == 1 ? txtCycle1 : txtCycle2)[i]->text());
+    const double value = core::valueOf(box.text());
+    if (value != 0 && !core::isNumeric(box.text())) {
+        app().msgBox("Please enter numeric value for publishing days");
+        box.setText("");
+    } else if (value == 0 && monthSales > 0) {
+        app().msgBox("Please enter days for " + (half == 1 ? lblNetMonth1 : lblNetMonth2)[i]->caption());
+    } else if (value == 0) {
+        box.setText("0");
+    }
+}
+
+}  // namespace forms

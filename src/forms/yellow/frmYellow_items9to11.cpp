@@ -1,0 +1,178 @@
+// Items 9A, 9B, 9C and 11A: a line of copies at a commission added to or
+// deleted from the section's grid, the section totals, the 5 % limit of the
+// institutional copies against the period average, and the summary of item 14.
+#include <cmath>
+
+#include "core/clsCtrlAction.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "forms/yellow/frmYellow.h"
+#include "ui/application.h"
+#include "ui/error.h"
+
+namespace forms {
+
+namespace {
+
+const char* const kFivePercent = "Institutional Sales must be upto 5% of Total Net Paid Sales";
+
+bool isNilWord(const std::string& t) { return t == "Nil" || t == "NIL" || t == "nil"; }
+
+// The whole number nearest to the value, a half going to the even neighbour.
+double nearestEven(double v) { return std::nearbyint(v); }
+
+}  // namespace
+
+frmYellow::SectionControls frmYellow::section(Section s) {
+    switch (s) {
+        case Section::A9: return {&txtDirectSub, txtSubThruAgents, txtCommision, MSFlexGrid1, txtTotSubCopy};
+        case Section::B9:
+            return {&txtJointDirectSub, txtJointSubThruAgents, txtJointCommission, MSFlexGrid3, txtTotJointSubCopy};
+        case Section::C9:
+            return {&txtInstDirectSub, txtInstSubThruAgents, txtInstCommission, MSFlexGrid6, txtTotInstSubCopy};
+        case Section::A11: break;
+    }
+    return {nullptr, txtNumOfAgCopies, txtSalesPerc, MSFlexGrid2, txtTotSalesThruAgents};
+}
+
+bool frmYellow::GridHasRows(const ui::Grid& grid) { return core::clsCtrlAction(app()).CheckGrid(grid); }
+
+void frmYellow::endSteps(Section s) {
+    if (s == Section::A9) CalcSingleSubTotal();
+    else if (s == Section::B9) CalcJointSubTotal();
+    else if (s == Section::C9) CalcInstSubTotal();
+    RefreshSummary();
+}
+
+void frmYellow::addLine(Section s) {
+    SectionControls c = section(s);
+    core::clsCtrlAction ctrl(app());
+    // 9B and 9C test the sign of their direct copies, 9A and 11A that of the copies.
+    ui::TextBox& tested = (s == Section::B9 || s == Section::C9) ? *c.direct : c.copies;
+    if (core::valueOf(tested.text()) < 0) {
+        app().msgBox("Please enter positive values", ui::Buttons::OK, ui::Icon::Information,
+                     std::string("Positive Values"));
+        return endSteps(s);
+    }
+    if (!ctrl.CheckTextBoxVal(c.copies)) return endSteps(s);
+    if (!ctrl.CheckTextBoxValWithOpts(c.percentage, true, false, true, true)) return endSteps(s);
+    const std::string percentage = c.percentage.text();
+    const bool numeric = core::isNumeric(percentage);
+    if (!numeric && !core::equalsNoCase(percentage, "nil")) {
+        app().msgBox("Please enter only numeric values or Nil/nil", ui::Buttons::OK, ui::Icon::Information,
+                     std::string("Invalid entry"));
+        c.percentage.setText("");
+        c.percentage.setFocus();
+        return;
+    }
+    const std::string copies = c.copies.text();
+    const double value = core::valueOf(copies);
+    if (s == Section::C9) {
+        c.total.setCaption(core::plainNumber(core::valueOf(c.total.caption()) + value));
+        if (core::valueOf(c.total.caption()) > 0.05 * core::valueOf(txtAvgforPeriod.caption())) {
+            app().msgBox(kFivePercent);
+            c.total.setCaption(core::plainNumber(core::valueOf(c.total.caption()) - value));
+            c.copies.setFocus();
+            return endSteps(s);
+        }
+    }
+    ui::Grid& g = c.grid;
+    g.setRows(g.rows() + 1);
+    g.setRow(g.rows() - 2);
+    g.setCol(0);
+    g.setText(copies);
+    g.setCol(1);
+    g.setText(s == Section::A11 && isNilWord(percentage) ? "0" : percentage);
+    if (!numeric) g.setColAlignment(1, ui::Align::Right);
+    if (s == Section::A11) c.total.setCaption(core::plainNumber(core::valueOf(c.total.caption()) + value));
+    markChanged();
+    c.copies.setText("");
+    c.percentage.setText("");
+    c.copies.setFocus();
+    endSteps(s);
+}
+
+void frmYellow::deleteLine(Section s) {
+    SectionControls c = section(s);
+    ui::Grid& g = c.grid;
+    try {
+        if (!GridHasRows(g)) {
+            app().msgBox("Please Enter a Row", ui::Buttons::OK, ui::Icon::Critical, std::string("Empty Grid"));
+        } else {
+            if (g.rows() <= 2) return;
+            auto selectARow = [this] {
+                app().msgBox("Please select a Row", ui::Buttons::OK, ui::Icon::Critical, std::string("Select a Row"));
+            };
+            if (s != Section::A11 && g.text().empty()) return selectARow();
+            g.setCol(0);
+            const std::string copies = g.text();
+            if (app().msgBox("Do you want to delete value for " + copies + " Copies?", ui::Buttons::YesNo,
+                             ui::Icon::None, std::string("Confirm Delete")) == ui::Answer::Yes) {
+                if (s == Section::A11 && copies.empty()) return selectARow();
+                if (s == Section::A11 || s == Section::C9)
+                    c.total.setCaption(core::plainNumber(core::valueOf(c.total.caption()) - core::valueOf(copies)));
+                g.removeItem(g.row());
+                markChanged();
+            }
+        }
+    } catch (const ui::ControlError& e) {
+        if (e.number() == 30015)
+            app().msgBox("You cannot delete a fixed row", ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        else
+            app().msgBox(e.description(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        return;
+    }
+    // 9C keeps the total lowered above; 11A is a running total.
+    if (s == Section::A9) CalcSingleSubTotal();
+    else if (s == Section::B9) CalcJointSubTotal();
+    RefreshSummary();
+}
+
+void frmYellow::sectionTotal(ui::TextBox& direct, ui::Grid& grid, ui::Label& total) {
+    double sum = nearestEven(core::valueOf(direct.text()));
+    for (int r = 1; r <= grid.rows() - 2; ++r) {
+        grid.setRow(r);
+        grid.setCol(0);
+        sum = nearestEven(sum + core::valueOf(grid.text()));
+    }
+    total.setCaption(core::plainNumber(sum));
+}
+
+void frmYellow::CalcSingleSubTotal() {
+    sectionTotal(txtDirectSub, MSFlexGrid1, txtTotSubCopy);
+    RefreshSummary();
+}
+
+void frmYellow::CalcJointSubTotal() {
+    sectionTotal(txtJointDirectSub, MSFlexGrid3, txtTotJointSubCopy);
+    RefreshSummary();
+}
+
+void frmYellow::CalcInstSubTotal() {
+    sectionTotal(txtInstDirectSub, MSFlexGrid6, txtTotInstSubCopy);
+    if (core::valueOf(txtTotInstSubCopy.caption()) > 0.05 * core::valueOf(txtAvgforPeriod.caption())) {
+        app().msgBox(kFivePercent);
+        txtInstDirectSub.setFocus();
+    }
+    RefreshSummary();
+}
+
+void frmYellow::RefreshSummary() {
+    txtSingleCopySub.setText(txtTotSubCopy.caption());
+    txtJointSubCopy.setText(txtTotJointSubCopy.caption());
+    txtInsSub.setText(txtTotInstSubCopy.caption());
+    txtSingleCopySales.setText(txtTotSalesThruAgents.caption());
+    txtComboSaleCopies.setText(txtTotComboSalesThruAgents.text());
+    double sum = 0;
+    for (const ui::TextBox* box :
+         {&txtSingleCopySub, &txtJointSubCopy, &txtInsSub, &txtSingleCopySales, &txtComboSaleCopies, &txtInsSaleCopies})
+        sum += core::valueOf(box->text());
+    txtISNetTotal.setCaption(core::plainNumber(sum));
+}
+
+void frmYellow::directSubLeft(ui::TextBox& box, Section s) {
+    if (!core::clsCtrlAction(app()).CheckTextBoxVal(box)) box.setText("0");
+    endSteps(s);
+}
+
+}  // namespace forms

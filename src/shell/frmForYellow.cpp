@@ -1,0 +1,371 @@
+#include "shell/frmForYellow.h"
+
+#include <algorithm>
+
+#include "core/clsFileTransaction.h"
+#include "core/text.h"
+#include "forms/common/browser.h"
+#include "forms/common/file_keys.h"
+#include "forms/common/handover.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "shell/files.h"
+#include "shell/frmAcceptVals.h"
+#include "shell/reports.h"
+
+namespace shell {
+
+namespace common = forms::common;
+
+namespace {
+
+constexpr double kPt = ui::TwipsPerPoint;
+// The printing-centre buttons.
+constexpr double kButtonWidth = 198.75 * kPt;
+constexpr double kButtonHeight = 12.75 * kPt;
+constexpr double kGap = 5 * kPt;
+constexpr double kSecondColumnLeft = 277.5 * kPt;
+constexpr double kSecondColumnTop = 60.75 * kPt;
+constexpr int kFirstOfSecondColumn = 15;
+// Submit and Exit: their places on the form, and their distance below the last button.
+constexpr double kSubmitLeft = 42 * kPt, kExitLeft = 108 * kPt, kButtonsTop = 222 * kPt;
+constexpr double kBelowButtons = 50 * kPt;
+
+const char* const kCirculations[] = {"Average",   "Weekday",  "Sunday", "Monday",  "Tuesday",
+                                     "Wednesday", "Thursday", "Friday", "Saturday"};
+
+std::string commasForUnderscores(std::string text) {
+    std::replace(text.begin(), text.end(), '_', ',');
+    return text;
+}
+
+}  // namespace
+
+frmForYellow::frmForYellow(ui::Application& app) : ui::Form(app, "frmForYellow") {
+    Activate = [this] { formActivate(); };
+    cmbFor.GotFocus = [this] { fillCirculations(); };
+    cmbFor.LostFocus = [this] {
+        if (cmbFor.visible()) lblCirculation.setCaption(cmbFor.text() == kPrompt ? "" : cmbFor.text());
+    };
+    cmdSubmit.Click = [this] { submit(); };
+    cmdExit.Click = [this] {
+        if (this->app().msgBox("Do you really want to exit?", ui::Buttons::YesNo, ui::Icon::None,
+                               std::string("Confirm Exit")) == ui::Answer::Yes)
+            unload();
+    };
+}
+
+frmForYellow::Member frmForYellow::readMember() {
+    Member m;
+    bool found = false;
+    const std::string certNo = lblCertNum.caption();
+    forEachRow(app(), app().inputFolder() + "validmem.txt",
+               {"CertNo", "Frequency", "Magazine", "NewsPaper", "PubName", "Proprietor", "Address", "DispFreq",
+                "Language"},
+               ",", [&](const std::vector<std::string>& f) {
+                   if (!core::equalsNoCase(f[0], certNo)) return;
+                   // Any row of the certificate marked "NP" (trailing blanks aside, case counting).
+                   if (core::trimRightSpaces(f[3]) == "NP") m.newspaper = true;
+                   if (found) return;
+                   found = true;
+                   m.frequency = f[1];
+                   m.magazine = f[2];
+                   m.pubName = f[4];
+                   m.proprietor = f[5];
+                   m.address = f[6];
+                   m.dispFreq = f[7];
+                   m.language = f[8];
+               });
+    return m;
+}
+
+// ---- activation: the choices of the certificate now in the header -----------
+
+void frmForYellow::formActivate() {
+    const std::string certNo = lblCertNum.caption();
+    const std::string edition = lblEdition.caption();
+    // Everything is read first: a file that cannot be read leaves the launcher as it was.
+    std::string frequency;
+    std::vector<std::string> centres;
+    bool dayWise = false;
+    try {
+        frequency = readMember().frequency;
+        forEachRow(app(), app().inputFolder() + "printedat.txt", {"CertNo", "PrintedAt", "PubFrom"}, ",",
+                   [&](const std::vector<std::string>& f) {
+                       if (core::equalsNoCase(f[0], certNo) && core::equalsNoCase(f[2], edition))
+                           centres.push_back(f[1]);
+                   });
+        dayWise = listedDayWise(app(), certNo);
+    } catch (const platform::FileError&) {
+        return;  // the reading box has been shown
+    }
+
+    resetChoices();
+    if (edition == frmAcceptVals::kCombined) Label10.setVisible(false);
+    lblSelFreq.setCaption(frequency);
+    showCentres(centres);
+    dayWise_ = dayWise;
+    if (dayWise) {
+        cmbFor.setVisible(true);
+        fillCirculations();
+    } else {
+        cmbFor.setVisible(false);
+        lblCirculation.setCaption("Average");
+        lblCirculation.setVisible(true);
+    }
+}
+
+void frmForYellow::resetChoices() {
+    for (ui::Control* c : elements("opt1"))
+        if (*c->index() > 0) unloadElement("opt1", *c->index());
+    auto& first = control<ui::OptionButton>("opt1", 0);
+    first.setValue(false);
+    first.setVisible(false);
+    Label10.setVisible(true);
+    cmdSubmit.setLeft(kSubmitLeft);
+    cmdSubmit.setTop(kButtonsTop);
+    cmdExit.setLeft(kExitLeft);
+    cmdExit.setTop(kButtonsTop);
+    cmbFor.clear();
+    cmbFor.addItem(kPrompt);
+    lblCirculation.setVisible(false);
+    lblCirculation.setCaption("");
+    buttonCount_ = 0;
+}
+
+void frmForYellow::showCentres(const std::vector<std::string>& centres) {
+    auto& first = control<ui::OptionButton>("opt1", 0);
+    ui::OptionButton* previous = nullptr;
+    double lowest = 0;  // the bottom of the lowest button made
+    auto place = [&](ui::OptionButton& o, const std::string& caption, double left, double top) {
+        o.setCaption(caption);
+        o.setLeft(left);
+        o.setTop(top);
+        o.setWidth(kButtonWidth);
+        o.setHeight(kButtonHeight);
+        o.setBackColor(ui::colors::LightYellow);
+        o.setValue(false);
+        o.setVisible(true);
+        previous = &o;
+        lowest = std::max(lowest, top + kButtonHeight);
+    };
+    int index = 0;
+    for (const std::string& centre : centres) {
+        if (index == 0) {
+            place(first, centre, first.left(), first.top());
+        } else {
+            auto& o = static_cast<ui::OptionButton&>(loadElement("opt1", index));
+            if (index == kFirstOfSecondColumn)
+                place(o, centre, kSecondColumnLeft, kSecondColumnTop);
+            else
+                place(o, centre, previous->left(), previous->top() + previous->height() + kGap);
+        }
+        ++index;
+    }
+    // The combined form goes below every button, in the first column (from the
+    // sixteenth centre on, the last button stands in the second column, higher up).
+    if (index >= 2) {
+        auto& o = static_cast<ui::OptionButton&>(loadElement("opt1", index));
+        place(o, kCombinedCentres, first.left(), lowest + kGap);
+        ++index;
+    }
+    buttonCount_ = static_cast<std::int16_t>(index);
+    if (buttonCount_ >= 1) {
+        cmdSubmit.setTop(previous->top() + previous->height() + kBelowButtons);
+        cmdExit.setTop(previous->top() + previous->height() + kBelowButtons);
+    }
+}
+
+// Every time the list is entered it offers the prompt and the nine circulations.
+void frmForYellow::fillCirculations() {
+    cmbFor.clear();
+    cmbFor.addItem(kPrompt);
+    for (const char* c : kCirculations) cmbFor.addItem(c);
+    cmbFor.setListIndex(0);
+}
+
+// ---- Submit ------------------------------------------------------------------
+
+void frmForYellow::submit() {
+    // The printing centre and the circulation; both messages can come on one press.
+    bool complete = true;
+    if (lblEdition.caption() == frmAcceptVals::kCombined) {
+        centre_ = "-";
+    } else {
+        centre_.clear();
+        for (ui::OptionButton* o : array<ui::OptionButton>("opt1"))
+            if (o->visible() && o->value()) {
+                centre_ = o->caption();
+                break;
+            }
+        if (centre_.empty()) {
+            app().msgBox("Please select Printing Center or Combined Form");
+            complete = false;
+        }
+    }
+    if (cmbFor.visible()) {
+        if (cmbFor.text() != kPrompt) {
+            lblCirculation.setCaption(cmbFor.text());
+        } else {
+            app().msgBox("Please select Circulation");
+            complete = false;
+        }
+    }
+    if (!complete) return;
+
+    Member m;
+    std::string period;
+    try {
+        m = readMember();
+        period = currentPeriodValue(app(), "description");
+    } catch (const platform::FileError&) {
+        return;  // the reading box has been shown; nothing has been handed over
+    }
+
+    // The magazine mark goes to the periodical's form on every road, an empty one
+    // too, so that an earlier magazine never lends its limits to this return.
+    if (ui::Form* yellow = app().formByName("frmYellow")) common::handOver(*yellow, "lblSubFrequency", m.magazine);
+
+    if (!txtFormToCall.text().empty()) {
+        if (!report(m)) return;
+    } else {
+        writeFacsimileHeader(m, period);
+        if (!(m.newspaper ? newspaperRoad(m, period) : periodicalRoad(m, period))) return;
+    }
+
+    // A periodical whose circulation was chosen from the list is done with the launcher.
+    const std::string circulation = cmbFor.text();
+    if (!m.newspaper && circulation != kPrompt && !circulation.empty()) unload();
+}
+
+void frmForYellow::writeFacsimileHeader(const Member& m, const std::string& period) {
+    ui::Form* fax = app().formByName("facsimile");
+    if (!fax) return;
+    common::handOver(*fax, "lblCertNum", lblCertNum.caption());
+    common::handOver(*fax, "lblEdition", lblEdition.caption());
+    common::handOver(*fax, "lblFreq", lblSelFreq.caption());
+    common::handOver(*fax, "lblPrintingCentre", centre_);
+    common::handOver(*fax, "lblAuditPeriod", period);
+    common::handOver(*fax, "pubName", m.pubName);
+    common::handOver(*fax, "lblCirculationSel", "Average");
+}
+
+bool frmForYellow::newspaperRoad(const Member& m, const std::string& period) {
+    if (ui::Form* fax = app().formByName("facsimile")) common::handOver(*fax, "isnewspaaper", "1");
+    ui::Form* page1 = app().formByName("FRMNP1");
+    if (!page1) return false;  // the newspaper certificate is not part of this program yet
+    common::handOver(*page1, "lblCertNum", lblCertNum.caption());
+    common::handOver(*page1, "lblEdition", lblEdition.caption());
+    common::handOver(*page1, "lblPrintingCentre", centre_);
+    common::handOver(*page1, "lblFreq", lblSelFreq.caption());
+    common::handOver(*page1, "lblAuditPeriod", period);
+    common::handOver(*page1, "lblPublicationName", m.pubName, 6);
+    common::handOver(*page1, "txt_address", commasForUnderscores(m.proprietor));
+    common::handOver(*page1, "txtAddress1", commasForUnderscores(m.address));
+    common::handOver(*page1, "dispfreq", m.dispFreq);
+    common::handOver(*page1, "lblLanguage", m.language);
+    common::handOver(*page1, "lbl_pub_form", lblEdition.caption());
+    common::handOver(*page1, "lbl_printedat", "");
+    common::handOver(*page1, "lblCirculationSel", lblCirculation.caption());
+    if (ui::Form* page71 = app().formByName("FRMNP71")) common::handOver(*page71, "lblPathToIE", txtPathToIE.text());
+
+    // The average goes on to page 2; another circulation is submitted from page 1.
+    const bool average = core::equalsNoCase(ui::captionOf(page1->control<ui::Control>("lblCirculationSel")), "Average");
+    page1->control<ui::CommandButton>("pb_next").setVisible(average);
+    page1->control<ui::CommandButton>("wdaySubmit").setVisible(!average);
+
+    // The saved newspaper certificate will be restored here, once its later pages are part of the program.
+    page1->show();
+    hide();
+    return true;
+}
+
+bool frmForYellow::periodicalRoad(const Member& m, const std::string& period) {
+    ui::Form* yellow = app().formByName("frmYellow");
+    if (!yellow) return false;  // a program without the periodical's certificate
+    yellow->control<ui::Control>("lblCertNum").setVisible(true);
+    common::handOver(*yellow, "lblCertNum", lblCertNum.caption());
+    common::handOver(*yellow, "txtForCertNum", lblCertNum.caption());
+    common::handOver(*yellow, "txtEdition", lblEdition.caption());
+    common::handOver(*yellow, "lblEdition", lblEdition.caption());
+    common::handOver(*yellow, "lblPrintingCentre", centre_);
+    common::handOver(*yellow, "lblFreq", lblSelFreq.caption());
+    common::handOver(*yellow, "lblCirculationSel", "Average");
+    common::handOver(*yellow, "lblAuditPeriod", period);
+    common::handOver(*yellow, "lblPublicationName", m.pubName);
+
+    if (ui::Form* fax = app().formByName("facsimile")) {
+        common::callOperation(app(), "facsimile", "facsimile_partial_load");
+        common::handOver(*fax, "isnewspaaper", "0");
+        fax->hide();
+    }
+    // Page 1 of a newspaper certificate opened earlier in this run leaves the screen.
+    if (ui::Form* page1 = app().loadedForm("FRMNP1")) page1->hide();
+
+    common::handOver(*yellow, "lblLanguage", m.language);
+    common::handOver(*yellow, "txtPathToIE", txtPathToIE.text());
+    yellow->show();
+    hide();
+    return true;
+}
+
+// ---- report modes ------------------------------------------------------------
+
+bool frmForYellow::report(const Member& m) {
+    const std::string mode = txtFormToCall.text();
+    // The key of the return's documents: a periodical's are written under "Average".
+    const std::string circulation = m.newspaper ? lblCirculation.caption() : "Average";
+    if (mode != "frmRptYellow" && mode != "frmRptYellow2" && mode != "frmRptYellow3") {
+        ui::Form* err = app().formByName("frmRptError");
+        if (!err) return true;
+        common::handOver(*err, "lblCertNum", lblCertNum.caption());
+        common::handOver(*err, "lblEdition", lblEdition.caption());
+        common::handOver(*err, "lblCirc", lblSelFreq.caption());
+        common::handOver(*err, "lblFreq", circulation.empty() ? "N.A." : circulation);
+        common::handOver(*err, "lblPrintingCenter", centre_);
+        common::handOver(*err, "txtErr", "frmYellow");
+        err->show();
+        return true;
+    }
+
+    std::string folder;
+    try {
+        folder = readOutputFolder(app());  // read only: the copies are opened, not written
+    } catch (const platform::FileError&) {
+        return false;  // the reading box has been shown
+    }
+    if (folder.empty()) return true;  // no output folder: nothing to open, nothing to say
+    const std::string key = common::yellowKey(lblCertNum.caption(), lblAuditPeriod.caption(), lblEdition.caption(),
+                                              centre_, lblSelFreq.caption(), circulation);
+    auto printable = [&](const std::string& name) {
+        return openReportCopy(app(), txtPathToIE.text(), platform::join(folder, key + name)) != CopyOpened::NotOpened;
+    };
+    if (mode == "frmRptYellow2") return printable("frmYellow2YellowToPrint.htm");
+    if (mode == "frmRptYellow3") return printable("frmYellow3Yellow3ToPrint.htm");
+    return printable("frmYellowYellowToPrint.htm") && openAnnexurePages(folder, "Annexure2", "sc", key) &&
+           openAnnexurePages(folder, "Annexure4", "rs", key) && openPage(platform::join(folder, "dc-" + key + ".htm"));
+}
+
+bool frmForYellow::openAnnexurePages(const std::string& folder, const std::string& annexure,
+                                     const std::string& prefix, const std::string& key) {
+    const std::string file = platform::join(folder, annexure + key + ".txt");
+    size_t lines = 0;
+    if (platform::fileExists(file)) {
+        try {
+            lines = core::clsFileTransaction(app()).GetFileContent(file).size() - 1;
+        } catch (const platform::FileError&) {
+            return false;  // the reading box has been shown
+        }
+    }
+    for (size_t k = 1; k <= lines; ++k)
+        if (!openPage(platform::join(folder, prefix + std::to_string(k) + "-" + key + ".htm"))) return false;
+    return true;
+}
+
+// A page that exists is opened; one that does not, or no browser, opens nothing.
+bool frmForYellow::openPage(const std::string& path) {
+    if (txtPathToIE.text().empty() || !platform::fileExists(path)) return true;
+    return common::openInBrowser(app(), txtPathToIE.text(), path);
+}
+
+}  // namespace shell

@@ -1,0 +1,81 @@
+#pragma once
+// The Yellow launcher: after the certificate dialog it offers the printing
+// centres of the edition and, for a certificate that files day-wise figures,
+// the circulation; Submit writes the return header into the forms that follow
+// and sends the return down the newspaper or the periodical road. Opened with
+// a report mode it reopens a return's printable copies or hands the return to
+// the error-report form instead.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/application.h"
+
+namespace shell {
+
+class frmForYellow : public ui::Form {
+public:
+    explicit frmForYellow(ui::Application& app);
+
+    static constexpr const char* kCombinedCentres = "Combined Form for Printing Centers";
+    static constexpr const char* kPrompt = "Select a Circulation";
+
+    // The printing centre chosen at the last Submit ("-" for a combined edition).
+    const std::string& printingCentre() const { return centre_; }
+    // The printing-centre buttons made at the last activation, the combined one included.
+    std::int16_t buttonCount() const { return buttonCount_; }
+    // Whether the certificate files day-wise figures (Certificates.txt), as of the last activation.
+    bool dayWise() const { return dayWise_; }
+
+private:
+    void layout();  // frmForYellow_layout.cpp
+    bool laidOut_ = (layout(), true);
+
+    ui::Label& lblCertNum = control<ui::Label>("lblCertNum");
+    ui::Label& lblEdition = control<ui::Label>("lblEdition");
+    ui::Label& lblSelFreq = control<ui::Label>("lblSelFreq");
+    ui::ComboBox& cmbFor = control<ui::ComboBox>("cmbFor");
+    ui::Label& lblCirculation = control<ui::Label>("lblCirculation");
+    ui::Label& Label10 = control<ui::Label>("Label10");
+    ui::CommandButton& cmdSubmit = control<ui::CommandButton>("cmdSubmit");
+    ui::CommandButton& cmdExit = control<ui::CommandButton>("cmdExit");
+    ui::TextBox& txtPathToIE = control<ui::TextBox>("txtPathToIE");
+    ui::TextBox& txtFormToCall = control<ui::TextBox>("txtFormToCall");
+    ui::Label& lblAuditPeriod = control<ui::Label>("lblAuditPeriod");
+
+    // The member's row of validmem.txt, as far as the launcher needs it.
+    struct Member {
+        std::string frequency, magazine, pubName, proprietor, address, dispFreq, language;
+        bool newspaper = false;
+    };
+    // Reads the member; a file that cannot be read has shown its box and raises.
+    Member readMember();
+
+    void formActivate();
+    // Discards what an earlier activation built.
+    void resetChoices();
+    void showCentres(const std::vector<std::string>& centres);
+    void fillCirculations();
+    void submit();
+    void writeFacsimileHeader(const Member& m, const std::string& period);
+    // The newspaper road; false when its first page is not there to go to.
+    bool newspaperRoad(const Member& m, const std::string& period);
+    // The periodical road; false when the periodical's form is not there to go to.
+    bool periodicalRoad(const Member& m, const std::string& period);
+    // The report modes; false when Submit is to end at once.
+    bool report(const Member& m);
+    // Opens a printable copy of a report mode, or says why not; false when
+    // Submit is to end at once.
+    bool openPrintable(const std::string& path);
+    // Opens the annexure pages prefix & k & "-" & key & ".htm", k = 1 to the
+    // number of lines of the annexure file; false when Submit is to end at once.
+    bool openAnnexurePages(const std::string& folder, const std::string& annexure, const std::string& prefix,
+                           const std::string& key);
+    bool openPage(const std::string& path);
+
+    std::string centre_;
+    std::int16_t buttonCount_ = 0;
+    bool dayWise_ = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,67 @@
+#include "shell/frmRptError.h"
+
+#include "core/clsFileTransaction.h"
+#include "core/text.h"
+#include "forms/common/file_keys.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "shell/files.h"
+#include "ui/error.h"
+
+namespace shell {
+
+frmRptError::frmRptError(ui::Application& app) : ui::Form(app, "frmRptError") {
+    Load = [this] { formLoad(); };
+    Activate = [this] { formActivate(); };
+    Drive1.Change = [this] { Dir1.setPath(Drive1.drive()); };
+    cmdSaveErrFiles.Click = [this] { saveFiles(); };
+    cmdExit.Click = [this] {
+        if (this->app().msgBox("Do you really want to exit?", ui::Buttons::YesNo, ui::Icon::None,
+                               std::string("Confirm Exit")) == ui::Answer::Yes)
+            unload();
+    };
+}
+
+// The folder list opens at the member's home folder.
+void frmRptError::formLoad() {
+    if (const std::string home = platform::homeFolder(); !home.empty()) {
+        try {
+            Dir1.setPath(home);
+        } catch (const ui::ControlError&) {
+        }
+    }
+}
+
+void frmRptError::formActivate() {
+    try {
+        lblAuditPeriod.setCaption(currentPeriodValue(app(), "description"));
+    } catch (const platform::FileError&) {
+        // the reading box has been shown; the period stays as it was
+    }
+}
+
+std::string frmRptError::saveBase() const {
+    const std::string form = txtErr.text();
+    if (core::equalsNoCase(form, "frmavg") || core::equalsNoCase(form, "frmMultiple"))
+        return app().inputFolder() +
+               forms::common::whiteKey(lblCertNum.caption(), lblAuditPeriod.caption(), lblEdition.caption()) + form;
+    return app().inputFolder() +
+           forms::common::yellowKey(lblCertNum.caption(), lblAuditPeriod.caption(), lblEdition.caption(),
+                                    lblPrintingCenter.caption(), lblCirc.caption(), lblFreq.caption()) +
+           form;
+}
+
+void frmRptError::saveFiles() {
+    const std::string folder = Dir1.path();
+    if (app().msgBox("Do you want to save the file in " + folder, ui::Buttons::YesNo, ui::Icon::None,
+                     std::string("Confirm Save")) != ui::Answer::Yes)
+        return;
+    if (core::clsFileTransaction(app()).SaveFiles(folder, saveBase()))
+        app().msgBox("Files have been saved in the desired location", ui::Buttons::OK, ui::Icon::Information,
+                     std::string("Files Saved"));
+    else
+        app().msgBox("There was some problem in saving the files", ui::Buttons::OK, ui::Icon::Information,
+                     std::string("Error Saving the Files"));
+}
+
+}  // namespace shell

@@ -1,0 +1,190 @@
+// The facsimile copies order form: the launcher's preparation and restore,
+// Save with its checks, its page record and its PDF, and the next form.
+#include "closing_test_util.h"
+#include "forms/closing/facsimile.h"
+
+namespace closingtest {
+namespace {
+
+using forms::facsimile;
+
+const std::string kRecord = "1001" + kPeriod + "PunePuneMonthlyAverageNPtempfacsimile.txt";
+const std::string kPdf = "1001" + kPeriod + "PunePunefacsimileorderYellow.pdf";
+
+class Facsimile : public ::testing::Test {
+protected:
+    Program p;
+
+    // The launcher prepares the form; the certificate's submission shows it.
+    facsimile& reached() {
+        p.openThroughLauncher();
+        auto& f = p.form<facsimile>("facsimile");
+        EXPECT_FALSE(f.visible());
+        p.show(f);
+        return f;
+    }
+    static void fill(facsimile& f) {
+        t::type(f.txtDate, "12/01/2027");
+        t::type(f.yCop, "2");
+        t::type(f.wCop, "1");
+        t::type(f.repName, "A. Rao");
+        t::type(f.repDesig, "Circulation Manager");
+        t::type(f.repAddr1, "7 Model Colony");
+        t::type(f.repAddr2, "Pune 411016");
+        t::type(f.telno, "020-2553");
+        t::type(f.faxno, "020-2554");
+        t::type(f.email, "rao@example.org");
+    }
+    void expectSaved() { p.dialogs.expect("Print file saved as " + p.output(kPdf), "prjVLM", Icon::None); }
+    Strings boxes(facsimile& f) {
+        Strings out;
+        for (ui::TextBox* b : {&f.txtDate, &f.pubName, &f.yCop, &f.wCop, &f.repName, &f.repDesig, &f.repAddr1,
+                               &f.repAddr2, &f.telno, &f.faxno, &f.email})
+            out.push_back(b->text());
+        return out;
+    }
+};
+
+TEST_F(Facsimile, SaveWritesTheRecordAndThePdfAnnouncedOnceItExistsThenShowsTheAnnexure) {
+    auto& f = reached();
+    EXPECT_EQ(f.pubName.text(), "Green Acre Monthly");
+    EXPECT_EQ(f.isnewspaaper.caption(), "0");
+    fill(f);
+    bool pdfThereAtMessage = false;
+    p.dialogs.onBox = [&](const std::string& text) {
+        if (text.rfind("Print file saved as ", 0) == 0) pdfThereAtMessage = fs::exists(p.output(kPdf));
+    };
+    expectSaved();
+    t::click(f.cmdSave);
+
+    EXPECT_TRUE(pdfThereAtMessage);
+    EXPECT_EQ(readBytes(p.input(kRecord)),
+              "\"2026-2$1001$Pune$Pune$12/01/2027$Green Acre Monthly$2$1$A. Rao$Circulation Manager$"
+              "7 Model Colony$Pune 411016$020-2553$020-2554$rao@example.org\"\r\n");
+    EXPECT_EQ(vlmtest::qpdfCheck(p.output(kPdf)), "");
+    const std::string text = vlmtest::pdfText(p.output(kPdf));
+    for (const char* piece : {"Facsimile Copies Order Form", "For period", "July-December 2026", "Certificate Number",
+                              "1001", "Velmora House, 4th Floor", "Mumbai 400 013",
+                              "Kindly supply us facsimile copies in respect of Green Acre Monthly as under:",
+                              "No. of Copies", "VLM Certificate (Yellow)", "Circulation Manager", "Pune 411016",
+                              "Phone Number", "Fax Number", "rao@example.org",
+                              "Signed __________________________(Publisher / Authorised Signatory)",
+                              "On Behalf of________________________"})
+        EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+    EXPECT_TRUE(p.shown("frmYellow5"));
+    EXPECT_FALSE(p.loaded("facsimile"));
+}
+
+TEST_F(Facsimile, TheReturnOpenedAgainRestoresEveryBoxButThePublicationAndSavesTheSameRecord) {
+    auto& f = reached();
+    fill(f);
+    t::type(f.pubName, "Changed Name");
+    t::type(f.repAddr2, "Flat 3$4 \"East\" wing");  // the record's own separator and quote
+    expectSaved();
+    t::click(f.cmdSave);
+    const std::string first = readBytes(p.input(kRecord));
+    EXPECT_NE(first.find("Flat 3%244 %22East%22 wing"), std::string::npos) << first;
+
+    auto& again = reached();
+    EXPECT_EQ(boxes(again), (Strings{"12/01/2027", "Green Acre Monthly", "2", "1", "A. Rao", "Circulation Manager",
+                                     "7 Model Colony", "Flat 3$4 \"East\" wing", "020-2553", "020-2554",
+                                     "rao@example.org"}));
+    t::type(again.pubName, "Changed Name");
+    expectSaved();
+    t::click(again.cmdSave);
+    EXPECT_EQ(readBytes(p.input(kRecord)), first);
+}
+
+TEST_F(Facsimile, EveryMissingEntryIsNamedAndNothingIsWritten) {
+    auto& f = reached();
+    for (const char* m : {"Please enter Date.", "Please enter the Name of the official.",
+                          "Please enter address of the official.", "Please enter the email address of the official."})
+        p.dialogs.expect(m, "prjVLM", Icon::None);
+    t::click(f.cmdSave);
+    EXPECT_EQ(p.app.focused(), &f.email);
+    EXPECT_FALSE(fs::exists(p.input(kRecord)));
+    EXPECT_FALSE(fs::exists(p.output(kPdf)));
+    EXPECT_TRUE(f.visible());
+    EXPECT_FALSE(p.loaded("frmYellow5"));
+
+    // Only the date missing: one box, and the focus stays where it was.
+    fill(f);
+    t::type(f.txtDate, "");
+    t::focus(f.telno);
+    p.dialogs.expect("Please enter Date.", "prjVLM", Icon::None);
+    t::click(f.cmdSave);
+    EXPECT_EQ(p.app.focused(), &f.cmdSave);
+    EXPECT_FALSE(fs::exists(p.input(kRecord)));
+
+    // A single blank passes and is written as it stands.
+    t::type(f.txtDate, " ");
+    expectSaved();
+    t::click(f.cmdSave);
+    EXPECT_NE(readBytes(p.input(kRecord)).find("$Pune$ $Green"), std::string::npos);
+}
+
+TEST_F(Facsimile, RestoreWithoutARecordOrFromADamagedLineKeepsWhatItHas) {
+    auto& f = p.form<facsimile>("facsimile");
+    p.writeHeader(f);
+    f.repName.setText("kept");
+    f.facsimile_partial_load();  // no record: nothing changes, nothing is said
+    EXPECT_EQ(f.repName.text(), "kept");
+
+    writeBytes(p.input(kRecord), "\"2026-2$1001$Pune$Pune$01/01/2027$X$5$6$New Name\"\r\n");
+    f.facsimile_partial_load();
+    EXPECT_EQ(f.txtDate.text(), "01/01/2027");
+    EXPECT_EQ(f.yCop.text(), "5");
+    EXPECT_EQ(f.repName.text(), "New Name");
+    EXPECT_EQ(f.pubName.text(), "");
+    EXPECT_EQ(f.repDesig.text(), "");
+}
+
+TEST_F(Facsimile, TheRoadFlagChoosesTheNextForm) {
+    struct Case {
+        std::string flag, next;
+    } cases[] = {{"1", "frmDistributionCenter"}, {"0", "frmYellow5"}, {"", "frmYellow5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag);
+        Program q;
+        auto& f = q.form<facsimile>("facsimile");
+        if (!c.flag.empty()) q.writeHeader(f);  // without the launcher the header stays empty
+        f.isnewspaaper.setCaption(c.flag);
+        q.show(f);
+        fill(f);
+        const std::string pdf =
+            c.flag.empty() ? q.output("facsimileorderYellow.pdf") : q.output(kPdf);
+        q.dialogs.expect("Print file saved as " + pdf, "prjVLM", Icon::None);
+        t::click(f.cmdSave);
+        EXPECT_TRUE(q.shown(c.next));
+        EXPECT_FALSE(q.loaded(c.next == "frmYellow5" ? "frmDistributionCenter" : "frmYellow5"));
+    }
+}
+
+TEST_F(Facsimile, AnOrderThatCannotBeWrittenIsReportedAndTheFormStays) {
+    {
+        auto& f = reached();
+        fill(f);
+        fs::create_directories(p.input(kRecord));  // the record's place is taken by a folder
+        p.dialogs.expect();
+        t::click(f.cmdSave);
+        EXPECT_EQ(p.dialogs.last().icon, Icon::Critical);
+        EXPECT_FALSE(fs::exists(p.output(kPdf)));
+        EXPECT_TRUE(f.visible());
+        EXPECT_FALSE(p.loaded("frmYellow5"));
+        fs::remove(p.input(kRecord));
+    }
+    {
+        auto& f = p.form<facsimile>("facsimile");
+        writeBytes(p.input("filepath.txt"), p.out + "/missing\r\n");
+        p.dialogs.clear();
+        p.dialogs.expect();
+        t::click(f.cmdSave);
+        for (const auto& text : p.dialogs.texts()) EXPECT_EQ(text.find("Print file saved as"), std::string::npos);
+        EXPECT_EQ(p.dialogs.last().icon, Icon::Critical);
+        EXPECT_TRUE(f.visible());
+        EXPECT_FALSE(p.loaded("frmYellow5"));
+    }
+}
+
+}  // namespace
+}  // namespace closingtest

@@ -1,0 +1,269 @@
+// The annexure to the incoming certificate: the press grid, the schedule of a
+// periodical and of a newspaper, the checks of Submit, its two documents and
+// closing messages, partial save, the restore once per opening and closing.
+#include "closing_test_util.h"
+#include "forms/closing/frmYellow3.h"
+
+namespace closingtest {
+namespace {
+
+using forms::frmYellow3;
+
+class Annexure : public ::testing::Test {
+protected:
+    Program p;
+
+    // The auditor's certificate writes the header and shows the form.
+    frmYellow3& reached(const std::string& certNo = "1001") {
+        auto& f = p.form<frmYellow3>("frmYellow3");
+        p.writeHeader(f, "Average", "/usr/bin/xdg-open");
+        if (certNo != "1001") f.lblCertNum.setCaption(certNo);
+        p.show(f);
+        return f;
+    }
+    static void addPress(frmYellow3& f, const std::string& name, const std::string& address,
+                         const std::string& address2, const std::string& tel, const std::string& fax) {
+        t::type(f.txtName, name);
+        t::type(f.txtAddress1, address);
+        t::type(f.txtAddress2, address2);
+        t::type(f.txtTelephone, tel);
+        t::type(f.txtFax, fax);
+        t::click(f.cmdAdd);
+    }
+    static void fillDetails(frmYellow3& f) {
+        t::type(f.txtDatesForPrinting, "1, 15");
+        t::type(f.txtScheduleForPrinting, "Night before the issue date");
+        t::type(f.txtSizeOfPage, "27 x 21 cm");
+        t::type(f.txtNumberOfPages, "96");
+        t::type(f.txtNewprintUsed, "Standard newsprint 45 gsm");
+        t::type(f.txtMakePrintingMachines, "Offset four-colour");
+        t::type(f.txtPrintingCapacity, "12000");
+        t::type(f.txtNumPrintingUnits, "2");
+    }
+    void expectConfirm(Answer a = Answer::Yes) {
+        p.dialogs.expect("Do you want to submit the form?\r\nPlease check all the enteries before submitting the form",
+                         "Confirm Submit", Icon::None, a);
+    }
+    std::string base() const { return p.input(kKey + "frmYellow3"); }
+};
+
+TEST_F(Annexure, SubmitWritesBothDocumentsSavesTheFormAndNamesTheFolderToSend) {
+    auto& f = reached();
+    EXPECT_FALSE(f.newspaperMode());
+    EXPECT_EQ(f.MSFlexGrid1.rows(), 3);
+    p.dialogs.expect("Please enter name and address of the printing press.", "prjVLM", Icon::None);
+    t::click(f.cmdSubmit);
+
+    addPress(f, "Shree Offset", "12 Press Lane\rPune", "", "020-1111", "");
+    EXPECT_EQ(gridRows(f.MSFlexGrid1), (Strings{"||||", "Shree Offset|12 Press Lane\r\nPune||020-1111|"}));
+    EXPECT_EQ(f.MSFlexGrid1.rows(), 4);
+    EXPECT_EQ(p.app.focused(), &f.txtName);
+    addPress(f, "R&R <Printers>", "Plot 4", "MIDC", "020-2222", "020-3333");
+    fillDetails(f);
+    expectConfirm();
+    p.dialogs.expect("Output files for viewing and printing are stored in " + p.out, "prjVLM", Icon::None);
+    p.dialogs.expect("Please zip the contents of this folder and send it to the Velmora.", "prjVLM", Icon::None);
+    t::click(f.cmdSubmit);
+
+    const std::string logo = "file://" + p.program + "/inputfiles/vlmlogo.gif";
+    std::string printable = readBytes(p.output(kKey + "frmYellow3Yellow3ToPrint.htm"));
+    const size_t at = printable.find(logo);
+    ASSERT_NE(at, std::string::npos);
+    printable.replace(at, logo.size(), "LOGO");
+    EXPECT_EQ(printable, readBytes(fixturePath("frmYellow3Yellow3ToPrint.htm")));
+    EXPECT_EQ(readBytes(p.output(kKey + "frmYellow3Yellow3.htm")),
+              "<!--------------------------- VELMORA ---------------------------!><HTML><Title>Velmora</Title>"
+              "</form></body></html>\r\n");
+    EXPECT_TRUE(fs::exists(base() + "Labels.txt"));
+    EXPECT_FALSE(p.loaded("frmYellow3"));
+
+    // The same return reaching the form again finds it filled in.
+    auto& again = reached();
+    EXPECT_EQ(gridRows(again.MSFlexGrid1)[2], "R&R <Printers>|Plot 4|MIDC|020-2222|020-3333");
+    EXPECT_EQ(again.txtNumPrintingUnits.text(), "2");
+}
+
+TEST_F(Annexure, SubmitChecksRunInOrderWithTheirFocus) {
+    struct Case {
+        const char* message;
+        ui::TextBox* (*box)(frmYellow3&);
+    };
+    const Case cases[] = {
+        {"Please Enter Dates for printing", [](frmYellow3& f) { return &f.txtDatesForPrinting; }},
+        {"Please Enter Schedule For Printing", [](frmYellow3& f) { return &f.txtScheduleForPrinting; }},
+        {"Please Enter Size Of Page", [](frmYellow3& f) { return &f.txtSizeOfPage; }},
+        {"Please Enter Number Of Pages", [](frmYellow3& f) { return &f.txtNumberOfPages; }},
+        {"Please Enter make of Newprint Used", [](frmYellow3& f) { return &f.txtNewprintUsed; }},
+        {"Please Enter make of Printing Machines", [](frmYellow3& f) { return &f.txtMakePrintingMachines; }},
+        {"Please Enter Printing Capacity", [](frmYellow3& f) { return &f.txtPrintingCapacity; }},
+        {"Please Enter Number of Printing Units", [](frmYellow3& f) { return &f.txtNumPrintingUnits; }},
+    };
+    auto& f = reached();
+    addPress(f, "   ", "x", "", "1", "");  // a name of blanks counts as a press
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        fillDetails(f);
+        t::type(*c.box(f), "");
+        p.dialogs.expect(c.message, "prjVLM", Icon::Information);
+        t::click(f.cmdSubmit);
+        EXPECT_EQ(p.app.focused(), c.box(f));
+    }
+    fillDetails(f);
+    expectConfirm(Answer::No);
+    t::click(f.cmdSubmit);
+    EXPECT_FALSE(fs::exists(p.output(kKey + "frmYellow3Yellow3ToPrint.htm")));
+    EXPECT_FALSE(fs::exists(base() + "Labels.txt"));
+    EXPECT_TRUE(f.visible());
+}
+
+TEST_F(Annexure, ANewspaperNeedsNoScheduleAndStillPrintsBothBlocks) {
+    auto& f = reached("1003");
+    EXPECT_TRUE(f.newspaperMode());
+    EXPECT_TRUE(f.txtNSt.enabled());
+    EXPECT_FALSE(f.txtDatesForPrinting.enabled());
+    EXPECT_FALSE(f.txtScheduleForPrinting.enabled());
+    addPress(f, "Meridian Press", "Aminabad", "", "0522", "");
+    t::type(f.txtSizeOfPage, "A2");
+    t::type(f.txtNumberOfPages, "16");
+    t::type(f.txtNewprintUsed, "Imported");
+    t::type(f.txtMakePrintingMachines, "Web offset");
+    t::type(f.txtPrintingCapacity, "30000");
+    t::type(f.txtNumPrintingUnits, "4");
+    expectConfirm();
+    p.dialogs.expect();
+    p.dialogs.expect();
+    t::click(f.cmdSubmit);
+    const std::string key = "1003" + kPeriod + "PunePuneMonthlyAverage";
+    const std::string printable = readBytes(p.output(key + "frmYellow3Yellow3ToPrint.htm"));
+    EXPECT_NE(printable.find("(i) Normal start time: &nbsp;&nbsp;\r\n"), std::string::npos);
+    EXPECT_NE(printable.find("(ii) Normal printing schedule  : </td></tr>"), std::string::npos);
+}
+
+TEST_F(Annexure, AddRefusesAnIncompletePress) {
+    auto& f = reached();
+    struct Case {
+        const char* name;
+        const char* address;
+        const char* tel;
+        const char* message;
+        ui::TextBox* box;
+    } cases[] = {
+        {"", "a", "1", "Please Enter Printing Press name", &f.txtName},
+        {"n", "", "1", "Please enter the Address", &f.txtAddress1},
+        {"n", "a", "", "Please Enter Telephone No.", &f.txtTelephone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        t::type(f.txtName, c.name);
+        t::type(f.txtAddress1, c.address);
+        t::type(f.txtTelephone, c.tel);
+        p.dialogs.expect(c.message, "prjVLM", Icon::Information);
+        t::click(f.cmdAdd);
+        EXPECT_EQ(p.app.focused(), c.box);
+        EXPECT_EQ(f.MSFlexGrid1.rows(), 3);
+    }
+}
+
+TEST_F(Annexure, DeleteAsksForARowAndRefusesTheFixedOne) {
+    auto& f = reached();
+    // Right after loading the current cell is on the header row.
+    p.dialogs.expect("Do you want to delete value for Press Name ?", "Confirm Delete", Icon::None, Answer::Yes);
+    p.dialogs.expect("You cannot delete a fixed row", "Error", Icon::Critical);
+    t::click(f.cmdDelete);
+    EXPECT_EQ(f.MSFlexGrid1.rows(), 3);
+
+    addPress(f, "One", "a", "", "1", "");
+    addPress(f, "Two", "b", "", "2", "");
+    t::clickCell(f.MSFlexGrid1, 1, 0);
+    p.dialogs.expect("Please select a Row", "Select a Row", Icon::Critical);
+    t::click(f.cmdDelete);
+    t::clickCell(f.MSFlexGrid1, 2, 4);  // the empty fax cell
+    p.dialogs.expect("Please select a Row", "Select a Row", Icon::Critical);
+    t::click(f.cmdDelete);
+
+    t::clickCell(f.MSFlexGrid1, 2, 3);
+    p.dialogs.expect("Do you want to delete value for One ?", "Confirm Delete", Icon::None, Answer::No);
+    t::click(f.cmdDelete);
+    p.dialogs.expect("Do you want to delete value for One ?", "Confirm Delete", Icon::None, Answer::Yes);
+    t::click(f.cmdDelete);
+    EXPECT_EQ(gridRows(f.MSFlexGrid1), (Strings{"||||", "Two|b||2|"}));
+}
+
+TEST_F(Annexure, TheDatesBoxTakesDigitsAndTheMarksOfADateOnly) {
+    auto& f = reached();
+    t::type(f.txtDatesForPrinting, "1/2-3,4.5#6$7 8");
+    EXPECT_EQ(f.txtDatesForPrinting.text(), "1/2-3,4.5#6$7 8");
+    p.dialogs.expect("Characters can not be entered", "prjVLM", Icon::None);
+    t::type(f.txtDatesForPrinting, "12a");
+    EXPECT_EQ(f.txtDatesForPrinting.text(), "12");
+    EXPECT_EQ(p.app.focused(), &f.txtDatesForPrinting);
+    t::type(f.txtTelephone, "phone: +91");  // not filtered
+    EXPECT_EQ(f.txtTelephone.text(), "phone: +91");
+}
+
+TEST_F(Annexure, PartialSaveKeepsEveryCharacterAndComesBackOncePerOpening) {
+    auto& f = reached();
+    addPress(f, "A=B Press", "Line one\rLine two = end", "", "1", "");
+    t::type(f.txtNewprintUsed, "x=y\rz");
+    p.dialogs.expect("Do You really want to save the form partially?", "Partial Save", Icon::None, Answer::Cancel);
+    t::click(f.cmdPartialSave);
+    EXPECT_FALSE(fs::exists(base() + "Labels.txt"));
+    p.dialogs.expect("Do You really want to save the form partially?", "Partial Save", Icon::None, Answer::OK);
+    p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+    t::click(f.cmdPartialSave);
+    EXPECT_FALSE(f.unsavedChanges());
+
+    // Returning from another window keeps what was typed since.
+    t::type(f.txtSizeOfPage, "unsaved");
+    auto& other = p.form<ui::Form>("frmOther");
+    p.show(other);
+    t::activate(f);
+    EXPECT_EQ(f.txtSizeOfPage.text(), "unsaved");
+
+    // Closing after an edit asks; No loses nothing that was saved.
+    p.dialogs.expect("Do you want to save the form", "Save", Icon::None, Answer::No);
+    t::close(f);
+    ASSERT_FALSE(p.loaded("frmYellow3"));
+
+    auto& again = reached();
+    EXPECT_EQ(gridRows(again.MSFlexGrid1)[1], "A=B Press|Line one\r\nLine two = end||1|");
+    EXPECT_EQ(again.txtNewprintUsed.text(), "x=y\r\nz");
+    EXPECT_EQ(again.txtSizeOfPage.text(), "");
+
+    // Yes saves the set before the form goes.
+    t::type(again.txtSizeOfPage, "A4");
+    p.dialogs.expect("Do you want to save the form", "Save", Icon::None, Answer::Yes);
+    p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+    t::close(again);
+    EXPECT_EQ(reached().txtSizeOfPage.text(), "A4");
+}
+
+TEST_F(Annexure, ADocumentThatCannotBeWrittenIsReportedWithoutTheClosingMessages) {
+    auto& f = reached();
+    addPress(f, "One", "a", "", "1", "");
+    fillDetails(f);
+    // No output folder: nothing is asked or written.
+    writeBytes(p.input("filepath.txt"), p.out + "/missing\r\n");
+    p.dialogs.expect();
+    t::click(f.cmdSubmit);
+    EXPECT_EQ(p.dialogs.last().icon, Icon::Critical);
+    EXPECT_EQ(p.dialogs.boxes().size(), 1u);
+    EXPECT_TRUE(f.visible());
+    EXPECT_FALSE(fs::exists(base() + "Labels.txt"));
+
+    // A printable copy that cannot be written: no set, no record, no closing messages.
+    writeBytes(p.input("filepath.txt"), p.out + "\r\n");
+    fs::create_directories(p.output(kKey + "frmYellow3Yellow3ToPrint.htm"));
+    p.dialogs.clear();
+    expectConfirm();
+    p.dialogs.expect();
+    t::click(f.cmdSubmit);
+    EXPECT_EQ(p.dialogs.last().icon, Icon::Critical);
+    EXPECT_EQ(p.dialogs.boxes().size(), 2u);
+    EXPECT_TRUE(f.visible());
+    EXPECT_FALSE(fs::exists(base() + "Labels.txt"));
+    EXPECT_FALSE(fs::exists(p.output(kKey + "frmYellow3Yellow3.htm")));
+}
+
+}  // namespace
+}  // namespace closingtest

@@ -1,0 +1,111 @@
+// The periodical's certificate in real widgets on the offscreen platform,
+// after the launcher: every caption whole, no control over another, a line
+// added through the widgets, and screenshots of the top and of the grids.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "frmYellow_test_util.h"
+#include "qtview/mainwindow.h"
+#include "support/qtenvironment.h"
+
+namespace {
+
+using namespace yellowtest;
+
+class YellowOnScreen : public ::testing::Test {
+protected:
+    Program p;
+    std::unique_ptr<qtview::MainWindow> window;
+
+    void SetUp() override {
+        window = std::make_unique<qtview::MainWindow>(p.app);
+        p.app.form<shell::frmMainmdi>().show();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void TearDown() override { window.reset(); }
+
+    void click(const ui::Control& c) {
+        QWidget* w = window->widgetOf(c);
+        ASSERT_NE(w, nullptr) << c.fullName();
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    }
+    void type(const ui::TextBox& box, const QString& text) {
+        click(box);
+        auto* edit = qobject_cast<QLineEdit*>(window->widgetOf(box));
+        ASSERT_NE(edit, nullptr) << box.fullName();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+        EXPECT_EQ(box.text(), text.toStdString());
+    }
+    void save(const char* name) {
+        QTest::qWait(20);
+        const QString file = QStringLiteral(VLM_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name);
+        EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+    }
+};
+
+// The caption a label or button shows, without its access-key marks.
+QString shownText(QWidget* w) {
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().remove(QLatin1Char('&'));
+    return {};
+}
+
+TEST_F(YellowOnScreen, EveryCaptionIsWholeAndNoControlLiesOverAnother) {
+    auto& f = p.open();
+    std::vector<const ui::Control*> shown;
+    for (const ui::Control* c : f.controls()) {
+        QWidget* w = window->widgetOf(*c);
+        if (!w || !c->visible() || c->kind() == ui::Kind::Timer) continue;
+        shown.push_back(c);
+        const QString text = shownText(w);
+        if (text.isEmpty()) continue;
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap()) {
+            const QRect need = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000),
+                                                             Qt::TextWordWrap, text);
+            EXPECT_LE(need.height(), l->height()) << c->fullName() << ": " << text.toStdString();
+        } else {
+            const int margin = qobject_cast<QAbstractButton*>(w) ? 8 : 0;
+            EXPECT_LE(w->fontMetrics().horizontalAdvance(text) + margin, w->width())
+                << c->fullName() << ": " << text.toStdString();
+        }
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const ui::Control &a = *shown[i], &b = *shown[j];
+            if (a.container() != b.container()) continue;
+            const bool apart = a.left() + a.width() <= b.left() || b.left() + b.width() <= a.left() ||
+                               a.top() + a.height() <= b.top() || b.top() + b.height() <= a.top();
+            EXPECT_TRUE(apart) << a.fullName() << " lies over " << b.fullName();
+        }
+    // The panels stay inside the picture box.
+    for (const ui::Control* panel : f.array<ui::Control>("Frame1"))
+        EXPECT_LE(panel->top() + panel->height(), f.Picture1.height()) << panel->fullName();
+    save("frmYellow-top.png");
+}
+
+TEST_F(YellowOnScreen, ALineAddedThroughTheWidgets) {
+    auto& f = p.open();
+    for (int i = 0; i < 34; ++i) click(f.Command2);  // down to item 9
+    type(f.txtDirectSub, "10.5");
+    type(f.txtSubThruAgents, "2.5");
+    type(f.txtCommision, "10");
+    click(f.cmdAdd);
+    type(f.txtSubThruAgents, "3");
+    type(f.txtCommision, "20");
+    click(f.cmdAdd);
+    EXPECT_EQ(dataRows(f.MSFlexGrid1), (Strings{"2.5|10", "3|20"}));
+    EXPECT_EQ(f.txtTotSubCopy.caption(), "15");
+    EXPECT_EQ(f.intFormChanged(), 1);
+    save("frmYellow-item9.png");
+}
+
+}  // namespace
