@@ -55,8 +55,8 @@ bool isAscii(std::string_view text) {
 }
 }  // namespace
 
-// An ASCII delimiter cuts the bytes of a line where it cuts the converted text,
-// since every other byte becomes characters of bytes of 0x80 and above.
+// An ASCII delimiter cuts the bytes of a line where it cuts the converted text:
+// a byte above ASCII becomes a character written with bytes above ASCII only.
 ColumnCursor::ColumnCursor(platform::TextReader& reader, const std::vector<std::string>& names,
                            std::string_view delimiter)
     : reader_(reader), delimiter_(delimiter), asciiDelimiter_(isAscii(delimiter)), fields_(names.size()),
