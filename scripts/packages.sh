@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libgl1-mesa-dev libxkbcommon-dev
   libsodium-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libhpdf-dev
   qpdf poppler-utils
   xvfb xauth
   fonts-liberation

@@ -7,6 +7,7 @@
 #include "qtview/dialogs.h"
 #include "qtview/mainwindow.h"
 #include "forms/closing/register.h"
+#include "forms/newspaper/register.h"
 #include "forms/white/register.h"
 #include "forms/yellow/register.h"
 #include "shell/frmMainmdi.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     forms::registerWhiteForms(app);
     forms::registerYellowForms(app);
     forms::registerClosingForms(app);
+    forms::registerNewspaperForms(app);
 
     // The main window: its start-up makes sure the output folder is known.
     auto& main = app.form<shell::frmMainmdi>();

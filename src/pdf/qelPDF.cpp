@@ -2,13 +2,10 @@
 // information, the output file, and the number texts.
 #include "pdf/qelPDF.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -40,50 +37,87 @@ constexpr Format kFormats[] = {
 
 namespace qelpdf {
 
-double roundEven(double v) { return std::nearbyint(v); }
+namespace {
 
-std::string fixed(double v, int decimals) {
+constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+constexpr std::uint64_t kWholeScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// The common case of appendFixed, in whole numbers: a number whose scaled
+// value lies clearly off a half rounds the same whether its shortest decimal
+// text or its binary value is rounded. False (nothing appended) for a number
+// too large, too close to a half, or with too many decimals.
+bool appendFixedScaled(std::string& out, double v, int decimals) {
+    if (decimals < 0 || decimals > 9) return false;
+    const double scaled = std::fabs(v) * kScale[decimals];
+    if (!(scaled < 0x1p50)) return false;  // also infinities and NaN
+    const double down = std::floor(scaled);
+    const double fraction = scaled - down;  // exact
+    // Both the shortest text and the scaling lie within scaled * 2^-52 of the
+    // value; the margin is four times that.
+    if (std::fabs(fraction - 0.5) <= scaled * 0x1p-50 + 0x1p-40) return false;
+    const std::uint64_t rounded = static_cast<std::uint64_t>(down) + (fraction > 0.5 ? 1 : 0);
+    if (std::signbit(v) && rounded != 0) out += '-';
+    char buf[24];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, rounded / kWholeScale[decimals]).ptr);
+    if (decimals > 0) {
+        std::uint64_t rest = rounded % kWholeScale[decimals];
+        for (int i = decimals - 1; i >= 0; --i, rest /= 10) buf[i] = static_cast<char>('0' + rest % 10);
+        out += '.';
+        out.append(buf, static_cast<size_t>(decimals));
+    }
+    return true;
+}
+
+}  // namespace
+
+void appendFixed(std::string& out, double v, int decimals) {
+    if (appendFixedScaled(out, v, decimals)) return;
     if (!std::isfinite(v)) v = 0;
     if (decimals < 0) decimals = 0;
     const bool negative = std::signbit(v);
     // The shortest decimal text that reads back as the same number, rounded in
     // decimal: 2.675 gives 2.68 and 0.125 gives 0.13, as a person expects.
-    char buf[400];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed);
-    std::string text(buf, res.ptr);
-    const size_t dot = text.find('.');
-    std::string whole = dot == std::string::npos ? text : text.substr(0, dot);
-    std::string fraction = dot == std::string::npos ? std::string() : text.substr(dot + 1);
-    if (fraction.size() > static_cast<size_t>(decimals)) {
-        const bool up = fraction[decimals] >= '5';
-        fraction.resize(decimals);
+    // buf[0] takes the digit a carry out of the first one adds.
+    char buf[512];
+    char* first = buf + 1;
+    char* end = std::to_chars(first, buf + sizeof buf, std::fabs(v), std::chars_format::fixed).ptr;
+    char* const dot = std::find(first, end, '.');
+    const int fraction = dot == end ? 0 : static_cast<int>(end - dot - 1);
+    int kept = fraction;
+    if (fraction > decimals) {
+        const bool up = dot[1 + decimals] >= '5';
+        end = decimals == 0 ? dot : dot + 1 + decimals;
+        kept = decimals;
         if (up) {
-            std::string digits = whole + fraction;
-            int i = static_cast<int>(digits.size()) - 1;
-            for (; i >= 0; --i) {
-                if (digits[i] == '9') {
-                    digits[i] = '0';
-                } else {
-                    ++digits[i];
+            char* i = end;
+            while (i != first) {
+                --i;
+                if (*i == '.') continue;
+                if (*i != '9') {
+                    ++*i;
+                    break;
+                }
+                *i = '0';
+                if (i == first) {
+                    *--first = '1';
                     break;
                 }
             }
-            if (i < 0) digits.insert(digits.begin(), '1');
-            whole = digits.substr(0, digits.size() - decimals);
-            fraction = digits.substr(digits.size() - decimals);
         }
-    } else {
-        fraction.append(decimals - fraction.size(), '0');
     }
-    std::string out;
-    const bool zero = whole.find_first_not_of('0') == std::string::npos &&
-                      fraction.find_first_not_of('0') == std::string::npos;
+    bool zero = true;
+    for (const char* i = first; i != end && zero; ++i) zero = *i == '0' || *i == '.';
     if (negative && !zero) out += '-';
-    out += whole;
+    out.append(first, end);
     if (decimals > 0) {
-        out += '.';
-        out += fraction;
+        if (kept == 0) out += '.';  // a whole number: no decimal mark yet
+        out.append(static_cast<size_t>(decimals - kept), '0');
     }
+}
+
+std::string fixed(double v, int decimals) {
+    std::string out;
+    appendFixed(out, v, decimals);
     return out;
 }
 
@@ -106,13 +140,42 @@ std::string plain(double v) {
     return text;
 }
 
-std::string escape(const std::string& bytes) {
+namespace {
+
+// True when one of the eight bytes is "(", ")" or "\\".
+bool holdsEscaped(std::uint64_t eight) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    const auto holds = [&](unsigned char byte) {
+        const std::uint64_t x = eight ^ (ones * byte);
+        return (x - ones) & ~x & highs;
+    };
+    return (holds('(') | holds(')') | holds('\\')) != 0;
+}
+
+}  // namespace
+
+void appendEscaped(std::string& out, std::string_view bytes) {
+    // Most texts need no escape: they are looked through eight bytes at a time.
+    size_t clear = 0;
+    for (std::uint64_t eight; clear + 8 <= bytes.size(); clear += 8) {
+        std::memcpy(&eight, bytes.data() + clear, 8);
+        if (holdsEscaped(eight)) break;
+    }
+    size_t from = 0;
+    for (size_t i = clear; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\\' && c != '(' && c != ')') continue;
+        out.append(bytes.data() + from, i - from);
+        out += '\\';
+        from = i;
+    }
+    out.append(bytes.data() + from, bytes.size() - from);
+}
+
+std::string escape(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + 8);
-    for (char c : bytes) {
-        if (c == '\\' || c == '(' || c == ')') out += '\\';
-        out += c;
-    }
+    appendEscaped(out, bytes);
     return out;
 }
 
@@ -134,21 +197,8 @@ std::string qelPDF::Variant::toText() const {
 
 qelPDF::qelPDF(ui::Application& app) : d(std::make_unique<Impl>(app)) { PDFInit(); }
 
-qelPDF::~qelPDF() {
-    if (d->fd >= 0) {
-        // A document left unfinished: hand over what was written and let go of the file.
-        const char* p = d->pending.data();
-        size_t left = d->pending.size();
-        while (left > 0) {
-            const ssize_t n = ::write(d->fd, p, left);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            p += n;
-            left -= static_cast<size_t>(n);
-        }
-        ::close(d->fd);
-    }
-}
+// An unfinished document leaves no file behind, and any earlier one as it was.
+qelPDF::~qelPDF() = default;
 
 void qelPDF::PDFInit() {
     if (!d->fontFolderSet) {
@@ -338,32 +388,42 @@ void qelPDF::PDFTitle(const std::string& str_Title) { d->title = str_Title; }
 
 void qelPDF::PDFFileName(const std::string& str_FileName) {
     d->filePath = str_FileName;
-    if (d->fd >= 0) {
-        ::close(d->fd);
-        d->fd = -1;
-        d->pending.clear();
-    }
+    d->out.discard();
+    d->pending.clear();
+    d->handedOver = 0;
+    d->notWritten = false;
     if (str_FileName.empty()) return;
     const size_t slash = str_FileName.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : str_FileName.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? str_FileName : str_FileName.substr(slash + 1);
-    const std::string full = platform::join(folder, name);
-    const int fd = ::open(full.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        // No reader window holds files here: a file that cannot be created is
-        // reported, and the document goes nowhere.
-        const platform::FileError e = platform::FileError::fromErrno(errno, full);
-        d->app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
-        return;
-    }
-    d->fd = fd;
+    // No reader window holds files here: a file that cannot be made is
+    // reported, and the document goes nowhere.
+    openOutput(platform::join(folder, name));
 }
 
 std::string qelPDF::PDFGetFileName() const { return d->filePath; }
 void qelPDF::PDFConfirm(bool boConfirm) { d->confirm = boConfirm; }
 void qelPDF::PDFView(bool boView) { d->view = boView; }
 
-std::string qelPDF::bytesOut(const std::string& utf8) const { return platform::toCp1252(utf8); }
+std::string qelPDF::bytesOut(std::string_view utf8) const {
+    std::string out;
+    bytesOut(out, utf8);
+    return out;
+}
+
+void qelPDF::bytesOut(std::string& out, std::string_view utf8) const {
+    // A text in ASCII is the same in Windows-1252. Eight bytes are looked at a time.
+    size_t i = 0;
+    std::uint64_t high = 0;
+    for (; i + 8 <= utf8.size(); i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, utf8.data() + i, 8);
+        high |= eight;
+    }
+    for (; i < utf8.size(); ++i) high |= static_cast<unsigned char>(utf8[i]);
+    if (high & 0x8080808080808080ULL) out = platform::toCp1252(utf8);
+    else out.assign(utf8);
+}
 
 // ---- number text ------------------------------------------------------------
 
@@ -391,30 +451,32 @@ std::string qelPDF::dispNumVal(const std::string& strValToConv) const {
     while (i < s.size() && s[i] == ' ') ++i;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    std::string digits;
+    const size_t start = i;
     bool point = false, anyDigit = false;
     for (; i < s.size(); ++i) {
         const char c = s[i];
         if (c >= '0' && c <= '9') {
-            digits += c;
             anyDigit = true;
         } else if (c == '.' && !point) {
-            digits += c;
             point = true;
         } else {
             break;
         }
     }
     double value = 0;
-    if (anyDigit) std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (anyDigit) std::from_chars(s.data() + start, s.data() + i, value);
     // The display: a whole number, halves away from zero, grouped in threes.
-    std::string whole = fixed(value, 0);
-    std::string grouped;
-    const int n = static_cast<int>(whole.size());
-    for (int j = 0; j < n; ++j) {
-        if (j > 0 && (n - j) % 3 == 0) grouped += ',';
-        grouped += whole[j];
+    std::string whole;
+    appendFixed(whole, value, 0);
+    if (whole.find_first_not_of('0') == std::string::npos) return "0";
+    std::string out;
+    out.reserve(whole.size() + whole.size() / 3 + 2);
+    if (negative) out += '(';
+    const size_t n = whole.size();
+    for (size_t j = 0; j < n; ++j) {
+        if (j > 0 && (n - j) % 3 == 0) out += ',';
+        out += whole[j];
     }
-    if (grouped.find_first_not_of("0,") == std::string::npos) return "0";
-    return negative ? "(" + grouped + ")" : grouped;
+    if (negative) out += ')';
+    return out;
 }

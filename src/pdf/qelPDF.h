@@ -12,13 +12,23 @@
 // of the fonts' WinAnsiEncoding. Rejected settings and pictures are reported
 // in critical message boxes titled by their topic and "qelPDF 1.0", and the
 // writer carries on with a default.
+//
+// The file is written whole: the document goes to a temporary file beside the
+// one named, which PDFEndDoc puts in place. A file that cannot be made,
+// written or put in place is reported in a critical "Error" box; any earlier
+// file of that name stays as it was, and PDFEndDoc throws FileNotWritten.
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+namespace platform {
+class FileError;
+}
 namespace ui {
 class Application;
 }
@@ -50,6 +60,12 @@ public:
         double number_ = 0;
         std::string text_;
         std::vector<double> array_;
+    };
+
+    // PDFEndDoc could not put the document in place; the writer has shown why.
+    class FileNotWritten : public std::runtime_error {
+    public:
+        explicit FileNotWritten(const std::string& path) : std::runtime_error("PDF file not written: " + path) {}
     };
 
     // The writer's boxes go through `app`; its program folder is the first
@@ -154,31 +170,38 @@ private:
     std::unique_ptr<Impl> d;
 
     // Page content, text and links
-    void AddLine(const std::string& line);
-    void CellLine(const std::string& text, double x, double y, double w, double h, const std::string& sides);
+    void AddLine(std::string_view line);
+    void CellLine(std::string_view text, double x, double y, double w, double h, std::string_view sides);
     void AddLinkArea(double x, double y, double width, double height, const std::string& text,
                      const std::string& target);
-    std::string UnderlineText(double x, double y, const std::string& text, bool cellForm);
+    std::string UnderlineText(double x, double y, std::string_view text, bool cellForm);
     std::string RotationMatrix(double x, double y) const;
     void RotatedText(double x, double y, const std::string& text, int angle);
     void DrawWatermark();
-    static int CountOccurrences(const std::string& text, const std::string& what);
+    static int CountOccurrences(std::string_view text, std::string_view what);
     // Graphics
     std::string ColorOperator(int red, int green, int blue, const std::string& kind) const;
     static void SplitRgb(long colour, int& red, int& green, int& blue);
     static void ParseHtmlColor(const std::string& colour, int& red, int& green, int& blue);
     std::string LineStyleOperator(int style);
-    std::string MoveTo(double x, double y) const;
-    std::string LineTo(double x, double y) const;
-    std::string CurveTo(double x1, double y1, double x2, double y2, double x3, double y3) const;
+    // Path lines, appended to the page content.
+    void MoveTo(double x, double y);
+    void LineTo(double x, double y);
+    void CurveTo(double x1, double y1, double x2, double y2, double x3, double y3);
+    void PathPoint(double x, double y);
     std::string setColour(const Variant& gColor, const std::string& kind);
     std::string paintColours() const;
-    std::string lineWidthLine() const;
+    const std::string& lineWidthLine() const;
     // File
     void openContentStream();
     void closePage(bool last);
-    void writeBlock(const std::string& block);
-    std::string bytesOut(const std::string& utf8) const;
+    // One block of the file, given in up to three pieces.
+    void writeBlock(std::string_view block, std::string_view more = {}, std::string_view rest = {});
+    void openOutput(const std::string& path);
+    void handOver();
+    void outputFailed(const platform::FileError& e);
+    std::string bytesOut(std::string_view utf8) const;
+    void bytesOut(std::string& out, std::string_view utf8) const;
     // Boxes
     void critical(const std::string& text, const std::string& topic);
     // Pictures
@@ -186,8 +209,11 @@ private:
     bool readJpeg(const std::string& name);
     // Fonts
     const std::vector<int>& widthTable(const std::string& fontName);
+    const std::vector<int>& currentWidths();
     int fontNumber() const;
+    const std::string& fontLine();
     std::string currentFontFile() const;
-    double bytesWidth(const std::string& cp1252, const std::string& fontName, int size);
+    double bytesWidth(std::string_view cp1252, const std::string& fontName, int size);
+    static double bytesWidth(std::string_view cp1252, const std::vector<int>& widths, int size);
     double pageHeight() const;
 };

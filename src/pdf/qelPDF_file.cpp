@@ -4,13 +4,12 @@
 //
 // Every object is written as one block, as soon as it is complete; each block
 // is followed by one more CR LF, and the byte offsets count every byte.
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
+#include <functional>
 
 #include "pdf/qelPDF.h"
+#include "pdf/qelPDF_faults.h"
 #include "pdf/qelPDF_impl.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -33,30 +32,66 @@ std::string n2(int v) {
     return buf;
 }
 
-void flushTo(int fd, std::string& pending, const std::string& path) {
-    const char* p = pending.data();
-    size_t left = pending.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw platform::FileError::fromErrno(errno, path);
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    pending.clear();
+std::function<int(FileStep, long long)>& fileFault() {
+    static std::function<int(FileStep, long long)> fault;
+    return fault;
+}
+
+// The stand-in failure of a step, if a test has set one up.
+void injectFault(FileStep step, long long bytesSoFar, const std::string& path) {
+    if (!fileFault()) return;
+    if (const int err = fileFault()(step, bytesSoFar)) throw platform::FileError::fromErrno(err, path);
 }
 
 }  // namespace
 
+namespace qelpdf {
+
+ScopedFileFault::ScopedFileFault(std::function<int(FileStep, long long)> fault) { fileFault() = std::move(fault); }
+ScopedFileFault::~ScopedFileFault() { fileFault() = nullptr; }
+
+}  // namespace qelpdf
+
+// ---- the output file ---------------------------------------------------------
+
+void qelPDF::openOutput(const std::string& path) {
+    try {
+        injectFault(FileStep::Create, 0, path);
+        d->out = platform::FileReplacement(path);
+    } catch (const platform::FileError& e) {
+        outputFailed(e);
+    }
+}
+
+// Hands the pending bytes to the system.
+void qelPDF::handOver() {
+    try {
+        injectFault(FileStep::Write, d->handedOver, d->out.path());
+        d->out.write(d->pending);
+        d->handedOver += static_cast<long long>(d->pending.size());
+        d->pending.clear();
+    } catch (const platform::FileError& e) {
+        outputFailed(e);
+    }
+}
+
+// The document goes nowhere from here on; an earlier file stays as it was.
+void qelPDF::outputFailed(const platform::FileError& e) {
+    d->out.discard();
+    d->pending.clear();
+    d->notWritten = true;
+    d->app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+}
+
 // One block of the file and the extra CR LF of the write.
-void qelPDF::writeBlock(const std::string& block) {
-    d->offset += static_cast<long long>(block.size()) + 2;
-    if (d->fd < 0) return;  // no output file: the document goes nowhere
+void qelPDF::writeBlock(std::string_view block, std::string_view more, std::string_view rest) {
+    d->offset += static_cast<long long>(block.size() + more.size() + rest.size()) + 2;
+    if (!d->out.isOpen()) return;  // no output file: the document goes nowhere
     d->pending += block;
+    d->pending += more;
+    d->pending += rest;
     d->pending += kCrLf;
-    if (d->pending.size() >= kFlushAt) flushTo(d->fd, d->pending, d->filePath);
+    if (d->pending.size() >= kFlushAt) handOver();
 }
 
 namespace {
@@ -84,13 +119,11 @@ void qelPDF::openContentStream() {
 void qelPDF::closePage(bool last) {
     const int c = d->contentObject;
     const size_t length = d->content.size();
-    d->objectBuffer += d->content;
-    d->content.clear();
-    addLine(d->objectBuffer, "endstream");
-    addLine(d->objectBuffer, "endobj");
-    if (!last) addLine(d->objectBuffer, kEndMarker);
+    static const std::string end = std::string("endstream") + kCrLf + "endobj" + kCrLf;
+    static const std::string endMarked = end + kEndMarker + kCrLf;
     setOffset(d->offsets, c, d->offset);
-    writeBlock(d->objectBuffer);
+    writeBlock(d->objectBuffer, d->content, last ? end : endMarked);
+    d->content.clear();
 
     const int lengthObject = ++d->objects;
     d->objectBuffer.clear();
@@ -120,7 +153,7 @@ void qelPDF::PDFBeginDoc() {
     // Header: one line, the document information follows directly.
     const std::string header = "%PDF-1.3\r\n";
     d->offset += static_cast<long long>(header.size());
-    if (d->fd >= 0) d->pending += header;
+    if (d->out.isOpen()) d->pending += header;
 
     const platform::DateTime now = platform::now();
     const std::string date = std::to_string(now.year) + n2(now.month) + n2(now.day) + n2(now.hour) +
@@ -422,17 +455,21 @@ void qelPDF::PDFEndDoc() {
     const std::string eof = "%%EOF\r\n";
     d->offset += static_cast<long long>(eof.size());
 
-    if (d->fd < 0) return;  // nothing was written: nothing to announce or show
-    d->pending += eof;
-    const int fd = d->fd;
-    d->fd = -1;
-    try {
-        flushTo(fd, d->pending, d->filePath);
-    } catch (...) {
-        ::close(fd);
-        throw;
+    if (!d->out.isOpen()) {
+        if (d->notWritten) throw FileNotWritten(d->filePath);
+        return;  // no file was named: nothing to announce or show
     }
-    if (::close(fd) != 0) throw platform::FileError::fromErrno(errno, d->filePath);
+    d->pending += eof;
+    handOver();
+    if (d->out.isOpen()) {
+        try {
+            injectFault(FileStep::Finish, d->handedOver, d->out.path());
+            d->out.commit();
+        } catch (const platform::FileError& e) {
+            outputFailed(e);
+        }
+    }
+    if (d->notWritten) throw FileNotWritten(d->filePath);
 
     if (d->confirm) {
         d->app.msgBox("PDF file generated.", ui::Buttons::OK, ui::Icon::None,

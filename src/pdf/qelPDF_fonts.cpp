@@ -2,6 +2,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "pdf/qelPDF.h"
@@ -94,11 +98,13 @@ void qelPDF::PDFLoadAfm(const std::string& sPathAFM) {
     d->fontList = std::move(names);
     d->fontFolder = sPathAFM;
     d->fontFolderSet = true;
+    d->fontChanged();
 }
 
 void qelPDF::PDFPathConfiguration(const std::string& sPathConfig) {
     d->fontFolder = sPathConfig;
     d->fontFolderSet = true;
+    d->fontChanged();
 }
 
 void qelPDF::PDFSetFont(int str_Fontname, std::int16_t in_FontSize, int str_Style) {
@@ -109,6 +115,7 @@ void qelPDF::PDFSetFont(int str_Fontname, std::int16_t in_FontSize, int str_Styl
                  "Font name - ");
         d->fontName = "Times-Roman";
         d->fontSize = in_FontSize;
+        d->fontChanged();
         return;
     }
     const std::string style = std::to_string(str_Style);
@@ -123,21 +130,70 @@ void qelPDF::PDFSetFont(int str_Fontname, std::int16_t in_FontSize, int str_Styl
     }
     d->fontName = name;
     d->fontSize = in_FontSize;
+    d->fontChanged();
 }
+
+namespace {
+
+// The bytes of a file, or nothing when it cannot be read.
+std::optional<std::string> bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, static_cast<size_t>(in.gcount()));
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+// The widths of a metric file. What the program has read is kept for every
+// later writer, as long as the file holds the same bytes.
+FontWidths metricsOf(const std::string& path) {
+    struct Read {
+        std::string bytes;
+        FontWidths table;
+    };
+    static std::mutex lock;
+    static std::map<std::string, Read> read;
+    const std::optional<std::string> before = bytesOf(path);
+    if (!before) return readMetrics(path);  // reading it tells what is wrong
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        const auto it = read.find(path);
+        if (it != read.end() && it->second.bytes == *before) return it->second.table;
+    }
+    FontWidths table = readMetrics(path);
+    if (bytesOf(path) == before) {  // not changed while it was read
+        const std::lock_guard<std::mutex> guard(lock);
+        read.insert_or_assign(path, Read{*before, table});
+    }
+    return table;
+}
+
+}  // namespace
 
 const std::vector<int>& qelPDF::widthTable(const std::string& fontName) {
     // Each metric file is read once and kept.
     const std::string path = platform::join(d->fontFolder, fontName + ".afm");
     auto it = d->widthCache.find(path);
-    if (it == d->widthCache.end()) it = d->widthCache.emplace(path, readMetrics(path)).first;
+    if (it == d->widthCache.end()) it = d->widthCache.emplace(path, metricsOf(path)).first;
     return it->second.widths;
 }
 
-double qelPDF::bytesWidth(const std::string& cp1252, const std::string& fontName, int size) {
-    const std::vector<int>& widths = widthTable(fontName);
+// The current font's widths, read at their first use after the font changed.
+const std::vector<int>& qelPDF::currentWidths() {
+    if (!d->fontWidths) d->fontWidths = &widthTable(currentFontFile());
+    return *d->fontWidths;
+}
+
+double qelPDF::bytesWidth(std::string_view cp1252, const std::vector<int>& widths, int size) {
     long sum = 0;
     for (unsigned char c : cp1252) sum += widths[c];
     return static_cast<double>(sum) * size / 1000.0;
+}
+
+double qelPDF::bytesWidth(std::string_view cp1252, const std::string& fontName, int size) {
+    return bytesWidth(cp1252, widthTable(fontName), size);
 }
 
 double qelPDF::PDFGetStringWidth(const std::string& str_Txt, const std::string& str_FName, std::int16_t in_FSize) {
@@ -154,9 +210,23 @@ std::string qelPDF::currentFontFile() const {
 }
 
 int qelPDF::fontNumber() const {
-    if (d->fontName.empty()) return 1;
-    for (size_t i = 0; i < d->fontList.size(); ++i) {
-        if (d->fontList[i] == d->fontName) return static_cast<int>(i) + 1;
+    if (!d->fontNumberKnown) {
+        d->fontNumber = d->fontName.empty() ? 1 : 0;
+        for (size_t i = 0; i < d->fontList.size() && d->fontNumber == 0; ++i) {
+            if (d->fontList[i] == d->fontName) d->fontNumber = static_cast<int>(i) + 1;
+        }
+        d->fontNumberKnown = true;
     }
-    return 0;
+    return d->fontNumber;
+}
+
+// "/F<n> <size> Tf" for the current font and size.
+const std::string& qelPDF::fontLine() {
+    const int font = fontNumber();
+    if (font != d->fontLineNumber || d->fontSize != d->fontLineSize) {
+        d->fontLine = "/F" + std::to_string(font) + " " + std::to_string(d->fontSize) + " Tf";
+        d->fontLineNumber = font;
+        d->fontLineSize = d->fontSize;
+    }
+    return d->fontLine;
 }

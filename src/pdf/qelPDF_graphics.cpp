@@ -138,7 +138,17 @@ void qelPDF::PDFSetDrawMode(int pDrawMode) {
     }
 }
 
-std::string qelPDF::lineWidthLine() const { return fixed(d->lineWidth * d->k, 2) + " w"; }
+// "<width> w", kept while the width in points stays the same.
+const std::string& qelPDF::lineWidthLine() const {
+    const double points = d->lineWidth * d->k;
+    if (!(points == d->widthLineValue)) {
+        d->widthLine.clear();
+        appendFixed(d->widthLine, points, 2);
+        d->widthLine += " w";
+        d->widthLineValue = points;
+    }
+    return d->widthLine;
+}
 
 // The colour lines that the draw mode writes before a shape's path.
 std::string qelPDF::paintColours() const {
@@ -149,18 +159,30 @@ std::string qelPDF::paintColours() const {
 
 // ---- paths --------------------------------------------------------------------
 
-std::string qelPDF::MoveTo(double x, double y) const {
-    return fixed(x * d->k, 2) + " " + fixed(pageHeight() - y * d->k, 2) + " m";
+// "x y" of a point of the page, in points from the bottom left corner.
+void qelPDF::PathPoint(double x, double y) {
+    appendFixed(d->content, x * d->k, 2);
+    d->content += ' ';
+    appendFixed(d->content, pageHeight() - y * d->k, 2);
 }
 
-std::string qelPDF::LineTo(double x, double y) const {
-    return fixed(x * d->k, 2) + " " + fixed(pageHeight() - y * d->k, 2) + " l";
+void qelPDF::MoveTo(double x, double y) {
+    PathPoint(x, y);
+    addLine(d->content, " m");
 }
 
-std::string qelPDF::CurveTo(double x1, double y1, double x2, double y2, double x3, double y3) const {
-    const double k = d->k, H = pageHeight();
-    return fixed(x1 * k, 2) + " " + fixed(H - y1 * k, 2) + " " + fixed(x2 * k, 2) + " " + fixed(H - y2 * k, 2) + " " +
-           fixed(x3 * k, 2) + " " + fixed(H - y3 * k, 2) + " c";
+void qelPDF::LineTo(double x, double y) {
+    PathPoint(x, y);
+    addLine(d->content, " l");
+}
+
+void qelPDF::CurveTo(double x1, double y1, double x2, double y2, double x3, double y3) {
+    PathPoint(x1, y1);
+    d->content += ' ';
+    PathPoint(x2, y2);
+    d->content += ' ';
+    PathPoint(x3, y3);
+    addLine(d->content, " c");
 }
 
 void qelPDF::PDFDrawLine(double x1, double y1, double x2, double y2) {
@@ -168,8 +190,8 @@ void qelPDF::PDFDrawLine(double x1, double y1, double x2, double y2) {
     AddLine(d->lineStyle);
     AddLine(d->lineColour);
     AddLine(lineWidthLine());
-    AddLine(MoveTo(x1, y1));
-    AddLine(LineTo(x2, y2));
+    MoveTo(x1, y1);
+    LineTo(x2, y2);
     AddLine("S");
     AddLine("%FIN_LN/%");
     d->x = std::max(x1, x2);
@@ -194,8 +216,8 @@ void qelPDF::PDFDrawLineHor(double x, double y, double w) {
     AddLine(d->lineStyle);
     AddLine(d->lineColour);
     AddLine(lineWidthLine());
-    AddLine(MoveTo(x, y));
-    AddLine(LineTo(x + w, y));
+    MoveTo(x, y);
+    LineTo(x + w, y);
     AddLine("S");
     AddLine("%FIN_LNH/%");
     d->x = x + w;
@@ -208,8 +230,8 @@ void qelPDF::PDFDrawLineVer(double x, double y, double h) {
     AddLine(d->lineStyle);
     AddLine(d->lineColour);
     AddLine(lineWidthLine());
-    AddLine(MoveTo(x, y));
-    AddLine(LineTo(x, y + h));
+    MoveTo(x, y);
+    LineTo(x, y + h);
     AddLine("S");
     AddLine("%FIN_LNV/%");
     d->x = x;
@@ -244,11 +266,11 @@ void qelPDF::PDFDrawEllipse(double x, double y, double rx, double ry, const std:
     d->content += paintColours();
     AddLine(d->lineStyle);
     AddLine(lineWidthLine());
-    AddLine(MoveTo(x, cy));
-    AddLine(CurveTo(x, cy - kb, cx - ka, y, cx, y));
-    AddLine(CurveTo(cx + ka, y, x + rx, cy - kb, x + rx, cy));
-    AddLine(CurveTo(x + rx, cy + kb, cx + ka, y + ry, cx, y + ry));
-    AddLine(CurveTo(cx - ka, y + ry, x, cy + kb, x, cy));
+    MoveTo(x, cy);
+    CurveTo(x, cy - kb, cx - ka, y, cx, y);
+    CurveTo(cx + ka, y, x + rx, cy - kb, x + rx, cy);
+    CurveTo(x + rx, cy + kb, cx + ka, y + ry, cx, y + ry);
+    CurveTo(cx - ka, y + ry, x, cy + kb, x, cy);
     AddLine(d->drawMode == "D" ? "h f" : d->drawMode == "DB" ? "B" : "s");
     d->textColour = ColorOperator(255, 255, 255, "TEXT");
     d->linkText = "LINK";
@@ -265,9 +287,9 @@ void qelPDF::PDFDrawPolygon(const std::vector<double>& pParam) {
     AddLine("%DEBUT_POLY/%");
     AddLine(d->lineStyle);
     AddLine(lineWidthLine());
-    AddLine(MoveTo(pParam[0], pParam[1]));
-    for (size_t i = 2; i + 1 < pParam.size(); i += 2) AddLine(LineTo(pParam[i], pParam[i + 1]));
-    AddLine(LineTo(pParam[0], pParam[1]));
+    MoveTo(pParam[0], pParam[1]);
+    for (size_t i = 2; i + 1 < pParam.size(); i += 2) LineTo(pParam[i], pParam[i + 1]);
+    LineTo(pParam[0], pParam[1]);
     AddLine(d->drawMode == "D" ? "h f" : d->drawMode == "DB" ? "B" : "s");
     AddLine("%FIN_POLY/%");
 }

@@ -1,13 +1,17 @@
 #pragma once
 // The state of a qelPDF writer, shared by its source files.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pdf/qelPDF.h"
+#include "platform/files.h"
 
 namespace ui {
 class Application;
@@ -18,19 +22,29 @@ namespace qelpdf {
 inline constexpr const char* kName = "qelPDF 1.0";
 inline constexpr const char* kCrLf = "\r\n";
 
-// Rounds to the nearest whole number, halves to the even one.
-double roundEven(double v);
+// Rounds to the nearest whole number, halves to the even one (as std::nearbyint
+// does in the default rounding mode, the sign of a zero included). Below 2^51
+// adding and taking away 1.5 * 2^52 leaves exactly that whole number.
+inline double roundEven(double v) {
+    constexpr double shift = 6755399441055744.0;  // 1.5 * 2^52
+    if (!(std::fabs(v) < 2251799813685248.0)) return std::nearbyint(v);  // 2^51; also infinities and NaN
+    return std::copysign((v + shift) - shift, v);
+}
 // A number with exactly `decimals` decimals, "." as decimal mark, halves away from zero.
 std::string fixed(double v, int decimals);
+// The same, appended to `out`.
+void appendFixed(std::string& out, double v, int decimals);
 // A number with up to 15 significant digits and no exponent: 72, 595.28, -2.5.
 std::string plain(double v);
 // A string operand's text: "\" "(" and ")" get a backslash before them.
-std::string escape(const std::string& bytes);
+std::string escape(std::string_view bytes);
+// The same, appended to `out`.
+void appendEscaped(std::string& out, std::string_view bytes);
 
-// Appends the line and CR LF.
-inline void addLine(std::string& buffer, const std::string& line) {
+// Appends the line and CR LF (inlined: it is the writer's most frequent call).
+[[gnu::always_inline]] inline void addLine(std::string& buffer, std::string_view line) {
     buffer += line;
-    buffer += kCrLf;
+    buffer.append(kCrLf, 2);
 }
 
 struct PageSlot {
@@ -62,6 +76,42 @@ struct Outline {
 // A metric file's widths by character code (1 to 255).
 struct FontWidths {
     std::vector<int> widths = std::vector<int>(256, 0);
+};
+
+// How far each character moves a cell's running line width, in whole points,
+// for one width table (kept, never moved) at one size. A cell measures with
+// running = roundEven(running + width * size / 1000); since the running width
+// is whole, that is running + the rounded step, except for a step ending in
+// exactly one half, where the sum rounds to the even neighbour.
+class CellAdvances {
+public:
+    struct Step {
+        int whole;  // the step rounded, or for a half its whole part (rounded down)
+        bool half;
+    };
+    const Step* of(const std::vector<int>& widths, int size) {
+        if (widths_ != &widths || size_ != size) {
+            for (int c = 0; c < 256; ++c) {
+                const long long w = static_cast<long long>(widths[c]) * size;
+                const double points = w / 1000.0;
+                steps_[c] = w % 1000 == 500 || w % 1000 == -500
+                                ? Step{static_cast<int>(std::floor(points)), true}
+                                : Step{static_cast<int>(roundEven(points)), false};
+            }
+            widths_ = &widths;
+            size_ = size;
+        }
+        return steps_;
+    }
+    static int next(int running, const Step& step) {
+        const int sum = running + step.whole;
+        return step.half ? sum + (sum & 1) : sum;
+    }
+
+private:
+    const std::vector<int>* widths_ = nullptr;
+    int size_ = 0;
+    Step steps_[256];
 };
 
 }  // namespace qelpdf
@@ -96,6 +146,22 @@ struct qelPDF::Impl {
     int fontSize = 0;
     int underline = 0;
     std::map<std::string, qelpdf::FontWidths> widthCache;  // by metric file path
+    // The current font resolved: its widths and number, found at the first use
+    // after the font, the font list or the font folder changed.
+    const std::vector<int>* fontWidths = nullptr;
+    int fontNumber = 0;
+    bool fontNumberKnown = false;
+    void fontChanged() {
+        fontWidths = nullptr;
+        fontNumberKnown = false;
+    }
+    // Lines kept while what they show stays the same.
+    qelpdf::CellAdvances cellAdvances;
+    std::string cellText;  // the text of the cell being drawn, in Windows-1252
+    std::string fontLine;  // "/F<n> <size> Tf"
+    int fontLineNumber = -1, fontLineSize = -1;
+    std::string widthLine;  // "<width> w"
+    double widthLineValue = std::numeric_limits<double>::quiet_NaN();
 
     // ---- drawing state ---------------------------------------------------
     std::string textColour = "0 g", lineColour = "0 G", fillColour = "0 g";
@@ -118,8 +184,10 @@ struct qelPDF::Impl {
     std::string watermarkText;
 
     // ---- file assembly ---------------------------------------------------
-    int fd = -1;          // the output file; -1 when none
-    std::string pending;  // written bytes not yet handed to the system
+    platform::FileReplacement out;  // the document's temporary file, until put in place
+    bool notWritten = false;        // a failure of the file has been reported
+    std::string pending;            // written bytes not yet handed to the system
+    long long handedOver = 0;       // bytes handed to the system
     long long offset = 0;
     int objects = 0;
     std::vector<long long> offsets;  // by object number

@@ -1,4 +1,5 @@
 // qelPDF: text cells, text runs, links and the watermark.
+#include <climits>
 #include <cmath>
 
 #include "pdf/qelPDF.h"
@@ -6,16 +7,25 @@
 #include "platform/codepage.h"
 
 using namespace qelpdf;
+using namespace std::string_view_literals;
 
 namespace {
 
-std::string trim(const std::string& s) {
+std::string_view trim(std::string_view s) {
     const size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
+    if (first == std::string_view::npos) return {};
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-bool hasLetter(const std::string& code, char upper) {
+// A bound for a whole number n: "n <= bound" holds when "n <= limit" does.
+long long wholePart(double limit) {
+    if (std::isnan(limit)) return LLONG_MIN;
+    if (limit >= 0x1p62) return LLONG_MAX;
+    if (limit <= -0x1p62) return LLONG_MIN;
+    return static_cast<long long>(std::floor(limit));
+}
+
+bool hasLetter(std::string_view code, char upper) {
     for (char c : code) {
         if (c == upper || c == upper - 'A' + 'a') return true;
     }
@@ -24,12 +34,12 @@ bool hasLetter(const std::string& code, char upper) {
 
 }  // namespace
 
-void qelPDF::AddLine(const std::string& line) { addLine(d->content, line); }
+void qelPDF::AddLine(std::string_view line) { addLine(d->content, line); }
 
-int qelPDF::CountOccurrences(const std::string& text, const std::string& what) {
+int qelPDF::CountOccurrences(std::string_view text, std::string_view what) {
     if (what.empty()) return 0;
     int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    for (size_t at = text.find(what); at != std::string_view::npos; at = text.find(what, at + what.size())) ++n;
     return n;
 }
 
@@ -84,13 +94,15 @@ void qelPDF::PDFWatermark(const std::string& sWatermark) {
 // ---- cells ------------------------------------------------------------------
 
 void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, double h, const std::string&) {
-    std::string text = bytesOut(str_Text);
+    std::string& text = d->cellText;
+    bytesOut(text, str_Text);
     // A line break at the very end is dropped; one inside ends the line.
     if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
     if (d->fontSize == 0) d->fontSize = 10;  // as the cell lines do, before the limit divides by it
     const int cm = d->cellMargin;
     const int size = d->fontSize;
     const double limit = (w - 2 * cm) * 10.0 / size;
+    const long long wholeLimit = wholePart(limit);
 
     const std::string code = d->border;
     std::string first, further;
@@ -106,12 +118,13 @@ void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, 
     const bool bottom = code == "1" || hasLetter(code, 'B');
 
     AddLine("%DEBUT_CELL/%");
-    const std::vector<int>& widths = widthTable(currentFontFile());
+    const CellAdvances::Step* const steps = d->cellAdvances.of(currentWidths(), size);
+    const std::string_view all = text;
     const size_t n = text.size();
     size_t i = 0, j = 0, lastSpace = std::string::npos;
     int running = 0, lineNo = 1;
     double lineY = y;
-    auto writeLine = [&](const std::string& line, double lineX) {
+    auto writeLine = [&](std::string_view line, double lineX) {
         CellLine(line, lineX, lineY, w, h, lineNo == 1 ? first : further);
         lineY = d->y;
         ++lineNo;
@@ -122,29 +135,29 @@ void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, 
     while (i < n) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '\r' && i + 1 < n && text[i + 1] == '\n') {
-            const std::string line = text.substr(j, i - j);
+            const std::string_view line = all.substr(j, i - j);
             i += 2;
             writeLine(line, x - cm);
             continue;
         }
         if (c == ' ') lastSpace = i;
-        running = static_cast<int>(roundEven(running + widths[c] * size / 1000.0));
-        if (running <= limit) {
+        running = CellAdvances::next(running, steps[c]);
+        if (running <= wholeLimit) {
             ++i;
             continue;
         }
         if (lastSpace == std::string::npos) {
             if (i == j) ++i;  // one character wider than the limit: a line of its own
-            writeLine(text.substr(j, i - j), x);
+            writeLine(all.substr(j, i - j), x);
         } else {
-            const std::string line = text.substr(j, lastSpace - j);
+            const std::string_view line = all.substr(j, lastSpace - j);
             i = lastSpace + 1;
             writeLine(line, x - cm);
         }
     }
     std::string sides = lineNo == 1 ? first : further;
     if (bottom) sides += 'B';
-    CellLine(text.substr(j), x - cm, lineY, w, h, sides);
+    CellLine(all.substr(j), x - cm, lineY, w, h, sides);
 
     d->underline = 0;
     if (d->alignment == "FJ") {
@@ -155,18 +168,18 @@ void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, 
     d->border = "0";
 }
 
-void qelPDF::CellLine(const std::string& text, double x, double y, double w, double h, const std::string& sides) {
-    if (!d->lineColour.empty()) AddLine(trim(d->lineColour));
-    if (!d->fillColour.empty()) AddLine(d->fillColour);
-    const int font = fontNumber();
+void qelPDF::CellLine(std::string_view text, double x, double y, double w, double h, std::string_view sides) {
+    std::string& out = d->content;
+    if (!d->lineColour.empty()) addLine(out, trim(d->lineColour));
+    if (!d->fillColour.empty()) addLine(out, d->fillColour);
     if (d->fontSize == 0) d->fontSize = 10;
     const int size = d->fontSize;
-    AddLine(lineWidthLine());
+    addLine(out, lineWidthLine());
 
     const double k = d->k, H = pageHeight();
     const int cm = d->cellMargin;
     if (d->alignment.empty()) d->alignment = "L";
-    const double textWidth = bytesWidth(text, currentFontFile(), size);
+    const double textWidth = bytesWidth(text, currentWidths(), size);
     int offset = 2 * cm;
     if (d->alignment == "C") {
         offset = static_cast<int>(roundEven((w * k - roundEven(textWidth)) / 2));
@@ -175,41 +188,62 @@ void qelPDF::CellLine(const std::string& text, double x, double y, double w, dou
     } else if (d->alignment == "FJ") {
         const int spaces = CountOccurrences(text, " ");
         d->wordSpacing = (w * k - (spaces + 1) * cm - textWidth) / (spaces == 0 ? 1 : spaces);
-        AddLine(fixed(d->wordSpacing * k, 3) + " Tw");
+        appendFixed(out, d->wordSpacing * k, 3);
+        addLine(out, " Tw");
     }
 
     if (d->fill || !sides.empty()) {
-        auto point = [&](double px, double py) { return fixed(px * k, 2) + " " + fixed(H - py * k, 2); };
-        std::string frame;
+        auto point = [&](double px, double py) {
+            appendFixed(out, px * k, 2);
+            out += ' ';
+            appendFixed(out, H - py * k, 2);
+        };
+        auto stroke = [&](double x1, double y1, double x2, double y2) {
+            point(x1, y1);
+            out += " m "sv;
+            point(x2, y2);
+            out += " l S\r"sv;
+        };
         if (d->fill) {
-            frame += fixed(x * k, 2) + " " + fixed(H - y * k, 2) + " " + fixed(w * k, 2) + " " + fixed(-h * k, 2) +
-                     " re f\r";
+            point(x, y);
+            out += ' ';
+            appendFixed(out, w * k, 2);
+            out += ' ';
+            appendFixed(out, -h * k, 2);
+            out += " re f\r"sv;
         }
         for (char side : sides) {
             switch (side) {
-            case 'L': frame += point(x, y) + " m " + point(x, y + h) + " l S\r"; break;
-            case 'T': frame += point(x, y) + " m " + point(x + w, y) + " l S\r"; break;
-            case 'R': frame += point(x + w, y) + " m " + point(x + w, y + h) + " l S\r"; break;
-            case 'B': frame += point(x, y + h) + " m " + point(x + w, y + h) + " l S\r"; break;
+            case 'L': stroke(x, y, x, y + h); break;
+            case 'T': stroke(x, y, x + w, y); break;
+            case 'R': stroke(x + w, y, x + w, y + h); break;
+            case 'B': stroke(x, y + h, x + w, y + h); break;
             default: break;
             }
         }
-        AddLine(frame);
+        out += kCrLf;
     }
 
     const double textX = x * k + offset;
     const double baseline = H - (y * k + h * k / 2 + 0.3 * size);
     const bool coloured = !d->textColour.empty();
     if (coloured) {
-        AddLine("q " + d->textColour + " ");
+        out += "q "sv;
+        out += d->textColour;
+        addLine(out, " ");
         if (d->underline == -1) AddLine(UnderlineText(textX, baseline, text, true));
     }
-    AddLine("BT");
-    AddLine("/F" + std::to_string(font) + " " + std::to_string(size) + " Tf");
-    AddLine(fixed(textX, 2) + " " + fixed(baseline, 2) + " Td");
-    AddLine("(" + escape(text) + ") Tj");
-    AddLine("ET");
-    if (coloured) AddLine("Q");
+    addLine(out, "BT");
+    addLine(out, fontLine());
+    appendFixed(out, textX, 2);
+    out += ' ';
+    appendFixed(out, baseline, 2);
+    addLine(out, " Td");
+    out += '(';
+    appendEscaped(out, text);
+    addLine(out, ") Tj");
+    addLine(out, "ET");
+    if (coloured) addLine(out, "Q");
 
     d->lastLineX = x;
     d->lastLineY = y;
@@ -221,8 +255,8 @@ void qelPDF::CellLine(const std::string& text, double x, double y, double w, dou
 
 // ---- text runs --------------------------------------------------------------
 
-std::string qelPDF::UnderlineText(double x, double y, const std::string& text, bool cellForm) {
-    const std::string font = currentFontFile();
+std::string qelPDF::UnderlineText(double x, double y, std::string_view text, bool cellForm) {
+    const std::vector<int>& font = currentWidths();
     const int size = d->fontSize;
     const double up = roundEven(bytesWidth("up", font, size));
     const int spaces = CountOccurrences(text, " ");
@@ -273,7 +307,7 @@ void qelPDF::PDFTextOut(const std::string& str_Text, double x, double y) {
     if (coloured) AddLine("Q");
     AddLine("%FIN_TEXT/%");
     d->underline = 0;
-    d->x = x + bytesWidth(text, currentFontFile(), d->fontSize);
+    d->x = x + bytesWidth(text, currentWidths(), d->fontSize);
     d->y = y + d->fontSize;
 }
 
@@ -297,7 +331,7 @@ void qelPDF::PDFLink(double x, double y, const std::string& str_Text, const std:
         height = std::floor(d->lastPictureH);
         PDFTextOut("", x, y);
     } else if (d->linkKind == "ELLIPSE" || d->linkKind == "CELL") {
-        width = std::floor(bytesWidth(d->linkText, currentFontFile(), d->fontSize));
+        width = std::floor(bytesWidth(d->linkText, currentWidths(), d->fontSize));
         PDFTextOut("", x, y);
         height = d->fontSize;
     } else if (d->linkKind == "RECTANGLE") {

@@ -92,39 +92,10 @@ std::string readAllBytes(const std::string& path, struct stat* info) {
 }
 
 // Puts `bytes` in place at `path` through a temporary file in the same folder.
-// `mode` gives the permission bits of a new file (0: as open() makes them).
 void replaceWhole(const std::string& path, std::string_view bytes, IfMissing ifMissing, mode_t mode) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) throw FileError(fileerr::PathFileAccess, path);
-        mode = st.st_mode & 07777;  // an existing file keeps its permissions
-    } else if (errno != ENOENT || ifMissing == IfMissing::Fail) {
-        throw errnoError(errno, path);
-    }
-
-    const std::string folder = folderOf(path);
-    std::string base = path.substr(path.find_last_of('/') + 1);
-    if (base.size() > 100) base.resize(100);
-    static std::atomic<unsigned> counter{0};
-
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0; ++attempt) {
-        temp = join(folder, "." + base + ".tmp" + std::to_string(::getpid()) + "-" +
-                                std::to_string(counter.fetch_add(1)));
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && !(errno == EEXIST && attempt < 100) && errno != EINTR) throw errnoError(errno, path);
-    }
-    if (mode != 0) ::fchmod(fd, mode);
-
-    int err = writeAll(fd, bytes);
-    if (err == 0 && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
-    if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
-    if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
-    if (err != 0) {
-        ::unlink(temp.c_str());
-        throw errnoError(err, path);
-    }
+    FileReplacement file(path, ifMissing, mode);
+    file.write(bytes);
+    file.commit();
 }
 
 char32_t foldCase(char32_t c) {
@@ -227,6 +198,78 @@ void writeLines(const std::string& path, const std::vector<std::string>& lines, 
         bytes += "\r\n";
     }
     replaceWhole(path, bytes, ifMissing, 0);
+}
+
+// ---- FileReplacement --------------------------------------------------------
+
+FileReplacement::FileReplacement(const std::string& path, IfMissing ifMissing, unsigned newFileMode) {
+    mode_t mode = newFileMode;
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) throw FileError(fileerr::PathFileAccess, path);
+        mode = st.st_mode & 07777;  // an existing file keeps its permissions
+    } else if (errno != ENOENT || ifMissing == IfMissing::Fail) {
+        throw errnoError(errno, path);
+    }
+
+    const std::string folder = folderOf(path);
+    std::string base = path.substr(path.find_last_of('/') + 1);
+    if (base.size() > 100) base.resize(100);
+    static std::atomic<unsigned> counter{0};
+
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temp = join(folder, "." + base + ".tmp" + std::to_string(::getpid()) + "-" +
+                                std::to_string(counter.fetch_add(1)));
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && !(errno == EEXIST && attempt < 100) && errno != EINTR) throw errnoError(errno, path);
+    }
+    if (mode != 0) ::fchmod(fd, mode);
+    fd_ = fd;
+    path_ = path;
+    temp_ = std::move(temp);
+}
+
+FileReplacement::~FileReplacement() { discard(); }
+
+FileReplacement::FileReplacement(FileReplacement&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), temp_(std::move(other.temp_)) {}
+
+FileReplacement& FileReplacement::operator=(FileReplacement&& other) noexcept {
+    if (this != &other) {
+        discard();
+        fd_ = std::exchange(other.fd_, -1);
+        path_ = std::move(other.path_);
+        temp_ = std::move(other.temp_);
+    }
+    return *this;
+}
+
+void FileReplacement::write(std::string_view bytes) {
+    if (fd_ < 0) throw FileError(fileerr::PathFileAccess, path_);
+    if (const int err = writeAll(fd_, bytes)) {
+        discard();
+        throw errnoError(err, path_);
+    }
+}
+
+void FileReplacement::commit() {
+    if (fd_ < 0) throw FileError(fileerr::PathFileAccess, path_);
+    int err = 0;
+    if (::fsync(fd_) != 0 && errno != EINVAL) err = errno;
+    if (::close(std::exchange(fd_, -1)) != 0 && err == 0 && errno != EINTR) err = errno;
+    if (err == 0 && ::rename(temp_.c_str(), path_.c_str()) != 0) err = errno;
+    if (err != 0) {
+        ::unlink(temp_.c_str());
+        throw errnoError(err, path_);
+    }
+}
+
+void FileReplacement::discard() noexcept {
+    if (fd_ < 0) return;
+    ::close(std::exchange(fd_, -1));
+    ::unlink(temp_.c_str());
 }
 
 // ---- TextReader -----------------------------------------------------------

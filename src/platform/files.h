@@ -68,6 +68,40 @@ void writeFile(const std::string& path, std::string_view text, IfMissing ifMissi
 void writeLines(const std::string& path, const std::vector<std::string>& lines,
                 IfMissing ifMissing = IfMissing::Create);
 
+// A file written in pieces and put in place whole: the bytes go to a temporary
+// file in the same folder, and commit() renames it into place. Until then, and
+// after any failure, a previous file at the path stays as it was; a
+// replacement dropped or failed removes its temporary file. Failures raise
+// FileError for the path (not for the temporary file).
+class FileReplacement {
+public:
+    FileReplacement() = default;
+    // Creates the temporary file. A path naming a folder is an access error
+    // (75). With IfMissing::Fail a missing file is an error (53). A new file
+    // gets `newFileMode` as its permission bits (0: as the system makes them);
+    // an existing one keeps its own.
+    explicit FileReplacement(const std::string& path, IfMissing ifMissing = IfMissing::Create,
+                             unsigned newFileMode = 0);
+    ~FileReplacement();
+    FileReplacement(FileReplacement&& other) noexcept;
+    FileReplacement& operator=(FileReplacement&& other) noexcept;
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    const std::string& path() const { return path_; }
+    // Appends the bytes as they are.
+    void write(std::string_view bytes);
+    // Makes the bytes durable, closes and renames into place.
+    void commit();
+    // Removes the temporary file; the previous file stays.
+    void discard() noexcept;
+
+private:
+    int fd_ = -1;
+    std::string path_, temp_;
+};
+
 // ---- streams --------------------------------------------------------------
 
 // A file open for reading, one line at a time.

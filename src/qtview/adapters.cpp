@@ -318,8 +318,11 @@ void Adapter::applyCommon() {
     if (pal != widget_->palette()) widget_->setPalette(pal);
     // A control painted in its container's own colour shows nothing of its own:
     // leaving it unpainted keeps the style's look of the container (group boxes).
+    // A panel without a border is opaque, so what scrolls beneath it stays hidden.
     ui::Color under = c.container() ? c.container()->backColor() : c.form().backColor();
-    bool fill = fillsBackground() && (c.kind() == ui::Kind::PictureBox || c.backColor() != under);
+    const bool panel = c.kind() == ui::Kind::PictureBox ||
+                       (c.kind() == ui::Kind::Frame && !static_cast<const ui::Frame&>(c).border());
+    bool fill = fillsBackground() && (panel || c.backColor() != under);
     if (widget_->autoFillBackground() != fill) widget_->setAutoFillBackground(fill);
 
     QString tip = qs(c.toolTipText());

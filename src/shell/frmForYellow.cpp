@@ -274,7 +274,8 @@ bool frmForYellow::newspaperRoad(const Member& m, const std::string& period) {
     page1->control<ui::CommandButton>("pb_next").setVisible(average);
     page1->control<ui::CommandButton>("wdaySubmit").setVisible(!average);
 
-    // The saved newspaper certificate will be restored here, once its later pages are part of the program.
+    // Page 1 forgets the previous certificate and takes back this one's saved entries.
+    common::callOperation(app(), "FRMNP1", "np_partial_load");
     page1->show();
     hide();
     return true;

@@ -294,6 +294,132 @@ TEST_F(FileAssembly, LinkTargetsAreEscaped) {
     EXPECT_NE(page.find("/URI (self)>>>>\r\n]\r\n"), std::string::npos);
 }
 
+// Every drawing member on three pages, in points and in millimetres, with
+// fractions that round in decimal, colours, borders, wrapped and justified
+// cells, underlines, rotated runs, links, shapes, a picture, a watermark,
+// outlines and text outside ASCII: the bytes must never change.
+void drawEveryKindOfContent(qelPDF& pdf, const std::string& file) {
+    pdf.PDFTitle("Every kind (of) content \xE2\x80\x94 caf\xC3\xA9");
+    pdf.PDFAuthor("Author \\ one");
+    pdf.PDFSubject("Subject");
+    pdf.PDFFileName(file);
+    pdf.PDFLoadAfm(fontsFolder());
+    pdf.PDFSetLayoutMode(1);
+    pdf.PDFSetZoomMode(125);
+    pdf.PDFUseOutlines(true);
+    pdf.PDFWatermark("DRAFT");
+    pdf.PDFFormatPage(0);
+    pdf.PDFOrientation(1);
+    pdf.PDFSetUnit(0);
+    pdf.PDFBeginDoc();
+    pdf.PDFSetBookmark("Start (page 1)", 0, 12.5);
+
+    // Cells: every alignment, borders, fill, wrapping, line breaks, escapes.
+    pdf.PDFSetFont(0, 10, 0);
+    pdf.PDFSetTextColor(0);
+    const char* const texts[] = {"Left", "Centred text", "Right 1,234", "Justified words spread over the cell"};
+    for (int a = 0; a < 4; ++a) {
+        pdf.PDFSetAlignement(a);
+        pdf.PDFSetBorder(a == 3 ? 1 : 42 + a);
+        pdf.PDFCell(texts[a], 20.25, 40 + a * 16.675, 180.5, 14.125);
+    }
+    pdf.PDFSetFont(2, 9, 12);
+    pdf.PDFSetAlignement(1);
+    pdf.PDFSetBorder(2345);
+    pdf.PDFSetFill(true);
+    pdf.PDFSetDrawColor("#C0E0FF");
+    pdf.PDFSetLineColor(std::vector<double>{10, 20, 30});
+    pdf.PDFCell("A long cell (with parentheses) and a back\\slash that wraps over several lines of the narrow cell",
+                220, 40, 120, 12);
+    pdf.PDFSetFill(false);
+    pdf.PDFSetFont(1, 11, 2);
+    pdf.PDFSetTextColor(0x0000FF);
+    pdf.PDFCell("First line\r\nSecond line\r\n", 360, 40, 200, 13);
+    pdf.PDFCell("Caf\xC3\xA9 \xE2\x82\xAC 12 \xE2\x80\x9Cquoted\xE2\x80\x9D \xE4\xB8\xAD", 360, 80, 200, 13);
+    pdf.PDFSetFont(0, 10, 3);
+    pdf.PDFCell("Underlined cell", 20, 130, 150, 12);
+    pdf.PDFSetFont(0, 8, 0);
+    pdf.PDFCell("Unbreakablewordwiderthanthecell", 20, 150, 30, 10);
+    pdf.PDFSetAlignement(3);
+    pdf.PDFSetFont(0, 10, 3);
+    pdf.PDFCell("Justified and underlined over two lines of text here", 200, 150, 120, 12);
+
+    // Runs of text, rotated, underlined, and links.
+    pdf.PDFSetFont(0, 12, 1);
+    pdf.PDFSetTextColor({255, 0, 128});
+    pdf.PDFTextOut("A run of text", 30, 220.333);
+    pdf.PDFTextOut(" continued");
+    pdf.PDFSetRotation(30);
+    pdf.PDFTextOut("Rotated (30)", 300, 260);
+    pdf.PDFSetFont(3, 14, 0);
+    pdf.PDFTextOut("abc", 30, 300);
+    pdf.PDFSetFont(0, 10, 0);
+    pdf.PDFLink(30, 330, "A link", "http://example.org/");
+    pdf.PDFLink(30, 350, "Self link");
+
+    // Lines and shapes in every style, width and draw mode.
+    for (int style = 0; style < 4; ++style) {
+        pdf.PDFSetLineStyle(style);
+        pdf.PDFSetLineWidth(0.5 + style * 0.675);
+        pdf.PDFDrawLine(20, 380 + style * 10.005, 300.125, 385 + style * 10);
+    }
+    pdf.PDFSetLineColor("#FF8000");
+    pdf.PDFDrawLineHor(20, 430, 250.5);
+    pdf.PDFDrawLineVer(280.5, 420, 60.25);
+    for (int mode = 0; mode < 3; ++mode) {
+        pdf.PDFSetDrawMode(mode);
+        pdf.PDFSetDrawColor(0x80FF00 + mode);
+        pdf.PDFDrawRectangle(20 + mode * 70, 500, 60.5, 30.25, mode == 1 ? "http://example.org/rect" : "");
+        pdf.PDFDrawEllipse(40 + mode * 70, 560, 40, mode == 2 ? 0 : 25.5);
+        pdf.PDFDrawPolygon({20.0 + mode * 70, 640, 60.0 + mode * 70, 620.5, 80.0 + mode * 70, 660.25});
+    }
+    pdf.PDFImage(fixturePath("grey40x80.jpg"), 400, 400, 0, 0);
+    pdf.PDFSetBookmark("Shapes", 1, 500);
+
+    // Page 2: landscape, in millimetres.
+    pdf.PDFEndPage();
+    pdf.PDFOrientation(0);
+    pdf.PDFNewPage();
+    pdf.PDFSetUnit(1);
+    pdf.PDFSetCellMargin(1.5);
+    pdf.PDFSetFont(0, 10, 2);
+    pdf.PDFSetTextColor(0);
+    pdf.PDFSetLineWidth(0.2);
+    pdf.PDFSetAlignement(2);
+    for (int row = 0; row < 12; ++row) {
+        pdf.PDFSetBorder(row % 2 ? 1 : 0);
+        pdf.PDFCell(pdf.dispNumVal(std::to_string(-row * 104729.5)), 10.5 + row * 0.335, 10 + row * 7.125, 60.75,
+                    6.5);
+    }
+    pdf.PDFDrawLine(10, 100, 280, 100);
+    pdf.PDFSetBookmark("Millimetres", 0);
+
+    // Page 3: back to points, the page size of page 2.
+    pdf.PDFEndPage();
+    pdf.PDFNewPage();
+    pdf.PDFSetUnit(0);
+    pdf.PDFSetFont(1, 10, 0);
+    pdf.PDFSetAlignement(0);
+    pdf.PDFCell("Last page", 10, 10, 300, 20);
+    pdf.PDFEndDoc();
+}
+
+TEST_F(FileAssembly, EveryKindOfContentIsWrittenByteForByte) {
+    const std::string file = tmp / "everything.pdf";
+    {
+        qelPDF pdf(app);
+        drawEveryKindOfContent(pdf, file);
+    }
+    const std::string written = readBytes(file);
+    if (written != readBytes(fixturePath("everything.pdf"))) {
+        const std::string actual = std::string(VLM_TEST_OUTPUT_DIR) + "/everything.actual.pdf";
+        writeBytes(actual, written);
+        ADD_FAILURE() << "differs from the fixture; written to " << actual;
+    }
+    EXPECT_EQ(qpdfCheck(file), "");
+    expectSoundXref(written);
+}
+
 // ---- the written files in real tools ------------------------------------------
 
 TEST_F(FileAssembly, ADocumentOfTheCallersKindReadsBackAndRenders) {

@@ -133,6 +133,28 @@ TEST_F(Fonts, AMetricFileIsReadOnceAndKept) {
     EXPECT_THROW(pdf.PDFGetStringWidth("Hello", "Courier", 10), platform::FileError);
 }
 
+// A later writer takes the widths the program has read already, unless the
+// file changed in the meantime, even to a text of the same length.
+TEST_F(Fonts, ALaterWriterReadsAChangedMetricFileAnew) {
+    const std::string folder = tmp / "fonts";
+    std::filesystem::create_directories(folder);
+    const std::string afm = "StartCharMetrics 1\r\nC 72 ; WX 722 ; N H ;\r\nEndCharMetrics\r\n";
+    writeBytes(folder + "/Face.afm", afm);
+    const auto width = [&] {
+        qelPDF pdf(app);
+        pdf.PDFPathConfiguration(folder);
+        return pdf.PDFGetStringWidth("H", "Face", 1000);
+    };
+    EXPECT_EQ(width(), 722);
+    EXPECT_EQ(width(), 722);
+    std::string changed = afm;
+    changed.replace(changed.find("722"), 3, "611");
+    writeBytes(folder + "/Face.afm", changed);
+    EXPECT_EQ(width(), 611);
+    std::filesystem::remove(folder + "/Face.afm");
+    EXPECT_THROW(width(), platform::FileError);
+}
+
 TEST_F(Fonts, OnlyTheCharacterMetricsSectionCounts) {
     const std::string folder = tmp / "fonts";
     std::filesystem::create_directories(folder);

@@ -3,10 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
+#include "pdf/qelPDF_faults.h"
 #include "pdf_test_util.h"
+#include "support/smallfs.h"
 
 using namespace pdftest;
 using ui::Icon;
@@ -150,12 +154,102 @@ TEST_F(Settings, RejectedSettingsAreReportedAndReplacedByTheirDefault) {
     for (const auto& b : dialogs.boxes()) EXPECT_EQ(b.buttons, ui::Buttons::OK);
 }
 
-TEST_F(Settings, TheFileIsCreatedAtOnceReplacingAnOldOne) {
-    writeBytes(tmp / "old.pdf", "old content that is longer than nothing");
-    qelPDF pdf(app);
-    pdf.PDFFileName(tmp / "old.pdf");
-    EXPECT_EQ(pdf.PDFGetFileName(), tmp / "old.pdf");
-    EXPECT_EQ(readBytes(tmp / "old.pdf"), "") << "created, emptied, before anything is drawn";
+// The names in a folder, hidden ones (temporary files) included.
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Draws `pages` pages of text, enough to be handed to the system in pieces.
+void drawPages(qelPDF& pdf, int pages) {
+    for (int p = 1; p <= pages; ++p) {
+        if (p > 1) {
+            pdf.PDFEndPage();
+            pdf.PDFNewPage();
+        }
+        pdf.PDFSetFont(0, 9);
+        for (int row = 0; row < 60; ++row) pdf.PDFCell("Row " + std::to_string(row), 20, 20 + row * 12, 300, 12);
+    }
+}
+
+TEST_F(Settings, TheFileIsPutInPlaceWholeAtTheEnd) {
+    const std::string earlier = "an earlier copy that stays until the new one is complete";
+    writeBytes(tmp / "old.pdf", earlier);
+    ::chmod((tmp / "old.pdf").c_str(), 0640);
+    auto pdf = begin("old.pdf");
+    drawPages(*pdf, 30);
+    EXPECT_EQ(readBytes(tmp / "old.pdf"), earlier) << "while the document is being written";
+    EXPECT_EQ(namesIn(tmp.path()).size(), 2u) << "the earlier file and the new one beside it";
+    const std::string written = finish(*pdf);
+    EXPECT_EQ(written.substr(0, 8), "%PDF-1.3");
+    EXPECT_EQ(namesIn(tmp.path()), std::vector<std::string>{"old.pdf"}) << "nothing left beside it";
+    struct stat st{};
+    ASSERT_EQ(::stat((tmp / "old.pdf").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "the file keeps its permissions";
+
+    // A document left unfinished leaves the file as it was, and nothing beside it.
+    { begin("old.pdf")->PDFCell("never finished", 10, 10, 100, 12); }
+    EXPECT_EQ(readBytes(tmp / "old.pdf"), written);
+    EXPECT_EQ(namesIn(tmp.path()), std::vector<std::string>{"old.pdf"});
+}
+
+// A failure at any step of the file, stood in for: the box, no announcement,
+// the earlier file byte for byte, nothing beside it, and PDFEndDoc says so.
+TEST_F(Settings, AFileThatFailsAtAnyStepLeavesTheEarlierFileWhole) {
+    using qelpdf::FileStep;
+    const struct {
+        const char* name;
+        FileStep step;
+        long long after;  // bytes already handed over when the step fails
+        int err;
+        const char* box;
+    } cases[] = {
+        {"made", FileStep::Create, 0, ENOSPC, "Error: Disk full "},
+        {"first piece", FileStep::Write, 0, EIO, "Error: Device I/O error "},
+        {"half-way", FileStep::Write, 1, ENOSPC, "Error: Disk full "},
+        {"put in place", FileStep::Finish, 1, EACCES, "Error: Permission denied "},
+    };
+    const std::string earlier = readBytes(fixturePath("small.pdf"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(tmp / "copy.pdf", earlier);
+        long long handedOverBefore = -1;
+        qelpdf::ScopedFileFault fault([&](FileStep step, long long soFar) {
+            if (step != c.step || soFar < c.after) return 0;
+            handedOverBefore = soFar;
+            return c.err;
+        });
+        dialogs.expect(c.box + tmp / "copy.pdf", "Error", Icon::Critical);
+        auto pdf = begin("copy.pdf");
+        pdf->PDFConfirm(true);
+        drawPages(*pdf, 30);
+        EXPECT_THROW(pdf->PDFEndDoc(), qelPDF::FileNotWritten);
+        pdf.reset();
+        if (c.after > 0) {
+            EXPECT_GT(handedOverBefore, 0) << "part of the document was written";
+        }
+        EXPECT_EQ(readBytes(tmp / "copy.pdf"), earlier);
+        EXPECT_EQ(namesIn(tmp.path()), std::vector<std::string>{"copy.pdf"});
+        EXPECT_EQ(dialogs.boxes().size(), 1u) << "one box, and no \"PDF file generated.\"";
+        dialogs.clear();
+    }
+}
+
+TEST_F(Settings, AFullDiskHalfWayLeavesTheEarlierFileWhole) {
+    const std::string folder = tmp / "small disk";
+    vlmtest::SmallFileSystem disk(folder, 96);
+    if (!disk.available()) GTEST_SKIP() << "needs root to mount a small file system";
+    const std::string earlier = readBytes(fixturePath("small.pdf"));
+    writeBytes(folder + "/copy.pdf", earlier);
+    dialogs.expect("Error: Disk full " + folder + "/copy.pdf", "Error", Icon::Critical);
+    auto pdf = begin("small disk/copy.pdf");
+    drawPages(*pdf, 200);
+    EXPECT_THROW(pdf->PDFEndDoc(), qelPDF::FileNotWritten);
+    pdf.reset();
+    EXPECT_EQ(readBytes(folder + "/copy.pdf"), earlier);
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"copy.pdf"});
 }
 
 TEST_F(Settings, AnEmptyFileNameCreatesNothingAndWritesNothing) {
@@ -193,9 +287,15 @@ TEST_F(Settings, AFileThatCannotBeCreatedIsReportedAndTheDocumentGoesNowhere) {
     pdf->PDFBeginDoc();
     pdf->PDFSetFont(0, 10);
     pdf->PDFCell("Lost", 10, 10, 100, 12);
-    pdf->PDFEndDoc();  // no "PDF file generated." box
+    EXPECT_THROW(pdf->PDFEndDoc(), qelPDF::FileNotWritten);  // and no "PDF file generated." box
     EXPECT_EQ(dialogs.boxes().size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(tmp / "no such folder"));
+
+    // A folder where the file goes.
+    std::filesystem::create_directory(tmp / "taken.pdf");
+    dialogs.expect("Error: Path/File access error " + tmp / "taken.pdf", "Error", Icon::Critical);
+    qelPDF taken(app);
+    taken.PDFFileName(tmp / "taken.pdf");
 
     if (::geteuid() != 0) {  // root writes into read-only folders
         ::mkdir((tmp / "locked").c_str(), 0555);

@@ -210,6 +210,30 @@ TEST_F(Files, FailedWholeFileWriteLeavesThePreviousFileWhole) {
     EXPECT_EQ(entries(), (Lines{"set.txt", "sub"}));
 }
 
+TEST_F(Files, AReplacementWrittenInPiecesIsPutInPlaceOnlyWhenCommitted) {
+    const std::string path = dir / "copy.pdf";
+    writeBytes(path, "earlier");
+    {
+        FileReplacement file(path);
+        file.write("new ");
+        file.write("copy");
+        EXPECT_EQ(readBytes(path), "earlier");
+        EXPECT_EQ(entries().size(), 2u) << "the pieces wait beside the file";
+        file.commit();
+        EXPECT_FALSE(file.isOpen());
+    }
+    EXPECT_EQ(readBytes(path), "new copy");
+    EXPECT_EQ(entries(), Lines{"copy.pdf"});
+
+    // Dropped, or discarded and written to: no change, nothing left beside it.
+    { FileReplacement(path).write("lost"); }
+    FileReplacement discarded(path);
+    discarded.discard();
+    EXPECT_EQ(errorNumber([&] { discarded.write("x"); }), fileerr::PathFileAccess);
+    EXPECT_EQ(readBytes(path), "new copy");
+    EXPECT_EQ(entries(), Lines{"copy.pdf"});
+}
+
 TEST_F(Files, ExistsCreateCopyDelete) {
     const std::string a = dir / "a.txt", b = dir / "b.txt";
     EXPECT_FALSE(fileExists(a));

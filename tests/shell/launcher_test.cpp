@@ -84,6 +84,8 @@ TEST_F(Launcher, TwoPrintingCentresAddTheCombinedFormWhichBecomesTheCentre) {
     EXPECT_EQ(facsimileHeader(), (Strings{"1003", "Lucknow", "Daily", "Combined Form for Printing Centers", kPeriod,
                                           "Morning Meridian", "Average", "1"}));
     EXPECT_TRUE(dynamic_cast<FacsimileStandIn&>(*app.loadedForm("facsimile")).loads.empty());
+    // Page 1 restores the certificate (and through it the order form) once, at the hand-over.
+    EXPECT_EQ(dynamic_cast<Page1StandIn&>(page1).restores, 1);
     EXPECT_TRUE(page1.visible());
     EXPECT_EQ(app.activeForm(), &page1);
     // The newspaper road always keeps the launcher, hidden.

@@ -81,9 +81,14 @@ public:
     std::vector<std::string> loads;
 };
 
-class Page1StandIn : public ui::Form {
+// Page 1 of the newspaper certificate: its restore counts its runs.
+class Page1StandIn : public ui::Form, public forms::common::PublicOperations {
 public:
-    explicit Page1StandIn(ui::Application& app) : ui::Form(app, "FRMNP1") { build(yellow_plans::kPage1); }
+    explicit Page1StandIn(ui::Application& app) : ui::Form(app, "FRMNP1") {
+        build(yellow_plans::kPage1);
+        defineOperation("np_partial_load", [this] { ++restores; });
+    }
+    int restores = 0;
 };
 
 class Page71StandIn : public ui::Form {

@@ -85,6 +85,14 @@ void beginPdf(qelPDF& pdf, ui::Application& app, const std::string& title, const
     pdf.PDFBeginDoc();
 }
 
+void endPdf(qelPDF& pdf) {
+    try {
+        pdf.PDFEndDoc();
+    } catch (const qelPDF::FileNotWritten&) {
+        throw Reported();
+    }
+}
+
 PdfFlow::PdfFlow(qelPDF& pdf, double top, double cellHeight)
     : y(top), pdf_(pdf), top_(top), cellHeight_(cellHeight), foot_(pdf.PDFGetPageHeight() - top) {}
 

@@ -59,6 +59,9 @@ bool offerToView(ui::Application& app, const std::string& browser, const std::st
 // The writer set up for a copy: title, file, font metrics from the program's
 // Fonts folder, no layout entry, A4 portrait in points; then the document begun.
 void beginPdf(qelPDF& pdf, ui::Application& app, const std::string& title, const std::string& file);
+// Ends the copy and puts its file in place. A copy that could not be written
+// (the writer has shown its box, an earlier copy is unchanged) throws Reported.
+void endPdf(qelPDF& pdf);
 
 // The running line position of a PDF copy. A block of lines that would cross
 // the foot of the page starts a new page, at the top line.

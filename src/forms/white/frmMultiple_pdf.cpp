@@ -98,7 +98,7 @@ void frmMultiple::createPDF() {
         }
         flow.y += Line;
     }
-    pdf.PDFEndDoc();
+    common::endPdf(pdf);
 }
 
 }  // namespace forms

@@ -35,11 +35,13 @@ void frmMultiple::finalSubmit() {
     try {
         createPDF();
     } catch (const common::Reported&) {
-        // No output folder to write into: its box has been shown, nothing has
-        // been written, and the form stays open as it is.
+        // No output folder to write into, or a copy that could not be written:
+        // the box has been shown, no earlier copy has been touched, and the
+        // form stays open as it is.
         return;
     } catch (const platform::FileError& e) {
-        // A copy that failed while it was written is reported, and the checks go on.
+        // A copy that failed for another file (its font metrics) is reported,
+        // and the checks go on.
         app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
     }
     try {

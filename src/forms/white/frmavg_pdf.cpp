@@ -115,7 +115,7 @@ void frmavg::createPDF() {
         }
         y += Line;
     }
-    pdf.PDFEndDoc();
+    common::endPdf(pdf);
 }
 
 }  // namespace forms

@@ -121,16 +121,17 @@ std::string frmavg::recordForOrganisation(const std::string& currentVolume) cons
 }
 
 void frmavg::cmdFinalSubmit_Click() {
-    // 1. The PDF copy, before any check. A copy that cannot be written is
-    //    reported, and the checks go on.
+    // 1. The PDF copy, before any check. A copy that cannot be written has
+    //    shown the writer's box, and the submission ends with the form open.
     try {
         createPDF();
     } catch (const Reported&) {
-        // No output folder to write into: its box has been shown, nothing has
-        // been written, and the form stays open as it is.
+        // No output folder to write into, or a copy that could not be written:
+        // the box has been shown, no earlier copy has been touched, and the
+        // form stays open as it is.
         return;
     } catch (const platform::FileError& e) {
-        // The folder or font errors the writer does not announce itself.
+        // The font errors the writer does not announce itself.
         app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
     } catch (const std::exception& e) {
         app().msgBox(e.what(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));

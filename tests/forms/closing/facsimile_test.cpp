@@ -1,7 +1,10 @@
 // The facsimile copies order form: the launcher's preparation and restore,
 // Save with its checks, its page record and its PDF, and the next form.
+#include <cerrno>
+
 #include "closing_test_util.h"
 #include "forms/closing/facsimile.h"
+#include "pdf/qelPDF_faults.h"
 
 namespace closingtest {
 namespace {
@@ -158,6 +161,22 @@ TEST_F(Facsimile, TheRoadFlagChoosesTheNextForm) {
         EXPECT_TRUE(q.shown(c.next));
         EXPECT_FALSE(q.loaded(c.next == "frmYellow5" ? "frmDistributionCenter" : "frmYellow5"));
     }
+}
+
+// A PDF copy that fails while it is written: the writer's box alone, the
+// earlier copy byte for byte, no "saved" message, and the form stays.
+TEST_F(Facsimile, APdfCopyThatFailsLeavesTheEarlierCopyAndTheFormStays) {
+    auto& f = reached();
+    fill(f);
+    const std::string earlier = "%PDF-1.3 the order saved before";
+    writeBytes(p.output(kPdf), earlier);
+    qelpdf::ScopedFileFault full(
+        [](qelpdf::FileStep step, long long) { return step == qelpdf::FileStep::Write ? ENOSPC : 0; });
+    p.dialogs.expect("Error: Disk full " + p.output(kPdf), "Error", Icon::Critical);
+    t::click(f.cmdSave);
+    EXPECT_EQ(readBytes(p.output(kPdf)), earlier);
+    EXPECT_TRUE(f.visible());
+    EXPECT_FALSE(p.loaded("frmYellow5"));
 }
 
 TEST_F(Facsimile, AnOrderThatCannotBeWrittenIsReportedAndTheFormStays) {

@@ -12,6 +12,7 @@
 #include "forms/white/register.h"
 #include "frmMultiple_test_util.h"
 #include "shell/register.h"
+#include "support/smallfs.h"
 #include "support/testsupport.h"
 
 using namespace multitest;
@@ -405,6 +406,29 @@ TEST_F(MultipleSubmit, AFailedWriteIsReportedAndTheSubmissionEndsThere) {
     EXPECT_EQ(dialogs.last().icon, Icon::Critical);
     EXPECT_NE(dialogs.last().text.find(output(kKey + "MultiToPrint.htm")), std::string::npos);
     EXPECT_FALSE(fs::exists(output(kKey + "Multi.htm")));
+    EXPECT_FALSE(fs::exists(base() + "Labels.txt"));
+    EXPECT_EQ(f.intUnsavedChanges, 1);
+    EXPECT_TRUE(loaded());
+}
+
+// The disk fills while the PDF copy is written: the writer's box, the earlier
+// copy byte for byte, nothing more written, the form open.
+TEST_F(MultipleSubmit, APdfCopyThatFillsTheDiskHalfWayEndsTheSubmission) {
+    forms::frmMultiple& f = ready();
+    app->dispatch([&] { f.createPDF(); });
+    const std::string pdf = output(kKey + "MultiToPrint.pdf");
+    const std::string earlier = readBytes(pdf);
+    ASSERT_GT(earlier.size(), 6144u) << "more than the room left below";
+    fs::remove(pdf);
+    vlmtest::SmallFileSystem disk(out, 64);
+    if (!disk.available()) GTEST_SKIP() << "needs root to mount a small file system";
+    writeBytes(pdf, earlier);
+    disk.fill("filler.txt", 4096);  // room for a part of the new copy only
+
+    dialogs.expect("Error: Disk full " + pdf, "Error", Icon::Critical);
+    t::click(f.cmdFinalSubmit);  // no further box
+    EXPECT_EQ(readBytes(pdf), earlier);
+    EXPECT_EQ(outputs(), (std::vector<std::string>{kKey + "MultiToPrint.pdf"}));
     EXPECT_FALSE(fs::exists(base() + "Labels.txt"));
     EXPECT_EQ(f.intUnsavedChanges, 1);
     EXPECT_TRUE(loaded());

@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <regex>
 #include <thread>
 
 #include "frmavg_test_util.h"
+#include "pdf/qelPDF_faults.h"
 #include "shell/register.h"
 
 using namespace avgtest;
@@ -290,20 +292,31 @@ TEST_F(AvgSubmit, ValuesAreEscapedInTheHtmlDocuments) {
     EXPECT_NE(pdfText(p.output(kKey + "AvgToPrint.pdf")).find("Acre & Sons <\"Monthly\">"), std::string::npos);
 }
 
-TEST_F(AvgSubmit, APdfThatCannotBeWrittenIsReportedAndTheChecksGoOn) {
-    auto& f = p.open();
-    submitSectionI(f, "26", "1000", "500");
-    enterSectionII(p, f);
-    fs::create_directory(p.output(kKey + "AvgToPrint.pdf"));  // a folder where the copy goes
-    p.dialogs.expect(Answer::OK);
-    p.dialogs.expect("You cannot submit the form without inserting values for Section II",
-                     "Insert Values for Section II", Icon::Critical);
+// A PDF copy that cannot be written, whether its file cannot be made or the
+// disk fills while it is written, ends the submission like any document: the
+// writer's box, the earlier copy byte for byte, nothing more written, the form open.
+TEST_F(AvgSubmit, APdfThatCannotBeWrittenEndsTheSubmission) {
+    auto& f = ready();
+    const std::string pdf = p.output(kKey + "AvgToPrint.pdf");
+    const std::string earlier = "%PDF-1.3 the copy of an earlier submission";
+    writeBytes(pdf, earlier);
+    {
+        qelpdf::ScopedFileFault full(
+            [](qelpdf::FileStep step, long long) { return step == qelpdf::FileStep::Write ? ENOSPC : 0; });
+        p.dialogs.expect("Error: Disk full " + pdf, "Error", Icon::Critical);
+        t::click(f.cmdFinalSubmit);  // no further box
+    }
+    EXPECT_EQ(readBytes(pdf), earlier);
+    EXPECT_EQ(outputs(), (std::vector<std::string>{kKey + "AvgToPrint.pdf"}));
+    EXPECT_FALSE(fs::exists(p.base() + "Labels.txt"));
+    EXPECT_EQ(f.intUnsavedChanges(), 1);
+    EXPECT_EQ(p.loaded(), &f);
+
+    fs::remove(pdf);
+    fs::create_directory(pdf);  // a folder where the copy goes
+    p.dialogs.expect("Error: Path/File access error " + pdf, "Error", Icon::Critical);
     t::click(f.cmdFinalSubmit);
-    const auto& pdfBox = p.dialogs.boxes().at(p.dialogs.boxes().size() - 2);
-    EXPECT_EQ(pdfBox.title, "Error");
-    EXPECT_EQ(pdfBox.icon, Icon::Critical);
-    EXPECT_EQ(pdfBox.text.rfind("Error: ", 0), 0u) << pdfBox.text;
-    EXPECT_NE(pdfBox.text.find(p.output(kKey + "AvgToPrint.pdf")), std::string::npos) << pdfBox.text;
+    EXPECT_EQ(p.loaded(), &f);
 }
 
 TEST_F(AvgSubmit, AFailedWriteIsReportedAndTheSubmissionEndsThere) {

@@ -1,0 +1,169 @@
+// The page-1 record: one quoted line of 35 "$"-separated fields in the input
+// folder, written whole by SaveCertificatePage and read back by the restore
+// that the launcher runs when it hands a newspaper certificate over.
+#include "core/clsFileTransaction.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "forms/common/documents.h"
+#include "forms/common/handover.h"
+#include "forms/newspaper/FRMNP1.h"
+#include "platform/files.h"
+#include "ui/application.h"
+
+namespace forms {
+
+namespace {
+
+// The later pages, which the restore hides.
+constexpr const char* kLaterPages[] = {"FRMNP2", "FRMNP3", "FRMNP4", "FRMNP5", "FRMNP6", "FRMNP7", "FRMNP71"};
+
+std::string withoutQuotes(std::string s) {
+    std::erase(s, '"');
+    return s;
+}
+
+}  // namespace
+
+// ---- the record ---------------------------------------------------------------
+
+std::string FRMNP1::recordLine(const std::string& volume) const {
+    std::vector<std::string> fields = {volume,
+                                       lblCertNum.caption(),
+                                       lblEdition.caption(),
+                                       lblPrintingCentre.caption(),
+                                       txt_RNI.text(),
+                                       txt_address.text(),
+                                       txt_established.text(),
+                                       txt_single_copy.text(),
+                                       txt_combo_copy.text(),
+                                       "",
+                                       Txt_remark.text()};
+    for (const ui::TextBox* box : txt7) fields.push_back(box->text());
+    fields.push_back(lbl_7_total.caption());
+    for (const ui::TextBox* box : txt8) fields.push_back(box->text());
+    fields.push_back(lbl_8_total.caption());
+    fields.push_back(lbl_total.caption());
+    fields.push_back(lblAddAud.caption());
+    fields.push_back(lblCityAud.caption());
+    fields.push_back(txtPrinterAdd.caption());
+    for (const ui::TextBox* box : txt9) fields.push_back(box->text());
+
+    std::string line = "\"";
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) line += "$";
+        line += core::encodeField(fields[i], '$');
+    }
+    return line + "\"\r\n";
+}
+
+bool FRMNP1::SaveCertificatePage() {
+    try {
+        const std::string volume = common::currentVolume(app());
+        common::writeDocument(app(), RecordPath(), recordLine(volume));
+        return true;
+    } catch (const common::Reported&) {
+        return false;  // shown; the previous record is whole
+    } catch (const platform::FileError&) {
+        return false;  // volume.txt could not be read: its box has been shown
+    }
+}
+
+// ---- the restore ----------------------------------------------------------------
+
+void FRMNP1::np_partial_load() {
+    // The current volume is read before anything changes; a failure there is not passed over.
+    const std::string volume = common::currentVolume(app());
+
+    // Page 1 keeps nothing of the previous certificate but what the launcher has just written.
+    core::clsFileTransaction(app()).ResetForm(*this);
+    txt_RNI.setText("");
+    txt_established.setText("");
+    for (ui::Label* l : {&lbl_7_total, &lbl_8_total, &lbl_total}) l->setCaption("0");
+    for (ui::Label* l : lbl9) l->setCaption("0");
+    cmbPrinterName.setListIndex(0);
+    txtPrinterAdd.setCaption("");
+    lblAddAud.setCaption("");
+    lblCityAud.setCaption("");
+    // The later pages reset themselves here once they are part of the program.
+    for (const char* page : kLaterPages)
+        if (ui::Form* f = app().loadedForm(page)) f->hide();
+
+    const std::string path = RecordPath();
+    if (!platform::fileExists(path)) return;
+    std::vector<std::string> lines;
+    try {
+        lines = platform::readLines(path);
+    } catch (const platform::FileError&) {
+        return;  // an unreadable record restores nothing, quietly
+    }
+    int auditorEntry = 0;
+    for (const std::string& line : lines)
+        if (!restoreRecord(line, volume, auditorEntry)) return;
+
+    // The later pages restore themselves here once they are part of the program.
+    if (ui::Form* fax = app().formByName("facsimile")) {
+        common::callOperation(app(), "facsimile", "facsimile_partial_load");
+        fax->hide();
+    }
+}
+
+bool FRMNP1::restoreRecord(const std::string& line, const std::string& volume, int& auditorEntry) {
+    const std::vector<std::string> fields = core::split(line, "$");
+    if (fields.size() < 4) return false;  // no key: the restore ends
+    if (core::decodeField(withoutQuotes(fields[0])) != volume || core::decodeField(fields[1]) != lblCertNum.caption() ||
+        core::decodeField(fields[2]) != lblEdition.caption() ||
+        core::decodeField(fields[3]) != lblPrintingCentre.caption())
+        return true;  // another certificate's record
+
+    enum Treatment { AsStored, Unquoted, NumberText };
+    struct Target {
+        size_t field;
+        ui::Control* control;
+        Treatment treatment;
+    };
+    std::vector<Target> targets = {
+        {4, &txt_RNI, AsStored},          {5, &txt_address, AsStored},      {6, &txt_established, AsStored},
+        {7, &txt_single_copy, AsStored},  {8, &txt_combo_copy, AsStored},   {10, &Txt_remark, AsStored},
+    };
+    for (size_t r = 0; r < 6; ++r) targets.push_back({11 + r, txt7[r], AsStored});
+    targets.push_back({17, &lbl_7_total, NumberText});
+    for (size_t r = 0; r < 5; ++r) targets.push_back({18 + r, txt8[r], AsStored});
+    targets.push_back({23, txt8[5], NumberText});
+    targets.push_back({24, &lbl_8_total, NumberText});
+    targets.push_back({25, &lbl_total, NumberText});
+    targets.push_back({26, &lblAddAud, AsStored});
+    targets.push_back({27, &lblCityAud, Unquoted});
+    // The auditor's address whenever the record has it; the typed item 9 only in a longer record.
+    if (fields.size() > 28) targets.push_back({28, &txtPrinterAdd, Unquoted});
+    if (fields.size() > 29)
+        for (size_t r = 0; r < 6; ++r) targets.push_back({29 + r, txt9[r], r == 5 ? Unquoted : AsStored});
+
+    for (const Target& t : targets) {
+        if (t.field >= fields.size()) return false;  // a short record: what was set so far stays
+        std::string value = fields[t.field];
+        if (t.treatment != AsStored) value = withoutQuotes(value);
+        value = core::decodeField(value);
+        if (t.treatment == NumberText) value = core::plainNumber(core::valueOf(value));
+        common::handOver(*this, t.control->name(), value);
+    }
+
+    // The auditor of the record, when the list still offers it.
+    if (!lblAddAud.caption().empty()) {
+        for (int i = 1; i < cmbPrinterName.listCount(); ++i) {
+            const std::vector<std::string> pieces = core::split(cmbPrinterName.list(i), " - ");
+            if (pieces.size() > 1 && core::equalsNoCase(pieces[0], lblAddAud.caption()) &&
+                core::equalsNoCase(pieces[1], lblCityAud.caption())) {
+                auditorEntry = i;
+                break;
+            }
+        }
+        cmbPrinterName.setListIndex(auditorEntry);
+    }
+    avg_calculate();
+    // A combined form's documents print the item-9 labels: they take the typed figures.
+    if (combined())
+        for (int r = 0; r < 6; ++r) lbl9[r]->setCaption(txt9[r]->text());
+    return true;
+}
+
+}  // namespace forms

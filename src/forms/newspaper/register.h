@@ -1,0 +1,12 @@
+#pragma once
+// The pages of the newspaper certificate, registered by name.
+namespace ui {
+class Application;
+}
+
+namespace forms {
+
+// Registers "FRMNP1".
+void registerNewspaperForms(ui::Application& app);
+
+}  // namespace forms

@@ -1,0 +1,238 @@
+// The page-1 record and its restore: a member's walk from the certificate
+// dialog to page 2 with the record compared byte for byte, the program started
+// again on the same certificate, another certificate in the same run, a save
+// that fails, and the restore of records written otherwise.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include "core/text.h"
+#include "newspaper_test_util.h"
+
+namespace newspapertest {
+namespace {
+
+const std::string kRecord = kKey + "NPtemp1.txt";
+
+// The entries of page 1 that the record keeps, and the auditor list's text.
+Strings entries(const FRMNP1& f) {
+    Strings out = {f.txt_RNI.text(),        f.txt_address.text(),    f.txt_established.text(),
+                   f.txt_single_copy.text(), f.txt_combo_copy.text(), f.Txt_remark.text()};
+    for (const auto* b : f.txt7) out.push_back(b->text());
+    for (const auto* b : f.txt8) out.push_back(b->text());
+    for (const auto* b : f.txt9) out.push_back(b->text());
+    for (const auto* l : f.lbl9) out.push_back(l->caption());
+    for (const ui::Label* l : {&f.lbl_7_total, &f.lbl_8_total, &f.lbl_total, &f.lblAddAud, &f.lblCityAud,
+                               &f.txtPrinterAdd})
+        out.push_back(l->caption());
+    out.push_back(f.cmbPrinterName.text());
+    return out;
+}
+
+// A record line of these fields, as the page writes it.
+std::string recordOf(const Strings& fields) {
+    std::string line = "\"";
+    for (size_t i = 0; i < fields.size(); ++i) line += (i ? "$" : "") + fields[i];
+    return line + "\"\r\n";
+}
+
+// The 35 fields of a record of 1003 Lucknow, Lucknow.
+Strings sampleFields() {
+    return {"2026-2", "1003", "Lucknow", "Lucknow", "RNI-1", "Meridian Ltd.", "1978", "5", "8", "", "remark",
+            "3100", "2790", "3000", "3100", "3000", "3100", "18090", "31", "31", "30", "31", "30", "31", "184", "98",
+            "Kapoor Iyer and Co", "Pune", "12 Prabhat Road Lane 4 Erandwane Pune - 411004", "", "", "", "", "", ""};
+}
+
+class Record : public ::testing::Test {
+protected:
+    // A browser on the PATH, so that the certificate dialog finds one.
+    vlmtest::TempFolder bin{"newspaper"};
+    vlmtest::ScopedEnv path{"PATH", bin.path()};
+    bool browserThere = (vlmtest::writeScript(bin / "xdg-open", "exit 0\n"), true);
+    Program p;
+
+    // The Yellow Form menu, the certificate dialog and the launcher, as a member goes through them.
+    FRMNP1& openAsAMember() {
+        auto& main = *p.app().formByName("frmMainmdi");
+        p.app().dispatch([&] { main.show(); });
+        t::menu(main.control<ui::Menu>("mnuyellowfrm"));
+        auto& dlg = *p.app().formByName("frmAcceptVals");
+        auto& submit = dlg.control<ui::CommandButton>("cmdSubmit");
+        t::type(dlg.control<ui::TextBox>("txtCertNum"), "1003");
+        t::click(submit);
+        t::type(dlg.control<ui::TextBox>("txtPwd"), "Meridian@JD26");
+        p.dialogs.expect("Please select Edition or Combined Form", "prjVLM", Icon::None);
+        t::click(submit);
+        for (auto* o : dlg.array<ui::OptionButton>("opt"))
+            if (o->caption() == "Lucknow") t::click(*o);
+        t::click(submit);
+        auto& launcher = *p.app().formByName("frmForYellow");
+        EXPECT_TRUE(launcher.visible());
+        t::click(launcher.control<ui::OptionButton>("opt1", 0));
+        t::click(launcher.control<ui::CommandButton>("cmdSubmit"));
+        return p.page1();
+    }
+    static void fill(FRMNP1& f) {
+        t::type(f.txt_RNI, "UPHIN/1978/0042");
+        t::type(f.txt_established, "1978");
+        t::type(f.txt_single_copy, "5.00");
+        t::type(f.txt_combo_copy, "8");
+        t::choose(f.cmbPrinterName, "Kapoor Iyer and Co - Pune");
+        t::type(f.Txt_remark, "Festive issues in October; 5% more copies");
+        const char* rows[6][2] = {{"3100", "31"}, {"2790", "31"}, {"3000", "30"},
+                                  {"3100", "31"}, {"3000", "30"}, {"3100", "31"}};
+        for (int r = 0; r < 6; ++r) {
+            t::type(*f.txt7[r], rows[r][0]);
+            t::type(*f.txt8[r], rows[r][1]);
+        }
+    }
+};
+
+TEST_F(Record, AMembersWalkSavedRestoredInTheNextRunAndForgottenByTheNextCertificate) {
+    auto& f = openAsAMember();
+    ASSERT_TRUE(f.visible());
+    EXPECT_EQ(f.txt_RNI.text(), "");
+    fill(f);
+    t::click(f.pb_calculate);
+    EXPECT_EQ(f.lbl_7_total.caption(), "18090");
+    EXPECT_EQ(f.lbl_8_total.caption(), "184");
+    EXPECT_EQ(f.lbl9[1]->caption(), "90");
+    EXPECT_EQ(f.lbl_total.caption(), "98");
+    EXPECT_EQ(f.txtPrinterAdd.caption(), "12 Prabhat Road Lane 4 Erandwane Pune - 411004");
+
+    p.dialogs.expect("Data Saved", "prjVLM", Icon::None);
+    t::click(f.pb_partial_save);
+    const std::string expected = readBytes(vlmtest::fixturePath("newspaper/NPtemp1.txt"));
+    EXPECT_EQ(readBytes(p.input(kRecord)), expected);
+
+    // Next saves again, shows page 2 and hides page 1, which keeps everything.
+    t::type(f.Txt_remark, "Festive issues in October; 5% more copies $ \"Diwali\"");
+    t::click(f.pb_next);
+    EXPECT_TRUE(p.shown("FRMNP2"));
+    EXPECT_FALSE(f.visible());
+    EXPECT_NE(readBytes(p.input(kRecord)).find("$Festive issues in October; 5%25 more copies %24 %22Diwali%22$3100$"),
+              std::string::npos)
+        << readBytes(p.input(kRecord));
+    const Strings left = entries(f);
+    p.app().dispatch([&] { f.show(); });  // page 2's Back
+    EXPECT_EQ(entries(f), left);
+
+    // The program again, the same certificate: every entry, the auditor and the averages come back.
+    p.start();
+    auto& again = p.openThroughLauncher();
+    EXPECT_EQ(entries(again), left);
+    EXPECT_EQ(again.cmbPrinterName.listIndex(), 2);
+
+    // Another certificate in the same run starts empty but for its own member data.
+    auto& other = p.openThroughLauncher("1005", "Kolkata", 0, "Average");
+    ASSERT_EQ(&other, &again);
+    EXPECT_EQ(other.txt_address.text(), "Daybreak Publications Pvt. Ltd., Kolkata");
+    Strings empty = {"", other.txt_address.text(), "", "", "", ""};
+    empty.insert(empty.end(), 18, "");
+    empty.insert(empty.end(), 9, "0");
+    empty.insert(empty.end(), {"", "", "", "Select an Auditor"});
+    EXPECT_EQ(entries(other), empty);
+}
+
+TEST_F(Record, AFailedSaveIsReportedKeepsPage1AndThePreviousRecord) {
+    auto& f = p.openThroughLauncher();
+    fill(f);
+    p.dialogs.expect("Data Saved", "prjVLM", Icon::None);
+    t::click(f.pb_partial_save);
+    const std::string before = readBytes(p.input(kRecord));
+    t::type(f.Txt_remark, "not saved");
+
+    // No file may grow past a few bytes: the write of the new record fails (also for root,
+    // whom a read-only folder would not stop).
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    auto* oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    p.dialogs.expect();
+    t::click(f.pb_partial_save);
+    p.dialogs.expect();
+    t::click(f.pb_next);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_EQ(p.dialogs.boxes().size(), 3u);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(p.dialogs.boxes()[i].title, "Error");
+        EXPECT_EQ(p.dialogs.boxes()[i].icon, Icon::Critical);
+        EXPECT_NE(p.dialogs.boxes()[i].text.find(kRecord), std::string::npos) << p.dialogs.boxes()[i].text;
+    }
+    EXPECT_TRUE(f.visible());
+    EXPECT_FALSE(p.shown("FRMNP2"));
+    EXPECT_EQ(f.Txt_remark.text(), "not saved");
+    EXPECT_EQ(readBytes(p.input(kRecord)), before);
+    for (const auto& e : fs::directory_iterator(p.program + "/inputfiles"))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+TEST_F(Record, RecordsWrittenOtherwiseAreRestoredAsTheyStand) {
+    auto fields = [](std::initializer_list<std::pair<size_t, std::string>> changes, size_t count = 35) {
+        Strings f = sampleFields();
+        for (const auto& [i, v] : changes) f[i] = v;
+        f.resize(count);
+        return f;
+    };
+    const struct {
+        const char* what;
+        Strings fields;
+        std::vector<std::pair<size_t, std::string>> expected;  // index into entries(), value
+    } cases[] = {
+        {"numbers as written", fields({{17, "018090"}, {24, "0184"}, {25, "0098"}, {23, ""}, {18, ""}}),
+         {{6, "3100"}, {12, ""}, {17, "0"}, {30, "18090"}, {31, "184"}, {32, "98"}, {36, "Kapoor Iyer and Co - Pune"}}},
+        {"a record of 29 fields", fields({}, 29), {{35, "12 Prabhat Road Lane 4 Erandwane Pune - 411004"}, {18, ""}}},
+        {"encoded values", fields({{10, "5%25 %24 %22x%22"}, {4, "A%0D%0AB"}}), {{5, "5% $ \"x\""}, {0, "A\r\nB"}}},
+        {"an auditor no longer listed", fields({{26, "Gone and Co"}, {27, "Agra"}}),
+         {{33, "Gone and Co"}, {34, "Agra"}, {36, "Select an Auditor"}, {6, "3100"}}},
+        {"another period", fields({{0, "2026-1"}}), {{0, ""}, {6, ""}, {36, "Select an Auditor"}}},
+        {"another edition", fields({{2, "Kanpur"}}), {{0, ""}, {30, "0"}}},
+        // The last field keeps the record's closing quote, as only the fields of a whole record lose it.
+        {"a short record ends the restore", fields({}, 15), {{0, "RNI-1"}, {9, "3100\""}, {10, ""}, {24, "0"}}},
+    };
+    for (const auto& c : cases) {
+        writeBytes(p.input(kRecord), recordOf(c.fields));
+        const Strings got = entries(p.openThroughLauncher());
+        for (const auto& [i, v] : c.expected) EXPECT_EQ(got.at(i), v) << c.what << " entry " << i;
+    }
+}
+
+TEST_F(Record, ACombinedFormKeepsItsTypedItem9AndTheOrderFormFollowsThePage) {
+    // The combined form's record, with its typed monthly figures.
+    const std::string key = "1003" + kPeriod + "LucknowCombined Form for Printing CentersDailyAverage";
+    Strings fields = sampleFields();
+    fields[3] = "Combined Form for Printing Centers";
+    fields[25] = "97";
+    for (int r = 0; r < 6; ++r) fields[29 + r] = std::to_string(91 + r);
+    writeBytes(p.input(key + "NPtemp1.txt"), recordOf(fields));
+    // The order form's own record under the launcher's header for it.
+    writeBytes(p.input("1003" + kPeriod + "LucknowCombined Form for Printing CentersDailyAverageNPtempfacsimile.txt"),
+               "\"2026-2$1003$Lucknow$Combined Form for Printing Centers$12/01/2027$Morning Meridian$1$1$A. Rao$"
+               "Manager$Addr 1$Addr 2$0522$0523$rao@example.org\"\r\n");
+    auto& f = p.openThroughLauncher("1003", "Lucknow", 2);
+    EXPECT_EQ(f.txt9[5]->text(), "96");
+    EXPECT_EQ(f.lbl9[0]->caption(), "91");
+    EXPECT_EQ(f.lbl9[5]->caption(), "96");
+    EXPECT_EQ(f.lbl_total.caption(), "97");
+    auto& fax = *p.app().loadedForm("facsimile");
+    EXPECT_FALSE(fax.visible());
+    EXPECT_EQ(fax.control<ui::TextBox>("repName").text(), "A. Rao");
+
+    // Saved again as it stands, the record is the same.
+    p.dialogs.expect("Data Saved", "prjVLM", Icon::None);
+    t::click(f.pb_partial_save);
+    EXPECT_EQ(readBytes(p.input(key + "NPtemp1.txt")), recordOf(fields));
+
+    // Without a page-1 record the order form is not restored either.
+    fs::remove(p.input(key + "NPtemp1.txt"));
+    fax.control<ui::TextBox>("repName").setText("");
+    p.openThroughLauncher("1003", "Lucknow", 2);
+    EXPECT_EQ(fax.control<ui::TextBox>("repName").text(), "");
+    EXPECT_EQ(f.lbl9[0]->caption(), "0");
+}
+
+}  // namespace
+}  // namespace newspapertest

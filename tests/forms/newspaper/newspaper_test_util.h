@@ -1,0 +1,99 @@
+#pragma once
+// What the tests of the newspaper pages share: the installation copied into a
+// fresh program folder with an output folder, the shell, the closing forms and
+// page 1 registered, stand-ins for the later pages (reached by name), and the
+// launcher driven as the certificate dialog leaves it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "forms/closing/register.h"
+#include "forms/newspaper/FRMNP1.h"
+#include "forms/newspaper/register.h"
+#include "shell/register.h"
+#include "support/testsupport.h"
+#include "ui/application.h"
+#include "ui/testing/testing.h"
+
+namespace newspapertest {
+
+namespace fs = std::filesystem;
+namespace t = ui::testing;
+using forms::FRMNP1;
+using ui::Icon;
+using vlmtest::readBytes;
+using vlmtest::writeBytes;
+using Strings = std::vector<std::string>;
+
+inline const std::string kPeriod = "July-December 2026";
+// Sample newspaper 1003, edition Lucknow printed at Lucknow, daily, average.
+inline const std::string kKey = "1003" + kPeriod + "LucknowLucknowDailyAverage";
+
+// A later page: the header labels that the pages read, and the browser path of page 7-1.
+inline const ui::ControlSpec kLaterPagePlan[] = {
+    {ui::Kind::Label, "lblPathToIE", -1, "", 120, 120, 2400, 285, "", "visible=0"},
+};
+template <const char* Name>
+class LaterPageStandIn : public ui::Form {
+public:
+    explicit LaterPageStandIn(ui::Application& app) : ui::Form(app, Name) { build(kLaterPagePlan); }
+};
+inline constexpr char kPage2[] = "FRMNP2";
+inline constexpr char kPage71[] = "FRMNP71";
+
+struct Program {
+    vlmtest::TempFolder folder{"newspaper"};
+    std::string program = folder.path() + "/program";
+    std::string out = folder.path() + "/out";
+    t::ScriptedDialogs dialogs;
+    std::unique_ptr<ui::Application> appPtr;
+
+    Program() {
+        fs::copy(fs::path(VLM_SOURCE_DIR) / "data", program, fs::copy_options::recursive);
+        fs::create_directories(out);
+        writeBytes(program + "/inputfiles/filepath.txt", out + "\r\n");
+        start();
+    }
+    // Starts the program (again): a new run over the same installation.
+    void start() {
+        appPtr.reset();
+        appPtr = std::make_unique<ui::Application>(program, dialogs);
+        shell::registerForms(app());
+        forms::registerClosingForms(app());
+        forms::registerNewspaperForms(app());
+        app().registerForm<LaterPageStandIn<kPage2>>("FRMNP2");
+        app().registerForm<LaterPageStandIn<kPage71>>("FRMNP71");
+    }
+    ui::Application& app() { return *appPtr; }
+    std::string input(const std::string& name) const { return program + "/inputfiles/" + name; }
+    FRMNP1& page1() { return dynamic_cast<FRMNP1&>(*app().formByName("FRMNP1")); }
+    bool shown(const std::string& name) {
+        ui::Form* f = app().loadedForm(name);
+        return f && f->visible();
+    }
+
+    // The launcher as the certificate dialog leaves it for `certNo` and
+    // `edition`; Submit with printing centre `centre` (an option's index) and,
+    // when the certificate offers one, the circulation `circulation`.
+    FRMNP1& openThroughLauncher(const std::string& certNo = "1003", const std::string& edition = "Lucknow",
+                                int centre = 0, const std::string& circulation = "") {
+        ui::Form& launcher = *app().formByName("frmForYellow");
+        launcher.control<ui::Label>("lblCertNum").setCaption(certNo);
+        launcher.control<ui::Label>("lblEdition").setCaption(edition);
+        launcher.control<ui::Label>("lblAuditPeriod").setCaption(kPeriod);
+        launcher.control<ui::TextBox>("txtPathToIE").setText("/usr/bin/xdg-open");
+        launcher.control<ui::TextBox>("txtFormToCall").setText("");
+        app().dispatch([&] { launcher.show(); });
+        t::click(launcher.control<ui::OptionButton>("opt1", centre));
+        if (!circulation.empty()) t::choose(launcher.control<ui::ComboBox>("cmbFor"), circulation);
+        t::click(launcher.control<ui::CommandButton>("cmdSubmit"));
+        return page1();
+    }
+};
+
+// Runs a public operation of the page as one event.
+inline void run(Program& p, const std::function<void()>& op) { p.app().dispatch(op); }
+
+}  // namespace newspapertest
