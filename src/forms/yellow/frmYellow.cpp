@@ -9,6 +9,7 @@
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
 #include "core/lookup.h"
+#include "core/numbers.h"
 #include "core/text.h"
 #include "forms/common/file_keys.h"
 #include "forms/common/handover.h"
@@ -121,7 +122,46 @@ frmYellow::frmYellow(ui::Application& app)
       logoImg(control<ui::Image>("logoImg")),
       lblMesg(control<ui::Label>("lblMesg")),
       ProgressBar1(control<ui::ProgressBar>("ProgressBar1")),
-      Timer1(control<ui::Timer>("Timer1")) {
+      Timer1(control<ui::Timer>("Timer1")),
+      txt10A1(control<ui::TextBox>("txt10A1")),
+      txtJointSubAvgCopies(control<ui::TextBox>("txtJointSubAvgCopies")),
+      Command8(control<ui::CommandButton>("Command8")),
+      Command7(control<ui::CommandButton>("Command7")),
+      txtTotJointSub1(control<ui::Label>("txtTotJointSub1")),
+      txtGenSubsc(control<ui::TextBox>("txtGenSubsc")),
+      txtSchSubsc(control<ui::TextBox>("txtSchSubsc")),
+      txtInsSubsc(control<ui::TextBox>("txtInsSubsc")),
+      txtSSOthersVal1(control<ui::TextBox>("txtSSOthersVal1")),
+      txtSSOthersVal2(control<ui::TextBox>("txtSSOthersVal2")),
+      txtSSOthersVal3(control<ui::TextBox>("txtSSOthersVal3")),
+      txtSSMisc(control<ui::TextBox>("txtSSMisc")),
+      txtSSTotal(control<ui::Label>("txtSSTotal")),
+      txtSSNil(control<ui::TextBox>("txtSSNil")),
+      txtSSUpto50Percent(control<ui::TextBox>("txtSSUpto50Percent")),
+      txtSSUpto90Percent(control<ui::TextBox>("txtSSUpto90Percent")),
+      txtSSTotal2(control<ui::Label>("txtSSTotal2")),
+      txtComboCopies(control<ui::TextBox>("txtComboCopies")),
+      txtComboSalesPerc(control<ui::TextBox>("txtComboSalesPerc")),
+      Command10(control<ui::CommandButton>("Command10")),
+      Command9(control<ui::CommandButton>("Command9")),
+      txt12Combo1(control<ui::TextBox>("txt12Combo1")),
+      txt12Combo2(control<ui::TextBox>("txt12Combo2")),
+      txt12Combo3(control<ui::TextBox>("txt12Combo3")),
+      Command12(control<ui::CommandButton>("Command12")),
+      Command11(control<ui::CommandButton>("Command11")),
+      txtTotal12(control<ui::Label>("txtTotal12")),
+      txtAirlines(control<ui::TextBox>("txtAirlines")),
+      txtBodyCorporates(control<ui::TextBox>("txtBodyCorporates")),
+      txtEducationalInstitutions(control<ui::TextBox>("txtEducationalInstitutions")),
+      txtHotels(control<ui::TextBox>("txtHotels")),
+      txtLibraries(control<ui::TextBox>("txtLibraries")),
+      txtISOthersVal1(control<ui::TextBox>("txtISOthersVal1")),
+      txtISOthersVal2(control<ui::TextBox>("txtISOthersVal2")),
+      txtISOthersVal3(control<ui::TextBox>("txtISOthersVal3")),
+      txtISMisc(control<ui::TextBox>("txtISMisc")),
+      txtFreeCopiesAvgNo(control<ui::TextBox>("txtFreeCopiesAvgNo")),
+      txtISAvgNo(control<ui::TextBox>("txtISAvgNo")),
+      txtAreaResponsibilityStatement(control<ui::TextBox>("txtAreaResponsibilityStatement")) {
     setCaption("Yellow Form");
     setBackColor(ui::colors::LightYellow);
     setWindowState(ui::WindowState::Maximized);
@@ -158,7 +198,7 @@ frmYellow::frmYellow(ui::Application& app)
         auto& days = half == 1 ? txtNumPubDays1 : txtNumPubDays2;
         for (int i = 0; i < static_cast<int>(days.size()); ++i) {
             ui::TextBox* box = days[static_cast<size_t>(i)];
-            box->GotFocus = [this, box] { daysGotFocus(*box); };
+            box->GotFocus = [this, box] { zeroEmptiedOnEntry(*box); };
             box->LostFocus = [this, half, i] { daysLostFocus(half, i); };
         }
     }
@@ -168,8 +208,59 @@ frmYellow::frmYellow(ui::Application& app)
     txtCommision.LostFocus = [this] { capTradeTerm(txtCommision); };
     txtSalesPerc.LostFocus = [this] { capTradeTerm(txtSalesPerc); };
     txtSubThruAgents.LostFocus = [this] { core::clsCtrlAction(this->app()).CheckTextBoxVal(txtSubThruAgents); };
-    txtTradeTermsAvgNo.GotFocus = [this] { txtTradeTermsAvgNo_GotFocus(); };
+    txtTradeTermsAvgNo.GotFocus = [this] { zeroEmptiedOnEntry(txtTradeTermsAvgNo); };
     txtTradeTermsAvgNo.LostFocus = [this] { txtTradeTermsAvgNo_LostFocus(); };
+    txtJointCommission.LostFocus = [this] { capTradeTerm(txtJointCommission); };
+    txtInstCommission.LostFocus = [this] { capTradeTerm(txtInstCommission); };
+    txtComboSalesPerc.LostFocus = [this] { txtComboSalesPerc_LostFocus(); };
+
+    // Items 2 to 4.
+    txtEstablished.LostFocus = [this] { txtEstablished_LostFocus(); };
+    cmbPrinterName.GotFocus = [this] { cmbPrinterName_GotFocus(); };
+    cmbPrinterName.Validate = [this](bool& cancel) { cmbPrinterName_Validate(cancel); };
+
+    // Items 6 and 8.
+    for (int half = 1; half <= 2; ++half) {
+        auto& sales = half == 1 ? txtCycle1 : txtCycle2;
+        for (int i = 0; i < static_cast<int>(sales.size()); ++i) {
+            ui::TextBox* box = sales[static_cast<size_t>(i)];
+            box->GotFocus = [this, box] { zeroEmptiedOnEntry(*box); };
+            box->LostFocus = [this, half, i] { salesLostFocus(half, i); };
+        }
+        for (ui::TextBox* box : half == 1 ? txtAvgNetPdSales : txtAvgNetPdSales2)
+            box->LostFocus = [this] { CalcAverages(); };
+    }
+    cmdCalcAvgPeriod.Click = [this] { cmdCalcAvgPeriod_Click(); };
+
+    // Items 9B, 10, 11B and 12.
+    txtJointDirectSub.LostFocus = [this] { directSubLeft(txtJointDirectSub, Section::B9); };
+    Command8.Click = [this] { Command8_Click(); };
+    Command10.Click = [this] { Command10_Click(); };
+    Command12.Click = [this] { Command12_Click(); };
+    Command7.Click = [this] { deleteOfferLine(OfferGrid::A10); };
+    Command9.Click = [this] { deleteOfferLine(OfferGrid::B11); };
+    Command11.Click = [this] { deleteOfferLine(OfferGrid::Twelve); };
+    for (ui::TextBox* box : {&txtGenSubsc, &txtSchSubsc, &txtInsSubsc, &txtSSOthersVal1, &txtSSOthersVal2,
+                             &txtSSOthersVal3, &txtSSMisc}) {
+        box->GotFocus = [this, box] { zeroEmptiedOnEntry(*box); };
+        box->LostFocus = [this, box] { categoryLostFocus(*box); };
+    }
+    for (ui::TextBox* box : {&txtSSNil, &txtSSUpto50Percent, &txtSSUpto90Percent}) {
+        box->GotFocus = [this, box] { zeroEmptiedOnEntry(*box); };
+        box->LostFocus = [this, box] { inducementLostFocus(*box); };
+    }
+
+    // Items 13 to 18.
+    for (ui::TextBox* box : {&txtAirlines, &txtBodyCorporates, &txtEducationalInstitutions, &txtHotels, &txtLibraries,
+                             &txtISOthersVal1, &txtISOthersVal2, &txtISOthersVal3, &txtISMisc}) {
+        box->GotFocus = [this, box] { zeroEmptiedOnEntry(*box); };
+        box->LostFocus = [this, box] { institutionalLostFocus(*box); };
+    }
+    for (ui::TextBox* box : {&txtFreeCopiesAvgNo, &txtISAvgNo}) {
+        box->GotFocus = [this, box] { zeroEmptiedOnEntry(*box); };
+        box->LostFocus = [this, box] { outsideNetPaidLostFocus(*box); };
+    }
+    txtISTotal.Change = [this] { summaryTotal(); };
 
     // Every change the member makes counts, so closing asks: what is typed into
     // a box, the auditor chosen, the check box. The form's own fills do not.
@@ -180,7 +271,10 @@ frmYellow::frmYellow(ui::Application& app)
             };
     }
     cmbPrinterName.Click = [this] { markChanged(); };
-    chkResponsibilityStatement.Click = [this] { markChanged(); };
+    chkResponsibilityStatement.Click = [this] {
+        markChanged();
+        chkResponsibilityStatement_Click();
+    };
 }
 
 std::string frmYellow::FileKey() const {
@@ -383,6 +477,20 @@ void frmYellow::cmdClearAll_Click() {
         app().msgBox("There was some problem in deleting the records please report the error!!!", ui::Buttons::OK,
                      ui::Icon::Information, std::string("Records Deleted"));
     }
+}
+
+void frmYellow::zeroEmptiedOnEntry(ui::TextBox& box) {
+    if (settingBack_ == &box) {
+        settingBack_ = nullptr;
+        return;
+    }
+    const OwnWrites own(*this);
+    if (core::valueOf(box.text()) == 0) box.setText("");
+}
+
+void frmYellow::zeroWhenEmpty(ui::TextBox& box) {
+    const OwnWrites own(*this);
+    if (box.text().empty()) box.setText("0");
 }
 
 void frmYellow::Timer1_Timer() {

@@ -4,11 +4,16 @@
 // activation that fills the header and restores the saved set, closing with
 // its save, partial save, clear all, scrolling, the progress step), the
 // subscription and agents' grids with their totals and the summary of item 14,
-// the monthly and period averages, and the average trade terms.
+// the monthly and period averages, the average trade terms, and the rules
+// that check and complete each entry as it is entered or left.
 #include <string>
 #include <vector>
 
 #include "ui/form.h"
+
+namespace ui {
+class ControlError;
+}
 
 namespace forms {
 
@@ -136,6 +141,46 @@ public:
     ui::Label& lblMesg;
     ui::ProgressBar& ProgressBar1;
     ui::Timer& Timer1;
+    // Items 10, 11B, 12, 13 and 15 to 18.
+    ui::TextBox& txt10A1;
+    ui::TextBox& txtJointSubAvgCopies;
+    ui::CommandButton& Command8;
+    ui::CommandButton& Command7;
+    ui::Label& txtTotJointSub1;
+    ui::TextBox& txtGenSubsc;
+    ui::TextBox& txtSchSubsc;
+    ui::TextBox& txtInsSubsc;
+    ui::TextBox& txtSSOthersVal1;
+    ui::TextBox& txtSSOthersVal2;
+    ui::TextBox& txtSSOthersVal3;
+    ui::TextBox& txtSSMisc;
+    ui::Label& txtSSTotal;
+    ui::TextBox& txtSSNil;
+    ui::TextBox& txtSSUpto50Percent;
+    ui::TextBox& txtSSUpto90Percent;
+    ui::Label& txtSSTotal2;
+    ui::TextBox& txtComboCopies;
+    ui::TextBox& txtComboSalesPerc;
+    ui::CommandButton& Command10;
+    ui::CommandButton& Command9;
+    ui::TextBox& txt12Combo1;
+    ui::TextBox& txt12Combo2;
+    ui::TextBox& txt12Combo3;
+    ui::CommandButton& Command12;
+    ui::CommandButton& Command11;
+    ui::Label& txtTotal12;
+    ui::TextBox& txtAirlines;
+    ui::TextBox& txtBodyCorporates;
+    ui::TextBox& txtEducationalInstitutions;
+    ui::TextBox& txtHotels;
+    ui::TextBox& txtLibraries;
+    ui::TextBox& txtISOthersVal1;
+    ui::TextBox& txtISOthersVal2;
+    ui::TextBox& txtISOthersVal3;
+    ui::TextBox& txtISMisc;
+    ui::TextBox& txtFreeCopiesAvgNo;
+    ui::TextBox& txtISAvgNo;
+    ui::TextBox& txtAreaResponsibilityStatement;
 
 private:
     // One of the four sections with a grid of copies at a commission.
@@ -171,11 +216,26 @@ private:
     void addLine(Section s);
     void deleteLine(Section s);
     void endSteps(Section s);
+    // The boxes the grids' buttons share with one another.
+    void showPositiveValues();
+    void refuseAsNoNumberNorNil(ui::TextBox& box, const std::string& message);
+    void showSelectARow();
+    void showEnterARow();
+    void showDeleteError(const ui::ControlError& e);
+    // The item-14 total from the six summary boxes as they stand.
+    void summaryTotal();
     void sectionTotal(ui::TextBox& direct, ui::Grid& grid, ui::Label& total);
     void directSubLeft(ui::TextBox& box, Section s);
 
-    // frmYellow_items6to8.cpp: the publishing days.
-    void daysGotFocus(ui::TextBox& box);
+    // frmYellow_items1to5.cpp: the year of establishment and the approved auditor.
+    void txtEstablished_LostFocus();
+    void cmbPrinterName_GotFocus();
+    void cmbPrinterName_Validate(bool& cancel);
+    void auditorLookup();
+
+    // frmYellow_items6to8.cpp: the monthly sales, the publishing days, the period average.
+    void salesLostFocus(int half, int index);
+    void cmdCalcAvgPeriod_Click();
     void daysLostFocus(int half, int index);
     void CheckPubDaysFirstHalf(int index);
     void CheckPubDaysSecondHalf(int index);
@@ -183,8 +243,31 @@ private:
 
     // frmYellow_tradeterms.cpp: the caps of the trade terms and the item-17 box.
     void capTradeTerm(ui::TextBox& box);
-    void txtTradeTermsAvgNo_GotFocus();
+    void txtComboSalesPerc_LostFocus();
     void txtTradeTermsAvgNo_LostFocus();
+
+    // frmYellow_items10to12.cpp: the grids of 10A, 11B and 12.
+    enum class OfferGrid { A10, B11, Twelve };
+    void Command8_Click();
+    void Command10_Click();
+    void Command12_Click();
+    void deleteOfferLine(OfferGrid which);
+    // frmYellow_item10BC.cpp: the subscription categories and the inducements.
+    void categoryLostFocus(ui::TextBox& box);
+    void inducementLostFocus(ui::TextBox& box);
+    double item9Total() const;
+    // frmYellow_items13to18.cpp: institutional sales, items 15 and 16, the check box.
+    void institutionalLostFocus(ui::TextBox& box);
+    void outsideNetPaidLostFocus(ui::TextBox& box);
+    void chkResponsibilityStatement_Click();
+
+    // A figure box whose value is 0 is emptied as the focus enters it, and an
+    // empty one gets "0" as it is left; neither is a change by the member.
+    void zeroEmptiedOnEntry(ui::TextBox& box);
+    void zeroWhenEmpty(ui::TextBox& box);
+    // The box a refusal has just sent the focus back to: it keeps what the
+    // refusal left in it, as a box entered afresh would not.
+    ui::TextBox* settingBack_ = nullptr;
 
     int intFormChanged_ = 0;
     // The form's own fills (activation, restore, the zero emptied or put back as a

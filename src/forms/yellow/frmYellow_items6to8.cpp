@@ -1,5 +1,6 @@
-// Items 6 to 8: the publishing days of each month with their cap, the
-// half-year totals, the monthly averages and the average for the period.
+// Items 6 to 8: the monthly net paid sales, the publishing days of each month
+// with their cap, the half-year totals, the monthly averages and the average
+// for the period.
 #include "core/numbers.h"
 #include "forms/yellow/frmYellow.h"
 #include "platform/clock.h"
@@ -51,9 +52,40 @@ bool frmYellow::CalcAverages() {
     return true;
 }
 
-void frmYellow::daysGotFocus(ui::TextBox& box) {
-    const OwnWrites own(*this);
-    if (core::valueOf(box.text()) == 0) box.setText("");
+void frmYellow::salesLostFocus(int half, int index) {
+    const auto i = static_cast<size_t>(index);
+    ui::TextBox& box = *(half == 1 ? txtCycle1 : txtCycle2)[i];
+    settingBack_ = nullptr;
+    // A refused figure is replaced by "0" at once, and the focus goes back to it.
+    auto refuse = [&](const char* message) {
+        app().msgBox(message);
+        box.setText("");
+        settingBack_ = &box;
+        box.setFocus();
+    };
+    if (!box.text().empty()) {
+        if (!core::isNumeric(box.text())) refuse("Please enter numeric value");
+        if (box.text().find(',') != std::string::npos) refuse("Please do not enter (,)");
+    }
+    zeroWhenEmpty(box);
+    if (core::valueOf(box.text()) == 0) {
+        const OwnWrites own(*this);
+        (half == 1 ? txtNumPubDays1 : txtNumPubDays2)[i]->setText("0");
+    }
+    CalcAverages();
+}
+
+void frmYellow::cmdCalcAvgPeriod_Click() {
+    std::string missing;
+    for (int half = 1; half <= 2; ++half)
+        for (size_t i = 0; i < 6; ++i) {
+            ui::TextBox& days = *(half == 1 ? txtNumPubDays1 : txtNumPubDays2)[i];
+            if (core::valueOf(days.text()) != 0) continue;
+            if (core::valueOf((half == 1 ? txtCycle1 : txtCycle2)[i]->text()) == 0) days.setText("0");
+            else missing += (half == 1 ? lblNetMonth1 : lblNetMonth2)[i]->caption() + " ";
+        }
+    if (!missing.empty()) app().msgBox("Please enter no. of publishing days for the following month " + missing);
+    CalcAverages();
 }
 
 void frmYellow::daysLostFocus(int half, int index) {

@@ -50,21 +50,15 @@ void frmYellow::addLine(Section s) {
     // 9B and 9C test the sign of their direct copies, 9A and 11A that of the copies.
     ui::TextBox& tested = (s == Section::B9 || s == Section::C9) ? *c.direct : c.copies;
     if (core::valueOf(tested.text()) < 0) {
-        app().msgBox("Please enter positive values", ui::Buttons::OK, ui::Icon::Information,
-                     std::string("Positive Values"));
+        showPositiveValues();
         return endSteps(s);
     }
     if (!ctrl.CheckTextBoxVal(c.copies)) return endSteps(s);
     if (!ctrl.CheckTextBoxValWithOpts(c.percentage, true, false, true, true)) return endSteps(s);
     const std::string percentage = c.percentage.text();
     const bool numeric = core::isNumeric(percentage);
-    if (!numeric && !core::equalsNoCase(percentage, "nil")) {
-        app().msgBox("Please enter only numeric values or Nil/nil", ui::Buttons::OK, ui::Icon::Information,
-                     std::string("Invalid entry"));
-        c.percentage.setText("");
-        c.percentage.setFocus();
-        return;
-    }
+    if (!numeric && !core::equalsNoCase(percentage, "nil"))
+        return refuseAsNoNumberNorNil(c.percentage, "Please enter only numeric values or Nil/nil");
     const std::string copies = c.copies.text();
     const double value = core::valueOf(copies);
     if (s == Section::C9) {
@@ -97,18 +91,15 @@ void frmYellow::deleteLine(Section s) {
     ui::Grid& g = c.grid;
     try {
         if (!GridHasRows(g)) {
-            app().msgBox("Please Enter a Row", ui::Buttons::OK, ui::Icon::Critical, std::string("Empty Grid"));
+            showEnterARow();
         } else {
             if (g.rows() <= 2) return;
-            auto selectARow = [this] {
-                app().msgBox("Please select a Row", ui::Buttons::OK, ui::Icon::Critical, std::string("Select a Row"));
-            };
-            if (s != Section::A11 && g.text().empty()) return selectARow();
+            if (s != Section::A11 && g.text().empty()) return showSelectARow();
             g.setCol(0);
             const std::string copies = g.text();
             if (app().msgBox("Do you want to delete value for " + copies + " Copies?", ui::Buttons::YesNo,
                              ui::Icon::None, std::string("Confirm Delete")) == ui::Answer::Yes) {
-                if (s == Section::A11 && copies.empty()) return selectARow();
+                if (s == Section::A11 && copies.empty()) return showSelectARow();
                 if (s == Section::A11 || s == Section::C9)
                     c.total.setCaption(core::plainNumber(core::valueOf(c.total.caption()) - core::valueOf(copies)));
                 g.removeItem(g.row());
@@ -116,11 +107,7 @@ void frmYellow::deleteLine(Section s) {
             }
         }
     } catch (const ui::ControlError& e) {
-        if (e.number() == 30015)
-            app().msgBox("You cannot delete a fixed row", ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
-        else
-            app().msgBox(e.description(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
-        return;
+        return showDeleteError(e);
     }
     // 9C keeps the total lowered above; 11A is a running total.
     if (s == Section::A9) CalcSingleSubTotal();
@@ -163,11 +150,40 @@ void frmYellow::RefreshSummary() {
     txtInsSub.setText(txtTotInstSubCopy.caption());
     txtSingleCopySales.setText(txtTotSalesThruAgents.caption());
     txtComboSaleCopies.setText(txtTotComboSalesThruAgents.text());
+    summaryTotal();
+}
+
+void frmYellow::summaryTotal() {
     double sum = 0;
     for (const ui::TextBox* box :
          {&txtSingleCopySub, &txtJointSubCopy, &txtInsSub, &txtSingleCopySales, &txtComboSaleCopies, &txtInsSaleCopies})
         sum += core::valueOf(box->text());
     txtISNetTotal.setCaption(core::plainNumber(sum));
+}
+
+void frmYellow::showPositiveValues() {
+    app().msgBox("Please enter positive values", ui::Buttons::OK, ui::Icon::Information, std::string("Positive Values"));
+}
+
+void frmYellow::refuseAsNoNumberNorNil(ui::TextBox& box, const std::string& message) {
+    app().msgBox(message, ui::Buttons::OK, ui::Icon::Information, std::string("Invalid entry"));
+    box.setText("");
+    box.setFocus();
+}
+
+void frmYellow::showSelectARow() {
+    app().msgBox("Please select a Row", ui::Buttons::OK, ui::Icon::Critical, std::string("Select a Row"));
+}
+
+void frmYellow::showEnterARow() {
+    app().msgBox("Please Enter a Row", ui::Buttons::OK, ui::Icon::Critical, std::string("Empty Grid"));
+}
+
+void frmYellow::showDeleteError(const ui::ControlError& e) {
+    if (e.number() == 30015)
+        app().msgBox("You cannot delete a fixed row", ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+    else
+        app().msgBox(e.description(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
 }
 
 void frmYellow::directSubLeft(ui::TextBox& box, Section s) {

@@ -1,5 +1,5 @@
 // Item 11C, the average trade terms over the agents' grids, the caps of the
-// trade terms of 9A and 11A, and the item-17 box.
+// trade terms of 9A, 9B, 9C, 11A and 11B, and the item-17 box.
 #include <cmath>
 
 #include "core/clsCtrlAction.h"
@@ -40,14 +40,15 @@ void frmYellow::capTradeTerm(ui::TextBox& box) {
     }
 }
 
-void frmYellow::txtTradeTermsAvgNo_GotFocus() {
-    const OwnWrites own(*this);
-    if (core::valueOf(txtTradeTermsAvgNo.text()) == 0) txtTradeTermsAvgNo.setText("");
+// The 11B percentage hands the focus on to the 11B Add button, refused or not:
+// a press of it then refuses a percentage left empty.
+void frmYellow::txtComboSalesPerc_LostFocus() {
+    capTradeTerm(txtComboSalesPerc);
+    Command10.setFocus();
 }
 
 void frmYellow::txtTradeTermsAvgNo_LostFocus() {
-    const OwnWrites own(*this);
-    if (txtTradeTermsAvgNo.text().empty()) txtTradeTermsAvgNo.setText("0");
+    zeroWhenEmpty(txtTradeTermsAvgNo);
     core::clsCtrlAction(app()).CheckTextBoxVal(txtTradeTermsAvgNo);
 }
 

@@ -1,6 +1,6 @@
 // Items 6 to 8 and 11C: the rounding of a quotient, the monthly and period
 // averages, the cap on the publishing days of each month, the average trade
-// terms and the caps on the trade terms.
+// terms and the caps on the trade terms of 9A, 9B, 9C, 11A and 11B.
 #include "frmYellow_test_util.h"
 
 namespace {
@@ -190,7 +190,8 @@ TEST(YellowTradeTermCaps, FortyPerCentForADailySixtyFiveOtherwise) {
         Program p;
         p.addPeriodical("1902", c.frequency, "", "Pw@1902");
         auto& f = p.open("1902", "Pw@1902");
-        for (auto* box : {&f.txtCommision, &f.txtSalesPerc}) {
+        for (auto* box : {&f.txtCommision, &f.txtJointCommission, &f.txtInstCommission, &f.txtSalesPerc}) {
+            SCOPED_TRACE(box->name());
             t::type(*box, c.accepted);
             t::leave(*box);
             EXPECT_EQ(box->text(), c.accepted);
@@ -202,7 +203,22 @@ TEST(YellowTradeTermCaps, FortyPerCentForADailySixtyFiveOtherwise) {
             t::type(*box, "NIL");
             t::leave(*box);
             EXPECT_EQ(box->text(), "NIL");
+            // A word: the check's own message, and no cap message after it.
+            p.dialogs.expect("Please enter numerical values", "Numerical Values", Icon::Exclamation);
+            t::type(*box, "seventy");
+            t::leave(*box);
+            EXPECT_EQ(box->text(), "");
         }
+        // The 11B percentage hands the focus on to its Add button, refused or not.
+        p.dialogs.expect(c.message, "prjVLM", Icon::None);
+        t::type(f.txtComboSalesPerc, c.refused);
+        t::leave(f.txtComboSalesPerc);
+        EXPECT_EQ(f.txtComboSalesPerc.text(), "");
+        EXPECT_TRUE(f.Command10.hasFocus());
+        t::type(f.txtComboSalesPerc, c.accepted);
+        t::focus(f.txtComboCopies);
+        EXPECT_TRUE(f.Command10.hasFocus());
+        EXPECT_EQ(f.txtComboSalesPerc.text(), c.accepted);
     }
 }
 

@@ -1,6 +1,7 @@
 // The periodical's certificate in real widgets on the offscreen platform,
 // after the launcher: every caption whole, no control over another, a line
-// added through the widgets, and screenshots of the top and of the grids.
+// added through the widgets, the months of items 6 to 8 typed and left, and
+// screenshots of the top, of items 6 to 8 and of the grids.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -106,6 +107,34 @@ TEST_F(YellowOnScreen, ALineAddedThroughTheWidgets) {
     EXPECT_EQ(f.txtTotSubCopy.caption(), "15");
     EXPECT_EQ(f.intFormChanged(), 1);
     save("frmYellow-item9.png");
+}
+
+TEST_F(YellowOnScreen, TheMonthsTypedAndLeftThroughTheWidgets) {
+    auto& f = p.open();
+    for (int i = 0; i < 10; ++i) click(f.Command2);  // down to item 6
+    const char* sales[] = {"31000", "28500", "30000", "31000", "30000", "31000"};
+    const char* days[] = {"31", "31", "30", "31", "30", "31"};
+    for (size_t i = 0; i < 6; ++i) {
+        type(*f.txtCycle2[i], sales[i]);
+        type(*f.txtNumPubDays2[i], days[i]);
+    }
+    // A figure with a comma is refused as the box is left, and "0" takes its place.
+    type(*f.txtCycle2[1], "1,000");
+    p.dialogs.expect("Please do not enter (,)", "prjVLM", ui::Icon::None);
+    click(*f.txtCycle2[2]);
+    EXPECT_EQ(f.txtCycle2[1]->text(), "0");
+    EXPECT_EQ(f.txtNumPubDays2[1]->text(), "0");
+    EXPECT_TRUE(f.txtCycle2[1]->hasFocus());
+    EXPECT_TRUE(window->widgetOf(*f.txtCycle2[1])->hasFocus());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(window->widgetOf(*f.txtCycle2[1]))->text(), QStringLiteral("0"));
+    type(*f.txtCycle2[1], "28500");
+    type(*f.txtNumPubDays2[1], "31");
+    click(f.cmdCalcAvgPeriod);
+    EXPECT_EQ(texts(f.txtAvgNetPdSales2), (Strings{"1000", "919", "1000", "1000", "1000", "1000"}));
+    EXPECT_EQ(f.txtCycle2[6]->text(), "181500");
+    EXPECT_EQ(f.txtAvgforPeriod.caption(), "986");  // 181500 / 184 = 986.4
+    EXPECT_EQ(f.intFormChanged(), 1);
+    save("frmYellow-items6to8.png");
 }
 
 }  // namespace
