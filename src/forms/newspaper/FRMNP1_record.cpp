@@ -7,6 +7,7 @@
 #include "forms/common/documents.h"
 #include "forms/common/handover.h"
 #include "forms/newspaper/FRMNP1.h"
+#include "forms/newspaper/NewspaperPage.h"
 #include "platform/files.h"
 #include "ui/application.h"
 
@@ -84,7 +85,9 @@ void FRMNP1::np_partial_load() {
     txtPrinterAdd.setCaption("");
     lblAddAud.setCaption("");
     lblCityAud.setCaption("");
-    // The later pages reset themselves here once they are part of the program.
+    // The later pages, in page order: reset, then hidden.
+    for (const char* page : kLaterPages)
+        if (auto* p = dynamic_cast<NewspaperPage*>(app().formByName(page))) p->ResetPage();
     for (const char* page : kLaterPages)
         if (ui::Form* f = app().loadedForm(page)) f->hide();
 
@@ -100,7 +103,12 @@ void FRMNP1::np_partial_load() {
     for (const std::string& line : lines)
         if (!restoreRecord(line, volume, auditorEntry)) return;
 
-    // The later pages restore themselves here once they are part of the program.
+    // The later pages restore themselves from their own files, in page order.
+    for (const char* page : kLaterPages)
+        if (auto* p = dynamic_cast<NewspaperPage*>(app().formByName(page))) {
+            p->partialLoad();
+            p->hide();
+        }
     if (ui::Form* fax = app().formByName("facsimile")) {
         common::callOperation(app(), "facsimile", "facsimile_partial_load");
         fax->hide();

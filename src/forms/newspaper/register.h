@@ -6,7 +6,7 @@ class Application;
 
 namespace forms {
 
-// Registers "FRMNP1".
+// Registers "FRMNP1", "FRMNP2" and "FRMNP3".
 void registerNewspaperForms(ui::Application& app);
 
 }  // namespace forms

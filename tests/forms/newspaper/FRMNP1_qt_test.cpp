@@ -2,75 +2,20 @@
 // platform: figures typed into the widgets, the auditor chosen and Calculate
 // Average pressed with the mouse, the captions whole and apart, and
 // screenshots of the page at its top and scrolled to item 9.
-#include <gtest/gtest.h>
-
-#include <QApplication>
 #include <QComboBox>
-#include <QLabel>
-#include <QMdiSubWindow>
-#include <QTest>
-#include <memory>
 
-#include "newspaper_test_util.h"
-#include "qtview/mainwindow.h"
-#include "support/qtenvironment.h"
+#include "newspaper_qt_util.h"
 
 namespace newspapertest {
 namespace {
 
-class Page1OnScreen : public ::testing::Test {
+class Page1OnScreen : public OnScreen {
 protected:
-    Program p;
-    std::unique_ptr<qtview::MainWindow> window;
-
-    void SetUp() override {
-        window = std::make_unique<qtview::MainWindow>(p.app());
-        p.app().formByName("frmMainmdi")->show();
-        window->resize(1280, 900);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-    void TearDown() override { window.reset(); }
-
-    // Every label of the page in sight shows its caption whole, and no two
-    // of them overlap; labels of the body that have slid beneath the fixed
-    // panels are out of sight.
+    // The labels of the body that have slid beneath the fixed panels are out of sight.
     void expectCaptionsWholeAndApart(const FRMNP1& f) {
-        std::vector<std::pair<std::string, QRect>> placed;
         QWidget* area = window->subWindowOf(f)->widget();
         QWidget* header = window->widgetOf(f.control<ui::Frame>("Frame1", 1));
-        const int fixedBottom = header->mapTo(area, QPoint(0, header->height())).y();
-        for (ui::Control* c : f.controls()) {
-            auto* label = qobject_cast<QLabel*>(window->widgetOf(*c));
-            if (!label || !label->isVisible()) continue;
-            const QRect r(label->mapTo(area, QPoint(0, 0)), label->size());
-            if (c->container() == &f.Frame2 && r.top() < fixedBottom) continue;
-            if (static_cast<ui::Label*>(c)->wordWrap())
-                EXPECT_LE(label->heightForWidth(r.width()), r.height()) << c->name();
-            else
-                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), r.width()) << c->name();
-            for (const auto& [name, other] : placed) EXPECT_FALSE(r.intersects(other)) << c->name() << " " << name;
-            placed.emplace_back(c->fullName(), r);
-        }
-    }
-    void screenshot(const char* name) {
-        QTest::qWait(20);
-        const QString file = QStringLiteral(VLM_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name);
-        EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
-    }
-    void type(const ui::TextBox& box, const QString& text) {
-        QWidget* w = window->widgetOf(box);
-        ASSERT_NE(w, nullptr) << box.fullName();
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, w->height() / 2));
-        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(w, text);
-        EXPECT_EQ(box.text(), text.toStdString()) << box.fullName();
-    }
-    void press(const ui::Control& c) {
-        QWidget* w = window->widgetOf(c);
-        ASSERT_NE(w, nullptr) << c.fullName();
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+        OnScreen::expectCaptionsWholeAndApart(f, &f.Frame2, header->mapTo(area, QPoint(0, header->height())).y());
     }
 };
 

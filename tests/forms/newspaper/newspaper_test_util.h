@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of the newspaper pages share: the installation copied into a
 // fresh program folder with an output folder, the shell, the closing forms and
-// page 1 registered, stand-ins for the later pages (reached by name), and the
+// pages 1 to 3 registered, stand-ins for the later pages (reached by name), and the
 // launcher driven as the certificate dialog leaves it.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 
 #include "forms/closing/register.h"
 #include "forms/newspaper/FRMNP1.h"
+#include "forms/newspaper/FRMNP2.h"
+#include "forms/newspaper/FRMNP3.h"
 #include "forms/newspaper/register.h"
 #include "shell/register.h"
 #include "support/testsupport.h"
@@ -22,6 +24,8 @@ namespace newspapertest {
 namespace fs = std::filesystem;
 namespace t = ui::testing;
 using forms::FRMNP1;
+using forms::FRMNP2;
+using forms::FRMNP3;
 using ui::Icon;
 using vlmtest::readBytes;
 using vlmtest::writeBytes;
@@ -40,7 +44,7 @@ class LaterPageStandIn : public ui::Form {
 public:
     explicit LaterPageStandIn(ui::Application& app) : ui::Form(app, Name) { build(kLaterPagePlan); }
 };
-inline constexpr char kPage2[] = "FRMNP2";
+inline constexpr char kPage4[] = "FRMNP4";
 inline constexpr char kPage71[] = "FRMNP71";
 
 struct Program {
@@ -63,12 +67,14 @@ struct Program {
         shell::registerForms(app());
         forms::registerClosingForms(app());
         forms::registerNewspaperForms(app());
-        app().registerForm<LaterPageStandIn<kPage2>>("FRMNP2");
+        app().registerForm<LaterPageStandIn<kPage4>>("FRMNP4");
         app().registerForm<LaterPageStandIn<kPage71>>("FRMNP71");
     }
     ui::Application& app() { return *appPtr; }
     std::string input(const std::string& name) const { return program + "/inputfiles/" + name; }
     FRMNP1& page1() { return dynamic_cast<FRMNP1&>(*app().formByName("FRMNP1")); }
+    FRMNP2& page2() { return dynamic_cast<FRMNP2&>(*app().formByName("FRMNP2")); }
+    FRMNP3& page3() { return dynamic_cast<FRMNP3&>(*app().formByName("FRMNP3")); }
     bool shown(const std::string& name) {
         ui::Form* f = app().loadedForm(name);
         return f && f->visible();

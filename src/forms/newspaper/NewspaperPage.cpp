@@ -1,0 +1,270 @@
+// The page pattern of the newspaper certificate's pages 2 to 7-1.
+#include "forms/newspaper/NewspaperPage.h"
+
+#include "core/clsCtrlAction.h"
+#include "core/clsFileTransaction.h"
+#include "core/mod_proc.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "forms/common/documents.h"
+#include "forms/newspaper/FRMNP1.h"
+#include "platform/files.h"
+#include "ui/application.h"
+
+namespace forms {
+
+namespace {
+
+std::string withoutQuotes(std::string s) {
+    std::erase(s, '"');
+    return s;
+}
+
+std::string textOf(const ui::Control& c) {
+    if (const auto* box = dynamic_cast<const ui::TextBox*>(&c)) return box->text();
+    return dynamic_cast<const ui::Label&>(c).caption();
+}
+
+}  // namespace
+
+NewspaperPage::NewspaperPage(ui::Application& app, const Setup& setup) : ui::Form(app, setup.name), setup_(setup) {
+    setCaption(setup.caption);
+    setBackColor(ui::colors::LightYellow);
+    setWindowState(ui::WindowState::Maximized);
+    setControlBox(false);
+    move(0, 0, 11100, 9000);
+    defineOperation(std::string(setup.name) + "_partial_load", [this] { partialLoad(); });
+}
+
+FRMNP1& NewspaperPage::page1() const { return dynamic_cast<FRMNP1&>(*app().formByName("FRMNP1")); }
+
+std::string NewspaperPage::RecordPath() const {
+    return app().inputFolder() + page1().FileKey() + "NP" + "temp" + setup_.suffix + ".txt";
+}
+
+double NewspaperPage::number(const ui::Control& c) { return core::valueOf(textOf(c)); }
+
+void NewspaperPage::copiesColumns(ui::ListView& list, double srno, double copies, double rate) {
+    list.clearColumns();
+    list.addColumn("Srno", srno);
+    list.addColumn("Copies", copies);
+    list.addColumn("%", rate);
+}
+
+double NewspaperPage::columnSum(const ui::ListView& list, int k) {
+    double sum = 0;
+    for (int i = 0; i < list.count(); ++i) sum += core::valueOf(list.subItem(i, k));
+    return sum;
+}
+
+// ---- record fields --------------------------------------------------------------
+
+void NewspaperPage::recordField(ui::Control& c, Written w, Restored r) {
+    Field f;
+    f.control = &c;
+    f.written = w;
+    f.restored = r;
+    fields_.push_back(f);
+}
+
+void NewspaperPage::recordList(ui::ListView& list, const std::string& marker, const std::string& suffix) {
+    Field f;
+    f.list = &list;
+    f.marker = marker;
+    f.suffix = suffix;
+    fields_.push_back(f);
+}
+
+// ---- controls ---------------------------------------------------------------------
+
+void NewspaperPage::bindFrame(ui::Frame& frame, ui::ScrollBar& bar) {
+    bar.Change = [this, &frame, &bar] { frame.setTop(setup_.panelOffset - bar.value()); };
+}
+
+void NewspaperPage::bindNavigation(ui::CommandButton& next, ui::CommandButton& back, ui::CommandButton& partialSave) {
+    next.Click = [this] { pb_next_Click(); };
+    back.Click = [this] { pb_back_Click(); };
+    partialSave.Click = [this] { pb_partial_save_Click(); };
+}
+
+bool NewspaperPage::checkEntry(ui::TextBox& box) { return core::clsCtrlAction(app()).CheckTextBoxVal(box); }
+
+void NewspaperPage::numberBox(ui::TextBox& box, std::function<void()> recompute) {
+    box.GotFocus = [&box] {
+        if (core::valueOf(box.text()) == 0) box.setText("");
+    };
+    box.LostFocus = [this, &box, recompute = std::move(recompute)] {
+        checkEntry(box);
+        if (box.text().empty()) box.setText("0");
+        recompute();
+    };
+}
+
+void NewspaperPage::entryBox(ui::TextBox& box) {
+    box.LostFocus = [this, &box] { checkEntry(box); };
+}
+
+void NewspaperPage::bindList(ui::ListView& list, ui::CommandButton& add, ui::CommandButton& del,
+                             std::function<void()> add_, std::function<void()> afterDelete) {
+    add.Click = std::move(add_);
+    list.ItemClick = [&del](int) {
+        del.setEnabled(true);
+        del.setFocus();
+    };
+    del.Click = [&list, &del, afterDelete = std::move(afterDelete)] {
+        const int n = list.selectedCount();
+        for (int k = 0; k < n; ++k) {
+            const int row = list.nextSelected(-1);
+            if (row < 0) break;
+            list.removeItem(row);
+        }
+        afterDelete();
+        list.setFocus();
+        del.setEnabled(false);
+    };
+}
+
+void NewspaperPage::appendRow(ui::ListView& list, ui::CommandButton& del, const std::vector<ui::TextBox*>& boxes,
+                              const std::function<void()>& update) {
+    std::vector<std::string> texts;
+    for (const ui::TextBox* b : boxes) texts.push_back(b->text());
+    list.addItem(std::to_string(list.count() + 1), texts);
+    del.setEnabled(false);
+    update();
+    for (ui::TextBox* b : boxes) b->setText("");
+    if (!boxes.empty()) boxes.front()->setFocus();
+}
+
+// ---- navigation -----------------------------------------------------------------
+
+void NewspaperPage::showPage(const char* name) {
+    ui::Form* other = app().formByName(name);
+    if (!other) return;  // that page is not part of this program yet: this page stays
+    other->show();
+    hide();
+}
+
+void NewspaperPage::pb_next_Click() {
+    if (!NextChecks()) return;
+    if (!PageSave()) return;
+    showPage(setup_.next);
+}
+
+void NewspaperPage::pb_back_Click() { showPage(setup_.back); }
+
+void NewspaperPage::pb_partial_save_Click() {
+    if (PageSave()) app().msgBox(setup_.savedMessage);
+}
+
+// ---- the save ---------------------------------------------------------------------
+
+std::string NewspaperPage::recordLine(const std::string& volume) const {
+    const FRMNP1& p1 = page1();
+    std::vector<std::string> values = {volume, p1.lblCertNum.caption(), p1.lblEdition.caption(),
+                                       p1.lblPrintingCentre.caption()};
+    for (const Field& f : fields_) {
+        if (f.list) values.push_back(f.marker);
+        else if (f.written == Written::NumberText) values.push_back(core::plainNumber(number(*f.control)));
+        else values.push_back(textOf(*f.control));
+    }
+    std::string line = "\"";
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) line += '$';
+        line += core::encodeField(values[i], '$');
+    }
+    return line + "\"\r\n";
+}
+
+bool NewspaperPage::SavePage() {
+    std::string volume;
+    try {
+        volume = common::currentVolume(app());
+    } catch (const platform::FileError&) {
+        return false;  // its reading box has been shown
+    }
+    try {
+        common::writeDocument(app(), RecordPath(), recordLine(volume));
+        for (const Field& f : fields_)
+            if (f.list) core::SaveListViewRows(*f.list, f.suffix);
+        return true;
+    } catch (const common::Reported&) {
+        return false;  // shown; the previous record is whole
+    } catch (const platform::FileError& e) {
+        app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        return false;  // the previous rows are whole
+    }
+}
+
+// ---- the reset and the restore ----------------------------------------------------
+
+void NewspaperPage::ResetPage() {
+    core::clsFileTransaction(app()).ResetForm(*this);
+    for (const Field& f : fields_)
+        if (f.list) f.list->clear();
+    for (ui::Label* l : totals_) l->setCaption("0");
+}
+
+void NewspaperPage::partialLoad() {
+    // The current volume is read first; a failure there is not passed over.
+    const std::string volume = common::currentVolume(app());
+    const std::string path = RecordPath();
+    try {
+        if (platform::fileExists(path))
+            for (const std::string& line : platform::readLines(path))
+                if (!restoreLine(line, volume)) break;
+    } catch (const platform::FileError&) {
+        // an unreadable file ends the restore quietly
+    }
+    FRMNP1& p1 = page1();
+    p1.show();
+    hide();
+}
+
+bool NewspaperPage::restoreLine(const std::string& line, const std::string& volume) {
+    const std::vector<std::string> fields = core::split(line, "$");
+    const FRMNP1& p1 = page1();
+    if (fields.size() < 4) return false;
+    if (core::decodeField(withoutQuotes(fields[0])) != volume || core::decodeField(fields[1]) != p1.lblCertNum.caption() ||
+        core::decodeField(fields[2]) != p1.lblEdition.caption() ||
+        core::decodeField(fields[3]) != p1.lblPrintingCentre.caption())
+        return true;  // another period's or certificate's record
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        const Field& f = fields_[i];
+        const size_t at = 4 + i;
+        if (at >= fields.size()) return false;  // a short record: what was put back stays
+        std::string value = fields[at];
+        if (i + 1 == fields_.size()) value = withoutQuotes(value);  // the record's closing quote
+        value = core::decodeField(value);
+        if (f.list) {
+            if (value == f.marker && !restoreRows(*f.list, f.suffix, volume)) return false;
+            continue;
+        }
+        if (f.restored == Restored::NumberText) value = core::plainNumber(core::valueOf(value));
+        common::handOver(*this, f.control->name(), value, f.control->index());
+    }
+    return true;
+}
+
+bool NewspaperPage::restoreRows(ui::ListView& list, const std::string& suffix, const std::string& volume) {
+    const std::string path = app().inputFolder() + page1().FileKey() + "NP" + suffix + ".txt";
+    if (!platform::fileExists(path)) return false;
+    const FRMNP1& p1 = page1();
+    const size_t columns = list.columns().size();
+    for (const std::string& line : platform::readLines(path)) {
+        const std::vector<std::string> fields = core::split(line, "$");
+        if (fields.size() < 4 + columns) return false;  // too few fields: the restore ends here
+        if (core::decodeField(withoutQuotes(fields[0])) != volume || core::decodeField(fields[1]) != p1.lblCertNum.caption() ||
+            core::decodeField(fields[3]) != p1.lblEdition.caption() ||
+            core::decodeField(fields[2]) != p1.lblPrintingCentre.caption())
+            continue;
+        std::vector<std::string> subItems;
+        for (size_t k = 5; k < 4 + columns; ++k) {
+            std::string value = k + 1 == 4 + columns ? withoutQuotes(fields[k]) : fields[k];
+            subItems.push_back(core::decodeField(value));
+        }
+        list.addItem(std::to_string(list.count() + 1), subItems);
+    }
+    return true;
+}
+
+}  // namespace forms

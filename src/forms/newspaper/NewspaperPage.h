@@ -1,0 +1,115 @@
+#pragma once
+// What pages 2 to 7-1 of the newspaper certificate share: the page window with
+// its scrolling panel, the number boxes and the entry boxes of the list
+// sections, adding and deleting list rows, Next, Back and Partial Save, and the
+// page record with its list-row files, written by the page's save and read back
+// by its restore. A page states its controls, its record fields in order, its
+// checks and its totals; everything else lives here once.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/common/handover.h"
+#include "ui/form.h"
+
+namespace forms {
+
+class FRMNP1;
+
+class NewspaperPage : public ui::Form, public common::PublicOperations {
+public:
+    struct Setup {
+        const char* name;          // "FRMNP2"
+        const char* caption;       // "Form2"
+        const char* suffix;        // record suffix: "2" names "NPtemp2.txt"
+        const char* back;          // the page Back shows
+        const char* next;          // the page Next shows
+        const char* savedMessage;  // after Partial Save
+        double panelOffset;        // the top of Frame1 is this minus the scroll value
+    };
+    NewspaperPage(ui::Application& app, const Setup& setup);
+
+    // The launcher's reset before the restore: every text box emptied, the
+    // lists cleared and the page's totals set to "0".
+    virtual void ResetPage();
+    // The page filled from its record and list-row files (only lines of the
+    // current volume and page 1's certificate, edition and printing centre);
+    // ends quietly at a missing file or a short line. Page 1 is shown and this
+    // page hidden at the end.
+    void partialLoad();
+    // Writes the page record and then each list-row file, every file whole; a
+    // failure is shown in an "Error" box and gives false.
+    bool SavePage();
+
+    // The page record: input folder, file key, "NP", "temp", suffix, ".txt".
+    std::string RecordPath() const;
+    FRMNP1& page1() const;
+
+    // The leading number of a box's text or a label's caption (0 without one).
+    static double number(const ui::Control& c);
+
+protected:
+    // How a record field is written and put back.
+    enum class Written { Unchanged, NumberText };
+    enum class Restored { AsStored, NumberText };
+    // The page's own fields, from field 4 on, in record order.
+    void recordField(ui::Control& c, Written w, Restored r);
+    // A list section: its marker ("flex1" …), read back before the fields that
+    // follow it, and its list-row file suffix ("2_flex1" …).
+    void recordList(ui::ListView& list, const std::string& marker, const std::string& suffix);
+    // Labels that the reset sets to "0".
+    void resetToZero(std::vector<ui::Label*> labels) { totals_ = std::move(labels); }
+
+    // Next's checks in their order; false when one has failed (its box shown).
+    virtual bool NextChecks() { return true; }
+    // The page's own save, which Next and Partial Save call.
+    virtual bool PageSave() { return SavePage(); }
+
+    // Navigation and scrolling wired to the page's buttons and scroll bar.
+    void bindFrame(ui::Frame& frame, ui::ScrollBar& bar);
+    void bindNavigation(ui::CommandButton& next, ui::CommandButton& back, ui::CommandButton& partialSave);
+    // A number box feeding totals: emptied on entry when its number is 0;
+    // checked on leaving, "0" when left empty, then `recompute`.
+    void numberBox(ui::TextBox& box, std::function<void()> recompute);
+    // An entry box of a list section: checked on leaving.
+    void entryBox(ui::TextBox& box);
+    // True when the text passes the number check (a refusal is shown).
+    bool checkEntry(ui::TextBox& box);
+
+    // A list with its Add and Delete buttons. Add runs `add`; a row click
+    // enables Delete and gives it the focus; Delete removes the selected rows,
+    // runs `afterDelete` with their copies and disables Delete.
+    void bindList(ui::ListView& list, ui::CommandButton& add, ui::CommandButton& del, std::function<void()> add_,
+                  std::function<void()> afterDelete);
+    // Appends a row numbered by the rows plus 1 with the boxes' texts, disables
+    // Delete, runs `update`, empties the boxes and focuses the first.
+    void appendRow(ui::ListView& list, ui::CommandButton& del, const std::vector<ui::TextBox*>& boxes,
+                   const std::function<void()>& update);
+    // The columns "Srno", "Copies" and "%" of a list of copies, in twips.
+    static void copiesColumns(ui::ListView& list, double srno, double copies, double rate);
+    // The sum of the leading numbers of column k over the rows.
+    static double columnSum(const ui::ListView& list, int k);
+
+private:
+    void pb_next_Click();
+    void pb_back_Click();
+    void pb_partial_save_Click();
+    void showPage(const char* name);
+    std::string recordLine(const std::string& volume) const;
+    // Puts one record line back; false when the restore is to end.
+    bool restoreLine(const std::string& line, const std::string& volume);
+    bool restoreRows(ui::ListView& list, const std::string& suffix, const std::string& volume);
+
+    struct Field {
+        ui::Control* control = nullptr;  // a value field
+        Written written = Written::Unchanged;
+        Restored restored = Restored::AsStored;
+        ui::ListView* list = nullptr;  // a list's marker field
+        std::string marker, suffix;
+    };
+    Setup setup_;
+    std::vector<Field> fields_;
+    std::vector<ui::Label*> totals_;
+};
+
+}  // namespace forms

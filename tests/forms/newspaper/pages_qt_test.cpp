@@ -1,0 +1,72 @@
+// Pages 2 and 3 of the newspaper certificate in real widgets: page 1's Next
+// pressed, rows and bands typed and added on page 2, offers and categories on
+// page 3, Partial Save; the captions whole and apart, and screenshots.
+#include "newspaper_qt_util.h"
+
+namespace newspapertest {
+namespace {
+
+using PagesOnScreen = OnScreen;
+
+TEST_F(PagesOnScreen, Pages2And3FilledInRealWidgets) {
+    auto& one = p.openThroughLauncher();
+    t::choose(one.cmbPrinterName, "Kapoor Iyer and Co - Pune");
+    for (int r = 0; r < 6; ++r) {
+        t::type(*one.txt7[r], "3000");
+        t::type(*one.txt8[r], "30");
+    }
+    press(one.pb_next);
+    FRMNP2& two = p.page2();
+    ASSERT_TRUE(two.visible());
+    EXPECT_TRUE(window->subWindowOf(two)->isMaximized());
+
+    type(two.txt_10_single1, "60");
+    type(two.txt_10_single2, "5");
+    press(two.pb_add1);
+    type(two.txt_10_single1, "40");
+    press(two.pb_add1);
+    EXPECT_EQ(two.lbl_10_single.caption(), "100");
+    type(two.txt_101_single, "70");
+    type(two.txt_104_single, "30");
+    type(two.txt_10_combo1, "20");
+    type(two.txt_10_combo2, "2.5");
+    press(two.pb_add2);
+    type(two.txt_101_combo, "20");
+    press(two.txt_102_combo);
+    EXPECT_EQ(two.lbl_10_total_single.caption(), "100");
+    EXPECT_EQ(two.lbl_10_total_combo.caption(), "20");
+    expectCaptionsWholeAndApart(two);
+    screenshot("FRMNP2.png");
+    press(two.pb_next);
+
+    FRMNP3& three = p.page3();
+    ASSERT_TRUE(three.visible());
+    type(three.txt_single1, "40");
+    type(three.txt_single2, "20.5");
+    type(three.txt_single_trade, "10");
+    press(three.pb_add1);
+    type(three.txt_joint1, "NIL");
+    type(three.txt_joint2, "15");
+    press(three.pb_add2);
+    type(three.txt_avg1, "5");
+    press(three.txt_avg2);
+    EXPECT_EQ(three.lbl_single_total.caption(), "60");
+    EXPECT_EQ(three.lbl_joint_total.caption(), "15");
+    EXPECT_EQ(three.lbl_avg_total.caption(), "5");
+    expectCaptionsWholeAndApart(three);
+    screenshot("FRMNP3.png");
+
+    three.VScroll1.setValue(2800);
+    type(three.txt_general, "70");
+    type(three.txt_others, "10");
+    press(three.txt_school);
+    EXPECT_EQ(three.LBL_TOTAL.caption(), "80");
+    p.dialogs.expect("Data Saved !", "prjVLM", ui::Icon::None);
+    press(three.pb_partial_save);
+    EXPECT_TRUE(fs::exists(p.input(kKey + "NPtemp3.txt")));
+    expectCaptionsWholeAndApart(three);
+    screenshot("FRMNP3-categories.png");
+}
+
+}  // namespace
+}  // namespace newspapertest
