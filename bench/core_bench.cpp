@@ -1,19 +1,65 @@
 // Speed of the form services: column files of master-file size, and the
 // partial save and restore of a large form.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <stdlib.h>
 
+#include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <string>
 
 #include "quiet_dialogs.h"
 #include "core/clsFileTransaction.h"
 #include "ui/application.h"
 
+// Heap bytes in use and their peak, counted by the allocation functions below.
+std::atomic<long> heapNow{0}, heapPeak{0};
+
+void* countedAlloc(size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    const long now = heapNow += static_cast<long>(malloc_usable_size(p));
+    long peak = heapPeak.load();
+    while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
+    }
+    return p;
+}
+
+void countedFree(void* p) {
+    if (!p) return;
+    heapNow -= static_cast<long>(malloc_usable_size(p));
+    std::free(p);
+}
+
+void* operator new(size_t n) { return countedAlloc(n); }
+void* operator new[](size_t n) { return countedAlloc(n); }
+void operator delete(void* p) noexcept { countedFree(p); }
+void operator delete[](void* p) noexcept { countedFree(p); }
+void operator delete(void* p, size_t) noexcept { countedFree(p); }
+void operator delete[](void* p, size_t) noexcept { countedFree(p); }
+
 namespace {
 
 using vlmbench::QuietDialogs;
+
+// The peak of the heap above what was in use at its start, in MiB, over the iterations.
+class PeakHeap {
+public:
+    void start() {
+        base_ = heapNow.load();
+        heapPeak = base_;
+    }
+    void stop() { worst_ = std::max(worst_, heapPeak.load() - base_); }
+    double mib() const { return static_cast<double>(worst_) / (1024.0 * 1024.0); }
+
+private:
+    long base_ = 0, worst_ = 0;
+};
+
+constexpr int kLongFileLines = 1000000;
 
 // A program folder under /tmp, removed at the end.
 struct Workspace {
@@ -21,6 +67,7 @@ struct Workspace {
     QuietDialogs dialogs;
     std::unique_ptr<ui::Application> app;
     std::string columnFile;
+    std::string longColumnFile;  // made on first use
 
     Workspace() {
         std::string pattern = (std::filesystem::temp_directory_path() / "core_bench-XXXXXX").string();
@@ -45,6 +92,59 @@ Workspace& workspace() {
     static Workspace w;
     return w;
 }
+
+// A column file of 1,000,000 lines of master-file shape: the header and 999,999 records.
+const std::string& longColumnFile() {
+    auto& w = workspace();
+    if (w.longColumnFile.empty()) {
+        w.longColumnFile = w.app->inputFolder() + "AreaDistMstLong.txt";
+        std::ofstream out(w.longColumnFile, std::ios::binary);
+        out << "State,District,Town\r\n";
+        for (int i = 1; i < kLongFileLines; ++i)
+            out << "State " << i / 5000 << ",District " << i / 100 << ",Town " << i << "\r\n";
+    }
+    return w.longColumnFile;
+}
+
+// The column reader over the long file, against a plain std::getline loop that
+// takes the same field of every line; both report their peak heap in MiB.
+void BM_ColumnReader_fillarray(benchmark::State& state) {
+    const std::string& path = longColumnFile();
+    core::clsFileTransaction files(*workspace().app);
+    PeakHeap peak;
+    for (auto _ : state) {
+        peak.start();
+        std::vector<std::string> col = files.fillarray(path, "Town", ",");
+        benchmark::DoNotOptimize(col.data());
+        peak.stop();
+    }
+    state.counters["peak_MiB"] = peak.mib();
+    state.SetItemsProcessed(state.iterations() * kLongFileLines);
+}
+BENCHMARK(BM_ColumnReader_fillarray)->Unit(benchmark::kMillisecond);
+
+void BM_ColumnReader_getlineLoop(benchmark::State& state) {
+    const std::string& path = longColumnFile();
+    PeakHeap peak;
+    for (auto _ : state) {
+        peak.start();
+        std::vector<std::string> col;
+        std::ifstream in(path, std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            const size_t a = line.find(',');
+            const size_t b = line.find(',', a + 1);
+            const size_t c = line.find(',', b + 1);
+            col.push_back(line.substr(b + 1, c == std::string::npos ? c : c - b - 1));
+        }
+        benchmark::DoNotOptimize(col.data());
+        peak.stop();
+    }
+    state.counters["peak_MiB"] = peak.mib();
+    state.SetItemsProcessed(state.iterations() * kLongFileLines);
+}
+BENCHMARK(BM_ColumnReader_getlineLoop)->Unit(benchmark::kMillisecond);
 
 void BM_fillarray(benchmark::State& state) {
     auto& w = workspace();

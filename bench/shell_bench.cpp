@@ -1,9 +1,11 @@
 // The certificate dialog's lookup in a member list of 50,000 certificates, and
-// the town search over 200,000 towns.
+// the town search over 200,000 and 2,000,000 towns.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,20 @@ using vlmbench::QuietDialogs;
 constexpr int kMembers = 50000;
 constexpr int kTownsPerZone = 40000;  // five zones: 200,000 towns
 
-std::string certNo(int i) { return "C" + std::to_string(100000 + i); }
+std::string certNo(int i) { return std::string("C").append(std::to_string(100000 + i)); }
+
+// The area masters of the five zones: "Town<zone><i>" in districts of 50 towns and states of 500.
+void writeAreaMasters(const std::string& root, int townsPerZone) {
+    const char* zones[] = {"East", "North", "Other", "South", "West"};
+    for (const char* zone : zones) {
+        std::vector<std::string> towns{"State,District,Town"};
+        towns.reserve(static_cast<size_t>(townsPerZone) + 1);
+        for (int i = 0; i < townsPerZone; ++i)
+            towns.push_back(std::string(zone) + " State " + std::to_string(i / 500) + ",District " +
+                            std::to_string(i / 50) + ",Town" + zone + std::to_string(i));
+        platform::writeLines(root + "/inputfiles/AreaDistMst" + zone + ".txt", towns);
+    }
+}
 
 // A program folder with the large master files, made once for the run and removed at its end.
 struct Folder {
@@ -59,17 +74,24 @@ const std::string& program() {
                              {"CertNo#pwdate#Verifier",
                               certNo(kMembers - 1) + "#15/01/2027#" + platform::makePasswordVerifier("Bench@1")});
         platform::writeLines(root + "/Certificates.txt", {certNo(3), certNo(4)});
-        const char* zones[] = {"East", "North", "Other", "South", "West"};
-        for (const char* zone : zones) {
-            std::vector<std::string> towns{"State,District,Town"};
-            for (int i = 0; i < kTownsPerZone; ++i)
-                towns.push_back(std::string(zone) + " State " + std::to_string(i / 500) + ",District " +
-                                std::to_string(i / 50) + ",Town" + zone + std::to_string(i));
-            platform::writeLines(input + "AreaDistMst" + zone + ".txt", towns);
-        }
+        writeAreaMasters(root, kTownsPerZone);
         return root;
     }()};
     return folder.path;
+}
+
+// A program folder with area masters alone, of `townsPerZone` towns in each of the five zones.
+const std::string& towns(int townsPerZone) {
+    if (townsPerZone == kTownsPerZone) return program();
+    static std::map<int, std::unique_ptr<Folder>> folders;
+    auto& folder = folders[townsPerZone];
+    if (!folder) {
+        std::string pattern = (fs::temp_directory_path() / "shell-bench-XXXXXX").string();
+        folder.reset(new Folder{::mkdtemp(pattern.data())});
+        fs::create_directories(folder->path + "/inputfiles");
+        writeAreaMasters(folder->path, townsPerZone);
+    }
+    return folder->path;
 }
 
 // Submit with a certificate number near the end of the member list: the lookup.
@@ -117,30 +139,33 @@ void BM_PasswordAndEditions(benchmark::State& state) {
 }
 BENCHMARK(BM_PasswordAndEditions)->Unit(benchmark::kMillisecond);
 
-// "Match in Town" over the five zones with a one-character text that many towns hold.
+// "Match in Town" over the five zones with a one-character text that many towns
+// hold (about a third of them), at 200,000 and 2,000,000 towns.
 void BM_TownSearch(benchmark::State& state) {
     QuietDialogs dialogs;
-    ui::Application app(program(), dialogs);
+    ui::Application app(towns(static_cast<int>(state.range(0)) / 5), dialogs);
     auto& form = app.form<shell::frmSearch>();
     form.show();
     form.control<ui::OptionButton>("optIn").setValue(true);
     form.control<ui::TextBox>("txtSearch").setText("7");
     for (auto _ : state) app.dispatch([&] { ui::user::click(form.control<ui::CommandButton>("cmdSubmitSearch")); });
     state.counters["results"] = form.control<ui::Grid>("MSFlexGrid1").rows() - 2;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_TownSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TownSearch)->Arg(5 * kTownsPerZone)->Arg(50 * kTownsPerZone)->Unit(benchmark::kMillisecond);
 
 // "Exact Match" with one town found: the reading of the five files alone.
 void BM_TownSearchExact(benchmark::State& state) {
     QuietDialogs dialogs;
-    ui::Application app(program(), dialogs);
+    ui::Application app(towns(static_cast<int>(state.range(0)) / 5), dialogs);
     auto& form = app.form<shell::frmSearch>();
     form.show();
-    form.control<ui::TextBox>("txtSearch").setText("TownWest39999");
+    form.control<ui::TextBox>("txtSearch").setText("TownWest" + std::to_string(state.range(0) / 5 - 1));
     for (auto _ : state) app.dispatch([&] { ui::user::click(form.control<ui::CommandButton>("cmdSubmitSearch")); });
     state.counters["results"] = form.control<ui::Grid>("MSFlexGrid1").rows() - 2;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_TownSearchExact)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TownSearchExact)->Arg(5 * kTownsPerZone)->Arg(50 * kTownsPerZone)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

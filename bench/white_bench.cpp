@@ -1,5 +1,5 @@
-// Final Submit of an average White Form return with 500 towns in Section II:
-// the PDF copy, the checks, the printable copy, the partial save and the record.
+// Final Submit of an average White Form return with 500 and 5,000 towns in
+// Section II: the PDF copy, the checks, the printable copy, the partial save and the record.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -18,9 +18,8 @@ namespace fs = std::filesystem;
 
 using vlmbench::QuietDialogs;
 
-constexpr int kTowns = 500;
-
-void BM_FinalSubmit500Towns(benchmark::State& state) {
+void BM_FinalSubmit(benchmark::State& state) {
+    const int townCount = static_cast<int>(state.range(0));
     std::string pattern = (fs::temp_directory_path() / "white-bench-XXXXXX").string();
     const std::string root = ::mkdtemp(pattern.data());
     // The installation beside this file's folder.
@@ -40,14 +39,14 @@ void BM_FinalSubmit500Towns(benchmark::State& state) {
         app.dispatch([&] { f.show(); });
 
         // Section I: the town of publication and its state; the state is broken
-        // down into the town of publication and 499 further towns of 100.
+        // down into the town of publication and 499 further towns of 100 (4,999 at 5,000 towns).
         f.txtpubdays.setText("26");
         f.txtAvgCircForPubTown.setText("1000");
-        f.txtAvgCircForState.setText(std::to_string((kTowns - 1) * 100));
+        f.txtAvgCircForState.setText(std::to_string((townCount - 1) * 100));
         app.dispatch([&] { f.cmdTownOfPubSubmit.fireClick(); });
         app.dispatch([&] { f.cmdSectionII.fireClick(); });
         ui::Grid& towns = f.MSFlexGrid2;
-        for (int i = 0; i < kTowns; ++i) {
+        for (int i = 0; i < townCount; ++i) {
             towns.addItem("");
             const int r = towns.rows() - 2;
             towns.setTextMatrix(r, 0, "Maharashtra");
@@ -62,13 +61,13 @@ void BM_FinalSubmit500Towns(benchmark::State& state) {
         const std::string key = "1001July-December 2026Pune";
         if (!fs::exists(root + "/out/" + key + "Avg.htm") || !fs::exists(root + "/out/" + key + "AvgToPrint.pdf"))
             state.SkipWithError("the documents were not written");
-        state.counters["towns"] = kTowns;
+        state.counters["towns"] = townCount;
         state.counters["pdf_bytes"] = static_cast<double>(fs::file_size(root + "/out/" + key + "AvgToPrint.pdf"));
     }
     std::error_code ec;
     fs::remove_all(root, ec);
 }
-BENCHMARK(BM_FinalSubmit500Towns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinalSubmit)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // Partial Save and restore of the periodical's certificate with 200 lines in
-// each of its seven grids.
+// each of its seven grids, and the three documents its Submit writes.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/clsFileTransaction.h"
+#include "forms/common/documents.h"
 #include "forms/yellow/frmYellow.h"
 #include "forms/yellow/register.h"
 #include "platform/files.h"
@@ -69,6 +70,23 @@ void BM_Restore200LinesPerGrid(benchmark::State& state) {
     for (auto _ : state) core::clsFileTransaction(*s.app).RetrievePartialSave(*s.f, base);
 }
 BENCHMARK(BM_Restore200LinesPerGrid)->Unit(benchmark::kMillisecond);
+
+// What Submit writes once its checks have passed: the record for the
+// organisation and the printable certificate, built and written whole, and the
+// PDF copy.
+void BM_SubmitDocuments200LinesPerGrid(benchmark::State& state) {
+    Filled s;
+    const std::string out = s.root + "/out";
+    fs::create_directories(out);
+    const std::string base = out + "/" + s.f->FileKey() + "frmYellow";
+    for (auto _ : state) {
+        forms::common::writeDocument(*s.app, base + "YellowToPrint.htm", s.f->printableCertificate());
+        forms::common::writeDocument(*s.app, base + "yellow.htm", s.f->recordForOrganisation("2026-2", "AU1002#F"));
+        s.f->createPDF(out);
+    }
+    state.counters["pdf_bytes"] = static_cast<double>(fs::file_size(base + "YellowToPrint.pdf"));
+}
+BENCHMARK(BM_SubmitDocuments200LinesPerGrid)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "core/columns.h"
 #include "core/text.h"
+#include "platform/codepage.h"
 #include "ui/application.h"
 
 namespace core {
@@ -21,11 +22,11 @@ int findColumn(std::string_view header, std::string_view name, std::string_view 
     return 0;
 }
 
-bool fieldAt(std::string_view line, std::string_view delimiter, int index, std::string& out) {
+bool fieldAt(std::string_view line, std::string_view delimiter, int index, std::string_view& out) {
     if (line.empty() || index < 0) return false;
     if (delimiter.empty()) {
         if (index != 0) return false;
-        out.assign(line);
+        out = line;
         return true;
     }
     size_t from = 0;
@@ -35,9 +36,79 @@ bool fieldAt(std::string_view line, std::string_view delimiter, int index, std::
         from = at + delimiter.size();
     }
     const size_t end = line.find(delimiter, from);
-    out.assign(line.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from));
+    out = line.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from);
     return true;
 }
+
+bool fieldAt(std::string_view line, std::string_view delimiter, int index, std::string& out) {
+    std::string_view field;
+    if (!fieldAt(line, delimiter, index, field)) return false;
+    out.assign(field);
+    return true;
+}
+
+namespace {
+bool isAscii(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+}  // namespace
+
+// An ASCII delimiter cuts the bytes of a line where it cuts the converted text:
+// a byte above ASCII becomes a character written with bytes above ASCII only.
+ColumnCursor::ColumnCursor(platform::TextReader& reader, const std::vector<std::string>& names,
+                           std::string_view delimiter)
+    : reader_(reader), delimiter_(delimiter), asciiDelimiter_(isAscii(delimiter)), fields_(names.size()),
+      converted_(asciiDelimiter_ ? 0 : names.size()) {
+    if (reader_.atEndOfLine()) throw ColumnError(reader_.path());  // no header cells
+    const std::string line = reader_.readLine();
+    header_.resize(names.size());
+    for (size_t k = 0; k < names.size(); ++k) {
+        at_.push_back(findColumn(line, names[k], delimiter_));
+        if (!fieldAt(line, delimiter_, at_[k], header_[k])) throw ColumnError(reader_.path());
+        lastAt_ = std::max(lastAt_, static_cast<size_t>(at_[k]));  // a field of the header: not negative
+    }
+}
+
+bool ColumnCursor::next() {
+    if (reader_.eof()) return false;
+    const std::string_view line = reader_.readLineBytes();
+    if (asciiDelimiter_ && !delimiter_.empty()) {
+        // The line is cut once, as far as the last field wanted.
+        cuts_.clear();
+        size_t from = 0;
+        while (cuts_.size() <= lastAt_) {
+            const size_t at = line.find(delimiter_, from);
+            if (at == std::string_view::npos) {
+                cuts_.push_back(line.substr(from));
+                break;
+            }
+            cuts_.push_back(line.substr(from, at - from));
+            from = at + delimiter_.size();
+        }
+        for (size_t k = 0; k < at_.size(); ++k) {
+            // fieldAt's rules: an empty line has no fields.
+            if (line.empty() || static_cast<size_t>(at_[k]) >= cuts_.size()) throw ColumnError(reader_.path());
+            fields_[k] = cuts_[static_cast<size_t>(at_[k])];
+        }
+        return true;
+    }
+    if (asciiDelimiter_) {
+        for (size_t k = 0; k < at_.size(); ++k)
+            if (!fieldAt(line, delimiter_, at_[k], fields_[k])) throw ColumnError(reader_.path());
+        return true;
+    }
+    const std::string text = platform::fromCp1252(line);
+    for (size_t k = 0; k < at_.size(); ++k) {
+        if (!fieldAt(text, delimiter_, at_[k], converted_[k])) throw ColumnError(reader_.path());
+        converted_[k] = platform::toCp1252(converted_[k]);  // back to the file's bytes, losslessly
+        fields_[k] = converted_[k];
+    }
+    return true;
+}
+
+std::string ColumnCursor::text(size_t k) const { return platform::fromCp1252(fields_[k]); }
 
 ColumnError::ColumnError(std::string path) : platform::FileError(9, "Subscript out of range", std::move(path)) {}
 
@@ -109,7 +180,11 @@ void clsFileTransaction::FillVals(ui::Form& frmName, const std::string& ctrlToFi
             break;
         }
     if (!target) return;
-    const auto& arr = arrLastColumn;
+    // The column is read again rather than kept: a kept copy would double the
+    // memory of every column read.
+    const std::vector<std::string> arr =
+        arrLastColumn ? fillarray(arrLastColumn->file, arrLastColumn->field, arrLastColumn->delimiter)
+                      : std::vector<std::string>{};
     const int ub = static_cast<int>(arr.size()) - 1;
     if (ctrlType == "list") {
         auto* list = dynamic_cast<ui::ListControl*>(target);
@@ -146,26 +221,18 @@ std::vector<std::string> clsFileTransaction::fillarray(const std::string& fileNa
                                                        const std::string& deLimiter) {
     OpenFileForReading(fileName);
     std::vector<std::string> col;
-    std::string field;
-    auto fail = [&]() {
+    try {
+        ColumnCursor rows(reader_, {fldName}, deLimiter);
+        col.push_back(rows.header()[0]);
+        while (rows.next()) col.push_back(rows.text(0));
+    } catch (ColumnError& e) {
         CloseFile();
-        ColumnError e(fileName);
         showOpenFailure(e);
-        throw e;
-    };
-    if (reader_.atEndOfLine()) fail();  // an empty file or an empty first line: no header cells
-    std::string line = reader_.readLine();
-    const int c = findColumn(line, fldName, deLimiter);
-    if (!fieldAt(line, deLimiter, c, field)) fail();
-    col.push_back(field);
-    while (!reader_.eof()) {
-        line = reader_.readLine();
-        if (!fieldAt(line, deLimiter, c, field)) fail();
-        col.push_back(field);
+        throw;
     }
     col.push_back(col.back());  // the upper bound repeats the last line
     CloseFile();
-    arrLastColumn = col;
+    arrLastColumn = LastColumn{fileName, fldName, deLimiter};
     return col;
 }
 

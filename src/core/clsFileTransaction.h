@@ -4,6 +4,7 @@
 // An instance keeps the file it opened last until the next open or its end;
 // no instance is shared between forms.
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -104,7 +105,11 @@ private:
     // The instance's stream (the last file opened): a reader or a writer.
     platform::TextReader reader_;
     platform::TextWriter writer_;
-    std::vector<std::string> arrLastColumn;
+    // The column that fillarray read last, which FillVals writes.
+    struct LastColumn {
+        std::string file, field, delimiter;
+    };
+    std::optional<LastColumn> arrLastColumn;
 };
 
 }  // namespace core

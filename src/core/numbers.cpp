@@ -86,6 +86,11 @@ std::string plainNumber(double value) {
     if (!std::isfinite(value) || value == 0) return "0";
     char buf[400];
     if (value == std::trunc(value)) {
+        // A whole number that a double holds exactly prints as its digits.
+        if (std::fabs(value) < 9007199254740992.0) {
+            const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value)).ptr;
+            return std::string(buf, end);
+        }
         std::snprintf(buf, sizeof buf, "%.0f", value);
         return buf;
     }

@@ -49,6 +49,9 @@ double secondItem(const std::string& field) {
     return v;
 }
 
+// True when the whole part of `v` is a value of int (false for NaN and infinities).
+bool fitsInt(double v) { return v > -2147483649.0 && v < 2147483648.0; }
+
 // The widths of the character metrics section, by code. A section that never
 // ends leaves every width at 0.
 FontWidths readMetrics(const std::string& path) {
@@ -68,8 +71,12 @@ FontWidths readMetrics(const std::string& path) {
         }
         const std::vector<std::string> fields = splitAt(line, ';');
         if (fields.size() < 2) throw std::invalid_argument("Type mismatch");
-        const int code = static_cast<int>(secondItem(fields[0]));
-        const int width = static_cast<int>(std::trunc(secondItem(fields[1])));
+        const double codeItem = secondItem(fields[0]), widthItem = secondItem(fields[1]);
+        // A code or width that is no finite number an int can hold says nothing
+        // about any character: the line is skipped.
+        if (!fitsInt(codeItem) || !fitsInt(widthItem)) continue;
+        const int code = static_cast<int>(codeItem);
+        const int width = static_cast<int>(std::trunc(widthItem));
         if (code < 1 || code > 255) continue;
         widths[code] = width;
         if (firstCode < 0) firstCode = code;

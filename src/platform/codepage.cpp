@@ -32,6 +32,13 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
+// The length of the run of ASCII at the start of the text: the same in both.
+size_t asciiPrefix(std::string_view text) {
+    size_t n = 0;
+    while (n < text.size() && static_cast<unsigned char>(text[n]) < 0x80) ++n;
+    return n;
+}
+
 }  // namespace
 
 long decodeUtf8(std::string_view text, size_t pos, size_t& len) {
@@ -67,9 +74,12 @@ long decodeUtf8(std::string_view text, size_t pos, size_t& len) {
 }
 
 std::string toCp1252(std::string_view utf8) {
+    const size_t ascii = asciiPrefix(utf8);
+    if (ascii == utf8.size()) return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
-    for (size_t pos = 0; pos < utf8.size();) {
+    out.assign(utf8.substr(0, ascii));
+    for (size_t pos = ascii; pos < utf8.size();) {
         size_t len;
         const long cp = decodeUtf8(utf8, pos, len);
         const int b = cp < 0 ? -1 : toByte(static_cast<char32_t>(cp));
@@ -80,9 +90,12 @@ std::string toCp1252(std::string_view utf8) {
 }
 
 std::string fromCp1252(std::string_view bytes) {
+    const size_t ascii = asciiPrefix(bytes);
+    if (ascii == bytes.size()) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (const char ch : bytes) {
+    out.assign(bytes.substr(0, ascii));
+    for (const char ch : bytes.substr(ascii)) {
         const auto b = static_cast<unsigned char>(ch);
         appendUtf8(out, b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : b);
     }

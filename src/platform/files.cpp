@@ -309,12 +309,13 @@ bool TextReader::fill() {
     if (fd_ < 0) return false;
     buf_.erase(0, pos_);
     pos_ = 0;
-    char chunk[kChunk];
+    const size_t kept = buf_.size();
+    buf_.resize(kept + kChunk);
     for (;;) {
-        const ssize_t n = ::read(fd_, chunk, sizeof chunk);
+        const ssize_t n = ::read(fd_, buf_.data() + kept, kChunk);
         if (n < 0 && errno == EINTR) continue;
+        buf_.resize(kept + static_cast<size_t>(std::max<ssize_t>(n, 0)));
         if (n < 0) throw errnoError(errno, path_);
-        buf_.append(chunk, static_cast<size_t>(n));
         return n > 0;
     }
 }
@@ -329,7 +330,9 @@ bool TextReader::atEndOfLine() {
     return buf_[pos_ + 1] == '\n';
 }
 
-std::string TextReader::readLine() {
+std::string TextReader::readLine() { return fromCp1252(readLineBytes()); }
+
+std::string_view TextReader::readLineBytes() {
     if (eof()) throw FileError(fileerr::InputPastEnd, path_);
     size_t from = pos_;
     size_t nl;
@@ -338,17 +341,16 @@ std::string TextReader::readLine() {
         if (!fill()) break;
         from = pos_ + seen;
     }
-    std::string line;
+    const std::string_view all(buf_);
+    const size_t start = pos_;
     if (nl == std::string::npos) {
-        line = buf_.substr(pos_);
         pos_ = buf_.size();
-    } else {
-        size_t end = nl;
-        if (end > pos_ && buf_[end - 1] == '\r') --end;
-        line = buf_.substr(pos_, end - pos_);
-        pos_ = nl + 1;
+        return all.substr(start);
     }
-    return fromCp1252(line);
+    size_t end = nl;
+    if (end > start && buf_[end - 1] == '\r') --end;
+    pos_ = nl + 1;
+    return all.substr(start, end - start);
 }
 
 // ---- TextWriter -----------------------------------------------------------

@@ -128,6 +128,9 @@ public:
     bool atEndOfLine();
     // The next line without its line end; past the end: FileError 62.
     std::string readLine();
+    // The same line as the bytes of the file (Windows-1252), unconverted; the
+    // view holds until the next call on the reader.
+    std::string_view readLineBytes();
 
 private:
     bool fill();  // reads more into the buffer; false at the end of the file

@@ -30,7 +30,7 @@ bool listedDayWise(ui::Application& app, const std::string& certNo) {
 }
 
 void forEachRow(ui::Application& app, const std::string& path, const std::vector<std::string>& names,
-                const std::string& delimiter, const std::function<void(const std::vector<std::string>&)>& visit) {
+                const std::string& delimiter, const std::function<void(const core::ColumnCursor&)>& visit) {
     // A file that cannot be read as a column file shows its reading box once.
     auto fail = [&](platform::FileError& e) {
         app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
@@ -43,25 +43,22 @@ void forEachRow(ui::Application& app, const std::string& path, const std::vector
         fail(e);
         throw;
     }
-    auto notColumns = [&] {
-        core::ColumnError e(path);
+    try {
+        core::ColumnCursor rows(reader, names, delimiter);
+        while (rows.next()) visit(rows);
+    } catch (core::ColumnError& e) {
         fail(e);
-        throw e;
-    };
-    if (reader.atEndOfLine()) notColumns();  // an empty file or an empty first line
-    std::string line = reader.readLine();
-    std::vector<int> at;
+        throw;
+    }
+}
+
+void forEachRow(ui::Application& app, const std::string& path, const std::vector<std::string>& names,
+                const std::string& delimiter, const std::function<void(const std::vector<std::string>&)>& visit) {
     std::vector<std::string> fields(names.size());
-    for (size_t k = 0; k < names.size(); ++k) {
-        at.push_back(core::findColumn(line, names[k], delimiter));
-        if (!core::fieldAt(line, delimiter, at[k], fields[k])) notColumns();
-    }
-    while (!reader.eof()) {
-        line = reader.readLine();
-        for (size_t k = 0; k < names.size(); ++k)
-            if (!core::fieldAt(line, delimiter, at[k], fields[k])) notColumns();
+    forEachRow(app, path, names, delimiter, [&](const core::ColumnCursor& row) {
+        for (size_t k = 0; k < fields.size(); ++k) fields[k] = row.text(k);
         visit(fields);
-    }
+    });
 }
 
 }  // namespace shell

@@ -8,6 +8,9 @@
 namespace ui {
 class Application;
 }
+namespace core {
+class ColumnCursor;
+}
 
 namespace shell {
 
@@ -27,12 +30,16 @@ std::string currentPeriodValue(ui::Application& app, const std::string& column);
 // file that cannot be read shows the "Error: " box and raises platform::FileError.
 bool listedDayWise(ui::Application& app, const std::string& certNo);
 
-// Visits the data lines of a column file in order (line 1 to the last), giving
-// the fields of the columns `names` of each line, found and cut by the rules of
-// clsFileTransaction::fillarray, with its failures: a file that cannot be opened
-// shows the "Error: " box and raises platform::FileError; an empty first line or
-// a line without one of the fields shows the same box for core::ColumnError
-// ("Error: Subscript out of range " and the path) and raises it.
+// Visits the data lines of a column file in order (line 1 to the last), with a
+// cursor on each line that gives the fields of the columns `names`, found and
+// cut by the rules of clsFileTransaction::fillarray, with its failures: a file
+// that cannot be opened shows the "Error: " box and raises platform::FileError;
+// an empty first line or a line without one of the fields shows the same box
+// for core::ColumnError ("Error: Subscript out of range " and the path) and
+// raises it.
+void forEachRow(ui::Application& app, const std::string& path, const std::vector<std::string>& names,
+                const std::string& delimiter, const std::function<void(const core::ColumnCursor&)>& visit);
+// The same with the fields of each line as texts, in the order of `names`.
 void forEachRow(ui::Application& app, const std::string& path, const std::vector<std::string>& names,
                 const std::string& delimiter, const std::function<void(const std::vector<std::string>&)>& visit);
 

@@ -1,6 +1,10 @@
 #include "shell/frmSearch.h"
 
+#include <array>
+
+#include "core/columns.h"
 #include "core/text.h"
+#include "platform/codepage.h"
 #include "platform/files.h"
 #include "shell/files.h"
 
@@ -40,15 +44,59 @@ void frmSearch::resetGrid() {
     MSFlexGrid1.setTextMatrix(0, 2, "State");
 }
 
+namespace {
+
+// The upper case of each byte of the files' code page, as core::upperCase gives
+// it for the character the byte stands for; `exact` when every such upper case
+// is a character of the code page again.
+struct UpperBytes {
+    std::array<char, 256> of{};
+    bool exact = true;
+};
+
+const UpperBytes& upperBytes() {
+    static const UpperBytes table = [] {
+        UpperBytes t;
+        for (int b = 0; b < 256; ++b) {
+            const std::string upper = core::upperCase(platform::fromCp1252(std::string(1, static_cast<char>(b))));
+            const std::string byte = platform::toCp1252(upper);
+            t.exact = t.exact && byte.size() == 1 && platform::fromCp1252(byte) == upper;
+            t.of[static_cast<size_t>(b)] = byte[0];
+        }
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
 bool frmSearch::search(const std::string& text) {
     enum class Mode { Exact, In, Start, End };
     const Mode mode = optIn.value()      ? Mode::In
                       : optStart.value() ? Mode::Start
                       : optEnd.value()   ? Mode::End
                                          : Mode::Exact;
-    const std::string wanted = core::upperCase(text);
-    auto matches = [&](const std::string& name) {
-        const std::string town = core::upperCase(name);
+    // Town names are compared in upper case. A text that the files' code page
+    // holds is compared with the bytes of each name, which then need no
+    // conversion; any other text with the converted name.
+    const UpperBytes& upper = upperBytes();
+    const std::string wantedText = core::upperCase(text);
+    const std::string wantedBytes = platform::toCp1252(wantedText);
+    const bool byBytes = upper.exact && platform::fromCp1252(wantedBytes) == wantedText;
+    const std::string& wanted = byBytes ? wantedBytes : wantedText;
+    std::string town;
+    auto matches = [&](std::string_view name) {
+        if (byBytes) {
+            // A byte for a byte: a name shorter than the text cannot hold it, and
+            // only the part compared needs its upper case.
+            if (name.size() < wanted.size() || (mode == Mode::Exact && name.size() != wanted.size())) return false;
+            if (mode == Mode::Start) name = name.substr(0, wanted.size());
+            if (mode == Mode::End) name = name.substr(name.size() - wanted.size());
+            town.resize(name.size());
+            for (size_t i = 0; i < name.size(); ++i) town[i] = upper.of[static_cast<unsigned char>(name[i])];
+        } else {
+            town = core::upperCase(platform::fromCp1252(name));
+        }
         switch (mode) {
             case Mode::Exact: return town == wanted;
             case Mode::In: return town.find(wanted) != std::string::npos;
@@ -60,27 +108,37 @@ bool frmSearch::search(const std::string& text) {
 
     // The data lines of the five files, one file after another; each line gives
     // its town, district and state. The grid changes only once every file is read.
-    std::vector<std::vector<std::string>> found;  // town, district, state
+    std::string found;           // the bytes of the town, district and state of each line found
+    std::vector<size_t> ends{0};  // where each of them ends in `found`
     try {
         for (const std::string& name : areaFiles())
             forEachRow(app(), app().inputFolder() + name, {"Town", "District", "State"}, ",",
-                       [&](const std::vector<std::string>& row) {
-                           if (matches(row[0])) found.push_back(row);
+                       [&](const core::ColumnCursor& row) {
+                           if (!matches(row.bytes(0))) return;
+                           for (size_t c = 0; c < 3; ++c) {
+                               found += row.bytes(c);
+                               ends.push_back(found.size());
+                           }
                        });
     } catch (const platform::FileError&) {
         return false;  // the reading box has been shown; the results stay as they were
     }
 
     resetGrid();
-    if (found.empty()) {
+    if (ends.size() == 1) {
         app().msgBox("Search String could not be found", ui::Buttons::OK, ui::Icon::None, std::string("Search"));
         return true;
     }
     // The header, one row per match, and one empty row at the bottom.
-    MSFlexGrid1.setRows(static_cast<int>(found.size()) + 2);
-    for (size_t k = 0; k < found.size(); ++k)
-        for (int c = 0; c < 3; ++c)
-            MSFlexGrid1.setTextMatrix(static_cast<int>(k) + 1, c, found[k][static_cast<size_t>(c)]);
+    const size_t rows = (ends.size() - 1) / 3;
+    std::vector<std::string> cells;
+    cells.reserve((rows + 2) * 3);
+    for (int c = 0; c < 3; ++c) cells.push_back(MSFlexGrid1.textMatrix(0, c));
+    const std::string_view bytes(found);
+    for (size_t i = 0; i + 1 < ends.size(); ++i)
+        cells.push_back(platform::fromCp1252(bytes.substr(ends[i], ends[i + 1] - ends[i])));
+    cells.resize(cells.size() + 3);
+    MSFlexGrid1.setRows(static_cast<int>(rows) + 2, std::move(cells));
     return true;
 }
 

@@ -234,10 +234,13 @@ public:
     Grid(Form& f, std::string name, std::optional<int> index);
     bool canTakeFocus() const override { return true; }
 
-    int rows() const { return static_cast<int>(cells_.size()); }
+    int rows() const { return rows_; }
     int cols() const { return cols_; }
     void setRows(int n);
     void setCols(int n);
+    // setRows(n) and every cell set at once: `cells` holds n * cols() texts, row
+    // after row; one change is notified for them all.
+    void setRows(int n, std::vector<std::string> cells);
     int fixedRows() const { return fixedRows_; }
     int fixedCols() const { return fixedCols_; }
     void setFixedRows(int n);
@@ -253,6 +256,7 @@ public:
     void setText(const std::string& t);
     const std::string& textMatrix(int r, int c) const;
     void setTextMatrix(int r, int c, const std::string& t);
+    void setTextMatrix(int r, int c, std::string&& t);
 
     double colWidth(int c) const;
     void setColWidth(int c, double twips);
@@ -272,7 +276,10 @@ public:
 private:
     void checkRow(int r) const;
     void checkCol(int c) const;
-    std::vector<std::vector<std::string>> cells_;
+    std::string& cell(int r, int c) { return cells_[static_cast<size_t>(r) * static_cast<size_t>(cols_) + static_cast<size_t>(c)]; }
+    // The cells row after row, cols_ to a row.
+    std::vector<std::string> cells_;
+    int rows_ = 2;
     std::vector<double> colWidths_;
     std::vector<Align> colAligns_;
     int cols_ = 2, fixedRows_ = 1, fixedCols_ = 1, row_ = 1, col_ = 1;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <stdexcept>
 
 #include "ui/control.h"
 #include "ui/error.h"
@@ -86,7 +87,7 @@ void PictureBox::cls() { printed_.clear(); changed(Prop::Text); }
 
 // ---- Grid ----
 Grid::Grid(Form& f, std::string name, std::optional<int> index) : Control(Kind::Grid, f, std::move(name), index) {
-    cells_.assign(2, std::vector<std::string>(2));
+    cells_.assign(4, std::string());
     colWidths_.assign(2, -1);
     colAligns_.assign(2, Align::Left);
     setBackColor(colors::White);
@@ -101,15 +102,32 @@ void Grid::checkCol(int c) const {
 
 void Grid::setRows(int n) {
     if (n < 0 || n < fixedRows_) throw ControlError(err::GridInvalidRow, "Invalid Row value");
-    cells_.resize(static_cast<size_t>(n), std::vector<std::string>(static_cast<size_t>(cols_)));
+    cells_.resize(static_cast<size_t>(n) * static_cast<size_t>(cols_));
+    rows_ = n;
+    if (row_ >= n) row_ = std::max(0, n - 1);
+    changed(Prop::Cells);
+}
+
+void Grid::setRows(int n, std::vector<std::string> cells) {
+    if (n < 0 || n < fixedRows_) throw ControlError(err::GridInvalidRow, "Invalid Row value");
+    if (cells.size() != static_cast<size_t>(n) * static_cast<size_t>(cols_))
+        throw std::invalid_argument("Grid::setRows: the cells do not fill the rows");
+    cells_ = std::move(cells);
+    rows_ = n;
     if (row_ >= n) row_ = std::max(0, n - 1);
     changed(Prop::Cells);
 }
 
 void Grid::setCols(int n) {
     if (n < 0 || n < fixedCols_) throw ControlError(err::GridInvalidCol, "Invalid Column value");
-    cols_ = n;
-    for (auto& r : cells_) r.resize(static_cast<size_t>(n));
+    if (n != cols_) {
+        std::vector<std::string> cells(static_cast<size_t>(rows_) * static_cast<size_t>(n));
+        for (int r = 0; r < rows_; ++r)
+            for (int c = 0; c < std::min(n, cols_); ++c)
+                cells[static_cast<size_t>(r) * static_cast<size_t>(n) + static_cast<size_t>(c)] = std::move(cell(r, c));
+        cells_ = std::move(cells);
+        cols_ = n;
+    }
     colWidths_.resize(static_cast<size_t>(n), -1);
     colAligns_.resize(static_cast<size_t>(n), Align::Left);
     if (col_ >= n) col_ = std::max(0, n - 1);
@@ -147,7 +165,7 @@ void Grid::setCol(int c) {
 const std::string& Grid::text() const {
     checkRow(row_);
     checkCol(col_);
-    return cells_[static_cast<size_t>(row_)][static_cast<size_t>(col_)];
+    return const_cast<Grid*>(this)->cell(row_, col_);
 }
 
 void Grid::setText(const std::string& t) { setTextMatrix(row_, col_, t); }
@@ -155,15 +173,17 @@ void Grid::setText(const std::string& t) { setTextMatrix(row_, col_, t); }
 const std::string& Grid::textMatrix(int r, int c) const {
     checkRow(r);
     checkCol(c);
-    return cells_[static_cast<size_t>(r)][static_cast<size_t>(c)];
+    return const_cast<Grid*>(this)->cell(r, c);
 }
 
-void Grid::setTextMatrix(int r, int c, const std::string& t) {
+void Grid::setTextMatrix(int r, int c, const std::string& t) { setTextMatrix(r, c, std::string(t)); }
+
+void Grid::setTextMatrix(int r, int c, std::string&& t) {
     checkRow(r);
     checkCol(c);
-    auto& cell = cells_[static_cast<size_t>(r)][static_cast<size_t>(c)];
-    if (cell == t) return;
-    cell = t;
+    std::string& text = cell(r, c);
+    if (text == t) return;
+    text = std::move(t);
     changed(Prop::Cells, r, c);
 }
 
@@ -200,7 +220,9 @@ void Grid::addItem(const std::string& item, std::optional<int> at) {
         if (tab == std::string::npos) break;
         start = tab + 1;
     }
-    cells_.insert(cells_.begin() + pos, std::move(row));
+    cells_.insert(cells_.begin() + static_cast<long>(pos) * cols_, std::make_move_iterator(row.begin()),
+                  std::make_move_iterator(row.end()));
+    ++rows_;
     changed(Prop::Cells);
 }
 
@@ -208,14 +230,14 @@ void Grid::removeItem(int r) {
     if (r < 0 || r >= rows()) throw ControlError(err::GridInvalidRow, "Invalid Row value");
     if (r < fixedRows_ || rows() - fixedRows_ <= 1)
         throw ControlError(err::GridCannotRemoveRow, "Cannot remove last non-fixed row");
-    cells_.erase(cells_.begin() + r);
+    cells_.erase(cells_.begin() + static_cast<long>(r) * cols_, cells_.begin() + static_cast<long>(r + 1) * cols_);
+    --rows_;
     if (row_ >= rows()) row_ = rows() - 1;
     changed(Prop::Cells);
 }
 
 void Grid::clear() {
-    for (auto& r : cells_)
-        for (auto& c : r) c.clear();
+    for (auto& c : cells_) c.clear();
     changed(Prop::Cells);
 }
 

@@ -35,6 +35,22 @@ TEST(Fillarray, GivesTheHeaderTheLinesByNumberAndTheLastLineTwice) {
     EXPECT_EQ(files.fillarray(path, "city", "#"), (Texts{"City", "Delhi", "Delhi"}));
 }
 
+TEST(Fillarray, ConvertsTheFieldsFromTheFilesCodePageWhateverTheDelimiter) {
+    Program p;
+    const std::string path = p.input("AreaDistMstEast.txt");
+    core::clsFileTransaction files(p.app);
+    writeBytes(path, "Name,Town\r\nJos\xE9,K\xF6ln\r\n\x80uro,\x9Cuvre\x81\r\nplain,Agra\r\n");
+    EXPECT_EQ(files.fillarray(path, "Town", ","), (Texts{"Town", "K\u00F6ln", "\u0153uvre\u0081", "Agra", "Agra"}));
+    EXPECT_EQ(files.fillarray(path, "Name", ","), (Texts{"Name", "Jos\u00E9", "\u20ACuro", "plain", "plain"}));
+    writeBytes(path, "Name\xA7Town\r\nJos\xE9\xA7K\xF6ln\r\n");
+    EXPECT_EQ(files.fillarray(path, "town", "\u00A7"), (Texts{"Town", "K\u00F6ln", "K\u00F6ln"}))
+        << "a delimiter of the code page outside ASCII";
+    writeBytes(path, "Name%#%Town\r\n%#%b%%#%\r\n");
+    EXPECT_EQ(files.fillarray(path, "Town", "%#%"), (Texts{"Town", "b%", "b%"})) << "a delimiter of three characters";
+    EXPECT_EQ(files.fillarray(path, "Town", "\u0100"), (Texts{"Name%#%Town", "%#%b%%#%", "%#%b%%#%"}))
+        << "a delimiter the code page lacks cuts nothing";
+}
+
 TEST(Fillarray, MatchesTheHeaderWithoutRegardToCaseAndTrailingBlanks) {
     Program p;
     const std::string path = p.input("AreaDistMstEast.txt");

@@ -60,6 +60,7 @@ TEST(NumberRules, PlainNumberHasNoSeparatorsOrTrailingZeros) {
     const Case cases[] = {
         {0, "0"},       {12, "12"},         {-3, "-3"},   {1.5, "1.5"},          {0.1 + 0.2, "0.3"},
         {1234567, "1234567"}, {-0.25, "-0.25"}, {1e20, "100000000000000000000"}, {-0.0, "0"},
+        {9007199254740991.0, "9007199254740991"}, {-9007199254740992.0, "-9007199254740992"},
     };
     for (const auto& c : cases) EXPECT_EQ(core::plainNumber(c.value), c.text) << c.value;
 }

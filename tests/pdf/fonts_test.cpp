@@ -178,4 +178,19 @@ TEST_F(Fonts, OnlyTheCharacterMetricsSectionCounts) {
     EXPECT_THROW(pdf.PDFGetStringWidth("B", "Bad", 10), std::invalid_argument);
 }
 
+TEST_F(Fonts, ALineWhoseCodeOrWidthIsNoNumberInRangeIsSkipped) {
+    const std::string folder = tmp / "fonts";
+    std::filesystem::create_directories(folder);
+    writeBytes(folder + "/Odd.afm",
+               "StartCharMetrics 6\r\nC 1e10 ;WX 1\r\nC 65 ;WX nan\r\nC 3;X 6002148364\r\n"
+               "C 66 ; WX 500 ;\r\nC 67 ; WX -inf ;\r\nC 68 ; WX 2147483647.9 ;\r\nEndCharMetrics\r\n");
+    qelPDF pdf(app);
+    pdf.PDFPathConfiguration(folder);
+    EXPECT_EQ(pdf.PDFGetStringWidth("A", "Odd", 1000), 0);
+    EXPECT_EQ(pdf.PDFGetStringWidth("\x03", "Odd", 1000), 0);
+    EXPECT_EQ(pdf.PDFGetStringWidth("C", "Odd", 1000), 0);
+    EXPECT_EQ(pdf.PDFGetStringWidth("B", "Odd", 1000), 500) << "the lines around them still count";
+    EXPECT_EQ(pdf.PDFGetStringWidth("D", "Odd", 1), 2147483647 / 1000.0) << "the largest width an int holds";
+}
+
 }  // namespace

@@ -97,6 +97,35 @@ TEST_F(TownSearch, ATextLongerThanEveryNameFindsNothingAndEmptiesTheResults) {
     }
 }
 
+TEST_F(TownSearch, NamesOfTheCodePageMatchWithoutRegardToCase) {
+    platform::writeLines(inst.input("AreaDistMstEast.txt"),
+                         {"State,District,Town", "\u00C9tat,D\u00E9p,\u0152uvre \u00E9t\u00E9", "E1,ED1,\u0178ser",
+                          "E1,ED1,K\u00F6ln\u20AC"});
+    struct Case {
+        std::string mode, text;
+        std::vector<std::string> found;
+    };
+    const std::vector<Case> cases{
+        {"optIn", "\u0153UVRE \u00C9", {"\u0152uvre \u00E9t\u00E9|D\u00E9p|\u00C9tat"}},
+        {"optStart", "\u00FFs", {"\u0178ser|ED1|E1"}},
+        {"optEnd", "\u00D6LN\u20AC", {"K\u00F6ln\u20AC|ED1|E1"}},
+        {"optExact", "k\u00F6ln\u20AC", {"K\u00F6ln\u20AC|ED1|E1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode + " \"" + c.text + "\"");
+        std::vector<std::string> expected = c.found;
+        expected.push_back("||");
+        search(c.mode, c.text);
+        EXPECT_EQ(rows(), expected);
+    }
+    // A character the code page lacks is in no name; "?" stands for none.
+    for (const std::string text : {"\u0101", "?"}) {
+        inst.dialogs.expect("Search String could not be found", "Search", ui::Icon::None);
+        search("optIn", text);
+        EXPECT_EQ(rows(), std::vector<std::string>{"||"});
+    }
+}
+
 TEST_F(TownSearch, AnEmptySearchIsRefused) {
     inst.dialogs.expect("Please enter the search string", "Search", ui::Icon::Exclamation);
     click(form->control<ui::CommandButton>("cmdSubmitSearch"));

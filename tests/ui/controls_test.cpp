@@ -97,10 +97,27 @@ TEST_F(Controls, GridCurrentCellAndSize) {
     EXPECT_EQ(grd.row(), 1) << "the current row follows a shrinking grid";
     EXPECT_THROW(grd.setRow(5), ControlError);
     EXPECT_THROW(grd.textMatrix(0, 3), ControlError);
+    grd.setTextMatrix(1, 1, "kept");
+    grd.setTextMatrix(1, 2, "cut");
     grd.setCols(5);
     grd.setColWidth(4, 1800);
     EXPECT_EQ(grd.colWidth(4), 1800);
     EXPECT_EQ(grd.colWidth(0), -1) << "standard width";
+    grd.setTextMatrix(0, 4, "new");
+    EXPECT_EQ(grd.textMatrix(1, 1) + grd.textMatrix(1, 2) + grd.textMatrix(0, 4), "keptcutnew")
+        << "cells keep their place as columns come";
+    grd.setCols(2);
+    grd.setCols(3);
+    EXPECT_EQ(grd.textMatrix(1, 1) + "|" + grd.textMatrix(1, 2), "kept|") << "and as they go";
+
+    // Every cell at once.
+    grd.setRow(1);
+    grd.setRows(3, {"a", "b", "c", "d", "e", "f", "g", "h", "i"});
+    EXPECT_EQ(grd.rows(), 3);
+    EXPECT_EQ(grd.textMatrix(0, 0) + grd.textMatrix(1, 2) + grd.textMatrix(2, 1), "afh");
+    EXPECT_THROW(grd.setRows(0, {}), ControlError) << "fewer rows than the fixed ones";
+    EXPECT_THROW(grd.setRows(2, {"a"}), std::invalid_argument);
+    EXPECT_EQ(grd.textMatrix(2, 2), "i") << "a refused change leaves the cells";
 }
 
 TEST_F(Controls, ListsKeepItemsSelectionAndText) {

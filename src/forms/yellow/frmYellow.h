@@ -17,6 +17,10 @@ class ControlError;
 
 namespace forms {
 
+namespace yellow {
+class PdfPen;
+}
+
 class frmYellow : public ui::Form {
     // Built before the references below are bound (members start in this order).
     bool planBuilt_;
@@ -45,6 +49,16 @@ public:
     void CalcInstSubTotal();
     void RefreshSummary();
     bool GridHasRows(const ui::Grid& grid);
+
+    // The submission and its documents (frmYellow_submit.cpp, frmYellow_documents.cpp,
+    // frmYellow_pdf.cpp). The printable certificate and the record for the
+    // organisation as written; `volume` and `auditor` are the current volume and
+    // the chosen auditor's codes ("AuditCode#RecType", empty when none matches).
+    std::string printableCertificate() const;
+    std::string recordForOrganisation(const std::string& volume, const std::string& auditor) const;
+    // The PDF copy in the output folder, and its drawing on any pen.
+    void createPDF(const std::string& folder);
+    void drawPdf(yellow::PdfPen& pen);
 
     // Header carriers written by the launcher.
     ui::Label& txtForCertNum;
@@ -193,6 +207,16 @@ private:
         ui::Label& total;
     };
     SectionControls section(Section s);
+
+    // frmYellow_submit.cpp: the final checks, the documents, the hand-over.
+    void cmdSubmit_Click();
+    bool finalChecks();
+    void refreshSummaryBoxes();
+    std::string auditorCodes();
+    void handOverToAnnexures();
+    void endProgress();
+    // frmYellow_pdf.cpp: the body of the copy.
+    void PdfBody(yellow::PdfPen& pen);
 
     // frmYellow_layout.cpp: the screen plan.
     bool buildPlan();

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <memory>
 
+#include "frmYellow_submit_util.h"
 #include "frmYellow_test_util.h"
 #include "qtview/mainwindow.h"
 #include "support/qtenvironment.h"
@@ -135,6 +136,49 @@ TEST_F(YellowOnScreen, TheMonthsTypedAndLeftThroughTheWidgets) {
     EXPECT_EQ(f.txtAvgforPeriod.caption(), "986");  // 181500 / 184 = 986.4
     EXPECT_EQ(f.intFormChanged(), 1);
     save("frmYellow-items6to8.png");
+}
+
+// The whole return of the fixture, reopened, shown filled and submitted through the widgets.
+class YellowSubmittedOnScreen : public ::testing::Test {
+protected:
+    Submitting s;
+    std::unique_ptr<qtview::MainWindow> window;
+
+    void SetUp() override {
+        window = std::make_unique<qtview::MainWindow>(s.p.app);
+        s.p.app.form<shell::frmMainmdi>().show();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void TearDown() override { window.reset(); }
+    void save(const char* name) {
+        QTest::qWait(20);
+        const QString file = QStringLiteral(VLM_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name);
+        EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+    }
+};
+
+TEST_F(YellowSubmittedOnScreen, TheFilledFormIsSubmittedThroughItsButton) {
+    auto& f = s.ready();
+    for (int i = 0; i < 34; ++i) {
+        QWidget* down = window->widgetOf(f.Command2);
+        QTest::mouseClick(down, Qt::LeftButton, {}, QPoint(down->width() / 2, down->height() / 2));
+    }
+    save("frmYellow-filled-item9.png");
+    QWidget* submit = window->widgetOf(f.cmdSubmit);
+    ASSERT_NE(submit, nullptr);
+    EXPECT_EQ(shownText(submit), QStringLiteral("Submit"));
+    s.expectConfirm(ui::Answer::Yes);
+    s.p.dialogs.expect("Processing Complete!", "prjVLM", ui::Icon::None);
+    QTest::mouseClick(submit, Qt::LeftButton, {}, QPoint(submit->width() / 2, submit->height() / 2));
+    EXPECT_FALSE(s.p.dialogs.pending());
+    EXPECT_EQ(s.outputs(), (Strings{kBase + "YellowToPrint.htm", kBase + "YellowToPrint.pdf", kBase + "yellow.htm"}));
+    EXPECT_EQ(s.p.yellow(), nullptr);
+    ui::Form* fax = s.p.app.loadedForm("facsimile");
+    ASSERT_NE(fax, nullptr);
+    EXPECT_TRUE(fax->visible());
+    save("frmYellow-submitted.png");
 }
 
 }  // namespace

@@ -1,0 +1,579 @@
+// The PDF copy of the periodical's certificate: the title block with the logo,
+// items 1 to 18 line by line at fixed steps, the certificates and signatures,
+// and "Page n" at the foot of every page. Lists break the page at their own
+// limits; a combo row of item 12 does too, and item 18 with the signatures
+// starts a new page when it would cross the footer line.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/mod_proc.h"
+#include "core/text.h"
+#include "forms/common/documents.h"
+#include "forms/common/postal_address.h"
+#include "forms/yellow/frmYellow.h"
+#include "forms/yellow/yellow_pdf.h"
+#include "pdf/qelPDF.h"
+#include "platform/paths.h"
+#include "ui/application.h"
+
+namespace forms {
+
+namespace yellow {
+
+void WriterPen::setFont(int family, int size, int style) {
+    pdf_.PDFSetFont(family, static_cast<std::int16_t>(size), style);
+}
+void WriterPen::setAlignment(int alignment) { pdf_.PDFSetAlignement(alignment); }
+void WriterPen::setBlackText() { pdf_.PDFSetTextColor(0L); }
+void WriterPen::noFill() { pdf_.PDFSetFill(false); }
+void WriterPen::cell(const std::string& text, double x, double y, double w, double h) {
+    pdf_.PDFCell(text, x, y, w, h, "");
+}
+void WriterPen::image(const std::string& file, double x, double y, double w, double h) {
+    pdf_.PDFImage(file, x, y, w, h, "");
+}
+void WriterPen::nextPage() {
+    pdf_.PDFEndPage();
+    pdf_.PDFNewPage();
+}
+double WriterPen::pageWidth() const { return pdf_.PDFGetPageWidth(); }
+double WriterPen::pageHeight() const { return pdf_.PDFGetPageHeight(); }
+std::string WriterPen::dispNumVal(const std::string& text) const { return pdf_.dispNumVal(text); }
+
+}  // namespace yellow
+
+namespace {
+
+constexpr int Arial = 0, Courier = 1;
+constexpr int Regular = 0, Bold = 2;
+constexpr int Centre = 0, Left = 1, Right = 2;
+
+// The running state of a copy: the line position, the page counter and the
+// font in force.
+struct Flow {
+    yellow::PdfPen& pen;
+    double y = 10;
+    int page = 1;
+    double height = 40;
+    int family = -1, size = -1, style = -1;
+
+    void font(int f, int sz, int st) {
+        if (f == family && sz == size && st == style) return;
+        pen.setFont(f, sz, st);
+        family = f, size = sz, style = st;
+    }
+    void cell(double x, const std::string& text) { pen.cell(text, x, y, pen.pageWidth() - 30, height); }
+    std::string num(const std::string& text) const { return core::RightAlign(pen.dispNumVal(text), 0); }
+    static std::string raw(const std::string& text) { return core::RightAlign(text, 0); }
+
+    void footer() {
+        pen.setBlackText();
+        pen.setAlignment(Right);
+        family = -1;
+        font(Arial, 10, Regular);
+        pen.noFill();
+        pen.cell("Page " + std::to_string(page), 40, pen.pageHeight() - 50, pen.pageWidth() - 80, 10);
+    }
+    void pageBreak() {
+        footer();
+        pen.nextPage();
+        family = -1;
+        font(Arial, 10, Bold);
+        pen.setBlackText();
+        pen.setAlignment(Left);
+        ++page;
+        y = 10;
+    }
+    void step(double d) { y += d; }
+    // The step, then a break when y has passed the limit (above, or at or above).
+    void above(double d, double limit) {
+        y += d;
+        if (y > limit) pageBreak();
+    }
+    void atOrAbove(double d, double limit) {
+        y += d;
+        if (y >= limit) pageBreak();
+    }
+};
+
+}  // namespace
+
+void frmYellow::createPDF(const std::string& folder) {
+    // The progress bar shows one step while the copy is written.
+    ProgressBar1.setVisible(true);
+    ProgressBar1.setValue(ProgressBar1.min());
+    Timer1.setEnabled(true);
+    Timer1_Timer();
+
+    qelPDF pdf(app());
+    common::beginPdf(pdf, app(), "Yellow Form PDF Document",
+                     platform::join(folder, FileKey() + "frmYellow" + "YellowToPrint.pdf"));
+    yellow::WriterPen pen(pdf);
+    drawPdf(pen);
+    common::endPdf(pdf);
+}
+
+void frmYellow::drawPdf(yellow::PdfPen& pen) {
+    pen.setFont(Arial, 10, Regular);
+    pen.setBlackText();
+    pen.setAlignment(Centre);
+    const double w = pen.pageWidth();
+    pen.image(platform::join(app().inputFolder(), "vlmlogopdf.jpg"), w / 2 - 15, 15, 30, 30);
+    pen.setAlignment(Left);
+
+    Flow f{pen};
+    f.family = Arial, f.size = 10, f.style = Regular;
+    f.y = 10;
+    f.font(Arial, 10, Bold);
+    f.cell(15, "INCOMING CERTIFICATE");
+    f.cell(415, "SUMMARY");
+    f.step(10);
+    f.cell(15, "FOR RETURN TO THE VELMORA");
+    f.step(20);
+    pen.setAlignment(Centre);
+    f.font(Arial, 15, Bold);
+    f.cell(15, "VELMORA");
+    f.step(15);
+    f.font(Arial, 10, Regular);
+    f.cell(15, common::postalAddressOneLine());
+    f.step(20);
+    f.font(Arial, 10, Bold);
+    f.cell(15, "Net Paid Sales Certificate for Newspapers,Weeklies & Periodicals");
+    f.step(20);
+    pen.setAlignment(Left);
+    f.font(Arial, 10, Regular);
+    pen.cell("For period ", 205, f.y, w - 70, f.height);
+    f.font(Arial, 10, Bold);
+    f.cell(320, lblAuditPeriod.caption());
+    f.step(10);
+    pen.setAlignment(Centre);
+    f.font(Arial, 10, Regular);
+    f.cell(15, "(All items on this form must be filled in. No variation is permissible.)");
+    f.step(20);
+    pen.setAlignment(Left);
+    f.cell(205, "Certificate Number");
+    f.cell(275, ":");
+    f.font(Arial, 10, Bold);
+    f.cell(280, lblCertNum.caption());
+    f.step(10);
+    f.step(10);
+    PdfBody(pen);
+}
+
+void frmYellow::PdfBody(yellow::PdfPen& pen) {
+    Flow f{pen};
+    f.y = 145;
+    f.font(Arial, 10, Bold);
+    pen.setBlackText();
+    pen.setAlignment(Left);
+    auto box = [this](const char* name) -> const std::string& { return control<ui::TextBox>(name).text(); };
+    const std::string tab = "\t";
+
+    // Items 1 to 5: page 1 from y 145, no break.
+    f.cell(15, "1. Publication : ");
+    f.cell(115, core::upperCase(lblPublicationName.caption()));
+    f.step(10);
+    f.font(Arial, 10, Regular);
+    f.cell(15, "    Proprietor(s)");
+    f.cell(115, txtProprietorName.text());
+    f.step(10);
+    f.cell(15, "    and Address");
+    f.cell(115, txtAddress.text());
+    f.step(20);
+    f.cell(15, "2. Established");
+    f.cell(115, txtEstablished.text());
+    f.cell(255, "Language");
+    f.font(Arial, 10, Bold);
+    f.cell(355, lblLanguage.caption());
+    f.font(Arial, 10, Regular);
+    f.cell(415, "Price " + tab + txtPrice.text());
+    f.step(20);
+    f.cell(15, "3. Published from");
+    f.font(Arial, 10, Bold);
+    f.cell(115, lblPublishedFrom.caption());
+    f.font(Arial, 10, Regular);
+    f.cell(255, "Frequency of issue");
+    f.font(Arial, 10, Bold);
+    f.cell(355, lblFreq.caption());
+    f.font(Arial, 10, Regular);
+    f.cell(415, lblCirculationSel.caption());
+    f.step(10);
+    f.cell(15, "    Printed at" + tab + lblPrintingCentre.caption());
+    f.cell(255, txtAreaPrintedAt1.text() + tab + "(Printing Press)");
+    f.step(20);
+    f.cell(15, "4. Name & Add. of");
+    f.cell(115, cmbPrinterName.text());
+    f.step(10);
+    f.cell(15, "   Approved Auditor(s)");
+    f.cell(115, txtPrinterAdd.caption());
+    f.step(20);
+    f.font(Arial, 10, Bold);
+    f.cell(15, "5. Publisher's Remark : ");
+    f.font(Arial, 10, Regular);
+    f.cell(135, "In case there is an Increase or decrease in circulation either during the period of audit or");
+    f.step(10);
+    f.cell(28, "as compared to the circulation for the previous period of audit, the publishers will please state the "
+               "reasons if");
+    f.step(10);
+    f.cell(28, "any,for such increase or decrease.");
+    f.step(10);
+    f.cell(28, txtPublRemark.text());
+    f.step(20);
+
+    // Items 6 to 8.
+    static const char* const First[6] = {"January", "February", "March", "April", "May", "June"};
+    static const char* const Second[6] = {"July", "August", "September", "October", "November ", "December"};
+    auto monthTable = [&](const std::vector<ui::TextBox*>& a, const std::vector<ui::TextBox*>& b, bool days,
+                          bool total) {
+        auto figure = [&](const ui::TextBox* t) { return days ? Flow::raw(t->text()) : f.num(t->text()); };
+        f.font(Courier, 10, Regular);
+        for (size_t i = 0; i < 6; ++i) {
+            f.cell(28, First[i]);
+            f.cell(115, figure(a[i]));
+            f.cell(255, days && i == 4 ? "November" : Second[i]);
+            f.cell(355, figure(b[i]));
+            f.step(10);
+        }
+        if (!total) return;
+        f.font(Courier, 10, Bold);
+        f.cell(28, "Total");
+        f.cell(115, figure(a[6]));
+        f.cell(255, "Total");
+        f.cell(355, figure(b[6]));
+        f.step(20);
+    };
+    f.font(Arial, 10, Regular);
+    f.cell(15, "6. TOTAL MONTHLY NET PAID SALES at Trade terms mentioned under Item 9 or published prices");
+    f.step(10);
+    f.cell(28, "(being Item V of Audit Form).");
+    f.step(10);
+    f.cell(28, "(Please give figures for January-June and/or July-December, as may be applicble.)");
+    f.step(10);
+    monthTable(txtCycle1, txtCycle2, false, true);
+    f.font(Arial, 10, Bold);
+    f.cell(15, "7. NUMBER OF PUBLISHING DAYS");
+    f.font(Arial, 10, Regular);
+    f.cell(185, "during each month(being Item VI of Audit Form)");
+    f.step(10);
+    f.cell(28, "(A publishing day is a day on which the publication is normally published whether as a regular issue "
+               "or a special issue.");
+    f.step(10);
+    f.cell(28, "Special issues will be excluded only if they are IN ADDITION to the regular issues).");
+    f.step(10);
+    monthTable(txtNumPubDays1, txtNumPubDays2, true, true);
+    f.font(Arial, 10, Bold);
+    f.cell(15, "8. AVERAGE NET PAID SALES");
+    f.font(Arial, 10, Regular);
+    f.cell(165, "per Publishing Day, at Trade Terms mentioned under item 9 or published prices");
+    f.step(10);
+    f.cell(28, "being Item VII of Audit Form)");
+    f.step(10);
+    monthTable(txtAvgNetPdSales, txtAvgNetPdSales2, false, false);
+    f.font(Courier, 10, Regular);
+    f.cell(28, "AVERAGE FOR THE PERIOD Total 6 + Total 7");
+    f.font(Courier, 10, Bold);
+    f.cell(355, f.num(txtAvgforPeriod.caption()));
+    f.step(20);
+
+    // Item 9: blocks A, B and C.
+    auto block = [&](const char* heading, bool averageCopies, double x, const ui::TextBox& direct,
+                     const ui::Grid& grid, const ui::Label& total, const char* totalText) {
+        f.font(Arial, 10, Bold);
+        f.cell(15, heading);
+        f.step(10);
+        if (averageCopies) {
+            f.cell(28, "Average Copies");
+            f.step(10);
+        }
+        f.font(Courier, 10, Regular);
+        f.cell(x, f.num(direct.text()));
+        f.cell(115, "Direct subscription copies @ Nil %");
+        f.step(10);
+        for (int r = 1; r <= grid.rows() - 2; ++r) {
+            f.font(Courier, 10, Regular);
+            f.cell(x, f.num(grid.textMatrix(r, 0)));
+            f.cell(115, "Subscription copies through Agents @");
+            f.cell(305, Flow::raw(grid.textMatrix(r, 1)));
+            f.above(10, 700);
+        }
+        f.font(Courier, 10, Bold);
+        f.cell(x, f.num(total.caption()));
+        f.cell(115, totalText);
+        f.above(20, 690);
+    };
+    f.font(Arial, 10, Bold);
+    f.cell(15, "9. Subscription Copies");
+    f.step(10);
+    block("A. Single copy subscription", false, 30, txtDirectSub, MSFlexGrid1, txtTotSubCopy,
+          "Total subscription copies");
+    block("B. Joint Subscription Offer(s)", true, 28, txtJointDirectSub, MSFlexGrid3, txtTotJointSubCopy,
+          "Total joint subscription copies");
+    block("C.Institutional Sales", true, 28, txtInstDirectSub, MSFlexGrid6, txtTotInstSubCopy,
+          "Total Institutional Copies");
+
+    // Item 10.
+    f.font(Arial, 10, Bold);
+    f.cell(15, "10. Detailed break up of Subscription Sales");
+    f.step(10);
+    f.cell(15, " A. Joint Subscription offer");
+    f.cell(415, "Average Copies");
+    f.step(10);
+    for (int r = 1; r <= MSFlexGrid4.rows() - 2; ++r) {
+        f.font(Courier, 10, Regular);
+        f.cell(29, "Subscription offer along with");
+        f.cell(215, Flow::raw(MSFlexGrid4.textMatrix(r, 0)));
+        f.cell(415, f.num(MSFlexGrid4.textMatrix(r, 1)));
+        f.above(10, 700);
+    }
+    auto figureLine = [&](int style, double x, const std::string& caption, const std::string& value) {
+        f.font(Courier, 10, style);
+        f.cell(x, caption);
+        f.cell(415, value);
+    };
+    figureLine(Bold, 28, "Total ", f.num(txtTotJointSub1.caption()));
+    f.atOrAbove(20, 700);
+    f.font(Arial, 10, Bold);
+    f.cell(15, " B. Subscription Categories (single + joint)");
+    f.cell(415, "Average Copies");
+    f.atOrAbove(10, 700);
+    figureLine(Regular, 28, " a. General Subscription", f.num(txtGenSubsc.text()));
+    f.atOrAbove(10, 700);
+    figureLine(Regular, 28, " b. School Subscription", f.num(txtSchSubsc.text()));
+    f.atOrAbove(10, 700);
+    figureLine(Regular, 28, " c. Institutional Subscription", f.num(txtInsSubsc.text()));
+    f.atOrAbove(10, 700);
+    f.font(Courier, 10, Regular);
+    f.cell(28, " d. Others (to Specify)");
+    f.atOrAbove(10, 700);
+    for (int i = 1; i <= 3; ++i) {
+        const std::string k = std::to_string(i);
+        const std::string& spec = box(("txtSSOthersSp" + k).c_str());
+        if (spec.empty()) continue;
+        f.font(Courier, 10, Regular);
+        f.cell(55, spec);
+        f.cell(415, f.num(box(("txtSSOthersVal" + k).c_str())));
+        f.atOrAbove(10, 700);
+    }
+    figureLine(Regular, 28, " Miscellaneous", f.num(txtSSMisc.text()));
+    f.atOrAbove(10, 700);
+    figureLine(Bold, 28, " Total Subscription Sales (10[B]a+10[B]b+10[B]c+10[B]d)", f.num(txtSSTotal.caption()));
+    f.atOrAbove(20, 700);
+    f.font(Arial, 10, Bold);
+    f.cell(15, " C. Details of inducements / delivery charges offered on subscription copies");
+    f.cell(415, "Average Copies");
+    f.atOrAbove(10, 700);
+    figureLine(Regular, 28, " a. *At NIL (inducement) on the cover price", f.num(txtSSNil.text()));
+    f.atOrAbove(10, 700);
+    figureLine(Regular, 28, " b. *upto 50% of the cover price", f.num(txtSSUpto50Percent.text()));
+    f.atOrAbove(10, 700);
+    figureLine(Regular, 28, " c. *upto 90% of the cover price", f.num(txtSSUpto90Percent.text()));
+    f.atOrAbove(10, 700);
+    figureLine(Bold, 28, " Total Subscription Sales ( 10C(a+b+c) )", f.num(txtSSTotal2.caption()));
+    f.atOrAbove(20, 690);
+
+    // Item 11.
+    auto agentsRows = [&](const ui::Grid& grid) {
+        for (int r = 1; r <= grid.rows() - 2; ++r) {
+            f.font(Courier, 10, Regular);
+            f.cell(29, f.num(grid.textMatrix(r, 0)) + " copies @ ");
+            if (grid.textMatrix(r, 1) != "0") f.cell(115, f.num(grid.textMatrix(r, 1)));
+            f.atOrAbove(10, 700);
+        }
+    };
+    f.font(Arial, 10, Bold);
+    f.cell(15, "11. Sales through Agents (other than institutional sales)");
+    f.step(10);
+    f.cell(15, " A. Single Copy Sales");
+    f.step(10);
+    agentsRows(MSFlexGrid2);
+    f.font(Courier, 10, Bold);
+    f.cell(28, f.num(txtTotSalesThruAgents.caption()) + " Total sales through Agents");
+    f.atOrAbove(20, 690);
+    f.font(Arial, 10, Bold);
+    f.cell(15, " B. Combo Sales (other than institutional sales)");
+    f.step(10);
+    agentsRows(MSFlexGrid5);
+    f.font(Courier, 10, Bold);
+    f.cell(28, f.num(txtTotComboSalesThruAgents.text()) + " Total sales through Agents");
+    f.atOrAbove(20, 700);
+    f.font(Arial, 10, Bold);
+    f.cell(15, "C. Average Trade Terms");
+    f.font(Arial, 10, Regular);
+    f.cell(135, "at which the circulation has been obtained " + txtAvgTradeTerms.caption());
+    f.step(10);
+    f.cell(28, "(Direct subscription Copies will NOT be included while calculating Average Trade Terms; but "
+               "subscription");
+    f.step(10);
+    f.cell(28, "copies through Agents should be included.)");
+    f.atOrAbove(20, 690);
+
+    // Item 12: each combo row is followed by the break test of the 10A rows.
+    f.font(Arial, 10, Bold);
+    f.cell(15, "12. Combo copy sales");
+    f.cell(255, "Average copies");
+    f.cell(435, "At Rs.");
+    f.step(10);
+    f.cell(415, "(Combo Price)");
+    f.atOrAbove(10, 700);
+    for (int r = 1; r <= MSFlexGrid12.rows() - 2; ++r) {
+        f.font(Courier, 10, Regular);
+        for (const std::string& piece : core::split(core::WrapText("Combo along with " + MSFlexGrid12.textMatrix(r, 0), 40), "|")) {
+            f.cell(15, piece);
+            f.step(10);
+        }
+        f.step(-10);
+        f.cell(255, f.num(MSFlexGrid12.textMatrix(r, 1)));
+        f.cell(415, f.num(MSFlexGrid12.textMatrix(r, 2)));
+        f.above(10, 700);
+    }
+    f.font(Courier, 10, Bold);
+    f.cell(28, "Total");
+    f.cell(255, f.num(txtTotal12.caption()));
+    f.above(20, 700);
+
+    // Item 13.
+    const std::string p = core::trimRightSpaces(lblSubFrequency.caption()) == "MAZ" ? "25" : "10";
+    f.font(Arial, 10, Regular);
+    f.cell(15, "13. INSTITUTIONAL SALES : Copies (Upto " + p +
+                   "% of Net Paid Sales) distributed to organisations not connected with");
+    f.above(10, 700);
+    f.cell(15, "     newspaper distributionn trade, at Trade Terms not exceeding the maximum rate prescribed for "
+               "distributing trade.");
+    f.above(10, 700);
+    const struct {
+        const char* caption;
+        const ui::TextBox& box;
+    } institutions[] = {{" a. Airlines", txtAirlines},
+                        {" b. Body Corporates", txtBodyCorporates},
+                        {" c. Educational Institutions", txtEducationalInstitutions},
+                        {" d. Hotels", txtHotels},
+                        {" e. Libraries", txtLibraries}};
+    for (const auto& i : institutions) {
+        figureLine(Regular, 15, i.caption, f.num(i.box.text()));
+        f.above(10, 700);
+    }
+    f.font(Courier, 10, Regular);
+    f.cell(15, " f. Others (to specify)");
+    f.above(10, 700);
+    for (int i = 1; i <= 3; ++i) {
+        const std::string k = std::to_string(i);
+        const std::string& spec = box(("txtISOthersSp" + k).c_str());
+        if (spec.empty()) continue;
+        f.font(Courier, 10, Regular);
+        f.cell(25, spec);
+        f.cell(415, f.num(box(("txtISOthersVal" + k).c_str())));
+        f.above(10, 700);
+    }
+    figureLine(Regular, 15, " Miscellaneous", f.num(txtISMisc.text()));
+    f.above(10, 700);
+    // The sentence goes on to name the magazines' limit: this line names the others'.
+    figureLine(Bold, 15, " Total Institutional Sales (Upto 10% of Net Paid Sales", f.num(txtISTotal.caption()));
+    f.above(10, 700);
+    f.cell(15, " for non Magazines and upto 25% of Net Paid Sales for");
+    f.above(10, 690);
+    f.cell(15, " Magazines) (13a+13b+13c..+13f)");
+    f.above(20, 690);
+
+    // Item 14 and the heading of the copies outside the net paid sales.
+    f.font(Arial, 10, Bold);
+    f.cell(15, "14. SUMMARY OF AVERAGE NET PAID SALES");
+    f.cell(415, "Average copies");
+    f.step(10);
+    const struct {
+        const char* caption;
+        const ui::TextBox& box;
+    } summary[] = {{"  i) Single copy subscription", txtSingleCopySub},  {" ii) Joint subscription copies", txtJointSubCopy},
+                   {"iii) Institutional Subscription", txtInsSub},       {" iv) Single Copy Sales", txtSingleCopySales},
+                   {"  v) Combo sale copies", txtComboSaleCopies},       {" vi) Institutional Sale copies", txtInsSaleCopies}};
+    for (const auto& s : summary) {
+        figureLine(Regular, 28, s.caption, f.num(s.box.text()));
+        f.above(10, 700);
+    }
+    figureLine(Bold, 28, "     Total", f.num(txtISNetTotal.caption()));
+    f.above(20, 700);
+    f.font(Arial, 10, Bold);
+    f.cell(15, "Copies not included in Net Paid Sales.");
+    f.cell(415, "Average copies");
+    f.above(10, 695);
+
+    // Items 15 to 17.
+    auto outside = [&](double x, const std::string& caption, const std::string& value) {
+        f.font(Arial, 10, Regular);
+        f.cell(x, caption);
+        f.font(Courier, 10, Regular);
+        f.cell(415, f.num(value));
+        f.above(20, 700);
+    };
+    f.font(Arial, 10, Regular);
+    f.cell(15, "15. Free copies. (Copies distributed free of cost to members of staff, advertisers");
+    f.step(10);
+    outside(28, " and other space-buyers, for which adequate records are maintained.)", txtFreeCopiesAvgNo.text());
+    outside(15, "16. Institutional Sales (above " + p + "% of Net Paid Sales)", txtISAvgNo.text());
+    f.font(Arial, 10, Regular);
+    f.cell(15, "17. Details of copies sold at trade terms above 65%");
+    f.step(10);
+    outside(28, " (40% in case of Dailies & 65% in case of others)", txtTradeTermsAvgNo.text());
+
+    // Item 18 and the closing texts stay together above the footer line.
+    const bool yes = chkResponsibilityStatement.value() == 1;
+    if (f.y > (yes ? 462 : 452)) f.pageBreak();
+    f.font(Arial, 10, Regular);
+    f.cell(15, "18. Responsibility Statement : Whether the Net Sale Price for each issue at the maximum trade term "
+               "offered");
+    f.step(10);
+    f.cell(28, "  to the distribution trade was higher than its realisable value in waste");
+    f.step(10);
+    if (yes) {
+        f.cell(28, "  YES");
+        f.step(30);
+    } else {
+        f.cell(28, "  NO");
+        f.step(10);
+        f.cell(35, txtAreaResponsibilityStatement.text());
+        f.step(30);
+    }
+    f.font(Arial, 10, Bold);
+    f.cell(15, "RNI Registration No : ");
+    f.step(30);
+    f.height = 10;
+    pen.setAlignment(Centre);
+    f.cell(15, "Certificate");
+    f.step(30);
+    pen.setAlignment(Left);
+    const struct {
+        int size, style;
+        std::string text;
+        double step;
+    } closing[] = {
+        {8, Regular,
+         "The above qualifying and non-qualifying sales shown in the audited Incoming Certificate have been compiled "
+         "taking into account all VLM audit guidelines",
+         10},
+        {8, Regular, "and notifications issued by the Velmora from time to time.", 20},
+        {8, Regular,
+         "We also confirm that all readers and trade schemes in operation during the audit period for which copies "
+         "have been included for certification have been",
+         10},
+        {8, Regular, "fully disclosed to the auditors and copies of which are attached to the Incoming Certificate.",
+         20},
+        {8, Regular, "There were no other reader and trade schemes in operation during the audit period.", 50},
+        {10, Bold, std::string(58, '_'), 10},
+        {10, Bold, "Signature and stamp of the Publisher/ Authorised Signatory", 30},
+        {8, Regular,
+         "We have checked and audited the circulation figures as above as per the prescribed audit guidelines "
+         "contained in the guide to VLM audit & notifications",
+         10},
+        {8, Regular, "issued from time to time.", 50},
+        {10, Bold, std::string(33, '_'), 10},
+        {10, Bold, "Stamp & Signature of the Auditor", 20},
+    };
+    for (const auto& c : closing) {
+        f.font(Arial, c.size, c.style);
+        f.cell(15, c.text);
+        f.step(c.step);
+    }
+    f.footer();
+}
+
+}  // namespace forms

@@ -1,0 +1,212 @@
+// Submit: the derived boxes brought up to date, the final checks in their
+// order (the first failure shows its box, takes the focus to the box to mend
+// and ends the attempt), the confirmation, then the printable certificate and
+// the record for the organisation, the partial save, the PDF copy, the
+// completion message and the hand-over of the header to the annexures.
+#include <cmath>
+#include <optional>
+
+#include "core/clsFileTransaction.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "forms/common/documents.h"
+#include "forms/common/handover.h"
+#include "forms/yellow/frmYellow.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "ui/application.h"
+
+namespace forms {
+
+namespace {
+
+double numberOf(const ui::Label& l) { return core::valueOf(l.caption()); }
+double numberOf(const ui::TextBox& b) { return core::valueOf(b.text()); }
+
+}  // namespace
+
+void frmYellow::refreshSummaryBoxes() {
+    const OwnWrites own(*this);
+    txtSingleCopySub.setText(core::plainNumber(numberOf(txtTotSubCopy)));
+    txtJointSubCopy.setText(core::plainNumber(numberOf(txtTotJointSubCopy)));
+    txtInsSub.setText(core::plainNumber(numberOf(txtTotInstSubCopy)));
+    txtSingleCopySales.setText(core::plainNumber(numberOf(txtTotSalesThruAgents)));
+    txtComboSaleCopies.setText(core::plainNumber(numberOf(txtTotComboSalesThruAgents)));
+    txtInsSaleCopies.setText(core::plainNumber(numberOf(txtISTotal)));
+}
+
+bool frmYellow::finalChecks() {
+    auto refuse = [this](const std::string& text, ui::Icon icon, ui::Control* focus,
+                         std::optional<std::string> title = std::nullopt) {
+        app().msgBox(text, ui::Buttons::OK, icon, title);
+        if (focus) focus->setFocus();
+        return false;
+    };
+    auto box = [this](const char* name) -> ui::TextBox& { return control<ui::TextBox>(name); };
+
+    // 1. Some net paid sales.
+    const double sales = numberOf(*txtCycle1[6]) + numberOf(*txtCycle2[6]);
+    if (sales == 0)
+        return refuse("Pls. enter the value for atleast 1 Month for Net Paid Sales!", ui::Icon::None, nullptr);
+    // 2. and 3. Items 10B and 10C against 9A + 9B + 9C, a half going to the even neighbour.
+    const double s = std::nearbyint(numberOf(txtTotSubCopy) + numberOf(txtTotJointSubCopy) + numberOf(txtTotInstSubCopy));
+    if (s != numberOf(txtSSTotal))
+        return refuse("Total of 10 B must match with Total of 9 A + 9 B + 9 C", ui::Icon::Information, &txtGenSubsc);
+    if (s != numberOf(txtSSTotal2))
+        return refuse("Total of 10 C must match with Total of 9 A + 9 B + 9 C", ui::Icon::Information, &txtSSNil);
+    // 4. and 5. Item 9B against 10A, item 12 against 11B.
+    if (numberOf(txtTotJointSubCopy) != numberOf(txtTotJointSub1))
+        return refuse("Total of 9(B) (" + txtTotJointSubCopy.caption() + ") must match with Total of 10(A) (" +
+                          txtTotJointSub1.caption() + ")",
+                      ui::Icon::Information, &txtJointSubAvgCopies);
+    if (numberOf(txtTotal12) != numberOf(txtTotComboSalesThruAgents))
+        return refuse("Total of 12 (" + txtTotal12.caption() + ") must match with Total of 11(B) (" +
+                          txtTotComboSalesThruAgents.text() + ")",
+                      ui::Icon::Information, &txt12Combo2);
+    // 6. Item 13 within its share of the period average; the limit itself passes.
+    const bool magazine = core::trimRightSpaces(lblSubFrequency.caption()) == "MAZ";
+    const double factor = magazine ? 0.25 : 0.1;
+    if (numberOf(txtISTotal) > numberOf(txtAvgforPeriod) * factor)
+        return refuse(std::string("Total Institutional Sales (13a+13b+...13f) can not exceed ") +
+                          (magazine ? "25" : "10") + " % (" +
+                          RoundHalfUp(core::plainNumber(numberOf(txtAvgforPeriod) * factor)) +
+                          ") of average net paid sales",
+                      ui::Icon::None, &txtAirlines);
+    // 7. The "Others" rows of 10B and 13: a value needs its specification and the other way round.
+    struct Others {
+        const char *spec, *value, *specMessage, *valueMessage;
+    };
+    static const char* const SSSpec = "Enter Specification for respective Values Item no. 10B Others";
+    static const char* const SSValue = "Enter Values for respective Specification Item no. 10B Others";
+    static const char* const ISSpec = "Enter Specification for respective Values Item no. 13 Others";
+    static const char* const ISValue = "Enter Values for respective Specification Item no. 13 Others";
+    const Others others[] = {
+        {"txtSSOthersSp1", "txtSSOthersVal1", SSSpec, SSValue},
+        {"txtSSOthersSp2", "txtSSOthersVal2", SSSpec, SSValue},
+        {"txtSSOthersSp3", "txtSSOthersVal3", SSSpec, SSValue},
+        {"txtISOthersSp1", "txtISOthersVal1", "Enter Specification for respective Values under Item no. 13 Others",
+         ISValue},
+        {"txtISOthersSp2", "txtISOthersVal2", ISSpec, ISValue},
+        {"txtISOthersSp3", "txtISOthersVal3", ISSpec, ISValue},
+    };
+    for (const Others& o : others) {
+        ui::TextBox &spec = box(o.spec), &value = box(o.value);
+        const bool noValue = value.text() == "0" || value.text().empty();
+        if (!noValue && spec.text().empty()) return refuse(o.specMessage, ui::Icon::Information, &spec);
+        if (!spec.text().empty() && noValue) return refuse(o.valueMessage, ui::Icon::Information, &value);
+    }
+    // 8. The particulars of item 1 and 2, and 9. the auditor.
+    const struct {
+        ui::TextBox& box;
+        const char* message;
+    } particulars[] = {{txtProprietorName, "Please enter Proprioter's name"},
+                       {txtEstablished, "Please enter Year of Establishment"},
+                       {txtPrice, "Please enter the price"}};
+    for (const auto& p : particulars)
+        if (p.box.text().empty()) return refuse(p.message, ui::Icon::Information, &p.box, "Empty Value");
+    if (cmbPrinterName.text().empty() || core::equalsNoCase(cmbPrinterName.text(), "Select an Auditor"))
+        return refuse("Please select proper printer's name", ui::Icon::Information, &cmbPrinterName,
+                      "Printer's Name");
+    // 10. Item 9C within 5 % of the item-6 totals; the limit itself passes.
+    if (numberOf(txtTotInstSubCopy) > sales * 0.05)
+        return refuse("Institutional Sales must be upto 5% of Total Net Paid Sales", ui::Icon::None,
+                      &txtInstSubThruAgents);
+    return true;
+}
+
+std::string frmYellow::auditorCodes() {
+    // The later of two equal rows wins; no equal row gives no codes.
+    core::clsFileTransaction ft(app());
+    const std::string file = app().inputFolder() + "apraudit.txt";
+    const auto cities = ft.fillarray(file, "City", "#");
+    const auto companies = ft.fillarray(file, "Company", "#");
+    const auto codes = ft.fillarray(file, "AuditCode", "#");
+    const auto types = ft.fillarray(file, "RecType", "#");
+    std::string found;
+    for (size_t r = 1; r < companies.size() && r < cities.size() && r < codes.size() && r < types.size(); ++r)
+        if (core::equalsNoCase(cmbPrinterName.text(), companies[r] + " - " + cities[r]))
+            found = codes[r] + "#" + types[r];
+    return found;
+}
+
+void frmYellow::cmdSubmit_Click() {
+    // 1. The derived boxes, then 2. the checks in order.
+    refreshSummaryBoxes();
+    CalcAverages();
+    CalcAvgTradeTerms();
+    if (!finalChecks()) return;
+    // 3. Item 14 and the averages once more, and 4. item 14 against item 8.
+    {
+        const OwnWrites own(*this);
+        double total = 0;
+        for (const ui::TextBox* b : {&txtSingleCopySub, &txtJointSubCopy, &txtInsSub, &txtSingleCopySales,
+                                     &txtComboSaleCopies, &txtInsSaleCopies})
+            total += numberOf(*b);
+        txtISNetTotal.setCaption(core::plainNumber(total));
+    }
+    CalcAvgTradeTerms();
+    if (!CalcAverages()) return;
+    if (numberOf(txtISNetTotal) != numberOf(txtAvgforPeriod)) {
+        app().msgBox("The total of summary of average net paid sales under item no 14. does not match average "
+                     "circulation for period shown under item no.8",
+                     ui::Buttons::OK, ui::Icon::Information, std::string("Not Matching"));
+        return;
+    }
+    // 5. Confirm.
+    if (app().msgBox("Do you want to submit the form?\r\nPlease check all the entries before submitting the form",
+                     ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Submit")) != ui::Answer::Yes)
+        return;
+    // 6. Progress.
+    lblMesg.setVisible(true);
+    lblMesg.setCaption("Please Wait...Process is going on");
+    Timer1.setEnabled(true);
+    Timer1_Timer();
+
+    try {
+        // 7. and 8. Both HTML documents, built whole before either is written.
+        const std::string folder = common::outputFolder(app());
+        const std::string base = FileKey() + "frmYellow";
+        const std::string record = recordForOrganisation(common::currentVolume(app()), auditorCodes());
+        const std::string printable = printableCertificate();
+        common::writeDocument(app(), platform::join(folder, base + "YellowToPrint.htm"), printable);
+        common::writeDocument(app(), platform::join(folder, base + "yellow.htm"), record);
+        // 9. The partial save, so the certificate reopens as submitted.
+        core::clsFileTransaction(app()).DoPartialSave(*this, PartialSaveBase());
+        intFormChanged_ = 0;
+        // 10. The PDF copy.
+        createPDF(folder);
+    } catch (const common::Reported&) {
+        endProgress();  // shown; the form stays open, the files written so far stay
+        return;
+    } catch (const platform::FileError& e) {
+        if (!e.shown()) app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        endProgress();
+        return;
+    }
+    // 11. Done, after every write.
+    app().msgBox("Processing Complete!");
+    // 12. The annexures carry the header on; the facsimile copies order form follows.
+    handOverToAnnexures();
+    if (ui::Form* fax = app().formByName("facsimile")) fax->show();
+    unload();
+}
+
+// A submission that stopped no longer says it is going on.
+void frmYellow::endProgress() {
+    lblMesg.setVisible(false);
+    ProgressBar1.setVisible(false);
+    Timer1.setEnabled(false);
+}
+
+void frmYellow::handOverToAnnexures() {
+    ui::Form* next = app().formByName("frmYellow5");
+    if (!next) return;
+    for (const char* name :
+         {"lblCertNum", "lblAuditPeriod", "lblEdition", "lblPrintingCentre", "lblFreq", "lblCirculationSel"})
+        common::handOver(*next, name, control<ui::Label>(name).caption());
+    common::handOver(*next, "txtPathToIE", txtPathToIE.text());
+    common::handOver(*next, "lblPubName", lblPublicationName.caption());
+    next->hide();
+}
+
+}  // namespace forms

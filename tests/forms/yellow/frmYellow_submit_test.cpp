@@ -1,0 +1,488 @@
+// Submit of the periodical's certificate, started from the whole return of the
+// fixture entry_set_*: the final checks and their refusals, the confirmation,
+// the record for the organisation, the printable certificate and the PDF copy,
+// the partial save, the hand-over to the annexures and the facsimile form.
+#include <cerrno>
+#include <filesystem>
+
+#include "forms/common/logo.h"
+#include "forms/yellow/yellow_pdf.h"
+#include "pdf/qelPDF.h"
+#include "pdf/qelPDF_faults.h"
+#include "frmYellow_submit_util.h"
+#include "support/pdftools.h"
+
+namespace {
+
+using namespace yellowtest;
+namespace fs = std::filesystem;
+
+class Submission : public ::testing::Test, public Submitting {};
+
+// ---- the whole return ----------------------------------------------------------
+
+TEST_F(Submission, TheWholeReturnIsWrittenSavedAndHandedOnToTheAnnexures) {
+    auto& f = ready();
+    EXPECT_EQ(f.lblPublicationName.caption(), "Green Acre Monthly");
+    f.txtPathToIE.setText("/usr/bin/xdg-open");  // the same browser path on every machine
+    expectConfirm(Answer::Yes);
+    p.dialogs.expect("Processing Complete!", "prjVLM", Icon::None);
+    t::click(f.cmdSubmit);
+    EXPECT_FALSE(p.dialogs.pending());
+
+    // The record and the printable certificate as the fixtures have them (the
+    // logo's address, which names the program folder, as "LOGO").
+    const std::string written = std::string(VLM_TEST_OUTPUT_DIR) + "/submitted_";
+    fs::create_directories(VLM_TEST_OUTPUT_DIR);
+    for (const char* name : {"yellow.htm", "YellowToPrint.htm"}) {
+        SCOPED_TRACE(name);
+        std::string bytes = readBytes(output(name));
+        const std::string logo = "\"" + forms::common::logoAddress(p.app) + "\"";
+        if (const size_t at = bytes.find(logo); at != std::string::npos) bytes.replace(at, logo.size(), "\"LOGO\"");
+        writeBytes(written + name, bytes);
+        EXPECT_EQ(bytes, readBytes(fixturePath(std::string("submitted_") + name)));
+    }
+    EXPECT_EQ(outputs(), (Strings{kBase + "YellowToPrint.htm", kBase + "YellowToPrint.pdf", kBase + "yellow.htm"}));
+
+    // The PDF copy: a sound file with the certificate's text in reading order.
+    const vlmtest::ScopedEnv tools{"PATH", "/usr/bin:/bin"};
+    const std::string pdf = output("YellowToPrint.pdf");
+    fs::copy_file(pdf, written + "YellowToPrint.pdf", fs::copy_options::overwrite_existing);
+    EXPECT_EQ(vlmtest::qpdfCheck(pdf), "");
+    const std::string text = vlmtest::pdfText(pdf);
+    size_t at = 0;
+    for (const char* piece : {"INCOMING CERTIFICATE", "1. Publication : GREEN ACRE MONTHLY", "6. TOTAL MONTHLY NET PAID",
+                              "31,000", "9. Subscription Copies", "Total Institutional Copies",
+                              "10. Detailed break up", "Alumni", "11. Sales through Agents", "12. Combo copy sales",
+                              "13. INSTITUTIONAL SALES", "Clubs", "14. SUMMARY OF AVERAGE NET PAID SALES", "Page 2",
+                              "18. Responsibility Statement", "NO", "Estimated = March",
+                              "Stamp & Signature of the Auditor", "Page 3"}) {
+        const size_t found = text.find(piece, at);
+        EXPECT_NE(found, std::string::npos) << piece << " after offset " << at;
+        if (found != std::string::npos) at = found;
+    }
+
+    // The set as submitted, the annexures' header, the facsimile form, the form gone.
+    EXPECT_TRUE(fs::exists(p.base() + "Labels.txt"));
+    EXPECT_EQ(readBytes(p.base() + "TextBoxes.txt"), readBytes(fixturePath("entry_set_TextBoxes.txt")));
+    auto* annexure = p.app.loadedForm("frmYellow5");
+    ASSERT_NE(annexure, nullptr);
+    EXPECT_FALSE(annexure->visible());
+    EXPECT_EQ(annexure->control<ui::Label>("lblPubName").caption(), "Green Acre Monthly");
+    EXPECT_EQ(annexure->control<ui::Label>("lblCertNum").caption(), "1001");
+    EXPECT_EQ(annexure->control<ui::Label>("lblAuditPeriod").caption(), kPeriod);
+    EXPECT_EQ(annexure->control<ui::Label>("lblCirculationSel").caption(), "Average");
+    EXPECT_EQ(annexure->control<ui::TextBox>("txtPathToIE").text(), "/usr/bin/xdg-open");
+    ui::Form* fax = p.app.loadedForm("facsimile");
+    ASSERT_NE(fax, nullptr);
+    EXPECT_TRUE(fax->visible());
+    EXPECT_EQ(p.yellow(), nullptr);
+}
+
+TEST_F(Submission, NoAtTheConfirmationWritesNothingAndKeepsTheRecomputedBoxes) {
+    auto& f = ready();
+    const std::string labels = readBytes(p.base() + "Labels.txt");
+    f.txtSingleCopySub.setText("7");
+    expectConfirm(Answer::No);
+    t::click(f.cmdSubmit);
+    EXPECT_EQ(outputs(), Strings{});
+    EXPECT_EQ(f.txtSingleCopySub.text(), "400");
+    EXPECT_EQ(readBytes(p.base() + "Labels.txt"), labels);
+    EXPECT_FALSE(f.lblMesg.visible());
+    EXPECT_EQ(p.yellow(), &f);
+}
+
+// ---- the refusals -------------------------------------------------------------
+
+struct Refusal {
+    const char* name;
+    std::function<void(forms::frmYellow&)> change;
+    std::string text, title;
+    Icon icon;
+    const char* focus;  // nullptr: the focus stays on Submit
+};
+
+const std::string kNotMatching =
+    "The total of summary of average net paid sales under item no 14. does not match average circulation for "
+    "period shown under item no.8";
+
+void label(forms::frmYellow& f, const char* name, const std::string& caption) {
+    f.control<ui::Label>(name).setCaption(caption);
+}
+void box(forms::frmYellow& f, const char* name, const std::string& text) {
+    f.control<ui::TextBox>(name).setText(text);
+}
+// Every month of the second half at `perDay` copies a publishing day.
+void daily(forms::frmYellow& f, int perDay) {
+    for (size_t i = 0; i < 6; ++i)
+        f.txtCycle2[i]->setText(std::to_string(perDay * std::stoi(f.txtNumPubDays2[i]->text())));
+}
+
+TEST_F(Submission, EachCheckRefusesWithItsBoxAndFocusInItsOrder) {
+    const Refusal cases[] = {
+        {"no sales, and 10B wrong too",
+         [](auto& f) {
+             for (size_t i = 0; i < 6; ++i) f.txtCycle2[i]->setText("0");
+             label(f, "txtSSTotal", "1");
+         },
+         "Pls. enter the value for atleast 1 Month for Net Paid Sales!", "prjVLM", Icon::None, nullptr},
+        {"10B before 10C",
+         [](auto& f) {
+             label(f, "txtSSTotal", "601");
+             label(f, "txtSSTotal2", "601");
+         },
+         "Total of 10 B must match with Total of 9 A + 9 B + 9 C", "prjVLM", Icon::Information, "txtGenSubsc"},
+        {"10C", [](auto& f) { label(f, "txtSSTotal2", "599"); },
+         "Total of 10 C must match with Total of 9 A + 9 B + 9 C", "prjVLM", Icon::Information, "txtSSNil"},
+        {"S of 601.5 rounds to 602", [](auto& f) { label(f, "txtTotSubCopy", "401.5"); },
+         "Total of 10 B must match with Total of 9 A + 9 B + 9 C", "prjVLM", Icon::Information, "txtGenSubsc"},
+        {"S of 600.5 rounds to 600 and passes", [](auto& f) { label(f, "txtTotSubCopy", "400.5"); }, kNotMatching,
+         "Not Matching", Icon::Information, nullptr},
+        {"9B against 10A", [](auto& f) { label(f, "txtTotJointSub1", "149"); },
+         "Total of 9(B) (150) must match with Total of 10(A) (149)", "prjVLM", Icon::Information,
+         "txtJointSubAvgCopies"},
+        {"12 against 11B", [](auto& f) { label(f, "txtTotal12", "60"); },
+         "Total of 12 (60) must match with Total of 11(B) (65)", "prjVLM", Icon::Information, "txt12Combo2"},
+        {"13 above 10 % of 1235",
+         [](auto& f) {
+             daily(f, 1235);
+             label(f, "txtISTotal", "124");
+         },
+         "Total Institutional Sales (13a+13b+...13f) can not exceed 10 % (124) of average net paid sales", "prjVLM",
+         Icon::None, "txtAirlines"},
+        {"13 above 25 % of 1235 for a magazine",
+         [](auto& f) {
+             daily(f, 1235);
+             label(f, "lblSubFrequency", "MAZ  ");
+             label(f, "txtISTotal", "309");
+         },
+         "Total Institutional Sales (13a+13b+...13f) can not exceed 25 % (309) of average net paid sales", "prjVLM",
+         Icon::None, "txtAirlines"},
+        {"13 at exactly 10 % passes", [](auto& f) { label(f, "txtISTotal", "100"); }, kNotMatching, "Not Matching",
+         Icon::Information, nullptr},
+        {"10B others: a value without its specification", [](auto& f) { box(f, "txtSSOthersSp1", ""); },
+         "Enter Specification for respective Values Item no. 10B Others", "prjVLM", Icon::Information,
+         "txtSSOthersSp1"},
+        {"10B others: a specification with 0",
+         [](auto& f) {
+             box(f, "txtSSOthersSp3", "Staff");
+             box(f, "txtSSOthersVal3", "0");
+         },
+         "Enter Values for respective Specification Item no. 10B Others", "prjVLM", Icon::Information,
+         "txtSSOthersVal3"},
+        {"13 others, row 1", [](auto& f) { box(f, "txtISOthersSp1", ""); },
+         "Enter Specification for respective Values under Item no. 13 Others", "prjVLM", Icon::Information,
+         "txtISOthersSp1"},
+        {"13 others, row 2: a value without its specification",
+         [](auto& f) { box(f, "txtISOthersVal2", "120"); },
+         "Enter Specification for respective Values Item no. 13 Others", "prjVLM", Icon::Information,
+         "txtISOthersSp2"},
+        {"13 others, row 2: a specification with nothing", [](auto& f) { box(f, "txtISOthersSp2", "Gyms"); },
+         "Enter Values for respective Specification Item no. 13 Others", "prjVLM", Icon::Information,
+         "txtISOthersVal2"},
+        {"0 without a specification passes, the proprietor does not",
+         [](auto& f) {
+             box(f, "txtSSOthersVal2", "0");
+             f.txtProprietorName.setText("");
+         },
+         "Please enter Proprioter's name", "Empty Value", Icon::Information, "txtProprietorName"},
+        {"no year", [](auto& f) { f.txtEstablished.setText(""); }, "Please enter Year of Establishment",
+         "Empty Value", Icon::Information, "txtEstablished"},
+        {"a blank price counts, the placeholder auditor does not",
+         [](auto& f) {
+             f.txtPrice.setText(" ");
+             f.cmbPrinterName.setListIndex(0);
+         },
+         "Please select proper printer's name", "Printer's Name", Icon::Information, "cmbPrinterName"},
+        {"no price", [](auto& f) { f.txtPrice.setText(""); }, "Please enter the price", "Empty Value",
+         Icon::Information, "txtPrice"},
+        {"9C above 5 % of the item-6 totals",
+         [](auto& f) {
+             label(f, "txtTotInstSubCopy", "9201");
+             label(f, "txtSSTotal", "9751");
+             label(f, "txtSSTotal2", "9751");
+         },
+         "Institutional Sales must be upto 5% of Total Net Paid Sales", "prjVLM", Icon::None,
+         "txtInstSubThruAgents"},
+        {"9C at exactly 5 % passes",
+         [](auto& f) {
+             label(f, "txtTotInstSubCopy", "9200");
+             label(f, "txtSSTotal", "9750");
+             label(f, "txtSSTotal2", "9750");
+         },
+         kNotMatching, "Not Matching", Icon::Information, nullptr},
+        {"item 14 against item 8", [](auto& f) { label(f, "txtTotSalesThruAgents", "301"); }, kNotMatching,
+         "Not Matching", Icon::Information, nullptr},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        Submitting s;
+        auto& f = s.ready();
+        c.change(f);
+        s.p.dialogs.expect(c.text, c.title, c.icon);
+        t::click(f.cmdSubmit);
+        EXPECT_FALSE(s.p.dialogs.pending());
+        ui::Control* focus = s.p.app.focused();
+        EXPECT_EQ(focus ? focus->name() : "", c.focus ? c.focus : "cmdSubmit");
+        EXPECT_EQ(s.outputs(), Strings{});
+        EXPECT_EQ(s.p.yellow(), &f);
+    }
+}
+
+// ---- the record for the organisation ------------------------------------------
+
+TEST_F(Submission, TheRecordCarriesItsFieldsInTheirShapes) {
+    auto& f = ready();
+    auto record = [&] { return f.recordForOrganisation("2026-2", "AU1002#F"); };
+    auto fields = [](const std::string& r) {
+        size_t n = 0;
+        for (size_t at = r.find("<input"); at != std::string::npos; at = r.find("<input", at + 1)) ++n;
+        return n;
+    };
+    auto has = [](const std::string& r, const std::string& piece) { return r.find(piece) != std::string::npos; };
+
+    std::string r = record();
+    EXPECT_EQ(fields(r), 88u) << "item 18 answered No";
+    EXPECT_TRUE(has(r, "value =\"No\"><input type=hidden name=AreaResponsibilityStatement value =\"Estimated = "
+                       "March\r\nfigures\"><input type=hidden name=FreeCopiesAvgNo value =\"12\">"));
+    f.chkResponsibilityStatement.setValue(1);
+    r = record();
+    EXPECT_EQ(fields(r), 87u) << "item 18 ticked";
+    EXPECT_TRUE(has(r, "<input type=hidden name=respstatementApplicable  value =\"Yes\"><input type=hidden "
+                       "name=FreeCopiesAvgNo value =\"12\">"));
+    EXPECT_TRUE(has(r, "<input type=hidden name=NewsStandAvgNo value =0><input type=hidden name=GenSubsc value "
+                       "=\"450\">"));
+    EXPECT_EQ(r.substr(r.size() - 2), "\r\n");
+
+    const struct {
+        std::string freq, expected;
+    } frequencies[] = {{"daily", "Dailies"}, {"WEEKLY", "Weeklies"}, {"Fortnightly", "Fortnightly"}};
+    for (const auto& c : frequencies) {
+        f.lblFreq.setCaption(c.freq);
+        EXPECT_TRUE(has(record(), "name=frequency value=\"" + c.expected + "\">")) << c.freq;
+    }
+    const struct {
+        std::string circulation, field;
+    } circulations[] = {{"Average", "<input type=hidden name=splday value=\"AVG\">"},
+                        {"weekday", "<input type=hidden name=splday value=\"W\">"},
+                        {"Sunday", "<input type=hidden name=splday value=\"7\">"},
+                        {"SATURDAY", "<input type=hidden name=splday value=\"6\">"},
+                        {"N.A.", ""},
+                        {"Fortnight", ""}};
+    for (const auto& c : circulations) {
+        f.lblCirculationSel.setCaption(c.circulation);
+        r = record();
+        EXPECT_TRUE(has(r, "name=com12dso value=\"Family Weekly|65|25|\">" + c.field + "</form></body></html>"))
+            << c.circulation;
+    }
+
+    // Grid rows, every cell followed by "|"; a typed quote or "<" is escaped and adds no field.
+    f.lblCirculationSel.setCaption("Average");
+    f.MSFlexGrid1.setRows(4);
+    f.MSFlexGrid1.setTextMatrix(1, 0, "100");
+    f.MSFlexGrid1.setTextMatrix(1, 1, "30");
+    f.MSFlexGrid1.setTextMatrix(2, 0, "50");
+    f.MSFlexGrid1.setTextMatrix(2, 1, "Nil");
+    f.txtProprietorName.setText("Rao \"and\" <Sons>");
+    f.control<ui::TextBox>("txtSSOthersVal1").setText("nil");
+    r = record();
+    EXPECT_TRUE(has(r, "name=subcopydso value=\"100|30|50|Nil|\">"));
+    EXPECT_TRUE(has(r, "name=proname value=\"Rao &quot;and&quot; &lt;Sons&gt;\">"));
+    EXPECT_TRUE(has(r, "name=SSOthersVal1 value =\"0\">"));
+    EXPECT_TRUE(has(r, "name=auditor value=\"AU1002#F\">"));
+    EXPECT_EQ(fields(r), 87u);
+}
+
+TEST_F(Submission, TheAuditorIsTheLaterOfTwoEqualRowsAndNoneWhenNoRowMatches) {
+    shelltest::Installation::appendLines(p.input("apraudit.txt"),
+                                       {"KAPOOR IYER AND CO#pune#1 Other Road###411001#AU2002#B"});
+    auto& f = ready();
+    expectConfirm(Answer::Yes);
+    p.dialogs.expect("Processing Complete!", "prjVLM", Icon::None);
+    t::click(f.cmdSubmit);
+    EXPECT_NE(readBytes(output("yellow.htm")).find("name=auditor value=\"AU2002#B\">"), std::string::npos);
+
+    // The list changed since the form was loaded: no row matches, no codes.
+    auto& again = ready();
+    writeBytes(p.input("apraudit.txt"), "Company#City#Ad1#Ad2#Ad3#pin#AuditCode#RecType\r\n");
+    expectConfirm(Answer::Yes);
+    p.dialogs.expect("Processing Complete!", "prjVLM", Icon::None);
+    t::click(again.cmdSubmit);
+    EXPECT_NE(readBytes(output("yellow.htm")).find("name=auditor value=\"\">"), std::string::npos);
+}
+
+// ---- failures -------------------------------------------------------------------
+
+TEST_F(Submission, AnOutputFolderThatCannotBeWrittenIsReportedAndTheFormStays) {
+    auto& f = ready();
+    fs::create_directory(output("YellowToPrint.htm"));  // a folder where the certificate goes
+    expectConfirm(Answer::Yes);
+    p.dialogs.expect(Answer::OK);
+    t::click(f.cmdSubmit);
+    EXPECT_EQ(p.dialogs.last().title, "Error");
+    EXPECT_EQ(p.dialogs.last().icon, Icon::Critical);
+    EXPECT_EQ(p.dialogs.texts().size(), 2u) << "no Processing Complete!";
+    EXPECT_FALSE(fs::exists(output("yellow.htm")));
+    EXPECT_EQ(p.yellow(), &f);
+    EXPECT_EQ(p.app.loadedForm("frmYellow5"), nullptr);
+}
+
+TEST_F(Submission, APdfCopyThatCannotBeWrittenStopsBeforeTheCompletionAndTheHandOver) {
+    auto& f = ready();
+    const std::string pdf = output("YellowToPrint.pdf");
+    writeBytes(pdf, "%PDF-1.3 the copy of an earlier submission");
+    qelpdf::ScopedFileFault full(
+        [](qelpdf::FileStep step, long long) { return step == qelpdf::FileStep::Write ? ENOSPC : 0; });
+    expectConfirm(Answer::Yes);
+    p.dialogs.expect("Error: Disk full " + pdf, "Error", Icon::Critical);
+    t::click(f.cmdSubmit);
+    EXPECT_FALSE(p.dialogs.pending());
+    EXPECT_EQ(readBytes(pdf), "%PDF-1.3 the copy of an earlier submission");
+    EXPECT_TRUE(fs::exists(output("yellow.htm")));
+    EXPECT_TRUE(fs::exists(output("YellowToPrint.htm")));
+    EXPECT_EQ(f.intFormChanged(), 0) << "saved before the copy";
+    EXPECT_FALSE(f.lblMesg.visible());
+    EXPECT_EQ(p.yellow(), &f);
+    EXPECT_EQ(p.app.loadedForm("frmYellow5"), nullptr);
+}
+
+TEST_F(Submission, AFolderThatIsGoneIsNamedBeforeAnythingIsWritten) {
+    auto& f = ready();
+    fs::remove_all(p.out);
+    expectConfirm(Answer::Yes);
+    p.dialogs.expect(Answer::OK);
+    t::click(f.cmdSubmit);
+    EXPECT_NE(p.dialogs.last().text.find("is not found"), std::string::npos);
+    EXPECT_EQ(p.yellow(), &f);
+}
+
+// ---- the PDF copy ------------------------------------------------------------------
+
+// Records the writer's calls: every cell with its page and the font in force.
+struct Cell {
+    std::string text;
+    double x, y, w, h;
+    int page, family, size, style;
+};
+class RecordingPen : public forms::yellow::PdfPen {
+public:
+    explicit RecordingPen(ui::Application& app) : writer_(app) {}
+    void setFont(int family, int size, int style) override { family_ = family, size_ = size, style_ = style; }
+    void setAlignment(int) override {}
+    void setBlackText() override {}
+    void noFill() override {}
+    void cell(const std::string& text, double x, double y, double w, double h) override {
+        cells.push_back({text, x, y, w, h, page, family_, size_, style_});
+    }
+    void image(const std::string& file, double x, double y, double w, double h) override {
+        images.push_back(file + " " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) + " " +
+                         std::to_string(h));
+    }
+    void nextPage() override { ++page; }
+    double pageWidth() const override { return 595; }
+    double pageHeight() const override { return 842; }
+    std::string dispNumVal(const std::string& text) const override { return writer_.dispNumVal(text); }
+
+    const Cell& first(const std::string& text) const {
+        for (const Cell& c : cells)
+            if (c.text == text) return c;
+        throw std::logic_error("no cell " + text);
+    }
+    bool isFooter(const Cell& c) const { return c.text.rfind("Page ", 0) == 0 && c.x == 40; }
+
+    std::vector<Cell> cells;
+    std::vector<std::string> images;
+    int page = 1;
+
+private:
+    qelPDF writer_;
+    int family_ = 0, size_ = 10, style_ = 0;
+};
+
+// Grids with `n` rows each, and the empty row that follows them.
+void fillGrids(forms::frmYellow& f, int n) {
+    for (ui::Grid* g : {&f.MSFlexGrid1, &f.MSFlexGrid3, &f.MSFlexGrid6, &f.MSFlexGrid4, &f.MSFlexGrid2, &f.MSFlexGrid5,
+                        &f.MSFlexGrid12}) {
+        g->setRows(n + 2);
+        for (int r = 1; r <= n; ++r)
+            for (int c = 0; c < g->cols(); ++c) g->setTextMatrix(r, c, c == 0 && g->cols() == 3 ? "Paper " + std::to_string(r) : std::to_string(r));
+        for (int c = 0; c < g->cols(); ++c) g->setTextMatrix(n + 1, c, "");
+    }
+}
+
+TEST_F(Submission, ThePdfLinesStandWhereTheCopyPutsThem) {
+    auto& f = ready();
+    RecordingPen pen(p.app);
+    f.drawPdf(pen);
+    EXPECT_EQ(pen.images, Strings{p.input("vlmlogopdf.jpg") + " 282.500000 15.000000 30.000000 30.000000"});
+    const struct {
+        std::string text;
+        double x, y;
+        int page, family, style;
+    } lines[] = {
+        {"INCOMING CERTIFICATE", 15, 10, 1, 0, 2},
+        {"Certificate Number", 205, 125, 1, 0, 0},
+        {"1. Publication : ", 15, 145, 1, 0, 2},
+        {"GREEN ACRE MONTHLY", 115, 145, 1, 0, 2},
+        {"January", 28, 345, 1, 1, 0},
+        {"November ", 255, 385, 1, 1, 0},
+        {"November", 255, 495, 1, 1, 0},
+        {"9. Subscription Copies", 15, 635, 1, 0, 2},
+        {"A. Single copy subscription", 15, 645, 1, 0, 2},
+        {"       400", 30, 675, 1, 1, 2},
+        {"B. Joint Subscription Offer(s)", 15, 10, 2, 0, 2},
+        {"Page 1", 40, 792, 1, 0, 0},
+        {"Page 2", 40, 792, 2, 0, 0},
+    };
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.text);
+        const Cell& c = pen.first(l.text);
+        EXPECT_EQ(c.x, l.x);
+        EXPECT_EQ(c.y, l.y);
+        EXPECT_EQ(c.page, l.page);
+        EXPECT_EQ(c.family, l.family);
+        EXPECT_EQ(c.style, l.style);
+        EXPECT_EQ(c.h, c.text.rfind("Page ", 0) == 0 ? 10 : 40);
+    }
+    EXPECT_EQ(pen.first("Page 1").w, 515);
+    EXPECT_EQ(pen.cells.back().text, "Page " + std::to_string(pen.page)) << "the last page's footer, once";
+}
+
+TEST_F(Submission, NoPdfLineRunsBelowTheFooterLineWithEmptyOrLongGrids) {
+    for (int rows : {0, 4, 40}) {
+        SCOPED_TRACE(rows);
+        auto& f = ready();
+        fillGrids(f, rows);
+        RecordingPen pen(p.app);
+        f.drawPdf(pen);
+        for (const Cell& c : pen.cells) {
+            if (pen.isFooter(c)) continue;
+            // A cell of 40 stands its line 20 down, a cell of 10 stands it 10 down.
+            EXPECT_LE(c.y + c.h / 2 + 10, 792) << c.text << " on page " << c.page;
+        }
+        // Item 18 and the signatures share a page.
+        EXPECT_EQ(pen.first("  NO").page, pen.first("Stamp & Signature of the Auditor").page);
+        if (rows == 0) {
+            EXPECT_EQ(pen.first("Total joint subscription copies").y, 715);
+            EXPECT_EQ(pen.first("C.Institutional Sales").page, 2);
+            EXPECT_EQ(pen.first("C.Institutional Sales").y, 10);
+        }
+        if (rows == 4) {
+            EXPECT_EQ(pen.first("Total subscription copies").page, 2);
+            EXPECT_EQ(pen.first("Total subscription copies").y, 10);
+        }
+
+        // The file itself: only the footers below the line.
+        f.createPDF(p.out);
+        const std::string pdf = output("YellowToPrint.pdf");
+        const vlmtest::ScopedEnv tools{"PATH", "/usr/bin:/bin"};
+        EXPECT_EQ(vlmtest::qpdfCheck(pdf), "");
+        size_t below = 0;
+        for (double bottom : vlmtest::wordBottoms(pdf)) below += bottom > 792 ? 1 : 0;
+        EXPECT_EQ(below, 2u * static_cast<size_t>(pen.page)) << "\"Page\" and its number on each page";
+        t::close(f);
+        p.dialogs.clear();
+    }
+}
+
+}  // namespace
