@@ -4,6 +4,8 @@
 // Back down to page 4 and forward again with every entry kept; the files of
 // pages 4 to 7-1 compared byte for byte; the program started again and every
 // page restored.
+#include <functional>
+
 #include "newspaper_test_util.h"
 
 namespace newspapertest {
@@ -220,6 +222,66 @@ TEST_F(WalkToTheEnd, PagesOneToSevenOneWalkedSavedAndRestored) {
     for (std::string& e : want71)
         if (e.rfind("listview1:2|", 0) == 0) e.replace(0, 11, "listview1:1");  // numbered afresh
     EXPECT_EQ(entries(p.page71()), want71);
+}
+
+// The figures of pages 4 and 6 in one table: the discount and balance that each
+// block's order of steps leaves, the rounded total of two scheme rows of 2.5
+// copies, and the copies per publishing day of a cover-price row.
+TEST_F(WalkToTheEnd, FiguresOfPages4And6) {
+    p.openThroughLauncher();
+    FRMNP4& four = p.page4();
+    FRMNP6& six = p.page6();
+    p.page1().lbl_7_total.setCaption("1000000");
+    p.page1().lbl_8_total.setCaption("184");
+    p.page3().lbl_single_total.setCaption("1000");
+    auto leaveOrder = [&](int block, const char* price) {
+        ui::TextBox& cover = block == 1 ? four.txt_cover_price1 : four.txt_cover_price2;
+        ui::TextBox& rate = block == 1 ? four.txt_sub_rate1 : four.txt_sub_rate2;
+        ui::TextBox& discount = block == 1 ? four.txt_discount1 : four.txt_discount2;
+        ui::TextBox& balance = block == 1 ? four.txt_bal_amt1 : four.txt_bal_amt2;
+        p.app().dispatch([&] { four.show(); });
+        type(rate, "80");
+        type(cover, "100");
+        t::leave(cover);  // discount 20, balance 80
+        p.dialogs.expect("Please enter numerical values", "Numerical Values", Icon::Exclamation);
+        type(cover, price);
+        t::leave(cover);
+        return discount.text() + " " + balance.text();
+    };
+    auto twoSchemes = [&](const char* copies) {
+        p.app().dispatch([&] { four.show(); });
+        for (int i = 0; i < 2; ++i) {
+            type(four.txt_scheme1, "S");
+            type(four.txt_cover_price1, "10");
+            type(four.txt_sub_rate1, "8");
+            type(four.txt_no_copies1, copies);
+            t::click(four.pb_add1);
+        }
+        return four.lbl_total1.caption();
+    };
+    auto perDay = [&](const char* copies, const char* days) {
+        p.app().dispatch([&] { six.show(); });
+        type(six.txt_13_coverprice, "5");
+        type(six.txtCPPubdays, days);
+        type(six.txt_13_avg, copies);
+        t::click(six.pb_add2);
+        return six.ListView2.subItem(six.ListView2.count() - 1, 4);
+    };
+    const struct {
+        const char* what;
+        std::function<std::string()> figure;
+        const char* expected;
+    } table[] = {
+        {"block 1 checks first: a refused price leaves the discount, the balance from an empty price",
+         [&] { return leaveOrder(1, "xyz"); }, "20 80"},
+        {"block 2 checks last: the refused price's 0 reaches the discount and the balance",
+         [&] { return leaveOrder(2, "xyz"); }, "-80 80"},
+        {"two rows of 2.5 copies", [&] { return twoSchemes("2.5"); }, "4"},
+        {"7 copies over 2 days", [&] { return perDay("7", "2"); }, "4"},
+        {"5 copies over 2 days", [&] { return perDay("5", "2"); }, "2"},
+        {"100 copies over 3 days", [&] { return perDay("100", "3"); }, "33"},
+    };
+    for (const auto& row : table) EXPECT_EQ(row.figure(), row.expected) << row.what;
 }
 
 }  // namespace
