@@ -5,8 +5,13 @@
 // Back, Submit and Exit, and the progress shown while the certificate is
 // submitted.
 #include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "forms/newspaper/NewspaperPage.h"
+
+class qelPDF;
 
 namespace forms {
 
@@ -21,6 +26,11 @@ public:
 
     // One step of the submission's progress; Submit also runs it once directly.
     void Timer1_Timer();
+
+    // The PDF copy of the whole certificate, <key>NPYellow.pdf in the output
+    // folder, announced once written. A copy that could not be written has shown
+    // its box and throws common::Reported.
+    void createPDF();
 
     // The 17 entry boxes, in tab order (and in the order of the list's cells).
     ui::TextBox& txt_coverprice;
@@ -58,6 +68,13 @@ public:
 
 private:
     bool buildPlan();  // FRMNP71_layout.cpp
+
+    // FRMNP71_pdf*.cpp: the page counter of the copy being written, and the
+    // pieces of the text most recently wrapped.
+    std::int16_t pdfPage_ = 1;
+    std::vector<std::string> pieces_;
+    void PdfPageBreak(qelPDF& pdf, std::int16_t& page);
+    void PdfPageFooter(qelPDF& pdf, std::int16_t& page);
     void pb_add1_Click();
     void pb_exit_Click();
 };

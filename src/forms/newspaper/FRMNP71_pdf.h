@@ -1,0 +1,62 @@
+#pragma once
+// The drawing state of the certificate's PDF copy, shared by its sections: the
+// writer, the running line position, and the cell, figure and page-break terms
+// that every section lays its lines out with.
+#include <functional>
+#include <string>
+#include <vector>
+
+class qelPDF;
+
+namespace forms {
+class FRMNP1;
+class FRMNP2;
+class FRMNP3;
+class FRMNP4;
+class FRMNP5;
+class FRMNP6;
+class FRMNP7;
+class FRMNP71;
+}
+
+namespace forms::newspaper_pdf {
+
+constexpr int Arial = 0, Courier = 1;
+constexpr int Regular = 0, Bold = 2;
+constexpr int Centre = 0, Left = 1, Right = 2;
+
+struct CertPdf {
+    qelPDF& pdf;
+    std::vector<std::string>& pieces;
+    std::function<void()> pageBreak;  // footer, next page, heading font and left alignment
+    double y = 10;
+
+    void headingFont();
+    void textFont();
+    void figureFont();
+    void totalFont();
+    void font(int family, int size, int style);
+    void align(int alignment);
+    // A cell of the page's width less 30 at x, on the current line.
+    void cell(double x, const std::string& text);
+    void advance(double n) { y += n; }
+    // A new page when the line position has passed `limit` (or reached it, when
+    // `reaching` is set); then the position is `after`.
+    void check(double limit, double after = 10, bool reaching = false);
+    // Before a row of a list or table: a new page when the line position has
+    // passed 700, then `restore` sets the row's font again.
+    void rowRoom(const std::function<void()>& restore);
+    // The number that the text begins with, grouped, right-aligned in 10 characters.
+    std::string figure(const std::string& text) const;
+    // The text right-aligned in 10 characters, as it stands.
+    static std::string raw(const std::string& text);
+    // The text cut at `width` into the pieces, one cell each at x on lines 10 apart.
+    void wrapped(double x, const std::string& text, int width);
+};
+
+// The sections, in the order of the document.
+void headingAndItems1to9(CertPdf& d, const FRMNP1& one);
+void items10AtoC(CertPdf& d, const FRMNP2& two, const FRMNP3& three);
+void declarations(CertPdf& d);
+
+}  // namespace forms::newspaper_pdf

@@ -1,0 +1,157 @@
+// The certificate's PDF copy, items 10 (A) to 10 (C): the single-copy and
+// combo sales with their bands above the net realisation rate, the three
+// subscription blocks and the subscription categories.
+#include "forms/newspaper/FRMNP2.h"
+#include "forms/newspaper/FRMNP3.h"
+#include "forms/newspaper/FRMNP71_pdf.h"
+#include "ui/control.h"
+
+namespace forms::newspaper_pdf {
+
+namespace {
+
+const std::string Tab = "\t";
+
+// Rows of copies and a rate, each kept above the foot of the page, then the
+// total in the total font; an empty list prints `nil` alone at x 35.
+void rateList(CertPdf& d, const ui::ListView& list, const ui::Label& total, const std::string& nil) {
+    if (list.count() == 0) {
+        d.cell(35, nil);
+        return;
+    }
+    for (int i = 0; i < list.count(); ++i) {
+        d.rowRoom([&] { d.figureFont(); });
+        d.cell(25, d.figure(list.subItem(i, 1)) + Tab + Tab + "copies @ " + list.subItem(i, 2) + " % ");
+        d.advance(10);
+    }
+    d.rowRoom([&] { d.figureFont(); });
+    d.totalFont();
+    d.cell(25, d.figure(total.caption()) + Tab + Tab + "Total");
+}
+
+void nrrFootnote(CertPdf& d) {
+    d.font(Courier, 8, Regular);
+    d.cell(40, "* Net Realisation Rate (NRR) is the term used for value");
+    d.advance(10);
+    d.cell(40, "  of newspaper in waste per kg.");
+    d.advance(20);
+}
+
+// The four bands above the net realisation rate, their total and the footnote.
+void nrrBands(CertPdf& d, const std::array<const ui::TextBox*, 4>& boxes, const ui::Label& total) {
+    static const char* const bands[4] = {"1. 0 to 10% above the NRR", "2. 10.1% to 20% above the NRR",
+                                         "3. More than 20.1%  above the NRR",
+                                         "4. Below the NRR, however within the qualifying criteria"};
+    d.figureFont();
+    for (int b = 0; b < 4; ++b) {
+        d.rowRoom([&] { d.figureFont(); });
+        d.cell(35, bands[b]);
+        d.cell(400, d.figure(boxes[b]->text()));
+        d.advance(10);
+    }
+    d.rowRoom([&] { d.figureFont(); });
+    d.totalFont();
+    d.cell(35, "   Total");
+    d.cell(400, d.figure(total.caption()));
+    d.advance(10);
+    nrrFootnote(d);
+}
+
+struct Block {
+    const char* heading;
+    bool setsHeadingFont;
+    const ui::TextBox& direct;
+    std::string separator;
+    const ui::ListView& agents;
+    const ui::Label& total;
+    const char* totalText;
+};
+
+void subscriptionBlock(CertPdf& d, const Block& b) {
+    if (b.setsHeadingFont) d.headingFont();
+    d.cell(35, b.heading);
+    d.advance(10);
+    d.figureFont();
+    d.cell(35, d.figure(b.direct.text()) + b.separator + "Direct subscription copies @ Nil %");
+    d.advance(10);
+    if (b.agents.count() > 0) {
+        for (int i = 0; i < b.agents.count(); ++i) {
+            d.rowRoom([&] { d.figureFont(); });
+            d.cell(35, d.figure(b.agents.subItem(i, 1)) + b.separator +
+                           "Subscription copies distributed through agents @ " + b.agents.subItem(i, 2) + " %");
+            d.advance(10);
+        }
+        d.rowRoom([&] { d.figureFont(); });
+        d.totalFont();
+        d.cell(35, d.figure(b.total.caption()) + b.totalText);
+    }
+    d.advance(20);
+    d.check(700);
+}
+
+}  // namespace
+
+void items10AtoC(CertPdf& d, const FRMNP2& two, const FRMNP3& three) {
+    d.check(700);
+    d.cell(15, "10. CHANNELS OF DISTRIBUTION");
+    d.advance(10);
+    d.cell(15, "10. (A) NON SUBSCRIPTION SALES");
+    d.advance(20);
+    d.cell(15, "     Single Copy Sales (other than institutional sales)");
+    d.advance(10);
+    d.figureFont();
+    rateList(d, two.listview1, two.lbl_10_single, "NIL");
+    d.advance(20);
+    d.check(700, 10, true);
+    d.headingFont();
+    d.cell(15, "     Single (Non Subscription) copies sold to the distribution trade above the NRR*");
+    d.advance(10);
+    nrrBands(d, {&two.txt_101_single, &two.txt_102_single, &two.txt_103_single, &two.txt_104_single},
+             two.lbl_10_total_single);
+    d.headingFont();
+    d.cell(15, "10. (B) COMBO SALES (OTHER THAN INSTITUTIONAL SALES)");
+    d.advance(20);
+    d.cell(15, "    Combo Sales (other than institutional sales)");
+    d.advance(10);
+    d.figureFont();
+    rateList(d, two.ListView2, two.lbl_10_combo, CertPdf::raw("NIL"));
+    d.advance(20);
+    d.headingFont();
+    d.cell(15, "    Combo (Non Subscription) copies sold to the distribution trade above the NRR*");
+    d.advance(10);
+    nrrBands(d, {&two.txt_101_combo, &two.txt_102_combo, &two.txt_103_combo, &two.txt_104_combo},
+             two.lbl_10_total_combo);
+    d.check(700);
+    d.headingFont();
+    d.cell(15, "10. (C) SUBSCRIPTION SALES");
+    d.advance(20);
+    subscriptionBlock(d, {"[I] Single copy subscription offer(s)", false, three.txt_single1, Tab + Tab,
+                          three.listview1, three.lbl_single_total, " Total Single copy subscription"});
+    subscriptionBlock(d, {"[II] Joint subscription offer(s)", true, three.txt_joint1, Tab, three.ListView2,
+                          three.lbl_joint_total, " Total Joint subscription"});
+    subscriptionBlock(d, {"[III] Institutional Subscription (Upto 5% of qualifying circulation", true,
+                          three.txt_avg1, Tab, three.ListView3, three.lbl_avg_total,
+                          " Total Institutional subscription"});
+    d.headingFont();
+    d.cell(35, "Subscription categories");
+    d.advance(10);
+    d.figureFont();
+    const std::pair<const char*, const ui::TextBox*> categories[] = {{"General", &three.txt_general},
+                                                                     {"School", &three.txt_school},
+                                                                     {"Institutional", &three.txt_insti},
+                                                                     {"Others", &three.txt_others}};
+    for (const auto& [name, box] : categories) {
+        d.figureFont();
+        d.cell(35, name);
+        d.cell(400, d.figure(box->text()));
+        d.advance(10);
+        d.check(700, 10, true);
+    }
+    d.totalFont();
+    d.cell(35, "Total : ");
+    d.cell(400, d.figure(three.LBL_TOTAL.caption()));
+    d.advance(20);
+    d.check(700);
+}
+
+}  // namespace forms::newspaper_pdf

@@ -1,0 +1,242 @@
+// The PDF copy of the newspaper certificate written from filled pages: the file
+// checked by qpdf, its text in order, the anchors of the first page found in
+// the written file, the page numbers, and a copy that cannot be written.
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
+#include "forms/common/documents.h"
+#include "newspaper_test_util.h"
+#include "support/pdftools.h"
+
+namespace newspapertest {
+namespace {
+
+// A word of the file as pdftotext places it: its left and upper edges and its page.
+struct Word {
+    std::string text;
+    double x, y;
+    int page;
+};
+
+std::vector<Word> words(const std::string& pdf) {
+    const std::string html = pdf + ".bbox.html";
+    const platform::RunResult r = platform::runAndWait({"pdftotext", "-bbox", pdf, html});
+    EXPECT_TRUE(r.started && r.exitStatus == 0) << r.error << r.standardError;
+    const std::string boxes = readBytes(html);
+    std::vector<Word> out;
+    int page = 0;
+    const std::regex item("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
+    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), item); it != std::sregex_iterator(); ++it) {
+        if ((*it)[0].str() == "<page ") ++page;
+        else out.push_back({(*it)[3].str(), std::stod((*it)[1]), std::stod((*it)[2]), page});
+    }
+    return out;
+}
+
+// The first word of the nth run of words that reads `phrase` (words split at blanks).
+const Word* find(const std::vector<Word>& all, const std::string& phrase, int nth = 0) {
+    std::vector<std::string> parts;
+    for (std::size_t i = 0, j; i <= phrase.size(); i = j + 1) {
+        j = phrase.find(' ', i);
+        if (j == std::string::npos) j = phrase.size();
+        parts.push_back(phrase.substr(i, j - i));
+    }
+    for (std::size_t i = 0; i + parts.size() <= all.size(); ++i) {
+        bool same = true;
+        for (std::size_t k = 0; k < parts.size() && same; ++k) same = all[i + k].text == parts[k];
+        if (same && nth-- == 0) return &all[i];
+    }
+    return nullptr;
+}
+
+class CertificatePdf : public ::testing::Test {
+protected:
+    Program p;
+
+    FRMNP1& fillPage1(const std::string& circulation) {
+        FRMNP1& one = p.openThroughLauncher();
+        t::choose(one.cmbPrinterName, "Kapoor Iyer and Co - Pune");
+        t::type(one.txt_single_copy, "Rs. 5");
+        t::type(one.txt_combo_copy, "Rs. 8 with the weekly");
+        t::type(one.Txt_remark, "Steady");
+        const int days[6] = {31, 31, 30, 31, 30, 31};
+        for (int r = 0; r < 6; ++r) {
+            t::type(*one.txt7[r], std::to_string(41000 * days[r]));
+            t::type(*one.txt8[r], std::to_string(days[r]));
+        }
+        t::click(one.pb_calculate);
+        one.lblCirculationSel.setCaption(circulation);
+        return one;
+    }
+    // Pages 2 and 3 of an average return, typed straight into their controls.
+    void fillPages2and3() {
+        FRMNP2& two = p.page2();
+        two.listview1.addItem("1", {"950", "12.5"});
+        two.listview1.addItem("2", {"1234567", ""});
+        two.lbl_10_single.setCaption("1235517");
+        two.txt_101_single.setText("300");
+        two.txt_104_single.setText("-20");
+        two.lbl_10_total_single.setCaption("280");
+        FRMNP3& three = p.page3();
+        three.txt_single1.setText("150");
+        three.listview1.addItem("1", {"100", "7"});
+        three.lbl_single_total.setCaption("250");
+        three.txt_joint1.setText("100");
+        three.lbl_joint_total.setCaption("100");
+        three.txt_avg1.setText("40");
+        three.ListView3.addItem("1", {"950", "12.5"});
+        three.lbl_avg_total.setCaption("990");
+        three.txt_general.setText("300");
+        three.LBL_TOTAL.setCaption("300");
+    }
+    std::string write(FRMNP1& one) {
+        const std::string pdf = p.out + "/" + one.FileKey() + "NPYellow.pdf";
+        p.dialogs.expect("Print file saved as " + pdf, "prjVLM", Icon::None);
+        run(p, [&] { p.page71().createPDF(); });
+        EXPECT_EQ(vlmtest::qpdfCheck(pdf), "");
+        return pdf;
+    }
+};
+
+TEST_F(CertificatePdf, AReturnOfPage1OnlyHoldsItems1to9ThenTheDeclarations) {
+    FRMNP1& one = fillPage1("Weekday");
+    const std::string pdf = write(one);
+    EXPECT_EQ(vlmtest::pdfText(pdf), readBytes(vlmtest::fixturePath("newspaper/NPYellow_weekday.txt")));
+
+    const std::vector<Word> all = words(pdf);
+    // The cells' text stands at the same distance from each cell's top and left edge.
+    const Word* first = find(all, "INCOMING");
+    ASSERT_NE(first, nullptr);
+    const double dx = first->x - 15, dy = first->y - 10;
+    // A word on page 1 at (x, y); Courier's ascent differs a little from Arial's.
+    auto at = [&](const std::string& text, double x, double y, double slack = 0.5) {
+        bool there = false;
+        for (const Word& w : all)
+            there = there || (w.text == text && w.page == 1 && std::abs(w.x - dx - x) < 0.5 &&
+                              std::abs(w.y - dy - y) < slack);
+        EXPECT_TRUE(there) << text << " at " << x << ", " << y;
+    };
+    at("Certificate", 205, 122);
+    at("1003", 300, 122);
+    at("4.", 15, 297);
+    at("Lucknow", 128, 297);
+    // Publishing days right-aligned in 10 Courier characters of 6 points at x 400.
+    at("31", 400 + 8 * 6, 534, 1.5);
+    at("1,271,000", 400 + 6, 414, 1.5);
+    // The declarations 20 below the average row, then the footer.
+    const Word* declaration = find(all, "Certificate The above");
+    ASSERT_NE(declaration, nullptr);
+    EXPECT_NEAR(declaration->y - dy, 714, 0.5);
+    // "There were no other ..." ends 110 below "Certificate", past 650: the signatures start page 2 at 80.
+    const Word* signature = find(all, "Signature");
+    ASSERT_NE(signature, nullptr);
+    EXPECT_EQ(signature->page, 2);
+    EXPECT_NEAR(signature->y - dy, 90, 0.5);
+    const std::string raw = readBytes(pdf);
+    EXPECT_NE(raw.find("30.00 0 0 30.00 282.50 797.00 cm /ImgJPEG1 Do Q"), std::string::npos);
+}
+
+// `count` lines of pdftotext's text from the one that equals `from` (tabs show as nothing).
+Strings linesFrom(const std::string& text, const std::string& from, std::size_t count) {
+    Strings lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    for (std::string& line : lines)
+        if (!line.empty() && line[0] == '\f') line.erase(0, 1);  // a new page
+    auto it = std::find(lines.begin(), lines.end(), from);
+    if (it == lines.end()) return {};
+    return Strings(it, it + static_cast<long>(std::min<std::size_t>(count, lines.end() - it)));
+}
+
+TEST_F(CertificatePdf, AnAverageReturnGoesOnWithItem10OnPage2) {
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    const std::string pdf = write(one);
+    const std::string text = vlmtest::pdfText(pdf);
+    const Strings expected = {
+        "10. CHANNELS OF DISTRIBUTION",
+        "10. (A) NON SUBSCRIPTION SALES",
+        "Single Copy Sales (other than institutional sales)",
+        "950copies @ 12.5 %",
+        "1,234,567copies @ %",
+        "1,235,517Total",
+        "Single (Non Subscription) copies sold to the distribution trade above the NRR*",
+        "1. 0 to 10% above the NRR 300",
+        "2. 10.1% to 20% above the NRR 0",
+        "3. More than 20.1% above the NRR 0",
+        "4. Below the NRR, however within the qualifying criteria (20)",
+        "Total 280",
+        "* Net Realisation Rate (NRR) is the term used for value",
+        "of newspaper in waste per kg.",
+        "10. (B) COMBO SALES (OTHER THAN INSTITUTIONAL SALES)",
+        "Combo Sales (other than institutional sales)",
+        "NIL",
+        "Combo (Non Subscription) copies sold to the distribution trade above the NRR*",
+    };
+    EXPECT_EQ(linesFrom(text, expected[0], expected.size()), expected) << text;
+    const Strings subscription = {
+        "10. (C) SUBSCRIPTION SALES",
+        "[I] Single copy subscription offer(s)",
+        "150Direct subscription copies @ Nil %",
+        "100Subscription copies distributed through agents @ 7 %",
+        "250 Total Single copy subscription",
+        "[II] Joint subscription offer(s)",
+        "100Direct subscription copies @ Nil %",
+        "[III] Institutional Subscription (Upto 5% of qualifying circulation",
+        "40Direct subscription copies @ Nil %",
+        "950Subscription copies distributed through agents @ 12.5 %",
+        "990 Total Institutional subscription",
+        "Subscription categories",
+        "General 300",
+        "School 0",
+        "Institutional 0",
+        "Others 0",
+        "Total : 300",
+    };
+    EXPECT_EQ(linesFrom(text, subscription[0], subscription.size()), subscription);
+
+    // Item 9 ends at 714: item 10 opens page 2 at the top.
+    const std::vector<Word> all = words(pdf);
+    const Word* first = find(all, "INCOMING");
+    const Word* channels = find(all, "10. CHANNELS");
+    ASSERT_TRUE(first && channels);
+    EXPECT_EQ(channels->page, 2);
+    EXPECT_NEAR(channels->x, first->x, 0.5);
+    EXPECT_NEAR(channels->y, first->y, 0.5);
+}
+
+TEST_F(CertificatePdf, AWrappedCoverPriceMovesEveryLaterLineDown) {
+    FRMNP1& one = fillPage1("Weekday");
+    const std::string price(60, 'x');
+    t::type(one.txt_single_copy, price + " Rs. 5 on weekdays");  // 78 characters: two pieces
+    const std::string pdf = write(one);
+    const std::vector<Word> all = words(pdf);
+    const Word* first = find(all, "INCOMING");
+    ASSERT_NE(first, nullptr);
+    const double dy = first->y - 10;
+    const Word* piece2 = find(all, "weekdays");
+    ASSERT_NE(piece2, nullptr);
+    EXPECT_NEAR(piece2->y - dy, 257, 0.5);
+    const Word* combo = find(all, "Combo");
+    ASSERT_NE(combo, nullptr);
+    EXPECT_NEAR(combo->y - dy, 277, 0.5);
+    const Word* published = find(all, "Published");
+    ASSERT_NE(published, nullptr);
+    EXPECT_NEAR(published->y - dy, 307, 0.5);
+}
+
+TEST_F(CertificatePdf, AMissingOutputFolderIsReportedAndNothingIsAnnounced) {
+    FRMNP1& one = fillPage1("Weekday");
+    writeBytes(p.input("filepath.txt"), p.out + "/missing\r\n");
+    p.dialogs.clear();
+    p.dialogs.expect();
+    run(p, [&] { EXPECT_THROW(p.page71().createPDF(), forms::common::Reported); });
+    for (const auto& text : p.dialogs.texts()) EXPECT_EQ(text.find("Print file saved as"), std::string::npos);
+    EXPECT_EQ(p.dialogs.last().icon, Icon::Critical);
+    (void)one;
+}
+
+}  // namespace
+}  // namespace newspapertest
