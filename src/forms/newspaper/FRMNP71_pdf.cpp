@@ -10,6 +10,7 @@
 #include "forms/newspaper/FRMNP1.h"
 #include "forms/newspaper/FRMNP2.h"
 #include "forms/newspaper/FRMNP3.h"
+#include "forms/newspaper/FRMNP7.h"
 #include "forms/newspaper/FRMNP71.h"
 #include "pdf/qelPDF.h"
 #include "platform/paths.h"
@@ -114,6 +115,8 @@ void FRMNP71::createPDF() {
     headingAndItems1to9(d, one);
     if (core::upperCase(one.lblCirculationSel.caption()) == "AVERAGE") {
         items10AtoC(d, page<FRMNP2>(app(), "FRMNP2"), page<FRMNP3>(app(), "FRMNP3"));
+        // The scheme tables and items 10 (D) to 13 are still to come here.
+        item14AndRates(d, page<FRMNP7>(app(), "FRMNP7"), listview1);
     }
     declarations(d);
 

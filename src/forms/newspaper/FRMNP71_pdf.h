@@ -8,6 +8,10 @@
 
 class qelPDF;
 
+namespace ui {
+class ListView;
+}
+
 namespace forms {
 class FRMNP1;
 class FRMNP2;
@@ -57,6 +61,7 @@ struct CertPdf {
 // The sections, in the order of the document.
 void headingAndItems1to9(CertPdf& d, const FRMNP1& one);
 void items10AtoC(CertPdf& d, const FRMNP2& two, const FRMNP3& three);
+void item14AndRates(CertPdf& d, const FRMNP7& seven, const ui::ListView& rates);
 void declarations(CertPdf& d);
 
 }  // namespace forms::newspaper_pdf

@@ -174,6 +174,8 @@ void declarations(CertPdf& d) {
         bool heading;
         double then;
     };
+    // Each line of the certificate is kept above the foot of the page.
+    d.rowRoom([] {});
     d.headingFont();
     d.align(Centre);
     d.cell(15, "Certificate");
@@ -206,7 +208,10 @@ void declarations(CertPdf& d) {
         d.cell(15, line.text);
         d.advance(line.then);
     };
-    for (const Line& line : certificate) write(line);
+    for (const Line& line : certificate) {
+        d.rowRoom([] {});
+        write(line);
+    }
     d.check(650, 80);
     for (const Line& line : signatures) write(line);
 }

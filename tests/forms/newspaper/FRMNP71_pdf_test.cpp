@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <regex>
+#include <set>
 
 #include "forms/common/documents.h"
 #include "newspaper_test_util.h"
@@ -124,15 +125,16 @@ TEST_F(CertificatePdf, AReturnOfPage1OnlyHoldsItems1to9ThenTheDeclarations) {
     // Publishing days right-aligned in 10 Courier characters of 6 points at x 400.
     at("31", 400 + 8 * 6, 534, 1.5);
     at("1,271,000", 400 + 6, 414, 1.5);
-    // The declarations 20 below the average row, then the footer.
+    // The declarations would stand 20 below the average row, at 714, past 700:
+    // they open page 2 so that none of their lines runs below the footer.
     const Word* declaration = find(all, "Certificate The above");
     ASSERT_NE(declaration, nullptr);
-    EXPECT_NEAR(declaration->y - dy, 714, 0.5);
-    // "There were no other ..." ends 110 below "Certificate", past 650: the signatures start page 2 at 80.
+    EXPECT_EQ(declaration->page, 2);
+    EXPECT_NEAR(declaration->y - dy, 10, 0.5);
     const Word* signature = find(all, "Signature");
     ASSERT_NE(signature, nullptr);
     EXPECT_EQ(signature->page, 2);
-    EXPECT_NEAR(signature->y - dy, 90, 0.5);
+    EXPECT_NEAR(signature->y - dy, 160, 0.5);
     const std::string raw = readBytes(pdf);
     EXPECT_NE(raw.find("30.00 0 0 30.00 282.50 797.00 cm /ImgJPEG1 Do Q"), std::string::npos);
 }
@@ -153,6 +155,11 @@ Strings linesFrom(const std::string& text, const std::string& from, std::size_t 
 TEST_F(CertificatePdf, AnAverageReturnGoesOnWithItem10OnPage2) {
     FRMNP1& one = fillPage1("Average");
     fillPages2and3();
+    FRMNP7& seven = p.page7();
+    seven.txt_single1.setText("5");
+    seven.lbl_single_total.setCaption("5");
+    seven.txt_free_comp.setText("-7");
+    seven.lbl_summary_total.setCaption("-2");
     const std::string pdf = write(one);
     const std::string text = vlmtest::pdfText(pdf);
     const Strings expected = {
@@ -196,6 +203,34 @@ TEST_F(CertificatePdf, AnAverageReturnGoesOnWithItem10OnPage2) {
         "Total : 300",
     };
     EXPECT_EQ(linesFrom(text, subscription[0], subscription.size()), subscription);
+    const Strings item14 = {
+        "14. BREAKUP OF NON-QUALIFYING SALES (PART B)",
+        "Copies not qualifying for certification",
+        "A. Single copies sold to the distribution trade below the NRR*",
+        "0 to 10% below the NRR 5",
+        "10.1 to 20% below the NRR 0",
+        "More than 20.1% below the NRR 0",
+        "Total : 5",
+        "B. Combo copies sold to the distribution trade below the NRR*",
+        "0 to 10% below the NRR 0",
+        "10.1 to 20% below the NRR 0",
+        "More than 20.1% below the NRR 0",
+        "Total : 0",
+        "* Net Realisation Rate (NRR) is the term used for value",
+        "of newspaper in waste per kg.",
+        "Page 2",  // the check after 14 B's note
+        "C. Summary of non qualifying sales (Please provide reasons in each case)",
+        "Single copy sale 0",
+        "Combo sale copies 0",
+        "Single copy Subscription 0",
+        "Joint Subscription copies 0",
+        "Institutional Subscription copies 0",
+        "Institutional sale copies 0",
+        "Free and complementary copies (7)",
+        "Total : (2)",
+        "Calculation of Net Realisation Rate",
+    };
+    EXPECT_EQ(linesFrom(text, item14[0], item14.size()), item14) << text;
 
     // Item 9 ends at 714: item 10 opens page 2 at the top.
     const std::vector<Word> all = words(pdf);
@@ -205,6 +240,60 @@ TEST_F(CertificatePdf, AnAverageReturnGoesOnWithItem10OnPage2) {
     EXPECT_EQ(channels->page, 2);
     EXPECT_NEAR(channels->x, first->x, 0.5);
     EXPECT_NEAR(channels->y, first->y, 0.5);
+}
+
+// Every word but the footer's ends above the footer line (792), and every page
+// carries its own number.
+void expectAboveTheFooter(const std::vector<Word>& all) {
+    const Word* first = find(all, "INCOMING");
+    ASSERT_NE(first, nullptr);
+    const double dy = first->y - 10;
+    int pages = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Word& w = all[i];
+        if (w.text == "Page" && i + 1 < all.size() && w.x > 500) {  // right-aligned at 555
+            EXPECT_EQ(all[i + 1].text, std::to_string(w.page));
+            EXPECT_EQ(w.page, ++pages);
+            ++i;
+            continue;
+        }
+        EXPECT_LT(w.y - dy, 782) << w.text << " on page " << w.page;  // a line of 10 above 792
+    }
+    EXPECT_EQ(pages, all.back().page);
+}
+
+TEST_F(CertificatePdf, LongListsStayAboveTheFooterWithTheirRulesOnEveryPage) {
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    FRMNP2& two = p.page2();
+    for (int i = 0; i < 60; ++i) two.listview1.addItem(std::to_string(i + 3), {"10", "5"});
+    FRMNP71& last = p.page71();
+    for (int i = 0; i < 60; ++i) {
+        std::vector<std::string> row(17, std::to_string(i));
+        last.listview1.addItem(std::to_string(i + 1), row);
+    }
+    const std::string pdf = write(one);
+    const std::vector<Word> all = words(pdf);
+    expectAboveTheFooter(all);
+    // The rate table's rightmost rule (x 580) once on every page that holds its rows,
+    // from the top line (10, that is 832 from the foot) on every further page.
+    std::set<int> tablePages;
+    for (const Word& w : all)
+        if (w.text.rfind("pg.:", 0) == 0 || w.text.rfind("@Cutoff", 0) == 0) tablePages.insert(w.page);
+    ASSERT_GE(tablePages.size(), 2U);
+    const std::string raw = readBytes(pdf);
+    const std::regex rule("\n580\.00 ([0-9.]+) m\r?\n580\.00 ([0-9.]+) l");
+    std::vector<double> tops;
+    for (auto it = std::sregex_iterator(raw.begin(), raw.end(), rule); it != std::sregex_iterator(); ++it)
+        tops.push_back(std::stod((*it)[1]));
+    ASSERT_EQ(tops.size(), tablePages.size());
+    for (std::size_t i = 1; i < tops.size(); ++i) EXPECT_EQ(tops[i], 832);
+    // The last rate row and the declarations after it.
+    const Word* lastRow = find(all, "@Cutoff pg.:59");
+    ASSERT_NE(lastRow, nullptr);
+    const Word* certificate = find(all, "Certificate The above");
+    ASSERT_NE(certificate, nullptr);
+    EXPECT_GE(certificate->page, lastRow->page);
 }
 
 TEST_F(CertificatePdf, AWrappedCoverPriceMovesEveryLaterLineDown) {

@@ -1,0 +1,164 @@
+// The certificate's PDF copy, item 14 and the net realisation rate table: the
+// non-qualifying sales below the rate with their summary, then one four-line
+// row per statement of page 7-1, ruled, its rules drawn again on every page it
+// runs onto.
+#include <vector>
+
+#include "core/mod_proc.h"
+#include "forms/newspaper/FRMNP7.h"
+#include "forms/newspaper/FRMNP71.h"
+#include "forms/newspaper/FRMNP71_pdf.h"
+#include "pdf/qelPDF.h"
+#include "ui/control.h"
+
+namespace forms::newspaper_pdf {
+
+namespace {
+
+struct Row {
+    const char* text;
+    const ui::Control* value;  // a box or a label, printed as a figure at x 400
+};
+
+const std::string& valueText(const ui::Control& c) {
+    if (const auto* box = dynamic_cast<const ui::TextBox*>(&c)) return box->text();
+    return dynamic_cast<const ui::Label&>(c).caption();
+}
+
+// Heading lines, then value rows at x 35 with the last one the total.
+void block(CertPdf& d, std::initializer_list<const char*> headings, std::initializer_list<Row> rows,
+           double afterTotal) {
+    d.headingFont();
+    for (const char* h : headings) {
+        d.cell(h[0] == ' ' && h[1] == ' ' ? 28 : 15, h);
+        d.advance(10);
+    }
+    std::size_t i = 0;
+    for (const Row& r : rows) {
+        const bool total = ++i == rows.size();
+        if (total) d.totalFont();
+        else d.figureFont();
+        d.cell(35, r.text);
+        d.cell(400, d.figure(valueText(*r.value)));
+        d.advance(total ? afterTotal : 10);
+    }
+}
+
+constexpr double RuleX[14] = {3, 29, 70, 113, 158, 192, 240, 264, 319, 368, 397, 451, 500, 580};
+
+void rules(CertPdf& d, double top, double bottom) {
+    const double w = d.pdf.PDFGetPageWidth();
+    for (double x : RuleX) d.pdf.PDFDrawLine(x, top, x, bottom);
+    d.pdf.PDFDrawLine(3, bottom, w - 10, bottom);
+}
+
+void nrrTable(CertPdf& d, const ui::ListView& list) {
+    const double w = d.pdf.PDFGetPageWidth();
+    double top = d.y;
+    d.pdf.PDFDrawLine(1, top, w - 10, top);
+    struct Head {
+        double x;
+        const char* lines[3];
+    };
+    static const Head heads[] = {
+        {1, {"Cover", "Price", ""}},         {30, {"Trade", "Discount", ""}},   {78, {"Net", "Realis-", "ation"}},
+        {125, {"Pages", "/Issue", ""}},      {160, {"Cutoff", "page", "level"}}, {202, {"GSM", "", ""}},
+        {237, {"Page", "Size", ""}},         {275, {"Wt./Copy", "", ""}},        {330, {"Cutoff", "Wt.", ""}},
+        {370, {"Wt./", "pg", ""}},           {400, {"Waste", "rate", "/kg"}},    {450, {"Value in", "waste/pg", ""}},
+        {500, {"waste price", "/issue", ""}},
+    };
+    for (int line = 0; line < 3; ++line) {
+        for (const Head& h : heads)
+            if (*h.lines[line]) d.cell(h.x, h.lines[line]);
+        d.advance(line == 2 ? 30 : 10);
+    }
+    d.pdf.PDFDrawLine(3, d.y, w - 10, d.y);
+    d.advance(10);
+    for (int i = 0; i < list.count(); ++i) {
+        if (d.y > 700) {
+            rules(d, top, d.y);
+            d.pageBreak();
+            d.y = 10;
+            top = d.y;
+            d.pdf.PDFDrawLine(1, top, w - 10, top);
+        }
+        d.font(Courier, 8, Regular);
+        auto v = [&](int k) { return core::RightAlign(list.subItem(i, k), k == 7 ? 3 : 5); };
+        using Cells = std::vector<std::pair<double, std::string>>;
+        const Cells lines[4] = {
+            {{1, v(1)},
+             {30, v(2)},
+             {78, v(3)},
+             {125, "Min:"},
+             {160, v(6)},
+             {202, v(7)},
+             {237, v(8)},
+             {275, "@Min.Pg.:"},
+             {330, v(11)},
+             {370, v(12)},
+             {400, v(13)},
+             {450, v(14)},
+             {500, "@Min.Pg.:" + v(15)}},
+            {{125, v(4)}, {275, v(9)}, {500, "@Max.Pg.:" + v(16)}},
+            {{125, "Max:"}, {275, "@Max.Pg.:"}, {500, "@Cutoff pg.:" + list.subItem(i, 17)}},
+            {{125, v(5)}, {275, v(10)}},
+        };
+        for (const Cells& line : lines) {
+            for (const auto& [x, text] : line) d.cell(x, text);
+            d.advance(10);
+        }
+    }
+    d.advance(20);
+    rules(d, top, d.y);
+}
+
+}  // namespace
+
+void item14AndRates(CertPdf& d, const FRMNP7& seven, const ui::ListView& rates) {
+    block(d,
+          {"14. BREAKUP OF NON-QUALIFYING SALES (PART B)", "  Copies not qualifying for certification",
+           " A. Single copies sold to the distribution trade below the NRR*"},
+          {{"0 to 10% below the NRR", &seven.txt_single1},
+           {"10.1 to 20% below the NRR", &seven.txt_single2},
+           {"More than 20.1% below the NRR", &seven.txt_single3},
+           {"Total : ", &seven.lbl_single_total}},
+          20);
+    d.check(700);
+    block(d, {" B. Combo copies sold to the distribution trade below the NRR*"},
+          {{"0 to 10% below the NRR", &seven.txt_combo1},
+           {"10.1 to 20% below the NRR", &seven.txt_combo2},
+           {"More than 20.1% below the NRR", &seven.txt_combo3},
+           {"Total : ", &seven.lbl_combo_total}},
+          10);
+    d.font(Courier, 8, Regular);
+    d.cell(40, "* Net Realisation Rate (NRR) is the term used for value");
+    d.advance(10);
+    d.cell(40, "  of newspaper in waste per kg.");
+    d.advance(20);
+    d.check(700);
+    block(d, {" C. Summary of non qualifying sales (Please provide reasons in each case)"},
+          {{"Single copy sale", &seven.txt_single_sale},
+           {"Combo sale copies", &seven.txt_combo_sale},
+           {"Single copy Subscription", &seven.txt_single_sub},
+           {"Joint Subscription copies", &seven.txt_joint_sub},
+           {"Institutional Subscription copies", &seven.txt_insti_sub},
+           {"Institutional sale copies", &seven.txt_insti_sale},
+           {"Free and complementary copies", &seven.txt_free_comp},
+           {"Total : ", &seven.lbl_summary_total}},
+          20);
+    d.check(700);
+
+    d.headingFont();
+    d.cell(15, "Calculation of Net Realisation Rate");
+    d.advance(10);
+    d.font(Arial, 8, Regular);
+    d.cell(15, "Statement to be furnished for each printing centre individually for different pagination,");
+    d.advance(10);
+    d.cell(15, "cover price at cutoff point or at maximum trade discount and at maximum pagination level.");
+    d.advance(30);
+    d.font(Courier, 8, Regular);
+    if (rates.count() > 0) nrrTable(d, rates);
+    d.advance(70);
+}
+
+}  // namespace forms::newspaper_pdf
