@@ -10,6 +10,7 @@
 #include "forms/newspaper/FRMNP1.h"
 #include "forms/newspaper/FRMNP2.h"
 #include "forms/newspaper/FRMNP3.h"
+#include "forms/newspaper/FRMNP4.h"
 #include "forms/newspaper/FRMNP7.h"
 #include "forms/newspaper/FRMNP71.h"
 #include "pdf/qelPDF.h"
@@ -44,6 +45,13 @@ void CertPdf::rowRoom(const std::function<void()>& restore) {
     y = 10;
     restore();
 }
+
+void CertPdf::columnRules(std::initializer_list<double> xs, double top, double bottom) {
+    for (double x : xs) pdf.PDFDrawLine(x, top, x, bottom);
+    pdf.PDFDrawLine(3, bottom, pdf.PDFGetPageWidth() - 10, bottom);
+}
+
+void CertPdf::rule(double x) { pdf.PDFDrawLine(x, y, pdf.PDFGetPageWidth() - 10, y); }
 
 std::string CertPdf::figure(const std::string& text) const { return core::RightAlign(pdf.dispNumVal(text), 0); }
 std::string CertPdf::raw(const std::string& text) { return core::RightAlign(text, 0); }
@@ -115,7 +123,8 @@ void FRMNP71::createPDF() {
     headingAndItems1to9(d, one);
     if (core::upperCase(one.lblCirculationSel.caption()) == "AVERAGE") {
         items10AtoC(d, page<FRMNP2>(app(), "FRMNP2"), page<FRMNP3>(app(), "FRMNP3"));
-        // The scheme tables and items 10 (D) to 13 are still to come here.
+        schemeTables(d, page<FRMNP4>(app(), "FRMNP4"));
+        // Items 10 (D) to 13 are still to come here.
         item14AndRates(d, page<FRMNP7>(app(), "FRMNP7"), listview1);
     }
     declarations(d);

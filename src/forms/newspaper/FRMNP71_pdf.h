@@ -50,6 +50,11 @@ struct CertPdf {
     // Before a row of a list or table: a new page when the line position has
     // passed 700, then `restore` sets the row's font again.
     void rowRoom(const std::function<void()>& restore);
+    // The column rules of a ruled table at `xs`, from `top` to `bottom`, and
+    // the bottom rule under them (from x 3 to the page width less 10).
+    void columnRules(std::initializer_list<double> xs, double top, double bottom);
+    // A rule across the page at the line position, from `x` to the page width less 10.
+    void rule(double x);
     // The number that the text begins with, grouped, right-aligned in 10 characters.
     std::string figure(const std::string& text) const;
     // The text right-aligned in 10 characters, as it stands.
@@ -61,6 +66,7 @@ struct CertPdf {
 // The sections, in the order of the document.
 void headingAndItems1to9(CertPdf& d, const FRMNP1& one);
 void items10AtoC(CertPdf& d, const FRMNP2& two, const FRMNP3& three);
+void schemeTables(CertPdf& d, const FRMNP4& four);
 void item14AndRates(CertPdf& d, const FRMNP7& seven, const ui::ListView& rates);
 void declarations(CertPdf& d);
 

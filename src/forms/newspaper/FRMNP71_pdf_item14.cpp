@@ -44,18 +44,13 @@ void block(CertPdf& d, std::initializer_list<const char*> headings, std::initial
     }
 }
 
-constexpr double RuleX[14] = {3, 29, 70, 113, 158, 192, 240, 264, 319, 368, 397, 451, 500, 580};
-
 void rules(CertPdf& d, double top, double bottom) {
-    const double w = d.pdf.PDFGetPageWidth();
-    for (double x : RuleX) d.pdf.PDFDrawLine(x, top, x, bottom);
-    d.pdf.PDFDrawLine(3, bottom, w - 10, bottom);
+    d.columnRules({3, 29, 70, 113, 158, 192, 240, 264, 319, 368, 397, 451, 500, 580}, top, bottom);
 }
 
 void nrrTable(CertPdf& d, const ui::ListView& list) {
-    const double w = d.pdf.PDFGetPageWidth();
     double top = d.y;
-    d.pdf.PDFDrawLine(1, top, w - 10, top);
+    d.rule(1);
     struct Head {
         double x;
         const char* lines[3];
@@ -72,7 +67,7 @@ void nrrTable(CertPdf& d, const ui::ListView& list) {
             if (*h.lines[line]) d.cell(h.x, h.lines[line]);
         d.advance(line == 2 ? 30 : 10);
     }
-    d.pdf.PDFDrawLine(3, d.y, w - 10, d.y);
+    d.rule(3);
     d.advance(10);
     for (int i = 0; i < list.count(); ++i) {
         if (d.y > 700) {
@@ -80,7 +75,7 @@ void nrrTable(CertPdf& d, const ui::ListView& list) {
             d.pageBreak();
             d.y = 10;
             top = d.y;
-            d.pdf.PDFDrawLine(1, top, w - 10, top);
+            d.rule(1);
         }
         d.font(Courier, 8, Regular);
         auto v = [&](int k) { return core::RightAlign(list.subItem(i, k), k == 7 ? 3 : 5); };

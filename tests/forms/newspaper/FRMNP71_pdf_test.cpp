@@ -2,7 +2,9 @@
 // checked by qpdf, its text in order, the anchors of the first page found in
 // the written file, the page numbers, and a copy that cannot be written.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -90,6 +92,7 @@ protected:
         three.lbl_avg_total.setCaption("990");
         three.txt_general.setText("300");
         three.LBL_TOTAL.setCaption("300");
+        p.page4().listview1.addItem("1", {"Annual", "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
     }
     std::string write(FRMNP1& one) {
         const std::string pdf = p.out + "/" + one.FileKey() + "NPYellow.pdf";
@@ -139,15 +142,18 @@ TEST_F(CertificatePdf, AReturnOfPage1OnlyHoldsItems1to9ThenTheDeclarations) {
     EXPECT_NE(raw.find("30.00 0 0 30.00 282.50 797.00 cm /ImgJPEG1 Do Q"), std::string::npos);
 }
 
-// `count` lines of pdftotext's text from the one that equals `from` (tabs show as nothing).
-Strings linesFrom(const std::string& text, const std::string& from, std::size_t count) {
+// `count` lines of pdftotext's text from the nth one that equals `from`, the
+// footers left out (tabs show as nothing).
+Strings linesFrom(const std::string& text, const std::string& from, std::size_t count, int nth = 0) {
     Strings lines;
     std::size_t start = 0;
     for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
         lines.push_back(text.substr(start, end - start));
     for (std::string& line : lines)
         if (!line.empty() && line[0] == '\f') line.erase(0, 1);  // a new page
+    std::erase_if(lines, [](const std::string& line) { return line.rfind("Page ", 0) == 0; });  // footers
     auto it = std::find(lines.begin(), lines.end(), from);
+    while (it != lines.end() && nth-- > 0) it = std::find(it + 1, lines.end(), from);
     if (it == lines.end()) return {};
     return Strings(it, it + static_cast<long>(std::min<std::size_t>(count, lines.end() - it)));
 }
@@ -218,7 +224,6 @@ TEST_F(CertificatePdf, AnAverageReturnGoesOnWithItem10OnPage2) {
         "Total : 0",
         "* Net Realisation Rate (NRR) is the term used for value",
         "of newspaper in waste per kg.",
-        "Page 2",  // the check after 14 B's note
         "C. Summary of non qualifying sales (Please provide reasons in each case)",
         "Single copy sale 0",
         "Combo sale copies 0",
@@ -231,6 +236,19 @@ TEST_F(CertificatePdf, AnAverageReturnGoesOnWithItem10OnPage2) {
         "Calculation of Net Realisation Rate",
     };
     EXPECT_EQ(linesFrom(text, item14[0], item14.size()), item14) << text;
+    const Strings schemes = {
+        "[I] Single copy subscription offer(s)",
+        "(attach copies of all subscription schemes included in the undermentioned table)",
+        "Scheme Cover Subscription Discount Value of Maximum Any Balance No. of",
+        "(s) price Rate in cover *gift(s) delivery other amount copies",
+        "Rs. Rs. price Rs. charges Rs. expenses Rs. retained Rs.",
+        "Annual 5.00 4 1 0.50 3.5 150",
+        "[II] Joint Subscription offer(s)",
+        "(attach copies of all subscription schemes included in the undermentioned table)",
+        "[III] Institutional Subscription (Upto 5% of qualifying circulation)",
+        "(attach copies of all subscription schemes included in the undermentioned table)",
+    };
+    EXPECT_EQ(linesFrom(text, schemes[0], schemes.size(), 1), schemes) << text;
 
     // Item 9 ends at 714: item 10 opens page 2 at the top.
     const std::vector<Word> all = words(pdf);
@@ -267,6 +285,9 @@ TEST_F(CertificatePdf, LongListsStayAboveTheFooterWithTheirRulesOnEveryPage) {
     fillPages2and3();
     FRMNP2& two = p.page2();
     for (int i = 0; i < 60; ++i) two.listview1.addItem(std::to_string(i + 3), {"10", "5"});
+    FRMNP4& four = p.page4();
+    for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3})
+        for (int i = 0; i < 40; ++i) list->addItem(std::to_string(i + 1), Strings(9, "S" + std::to_string(i)));
     FRMNP71& last = p.page71();
     for (int i = 0; i < 60; ++i) {
         std::vector<std::string> row(17, std::to_string(i));
@@ -275,19 +296,35 @@ TEST_F(CertificatePdf, LongListsStayAboveTheFooterWithTheirRulesOnEveryPage) {
     const std::string pdf = write(one);
     const std::vector<Word> all = words(pdf);
     expectAboveTheFooter(all);
-    // The rate table's rightmost rule (x 580) once on every page that holds its rows,
-    // from the top line (10, that is 832 from the foot) on every further page.
-    std::set<int> tablePages;
-    for (const Word& w : all)
-        if (w.text.rfind("pg.:", 0) == 0 || w.text.rfind("@Cutoff", 0) == 0) tablePages.insert(w.page);
-    ASSERT_GE(tablePages.size(), 2U);
+    // A table's rightmost rule (x 580 for the rates, 585 for the schemes) once on
+    // every page that holds its rows, from the top line (10, that is 832 from the
+    // foot) on every further page.
     const std::string raw = readBytes(pdf);
-    const std::regex rule("\n580\.00 ([0-9.]+) m\r?\n580\.00 ([0-9.]+) l");
-    std::vector<double> tops;
-    for (auto it = std::sregex_iterator(raw.begin(), raw.end(), rule); it != std::sregex_iterator(); ++it)
-        tops.push_back(std::stod((*it)[1]));
-    ASSERT_EQ(tops.size(), tablePages.size());
-    for (std::size_t i = 1; i < tops.size(); ++i) EXPECT_EQ(tops[i], 832);
+    auto ruledOnEveryPage = [&](const std::string& x, const std::function<bool(const Word&)>& row) {
+        std::set<int> pages;
+        for (const Word& w : all)
+            if (row(w)) pages.insert(w.page);
+        EXPECT_GE(pages.size(), 2U) << x;
+        const std::regex rule("\\n" + x + "\\.00 ([0-9.]+) m\\r?\\n" + x + "\\.00 ([0-9.]+) l");
+        std::vector<double> tops;
+        for (auto it = std::sregex_iterator(raw.begin(), raw.end(), rule); it != std::sregex_iterator(); ++it)
+            tops.push_back(std::stod((*it)[1]));
+        return std::pair{pages.size(), tops};
+    };
+    const auto [ratePages, rateTops] =
+        ruledOnEveryPage("580", [](const Word& w) { return w.text.rfind("@Cutoff", 0) == 0; });
+    EXPECT_EQ(rateTops.size(), ratePages);
+    for (std::size_t i = 1; i < rateTops.size(); ++i) EXPECT_EQ(rateTops[i], 832);
+    const auto [schemePages, schemeTops] = ruledOnEveryPage("585", [](const Word& w) {
+        return w.text.size() > 1 && w.text[0] == 'S' && std::isdigit(static_cast<unsigned char>(w.text[1]));
+    });
+    EXPECT_GE(schemeTops.size(), schemePages);  // each of the three tables ruled on its own
+    EXPECT_GE(std::count(schemeTops.begin(), schemeTops.end(), 832.0), 2);
+    // Every scheme row of the three tables, nine cells each.
+    for (int i = 0; i < 40; ++i) {
+        const std::string cell = "S" + std::to_string(i);
+        EXPECT_EQ(std::count_if(all.begin(), all.end(), [&](const Word& w) { return w.text == cell; }), 27) << cell;
+    }
     // The last rate row and the declarations after it.
     const Word* lastRow = find(all, "@Cutoff pg.:59");
     ASSERT_NE(lastRow, nullptr);
