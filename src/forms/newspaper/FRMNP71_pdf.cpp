@@ -11,6 +11,8 @@
 #include "forms/newspaper/FRMNP2.h"
 #include "forms/newspaper/FRMNP3.h"
 #include "forms/newspaper/FRMNP4.h"
+#include "forms/newspaper/FRMNP5.h"
+#include "forms/newspaper/FRMNP6.h"
 #include "forms/newspaper/FRMNP7.h"
 #include "forms/newspaper/FRMNP71.h"
 #include "pdf/qelPDF.h"
@@ -124,7 +126,7 @@ void FRMNP71::createPDF() {
     if (core::upperCase(one.lblCirculationSel.caption()) == "AVERAGE") {
         items10AtoC(d, page<FRMNP2>(app(), "FRMNP2"), page<FRMNP3>(app(), "FRMNP3"));
         schemeTables(d, page<FRMNP4>(app(), "FRMNP4"));
-        // Items 10 (D) to 13 are still to come here.
+        items10Dto13(d, page<FRMNP5>(app(), "FRMNP5"), page<FRMNP6>(app(), "FRMNP6"));
         item14AndRates(d, page<FRMNP7>(app(), "FRMNP7"), listview1);
     }
     declarations(d);

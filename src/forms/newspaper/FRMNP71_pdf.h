@@ -67,6 +67,7 @@ struct CertPdf {
 void headingAndItems1to9(CertPdf& d, const FRMNP1& one);
 void items10AtoC(CertPdf& d, const FRMNP2& two, const FRMNP3& three);
 void schemeTables(CertPdf& d, const FRMNP4& four);
+void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six);
 void item14AndRates(CertPdf& d, const FRMNP7& seven, const ui::ListView& rates);
 void declarations(CertPdf& d);
 

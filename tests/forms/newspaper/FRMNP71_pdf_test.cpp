@@ -93,6 +93,19 @@ protected:
         three.txt_general.setText("300");
         three.LBL_TOTAL.setCaption("300");
         p.page4().listview1.addItem("1", {"Annual", "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+        FRMNP5& five = p.page5();
+        five.txt_airlines.setText("20");
+        five.txt_edu_insti.setText("1234");
+        five.txt_hotels.setText("1234");
+        five.txt_misc1.setText("Hospitals");
+        five.txt_others1.setText("40");
+        five.txt_others3.setText("5");  // no description: printed, as it counts in the total
+        five.txt_others4.setText("65");
+        five.wasterateTxt.setText("4.50");
+        FRMNP6& six = p.page6();
+        six.listview1.addItem("1", {"Weekly magazine of the group with its own supplements", "50", "3"});
+        six.lbl_total_combo.setCaption("50");
+        six.ListView2.addItem("1", {"2.50", "153", "153000", "1000"});
     }
     std::string write(FRMNP1& one) {
         const std::string pdf = p.out + "/" + one.FileKey() + "NPYellow.pdf";
@@ -209,6 +222,42 @@ TEST_F(CertificatePdf, AnAverageReturnGoesOnWithItem10OnPage2) {
         "Total : 300",
     };
     EXPECT_EQ(linesFrom(text, subscription[0], subscription.size()), subscription);
+    const Strings items10Dto13 = {
+        "10. (D) INSTITUTIONAL SALES",
+        "Copies (included in qualifying sales) distributed to orgaisation not connected with newspaper",
+        "distribution trade, upto 10% of qualifying circulation",
+        "Institutional Sales",
+        "Airlines 20",
+        "Body Corporates 0",
+        "Educational Institutions 1234",
+        "Hotels 1,234",
+        "Libraries 0",
+        "Others (to specify)",
+        "Hospitals 40",
+        "5",
+        "Miscellaneous 0",
+        "Total 65",
+        "10. (E) Average rate in waste per kg. prevalent in the market place. (Rs.) 4.50",
+        "(Rate per Kg)",
+        "11. SUMMARY OF AVERAGE QUALIFYING SALES",
+    };
+    EXPECT_EQ(linesFrom(text, items10Dto13[0], items10Dto13.size()), items10Dto13) << text;
+    const Strings item12C = {
+        "(C) Combo copy sales (Non subscription)",
+        "Cover Price Rs. Copies",
+        "Combo along with Weekly magazine of the",
+        "group with its own supplements 3 50",
+        "Total combo copies : 50",
+    };
+    EXPECT_EQ(linesFrom(text, item12C[0], item12C.size()), item12C) << text;
+    const Strings item13 = {
+        "13. BREAK UP OF TOTAL QUALIFYING SALES BY COVERPRICE",
+        "At various cover No. of Publishing days Total Copies Copies per publishing Day",
+        "price Rs. (relevant to cover price) (relevant to cover price)",
+        "2.50 153 153,000 1,000",
+        "14. BREAKUP OF NON-QUALIFYING SALES (PART B)",
+    };
+    EXPECT_EQ(linesFrom(text, item13[0], item13.size()), item13) << text;
     const Strings item14 = {
         "14. BREAKUP OF NON-QUALIFYING SALES (PART B)",
         "Copies not qualifying for certification",
@@ -288,6 +337,11 @@ TEST_F(CertificatePdf, LongListsStayAboveTheFooterWithTheirRulesOnEveryPage) {
     FRMNP4& four = p.page4();
     for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3})
         for (int i = 0; i < 40; ++i) list->addItem(std::to_string(i + 1), Strings(9, "S" + std::to_string(i)));
+    FRMNP6& six = p.page6();
+    for (int i = 0; i < 60; ++i) {
+        six.listview1.addItem(std::to_string(i + 2), {"C" + std::to_string(i), "1", "2"});
+        six.ListView2.addItem(std::to_string(i + 2), {"P" + std::to_string(i), "1", "2", "3"});
+    }
     FRMNP71& last = p.page71();
     for (int i = 0; i < 60; ++i) {
         std::vector<std::string> row(17, std::to_string(i));
@@ -313,7 +367,7 @@ TEST_F(CertificatePdf, LongListsStayAboveTheFooterWithTheirRulesOnEveryPage) {
     };
     const auto [ratePages, rateTops] =
         ruledOnEveryPage("580", [](const Word& w) { return w.text.rfind("@Cutoff", 0) == 0; });
-    EXPECT_EQ(rateTops.size(), ratePages);
+    EXPECT_GE(rateTops.size(), ratePages);  // a header left alone on its page is ruled too
     for (std::size_t i = 1; i < rateTops.size(); ++i) EXPECT_EQ(rateTops[i], 832);
     const auto [schemePages, schemeTops] = ruledOnEveryPage("585", [](const Word& w) {
         return w.text.size() > 1 && w.text[0] == 'S' && std::isdigit(static_cast<unsigned char>(w.text[1]));

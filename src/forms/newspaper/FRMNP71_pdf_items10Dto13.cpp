@@ -1,0 +1,246 @@
+// The certificate's PDF copy, items 10 (D) to 13: institutional sales, the
+// waste rate, the summary of qualifying sales, the break-up of qualifying
+// sales with its combo table, and the break-up by cover price with its table.
+// The rows of both tables are kept above the foot; a table that runs onto a
+// new page is ruled on each page from that page's own top.
+#include <functional>
+
+#include "core/mod_proc.h"
+#include "forms/newspaper/FRMNP5.h"
+#include "forms/newspaper/FRMNP6.h"
+#include "forms/newspaper/FRMNP71_pdf.h"
+#include "pdf/qelPDF.h"
+#include "ui/control.h"
+
+namespace forms::newspaper_pdf {
+
+namespace {
+
+// A ruled table between x `left` and `right` with column rules at `xs`.
+struct Grid {
+    CertPdf& d;
+    double left, right;
+    std::initializer_list<double> xs;
+    double top = 0;
+
+    void line(double y) { d.pdf.PDFDrawLine(left, y, right, y); }
+    void close() {
+        for (double x : xs) d.pdf.PDFDrawLine(x, top, x, d.y);
+        line(d.y);
+    }
+    // Before a row: past 700, this page's part is ruled and the rows go on at the top of the next.
+    void room(const std::function<void()>& restore) {
+        if (d.y <= 700) return;
+        close();
+        d.pageBreak();
+        d.y = 10;
+        top = d.y;
+        line(top);
+        restore();
+    }
+};
+
+void comboTable(CertPdf& d, const ui::ListView& list) {
+    Grid g{d, 35, 480, {35, 300, 410, 480}};
+    g.top = d.y;
+    g.line(g.top);
+    d.cell(315, "Cover Price Rs.");
+    d.cell(430, "Copies");
+    d.advance(25);
+    g.line(d.y);
+    d.advance(2);
+    d.figureFont();
+    for (int i = 0; i < list.count(); ++i) {
+        g.room([&] { d.figureFont(); });
+        d.wrapped(38, "Combo along with " + list.subItem(i, 1), 40);
+        d.advance(-10);
+        d.cell(315, d.figure(list.subItem(i, 3)));
+        d.cell(400, d.figure(list.subItem(i, 2)));
+        d.advance(10);
+    }
+    d.advance(20);
+    g.close();
+}
+
+void coverPriceTable(CertPdf& d, const ui::ListView& list) {
+    d.advance(20);
+    Grid g{d, 10, 550, {10, 130, 305, 390, 550}};
+    g.top = d.y;
+    g.line(g.top);
+    d.font(Courier, 9, Bold);
+    d.cell(15, "At various cover");
+    d.cell(150, "No. of Publishing days");
+    d.cell(315, "Total Copies");
+    d.cell(400, "Copies per publishing Day");
+    d.advance(10);
+    d.cell(15, "price Rs.");
+    d.cell(150, "(relevant to cover price)");
+    d.cell(400, "(relevant to cover price)");
+    d.advance(30);
+    d.figureFont();
+    g.line(d.y);
+    for (int i = 0; i < list.count(); ++i) {
+        g.room([&] { d.figureFont(); });
+        d.cell(15, CertPdf::raw(list.subItem(i, 1)));
+        d.cell(150, d.figure(list.subItem(i, 2)));
+        d.cell(315, d.figure(list.subItem(i, 3)));
+        d.cell(400, d.figure(list.subItem(i, 4)));
+        d.advance(10);
+    }
+    d.advance(20);
+    g.close();
+}
+
+}  // namespace
+
+void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
+    // 10 (D).
+    d.headingFont();
+    d.cell(15, "10. (D) INSTITUTIONAL SALES");
+    d.advance(20);
+    d.textFont();
+    d.cell(35, "Copies (included in qualifying sales) distributed to orgaisation not connected with newspaper");
+    d.advance(10);
+    d.cell(35, "distribution trade, upto 10% of qualifying circulation");
+    d.advance(20);
+    d.headingFont();
+    d.cell(35, "Institutional Sales");
+    d.advance(10);
+    d.check(700);
+    // The rows up to "Miscellaneous" share one font, set again after a break.
+    auto rowCheck = [&] {
+        d.check(700);
+        d.figureFont();
+    };
+    d.figureFont();
+    const std::pair<const char*, std::string> categories[] = {
+        {"Airlines", d.figure(five.txt_airlines.text())},
+        {"Body Corporates", d.figure(five.txt_body_corp.text())},
+        {"Educational Institutions", CertPdf::raw(five.txt_edu_insti.text())},
+        {"Hotels", d.figure(five.txt_hotels.text())},
+        {"Libraries", d.figure(five.txt_libraries.text())},
+    };
+    for (const auto& [caption, value] : categories) {
+        d.cell(35, caption);
+        d.cell(400, value);
+        d.advance(10);
+        rowCheck();
+    }
+    d.cell(35, "Others (to specify)");
+    d.advance(10);
+    // A pair with copies but no description is printed too: its copies count in the total.
+    const std::pair<const ui::TextBox*, const ui::TextBox*> others[] = {
+        {&five.txt_misc1, &five.txt_others1}, {&five.txt_misc2, &five.txt_others2}, {&five.txt_misc3, &five.txt_others3}};
+    for (const auto& [description, copies] : others) {
+        if (description->text().empty() && copies->text().empty()) continue;
+        d.cell(115, description->text());
+        d.cell(400, d.figure(copies->text()));
+        d.advance(10);
+        rowCheck();
+    }
+    d.cell(35, "Miscellaneous");
+    d.cell(400, d.figure(five.txtMisc.text()));
+    d.advance(10);
+    d.check(700);
+    d.totalFont();
+    d.cell(35, "Total");
+    d.cell(400, d.figure(five.txt_others4.text()));
+    d.advance(20);
+    d.check(700);
+
+    // 10 (E).
+    d.headingFont();
+    d.cell(15, "10. (E) Average rate in waste per kg. prevalent in the market place. (Rs.)");
+    d.totalFont();
+    d.cell(400, CertPdf::raw(five.wasterateTxt.text()));
+    d.advance(15);
+    d.font(Courier, 8, Regular);
+    d.cell(400, "(Rate per Kg)");
+    d.advance(20);
+
+    // 11.
+    d.headingFont();
+    d.cell(15, "11. SUMMARY OF AVERAGE QUALIFYING SALES");
+    d.figureFont();
+    d.advance(10);
+    const std::pair<const char*, const ui::TextBox*> summary[] = {
+        {"1) Single copy sales", &five.txt_single},
+        {"2) Combo sale copies", &five.txt_combo},
+        {"3) Single copy Subscription", &five.txt_single_sub},
+        {"4) Joint Subscription copies", &five.txt_joint_sub},
+        {"5) Institutional Subscription copies", &five.txt_insti_sub},
+        {"6) Institutional Sale copies", &five.txt_insti_sale},
+    };
+    for (const auto& [caption, box] : summary) {
+        d.cell(35, caption);
+        d.cell(400, d.figure(box->text()));
+        d.advance(10);
+    }
+    d.totalFont();
+    d.cell(35, "   Total");
+    d.cell(400, d.figure(five.lbl_total.caption()));
+    d.advance(20);
+    d.check(700);
+
+    // 12.
+    d.headingFont();
+    d.cell(15, "12. BREAK UP OF QUALIFYING SALES (PART A)");
+    d.advance(10);
+    d.cell(25, "  (A) Non subscription copies (single) sold without any incentive");
+    d.advance(10);
+    d.cell(25, "        to the reader at full cover price");
+    d.figureFont();
+    d.cell(400, d.figure(six.txt_12_a.text()));
+    d.advance(20);
+    d.check(700);
+    d.headingFont();
+    d.cell(25, "  (B) Non Subscription copies (single) sold under any scheme to the readers");
+    d.advance(10);
+    d.cell(28, "     (attach copies of each scheme)");
+    d.advance(10);
+    d.textFont();
+    d.advance(10);
+    d.cell(28, "     Gifts/ Incentives to readers upto 50% of the cover price");
+    d.figureFont();
+    d.cell(400, d.figure(six.txt_12_b.text()));
+    d.advance(20);
+    d.check(700);
+    d.headingFont();
+    d.cell(28, "  (C) Combo copy sales (Non subscription)");
+    d.advance(30);
+    if (six.listview1.count() > 0) comboTable(d, six.listview1);
+    d.totalFont();
+    d.cell(28, "   Total combo copies :");
+    d.cell(400, d.figure(six.lbl_total_combo.caption()));
+    d.advance(20);
+    d.check(700);
+    d.headingFont();
+    d.cell(25, "  (D) Subscription Copy Sales (Single, Joint && Institutional)");
+    d.advance(10);
+    d.figureFont();
+    const std::pair<const char*, const ui::TextBox*> inducements[] = {
+        {"   At NIL inducement on the cover price", &six.txt_12_d1},
+        {"   upto 50% inducement on the cover price", &six.txt_12_d2},
+        {"   upto 90% inducement on the cover price", &six.txt_12_d3},
+    };
+    for (const auto& [caption, box] : inducements) {
+        d.cell(30, caption);
+        d.cell(400, d.figure(box->text()));
+        d.advance(10);
+    }
+    d.totalFont();
+    d.cell(30, "   Total");
+    d.cell(400, d.figure(six.qualsubcpricetot.caption()));
+    d.advance(20);
+    d.check(700);
+
+    // 13.
+    d.headingFont();
+    d.cell(15, "13. BREAK UP OF TOTAL QUALIFYING SALES BY COVERPRICE");
+    d.advance(10);
+    if (six.ListView2.count() > 0) coverPriceTable(d, six.ListView2);
+    d.advance(20);
+    d.check(700);
+}
+
+}  // namespace forms::newspaper_pdf
