@@ -49,7 +49,7 @@ private:
     bool asciiDelimiter_;          // else each line is cut after its conversion
     std::vector<int> at_;          // the field of each column
     size_t lastAt_ = 0;            // the last of them
-    std::vector<std::string_view> cuts_;  // the fields of the current line up to it
+    std::vector<size_t> cuts_;     // where the delimiters after the fields up to it stand in the line
     std::vector<std::string> header_;
     std::vector<std::string_view> fields_;
     std::vector<std::string> converted_;  // the fields of a line cut after its conversion
