@@ -128,10 +128,11 @@ bool ColumnCursor::next() {
     return true;
 }
 
-std::string ColumnCursor::text(size_t k) const {
-    const std::string_view field = fields_[k];
-    return isAscii(field) ? std::string(field) : platform::fromCp1252(field);
+std::string bytesAsText(std::string_view bytes) {
+    return isAscii(bytes) ? std::string(bytes) : platform::fromCp1252(bytes);
 }
+
+std::string ColumnCursor::text(size_t k) const { return bytesAsText(fields_[k]); }
 
 ColumnError::ColumnError(std::string path) : platform::FileError(9, "Subscript out of range", std::move(path)) {}
 

@@ -119,27 +119,37 @@ bool frmSearch::search(const std::string& text) {
 
     // The data lines of the five files, one file after another; each line found
     // gives its town, district and state. The grid changes only once every file
-    // is read. The grid's cells: the header's, one row per match, and one empty
-    // row at the bottom.
-    std::vector<std::string> cells(3);  // the header's cells are set once the grid is reset
+    // is read. Until then the cells found are kept as the files' bytes, one
+    // after another, so that the grid's cells are made once, in place.
+    std::string found;            // the bytes of the town, district and state of each line found
+    std::vector<size_t> ends{0};  // where each of them ends in `found`
     try {
         for (const std::string& name : areaFiles())
             forEachRow(app(), app().inputFolder() + name, {"Town", "District", "State"}, ",",
                        [&](const core::ColumnCursor& row) {
                            if (!matches(row.bytes(0))) return;
-                           for (size_t c = 0; c < 3; ++c) cells.push_back(row.text(c));
+                           for (size_t c = 0; c < 3; ++c) {
+                               found += row.bytes(c);
+                               ends.push_back(found.size());
+                           }
                        });
     } catch (const platform::FileError&) {
         return false;  // the reading box has been shown; the results stay as they were
     }
 
     resetGrid();
-    if (cells.size() == 3) {
+    if (ends.size() == 1) {
         app().msgBox("Search String could not be found", ui::Buttons::OK, ui::Icon::None, std::string("Search"));
         return true;
     }
-    const size_t rows = cells.size() / 3 - 1;
-    for (int c = 0; c < 3; ++c) cells[static_cast<size_t>(c)] = MSFlexGrid1.textMatrix(0, c);
+    // The header, one row per match, and one empty row at the bottom.
+    const size_t rows = (ends.size() - 1) / 3;
+    std::vector<std::string> cells;
+    cells.reserve((rows + 2) * 3);
+    for (int c = 0; c < 3; ++c) cells.push_back(MSFlexGrid1.textMatrix(0, c));
+    const std::string_view bytes(found);
+    for (size_t i = 0; i + 1 < ends.size(); ++i)
+        cells.push_back(core::bytesAsText(bytes.substr(ends[i], ends[i + 1] - ends[i])));
     cells.resize(cells.size() + 3);
     MSFlexGrid1.setRows(static_cast<int>(rows) + 2, std::move(cells));
     return true;
