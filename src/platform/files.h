@@ -188,6 +188,8 @@ private:
 
 // True when an ordinary file of that path exists.
 bool fileExists(const std::string& path);
+// The size in bytes of the ordinary file of that path; 0 when there is none.
+size_t fileSize(const std::string& path);
 // True when a folder of that path exists.
 bool folderExists(const std::string& path);
 // Creates the file empty, replacing an existing one.

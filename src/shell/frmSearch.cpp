@@ -123,6 +123,14 @@ bool frmSearch::search(const std::string& text) {
     // after another, so that the grid's cells are made once, in place.
     std::string found;            // the bytes of the town, district and state of each line found
     std::vector<size_t> ends{0};  // where each of them ends in `found`
+    {
+        // Room for as many bytes as the files hold and a line found in every 48
+        // bytes of them; more grows as needed. Room never written costs no memory.
+        size_t bytes = 0;
+        for (const std::string& name : areaFiles()) bytes += platform::fileSize(app().inputFolder() + name);
+        found.reserve(bytes);
+        ends.reserve(bytes / 16);
+    }
     try {
         for (const std::string& name : areaFiles())
             forEachRow(app(), app().inputFolder() + name, {"Town", "District", "State"}, ",",

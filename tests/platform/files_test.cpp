@@ -84,6 +84,13 @@ TEST_F(Files, ReadsCrLfAndLfLineEnds) {
     }
 }
 
+TEST_F(Files, FileSizeOfAFileAndOfNone) {
+    writeBytes(dir / "f.txt", "abc\r\n");
+    EXPECT_EQ(fileSize(dir / "f.txt"), 5u);
+    EXPECT_EQ(fileSize(dir / "missing.txt"), 0u);
+    EXPECT_EQ(fileSize(dir.path()), 0u);  // a folder
+}
+
 TEST_F(Files, ReaderFindsTheMarksOfEachLineUpToTheirLimit) {
     // Marks on both sides of the buffer's edge, in a line longer than the
     // buffer, at most three to a line, and never the CR of a line end.
