@@ -1,0 +1,63 @@
+#include "forms/annexures/annexure_file.h"
+
+#include "core/text.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "ui/control.h"
+#include "ui/form.h"
+
+namespace forms::annexures {
+
+std::string annexureKey(const ui::Form& page) {
+    std::string key;
+    for (const char* name :
+         {"lblCertNum", "lblAuditPeriod", "lblEdition", "lblPrintingCentre", "lblFreq", "lblCirculationSel"})
+        key += platform::keyPart(page.control<ui::Label>(name).caption());
+    return key;
+}
+
+std::string annexureFile(const std::string& folder, int annexure, const std::string& key) {
+    return folder + "/Annexure" + std::to_string(annexure) + key + ".txt";
+}
+
+std::string workingCopy(const std::string& folder, int annexure, const std::string& key) {
+    return folder + "/NewAnnexure" + std::to_string(annexure) + key + ".txt";
+}
+
+std::string recordLine(const Fields& fields) {
+    std::string line;
+    for (const auto& f : fields) {
+        line += core::encodeField(f, '$');
+        line += '$';
+    }
+    return line + "\r\r\n";
+}
+
+Fields recordFields(const std::string& line, size_t count) {
+    auto parts = core::split(line, "$");
+    Fields fields(count);
+    for (size_t i = 0; i < count && i < parts.size(); ++i) fields[i] = core::decodeField(parts[i]);
+    return fields;
+}
+
+int lineCount(const std::string& path) {
+    if (!platform::fileExists(path)) return 0;
+    return static_cast<int>(platform::readLines(path).size());
+}
+
+void appendRecords(const std::string& path, const std::vector<Fields>& records) {
+    std::string text;
+    if (platform::fileExists(path))
+        for (const auto& line : platform::readLines(path)) text += line + "\r\n";
+    for (const auto& r : records) text += recordLine(r);
+    platform::writeFile(path, text);
+}
+
+std::vector<Fields> readRecords(const std::string& path, size_t count) {
+    std::vector<Fields> records;
+    if (!platform::fileExists(path)) return records;
+    for (const auto& line : platform::readLines(path)) records.push_back(recordFields(line, count));
+    return records;
+}
+
+}  // namespace forms::annexures
