@@ -1,5 +1,9 @@
 #include "forms/annexures/annexure_file.h"
 
+#include <map>
+#include <utility>
+
+#include "core/numbers.h"
 #include "core/text.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -59,5 +63,55 @@ std::vector<Fields> readRecords(const std::string& path, size_t count) {
     for (const auto& line : platform::readLines(path)) records.push_back(recordFields(line, count));
     return records;
 }
+
+int rewriteBySerial(const std::string& path, const std::string& working, const std::string& serial,
+                    const Fields* replacement, bool numeric) {
+    std::string text;
+    int matched = 0;
+    for (const auto& line : platform::readLines(path)) {
+        const auto parts = core::split(line, "$");
+        const std::string field7 = parts.size() > 7 ? core::decodeField(parts[7]) : std::string();
+        const bool match = parts.size() > 7 &&
+                           (numeric ? core::valueOf(field7) == core::valueOf(serial) : field7 == serial);
+        if (!match) {
+            text += line + "\r\n";
+            continue;
+        }
+        ++matched;
+        if (replacement) text += recordLine(*replacement);
+    }
+    platform::writeFile(working, text);
+    platform::writeFile(path, text);
+    return matched;
+}
+
+namespace {
+
+struct Kept {
+    std::map<int, std::string> folders;
+    std::string pass;
+};
+std::map<const ui::Application*, Kept>& kept() {
+    static std::map<const ui::Application*, Kept> k;
+    return k;
+}
+
+}  // namespace
+
+void keepFolder(ui::Application& app, int annexure, const std::string& folder) {
+    kept()[&app].folders[annexure] = folder;
+}
+
+std::string keptFolder(ui::Application& app, int annexure) {
+    auto& folders = kept()[&app].folders;
+    auto it = folders.find(annexure);
+    return it == folders.end() ? std::string() : it->second;
+}
+
+void setPassFolder(ui::Application& app, const std::string& folder) { kept()[&app].pass = folder; }
+
+std::string takePassFolder(ui::Application& app) { return std::exchange(kept()[&app].pass, std::string()); }
+
+void forgetKept(ui::Application& app) { kept().erase(&app); }
 
 }  // namespace forms::annexures

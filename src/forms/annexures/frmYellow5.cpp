@@ -7,6 +7,7 @@
 
 #include "core/clsCtrlAction.h"
 #include "core/numbers.h"
+#include "core/text.h"
 #include "forms/common/handover.h"
 #include "ui/application.h"
 
@@ -93,6 +94,7 @@ frmYellow5::frmYellow5(ui::Application& app)
     Load = [this] { Form_Load(); };
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
     cmdProceed.Click = [this] { cmdProceed_Click(); };
+    cmdModify.Click = [this] { cmdModify_Click(); };
     Command1.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 38, 1, -18000); };
     Command2.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 40, 1, -18000); };
     Command3.Click = [this] { core::clsCtrlAction(this->app()).HScroll(*this, 38, 1, 500); };
@@ -107,6 +109,27 @@ frmYellow5::frmYellow5(ui::Application& app)
         }
     }
 }
+
+void frmYellow5::loadRecord(const annexures::Fields& fields) {
+    const auto& names = sheetBoxNames();
+    for (size_t i = 0; i < names.size() && 8 + i < fields.size(); ++i) {
+        std::string value = fields[8 + i];
+        if (i + 1 == names.size()) value = std::string(core::trimRightSpaces(value));
+        box(names[i]).setText(value);
+    }
+}
+
+void frmYellow5::emptyForAdd() {
+    for (const auto& name : sheetBoxNames()) {
+        if (name == "txtStartDate" || name == "txtEndDate" || name.rfind("txtPubName", 0) == 0) continue;
+        if (name != "txtAmount" && name != "txtPercent" &&
+            (name.rfind("txtAmount", 0) == 0 || name.rfind("txtPercent", 0) == 0))
+            continue;
+        box(name).setText("");
+    }
+}
+
+ui::Control& frmYellow5::firstBox() { return box("txtCoverPrice"); }
 
 void frmYellow5::Form_Load() { cmdModify.setEnabled(false); }
 

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "forms/annexures/annexure_file.h"
 #include "ui/form.h"
 
 namespace forms {
 
-class frmYellow5 : public ui::Form {
+class frmYellow5 : public ui::Form, public annexures::EntryPage {
     bool planBuilt_;
 
 public:
@@ -42,6 +43,10 @@ public:
     ui::CommandButton& Command3;
     ui::CommandButton& Command4;
 
+    void loadRecord(const annexures::Fields& fields) override;
+    void emptyForAdd() override;
+    ui::Control& firstBox() override;
+
     ui::TextBox& box(const std::string& name) { return control<ui::TextBox>(name); }
     const ui::TextBox& box(const std::string& name) const { return control<ui::TextBox>(name); }
 
@@ -56,6 +61,10 @@ private:
 
     // frmYellow5_submit.cpp
     void cmdSubmit_Click();
+    void cmdModify_Click();
+    // Writes the scheme page and goes on to the list page; false (reported) when it cannot be written.
+    bool finish(const std::string& folder, const std::string& key);
+    void goToList();
 };
 
 namespace annexures {

@@ -206,7 +206,6 @@ void frmYellow5::cmdSubmit_Click() {
     }
     const std::string key = annexures::annexureKey(*this);
     const std::string file = annexures::annexureFile(folder, 2, key);
-    std::string page;
     try {
         txtSrNo.setText(std::to_string(annexures::lineCount(file) + 1));
         annexures::appendRecords(file, {SchemeRecord()});
@@ -214,18 +213,51 @@ void frmYellow5::cmdSubmit_Click() {
         app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, "Error");
         return;
     }
-    page = folder + "/sc" + txtSrNo.text() + "-" + key + ".htm";
-    try {
-        common::writeDocument(app(), page, SchemePage());
-    } catch (const common::Reported&) {
-        return;
-    }
+    annexures::keepFolder(app(), 2, folder);
+    const std::string page = folder + "/sc" + txtSrNo.text() + "-" + key + ".htm";
+    if (!finish(folder, key)) return;
     if (txtPathToIE.text().empty())
         app().msgBox("Application could not find path to Internet Explorer. Please view the report named " + page,
                      ui::Buttons::OK, ui::Icon::Information, "Internet Explorer path missing");
     else
         common::openInBrowser(app(), txtPathToIE.text(), page);
+    goToList();
+}
 
+// Save Data of a scheme opened from the list: its line replaced in the file
+// of the folder that the latest Submit wrote into, its page written again.
+void frmYellow5::cmdModify_Click() {
+    std::string folder = annexures::keptFolder(app(), 2);
+    if (folder.empty()) {
+        try {
+            folder = common::outputFolder(app());
+        } catch (const common::Reported&) {
+            return;
+        }
+    }
+    const std::string key = annexures::annexureKey(*this);
+    const auto record = SchemeRecord();
+    try {
+        annexures::rewriteBySerial(annexures::annexureFile(folder, 2, key), annexures::workingCopy(folder, 2, key),
+                                   txtSrNo.text(), &record);
+    } catch (const platform::FileError& e) {
+        app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, "Error");
+        return;
+    }
+    if (finish(folder, key)) goToList();
+}
+
+bool frmYellow5::finish(const std::string& folder, const std::string& key) {
+    try {
+        common::writeDocument(app(), folder + "/sc" + txtSrNo.text() + "-" + key + ".htm", SchemePage());
+    } catch (const common::Reported&) {
+        return false;
+    }
+    annexures::setPassFolder(app(), folder);
+    return true;
+}
+
+void frmYellow5::goToList() {
     if (ui::Form* list = app().formByName("frmAfterYellow5")) {
         annexures::handOverHeader(*this, *list);
         list->show();

@@ -1,10 +1,15 @@
 #include "forms/annexures/register.h"
 
+#include "forms/annexures/annexure_list.h"
 #include "forms/annexures/frmYellow5.h"
 #include "ui/application.h"
 
 namespace forms {
 
-void registerAnnexureForms(ui::Application& app) { app.registerForm<frmYellow5>("frmYellow5"); }
+void registerAnnexureForms(ui::Application& app) {
+    annexures::forgetKept(app);
+    app.registerForm<frmYellow5>("frmYellow5");
+    app.registerForm<frmAfterYellow5>("frmAfterYellow5");
+}
 
 }  // namespace forms

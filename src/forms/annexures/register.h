@@ -6,7 +6,7 @@ class Application;
 
 namespace forms {
 
-// Registers "frmYellow5".
+// Registers the entry and list pages of the three annexures.
 void registerAnnexureForms(ui::Application& app);
 
 }  // namespace forms
