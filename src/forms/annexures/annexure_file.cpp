@@ -5,6 +5,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "forms/common/handover.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/control.h"
@@ -18,6 +19,14 @@ std::string annexureKey(const ui::Form& page) {
          {"lblCertNum", "lblAuditPeriod", "lblEdition", "lblPrintingCentre", "lblFreq", "lblCirculationSel"})
         key += platform::keyPart(page.control<ui::Label>(name).caption());
     return key;
+}
+
+void handOverHeader(const ui::Form& from, ui::Form& to) {
+    for (const char* name :
+         {"lblCertNum", "lblAuditPeriod", "lblEdition", "lblPrintingCentre", "lblFreq", "lblCirculationSel"})
+        common::handOver(to, name, from.control<ui::Label>(name).caption());
+    common::handOver(to, "txtPathToIE", from.control<ui::TextBox>("txtPathToIE").text());
+    common::handOver(to, "lblPubName", from.control<ui::Label>("lblPubName").caption());
 }
 
 std::string annexureFile(const std::string& folder, int annexure, const std::string& key) {

@@ -21,6 +21,10 @@ using Fields = std::vector<std::string>;
 // "N.A."), each through the key-part rule, joined without separators.
 std::string annexureKey(const ui::Form& page);
 
+// Hands the return header of `from` to `to` (captions, browser path), which
+// loads `to` when it is not loaded.
+void handOverHeader(const ui::Form& from, ui::Form& to);
+
 // folder + "/Annexure<n>" + key + ".txt", and the working copy "/NewAnnexure<n>…".
 std::string annexureFile(const std::string& folder, int annexure, const std::string& key);
 std::string workingCopy(const std::string& folder, int annexure, const std::string& key);

@@ -2,7 +2,6 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
-#include "forms/annexures/frmYellow5.h"
 #include "forms/common/documents.h"
 #include "platform/files.h"
 #include "ui/application.h"
@@ -156,7 +155,24 @@ const annexures::ListKind kSchemes = {
     false,
 };
 
+const annexures::ListKind kStatements = {
+    "frmAfterYellow4",
+    4,
+    "frmYellow4",
+    "MSFGAnnexure4",
+    {"Sr. No.", "Cover Price"},
+    21,
+    [](const annexures::Fields& f) { return std::vector<std::string>{f[7], "Rs." + f[8]}; },
+    true,
+    "Double click the record  from the list below",
+    "to modify details.",
+    "Add Details for Another Scheme",
+    false,
+};
+
 }  // namespace
+
+frmAfterYellow4::frmAfterYellow4(ui::Application& app) : annexures::AnnexureList(app, kStatements) {}
 
 frmAfterYellow5::frmAfterYellow5(ui::Application& app) : annexures::AnnexureList(app, kSchemes) {}
 

@@ -76,3 +76,15 @@ protected:
 };
 
 }  // namespace forms
+
+namespace forms {
+
+class frmAfterYellow4 : public annexures::AnnexureList {
+public:
+    explicit frmAfterYellow4(ui::Application& app);
+
+protected:
+    std::string nextPage() const override { return daily() ? "frmYellow6" : "frmYellow2"; }
+};
+
+}  // namespace forms

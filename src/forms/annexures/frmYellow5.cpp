@@ -3,12 +3,10 @@
 // the way on to the responsibility statement page.
 #include "forms/annexures/frmYellow5.h"
 
-#include <cmath>
-
 #include "core/clsCtrlAction.h"
 #include "core/numbers.h"
 #include "core/text.h"
-#include "forms/common/handover.h"
+#include "forms/annexures/annexure_pages.h"
 #include "ui/application.h"
 
 namespace forms {
@@ -18,14 +16,6 @@ namespace annexures {
 std::vector<std::string> columnBoxes(const std::string& base) {
     if (base.rfind("txtValue", 0) == 0) return {base, base + "a", base + "b", base + "c"};
     return {base, base + "1", base + "2", base + "3"};
-}
-
-void handOverHeader(const ui::Form& from, ui::Form& to) {
-    for (const char* name :
-         {"lblCertNum", "lblAuditPeriod", "lblEdition", "lblPrintingCentre", "lblFreq", "lblCirculationSel"})
-        common::handOver(to, name, from.control<ui::Label>(name).caption());
-    common::handOver(to, "txtPathToIE", from.control<ui::TextBox>("txtPathToIE").text());
-    common::handOver(to, "lblPubName", from.control<ui::Label>("lblPubName").caption());
 }
 
 }  // namespace annexures
@@ -150,8 +140,8 @@ void frmYellow5::commissionPercent(int column) {
     const double price = core::valueOf(cover);
     // A cover price that reads as 0 gives no percentage: the box keeps its text.
     if (price == 0) return;
-    const double percent = std::nearbyint(core::valueOf(amount) * 100 / price * 100) / 100;
-    box(annexures::columnBoxes("txtPercent")[column]).setText(core::plainNumber(percent + 0.0));
+    const double percent = annexures::roundCents(core::valueOf(amount) * 100 / price);
+    box(annexures::columnBoxes("txtPercent")[column]).setText(core::plainNumber(percent));
 }
 
 void frmYellow5::cmdProceed_Click() {

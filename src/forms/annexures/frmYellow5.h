@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forms/annexures/annexure_file.h"
+#include "forms/annexures/annexure_pages.h"
 #include "ui/form.h"
 
 namespace forms {
@@ -62,17 +63,13 @@ private:
     // frmYellow5_submit.cpp
     void cmdSubmit_Click();
     void cmdModify_Click();
-    // Writes the scheme page and goes on to the list page; false (reported) when it cannot be written.
-    bool finish(const std::string& folder, const std::string& key);
-    void goToList();
+    annexures::EntryStore store();
 };
 
 namespace annexures {
 // The four boxes of a sheet row in column order (first, second, third
 // publication, Total), from the row's base name.
 std::vector<std::string> columnBoxes(const std::string& base);
-// Hands the return header of `from` to `to` (captions, browser path).
-void handOverHeader(const ui::Form& from, ui::Form& to);
 }  // namespace annexures
 
 }  // namespace forms

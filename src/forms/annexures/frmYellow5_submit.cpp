@@ -5,11 +5,9 @@
 
 #include "core/text.h"
 #include "forms/annexures/annexure_file.h"
+#include "forms/annexures/annexure_pages.h"
 #include "forms/annexures/frmYellow5.h"
-#include "forms/common/browser.h"
 #include "forms/common/documents.h"
-#include "forms/common/logo.h"
-#include "platform/files.h"
 #include "ui/application.h"
 
 namespace forms {
@@ -28,35 +26,8 @@ std::string frmYellow5::SchemePage() const {
     std::string page;
     auto line = [&page](const std::string& s) { page += s + "\r\n"; };
     auto v = [this](const std::string& name) { return html(box(name).text()); };
-    auto cap = [](const ui::Label& l) { return html(l.caption()); };
 
-    line("<html><head><style>body,td{font-family:verdana,arial;font-size:12px;}.fontS{font-family:verdana,arial;"
-         "font-size:11px;}.fontB{font-size=13px;font-weight:bold;}#tdSpacer{height:8;}</style>");
-    line("<title>Velmora - Auditor's certificate</title></head><body bgcolor=white>");
-    line("<br>");
-    line("<!-- header table --->");
-    line("<table cellspacing=1 cellpadding=1 width=625 border=1>");
-    line("<tr><td rowspan=2 align=center><img src=\"" + html(common::logoAddress(app())) + "\"></td>");
-    line("<td align=center><font class=fontB>VELMORA</font></td></tr>");
-    line("<tr><td><table cellpadding=1 cellspacing=1 border=0>");
-    line("<tr><td><font class=fontS><b>Period :</b> " + cap(lblAuditPeriod) + "</font></td>");
-    line("<td><font class=fontB>|</font></td>");
-    line("<td><font class=fontS><b>Cert No. :</b> " + cap(lblCertNum) + "</font></td>");
-    line("<td><font class=fontB>|</font></td><td><font clas=fontS><b>Publication :</b> " + cap(lblPubName) +
-         "</font></td></tr>");
-    line("<tr><td><font class=fontS><b>Edition :</b> " + cap(lblEdition) + "</font></td>");
-    line("<td><font class=fontB>|</font></td><td><font class=fontS><b>Printed at :</b> " + cap(lblPrintingCentre) +
-         "</font></td>");
-    line("<td><font class=fontB>|</font></td><td><font class=fontS><b>Frequency :</b> " + cap(lblFreq) + " - " +
-         cap(lblCirculationSel) + "</font></td></tr>");
-    line("</table>");
-    line("</td></tr></table>");
-    line("<!-- header table ends --->");
-    line("<br>");
-    line("<table width=625 border=0>");
-    line("<tr><td align=right colspan=2><font class=fontB>Annexure&nbsp;</font></td></tr>");
-    line("<tr><td height=5></td></tr>");
-    line("</table>");
+    page = annexures::pageHead(*this, true);
     line("<!--- main table starts --->");
     line("<table width=625 border=0>");
     line("<tr><td colspan=7><font class=fontB>Details of subscription schemes to be furnished as per the under "
@@ -194,75 +165,15 @@ std::string frmYellow5::SchemePage() const {
     return page;
 }
 
-void frmYellow5::cmdSubmit_Click() {
-    if (app().msgBox("Do you want to submit the form?\r\nPlease check all the enteries before submitting the form",
-                     ui::Buttons::YesNo, ui::Icon::None, "Confirm Submit") != ui::Answer::Yes)
-        return;
-    std::string folder;
-    try {
-        folder = common::outputFolder(app());
-    } catch (const common::Reported&) {
-        return;
-    }
-    const std::string key = annexures::annexureKey(*this);
-    const std::string file = annexures::annexureFile(folder, 2, key);
-    try {
-        txtSrNo.setText(std::to_string(annexures::lineCount(file) + 1));
-        annexures::appendRecords(file, {SchemeRecord()});
-    } catch (const platform::FileError& e) {
-        app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, "Error");
-        return;
-    }
-    annexures::keepFolder(app(), 2, folder);
-    const std::string page = folder + "/sc" + txtSrNo.text() + "-" + key + ".htm";
-    if (!finish(folder, key)) return;
-    if (txtPathToIE.text().empty())
-        app().msgBox("Application could not find path to Internet Explorer. Please view the report named " + page,
-                     ui::Buttons::OK, ui::Icon::Information, "Internet Explorer path missing");
-    else
-        common::openInBrowser(app(), txtPathToIE.text(), page);
-    goToList();
+annexures::EntryStore frmYellow5::store() {
+    return {*this, 2, "sc", "frmAfterYellow5", [this] { return SchemeRecord(); }, [this] { return SchemePage(); }};
 }
+
+void frmYellow5::cmdSubmit_Click() { annexures::submitEntry(store()); }
 
 // Save Data of a scheme opened from the list: its line replaced in the file
-// of the folder that the latest Submit wrote into, its page written again.
-void frmYellow5::cmdModify_Click() {
-    std::string folder = annexures::keptFolder(app(), 2);
-    if (folder.empty()) {
-        try {
-            folder = common::outputFolder(app());
-        } catch (const common::Reported&) {
-            return;
-        }
-    }
-    const std::string key = annexures::annexureKey(*this);
-    const auto record = SchemeRecord();
-    try {
-        annexures::rewriteBySerial(annexures::annexureFile(folder, 2, key), annexures::workingCopy(folder, 2, key),
-                                   txtSrNo.text(), &record);
-    } catch (const platform::FileError& e) {
-        app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, "Error");
-        return;
-    }
-    if (finish(folder, key)) goToList();
-}
-
-bool frmYellow5::finish(const std::string& folder, const std::string& key) {
-    try {
-        common::writeDocument(app(), folder + "/sc" + txtSrNo.text() + "-" + key + ".htm", SchemePage());
-    } catch (const common::Reported&) {
-        return false;
-    }
-    annexures::setPassFolder(app(), folder);
-    return true;
-}
-
-void frmYellow5::goToList() {
-    if (ui::Form* list = app().formByName("frmAfterYellow5")) {
-        annexures::handOverHeader(*this, *list);
-        list->show();
-    }
-    unload();
-}
+// of the folder that the latest Submit wrote into, its page written again;
+// the browser is not started.
+void frmYellow5::cmdModify_Click() { annexures::saveEntry(store(), false); }
 
 }  // namespace forms
