@@ -4,7 +4,9 @@
 #include "core/text.h"
 #include "forms/common/documents.h"
 #include "platform/files.h"
+#include "forms/annexures/frmYellow6.h"
 #include "ui/application.h"
+#include "ui/error.h"
 
 namespace forms::annexures {
 
@@ -14,10 +16,9 @@ using K = ui::Kind;
 const std::string Y = "back=#FFFFC0";
 const std::string Msg = "back=#FFFFC0;bold=1;font=MS Sans Serif;size=9.75";
 
-// The serial number of a row: the leading number of its first cell.
-int serialOf(const std::string& cell) { return static_cast<int>(static_cast<short>(core::valueOf(cell))); }
-
 }  // namespace
+
+int serialOf(const std::string& cell) { return static_cast<int>(static_cast<short>(core::valueOf(cell))); }
 
 bool AnnexureList::buildPlan(const ListKind& kind) {
     const double width = 9000;
@@ -170,7 +171,61 @@ const annexures::ListKind kStatements = {
     false,
 };
 
+const annexures::ListKind kCentres = {
+    "frmAfterYellow6",
+    3,
+    "frmYellow6",
+    "MSFGAnnexure3",
+    {"Sr. No.", "Name", "No. of Copies"},
+    11,
+    [](const annexures::Fields& f) { return std::vector<std::string>{f[7], f[8], f[10]}; },
+    false,
+    "Select the record from the list and click on \"Delete\"",
+    "to delete a record.",
+    "Add more center details",
+    true,
+};
+
 }  // namespace
+
+frmAfterYellow6::frmAfterYellow6(ui::Application& app)
+    : annexures::AnnexureList(app, kCentres), cmdDelete(control<ui::CommandButton>("cmdDelete")) {
+    setWindowState(ui::WindowState::Maximized);
+    grid.Click = [this] { grid_Click(); };
+    cmdDelete.Click = [this] { cmdDelete_Click(); };
+}
+
+void frmAfterYellow6::grid_Click() {
+    chosen_ = grid.row() == 0 ? 0 : annexures::serialOf(grid.textMatrix(grid.row(), 0));
+    hasChosen_ = true;
+}
+
+// Drops the chosen centre from the file (by its number), removes its row and
+// writes the distribution-centre page again; the list stays open.
+void frmAfterYellow6::cmdDelete_Click() {
+    if (!hasChosen_) return;
+    std::string folder;
+    try {
+        folder = common::outputFolder(app());
+    } catch (const common::Reported&) {
+        return;
+    }
+    const std::string key = annexures::annexureKey(*this);
+    const std::string serial = std::to_string(chosen_);
+    int dropped = 0;
+    try {
+        if (chosen_ != 0)
+            dropped = annexures::rewriteBySerial(annexures::annexureFile(folder, 3, key),
+                                                 annexures::workingCopy(folder, 3, key), serial, nullptr, true);
+        for (int i = 0; i < dropped; ++i) grid.removeItem(grid.row());
+        annexures::writeDistributionCentrePage(*this, folder);
+    } catch (const platform::FileError& e) {
+        app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, "Error");
+    } catch (const ui::ControlError& e) {
+        common::reportDeleteRefusal(app(), e);
+    } catch (const common::Reported&) {
+    }
+}
 
 frmAfterYellow4::frmAfterYellow4(ui::Application& app) : annexures::AnnexureList(app, kStatements) {}
 

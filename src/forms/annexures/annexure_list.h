@@ -27,6 +27,10 @@ struct ListKind {
     bool deletes;  // distribution centres: click and Delete instead of a double-click
 };
 
+// The serial number of a row: the leading number of its first cell, as a
+// 16-bit whole number (0 when the cell does not begin with a number).
+int serialOf(const std::string& cell);
+
 class AnnexureList : public ui::Form {
     const ListKind& kind_;
     bool planBuilt_;
@@ -85,6 +89,26 @@ public:
 
 protected:
     std::string nextPage() const override { return daily() ? "frmYellow6" : "frmYellow2"; }
+};
+
+}  // namespace forms
+
+namespace forms {
+
+class frmAfterYellow6 : public annexures::AnnexureList {
+public:
+    explicit frmAfterYellow6(ui::Application& app);
+
+    ui::CommandButton& cmdDelete;
+
+protected:
+    std::string nextPage() const override { return "frmYellow2"; }
+
+private:
+    void grid_Click();
+    void cmdDelete_Click();
+    int chosen_ = 0;
+    bool hasChosen_ = false;
 };
 
 }  // namespace forms

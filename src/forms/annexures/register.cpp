@@ -3,6 +3,7 @@
 #include "forms/annexures/annexure_list.h"
 #include "forms/annexures/frmYellow4.h"
 #include "forms/annexures/frmYellow5.h"
+#include "forms/annexures/frmYellow6.h"
 #include "ui/application.h"
 
 namespace forms {
@@ -13,6 +14,8 @@ void registerAnnexureForms(ui::Application& app) {
     app.registerForm<frmAfterYellow5>("frmAfterYellow5");
     app.registerForm<frmYellow4>("frmYellow4");
     app.registerForm<frmAfterYellow4>("frmAfterYellow4");
+    app.registerForm<frmYellow6>("frmYellow6");
+    app.registerForm<frmAfterYellow6>("frmAfterYellow6");
 }
 
 }  // namespace forms

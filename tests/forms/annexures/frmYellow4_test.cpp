@@ -110,7 +110,7 @@ TEST_F(Statement, SubmitSaveDataAndTheList) {
 
 TEST_F(Statement, ProceedGoesToTheCentresOnlyForDaily) {
     const std::pair<std::string, std::string> cases[] = {
-        {"daily", "frmYellow2"}, {"Daily ", "frmYellow2"}, {"Weekly", "frmYellow2"}};
+        {"Daily", "frmYellow6"}, {"daily", "frmYellow2"}, {"Daily ", "frmYellow2"}, {"Weekly", "frmYellow2"}};
     for (const auto& [freq, next] : cases) {
         SCOPED_TRACE(freq);
         auto& f = reached(freq);
