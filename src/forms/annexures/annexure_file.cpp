@@ -47,9 +47,14 @@ std::string recordLine(const Fields& fields) {
 }
 
 Fields recordFields(const std::string& line, size_t count) {
-    auto parts = core::split(line, "$");
     Fields fields(count);
-    for (size_t i = 0; i < count && i < parts.size(); ++i) fields[i] = core::decodeField(parts[i]);
+    size_t start = 0;
+    for (size_t i = 0; i < count && start <= line.size(); ++i) {
+        size_t end = line.find('$', start);
+        if (end == std::string::npos) end = line.size();
+        fields[i] = core::decodeField(std::string_view(line).substr(start, end - start));
+        start = end + 1;
+    }
     return fields;
 }
 
@@ -78,9 +83,16 @@ int rewriteBySerial(const std::string& path, const std::string& working, const s
     std::string text;
     int matched = 0;
     for (const auto& line : platform::readLines(path)) {
-        const auto parts = core::split(line, "$");
-        const std::string field7 = parts.size() > 7 ? core::decodeField(parts[7]) : std::string();
-        const bool match = parts.size() > 7 &&
+        // A line with no field 7 (fewer than eight "$") matches nothing.
+        size_t start = 0;
+        for (int i = 0; i < 7 && start != std::string::npos; ++i) {
+            start = line.find('$', start);
+            if (start != std::string::npos) ++start;
+        }
+        const size_t end = start == std::string::npos ? start : line.find('$', start);
+        const std::string field7 =
+            end == std::string::npos ? std::string() : core::decodeField(std::string_view(line).substr(start, end - start));
+        const bool match = end != std::string::npos &&
                            (numeric ? core::valueOf(field7) == core::valueOf(serial) : field7 == serial);
         if (!match) {
             text += line + "\r\n";

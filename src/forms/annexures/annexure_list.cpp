@@ -74,7 +74,7 @@ void AnnexureList::Form_Load() {
     std::vector<Fields> records;
     if (!folder_.empty())
         records = readRecords(annexureFile(folder_, kind_.annexure, annexureKey(from ? *from : *this)),
-                              kind_.fields);
+                              kind_.listFields);
     const int cols = grid.cols();
     std::vector<std::string> cells(kind_.headings);
     for (const auto& r : records) {
@@ -148,6 +148,7 @@ const annexures::ListKind kSchemes = {
     "MSFGAnnexure2",
     {"Sr. No.", "Start Date", "End Date", "Cover Price"},
     96,
+    15,
     [](const annexures::Fields& f) { return std::vector<std::string>{f[7], f[8], f[9], "Rs. " + f[14]}; },
     false,
     "Double click the record  from the list below",
@@ -163,6 +164,7 @@ const annexures::ListKind kStatements = {
     "MSFGAnnexure4",
     {"Sr. No.", "Cover Price"},
     21,
+    9,
     [](const annexures::Fields& f) { return std::vector<std::string>{f[7], "Rs." + f[8]}; },
     true,
     "Double click the record  from the list below",
@@ -177,6 +179,7 @@ const annexures::ListKind kCentres = {
     "frmYellow6",
     "MSFGAnnexure3",
     {"Sr. No.", "Name", "No. of Copies"},
+    11,
     11,
     [](const annexures::Fields& f) { return std::vector<std::string>{f[7], f[8], f[10]}; },
     false,

@@ -17,7 +17,8 @@ struct ListKind {
     const char* entry;  // its entry page
     const char* grid;
     std::vector<std::string> headings;
-    size_t fields;  // fields of a record
+    size_t fields;      // fields of a record
+    size_t listFields;  // the fields that the rows show lie before this one
     // The cells of an entry's row from its record.
     std::function<std::vector<std::string>(const Fields&)> cells;
     bool skipLineStartingWithCR;
