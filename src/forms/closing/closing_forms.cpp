@@ -1,6 +1,7 @@
 #include "forms/closing/closing_forms.h"
 
 #include "core/clsFileTransaction.h"
+#include "forms/common/closing_save.h"
 #include "forms/common/file_keys.h"
 #include "forms/common/handover.h"
 #include "ui/application.h"
@@ -50,14 +51,7 @@ void SavedWork::watch(ui::TextBox& box) {
     };
 }
 
-bool SavedWork::save() {
-    try {
-        core::clsFileTransaction(form_.app()).DoPartialSave(form_, base_());
-    } catch (const core::SaveFailed&) {
-        return false;  // reported; the previous set is whole
-    }
-    return true;
-}
+bool SavedWork::save() { return common::savePartialSet(form_, base_()); }
 
 bool SavedWork::saveAndReport() {
     if (!save()) return false;
@@ -68,10 +62,11 @@ bool SavedWork::saveAndReport() {
 
 void SavedWork::askOnClose(bool& cancel) {
     if (!changed_) return;
-    if (form_.app().msgBox("Do you want to save the form", ui::Buttons::YesNo, ui::Icon::None, std::string("Save")) !=
-        ui::Answer::Yes)
-        return;
-    if (!saveAndReport()) cancel = true;
+    switch (common::offerSaveOnClosing(form_, base_(), "Partial Save completed", "Partial save")) {
+        case common::ClosingSave::Failed: cancel = true; break;
+        case common::ClosingSave::Saved: changed_ = false; break;
+        case common::ClosingSave::Declined: break;
+    }
 }
 
 }  // namespace forms::closing

@@ -9,6 +9,7 @@
 #include "core/clsFileTransaction.h"
 #include "core/lookup.h"
 #include "core/text.h"
+#include "forms/common/closing_save.h"
 #include "platform/paths.h"
 #include "ui/application.h"
 #include "ui/error.h"
@@ -197,28 +198,18 @@ void frmMultiple::opening() {
 }
 
 bool frmMultiple::saveSet() {
-    core::clsFileTransaction ft(app());
-    try {
-        ft.DoPartialSave(*this, partialSaveBase());
-    } catch (const core::SaveFailed&) {
-        return false;  // reported by the save; the previous set is whole
-    }
-    return true;
+    return common::savePartialSet(*this, partialSaveBase());
 }
 
 // The form is unloaded: the close box, the main window's closing, Clear All,
 // the final submission.
 void frmMultiple::closing(bool& cancel) {
     if (intUnsavedChanges != 1) return;
-    if (app().msgBox("Do you want to save the form", ui::Buttons::YesNo, ui::Icon::None, std::string("Save")) !=
-        ui::Answer::Yes)
-        return;
-    if (!saveSet()) {
-        cancel = true;  // a failed save keeps the form and its entries open
-        return;
+    switch (common::offerSaveOnClosing(*this, partialSaveBase(), "Partial Save Completed", "Partial Save")) {
+        case common::ClosingSave::Failed: cancel = true; break;
+        case common::ClosingSave::Saved: intUnsavedChanges = 0; break;
+        case common::ClosingSave::Declined: break;
     }
-    app().msgBox("Partial Save Completed", ui::Buttons::OK, ui::Icon::Information, std::string("Partial Save"));
-    intUnsavedChanges = 0;
 }
 
 void frmMultiple::partialSave() {

@@ -10,6 +10,7 @@
 #include "core/lookup.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "forms/common/closing_save.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/application.h"
@@ -214,18 +215,11 @@ void frmavg::closeRestoredEdits() {
 
 void frmavg::Form_Unload(bool& cancel) {
     if (intUnsavedChanges_ != 1) return;
-    if (app().msgBox("Do you want to save the form", ui::Buttons::YesNo, ui::Icon::None, std::string("Save")) !=
-        ui::Answer::Yes)
-        return;
-    try {
-        core::clsFileTransaction(app()).DoPartialSave(*this, PartialSaveBase());
-    } catch (const core::SaveFailed&) {
-        // The box has been shown; the work stays on the screen rather than being lost.
-        cancel = true;
-        return;
+    switch (common::offerSaveOnClosing(*this, PartialSaveBase(), "Partial Save Completed", "Partial Save")) {
+        case common::ClosingSave::Failed: cancel = true; break;
+        case common::ClosingSave::Saved: intUnsavedChanges_ = 0; break;
+        case common::ClosingSave::Declined: break;
     }
-    app().msgBox("Partial Save Completed", ui::Buttons::OK, ui::Icon::Information, std::string("Partial Save"));
-    intUnsavedChanges_ = 0;
 }
 
 void frmavg::Form_KeyDown(int& keyCode, int shift) {

@@ -11,6 +11,7 @@
 #include "core/lookup.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "forms/common/closing_save.h"
 #include "forms/common/file_keys.h"
 #include "forms/common/handover.h"
 #include "platform/paths.h"
@@ -429,18 +430,11 @@ void frmYellow::setMagazineCaptions() {
 
 void frmYellow::Form_Unload(bool& cancel) {
     if (intFormChanged_ != 1) return;
-    if (app().msgBox("Do you want to save the form", ui::Buttons::YesNo, ui::Icon::None, std::string("Save")) !=
-        ui::Answer::Yes)
-        return;
-    try {
-        core::clsFileTransaction(app()).DoPartialSave(*this, PartialSaveBase());
-    } catch (const core::SaveFailed&) {
-        // The box has been shown; the work stays on the screen rather than being lost.
-        cancel = true;
-        return;
+    switch (common::offerSaveOnClosing(*this, PartialSaveBase(), "Partial Save completed", "Partial save")) {
+        case common::ClosingSave::Failed: cancel = true; break;
+        case common::ClosingSave::Saved: intFormChanged_ = 0; break;
+        case common::ClosingSave::Declined: break;
     }
-    app().msgBox("Partial Save completed", ui::Buttons::OK, ui::Icon::Information, std::string("Partial save"));
-    intFormChanged_ = 0;
 }
 
 void frmYellow::Form_KeyDown(int& keyCode, int shift) {

@@ -1,0 +1,29 @@
+#include "forms/common/closing_save.h"
+
+#include "core/clsFileTransaction.h"
+#include "ui/application.h"
+#include "ui/form.h"
+
+namespace forms::common {
+
+bool savePartialSet(ui::Form& form, const std::string& base) {
+    try {
+        core::clsFileTransaction(form.app()).DoPartialSave(form, base);
+    } catch (const core::SaveFailed&) {
+        return false;
+    }
+    return true;
+}
+
+ClosingSave offerSaveOnClosing(ui::Form& form, const std::string& base, const std::string& doneText,
+                               const std::string& doneTitle) {
+    if (form.app().msgBox("Do you want to save the form", ui::Buttons::YesNo, ui::Icon::None, std::string("Save")) !=
+        ui::Answer::Yes)
+        return ClosingSave::Declined;
+    // A failed save keeps the form and its entries open rather than losing them.
+    if (!savePartialSet(form, base)) return ClosingSave::Failed;
+    form.app().msgBox(doneText, ui::Buttons::OK, ui::Icon::Information, doneTitle);
+    return ClosingSave::Saved;
+}
+
+}  // namespace forms::common

@@ -1,0 +1,25 @@
+#pragma once
+// What every form with a partial-save set does when it is closed with unsaved
+// changes: it asks whether to save, saves the set on Yes and says so, and stays
+// open when the set could not be written.
+#include <string>
+
+namespace ui {
+class Form;
+}
+
+namespace forms::common {
+
+// Writes the form's partial-save set under `base`; false when it could not be
+// written (the save has shown its box and the previous set is whole).
+bool savePartialSet(ui::Form& form, const std::string& base);
+
+enum class ClosingSave { Declined, Saved, Failed };
+
+// Asks "Do you want to save the form" (Yes, No; "Save"). On Yes the set is
+// written under `base` and `doneText` is shown under `doneTitle`. Failed means
+// the form must stay open.
+ClosingSave offerSaveOnClosing(ui::Form& form, const std::string& base, const std::string& doneText,
+                               const std::string& doneTitle);
+
+}  // namespace forms::common
