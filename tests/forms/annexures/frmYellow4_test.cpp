@@ -1,6 +1,6 @@
-// The responsibility statement page and its list: the net realisation, Submit
-// with its record and page, Save Data in the folder of the latest Submit, and
-// the way on by the frequency.
+// The responsibility statement page and its list: Submit with its record and
+// page, Save Data in the folder of the latest Submit, and the way on by the
+// frequency. The net realisation is in the table of annexure_figures_test.
 #include "annexure_test_util.h"
 #include "forms/annexures/annexure_list.h"
 #include "forms/annexures/frmYellow4.h"
@@ -37,31 +37,6 @@ protected:
         t::leave(f.box("txtAtAvgPagination"));
     }
 };
-
-TEST_F(Statement, NetRealisationFromCoverPriceAndDiscount) {
-    auto& f = reached();
-    struct Case {
-        const char* cover;
-        const char* discount;
-        const char* net;
-        const char* refused;  // the message of a refused entry, nullptr when it passes
-    } cases[] = {
-        {"10", "25", "7.5", nullptr},   {"1.25", "10", "1.12", nullptr}, {"100", "", "100", nullptr},
-        {"10", "150", "-5", nullptr},   {"NIL", "10", "0", nullptr},     {"ten", "10", "0", "Please enter numerical values"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.cover) + " " + c.discount);
-        t::type(f.txtMaxTradeDis, c.discount);
-        if (c.refused) p.dialogs.expect(c.refused, "Numerical Values", Icon::Exclamation);
-        t::type(f.txtPubCoverPrice, c.cover);
-        t::leave(f.txtPubCoverPrice);
-        EXPECT_EQ(f.txtNetRealisation.caption(), c.net);
-    }
-    p.dialogs.expect("Please enter positive values greater than 0", "Values", Icon::Information);
-    t::type(f.box("txtGSM"), "-1");
-    t::leave(f.box("txtGSM"));
-    EXPECT_EQ(f.box("txtGSM").text(), "");
-}
 
 TEST_F(Statement, SubmitSaveDataAndTheList) {
     auto& f = reached();

@@ -1,6 +1,6 @@
-// The subscription scheme entry page: the checks of the boxes as they are
-// left, the commission percentage, Submit with its record and page, and the
-// way on without saving.
+// The subscription scheme entry page: the commission percentage of every
+// column, Submit with its record and page, and the way on without saving.
+// The refusals of the boxes are in the table of annexure_figures_test.
 #include "annexure_test_util.h"
 #include "forms/annexures/annexure_file.h"
 #include "forms/annexures/frmYellow5.h"
@@ -88,51 +88,6 @@ TEST_F(SchemePage, CommissionPercentageOfEachColumn) {
     t::type(f.box("txtCoverPrice3"), "60");
     t::leave(f.box("txtCoverPrice3"));
     EXPECT_EQ(f.box("txtPercent3").text(), "75");
-}
-
-TEST_F(SchemePage, BoxesRefuseWhatTheirRowDoesNotTake) {
-    auto& f = reached();
-    struct Case {
-        const char* box;
-        const char* text;
-        const char* message;  // nullptr: passes
-        const char* title;
-        Icon icon;
-    } cases[] = {
-        {"txtCoverPrice", "12x", "Please enter numerical values", "Numerical Values", Icon::Exclamation},
-        {"txtValue5c", "1,000", "Please do not enter ,", "No Comma", Icon::Exclamation},
-        {"txtExpense3Amount2", "-5", "Please enter positive values greater than 0", "Values", Icon::Information},
-        {"txtAvgSubscCopiesNotInNetPaidSales3", "12x", "Please enter numerical values", "Numerical Values",
-         Icon::Exclamation},
-        {"txtSubscRate2", "NIL", nullptr, "", Icon::None},
-        {"txtDiscount1", "0", nullptr, "", Icon::None},
-        {"txtBalanceAmount", "-5", nullptr, "", Icon::None},
-        {"txtBalanceAmount1", "", "You cannot enter blank values", "Blank Values", Icon::Information},
-        {"txtBalanceAmount2", "NIL", "Please enter numerical values only", "Numerical Values", Icon::Information},
-        {"txtBalanceAmount3", "1,000", "Please do not enter comma(,)", "Comma", Icon::Information},
-        {"txtStartDate", "any $ text", nullptr, "", Icon::None},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.box) + " " + c.text);
-        if (c.message) p.dialogs.expect(c.message, c.title, c.icon);
-        t::type(f.box(c.box), c.text);
-        t::leave(f.box(c.box));
-        EXPECT_FALSE(p.dialogs.pending());
-        if (c.message) {
-            EXPECT_EQ(f.box(c.box).text(), "");
-            EXPECT_EQ(p.app.focused(), &f.box(c.box));
-            // A balance box cannot be left blank: each attempt asks again.
-            if (std::string(c.box).rfind("txtBalance", 0) == 0) {
-                p.dialogs.expect("You cannot enter blank values", "Blank Values", Icon::Information);
-                t::leave(f.box(c.box));
-                EXPECT_EQ(p.app.focused(), &f.box(c.box));
-            }
-            t::type(f.box(c.box), "1");
-            t::leave(f.box(c.box));
-        } else {
-            EXPECT_EQ(f.box(c.box).text(), c.text);
-        }
-    }
 }
 
 TEST_F(SchemePage, SubmitAppendsTheRecordWritesThePageAndOpensIt) {
@@ -223,6 +178,19 @@ TEST_F(SchemePage, SubmitThatCannotWriteStaysOnThePage) {
     EXPECT_TRUE(p.shown("frmYellow5"));
     EXPECT_EQ(f.box("txtCoverPrice").text(), "12");
     EXPECT_FALSE(fs::exists(p.output(scheme(1))));
+}
+
+TEST_F(SchemePage, ProceedLeavesForTheStatementWithoutSaving) {
+    auto& f = reached();
+    t::type(f.box("txtCoverPrice"), "12");
+    t::click(f.cmdProceed);
+    EXPECT_FALSE(p.loaded("frmYellow5"));
+    ASSERT_TRUE(p.shown("frmYellow4"));
+    ui::Form& next = *p.app.loadedForm("frmYellow4");
+    EXPECT_EQ(next.control<ui::Label>("lblPubName").caption(), "Green Acre Monthly");
+    EXPECT_EQ(next.control<ui::TextBox>("txtPathToIE").text(), "/usr/bin/xdg-open");
+    EXPECT_EQ(p.outputs(), Strings{});
+    EXPECT_EQ(p.form<frmYellow5>("frmYellow5").box("txtCoverPrice").text(), "");
 }
 
 TEST_F(SchemePage, KeyEndsWithTheCirculationAlsoWhenItIsNotApplicable) {
