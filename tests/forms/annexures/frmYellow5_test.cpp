@@ -3,6 +3,7 @@
 // The refusals of the boxes are in the table of annexure_figures_test.
 #include "annexure_test_util.h"
 #include "forms/annexures/annexure_file.h"
+#include "forms/annexures/annexure_list.h"
 #include "forms/annexures/frmYellow5.h"
 #include "platform/files.h"
 
@@ -165,6 +166,16 @@ TEST_F(SchemePage, OddValuesKeepTheRecordWholeAndAreEscapedOnThePage) {
     EXPECT_NE(p.page(scheme(1)).find("<td valign=top>&nbsp;&nbsp; Rs.5$ &quot;best&quot; &lt;offer&gt;\r\n100% off"
                                      "</font></td>\r\n"),
               std::string::npos);
+
+    // Loaded from the list and saved unchanged: the same value in the box, the record and the page.
+    auto& list = dynamic_cast<forms::frmAfterYellow5&>(*p.app.loadedForm("frmAfterYellow5"));
+    t::dblClickCell(list.grid, 1, 0);
+    auto& change = p.form<frmYellow5>("frmYellow5");
+    EXPECT_EQ(change.box("txtGift2").text(), odd);
+    t::click(change.cmdModify);
+    EXPECT_EQ(readBytes(annexure2()), bytes);
+    EXPECT_EQ(forms::annexures::readRecords(annexure2(), 96)[0][31], odd);
+    EXPECT_NE(p.page(scheme(1)).find("Rs.5$ &quot;best&quot; &lt;offer&gt;\r\n100% off"), std::string::npos);
 }
 
 TEST_F(SchemePage, SubmitThatCannotWriteStaysOnThePage) {
