@@ -2,9 +2,6 @@
 // subscription categories, the checks of Next and the page record.
 #include "forms/newspaper/FRMNP3.h"
 
-#include <cmath>
-#include <limits>
-
 #include "core/numbers.h"
 #include "forms/newspaper/FRMNP1.h"
 #include "ui/application.h"
@@ -14,13 +11,6 @@ namespace forms {
 namespace {
 
 const NewspaperPage::Setup kSetup = {"FRMNP3", "Form3", "3", "FRMNP2", "FRMNP4", "Data Saved !", 1920};
-
-// The nearest whole number, a half going to the even one; held within 64 bits.
-double roundEven(double v) {
-    const double r = std::nearbyint(v);
-    constexpr double top = 9.2e18;
-    return r > top ? top : r < -top ? -top : r;
-}
 
 }  // namespace
 
@@ -107,9 +97,7 @@ void FRMNP3::bindSection(ui::TextBox& direct, ui::TextBox& agents, ui::TextBox& 
 }
 
 std::int64_t FRMNP3::offerTotal(const ui::TextBox& direct, const ui::ListView& list) {
-    double total = roundEven(number(direct));
-    for (int i = 0; i < list.count(); ++i) total = roundEven(core::valueOf(list.subItem(i, 1)) + total);
-    return static_cast<std::int64_t>(total);
+    return roundedTotal(list, 1, number(direct));
 }
 
 void FRMNP3::CalcSingleOfferTotal() {

@@ -1,6 +1,9 @@
 // The page pattern of the newspaper certificate's pages 2 to 7-1.
 #include "forms/newspaper/NewspaperPage.h"
 
+#include <cmath>
+#include <filesystem>
+
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
 #include "core/mod_proc.h"
@@ -9,6 +12,7 @@
 #include "forms/common/documents.h"
 #include "forms/newspaper/FRMNP1.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "ui/application.h"
 
 namespace forms {
@@ -55,6 +59,17 @@ double NewspaperPage::columnSum(const ui::ListView& list, int k) {
     double sum = 0;
     for (int i = 0; i < list.count(); ++i) sum += core::valueOf(list.subItem(i, k));
     return sum;
+}
+
+std::int64_t NewspaperPage::roundedTotal(const ui::ListView& list, int k, double start) {
+    constexpr double top = 9.2e18;
+    auto round = [](double v) {
+        const double r = std::nearbyint(v);
+        return r > top ? top : r < -top ? -top : r;
+    };
+    double total = round(start);
+    for (int i = 0; i < list.count(); ++i) total = round(core::valueOf(list.subItem(i, k)) + total);
+    return static_cast<std::int64_t>(total);
 }
 
 // ---- record fields --------------------------------------------------------------
@@ -158,6 +173,27 @@ void NewspaperPage::pb_partial_save_Click() {
 
 // ---- the save ---------------------------------------------------------------------
 
+std::string NewspaperPage::RowsPath(const std::string& suffix) const {
+    return app().inputFolder() + page1().FileKey() + "NP" + suffix + ".txt";
+}
+
+void NewspaperPage::keepBesideTheRecord(const std::string& suffix) const {
+    // The row writer names its file with every header part, a circulation of
+    // "N.A." included, where the file key leaves that circulation out: the
+    // rows are moved under the page's own key, where the restore reads them.
+    const FRMNP1& p1 = page1();
+    std::string key;
+    for (const ui::Label* l : {&p1.lblCertNum, &p1.lblAuditPeriod, &p1.lblEdition, &p1.lblPrintingCentre, &p1.lblFreq,
+                               &p1.lblCirculationSel})
+        key += platform::keyPart(l->caption());
+    const std::string written = app().inputFolder() + key + "NP" + suffix + ".txt";
+    const std::string wanted = RowsPath(suffix);
+    if (written == wanted) return;
+    std::error_code error;
+    std::filesystem::rename(written, wanted, error);  // replaces the earlier file whole
+    if (error) throw platform::FileError(platform::fileerr::PathFileAccess, wanted);
+}
+
 std::string NewspaperPage::recordLine(const std::string& volume) const {
     const FRMNP1& p1 = page1();
     std::vector<std::string> values = {volume, p1.lblCertNum.caption(), p1.lblEdition.caption(),
@@ -185,7 +221,10 @@ bool NewspaperPage::SavePage() {
     try {
         common::writeDocument(app(), RecordPath(), recordLine(volume));
         for (const Field& f : fields_)
-            if (f.list) core::SaveListViewRows(*f.list, f.suffix);
+            if (f.list) {
+                core::SaveListViewRows(*f.list, f.suffix);
+                keepBesideTheRecord(f.suffix);
+            }
         return true;
     } catch (const common::Reported&) {
         return false;  // shown; the previous record is whole
@@ -215,6 +254,7 @@ void NewspaperPage::partialLoad() {
     } catch (const platform::FileError&) {
         // an unreadable file ends the restore quietly
     }
+    RestoreDone();
     FRMNP1& p1 = page1();
     p1.show();
     hide();
@@ -233,12 +273,14 @@ bool NewspaperPage::restoreLine(const std::string& line, const std::string& volu
         const size_t at = 4 + i;
         if (at >= fields.size()) return false;  // a short record: what was put back stays
         std::string value = fields[at];
-        if (i + 1 == fields_.size()) value = withoutQuotes(value);  // the record's closing quote
+        // The line's closing quote, also on a short line (values hold no quote: they are encoded).
+        if (i + 1 == fields_.size() || at + 1 == fields.size()) value = withoutQuotes(value);
         value = core::decodeField(value);
         if (f.list) {
             if (value == f.marker && !restoreRows(*f.list, f.suffix, volume)) return false;
             continue;
         }
+        if (f.restored == Restored::Skipped) continue;
         if (f.restored == Restored::NumberText) value = core::plainNumber(core::valueOf(value));
         common::handOver(*this, f.control->name(), value, f.control->index());
     }
@@ -246,7 +288,7 @@ bool NewspaperPage::restoreLine(const std::string& line, const std::string& volu
 }
 
 bool NewspaperPage::restoreRows(ui::ListView& list, const std::string& suffix, const std::string& volume) {
-    const std::string path = app().inputFolder() + page1().FileKey() + "NP" + suffix + ".txt";
+    const std::string path = RowsPath(suffix);
     if (!platform::fileExists(path)) return false;
     const FRMNP1& p1 = page1();
     const size_t columns = list.columns().size();

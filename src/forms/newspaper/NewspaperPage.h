@@ -5,6 +5,7 @@
 // page record with its list-row files, written by the page's save and read back
 // by its restore. A page states its controls, its record fields in order, its
 // checks and its totals; everything else lives here once.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ public:
 
     // The page record: input folder, file key, "NP", "temp", suffix, ".txt".
     std::string RecordPath() const;
+    // A list-row file: input folder, file key, "NP", list suffix, ".txt".
+    std::string RowsPath(const std::string& suffix) const;
     FRMNP1& page1() const;
 
     // The leading number of a box's text or a label's caption (0 without one).
@@ -51,7 +54,7 @@ public:
 protected:
     // How a record field is written and put back.
     enum class Written { Unchanged, NumberText };
-    enum class Restored { AsStored, NumberText };
+    enum class Restored { AsStored, NumberText, Skipped };
     // The page's own fields, from field 4 on, in record order.
     void recordField(ui::Control& c, Written w, Restored r);
     // A list section: its marker ("flex1" …), read back before the fields that
@@ -64,6 +67,11 @@ protected:
     virtual bool NextChecks() { return true; }
     // The page's own save, which Next and Partial Save call.
     virtual bool PageSave() { return SavePage(); }
+    // Run when the restore has read what it could, before page 1 is shown:
+    // the totals that the page recomputes instead of reading them back.
+    virtual void RestoreDone() {}
+    // Shows the named page and hides this one (this one stays when that page is missing).
+    void showPage(const char* name);
 
     // Navigation and scrolling wired to the page's buttons and scroll bar.
     void bindFrame(ui::Frame& frame, ui::ScrollBar& bar);
@@ -89,13 +97,17 @@ protected:
     static void copiesColumns(ui::ListView& list, double srno, double copies, double rate);
     // The sum of the leading numbers of column k over the rows.
     static double columnSum(const ui::ListView& list, int k);
+    // A whole-number list total: from `start`, each row's leading number of
+    // column k added and every running sum rounded (halves to the even
+    // neighbour), held within 64 bits.
+    static std::int64_t roundedTotal(const ui::ListView& list, int k, double start = 0);
 
 private:
     void pb_next_Click();
     void pb_back_Click();
     void pb_partial_save_Click();
-    void showPage(const char* name);
     std::string recordLine(const std::string& volume) const;
+    void keepBesideTheRecord(const std::string& suffix) const;
     // Puts one record line back; false when the restore is to end.
     bool restoreLine(const std::string& line, const std::string& volume);
     bool restoreRows(ui::ListView& list, const std::string& suffix, const std::string& volume);

@@ -1,8 +1,8 @@
 #pragma once
 // What the tests of the newspaper pages share: the installation copied into a
 // fresh program folder with an output folder, the shell, the closing forms and
-// pages 1 to 3 registered, stand-ins for the later pages (reached by name), and the
-// launcher driven as the certificate dialog leaves it.
+// the newspaper pages registered, and the launcher driven as the certificate
+// dialog leaves it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +13,11 @@
 #include "forms/newspaper/FRMNP1.h"
 #include "forms/newspaper/FRMNP2.h"
 #include "forms/newspaper/FRMNP3.h"
+#include "forms/newspaper/FRMNP4.h"
+#include "forms/newspaper/FRMNP5.h"
+#include "forms/newspaper/FRMNP6.h"
+#include "forms/newspaper/FRMNP7.h"
+#include "forms/newspaper/FRMNP71.h"
 #include "forms/newspaper/register.h"
 #include "shell/register.h"
 #include "support/testsupport.h"
@@ -26,6 +31,11 @@ namespace t = ui::testing;
 using forms::FRMNP1;
 using forms::FRMNP2;
 using forms::FRMNP3;
+using forms::FRMNP4;
+using forms::FRMNP5;
+using forms::FRMNP6;
+using forms::FRMNP7;
+using forms::FRMNP71;
 using ui::Icon;
 using vlmtest::readBytes;
 using vlmtest::writeBytes;
@@ -35,17 +45,6 @@ inline const std::string kPeriod = "July-December 2026";
 // Sample newspaper 1003, edition Lucknow printed at Lucknow, daily, average.
 inline const std::string kKey = "1003" + kPeriod + "LucknowLucknowDailyAverage";
 
-// A later page: the header labels that the pages read, and the browser path of page 7-1.
-inline const ui::ControlSpec kLaterPagePlan[] = {
-    {ui::Kind::Label, "lblPathToIE", -1, "", 120, 120, 2400, 285, "", "visible=0"},
-};
-template <const char* Name>
-class LaterPageStandIn : public ui::Form {
-public:
-    explicit LaterPageStandIn(ui::Application& app) : ui::Form(app, Name) { build(kLaterPagePlan); }
-};
-inline constexpr char kPage4[] = "FRMNP4";
-inline constexpr char kPage71[] = "FRMNP71";
 
 struct Program {
     vlmtest::TempFolder folder{"newspaper"};
@@ -67,14 +66,21 @@ struct Program {
         shell::registerForms(app());
         forms::registerClosingForms(app());
         forms::registerNewspaperForms(app());
-        app().registerForm<LaterPageStandIn<kPage4>>("FRMNP4");
-        app().registerForm<LaterPageStandIn<kPage71>>("FRMNP71");
     }
     ui::Application& app() { return *appPtr; }
     std::string input(const std::string& name) const { return program + "/inputfiles/" + name; }
     FRMNP1& page1() { return dynamic_cast<FRMNP1&>(*app().formByName("FRMNP1")); }
     FRMNP2& page2() { return dynamic_cast<FRMNP2&>(*app().formByName("FRMNP2")); }
     FRMNP3& page3() { return dynamic_cast<FRMNP3&>(*app().formByName("FRMNP3")); }
+    FRMNP4& page4() { return dynamic_cast<FRMNP4&>(*app().formByName("FRMNP4")); }
+    FRMNP5& page5() { return dynamic_cast<FRMNP5&>(*app().formByName("FRMNP5")); }
+    FRMNP6& page6() { return dynamic_cast<FRMNP6&>(*app().formByName("FRMNP6")); }
+    FRMNP7& page7() { return dynamic_cast<FRMNP7&>(*app().formByName("FRMNP7")); }
+    FRMNP71& page71() { return dynamic_cast<FRMNP71&>(*app().formByName("FRMNP71")); }
+    // Page 1's saved record of the sample newspaper, without which the launcher restores no later page.
+    void page1Record() {
+        writeBytes(input(kKey + "NPtemp1.txt"), readBytes(vlmtest::fixturePath("newspaper/NPtemp1.txt")));
+    }
     bool shown(const std::string& name) {
         ui::Form* f = app().loadedForm(name);
         return f && f->visible();

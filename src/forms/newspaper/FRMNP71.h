@@ -1,0 +1,65 @@
+#pragma once
+// FRMNP71: page 7-1 of the newspaper certificate ("Form7-1"), the calculation
+// of the net realisation rate: seventeen typed figures per situation of cover
+// price and pagination, added as rows of one list. The last page of the chain:
+// Back, Submit and Exit, and the progress shown while the certificate is
+// submitted.
+#include <array>
+
+#include "forms/newspaper/NewspaperPage.h"
+
+namespace forms {
+
+class FRMNP71 : public NewspaperPage {
+    bool planBuilt_;
+
+public:
+    explicit FRMNP71(ui::Application& app);
+
+    // Public operation, also reachable by name.
+    void FRMNP71_partial_load() { partialLoad(); }
+
+    // One step of the submission's progress; Submit also runs it once directly.
+    void Timer1_Timer();
+
+    // The 17 entry boxes, in tab order (and in the order of the list's cells).
+    ui::TextBox& txt_coverprice;
+    ui::TextBox& txt_trade;
+    ui::TextBox& txt_net_real;
+    ui::TextBox& txt_no_pages_min;
+    ui::TextBox& txt_no_pages_max;
+    ui::TextBox& txt_page_cutoff;
+    ui::TextBox& txt_gsm;
+    ui::TextBox& txt_page_size;
+    ui::TextBox& txt_wt_min;
+    ui::TextBox& txt_wt_max;
+    ui::TextBox& txt_wt_copy;
+    ui::TextBox& txt_wt_page;
+    ui::TextBox& txt_wt_kg;
+    ui::TextBox& txt_waste_value;
+    ui::TextBox& txt_waste_min;
+    ui::TextBox& txt_waste_max;
+    ui::TextBox& txt_waste_cutoff;
+    std::array<ui::TextBox*, 17> boxes;
+
+    ui::ListView& listview1;
+    ui::CommandButton& pb_add1;
+    ui::CommandButton& pb_submit;  // the submission comes with the certificate's documents
+    ui::CommandButton& pb_delete1;
+    ui::CommandButton& pb_back;
+    ui::CommandButton& pb_exit;
+    ui::ProgressBar& ProgressBar1;
+    ui::Label& lblMesg;
+    ui::Label& lblPercent;
+    ui::Timer& Timer1;
+    ui::Label& lblPathToIE;
+    ui::Frame& Frame1;
+    ui::ScrollBar& VScroll1;
+
+private:
+    bool buildPlan();  // FRMNP71_layout.cpp
+    void pb_add1_Click();
+    void pb_exit_Click();
+};
+
+}  // namespace forms
