@@ -3,49 +3,21 @@
 // screenshot of the page for a person to look at.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QTest>
-#include <memory>
 
 #include "annexure_test_util.h"
 #include "forms/annexures/annexure_list.h"
 #include "forms/annexures/frmYellow5.h"
-#include "qtview/mainwindow.h"
-#include "support/qtenvironment.h"
+#include "support/onscreen.h"
 
 namespace annexuretest {
 namespace {
 
-class SchemeOnScreen : public ::testing::Test {
+class SchemeOnScreen : public vlmtest::OnScreen {
 protected:
     Program p;
-    std::unique_ptr<qtview::MainWindow> window;
 
-    void SetUp() override {
-        window = std::make_unique<qtview::MainWindow>(p.app);
-        p.app.formByName("frmMainmdi")->show();
-        window->resize(1280, 900);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-    void TearDown() override { window.reset(); }
-
-    void screenshot(const char* name) {
-        QTest::qWait(20);
-        const QString file = QStringLiteral(VLM_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name);
-        EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
-    }
-    void type(const ui::TextBox& box, const QString& text) {
-        QWidget* w = window->widgetOf(box);
-        ASSERT_NE(w, nullptr) << box.fullName();
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, w->height() / 2));
-        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(w, text);
-        EXPECT_EQ(box.text(), text.toStdString()) << box.fullName();
-    }
+    void SetUp() override { openWindow(p.app, 1280, 900); }
 };
 
 TEST_F(SchemeOnScreen, ASchemeTypedAndSubmittedInRealWidgets) {
