@@ -6,6 +6,7 @@
 
 #include "qtview/dialogs.h"
 #include "qtview/mainwindow.h"
+#include "forms/annexures/register.h"
 #include "forms/closing/register.h"
 #include "forms/newspaper/register.h"
 #include "forms/white/register.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     forms::registerWhiteForms(app);
     forms::registerYellowForms(app);
     forms::registerClosingForms(app);
+    forms::registerAnnexureForms(app);
     forms::registerNewspaperForms(app);
 
     // The main window: its start-up makes sure the output folder is known.

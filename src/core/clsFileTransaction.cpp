@@ -1,6 +1,8 @@
 #include "core/clsFileTransaction.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 #include "core/columns.h"
@@ -22,6 +24,22 @@ int findColumn(std::string_view header, std::string_view name, std::string_view 
     return 0;
 }
 
+namespace {
+// Where `delimiter` (not empty) stands in `line` first from `from` on; npos
+// where nowhere.
+size_t findDelimiter(std::string_view line, std::string_view delimiter, size_t from) {
+    if (delimiter.size() == 1) return line.find(delimiter[0], from);
+    const std::string_view rest = delimiter.substr(1);
+    while (from + delimiter.size() <= line.size()) {
+        const size_t at = line.find(delimiter[0], from);
+        if (at == std::string_view::npos || at + delimiter.size() > line.size()) break;
+        if (line.compare(at + 1, rest.size(), rest) == 0) return at;
+        from = at + 1;
+    }
+    return std::string_view::npos;
+}
+}  // namespace
+
 bool fieldAt(std::string_view line, std::string_view delimiter, int index, std::string_view& out) {
     if (line.empty() || index < 0) return false;
     if (delimiter.empty()) {
@@ -31,11 +49,11 @@ bool fieldAt(std::string_view line, std::string_view delimiter, int index, std::
     }
     size_t from = 0;
     for (int i = 0; i < index; ++i) {
-        const size_t at = line.find(delimiter, from);
+        const size_t at = findDelimiter(line, delimiter, from);
         if (at == std::string_view::npos) return false;
         from = at + delimiter.size();
     }
-    const size_t end = line.find(delimiter, from);
+    const size_t end = findDelimiter(line, delimiter, from);
     out = line.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from);
     return true;
 }
@@ -49,8 +67,15 @@ bool fieldAt(std::string_view line, std::string_view delimiter, int index, std::
 
 namespace {
 bool isAscii(std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    // Eight bytes at a time while there are as many.
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080u) return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
     return true;
 }
 }  // namespace
@@ -69,31 +94,26 @@ ColumnCursor::ColumnCursor(platform::TextReader& reader, const std::vector<std::
         if (!fieldAt(line, delimiter_, at_[k], header_[k])) throw ColumnError(reader_.path());
         lastAt_ = std::max(lastAt_, static_cast<size_t>(at_[k]));  // a field of the header: not negative
     }
+    cuts_.resize(lastAt_ + 1);
 }
 
 bool ColumnCursor::next() {
     if (reader_.eof()) return false;
-    const std::string_view line = reader_.readLineBytes();
-    if (asciiDelimiter_ && !delimiter_.empty()) {
-        // The line is cut once, as far as the last field wanted.
-        cuts_.clear();
-        size_t from = 0;
-        while (cuts_.size() <= lastAt_) {
-            const size_t at = line.find(delimiter_, from);
-            if (at == std::string_view::npos) {
-                cuts_.push_back(line.substr(from));
-                break;
-            }
-            cuts_.push_back(line.substr(from, at - from));
-            from = at + delimiter_.size();
-        }
+    if (asciiDelimiter_ && delimiter_.size() == 1) {
+        // The reader finds the delimiters as far as the last field wanted while
+        // it finds the line's end: field i ends at delimiter i.
+        size_t found;
+        const std::string_view line = reader_.readLineBytes(delimiter_[0], cuts_.data(), lastAt_ + 1, found);
         for (size_t k = 0; k < at_.size(); ++k) {
             // fieldAt's rules: an empty line has no fields.
-            if (line.empty() || static_cast<size_t>(at_[k]) >= cuts_.size()) throw ColumnError(reader_.path());
-            fields_[k] = cuts_[static_cast<size_t>(at_[k])];
+            const auto i = static_cast<size_t>(at_[k]);
+            if (line.empty() || i > found) throw ColumnError(reader_.path());
+            const size_t from = i == 0 ? 0 : cuts_[i - 1] + 1;
+            fields_[k] = line.substr(from, (i < found ? cuts_[i] : line.size()) - from);
         }
         return true;
     }
+    const std::string_view line = reader_.readLineBytes();
     if (asciiDelimiter_) {
         for (size_t k = 0; k < at_.size(); ++k)
             if (!fieldAt(line, delimiter_, at_[k], fields_[k])) throw ColumnError(reader_.path());
@@ -108,7 +128,11 @@ bool ColumnCursor::next() {
     return true;
 }
 
-std::string ColumnCursor::text(size_t k) const { return platform::fromCp1252(fields_[k]); }
+std::string bytesAsText(std::string_view bytes) {
+    return isAscii(bytes) ? std::string(bytes) : platform::fromCp1252(bytes);
+}
+
+std::string ColumnCursor::text(size_t k) const { return bytesAsText(fields_[k]); }
 
 ColumnError::ColumnError(std::string path) : platform::FileError(9, "Subscript out of range", std::move(path)) {}
 

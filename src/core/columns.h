@@ -21,6 +21,9 @@ bool fieldAt(std::string_view line, std::string_view delimiter, int index, std::
 // The same as a view into the line.
 bool fieldAt(std::string_view line, std::string_view delimiter, int index, std::string_view& out);
 
+// The bytes of a column file (Windows-1252) as text; ASCII as it stands.
+std::string bytesAsText(std::string_view bytes);
+
 // The fields of some columns of a column file, line after line, from a reader
 // at the start of the file. The header line finds each column (findColumn) and
 // every line is cut by fieldAt. A line is not converted from the file's code
@@ -49,7 +52,7 @@ private:
     bool asciiDelimiter_;          // else each line is cut after its conversion
     std::vector<int> at_;          // the field of each column
     size_t lastAt_ = 0;            // the last of them
-    std::vector<std::string_view> cuts_;  // the fields of the current line up to it
+    std::vector<size_t> cuts_;     // where the delimiters after the fields up to it stand in the line
     std::vector<std::string> header_;
     std::vector<std::string_view> fields_;
     std::vector<std::string> converted_;  // the fields of a line cut after its conversion

@@ -131,13 +131,22 @@ public:
     // The same line as the bytes of the file (Windows-1252), unconverted; the
     // view holds until the next call on the reader.
     std::string_view readLineBytes();
+    // The same, and where in that line the byte `mark` stands: the offsets of
+    // its first occurrences, up to `maxMarks` of them, go to `marks` in order
+    // and `found` is set to their number. One pass over the bytes finds both.
+    std::string_view readLineBytes(char mark, size_t* marks, size_t maxMarks, size_t& found);
+
+    // The bytes asked of the file at a time; a line longer than that grows the buffer.
+    static constexpr size_t kBlock = 256 * 1024;
 
 private:
     bool fill();  // reads more into the buffer; false at the end of the file
+    size_t capacity() const;
     int fd_ = -1;
     std::string path_;
-    std::string buf_;
-    size_t pos_ = 0;
+    size_t firstBlock_ = kBlock;  // the file's size, when smaller than a block
+    std::vector<char> buf_;       // bytes read are [pos_, end_); some bytes past the capacity pad it
+    size_t pos_ = 0, end_ = 0;
 };
 
 // A file open for writing. Lines are ended by CR LF.
@@ -179,6 +188,8 @@ private:
 
 // True when an ordinary file of that path exists.
 bool fileExists(const std::string& path);
+// The size in bytes of the ordinary file of that path; 0 when there is none.
+size_t fileSize(const std::string& path);
 // True when a folder of that path exists.
 bool folderExists(const std::string& path);
 // Creates the file empty, replacing an existing one.

@@ -84,19 +84,30 @@ bool frmSearch::search(const std::string& text) {
     const std::string wantedBytes = platform::toCp1252(wantedText);
     const bool byBytes = upper.exact && platform::fromCp1252(wantedBytes) == wantedText;
     const std::string& wanted = byBytes ? wantedBytes : wantedText;
+    // Whether the upper case of the name's bytes from `at` on begins with the text's.
+    auto sameBytesAt = [&](std::string_view name, size_t at) {
+        for (size_t i = 0; i < wanted.size(); ++i)
+            if (upper.of[static_cast<unsigned char>(name[at + i])] != wanted[i]) return false;
+        return true;
+    };
     std::string town;
     auto matches = [&](std::string_view name) {
         if (byBytes) {
-            // A byte for a byte: a name shorter than the text cannot hold it, and
-            // only the part compared needs its upper case.
-            if (name.size() < wanted.size() || (mode == Mode::Exact && name.size() != wanted.size())) return false;
-            if (mode == Mode::Start) name = name.substr(0, wanted.size());
-            if (mode == Mode::End) name = name.substr(name.size() - wanted.size());
-            town.resize(name.size());
-            for (size_t i = 0; i < name.size(); ++i) town[i] = upper.of[static_cast<unsigned char>(name[i])];
-        } else {
-            town = core::upperCase(platform::fromCp1252(name));
+            // A byte for a byte: a name shorter than the text cannot hold it.
+            if (name.size() < wanted.size()) return false;
+            const size_t last = name.size() - wanted.size();  // the last place the text can start
+            switch (mode) {
+                case Mode::Exact: return last == 0 && sameBytesAt(name, 0);
+                case Mode::Start: return sameBytesAt(name, 0);
+                case Mode::End: return sameBytesAt(name, last);
+                case Mode::In:
+                    for (size_t at = 0; at <= last; ++at)
+                        if (sameBytesAt(name, at)) return true;
+                    return false;
+            }
+            return false;
         }
+        town = core::upperCase(platform::fromCp1252(name));
         switch (mode) {
             case Mode::Exact: return town == wanted;
             case Mode::In: return town.find(wanted) != std::string::npos;
@@ -106,10 +117,20 @@ bool frmSearch::search(const std::string& text) {
         return false;
     };
 
-    // The data lines of the five files, one file after another; each line gives
-    // its town, district and state. The grid changes only once every file is read.
-    std::string found;           // the bytes of the town, district and state of each line found
+    // The data lines of the five files, one file after another; each line found
+    // gives its town, district and state. The grid changes only once every file
+    // is read. Until then the cells found are kept as the files' bytes, one
+    // after another, so that the grid's cells are made once, in place.
+    std::string found;            // the bytes of the town, district and state of each line found
     std::vector<size_t> ends{0};  // where each of them ends in `found`
+    {
+        // Room for as many bytes as the files hold and a line found in every 48
+        // bytes of them; more grows as needed. Room never written costs no memory.
+        size_t bytes = 0;
+        for (const std::string& name : areaFiles()) bytes += platform::fileSize(app().inputFolder() + name);
+        found.reserve(bytes);
+        ends.reserve(bytes / 16);
+    }
     try {
         for (const std::string& name : areaFiles())
             forEachRow(app(), app().inputFolder() + name, {"Town", "District", "State"}, ",",
@@ -136,7 +157,7 @@ bool frmSearch::search(const std::string& text) {
     for (int c = 0; c < 3; ++c) cells.push_back(MSFlexGrid1.textMatrix(0, c));
     const std::string_view bytes(found);
     for (size_t i = 0; i + 1 < ends.size(); ++i)
-        cells.push_back(platform::fromCp1252(bytes.substr(ends[i], ends[i + 1] - ends[i])));
+        cells.push_back(core::bytesAsText(bytes.substr(ends[i], ends[i + 1] - ends[i])));
     cells.resize(cells.size() + 3);
     MSFlexGrid1.setRows(static_cast<int>(rows) + 2, std::move(cells));
     return true;

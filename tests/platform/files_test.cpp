@@ -57,7 +57,8 @@ TEST_F(Files, WritesWindows1252WithCrLfAndReadsItBack) {
 }
 
 TEST_F(Files, ReadsCrLfAndLfLineEnds) {
-    const std::string longLine(64 * 1024 - 1, 'x');  // its CR and LF straddle the reading buffer
+    const std::string longLine(TextReader::kBlock - 1, 'x');  // its CR and LF straddle the reading buffer
+    const std::string longerLine(2 * TextReader::kBlock + 5, 'y');  // longer than the reading buffer
     struct Case {
         std::string bytes;
         Lines lines;
@@ -74,12 +75,57 @@ TEST_F(Files, ReadsCrLfAndLfLineEnds) {
         {"a\rb\n", {"a\rb"}},  // a CR alone is text
         {"\xE9t\xE9\n", {"été"}},
         {longLine + "\r\nyz", {longLine, "yz"}},
+        {"a\n" + longerLine + "\r\n" + longLine, {"a", longerLine, longLine}},
     };
     const std::string path = dir / "in.txt";
     for (const auto& c : cases) {
         writeBytes(path, c.bytes);
         EXPECT_EQ(readLines(path), c.lines) << ::testing::PrintToString(c.bytes.substr(0, 20));
     }
+}
+
+TEST_F(Files, FileSizeOfAFileAndOfNone) {
+    writeBytes(dir / "f.txt", "abc\r\n");
+    EXPECT_EQ(fileSize(dir / "f.txt"), 5u);
+    EXPECT_EQ(fileSize(dir / "missing.txt"), 0u);
+    EXPECT_EQ(fileSize(dir.path()), 0u);  // a folder
+}
+
+TEST_F(Files, ReaderFindsTheMarksOfEachLineUpToTheirLimit) {
+    // Marks on both sides of the buffer's edge, in a line longer than the
+    // buffer, at most three to a line, and never the CR of a line end.
+    const std::string filler(TextReader::kBlock - 4, 'x');
+    const std::string longLine = std::string(TextReader::kBlock + 3, 'y') + ",";
+    struct Line {
+        std::string text;
+        std::vector<size_t> marks;
+    };
+    const std::vector<Line> lines{
+        {filler + "a,b,c", {filler.size() + 1, filler.size() + 3}},
+        {"", {}},
+        {",,,,", {0, 1, 2}},
+        {"no marks", {}},
+        {longLine + "z,", {longLine.size() - 1, longLine.size() + 1}},
+        {"last,", {4}},
+    };
+    std::string bytes;
+    for (const auto& line : lines) bytes += line.text + "\r\n";
+    bytes += "p\rq\r\na\rb,\r";  // the last line has no line end: its CR is text
+    const std::string path = dir / "in.txt";
+    writeBytes(path, bytes);
+
+    TextReader r(path);
+    size_t marks[3], found;
+    for (const auto& line : lines) {
+        const std::string_view text = r.readLineBytes(',', marks, 3, found);
+        EXPECT_EQ(text, line.text);
+        EXPECT_EQ(std::vector<size_t>(marks, marks + found), line.marks) << line.text.substr(0, 10);
+    }
+    EXPECT_EQ(r.readLineBytes('\r', marks, 3, found), "p\rq");
+    EXPECT_EQ(std::vector<size_t>(marks, marks + found), (std::vector<size_t>{1}));
+    EXPECT_EQ(r.readLineBytes('\r', marks, 3, found), "a\rb,\r");
+    EXPECT_EQ(std::vector<size_t>(marks, marks + found), (std::vector<size_t>{1, 4}));
+    EXPECT_TRUE(r.eof());
 }
 
 TEST_F(Files, ReaderReportsLineAndStreamEnds) {

@@ -3,71 +3,20 @@
 // the layout whole and apart, and a screenshot for a person to look at.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QTest>
-#include <memory>
-#include <set>
-
 #include "closing_test_util.h"
 #include "forms/closing/facsimile.h"
 #include "forms/closing/frmYellow2.h"
 #include "forms/closing/frmYellow3.h"
-#include "qtview/mainwindow.h"
-#include "support/qtenvironment.h"
+#include "support/onscreen.h"
 
 namespace closingtest {
 namespace {
 
-class FacsimileOnScreen : public ::testing::Test {
+class FacsimileOnScreen : public vlmtest::OnScreen {
 protected:
     Program p;
-    std::unique_ptr<qtview::MainWindow> window;
 
-    void SetUp() override {
-        window = std::make_unique<qtview::MainWindow>(p.app);
-        p.app.formByName("frmMainmdi")->show();
-        window->resize(1280, 900);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-    void TearDown() override { window.reset(); }
-
-    // Every visible label of the form shows its caption whole (but those named),
-    // and no two visible labels overlap.
-    void expectCaptionsWholeAndApart(const ui::Form& f, const std::set<std::string>& cut = {}) {
-        std::vector<std::pair<std::string, QRect>> placed;
-        for (ui::Control* c : f.controls()) {
-            auto* label = qobject_cast<QLabel*>(window->widgetOf(*c));
-            if (!label || !label->isVisible()) continue;
-            const QRect r(label->mapTo(window.get(), QPoint(0, 0)), label->size());
-            if (!cut.count(c->name())) {
-                // A label of one line must hold its caption on that line; a wrapping one, every line it needs.
-                if (static_cast<ui::Label*>(c)->wordWrap())
-                    EXPECT_LE(label->heightForWidth(r.width()), r.height()) << c->name();
-                else
-                    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), r.width()) << c->name();
-            }
-            for (const auto& [name, other] : placed) EXPECT_FALSE(r.intersects(other)) << c->name() << " " << name;
-            placed.emplace_back(c->name(), r);
-        }
-    }
-    void screenshot(const char* name) {
-        QTest::qWait(20);
-        const QString file = QStringLiteral(VLM_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name);
-        EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
-    }
-    void type(const ui::TextBox& box, const QString& text) {
-        QWidget* w = window->widgetOf(box);
-        ASSERT_NE(w, nullptr) << box.fullName();
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, w->height() / 2));
-        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(w, text);
-        EXPECT_EQ(box.text(), text.toStdString()) << box.fullName();
-    }
+    void SetUp() override { openWindow(p.app, 1280, 900); }
 };
 
 TEST_F(FacsimileOnScreen, AnOrderTypedAndSavedInRealWidgets) {
@@ -79,7 +28,7 @@ TEST_F(FacsimileOnScreen, AnOrderTypedAndSavedInRealWidgets) {
     EXPECT_TRUE(sub->isVisible());
 
     // The order sentence shows only its beginning, as on the paper form.
-    expectCaptionsWholeAndApart(f, {"Label7"});
+    expectCaptionsWholeAndApart(f, {}, {"Label7"});
 
     type(f.txtDate, "12/01/2027");
     type(f.yCop, "2");

@@ -52,7 +52,7 @@ TEST_F(Page1OnScreen, Page1FilledInRealWidgetsAndScrolledToItem9) {
         type(*f.txt7[r], rows[r][0]);
         type(*f.txt8[r], rows[r][1]);
     }
-    press(f.pb_calculate);
+    click(f.pb_calculate);
     EXPECT_EQ(f.lbl_7_total.caption(), "18090");
     EXPECT_EQ(f.lbl_8_total.caption(), "184");
     EXPECT_EQ(f.lbl9[1]->caption(), "90");

@@ -16,16 +16,16 @@ TEST_F(LaterPagesOnScreen, Pages4To71InRealWidgets) {
         t::type(*one.txt7[r], "3000");
         t::type(*one.txt8[r], "30");
     }
-    press(one.pb_next);
-    press(p.page2().pb_next);
+    click(one.pb_next);
+    click(p.page2().pb_next);
     FRMNP3& three = p.page3();
     ASSERT_TRUE(three.visible());
     type(three.txt_single1, "60");
-    press(three.txt_joint1);
+    click(three.txt_joint1);
     three.VScroll1.setValue(2800);
     type(three.txt_general, "60");
-    press(three.txt_school);
-    press(three.pb_next);
+    click(three.txt_school);
+    click(three.pb_next);
 
     FRMNP4& four = p.page4();
     ASSERT_TRUE(four.visible());
@@ -37,14 +37,14 @@ TEST_F(LaterPagesOnScreen, Pages4To71InRealWidgets) {
     type(four.txt_no_copies1, "60");
     EXPECT_EQ(four.txt_discount1.text(), "1");
     EXPECT_EQ(four.txt_bal_amt1.text(), "3.5");
-    press(four.pb_add1);
+    click(four.pb_add1);
     ASSERT_EQ(four.listview1.count(), 1);
     EXPECT_EQ(four.listview1.subItem(0, 8), "3.5");
     EXPECT_EQ(four.lbl_total1.caption(), "60");
     type(four.txt_scheme2, "With weekly");
     type(four.txt_cover_price2, "8");
     type(four.txt_sub_rate2, "6");
-    press(four.txt_value2);
+    click(four.txt_value2);
     EXPECT_EQ(four.txt_bal_amt2.text(), "6");
     expectCaptionsWholeAndApart(four);
     screenshot("FRMNP4.png");

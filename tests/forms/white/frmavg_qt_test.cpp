@@ -19,11 +19,11 @@
 #include <memory>
 #include <optional>
 
-#include "support/qtenvironment.h"
 #include "frmavg_test_util.h"
 #include "forms/white/frmMultiple.h"
 #include "qtview/mainwindow.h"
 #include "shell/register.h"
+#include "support/onscreen.h"
 
 namespace {
 
@@ -32,44 +32,22 @@ using namespace avgtest;
 
 const std::string kKey = "1001July-December 2026Pune";
 
-class AvgOnScreen : public ::testing::Test {
+class AvgOnScreen : public vlmtest::OnScreen {
 protected:
     Program p;
-    std::unique_ptr<qtview::MainWindow> window;
     ui::Form* main = nullptr;
 
     void SetUp() override {
         shell::registerForms(p.app);
-        // As the program starts: the view, then the main form.
-        window = std::make_unique<qtview::MainWindow>(p.app);
+        openWindow(p.app);
         main = p.app.formByName("frmMainmdi");
-        main->show();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
-    void TearDown() override { window.reset(); }
 
     template <class W>
     W* widget(const ui::Control& c) {
         auto* w = qobject_cast<W*>(window->widgetOf(c));
         EXPECT_NE(w, nullptr) << c.fullName();
         return w;
-    }
-    void click(const ui::Control& c) {
-        QWidget* w = window->widgetOf(c);
-        ASSERT_NE(w, nullptr) << c.fullName();
-        ASSERT_TRUE(w->isVisible() && w->isEnabled()) << c.fullName();
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
-    }
-    // Clicks into the box, selects what it holds and types over it.
-    void type(const ui::TextBox& box, const QString& text) {
-        click(box);
-        auto* edit = widget<QLineEdit>(box);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        EXPECT_EQ(box.text(), text.toStdString()) << box.fullName();
     }
     // Picks an item of a drop-down list as the popup does.
     void pick(const ui::ComboBox& list, const QString& item) {
@@ -120,11 +98,6 @@ protected:
         click(f.cmdEditSec2);
         type(f.txtEditSec2, value);
         click(f.cmdEditSec2);
-    }
-    void save(const char* name) {
-        QTest::qWait(20);
-        const QString file = QStringLiteral(VLM_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name);
-        EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
     }
 };
 
@@ -182,7 +155,7 @@ TEST_F(AvgOnScreen, AWholeReturnInRealWidgets) {
     click(f.cmdDelSec2);
     EXPECT_EQ(widget<QTableWidget>(f.MSFlexGrid3)->item(2, 3)->text(), "50");
     EXPECT_EQ(widget<QTableWidget>(f.MSFlexGrid2)->item(5, 2)->text(), "Mysuru");
-    save("frmavg-section2.png");
+    screenshot("frmavg-section2.png");
 
     // The district total, from the label.
     p.dialogs.expectInput("pune");
@@ -209,7 +182,7 @@ TEST_F(AvgOnScreen, ThePublicationNameShowsWholeAtTheDesktopSize) {
     auto* name = widget<QLabel>(f.lblPubName);
     EXPECT_EQ(name->text(), "Village Lantern Weekly");
     EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), name->contentsRect().width());
-    save("frmavg-1004.png");
+    screenshot("frmavg-1004.png");
 }
 
 TEST_F(AvgOnScreen, TheMultipleDaysFormScrollsToItsSectionIIButton) {
@@ -242,7 +215,7 @@ TEST_F(AvgOnScreen, TheMultipleDaysFormScrollsToItsSectionIIButton) {
     }
     EXPECT_GT(bar->value(), 0);
     EXPECT_TRUE(inView());
-    save("frmMultiple-section2-button.png");
+    screenshot("frmMultiple-section2-button.png");
 }
 
 }  // namespace

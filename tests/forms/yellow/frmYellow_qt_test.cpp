@@ -13,45 +13,17 @@
 
 #include "frmYellow_submit_util.h"
 #include "frmYellow_test_util.h"
-#include "qtview/mainwindow.h"
-#include "support/qtenvironment.h"
+#include "support/onscreen.h"
 
 namespace {
 
 using namespace yellowtest;
 
-class YellowOnScreen : public ::testing::Test {
+class YellowOnScreen : public vlmtest::OnScreen {
 protected:
     Program p;
-    std::unique_ptr<qtview::MainWindow> window;
 
-    void SetUp() override {
-        window = std::make_unique<qtview::MainWindow>(p.app);
-        p.app.form<shell::frmMainmdi>().show();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-    void TearDown() override { window.reset(); }
-
-    void click(const ui::Control& c) {
-        QWidget* w = window->widgetOf(c);
-        ASSERT_NE(w, nullptr) << c.fullName();
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
-    }
-    void type(const ui::TextBox& box, const QString& text) {
-        click(box);
-        auto* edit = qobject_cast<QLineEdit*>(window->widgetOf(box));
-        ASSERT_NE(edit, nullptr) << box.fullName();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, text);
-        EXPECT_EQ(box.text(), text.toStdString());
-    }
-    void save(const char* name) {
-        QTest::qWait(20);
-        const QString file = QStringLiteral(VLM_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name);
-        EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
-    }
+    void SetUp() override { openWindow(p.app); }
 };
 
 // The caption a label or button shows, without its access-key marks.
@@ -91,7 +63,7 @@ TEST_F(YellowOnScreen, EveryCaptionIsWholeAndNoControlLiesOverAnother) {
     // The panels stay inside the picture box.
     for (const ui::Control* panel : f.array<ui::Control>("Frame1"))
         EXPECT_LE(panel->top() + panel->height(), f.Picture1.height()) << panel->fullName();
-    save("frmYellow-top.png");
+    screenshot("frmYellow-top.png");
 }
 
 TEST_F(YellowOnScreen, ALineAddedThroughTheWidgets) {
@@ -107,7 +79,7 @@ TEST_F(YellowOnScreen, ALineAddedThroughTheWidgets) {
     EXPECT_EQ(dataRows(f.MSFlexGrid1), (Strings{"2.5|10", "3|20"}));
     EXPECT_EQ(f.txtTotSubCopy.caption(), "15");
     EXPECT_EQ(f.intFormChanged(), 1);
-    save("frmYellow-item9.png");
+    screenshot("frmYellow-item9.png");
 }
 
 TEST_F(YellowOnScreen, TheMonthsTypedAndLeftThroughTheWidgets) {
@@ -135,50 +107,34 @@ TEST_F(YellowOnScreen, TheMonthsTypedAndLeftThroughTheWidgets) {
     EXPECT_EQ(f.txtCycle2[6]->text(), "181500");
     EXPECT_EQ(f.txtAvgforPeriod.caption(), "986");  // 181500 / 184 = 986.4
     EXPECT_EQ(f.intFormChanged(), 1);
-    save("frmYellow-items6to8.png");
+    screenshot("frmYellow-items6to8.png");
 }
 
 // The whole return of the fixture, reopened, shown filled and submitted through the widgets.
-class YellowSubmittedOnScreen : public ::testing::Test {
+class YellowSubmittedOnScreen : public vlmtest::OnScreen {
 protected:
     Submitting s;
-    std::unique_ptr<qtview::MainWindow> window;
 
-    void SetUp() override {
-        window = std::make_unique<qtview::MainWindow>(s.p.app);
-        s.p.app.form<shell::frmMainmdi>().show();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-    void TearDown() override { window.reset(); }
-    void save(const char* name) {
-        QTest::qWait(20);
-        const QString file = QStringLiteral(VLM_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name);
-        EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
-    }
+    void SetUp() override { openWindow(s.p.app); }
 };
 
 TEST_F(YellowSubmittedOnScreen, TheFilledFormIsSubmittedThroughItsButton) {
     auto& f = s.ready();
-    for (int i = 0; i < 34; ++i) {
-        QWidget* down = window->widgetOf(f.Command2);
-        QTest::mouseClick(down, Qt::LeftButton, {}, QPoint(down->width() / 2, down->height() / 2));
-    }
-    save("frmYellow-filled-item9.png");
+    for (int i = 0; i < 34; ++i) click(f.Command2);
+    screenshot("frmYellow-filled-item9.png");
     QWidget* submit = window->widgetOf(f.cmdSubmit);
     ASSERT_NE(submit, nullptr);
     EXPECT_EQ(shownText(submit), QStringLiteral("Submit"));
     s.expectConfirm(ui::Answer::Yes);
     s.p.dialogs.expect("Processing Complete!", "prjVLM", ui::Icon::None);
-    QTest::mouseClick(submit, Qt::LeftButton, {}, QPoint(submit->width() / 2, submit->height() / 2));
+    click(f.cmdSubmit);
     EXPECT_FALSE(s.p.dialogs.pending());
     EXPECT_EQ(s.outputs(), (Strings{kBase + "YellowToPrint.htm", kBase + "YellowToPrint.pdf", kBase + "yellow.htm"}));
     EXPECT_EQ(s.p.yellow(), nullptr);
     ui::Form* fax = s.p.app.loadedForm("facsimile");
     ASSERT_NE(fax, nullptr);
     EXPECT_TRUE(fax->visible());
-    save("frmYellow-submitted.png");
+    screenshot("frmYellow-submitted.png");
 }
 
 }  // namespace

@@ -1,0 +1,138 @@
+#include "forms/annexures/annexure_file.h"
+
+#include <map>
+#include <utility>
+
+#include "core/numbers.h"
+#include "core/text.h"
+#include "forms/common/handover.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "ui/control.h"
+#include "ui/form.h"
+
+namespace forms::annexures {
+
+std::string annexureKey(const ui::Form& page) {
+    std::string key;
+    for (const char* name :
+         {"lblCertNum", "lblAuditPeriod", "lblEdition", "lblPrintingCentre", "lblFreq", "lblCirculationSel"})
+        key += platform::keyPart(page.control<ui::Label>(name).caption());
+    return key;
+}
+
+void handOverHeader(const ui::Form& from, ui::Form& to) {
+    for (const char* name :
+         {"lblCertNum", "lblAuditPeriod", "lblEdition", "lblPrintingCentre", "lblFreq", "lblCirculationSel"})
+        common::handOver(to, name, from.control<ui::Label>(name).caption());
+    common::handOver(to, "txtPathToIE", from.control<ui::TextBox>("txtPathToIE").text());
+    common::handOver(to, "lblPubName", from.control<ui::Label>("lblPubName").caption());
+}
+
+std::string annexureFile(const std::string& folder, int annexure, const std::string& key) {
+    return folder + "/Annexure" + std::to_string(annexure) + key + ".txt";
+}
+
+std::string workingCopy(const std::string& folder, int annexure, const std::string& key) {
+    return folder + "/NewAnnexure" + std::to_string(annexure) + key + ".txt";
+}
+
+std::string recordLine(const Fields& fields) {
+    std::string line;
+    for (const auto& f : fields) {
+        line += core::encodeField(f, '$');
+        line += '$';
+    }
+    return line + "\r\r\n";
+}
+
+Fields recordFields(const std::string& line, size_t count) {
+    Fields fields(count);
+    size_t start = 0;
+    for (size_t i = 0; i < count && start <= line.size(); ++i) {
+        size_t end = line.find('$', start);
+        if (end == std::string::npos) end = line.size();
+        fields[i] = core::decodeField(std::string_view(line).substr(start, end - start));
+        start = end + 1;
+    }
+    return fields;
+}
+
+int lineCount(const std::string& path) {
+    if (!platform::fileExists(path)) return 0;
+    return static_cast<int>(platform::readLines(path).size());
+}
+
+void appendRecords(const std::string& path, const std::vector<Fields>& records) {
+    std::string text;
+    if (platform::fileExists(path))
+        for (const auto& line : platform::readLines(path)) text += line + "\r\n";
+    for (const auto& r : records) text += recordLine(r);
+    platform::writeFile(path, text);
+}
+
+std::vector<Fields> readRecords(const std::string& path, size_t count) {
+    std::vector<Fields> records;
+    if (!platform::fileExists(path)) return records;
+    for (const auto& line : platform::readLines(path)) records.push_back(recordFields(line, count));
+    return records;
+}
+
+int rewriteBySerial(const std::string& path, const std::string& working, const std::string& serial,
+                    const Fields* replacement, bool numeric) {
+    std::string text;
+    int matched = 0;
+    for (const auto& line : platform::readLines(path)) {
+        // A line with no field 7 (fewer than eight "$") matches nothing.
+        size_t start = 0;
+        for (int i = 0; i < 7 && start != std::string::npos; ++i) {
+            start = line.find('$', start);
+            if (start != std::string::npos) ++start;
+        }
+        const size_t end = start == std::string::npos ? start : line.find('$', start);
+        const std::string field7 =
+            end == std::string::npos ? std::string() : core::decodeField(std::string_view(line).substr(start, end - start));
+        const bool match = end != std::string::npos &&
+                           (numeric ? core::valueOf(field7) == core::valueOf(serial) : field7 == serial);
+        if (!match) {
+            text += line + "\r\n";
+            continue;
+        }
+        ++matched;
+        if (replacement) text += recordLine(*replacement);
+    }
+    platform::writeFile(working, text);
+    platform::writeFile(path, text);
+    return matched;
+}
+
+namespace {
+
+struct Kept {
+    std::map<int, std::string> folders;
+    std::string pass;
+};
+std::map<const ui::Application*, Kept>& kept() {
+    static std::map<const ui::Application*, Kept> k;
+    return k;
+}
+
+}  // namespace
+
+void keepFolder(ui::Application& app, int annexure, const std::string& folder) {
+    kept()[&app].folders[annexure] = folder;
+}
+
+std::string keptFolder(ui::Application& app, int annexure) {
+    auto& folders = kept()[&app].folders;
+    auto it = folders.find(annexure);
+    return it == folders.end() ? std::string() : it->second;
+}
+
+void setPassFolder(ui::Application& app, const std::string& folder) { kept()[&app].pass = folder; }
+
+std::string takePassFolder(ui::Application& app) { return std::exchange(kept()[&app].pass, std::string()); }
+
+void forgetKept(ui::Application& app) { kept().erase(&app); }
+
+}  // namespace forms::annexures

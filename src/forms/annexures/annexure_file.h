@@ -1,0 +1,77 @@
+#pragma once
+// The annexure files of a return: one record line per entry in the output
+// folder, named by the annexure number and the annexure key. A record line is
+// its fields each followed by "$", then CR, then CR LF; a field holding "%",
+// "$", '"', CR or LF is percent-encoded and decoded on reading.
+#include <string>
+#include <vector>
+
+namespace ui {
+class Application;
+class Control;
+class Form;
+}
+
+namespace forms::annexures {
+
+using Fields = std::vector<std::string>;
+
+// The annexure key of the page's return header: certificate number, audit
+// period, edition, printing centre, frequency and circulation (always, also
+// "N.A."), each through the key-part rule, joined without separators.
+std::string annexureKey(const ui::Form& page);
+
+// Hands the return header of `from` to `to` (captions, browser path), which
+// loads `to` when it is not loaded.
+void handOverHeader(const ui::Form& from, ui::Form& to);
+
+// folder + "/Annexure<n>" + key + ".txt", and the working copy "/NewAnnexure<n>…".
+std::string annexureFile(const std::string& folder, int annexure, const std::string& key);
+std::string workingCopy(const std::string& folder, int annexure, const std::string& key);
+
+// One record line as it stands on disk (before the code-page conversion).
+std::string recordLine(const Fields& fields);
+// The fields of a line read back: the first `count`, decoded; a short line
+// gives empty texts for the fields it lacks.
+Fields recordFields(const std::string& line, size_t count);
+
+// Lines of the file; 0 when it does not exist.
+int lineCount(const std::string& path);
+// Adds record lines at the end of the file, creating it; the file is replaced
+// whole, so a failure leaves it as it was (platform::FileError).
+void appendRecords(const std::string& path, const std::vector<Fields>& records);
+// Every record of the file in order (`count` fields each); none for a missing file.
+std::vector<Fields> readRecords(const std::string& path, size_t count);
+
+// Rewrites the file by serial number: every line whose field 7 is `serial`
+// (text for text) is replaced by `replacement`, or dropped when there is none;
+// with `numeric`, field 7 is compared as a number. The lines go to the working
+// copy, which stays in the folder, and then back into the file, every other
+// line byte for byte; each file is replaced whole. The number of lines matched.
+int rewriteBySerial(const std::string& path, const std::string& working, const std::string& serial,
+                    const Fields* replacement, bool numeric = false);
+
+// What an entry page keeps for the rest of the run, also while it is closed:
+// the output folder of its latest Submit, for Save Data.
+void keepFolder(ui::Application& app, int annexure, const std::string& folder);
+std::string keptFolder(ui::Application& app, int annexure);
+// The folder that the page just wrote into, for the list page it opens: the
+// list reads the file from there. Taken once.
+void setPassFolder(ui::Application& app, const std::string& folder);
+std::string takePassFolder(ui::Application& app);
+// Forgets everything kept for the application (a new run).
+void forgetKept(ui::Application& app);
+
+// An entry page as its list page fills it.
+class EntryPage {
+public:
+    virtual ~EntryPage() = default;
+    // Fills the page's boxes from a record's fields 8 onwards.
+    virtual void loadRecord(const Fields& fields) = 0;
+    // Empties the boxes that "add another" empties.
+    virtual void emptyForAdd() = 0;
+    // The box that takes the focus for another entry.
+    virtual ui::Control& firstBox() = 0;
+};
+
+}  // namespace forms::annexures

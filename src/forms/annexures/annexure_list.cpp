@@ -1,0 +1,237 @@
+#include "forms/annexures/annexure_list.h"
+
+#include "core/numbers.h"
+#include "core/text.h"
+#include "forms/common/documents.h"
+#include "platform/files.h"
+#include "forms/annexures/frmYellow6.h"
+#include "ui/application.h"
+#include "ui/error.h"
+
+namespace forms::annexures {
+
+namespace {
+
+using K = ui::Kind;
+const std::string Y = "back=#FFFFC0";
+const std::string Msg = "back=#FFFFC0;bold=1;font=MS Sans Serif;size=9.75";
+
+}  // namespace
+
+int serialOf(const std::string& cell) { return static_cast<int>(static_cast<short>(core::valueOf(cell))); }
+
+bool AnnexureList::buildPlan(const ListKind& kind) {
+    const double width = 9000;
+    const int cols = static_cast<int>(kind.headings.size());
+    std::vector<ui::ControlSpec> plan = {
+        {K::Label, "lblMsg", -1, "", 240, 240, width, 285, kind.msg, Msg},
+        {K::Label, "lblMsg2", -1, "", 240, 525, width, 285, kind.msg2, Msg},
+        {K::Grid, kind.grid, -1, "", 240, 960, width, 4800, "",
+         "back=#FFFFC0;rows=2;cols=" + std::to_string(cols) + ";fixedRows=1;fixedCols=0"},
+        {K::CommandButton, "cmdAddMore", -1, "", 240, 5940, 3600, 420, kind.addCaption},
+    };
+    if (kind.deletes) plan.push_back({K::CommandButton, "cmdDelete", -1, "", 4080, 5940, 1500, 420, "Delete"});
+    plan.push_back({K::CommandButton, "cmdProceed", -1, "", 5640, 5940, 3600, 420, "Proceed to Next  Step"});
+    for (const char* name : {"lblCertNum", "lblAuditPeriod", "lblEdition", "lblPrintingCentre", "lblFreq",
+                             "lblCirculationSel", "lblPubName"})
+        plan.push_back({K::Label, name, -1, "", 0, 0, 1000, 255, "", "visible=0"});
+    plan.push_back({K::TextBox, "txtPathToIE", -1, "", 0, 0, 1000, 315, "", "visible=0"});
+    build(plan);
+    return true;
+}
+
+AnnexureList::AnnexureList(ui::Application& app, const ListKind& kind)
+    : ui::Form(app, kind.name),
+      kind_(kind),
+      planBuilt_(buildPlan(kind)),
+      lblMsg(control<ui::Label>("lblMsg")),
+      lblMsg2(control<ui::Label>("lblMsg2")),
+      grid(control<ui::Grid>(kind.grid)),
+      cmdAddMore(control<ui::CommandButton>("cmdAddMore")),
+      cmdProceed(control<ui::CommandButton>("cmdProceed")),
+      lblFreq(control<ui::Label>("lblFreq")) {
+    setCaption("Annexures");
+    setBackColor(ui::colors::LightYellow);
+    move(0, 0, 9800, 6900);
+    for (int c = 0; c < grid.cols(); ++c) grid.setColWidth(c, 9000.0 / grid.cols());
+    Load = [this] { Form_Load(); };
+    cmdAddMore.Click = [this] { cmdAddMore_Click(); };
+    cmdProceed.Click = [this] { cmdProceed_Click(); };
+    if (!kind.deletes) grid.DblClick = [this] { grid_DblClick(); };
+}
+
+void AnnexureList::Form_Load() {
+    // The header being handed over is still on the entry page; the folder is
+    // the one its Submit or Save Data wrote into.
+    const ui::Form* from = app().loadedForm(kind_.entry);
+    folder_ = takePassFolder(app());
+    if (folder_.empty()) {
+        try {
+            folder_ = common::outputFolder(app());
+        } catch (const common::Reported&) {
+        }
+    }
+    std::vector<Fields> records;
+    if (!folder_.empty())
+        records = readRecords(annexureFile(folder_, kind_.annexure, annexureKey(from ? *from : *this)),
+                              kind_.listFields);
+    const int cols = grid.cols();
+    std::vector<std::string> cells(kind_.headings);
+    for (const auto& r : records) {
+        // A line that begins with a CR (the statements list) gives an empty row.
+        const bool skip = kind_.skipLineStartingWithCR && !r.empty() && !r[0].empty() && r[0][0] == '\r';
+        auto row = skip ? std::vector<std::string>(cols) : kind_.cells(r);
+        cells.insert(cells.end(), row.begin(), row.end());
+    }
+    cells.resize(cells.size() + cols);
+    grid.setRows(static_cast<int>(records.size()) + 2, std::move(cells));
+    grid.setRow(records.empty() ? 1 : static_cast<int>(records.size()));
+}
+
+void AnnexureList::goTo(ui::Form& next) {
+    handOverHeader(*this, next);
+    next.show();
+    unload();
+}
+
+void AnnexureList::cmdAddMore_Click() {
+    ui::Form* next = app().formByName(kind_.entry);
+    if (!next) return;
+    auto& entry = dynamic_cast<EntryPage&>(*next);
+    entry.emptyForAdd();
+    handOverHeader(*this, *next);
+    next->show();
+    entry.firstBox().setFocus();
+    unload();
+}
+
+void AnnexureList::grid_DblClick() {
+    const int row = grid.row();
+    const int serial = row == 0 ? 0 : serialOf(grid.textMatrix(row, 0));
+    // The header row and the empty last row hold no entry: another one is typed.
+    if (serial == 0) return cmdAddMore_Click();
+    ui::Form* next = app().formByName(kind_.entry);
+    if (!next) return;
+    auto& srNo = next->control<ui::TextBox>("txtSrNo");
+    srNo.setText(std::to_string(serial));
+    std::string folder = folder_;
+    if (kind_.annexure == 2) {
+        try {
+            folder = common::outputFolder(app());
+        } catch (const common::Reported&) {
+            return;
+        }
+    }
+    const auto records = readRecords(annexureFile(folder, kind_.annexure, annexureKey(*this)), kind_.fields);
+    auto& entry = dynamic_cast<EntryPage&>(*next);
+    for (const auto& r : records)
+        if (r.size() > 7 && r[7] == srNo.text()) entry.loadRecord(r);
+    next->control<ui::CommandButton>("cmdSubmit").setEnabled(false);
+    next->control<ui::CommandButton>("cmdModify").setEnabled(true);
+    goTo(*next);
+}
+
+void AnnexureList::cmdProceed_Click() {
+    if (ui::Form* next = app().formByName(nextPage())) goTo(*next);
+}
+
+}  // namespace forms::annexures
+
+namespace forms {
+
+namespace {
+
+const annexures::ListKind kSchemes = {
+    "frmAfterYellow5",
+    2,
+    "frmYellow5",
+    "MSFGAnnexure2",
+    {"Sr. No.", "Start Date", "End Date", "Cover Price"},
+    96,
+    15,
+    [](const annexures::Fields& f) { return std::vector<std::string>{f[7], f[8], f[9], "Rs. " + f[14]}; },
+    false,
+    "Double click the record  from the list below",
+    "to modify scheme details.",
+    "Add Details for Another Scheme",
+    false,
+};
+
+const annexures::ListKind kStatements = {
+    "frmAfterYellow4",
+    4,
+    "frmYellow4",
+    "MSFGAnnexure4",
+    {"Sr. No.", "Cover Price"},
+    21,
+    9,
+    [](const annexures::Fields& f) { return std::vector<std::string>{f[7], "Rs." + f[8]}; },
+    true,
+    "Double click the record  from the list below",
+    "to modify details.",
+    "Add Details for Another Scheme",
+    false,
+};
+
+const annexures::ListKind kCentres = {
+    "frmAfterYellow6",
+    3,
+    "frmYellow6",
+    "MSFGAnnexure3",
+    {"Sr. No.", "Name", "No. of Copies"},
+    11,
+    11,
+    [](const annexures::Fields& f) { return std::vector<std::string>{f[7], f[8], f[10]}; },
+    false,
+    "Select the record from the list and click on \"Delete\"",
+    "to delete a record.",
+    "Add more center details",
+    true,
+};
+
+}  // namespace
+
+frmAfterYellow6::frmAfterYellow6(ui::Application& app)
+    : annexures::AnnexureList(app, kCentres), cmdDelete(control<ui::CommandButton>("cmdDelete")) {
+    setWindowState(ui::WindowState::Maximized);
+    grid.Click = [this] { grid_Click(); };
+    cmdDelete.Click = [this] { cmdDelete_Click(); };
+}
+
+void frmAfterYellow6::grid_Click() {
+    chosen_ = grid.row() == 0 ? 0 : annexures::serialOf(grid.textMatrix(grid.row(), 0));
+    hasChosen_ = true;
+}
+
+// Drops the chosen centre from the file (by its number), removes its row and
+// writes the distribution-centre page again; the list stays open.
+void frmAfterYellow6::cmdDelete_Click() {
+    if (!hasChosen_) return;
+    std::string folder;
+    try {
+        folder = common::outputFolder(app());
+    } catch (const common::Reported&) {
+        return;
+    }
+    const std::string key = annexures::annexureKey(*this);
+    const std::string serial = std::to_string(chosen_);
+    int dropped = 0;
+    try {
+        if (chosen_ != 0)
+            dropped = annexures::rewriteBySerial(annexures::annexureFile(folder, 3, key),
+                                                 annexures::workingCopy(folder, 3, key), serial, nullptr, true);
+        for (int i = 0; i < dropped; ++i) grid.removeItem(grid.row());
+        annexures::writeDistributionCentrePage(*this, folder);
+    } catch (const platform::FileError& e) {
+        app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, "Error");
+    } catch (const ui::ControlError& e) {
+        common::reportDeleteRefusal(app(), e);
+    } catch (const common::Reported&) {
+    }
+}
+
+frmAfterYellow4::frmAfterYellow4(ui::Application& app) : annexures::AnnexureList(app, kStatements) {}
+
+frmAfterYellow5::frmAfterYellow5(ui::Application& app) : annexures::AnnexureList(app, kSchemes) {}
+
+}  // namespace forms

@@ -1,0 +1,115 @@
+#pragma once
+// The list pages of the annexures ("Annexures"): the entries of the annexure
+// file in a grid, another entry, a saved entry opened for a change (schemes
+// and statements) or deleted (distribution centres), and the way on.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/annexures/annexure_file.h"
+#include "ui/form.h"
+
+namespace forms::annexures {
+
+struct ListKind {
+    const char* name;   // the list page
+    int annexure;
+    const char* entry;  // its entry page
+    const char* grid;
+    std::vector<std::string> headings;
+    size_t fields;      // fields of a record
+    size_t listFields;  // the fields that the rows show lie before this one
+    // The cells of an entry's row from its record.
+    std::function<std::vector<std::string>(const Fields&)> cells;
+    bool skipLineStartingWithCR;
+    const char* msg;
+    const char* msg2;
+    const char* addCaption;
+    bool deletes;  // distribution centres: click and Delete instead of a double-click
+};
+
+// The serial number of a row: the leading number of its first cell, as a
+// 16-bit whole number (0 when the cell does not begin with a number).
+int serialOf(const std::string& cell);
+
+class AnnexureList : public ui::Form {
+    const ListKind& kind_;
+    bool planBuilt_;
+
+public:
+    AnnexureList(ui::Application& app, const ListKind& kind);
+
+    ui::Label& lblMsg;
+    ui::Label& lblMsg2;
+    ui::Grid& grid;
+    ui::CommandButton& cmdAddMore;
+    ui::CommandButton& cmdProceed;
+    ui::Label& lblFreq;
+
+    // The frequency caption is exactly "Daily".
+    bool daily() const { return lblFreq.caption() == "Daily"; }
+
+protected:
+    // Where "Proceed to Next  Step" leads.
+    virtual std::string nextPage() const = 0;
+    // The folder the list was read from.
+    const std::string& folder() const { return folder_; }
+    const ListKind& kind() const { return kind_; }
+
+    void Form_Load();
+    void cmdAddMore_Click();
+    void grid_DblClick();
+    void cmdProceed_Click();
+    // Hands the header on and shows the page, closing this one.
+    void goTo(ui::Form& next);
+
+private:
+    bool buildPlan(const ListKind& kind);
+    std::string folder_;
+};
+
+}  // namespace forms::annexures
+
+namespace forms {
+
+class frmAfterYellow5 : public annexures::AnnexureList {
+public:
+    explicit frmAfterYellow5(ui::Application& app);
+
+protected:
+    std::string nextPage() const override { return "frmYellow4"; }
+};
+
+}  // namespace forms
+
+namespace forms {
+
+class frmAfterYellow4 : public annexures::AnnexureList {
+public:
+    explicit frmAfterYellow4(ui::Application& app);
+
+protected:
+    std::string nextPage() const override { return daily() ? "frmYellow6" : "frmYellow2"; }
+};
+
+}  // namespace forms
+
+namespace forms {
+
+class frmAfterYellow6 : public annexures::AnnexureList {
+public:
+    explicit frmAfterYellow6(ui::Application& app);
+
+    ui::CommandButton& cmdDelete;
+
+protected:
+    std::string nextPage() const override { return "frmYellow2"; }
+
+private:
+    void grid_Click();
+    void cmdDelete_Click();
+    int chosen_ = 0;
+    bool hasChosen_ = false;
+};
+
+}  // namespace forms

@@ -1,0 +1,141 @@
+#include "forms/annexures/annexure_pages.h"
+
+#include <cmath>
+
+#include "forms/common/browser.h"
+#include "forms/common/documents.h"
+#include "forms/common/logo.h"
+#include "ui/application.h"
+#include "ui/control.h"
+#include "ui/form.h"
+
+namespace forms::annexures {
+
+std::string pageHead(const ui::Form& page, bool schemeHead) {
+    using common::html;
+    auto cap = [&page](const char* name) { return html(page.control<ui::Label>(name).caption()); };
+    std::string head;
+    auto line = [&head](const std::string& s) { head += s + "\r\n"; };
+    line("<html><head><style>body,td{font-family:verdana,arial;font-size:12px;}.fontS{font-family:verdana,arial;"
+         "font-size:11px;}.fontB{font-size=13px;font-weight:bold;}#tdSpacer{height:8;}</style>");
+    line("<title>Velmora - Auditor's certificate</title></head><body bgcolor=white>");
+    line("<br>");
+    line("<!-- header table --->");
+    line("<table cellspacing=1 cellpadding=1 width=625 border=1>");
+    line("<tr><td rowspan=2 align=center><img src=\"" + html(common::logoAddress(page.app())) + "\"></td>");
+    line("<td align=center><font class=fontB>VELMORA</font></td></tr>");
+    line("<tr><td><table cellpadding=1 cellspacing=1 border=0>");
+    line("<tr><td><font class=fontS><b>Period :</b> " + cap("lblAuditPeriod") + "</font></td>");
+    line("<td><font class=fontB>|</font></td>");
+    line("<td><font class=fontS><b>Cert No. :</b> " + cap("lblCertNum") + "</font></td>");
+    line("<td><font class=fontB>|</font></td><td><font clas=fontS><b>Publication :</b> " + cap("lblPubName") +
+         "</font></td></tr>");
+    line("<tr><td><font class=fontS><b>Edition :</b> " + cap("lblEdition") + "</font></td>");
+    line("<td><font class=fontB>|</font></td><td><font class=fontS><b>Printed at :</b> " + cap("lblPrintingCentre") +
+         "</font></td>");
+    line("<td><font class=fontB>|</font></td><td><font class=fontS><b>Frequency :</b> " + cap("lblFreq") + " - " +
+         cap("lblCirculationSel") + "</font></td></tr>");
+    line("</table>");
+    line("</td></tr></table>");
+    line("<!-- header table ends --->");
+    line(schemeHead ? "<br>" : "<br><br>");
+    line("<table width=625 border=0>");
+    line("<tr><td align=right colspan=2><font class=fontB>Annexure&nbsp;</font></td></tr>");
+    line(schemeHead ? "<tr><td height=5></td></tr>" : "<tr><td><br></td></tr>");
+    line("</table>");
+    return head;
+}
+
+void openPage(ui::Form& page, const std::string& path) {
+    const std::string browser = page.control<ui::TextBox>("txtPathToIE").text();
+    if (browser.empty())
+        page.app().msgBox("Application could not find path to Internet Explorer. Please view the report named " + path,
+                          ui::Buttons::OK, ui::Icon::Information, "Internet Explorer path missing");
+    else
+        common::openInBrowser(page.app(), browser, path);
+}
+
+double roundCents(double value) { return std::nearbyint(value * 100) / 100 + 0.0; }
+
+}  // namespace forms::annexures
+
+#include "forms/annexures/annexure_file.h"
+#include "platform/files.h"
+
+namespace forms::annexures {
+
+namespace {
+
+std::string pagePath(const EntryStore& s, const std::string& folder) {
+    return folder + "/" + s.pagePrefix + s.page.control<ui::TextBox>("txtSrNo").text() + "-" +
+           annexureKey(s.page) + ".htm";
+}
+
+// Writes the page and shows the list page; false when the page could not be written.
+bool finish(const EntryStore& s, const std::string& folder, bool open) {
+    const std::string path = pagePath(s, folder);
+    try {
+        common::writeDocument(s.page.app(), path, s.printable());
+    } catch (const common::Reported&) {
+        return false;
+    }
+    if (open) openPage(s.page, path);
+    setPassFolder(s.page.app(), folder);
+    if (ui::Form* list = s.page.app().formByName(s.list)) {
+        handOverHeader(s.page, *list);
+        list->show();
+    }
+    s.page.unload();
+    return true;
+}
+
+void reportFileError(ui::Application& app, const platform::FileError& e) {
+    app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, "Error");
+}
+
+}  // namespace
+
+void submitEntry(const EntryStore& s) {
+    ui::Application& app = s.page.app();
+    if (app.msgBox("Do you want to submit the form?\r\nPlease check all the enteries before submitting the form",
+                   ui::Buttons::YesNo, ui::Icon::None, "Confirm Submit") != ui::Answer::Yes)
+        return;
+    std::string folder;
+    try {
+        folder = common::outputFolder(app);
+    } catch (const common::Reported&) {
+        return;
+    }
+    keepFolder(app, s.annexure, folder);
+    const std::string file = annexureFile(folder, s.annexure, annexureKey(s.page));
+    try {
+        s.page.control<ui::TextBox>("txtSrNo").setText(std::to_string(lineCount(file) + 1));
+        appendRecords(file, {s.record()});
+    } catch (const platform::FileError& e) {
+        return reportFileError(app, e);
+    }
+    finish(s, folder, true);
+}
+
+void saveEntry(const EntryStore& s, bool openAfter) {
+    ui::Application& app = s.page.app();
+    std::string folder = keptFolder(app, s.annexure);
+    if (folder.empty()) {
+        try {
+            folder = common::outputFolder(app);
+        } catch (const common::Reported&) {
+            return;
+        }
+    }
+    const std::string key = annexureKey(s.page);
+    const auto record = s.record();
+    try {
+        rewriteBySerial(annexureFile(folder, s.annexure, key), workingCopy(folder, s.annexure, key),
+                        s.page.control<ui::TextBox>("txtSrNo").text(), &record);
+    } catch (const platform::FileError& e) {
+        return reportFileError(app, e);
+    }
+    finish(s, folder, openAfter);
+}
+
+}  // namespace forms::annexures

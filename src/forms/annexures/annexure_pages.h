@@ -1,0 +1,51 @@
+#pragma once
+// What the printable annexure pages share: their head (the logo, the
+// organisation and the return header of the page that writes them), and the
+// browser started with a page that has just been written.
+#include <string>
+
+namespace ui {
+class Form;
+}
+
+namespace forms::annexures {
+
+// The head of a printable annexure page, lines ended by CR LF. The scheme
+// pages have a head of their own: one break after the header table and a
+// small spacer row under "Annexure".
+std::string pageHead(const ui::Form& page, bool schemeHead);
+
+// Opens a written page in the browser of the page's txtPathToIE, or tells the
+// member where it lies when no browser is known.
+void openPage(ui::Form& page, const std::string& path);
+
+// A figure rounded to two decimals, an exact half to the even neighbour.
+double roundCents(double value);
+
+}  // namespace forms::annexures
+
+#include <functional>
+#include <vector>
+
+namespace forms::annexures {
+
+// How an entry page of one record per Submit stores it (schemes and statements).
+struct EntryStore {
+    ui::Form& page;
+    int annexure;
+    const char* pagePrefix;  // "sc" or "rs"
+    const char* list;        // the list page shown afterwards
+    std::function<std::vector<std::string>()> record;
+    std::function<std::string()> printable;
+};
+
+// Submit: the question, the output folder (kept for Save Data), the next
+// serial number into txtSrNo, the record appended, the page written and
+// opened, the list page shown and the entry page closed. A write that fails
+// is reported and the page stays as it is.
+void submitEntry(const EntryStore& store);
+// Save Data: the record of txtSrNo replaced in the file of the kept folder,
+// the page written again (and opened when `openAfter`), the list page shown.
+void saveEntry(const EntryStore& store, bool openAfter);
+
+}  // namespace forms::annexures

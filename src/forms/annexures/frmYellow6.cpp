@@ -1,0 +1,165 @@
+// The distribution centres page: Submit of the named rows, the distribution-
+// centre page written from the whole file, and the scroll buttons.
+#include "forms/annexures/frmYellow6.h"
+
+#include "core/clsCtrlAction.h"
+#include "core/numbers.h"
+#include "forms/annexures/annexure_pages.h"
+#include "forms/common/documents.h"
+#include "platform/files.h"
+#include "ui/application.h"
+
+namespace forms {
+
+namespace annexures {
+
+std::string distributionCentrePage(const ui::Form& page, const std::vector<Fields>& records) {
+    using common::html;
+    std::string text = pageHead(page, false);
+    auto line = [&text](const std::string& s) { text += s + "\r\n"; };
+    line("<!--- main table starts --->");
+    line("<table width=625 border=0 CELLPADDING=0 CELLSPACING=0>");
+    line("<tr><td><p align=justify>Name and addresses of the distribution / sale centers where the publication is ");
+    line("normally distributed / sold to sub-agents / hawkers in the town / city where");
+    line("where the publication is printed from (applicable in case of Newspapers):</td></tr>");
+    line("<tr><td height=8></td></tr>");
+    line("</table>");
+    line("<table width=625 border=1 CELLPADDING=0 CELLSPACING=0>");
+    line("<tr><td width=50><font class=fontB>&nbsp;Sr. No</td>");
+    line("<td><font class=fontB>&nbsp;Name and address of distribution center</font></td>");
+    line("<td align=center width=170>&nbsp;<font class=fontB>Approx.(average) no. <br>&nbsp;of copies supplied "
+         "</font></td>");
+    line("</tr>");
+    int n = 0;
+    for (const auto& r : records) {
+        line("<tr>");
+        line("<td align=center>" + std::to_string(++n) + "</td>");
+        line("<td>&nbsp;<font class=fontB>" + html(r[8]) + "</font><br>&nbsp;" + html(r[9]) + "</td>");
+        line("<td align=right>" + html(r[10]) + "&nbsp;</td>");
+        line("</tr>");
+    }
+    line("</table>");
+    line("<br><Br><Br><Br>");
+    line("<table width=625 border=0>");
+    line("<tr><td align=center><table width=600><tr><td width=50%>Seal and signature of the Publisher / Authorised "
+         "Signatory</td></tr>");
+    line("</table>");
+    line("<br><Br>");
+    line("</body>");
+    line("</html>");
+    return text;
+}
+
+std::string writeDistributionCentrePage(ui::Form& page, const std::string& folder) {
+    const std::string key = annexureKey(page);
+    const std::string path = folder + "/dc-" + key + ".htm";
+    common::writeDocument(page.app(), path,
+                          distributionCentrePage(page, readRecords(annexureFile(folder, 3, key), 11)));
+    return path;
+}
+
+}  // namespace annexures
+
+frmYellow6::frmYellow6(ui::Application& app)
+    : ui::Form(app, "frmYellow6"),
+      planBuilt_(buildPlan()),
+      lblCertNum(control<ui::Label>("lblCertNum")),
+      lblAuditPeriod(control<ui::Label>("lblAuditPeriod")),
+      lblEdition(control<ui::Label>("lblEdition")),
+      lblPrintingCentre(control<ui::Label>("lblPrintingCentre")),
+      lblFreq(control<ui::Label>("lblFreq")),
+      lblCirculationSel(control<ui::Label>("lblCirculationSel")),
+      lblPubName(control<ui::Label>("lblPubName")),
+      txtPathToIE(control<ui::TextBox>("txtPathToIE")),
+      txtSrNo(control<ui::TextBox>("txtSrNo")),
+      cmdSubmit(control<ui::CommandButton>("cmdSubmit")) {
+    setCaption("Annexure3");
+    setBackColor(ui::colors::LightYellow);
+    setWindowState(ui::WindowState::Maximized);
+    move(0, 0, 12600, 10800);
+    cmdSubmit.Click = [this] { cmdSubmit_Click(); };
+    const struct {
+        const char* name;
+        int key, limit;
+        bool vertical;
+    } scrolls[] = {{"Command1", 38, -18000, true}, {"Command2", 40, -18000, true}, {"Command3", 38, 500, false},
+                   {"Command4", 40, 800, false}};
+    for (const auto& s : scrolls)
+        control<ui::CommandButton>(s.name).Click = [this, s] {
+            core::clsCtrlAction ctrl(this->app());
+            if (s.vertical)
+                ctrl.Scroll(*this, s.key, 1, s.limit);
+            else
+                ctrl.HScroll(*this, s.key, 1, s.limit);
+        };
+}
+
+void frmYellow6::emptyForAdd() {
+    for (int i = 0; i < 10; ++i) {
+        txtName(i).setText("");
+        txtAddress(i).setText("");
+        txtNoOfCopies(i).setText("");
+    }
+}
+
+annexures::Fields frmYellow6::DistributionCentreRecord(int row, const std::string& serial) {
+    return {lblCertNum.caption(),        lblEdition.caption(), lblAuditPeriod.caption(),
+            lblPrintingCentre.caption(), lblFreq.caption(),    lblCirculationSel.caption(),
+            lblPubName.caption(),        serial,               txtName(row).text(),
+            txtAddress(row).text(),      txtNoOfCopies(row).text()};
+}
+
+void frmYellow6::cmdSubmit_Click() {
+    std::string folder;
+    try {
+        folder = common::outputFolder(app());
+    } catch (const common::Reported&) {
+        return;
+    }
+    const std::string file = annexures::annexureFile(folder, 3, annexures::annexureKey(*this));
+    std::vector<annexures::Fields> records;
+    try {
+        records = annexures::readRecords(file, 11);
+    } catch (const platform::FileError& e) {
+        app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, "Error");
+        return;
+    }
+    // The next serial number follows field 7 of the last line that is not empty.
+    int serial = 1;
+    for (auto it = records.rbegin(); it != records.rend(); ++it) {
+        bool empty = true;
+        for (const auto& f : *it) empty = empty && f.empty();
+        if (empty) continue;
+        serial = static_cast<int>(core::valueOf((*it)[7])) + 1;
+        break;
+    }
+    txtSrNo.setText(std::to_string(serial));
+    if (app().msgBox("Do you want to submit the form?\r\nPlease check all the enteries before submitting the form",
+                     ui::Buttons::YesNo, ui::Icon::None, "Confirm Submit") != ui::Answer::Yes)
+        return;
+    std::vector<annexures::Fields> added;
+    for (int i = 0; i < 10; ++i) {
+        if (txtName(i).text().empty()) continue;
+        added.push_back(DistributionCentreRecord(i, txtSrNo.text()));
+        txtSrNo.setText(std::to_string(++serial));
+    }
+    std::string page;
+    try {
+        annexures::appendRecords(file, added);
+        page = annexures::writeDistributionCentrePage(*this, folder);
+    } catch (const platform::FileError& e) {
+        app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, "Error");
+        return;
+    } catch (const common::Reported&) {
+        return;
+    }
+    annexures::openPage(*this, page);
+    annexures::setPassFolder(app(), folder);
+    if (ui::Form* list = app().formByName("frmAfterYellow6")) {
+        annexures::handOverHeader(*this, *list);
+        list->show();
+    }
+    unload();
+}
+
+}  // namespace forms

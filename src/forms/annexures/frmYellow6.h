@@ -1,0 +1,55 @@
+#pragma once
+// frmYellow6: the distribution centres of a daily (Annexure 3). Up to ten
+// centres per sheet; Submit appends one record per named row to the Annexure
+// 3 file, writes the distribution-centre page from the whole file, opens it
+// and shows the list of centres.
+#include <string>
+
+#include "forms/annexures/annexure_file.h"
+#include "ui/form.h"
+
+namespace forms {
+
+class frmYellow6 : public ui::Form, public annexures::EntryPage {
+    bool planBuilt_;
+
+public:
+    explicit frmYellow6(ui::Application& app);
+
+    // The record of row i with the given serial number.
+    annexures::Fields DistributionCentreRecord(int row, const std::string& serial);
+
+    void loadRecord(const annexures::Fields&) override {}
+    void emptyForAdd() override;
+    ui::Control& firstBox() override { return txtName(0); }
+
+    ui::Label& lblCertNum;
+    ui::Label& lblAuditPeriod;
+    ui::Label& lblEdition;
+    ui::Label& lblPrintingCentre;
+    ui::Label& lblFreq;
+    ui::Label& lblCirculationSel;
+    ui::Label& lblPubName;
+    ui::TextBox& txtPathToIE;
+    ui::TextBox& txtSrNo;
+    ui::CommandButton& cmdSubmit;
+
+    ui::TextBox& txtName(int i) { return control<ui::TextBox>("txtName", i); }
+    ui::TextBox& txtAddress(int i) { return control<ui::TextBox>("txtAddress", i); }
+    ui::TextBox& txtNoOfCopies(int i) { return control<ui::TextBox>("txtNoOfCopies", i); }
+
+private:
+    bool buildPlan();  // frmYellow6_layout.cpp
+    void cmdSubmit_Click();
+};
+
+namespace annexures {
+// The distribution-centre page from every record of the Annexure 3 file, with
+// the header of `page` (the entry page or its list page); lines end with CR LF.
+std::string distributionCentrePage(const ui::Form& page, const std::vector<Fields>& records);
+// Writes it as folder/dc-<key>.htm and gives its path; a failure is reported
+// (common::Reported).
+std::string writeDistributionCentrePage(ui::Form& page, const std::string& folder);
+}  // namespace annexures
+
+}  // namespace forms

@@ -1,0 +1,110 @@
+// The distribution centres of a daily and their list: the named rows stored
+// with their serial numbers, the page from the whole file, Delete by number.
+#include "annexure_test_util.h"
+#include "forms/annexures/annexure_list.h"
+#include "forms/annexures/frmYellow6.h"
+#include "platform/files.h"
+
+namespace annexuretest {
+namespace {
+
+using forms::frmAfterYellow6;
+using forms::frmYellow6;
+
+class Centres : public ::testing::Test {
+protected:
+    Program p;
+
+    frmYellow6& reached(const std::string& browser = "/usr/bin/xdg-open") {
+        auto& f = p.form<frmYellow6>("frmYellow6");
+        p.writeHeader(f, "Daily", browser);
+        p.show(f);
+        return f;
+    }
+    frmAfterYellow6& list() { return p.form<frmAfterYellow6>("frmAfterYellow6"); }
+    std::string annexure3() const { return p.output("Annexure3" + annexureKey("Daily") + ".txt"); }
+    std::string page() const { return "dc-" + annexureKey("Daily") + ".htm"; }
+    Strings serials() const {
+        Strings s;
+        for (const auto& r : forms::annexures::readRecords(annexure3(), 11)) s.push_back(r[7] + ":" + r[8]);
+        return s;
+    }
+    Strings gridRows() {
+        Strings rows;
+        auto& g = list().grid;
+        for (int r = 1; r < g.rows(); ++r) rows.push_back(g.textMatrix(r, 0) + "|" + g.textMatrix(r, 1) + "|" +
+                                                          g.textMatrix(r, 2));
+        return rows;
+    }
+    void submitRows(frmYellow6& f, const std::vector<std::pair<int, std::string>>& rows) {
+        for (const auto& [i, name] : rows) {
+            t::type(f.txtName(i), name);
+            t::type(f.txtAddress(i), "Near " + name);
+            t::type(f.txtNoOfCopies(i), "about 500");
+        }
+        p.expectConfirm();
+        t::click(f.cmdSubmit);
+    }
+};
+
+TEST_F(Centres, NamedRowsGetSerialNumbersAndThePageListsTheFile) {
+    auto& f = reached();
+    t::type(f.txtAddress(2), "no name here");
+    submitRows(f, {{0, "Station Road"}, {1, "Market <East>"}, {3, "Bus Stand"}});
+    EXPECT_EQ(readBytes(annexure3()), readBytes(fixturePath("Annexure3_three.txt")));
+    EXPECT_EQ(p.page(page()), readBytes(fixturePath("dc_three.htm")));
+    EXPECT_EQ(p.browser.documents(), Strings{p.output(page())});
+    ASSERT_TRUE(p.shown("frmAfterYellow6"));
+    EXPECT_EQ(gridRows(), (Strings{"1|Station Road|about 500", "2|Market <East>|about 500",
+                                   "3|Bus Stand|about 500", "||"}));
+
+    // Delete before a row is chosen does nothing; then centre 2 goes, and the numbers stay.
+    const std::string before = readBytes(annexure3());
+    t::click(list().cmdDelete);
+    EXPECT_EQ(readBytes(annexure3()), before);
+    t::clickCell(list().grid, 2, 1);
+    t::click(list().cmdDelete);
+    EXPECT_EQ(serials(), (Strings{"1:Station Road", "3:Bus Stand"}));
+    EXPECT_EQ(gridRows(), (Strings{"1|Station Road|about 500", "3|Bus Stand|about 500", "||"}));
+    EXPECT_TRUE(p.shown("frmAfterYellow6"));
+    EXPECT_EQ(readBytes(p.output("NewAnnexure3" + annexureKey("Daily") + ".txt")), readBytes(annexure3()));
+    const std::string dc = p.page(page());
+    EXPECT_NE(dc.find("<td align=center>2</td>\r\n<td>&nbsp;<font class=fontB>Bus Stand"), std::string::npos);
+    EXPECT_EQ(p.browser.documents().size(), 1u);
+
+    // More centres follow the last number; deleting the last one gives its number again.
+    t::click(list().cmdAddMore);
+    auto& more = p.form<frmYellow6>("frmYellow6");
+    EXPECT_EQ(p.app.focused(), &more.txtName(0));
+    submitRows(more, {{0, "Fort"}, {1, "Harbour"}});
+    EXPECT_EQ(serials(), (Strings{"1:Station Road", "3:Bus Stand", "4:Fort", "5:Harbour"}));
+    t::clickCell(list().grid, 4, 0);
+    t::click(list().cmdDelete);
+    t::click(list().cmdAddMore);
+    submitRows(p.form<frmYellow6>("frmYellow6"), {{9, "Airport"}});
+    EXPECT_EQ(serials(), (Strings{"1:Station Road", "3:Bus Stand", "4:Fort", "5:Airport"}));
+}
+
+TEST_F(Centres, EmptySheetCreatesTheFileAndAPageWithoutCentres) {
+    auto& f = reached("");
+    p.expectConfirm();
+    p.dialogs.expect("Application could not find path to Internet Explorer. Please view the report named " +
+                         p.output(page()),
+                     "Internet Explorer path missing", Icon::Information);
+    t::click(f.cmdSubmit);
+    EXPECT_EQ(readBytes(annexure3()), "");
+    EXPECT_EQ(platform::readLines(p.output(page())).size(), 43u);
+    EXPECT_EQ(gridRows(), Strings{"||"});
+}
+
+TEST_F(Centres, NoWritesNothing) {
+    auto& f = reached();
+    t::type(f.txtName(0), "Station Road");
+    p.expectConfirm(Answer::No);
+    t::click(f.cmdSubmit);
+    EXPECT_EQ(p.outputs(), Strings{});
+    EXPECT_EQ(f.txtName(0).text(), "Station Road");
+}
+
+}  // namespace
+}  // namespace annexuretest
