@@ -1,14 +1,19 @@
 // Save and restore of the newspaper certificate's pages with 2,000 rows in
-// their lists: page 3, and page 7-1 (its rows through SaveListViewRows).
+// their lists: page 3, and page 7-1 (its rows through SaveListViewRows); the
+// certificate's PDF copy with 500 rows in every list.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "forms/newspaper/FRMNP1.h"
+#include "forms/newspaper/FRMNP2.h"
 #include "forms/newspaper/FRMNP3.h"
+#include "forms/newspaper/FRMNP4.h"
+#include "forms/newspaper/FRMNP6.h"
 #include "forms/newspaper/FRMNP71.h"
 #include "forms/newspaper/register.h"
 #include "quiet_dialogs.h"
@@ -78,6 +83,33 @@ void BM_Page3Save2000Rows(benchmark::State& state) {
     state.counters["boxes"] = s.dialogs.boxes;
 }
 BENCHMARK(BM_Page3Save2000Rows)->Unit(benchmark::kMillisecond);
+
+// The certificate's PDF copy of an average return with 500 rows in every list
+// of pages 2 to 7-1; the figure is documents per second.
+void BM_CertificatePdf500Rows(benchmark::State& state) {
+    Installed s;
+    fs::create_directories(s.root + "/out");
+    {
+        std::ofstream paths(s.root + "/inputfiles/filepath.txt", std::ios::binary);
+        paths << s.root << "/out\r\n";
+    }
+    auto form = [&]<class F>(F*, const char* name) -> F& { return dynamic_cast<F&>(*s.app->formByName(name)); };
+    auto& two = form((forms::FRMNP2*)nullptr, "FRMNP2");
+    auto& three = form((forms::FRMNP3*)nullptr, "FRMNP3");
+    auto& four = form((forms::FRMNP4*)nullptr, "FRMNP4");
+    auto& six = form((forms::FRMNP6*)nullptr, "FRMNP6");
+    auto& seven1 = form((forms::FRMNP71*)nullptr, "FRMNP71");
+    const std::vector<std::string> cells(17, "12.50");
+    for (ui::ListView* l : {&two.listview1, &two.ListView2, &three.listview1, &three.ListView2, &three.ListView3,
+                            &four.listview1, &four.ListView2, &four.ListView3, &six.listview1, &six.ListView2,
+                            &seven1.listview1})
+        for (int i = 0; i < 500; ++i) l->addItem(std::to_string(i + 1), cells);
+    auto& last = dynamic_cast<forms::FRMNP71&>(*s.app->formByName("FRMNP71"));
+    for (auto _ : state) s.app->dispatch([&] { last.createPDF(); });
+    state.counters["documents"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["boxes"] = s.dialogs.boxes;
+}
+BENCHMARK(BM_CertificatePdf500Rows)->Unit(benchmark::kMillisecond);
 
 void BM_Page3Restore2000Rows(benchmark::State& state) {
     Filled s;

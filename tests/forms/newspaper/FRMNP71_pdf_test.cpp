@@ -152,7 +152,12 @@ TEST_F(CertificatePdf, AReturnOfPage1OnlyHoldsItems1to9ThenTheDeclarations) {
     EXPECT_EQ(signature->page, 2);
     EXPECT_NEAR(signature->y - dy, 160, 0.5);
     const std::string raw = readBytes(pdf);
-    EXPECT_NE(raw.find("30.00 0 0 30.00 282.50 797.00 cm /ImgJPEG1 Do Q"), std::string::npos);
+    EXPECT_NE(raw.find("30.00 0 0 30.00 282.50 797.00 cm /ImgJPEG1 Do Q"), std::string::npos);  // the logo
+    // Page 1 renders.
+    const platform::RunResult shown =
+        platform::runAndWait({"pdftoppm", "-f", "1", "-l", "1", "-r", "40", "-png", pdf, p.out + "/page"});
+    EXPECT_TRUE(shown.started && shown.exitStatus == 0) << shown.standardError;
+    EXPECT_GT(fs::file_size(p.out + "/page-1.png"), 1000U);
 }
 
 // `count` lines of pdftotext's text from the nth one that equals `from`, the
