@@ -25,12 +25,16 @@ const std::string& valueText(const ui::Control& c) {
     return dynamic_cast<const ui::Label&>(c).caption();
 }
 
+struct Heading {
+    double x;
+    const char* text;
+};
+
 // Heading lines, then value rows at x 35 with the last one the total.
-void block(CertPdf& d, std::initializer_list<const char*> headings, std::initializer_list<Row> rows,
-           double afterTotal) {
+void block(CertPdf& d, std::initializer_list<Heading> headings, std::initializer_list<Row> rows, double afterTotal) {
     d.headingFont();
-    for (const char* h : headings) {
-        d.cell(h[0] == ' ' && h[1] == ' ' ? 28 : 15, h);
+    for (const Heading& h : headings) {
+        d.cell(h.x, h.text);
         d.advance(10);
     }
     std::size_t i = 0;
@@ -111,15 +115,16 @@ void nrrTable(CertPdf& d, const ui::ListView& list) {
 
 void item14AndRates(CertPdf& d, const FRMNP7& seven, const ui::ListView& rates) {
     block(d,
-          {"14. BREAKUP OF NON-QUALIFYING SALES (PART B)", "  Copies not qualifying for certification",
-           " A. Single copies sold to the distribution trade below the NRR*"},
+          {{15, "14. BREAKUP OF NON-QUALIFYING SALES (PART B)"},
+           {28, "  Copies not qualifying for certification"},
+           {15, " A. Single copies sold to the distribution trade below the NRR*"}},
           {{"0 to 10% below the NRR", &seven.txt_single1},
            {"10.1 to 20% below the NRR", &seven.txt_single2},
            {"More than 20.1% below the NRR", &seven.txt_single3},
            {"Total : ", &seven.lbl_single_total}},
           20);
     d.check(700);
-    block(d, {" B. Combo copies sold to the distribution trade below the NRR*"},
+    block(d, {{15, " B. Combo copies sold to the distribution trade below the NRR*"}},
           {{"0 to 10% below the NRR", &seven.txt_combo1},
            {"10.1 to 20% below the NRR", &seven.txt_combo2},
            {"More than 20.1% below the NRR", &seven.txt_combo3},
@@ -131,7 +136,7 @@ void item14AndRates(CertPdf& d, const FRMNP7& seven, const ui::ListView& rates) 
     d.cell(40, "  of newspaper in waste per kg.");
     d.advance(20);
     d.check(700);
-    block(d, {" C. Summary of non qualifying sales (Please provide reasons in each case)"},
+    block(d, {{15, " C. Summary of non qualifying sales (Please provide reasons in each case)"}},
           {{"Single copy sale", &seven.txt_single_sale},
            {"Combo sale copies", &seven.txt_combo_sale},
            {"Single copy Subscription", &seven.txt_single_sub},
