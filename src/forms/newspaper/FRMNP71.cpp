@@ -59,6 +59,7 @@ FRMNP71::FRMNP71(ui::Application& app)
     bindList(listview1, pb_add1, pb_delete1, [this] { pb_add1_Click(); }, [] {});
     pb_back.Click = [this] { showPage("FRMNP7"); };
     pb_exit.Click = [this] { pb_exit_Click(); };
+    pb_submit.Click = [this] { pb_submit_Click(); };
     Timer1.TimerEvent = [this] { Timer1_Timer(); };
 
     recordList(listview1, "flex1", "71_flex1");

@@ -54,7 +54,7 @@ public:
 
     ui::ListView& listview1;
     ui::CommandButton& pb_add1;
-    ui::CommandButton& pb_submit;  // the submission comes with the certificate's documents
+    ui::CommandButton& pb_submit;
     ui::CommandButton& pb_delete1;
     ui::CommandButton& pb_back;
     ui::CommandButton& pb_exit;
@@ -77,6 +77,10 @@ private:
     void PdfPageFooter(qelPDF& pdf, std::int16_t& page);
     void pb_add1_Click();
     void pb_exit_Click();
+    // FRMNP71_submit.cpp
+    void pb_submit_Click();
+    void endProgress();
+    void handOver();
 };
 
 }  // namespace forms

@@ -114,20 +114,7 @@ bool frmYellow::finalChecks() {
     return true;
 }
 
-std::string frmYellow::auditorCodes() {
-    // The later of two equal rows wins; no equal row gives no codes.
-    core::clsFileTransaction ft(app());
-    const std::string file = app().inputFolder() + "apraudit.txt";
-    const auto cities = ft.fillarray(file, "City", "#");
-    const auto companies = ft.fillarray(file, "Company", "#");
-    const auto codes = ft.fillarray(file, "AuditCode", "#");
-    const auto types = ft.fillarray(file, "RecType", "#");
-    std::string found;
-    for (size_t r = 1; r < companies.size() && r < cities.size() && r < codes.size() && r < types.size(); ++r)
-        if (core::equalsNoCase(cmbPrinterName.text(), companies[r] + " - " + cities[r]))
-            found = codes[r] + "#" + types[r];
-    return found;
-}
+std::string frmYellow::auditorCodes() { return common::approvedAuditorCode(app(), cmbPrinterName.text()); }
 
 void frmYellow::cmdSubmit_Click() {
     // 1. The derived boxes, then 2. the checks in order.

@@ -1,0 +1,34 @@
+#pragma once
+// The record for the organisation of the newspaper certificate, <key>NPyellow.htm:
+// one line holding a visible summary and a form of hidden fields. Page 1's
+// fields open it whatever the circulation; the average's submission from page
+// 7-1 adds the fields of pages 2 to 7-1.
+#include <string>
+
+namespace ui {
+class Application;
+class ListView;
+}
+
+namespace forms {
+
+class FRMNP1;
+
+namespace nprecord {
+
+// The frame head: banner comment, title, the summary table and "<FORM>".
+std::string head(const FRMNP1& one);
+// Page 1's fields, from the certificate number to the period's average; the
+// approved auditor's code and the half-year read from the input folder.
+std::string page1Fields(ui::Application& app, const FRMNP1& one, const std::string& volume);
+// The fields of pages 2 to 7-1, read from the loaded pages.
+std::string laterPageFields(ui::Application& app);
+// The list's cells after the serial number, each followed by "|", row after row.
+std::string rowList(const ui::ListView& list);
+// The code of a circulation ("AVG", "W", "1" … "7"); empty for any other.
+std::string splDayCode(const std::string& circulation);
+// The record's closing: "</FORM>" and the line end.
+std::string tail();
+
+}  // namespace nprecord
+}  // namespace forms

@@ -1,0 +1,115 @@
+// Submit on page 7-1: the three answers to the question, the record for the
+// organisation with its fields in order (escaped, half-year, circulation code,
+// lists), the page's rows saved, the hand-over, and a failing write reported.
+#include <regex>
+
+#include "forms/common/documents.h"
+#include "forms/newspaper/np_record.h"
+#include "newspaper_test_util.h"
+
+namespace newspapertest {
+namespace {
+
+class Submit : public ::testing::Test {
+protected:
+    Program p;
+    FRMNP1* one = nullptr;
+
+    void SetUp() override {
+        one = &p.openThroughLauncher();
+        t::choose(one->cmbPrinterName, "Kapoor Iyer and Co - Pune");
+        t::type(one->txt_single_copy, "Rs. 5 \"net\" <b>");
+        for (int r = 0; r < 6; ++r) {
+            t::type(*one->txt7[r], std::to_string(1000 * (r + 1)));
+            t::type(*one->txt8[r], "30");
+        }
+        t::click(one->pb_calculate);
+        p.page2().listview1.addItem("1", {"950", "12.5"});
+        p.page2().listview1.addItem("2", {"10|0", ""});
+        p.page71().listview1.addItem("1", {"5.00", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
+                                            "13", "14", "15", "16"});
+        run(p, [&] { p.page71().show(); });
+    }
+    std::string key() const { return one->FileKey(); }
+    std::string record() const { return p.out + "/" + key() + "NPyellow.htm"; }
+    std::string pdf() const { return p.out + "/" + key() + "NPYellow.pdf"; }
+    void ask(ui::Answer answer) { p.dialogs.expect("Do you want to SAVE", "prjVLM", Icon::None, answer); }
+    void submit() { run(p, [&] { t::click(p.page71().pb_submit); }); }
+};
+
+TEST_F(Submit, YesWritesTheRecordSavesTheRowsWritesThePdfAndHandsOver) {
+    ask(ui::Answer::Yes);
+    p.dialogs.expect("Print file saved as " + pdf(), "prjVLM", Icon::None);
+    p.dialogs.expect("Procesing Complete!", "prjVLM", Icon::None);
+    submit();
+
+    const std::string text = readBytes(record());
+    EXPECT_EQ(text.rfind("<!--------------------------- VELMORA ----", 0), 0u);
+    EXPECT_EQ(text.substr(text.size() - 9), "</FORM>\r\n");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+    const std::regex input("<input ");
+    EXPECT_EQ(std::distance(std::sregex_iterator(text.begin(), text.end(), input), std::sregex_iterator()), 98);
+    for (const std::string piece : {
+             "<FORM><input type=hidden name=certno value=\"1003\">",
+             "<input type=hidden name=vol value=\"2026-2\"><input type=hidden name=printedat value=\"Lucknow\">"
+             "<input type=hidden name=splday value=\"AVG\">",
+             "name=sinprice value=\"Rs. 5 &quot;net&quot; &lt;b&gt;\">",
+             "<input type=hidden name=pressname><input type=hidden name=auditor value=\"",
+             // The second half-year: January to June as zero fields, July on from the boxes, tot3 first.
+             "<input type=hidden name=jun value=0><input type=hidden name=jul value=\"1000\">",
+             "<input type=hidden name=dec1 value=\"30\"><input type=hidden name=tot3 value=\"180\">"
+             "<input type=hidden name=tot2 value=0><input type=hidden name=tot4 value=",
+             "<input type=hidden name=\"nonsubsingledso10a\" value=\"950|12.5|10|0||\">",
+             "name=\"screen71dso\" value=\"5.00|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|\"></FORM>",
+         })
+        EXPECT_NE(text.find(piece), std::string::npos) << piece;
+    EXPECT_EQ(text.find("#RecType"), std::string::npos);
+
+    EXPECT_TRUE(fs::exists(p.input(key() + "NPtemp71.txt")));
+    EXPECT_NE(readBytes(p.input(key() + "NP71_flex1.txt")).find("5.00"), std::string::npos);
+    EXPECT_TRUE(fs::exists(pdf()));
+    EXPECT_TRUE(p.shown("facsimile"));
+    EXPECT_EQ(p.app().loadedForm("FRMNP71"), nullptr);
+}
+
+TEST_F(Submit, NoWritesOnlyThePdfAndCancelLeavesThePageAsItIs) {
+    ask(ui::Answer::Cancel);
+    submit();
+    EXPECT_TRUE(p.shown("FRMNP71"));
+    EXPECT_EQ(p.page71().listview1.count(), 1);
+    EXPECT_FALSE(fs::exists(pdf()));
+
+    ask(ui::Answer::No);
+    p.dialogs.expect("Print file saved as " + pdf(), "prjVLM", Icon::None);
+    p.dialogs.expect("Procesing Complete!", "prjVLM", Icon::None);
+    submit();
+    EXPECT_TRUE(fs::exists(pdf()));
+    EXPECT_FALSE(fs::exists(record()));
+    EXPECT_FALSE(fs::exists(p.input(key() + "NPtemp71.txt")));
+    EXPECT_TRUE(p.shown("facsimile"));
+}
+
+TEST_F(Submit, AFailingWriteIsReportedAndThePageStaysWithItsProgressEnded) {
+    fs::create_directories(record());  // the record cannot be written over a folder
+    ask(ui::Answer::Yes);
+    p.dialogs.expect(ui::Answer::OK);  // the "Error" box
+    submit();
+    ASSERT_EQ(p.dialogs.boxes().size(), 2u);
+    EXPECT_EQ(p.dialogs.boxes()[1].title, "Error");
+    FRMNP71& page = p.page71();
+    EXPECT_TRUE(p.shown("FRMNP71"));
+    EXPECT_FALSE(page.lblMesg.visible());
+    EXPECT_FALSE(page.Timer1.enabled());
+    EXPECT_FALSE(fs::exists(pdf()));
+}
+
+TEST(NewspaperRecord, CirculationCodesAndTheNameOfNoCirculation) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"average", "AVG"}, {"Weekday", "W"}, {"SUNDAY", "7"}, {"Monday", "1"},   {"Tuesday", "2"},
+        {"Wednesday", "3"}, {"Thursday", "4"}, {"Friday", "5"}, {"Saturday", "6"}, {"N.A.", ""},
+    };
+    for (const auto& [circulation, code] : cases) EXPECT_EQ(forms::nprecord::splDayCode(circulation), code);
+}
+
+}  // namespace
+}  // namespace newspapertest
