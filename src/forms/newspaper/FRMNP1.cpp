@@ -85,6 +85,7 @@ FRMNP1::FRMNP1(ui::Application& app)
     pb_partial_save.Click = [this] { pb_partial_save_Click(); };
     pb_calculate.Click = [this] { pb_calculate_Click(); };
     pb_next.Click = [this] { pb_next_Click(); };
+    wdaySubmit.Click = [this] { wdaySubmit_Click(); };
     bindItems7to9();
 }
 

@@ -115,6 +115,9 @@ private:
     bool rowCheck(int row);
     void pb_calculate_Click();
     void pb_next_Click();
+    void wdaySubmit_Click();  // FRMNP1_submit.cpp
+    // Next's and Submit's start: the auditor, the page's checks, the save.
+    bool checkedAndSaved();
     // "Please select Auditor" when the list shows its prompt; false then.
     bool auditorChosen();
 

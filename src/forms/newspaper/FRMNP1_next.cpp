@@ -92,13 +92,16 @@ bool FRMNP1::page1Checks(bool full) {
 
 void FRMNP1::pb_calculate_Click() { page1Checks(false); }
 
-void FRMNP1::pb_next_Click() {
+bool FRMNP1::checkedAndSaved() {
     if (!auditorChosen()) {
         cmbPrinterName.setFocus();
-        return;
+        return false;
     }
-    if (!page1Checks(true)) return;
-    if (!SaveCertificatePage()) return;
+    return page1Checks(true) && SaveCertificatePage();
+}
+
+void FRMNP1::pb_next_Click() {
+    if (!checkedAndSaved()) return;
     ui::Form* page2 = app().formByName("FRMNP2");
     if (!page2) return;  // page 2 is not part of this program yet: page 1 stays, saved
     page2->show();

@@ -80,7 +80,6 @@ private:
     // FRMNP71_submit.cpp
     void pb_submit_Click();
     void endProgress();
-    void handOver();
 };
 
 }  // namespace forms

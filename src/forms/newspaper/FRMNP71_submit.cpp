@@ -2,7 +2,6 @@
 // rows saved, the record for the organisation, the PDF copy, the completion
 // message and the hand-over of the header to the newspaper's closing forms.
 #include "forms/common/documents.h"
-#include "forms/common/handover.h"
 #include "forms/newspaper/FRMNP1.h"
 #include "forms/newspaper/FRMNP71.h"
 #include "forms/newspaper/np_record.h"
@@ -39,35 +38,14 @@ void FRMNP71::pb_submit_Click() {
         return;
     }
     app().msgBox("Procesing Complete!");
-    handOver();
-    if (ui::Form* fax = app().formByName("facsimile")) fax->show();
-    for (const char* name : {"frmDistributionCenter", "frmauditorNP"})
-        if (ui::Form* f = app().loadedForm(name)) f->hide();
+    const std::string path = lblPathToIE.caption();
+    nprecord::handOverAndShowFacsimile(app(), page1(), &path);
     unload();
 }
 
 void FRMNP71::endProgress() {
     lblMesg.setVisible(false);
     Timer1.setEnabled(false);
-}
-
-// The return's header to the auditor's certificate and the distribution centres.
-void FRMNP71::handOver() {
-    const FRMNP1& one = page1();
-    const std::string publication = one.lblPublicationName6.caption();
-    for (const char* formName : {"frmauditorNP", "frmDistributionCenter"}) {
-        ui::Form* next = app().formByName(formName);
-        if (!next) continue;
-        for (const char* name :
-             {"lblAuditPeriod", "lblCertNum", "lblEdition", "lblCirculationSel", "lblFreq", "lblPrintingCentre"})
-            common::handOver(*next, name, one.control<ui::Label>(name).caption());
-        common::handOver(*next, "txtPathToIE", lblPathToIE.caption());
-        common::handOver(*next, "lblPubName", publication);
-        if (std::string(formName) == "frmauditorNP") {
-            common::handOver(*next, "txtPublisher", publication);
-            common::handOver(*next, "confpublname", publication);
-        }
-    }
 }
 
 }  // namespace forms

@@ -8,6 +8,7 @@
 #include "core/lookup.h"
 #include "core/text.h"
 #include "forms/common/documents.h"
+#include "forms/common/handover.h"
 #include "forms/newspaper/FRMNP1.h"
 #include "ui/application.h"
 
@@ -66,14 +67,16 @@ std::string rowList(const ui::ListView& list) {
     return out;
 }
 
-std::string head(const FRMNP1& one) {
-    static const std::string kOpening =
+std::string head(const FRMNP1& one, const std::string& addressee) {
+    const std::string kOpening =
         "<!--------------------------- VELMORA -------------------------"
         "------------------------- AREA BREAKDOWN STATEMENT -------------------------"
         "--!>"
         "<HTML><Title>Velmora</Title>"
         "<Body><DIV align=Center><table cellpadding=1 cellspacing=1 border=0><tr><td colspan=2><font face=verdana "
-        "size=2><b>Note : Please send this file to the Velmora.</b></font></td></tr><tr><td><br></td></tr><tr><td "
+        "size=2><b>Note : Please send this file to the " +
+        addressee +
+        "</b></font></td></tr><tr><td><br></td></tr><tr><td "
         "colspan=2 align=center><font face=verdana size=1><b>INCOMING CERTIFICATE SUMMARY<br>FOR "
         "VELMORA<br><br></td></tr>";
     const char* gap = "<tr><td height=3></td></tr>";
@@ -190,5 +193,25 @@ std::string laterPageFields(ui::Application& app) {
 }
 
 std::string tail() { return "</FORM>\r\n"; }
+
+void handOverAndShowFacsimile(ui::Application& app, const FRMNP1& one, const std::string* pathToIE) {
+    const std::string publication = one.lblPublicationName6.caption();
+    for (const char* formName : {"frmauditorNP", "frmDistributionCenter"}) {
+        ui::Form* next = app.formByName(formName);
+        if (!next) continue;  // not part of this program yet
+        for (const char* name :
+             {"lblAuditPeriod", "lblCertNum", "lblEdition", "lblCirculationSel", "lblFreq", "lblPrintingCentre"})
+            common::handOver(*next, name, one.control<ui::Label>(name).caption());
+        if (pathToIE) common::handOver(*next, "txtPathToIE", *pathToIE);
+        common::handOver(*next, "lblPubName", publication);
+        if (std::string(formName) == "frmauditorNP") {
+            common::handOver(*next, "txtPublisher", publication);
+            common::handOver(*next, "confpublname", publication);
+        }
+    }
+    if (ui::Form* fax = app.formByName("facsimile")) fax->show();
+    for (const char* name : {"frmDistributionCenter", "frmauditorNP"})
+        if (ui::Form* f = app.loadedForm(name)) f->hide();
+}
 
 }  // namespace forms::nprecord

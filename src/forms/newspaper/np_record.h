@@ -16,8 +16,9 @@ class FRMNP1;
 
 namespace nprecord {
 
-// The frame head: banner comment, title, the summary table and "<FORM>".
-std::string head(const FRMNP1& one);
+// The frame head: banner comment, title, the summary table and "<FORM>". The
+// note asks for the file to be sent to `addressee` ("Velmora." or "velmora.").
+std::string head(const FRMNP1& one, const std::string& addressee = "Velmora.");
 // Page 1's fields, from the certificate number to the period's average; the
 // approved auditor's code and the half-year read from the input folder.
 std::string page1Fields(ui::Application& app, const FRMNP1& one, const std::string& volume);
@@ -29,6 +30,11 @@ std::string rowList(const ui::ListView& list);
 std::string splDayCode(const std::string& circulation);
 // The record's closing: "</FORM>" and the line end.
 std::string tail();
+
+// The return's header from page 1 to the auditor's certificate and the
+// distribution centres (with the browser's path when there is one); then the
+// facsimile copies order form shown and those two kept out of sight.
+void handOverAndShowFacsimile(ui::Application& app, const FRMNP1& one, const std::string* pathToIE);
 
 }  // namespace nprecord
 }  // namespace forms

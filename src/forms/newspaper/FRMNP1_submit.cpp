@@ -1,0 +1,35 @@
+// Submit on page 1, for a circulation other than the average: the page's
+// checks, its save, the record for the organisation with page 1's fields (its
+// path shown first), the PDF copy and the hand-over to the closing forms.
+#include "forms/common/documents.h"
+#include "forms/newspaper/FRMNP1.h"
+#include "forms/newspaper/FRMNP71.h"
+#include "forms/newspaper/np_record.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "ui/application.h"
+
+namespace forms {
+
+void FRMNP1::wdaySubmit_Click() {
+    if (!checkedAndSaved()) return;
+    try {
+        const std::string volume = common::currentVolume(app());
+        const std::string path = platform::join(common::outputFolder(app()), FileKey() + "NP" + "yellow.htm");
+        const std::string record =
+            nprecord::head(*this, "velmora.") + nprecord::page1Fields(app(), *this, volume) + nprecord::tail();
+        app().msgBox(path);
+        common::writeDocument(app(), path, record);
+        auto* last = dynamic_cast<FRMNP71*>(app().formByName("FRMNP71"));
+        if (last) last->createPDF();
+    } catch (const common::Reported&) {
+        return;  // shown; page 1 stays
+    } catch (const platform::FileError& e) {
+        if (!e.shown()) app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        return;
+    }
+    nprecord::handOverAndShowFacsimile(app(), *this, nullptr);
+    hide();
+}
+
+}  // namespace forms
