@@ -1,6 +1,7 @@
 #include "forms/closing/register.h"
 
 #include "forms/closing/facsimile.h"
+#include "forms/closing/frmDistributionCenter.h"
 #include "forms/closing/frmYellow2.h"
 #include "forms/closing/frmYellow3.h"
 #include "ui/application.h"
@@ -9,6 +10,7 @@ namespace forms {
 
 void registerClosingForms(ui::Application& app) {
     app.registerForm<facsimile>("facsimile");
+    app.registerForm<frmDistributionCenter>("frmDistributionCenter");
     app.registerForm<frmYellow2>("frmYellow2");
     app.registerForm<frmYellow3>("frmYellow3");
 }

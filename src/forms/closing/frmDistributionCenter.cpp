@@ -1,0 +1,169 @@
+// The distribution centres: the rows restored once per opening of a return,
+// the record written at Submit with the printable page, then the auditor's
+// certificate.
+#include "forms/closing/frmDistributionCenter.h"
+
+#include "core/clsCtrlAction.h"
+#include "core/text.h"
+#include "forms/closing/closing_forms.h"
+#include "forms/common/documents.h"
+#include "forms/common/logo.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "ui/application.h"
+
+namespace forms {
+
+frmDistributionCenter::frmDistributionCenter(ui::Application& app)
+    : ui::Form(app, "frmDistributionCenter"),
+      planBuilt_(buildPlan()),
+      lblCertNum(control<ui::Label>("lblCertNum")),
+      lblAuditPeriod(control<ui::Label>("lblAuditPeriod")),
+      lblEdition(control<ui::Label>("lblEdition")),
+      lblPrintingCentre(control<ui::Label>("lblPrintingCentre")),
+      lblFreq(control<ui::Label>("lblFreq")),
+      lblCirculationSel(control<ui::Label>("lblCirculationSel")),
+      lblPubName(control<ui::Label>("lblPubName")),
+      cmdSubmit(control<ui::CommandButton>("cmdSubmit")) {
+    for (int i = 0; i < 12; ++i) {
+        txtName[i] = &control<ui::TextBox>("txtName", i);
+        txtAddress[i] = &control<ui::TextBox>("txtAddress", i);
+        txtNoOfCopies[i] = &control<ui::TextBox>("txtNoOfCopies", i);
+    }
+    setCaption("Distribution Centers");
+    setBackColor(ui::colors::LightYellow);
+    setWindowState(ui::WindowState::Maximized);
+    move(0, 0, 12600, 14400);
+    // The header arrives after loading: the rows follow it when the form is shown.
+    Activate = [this] { frmDistributionCenter_partial_load(); };
+    cmdSubmit.Click = [this] { cmdSubmit_Click(); };
+    control<ui::CommandButton>("Command1").Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 38, 1, -18000); };
+    control<ui::CommandButton>("Command2").Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 40, 1, -18000); };
+    control<ui::CommandButton>("Command3").Click = [this] { core::clsCtrlAction(this->app()).HScroll(*this, 38, 1, 500); };
+    control<ui::CommandButton>("Command4").Click = [this] { core::clsCtrlAction(this->app()).HScroll(*this, 40, 1, 800); };
+}
+
+std::string frmDistributionCenter::RecordPath() const {
+    return app().inputFolder() + closing::headerKey(*this) + "NP" + "distcenternp.txt";
+}
+
+std::string frmDistributionCenter::PagePath(const std::string& outputFolder) const {
+    return platform::join(outputFolder, "dc-" + lblCertNum.caption() + lblAuditPeriod.caption() +
+                                            lblEdition.caption() + lblPrintingCentre.caption() + lblFreq.caption() +
+                                            lblCirculationSel.caption() + ".htm");
+}
+
+// Once per opening of a return: never again over the rows entered since.
+void frmDistributionCenter::frmDistributionCenter_partial_load() {
+    const std::string key = closing::headerKey(*this);
+    if (restoredOnce_ && key == restoredKey_) return;
+    restoredOnce_ = true;
+    restoredKey_ = key;
+    std::vector<std::string> lines;
+    std::string volume;
+    try {
+        volume = common::currentVolume(app());
+        if (!platform::fileExists(RecordPath())) return;
+        lines = platform::readLines(RecordPath());
+    } catch (const platform::FileError&) {
+        return;  // nothing restored, quietly
+    }
+    for (std::string line : lines) {
+        if (!line.empty() && line.front() == '"') line.erase(0, 1);
+        if (!line.empty() && line.back() == '"') line.pop_back();
+        const std::vector<std::string> f = core::split(line, "$");
+        if (f.size() < 40) continue;
+        if (core::decodeField(f[0]) != volume || core::decodeField(f[1]) != lblCertNum.caption() ||
+            core::decodeField(f[2]) != lblEdition.caption() || core::decodeField(f[3]) != lblPrintingCentre.caption())
+            continue;
+        for (int i = 0; i < 12; ++i) {
+            txtName[i]->setText(core::decodeField(f[4 + 3 * i]));
+            txtAddress[i]->setText(core::decodeField(f[5 + 3 * i]));
+            txtNoOfCopies[i]->setText(core::decodeField(f[6 + 3 * i]));
+        }
+        return;
+    }
+}
+
+std::string frmDistributionCenter::recordLine(const std::string& volume) const {
+    std::vector<std::string> fields = {volume, lblCertNum.caption(), lblEdition.caption(),
+                                       lblPrintingCentre.caption()};
+    for (int i = 0; i < 12; ++i)
+        for (const ui::TextBox* b : {txtName[i], txtAddress[i], txtNoOfCopies[i]}) fields.push_back(b->text());
+    std::string line = "\"";
+    for (const std::string& f : fields) line += core::encodeField(f, '$') + "$";
+    return line + "\"\r\n";
+}
+
+std::string frmDistributionCenter::page() const {
+    using common::html;
+    std::string p;
+    auto line = [&p](const std::string& text) { p += text + "\r\n"; };
+    line("<html><head><style>body,td{font-family:verdana,arial;font-size:12px;}.fontS{font-family:verdana,arial;"
+         "font-size:11px;}.fontB{font-size=13px;font-weight:bold;}#tdSpacer{height:8;}</style>");
+    line("<title>Velmora - Auditor's certificate</title></head><body bgcolor=white>");
+    line("<br>");
+    line("<!-- header table --->");
+    line("<table cellspacing=1 cellpadding=1 width=625 border=1>");
+    line("<tr><td rowspan=2 align=center><img src=\"" + html(common::logoAddress(app())) + "\"></td>");
+    line("<td align=center><font class=fontB>VELMORA</font></td></tr>");
+    line("<tr><td><table cellpadding=1 cellspacing=1 border=0>");
+    line("<tr><td><font class=fontS><b>Period :</b> " + html(lblAuditPeriod.caption()) + "</font></td>");
+    line("<td><font class=fontB>|</font></td>");
+    line("<td><font class=fontS><b>Cert No. :</b> " + html(lblCertNum.caption()) + "</font></td>");
+    line("<td><font class=fontB>|</font></td><td><font clas=fontS><b>Publication :</b> " + html(lblPubName.caption()) +
+         "</font></td></tr>");
+    line("<tr><td><font class=fontS><b>Edition :</b> " + html(lblEdition.caption()) + "</font></td>");
+    line("<td><font class=fontB>|</font></td><td><font class=fontS><b>Printed at :</b> " +
+         html(lblPrintingCentre.caption()) + "</font></td>");
+    line("<td><font class=fontB>|</font></td><td><font class=fontS><b>Frequency :</b> " + html(lblFreq.caption()) +
+         " - " + html(lblCirculationSel.caption()) + "</font></td></tr>");
+    for (const char* l : {"</table>", "</td></tr></table>", "<!-- header table ends --->", "<br><br>",
+                          "<table width=625 border=0>",
+                          "<tr><td align=right colspan=2><font class=fontB>Annexure&nbsp;</font></td></tr>",
+                          "<tr><td><br></td></tr>", "</table>", "<!--- main table starts --->",
+                          "<table width=625 border=0 CELLPADDING=0 CELLSPACING=0>",
+                          "<tr><td><p align=justify>Name and addresses of the distribution / sale centers where the "
+                          "publication is ",
+                          "normally distributed / sold to sub-agents / hawkers in the town / city where",
+                          "where the publication is printed from (applicable in case of Newspapers):</td></tr>",
+                          "<tr><td height=8></td></tr>", "</table>",
+                          "<table width=625 border=1 CELLPADDING=0 CELLSPACING=0>",
+                          "<tr><td width=50><font class=fontB>&nbsp;Sr. No</td>",
+                          "<td><font class=fontB>&nbsp;Name and address of distribution center</font></td>",
+                          "<td align=center width=170>&nbsp;<font class=fontB>Approx.(average) no. <br>&nbsp;of "
+                          "copies supplied </font></td>",
+                          "</tr>"})
+        line(l);
+    for (int i = 0; i < 12; ++i) {
+        line("<tr>");
+        line("<td align=center>" + std::to_string(i + 1) + "</td>");
+        line("<td>&nbsp;<font class=fontB>" + html(txtName[i]->text()) + "</font><br>&nbsp;" +
+             html(txtAddress[i]->text()) + "</td>");
+        line("<td align=right>" + html(txtNoOfCopies[i]->text()) + "&nbsp;</td>");
+        line("</tr>");
+    }
+    for (const char* l : {"</table>", "<br><Br><Br><Br>", "<table width=625 border=0>",
+                          "<tr><td align=center><table width=600><tr><td width=50%>Seal and signature of the "
+                          "Publisher / Authorised Signatory</td></tr>",
+                          "</table>", "<br><Br>", "</body>", "</html>"})
+        line(l);
+    return p;
+}
+
+void frmDistributionCenter::cmdSubmit_Click() {
+    try {
+        const std::string folder = common::outputFolder(app());
+        common::writeDocument(app(), RecordPath(), recordLine(common::currentVolume(app())));
+        common::writeDocument(app(), PagePath(folder), page());
+    } catch (const common::Reported&) {
+        return;  // shown; the form stays with its rows
+    } catch (const platform::FileError& e) {
+        if (!e.shown()) app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        return;
+    }
+    if (ui::Form* next = app().formByName("frmauditorNP")) next->show();
+    unload();
+}
+
+}  // namespace forms

@@ -1,0 +1,48 @@
+#pragma once
+// frmDistributionCenter: the newspaper road's distribution and sale centres in
+// the printing town, twelve rows of name, address and copies. The rows are kept
+// as one record in the input folder and restored once per opening of a return;
+// Submit writes the printable page dc-<key>.htm and shows the auditor's
+// certificate.
+#include <array>
+#include <string>
+
+#include "ui/form.h"
+
+namespace forms {
+
+class frmDistributionCenter : public ui::Form {
+    bool planBuilt_;
+
+public:
+    explicit frmDistributionCenter(ui::Application& app);
+
+    // Public operation: the rows restored from the record of the form's header.
+    void frmDistributionCenter_partial_load();
+
+    // The record: input folder, file key, "NP", "distcenternp.txt".
+    std::string RecordPath() const;
+    // The printable page: output folder, "dc-", the key with the circulation always, ".htm".
+    std::string PagePath(const std::string& outputFolder) const;
+    // The printable page's text.
+    std::string page() const;
+
+    ui::Label& lblCertNum;
+    ui::Label& lblAuditPeriod;
+    ui::Label& lblEdition;
+    ui::Label& lblPrintingCentre;
+    ui::Label& lblFreq;
+    ui::Label& lblCirculationSel;
+    ui::Label& lblPubName;
+    std::array<ui::TextBox*, 12> txtName, txtAddress, txtNoOfCopies;
+    ui::CommandButton& cmdSubmit;
+
+private:
+    bool buildPlan();  // frmDistributionCenter_layout.cpp
+    void cmdSubmit_Click();
+    std::string recordLine(const std::string& volume) const;
+    std::string restoredKey_;  // the header whose record was last restored
+    bool restoredOnce_ = false;
+};
+
+}  // namespace forms

@@ -1,0 +1,65 @@
+// The distribution centres: Submit writes the record and the printable page
+// (escaped values, the circulation always in the page's name) and shows the
+// auditor's certificate; the rows come back for the same return only, as typed.
+#include "closing_test_util.h"
+#include "forms/closing/frmDistributionCenter.h"
+
+namespace closingtest {
+namespace {
+
+using forms::frmDistributionCenter;
+inline constexpr char kAuditor[] = "frmauditorNP";
+
+struct Centres : ::testing::Test {
+    Program p;
+    Centres() {
+        p.app.registerForm<frmDistributionCenter>("frmDistributionCenter");
+        p.app.registerForm<HeaderStandIn<kAuditor>>("frmauditorNP");
+    }
+    frmDistributionCenter& open(const std::string& circulation) {
+        auto& f = p.form<frmDistributionCenter>("frmDistributionCenter");
+        p.writeHeader(f, circulation);
+        f.hide();
+        p.show(f);
+        return f;
+    }
+    std::string record(const std::string& key) const { return p.input(key + "NP" + "distcenternp.txt"); }
+};
+
+TEST_F(Centres, SubmitWritesTheRecordAndThePageThenShowsTheAuditorsCertificate) {
+    frmDistributionCenter& f = open("N.A.");
+    t::type(*f.txtName[0], "Station \"East\" <stall>");
+    t::type(*f.txtAddress[0], "Platform 1$2");
+    t::type(*f.txtNoOfCopies[0], "1,500");
+    t::click(f.cmdSubmit);
+
+    const std::string key = "1001" + kPeriod + "PunePuneMonthly";
+    const std::string line = readBytes(record(key));
+    EXPECT_EQ(line.rfind("\"2026-2$1001$Pune$Pune$Station %22East%22 <stall>$Platform 1%242$1,500$$$$", 0), 0u)
+        << line;
+    EXPECT_EQ(line.substr(line.size() - 4), "$\"\r\n");
+    const std::string page = readBytes(p.output("dc-" + key + "N.A..htm"));
+    EXPECT_NE(page.find("<td>&nbsp;<font class=fontB>Station &quot;East&quot; &lt;stall&gt;</font><br>&nbsp;"
+                        "Platform 1$2</td>\r\n<td align=right>1,500&nbsp;</td>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<td align=center>12</td>\r\n<td>&nbsp;<font class=fontB></font><br>&nbsp;</td>"),
+              std::string::npos);
+    EXPECT_EQ(page.substr(page.size() - 9), "</html>\r\n");
+    EXPECT_TRUE(p.shown("frmauditorNP"));
+    EXPECT_FALSE(p.loaded("frmDistributionCenter"));
+
+    // The same return brings the rows back as typed; another return does not.
+    frmDistributionCenter& again = open("N.A.");
+    EXPECT_EQ(again.txtName[0]->text(), "Station \"East\" <stall>");
+    EXPECT_EQ(again.txtAddress[0]->text(), "Platform 1$2");
+    EXPECT_EQ(again.txtNoOfCopies[0]->text(), "1,500");
+    t::type(*again.txtName[1], "Depot");
+    again.hide();
+    p.show(again);  // shown again for the same return: what was typed since stays
+    EXPECT_EQ(again.txtName[1]->text(), "Depot");
+    p.app.dispatch([&] { again.unload(); });
+    EXPECT_EQ(open("Weekday").txtName[0]->text(), "");
+}
+
+}  // namespace
+}  // namespace closingtest
