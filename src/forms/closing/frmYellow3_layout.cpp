@@ -4,6 +4,7 @@
 // controls that take part in the partial-save set.
 #include "forms/closing/frmYellow3.h"
 
+#include "forms/closing/closing_layout.h"
 #include "forms/common/postal_address.h"
 
 namespace forms {
@@ -18,29 +19,6 @@ constexpr const char* Multi = "multiLine=1";
 constexpr const char* Hidden = "visible=0";
 
 const ui::ControlSpec plan[] = {
-    {K::PictureBox, "Picture1", -1, "", 0, 0, 11535, 13600, "", "back=#FFFFC0"},
-
-    {K::Frame, "Frame1", 0, "Picture1", 120, 0, 11295, 855, "", Y},
-    {K::Label, "Label2", -1, "Frame1(0)", 120, 150, 11055, 300, "Velmora",
-     "back=#FFFFC0;font=Arial;size=11.25;bold=1;align=center"},
-    {K::Label, "Label3", -1, "Frame1(0)", 120, 480, 11055, 255, "", "back=#FFFFC0;align=center"},
-
-    {K::Frame, "Frame1", 1, "Picture1", 120, 900, 11295, 1335, "", Y},
-    {K::Label, "Label4", -1, "Frame1(1)", 120, 210, 1800, 255, "Certificate Number:", Y},
-    {K::Label, "lblCertNum", -1, "Frame1(1)", 1980, 210, 1800, 255, "", B},
-    {K::Label, "Label5", -1, "Frame1(1)", 3900, 210, 1700, 255, "For Period", Y},
-    {K::Label, "lblAuditPeriod", -1, "Frame1(1)", 5640, 210, 1900, 255, "", B},
-    {K::Label, "Label6", -1, "Frame1(1)", 7560, 210, 1000, 255, "Edition:", Y},
-    {K::Label, "lblEdition", -1, "Frame1(1)", 8580, 210, 2580, 255, "", B},
-    {K::Label, "Label8", -1, "Frame1(1)", 120, 570, 1800, 255, "Printing Centre", Y},
-    {K::Label, "lblPrintingCentre", -1, "Frame1(1)", 1980, 570, 1800, 255, "", B},
-    {K::Label, "Label9", -1, "Frame1(1)", 3900, 570, 1700, 255, "Frequency of Isssue", Y},
-    {K::Label, "lblFreq", -1, "Frame1(1)", 5640, 570, 1900, 255, "", B},
-    {K::Label, "Label10", -1, "Frame1(1)", 7560, 570, 1000, 255, "Circulation:", Y},
-    {K::Label, "lblCirculationSel", -1, "Frame1(1)", 8580, 570, 2580, 255, "", B},
-    {K::Label, "Label11", -1, "Frame1(1)", 120, 930, 1800, 255, "Publication Name:", Y},
-    {K::Label, "lblPubName", -1, "Frame1(1)", 1980, 930, 9180, 255, "", B},
-
     {K::Frame, "Frame1", 2, "Picture1", 120, 2280, 11295, 11200, "", Y},
     {K::Label, "lblIncomingCertificate", -1, "Frame1(2)", 120, 150, 11055, 255, "Annexure to Incoming Certificate",
      "back=#FFFFC0;bold=1;align=center"},
@@ -103,13 +81,9 @@ const ui::ControlSpec plan[] = {
     {K::CommandButton, "cmdPartialSave", -1, "Frame1(2)", 7000, 10680, 1455, 375, "Partial Save"},
     {K::CommandButton, "cmdSubmit", -1, "Frame1(2)", 8560, 10680, 1200, 375, "Submit"},
 
-    {K::CommandButton, "Command1", -1, "", 11640, 120, 735, 375, "&Top"},
-    {K::CommandButton, "Command2", -1, "", 11640, 540, 735, 375, "&Bott"},
-    {K::CommandButton, "Command3", -1, "", 11640, 960, 735, 375, "&Left"},
-    {K::CommandButton, "Command4", -1, "", 11640, 1380, 735, 375, "&Right"},
-    {K::Label, "lblNote", -1, "", 120, 13680, 9000, 255,
-     "Note : Use ALT+R for Right, ALT+L for Left, ALT+T for Top && ALT+B for Bott", Y},
+};
 
+const ui::ControlSpec hidden[] = {
     {K::TextBox, "txtForCertNum", -1, "", 11640, 2000, 700, 315, "", Hidden},
     {K::TextBox, "txtEdition", -1, "", 11640, 2400, 700, 315, "", Hidden},
     {K::TextBox, "txtPathToIE", -1, "", 11640, 2800, 700, 315, "", Hidden},
@@ -124,7 +98,10 @@ const ui::ControlSpec plan[] = {
 }  // namespace
 
 bool frmYellow3::buildPlan() {
+    build(closing::headerPanels());
     build(plan);
+    build(closing::scrollButtons());
+    build(hidden);
     control<ui::Label>("Label3").setCaption(common::postalAddressOneLine());
     return true;
 }
