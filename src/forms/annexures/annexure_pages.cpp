@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "forms/annexures/annexure_file.h"
 #include "forms/common/browser.h"
 #include "forms/common/documents.h"
 #include "forms/common/logo.h"
+#include "platform/files.h"
 #include "ui/application.h"
 #include "ui/control.h"
 #include "ui/form.h"
@@ -49,20 +51,12 @@ std::string pageHead(const ui::Form& page, bool schemeHead) {
 void openPage(ui::Form& page, const std::string& path) {
     const std::string browser = page.control<ui::TextBox>("txtPathToIE").text();
     if (browser.empty())
-        page.app().msgBox("Application could not find path to Internet Explorer. Please view the report named " + path,
-                          ui::Buttons::OK, ui::Icon::Information, "Internet Explorer path missing");
+        common::reportMissingBrowser(page.app(), path);
     else
         common::openInBrowser(page.app(), browser, path);
 }
 
 double roundCents(double value) { return std::nearbyint(value * 100) / 100 + 0.0; }
-
-}  // namespace forms::annexures
-
-#include "forms/annexures/annexure_file.h"
-#include "platform/files.h"
-
-namespace forms::annexures {
 
 namespace {
 

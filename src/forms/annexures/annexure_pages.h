@@ -2,7 +2,9 @@
 // What the printable annexure pages share: their head (the logo, the
 // organisation and the return header of the page that writes them), and the
 // browser started with a page that has just been written.
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace ui {
 class Form;
@@ -21,13 +23,6 @@ void openPage(ui::Form& page, const std::string& path);
 
 // A figure rounded to two decimals, an exact half to the even neighbour.
 double roundCents(double value);
-
-}  // namespace forms::annexures
-
-#include <functional>
-#include <vector>
-
-namespace forms::annexures {
 
 // How an entry page of one record per Submit stores it (schemes and statements).
 struct EntryStore {

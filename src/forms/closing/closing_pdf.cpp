@@ -10,7 +10,7 @@ namespace forms::closing {
 void writePdf(ui::Application& app, const std::string& file, const std::function<void(qelPDF&)>& draw) {
     try {
         qelPDF pdf(app);
-        common::beginPdf(pdf, app, "Yellow Form PDF Document", file);
+        common::beginPdf(pdf, app, common::YellowPdfTitle, file);
         draw(pdf);
         common::endPdf(pdf);  // a file not written has shown the writer's box
     } catch (const common::Reported&) {

@@ -61,6 +61,9 @@ void reportDeleteRefusal(ui::Application& app, const ui::ControlError& e);
 // no browser is known, or it did not start (both reported).
 bool offerToView(ui::Application& app, const std::string& browser, const std::string& printable);
 
+// The title of the Yellow returns' PDF copies.
+inline constexpr const char* YellowPdfTitle = "Yellow Form PDF Document";
+
 // The writer set up for a copy: title, file, font metrics from the program's
 // Fonts folder, no layout entry, A4 portrait in points; then the document begun.
 void beginPdf(qelPDF& pdf, ui::Application& app, const std::string& title, const std::string& file);

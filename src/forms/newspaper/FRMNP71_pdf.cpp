@@ -112,7 +112,7 @@ void FRMNP71::createPDF() {
     const std::string file = platform::join(common::outputFolder(app()), one.FileKey() + "NP" + "Yellow.pdf");
 
     qelPDF pdf(app());
-    common::beginPdf(pdf, app(), "Yellow Form PDF Document", file);
+    common::beginPdf(pdf, app(), common::YellowPdfTitle, file);
     CertPdf d{pdf, pieces_, [&] { PdfPageBreak(pdf, pdfPage_); }};
     d.headingFont();
     pdf.PDFSetTextColor(0L);

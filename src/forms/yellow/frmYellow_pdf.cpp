@@ -107,7 +107,7 @@ void frmYellow::createPDF(const std::string& folder) {
     Timer1_Timer();
 
     qelPDF pdf(app());
-    common::beginPdf(pdf, app(), "Yellow Form PDF Document",
+    common::beginPdf(pdf, app(), common::YellowPdfTitle,
                      platform::join(folder, FileKey() + "frmYellow" + "YellowToPrint.pdf"));
     yellow::WriterPen pen(pdf);
     drawPdf(pen);
