@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/file_keys.h"
 #include "core/lookup.h"
 #include "core/text.h"
 #include "platform/files.h"
@@ -26,10 +27,9 @@ void SaveListViewRows(ui::ListView& lvwSource, const std::string& strSuffix) {
     if (!page) throw std::logic_error("the first newspaper page FRMNP1 is not known to the application");
     auto caption = [&](const char* name) { return page->control<ui::Label>(name).caption(); };
 
-    std::string key;
-    for (const char* part :
-         {"lblCertNum", "lblAuditPeriod", "lblEdition", "lblPrintingCentre", "lblFreq", "lblCirculationSel"})
-        key += platform::keyPart(caption(part));
+    // The return's file key, as the page records have it, so the rows stand beside them.
+    const std::string key = yellowKey(caption("lblCertNum"), caption("lblAuditPeriod"), caption("lblEdition"),
+                                      caption("lblPrintingCentre"), caption("lblFreq"), caption("lblCirculationSel"));
     const std::string path = app.inputFolder() + key + "NP" + strSuffix + ".txt";
 
     const std::string head = rowField(currentVolume) + "$" + rowField(caption("lblCertNum")) + "$" +

@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "platform/password.h"
 #include "platform/programs.h"
-#include "forms/common/file_keys.h"
+#include "core/file_keys.h"
 #include "forms/common/handover.h"
 #include "platform/paths.h"
 #include "shell/files.h"
@@ -311,7 +311,7 @@ bool frmAcceptVals::dispatchReport(const std::string& target) {
         if (folder.empty()) return true;  // no output folder: nothing to open, nothing to say
         const std::string period = currentPeriodValue(app(), "description");
         const std::string copy = platform::join(
-            folder, common::whiteKey(certNo_, period, edition_) +
+            folder, core::whiteKey(certNo_, period, edition_) +
                         (target == "frmrptavg" ? "AvgToPrint.htm" : "MultiToPrint.htm"));
         // A copy that exists but could not be opened keeps the dialog, so Submit tries again.
         return openReportCopy(app(), browserPath_, copy) != CopyOpened::NotOpened;

@@ -5,7 +5,7 @@
 #include "core/clsFileTransaction.h"
 #include "core/text.h"
 #include "forms/common/browser.h"
-#include "forms/common/file_keys.h"
+#include "core/file_keys.h"
 #include "forms/common/handover.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -336,7 +336,7 @@ bool frmForYellow::report(const Member& m) {
         return false;  // the reading box has been shown
     }
     if (folder.empty()) return true;  // no output folder: nothing to open, nothing to say
-    const std::string key = common::yellowKey(lblCertNum.caption(), lblAuditPeriod.caption(), lblEdition.caption(),
+    const std::string key = core::yellowKey(lblCertNum.caption(), lblAuditPeriod.caption(), lblEdition.caption(),
                                               centre_, lblSelFreq.caption(), circulation);
     auto printable = [&](const std::string& name) {
         return openReportCopy(app(), txtPathToIE.text(), platform::join(folder, key + name)) != CopyOpened::NotOpened;

@@ -2,7 +2,7 @@
 
 #include "core/clsFileTransaction.h"
 #include "core/text.h"
-#include "forms/common/file_keys.h"
+#include "core/file_keys.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/files.h"
@@ -44,9 +44,9 @@ std::string frmRptError::saveBase() const {
     const std::string form = txtErr.text();
     if (core::equalsNoCase(form, "frmavg") || core::equalsNoCase(form, "frmMultiple"))
         return app().inputFolder() +
-               forms::common::whiteKey(lblCertNum.caption(), lblAuditPeriod.caption(), lblEdition.caption()) + form;
+               core::whiteKey(lblCertNum.caption(), lblAuditPeriod.caption(), lblEdition.caption()) + form;
     return app().inputFolder() +
-           forms::common::yellowKey(lblCertNum.caption(), lblAuditPeriod.caption(), lblEdition.caption(),
+           core::yellowKey(lblCertNum.caption(), lblAuditPeriod.caption(), lblEdition.caption(),
                                     lblPrintingCenter.caption(), lblCirc.caption(), lblFreq.caption()) +
            form;
 }

@@ -2,7 +2,7 @@
 
 #include "core/clsFileTransaction.h"
 #include "forms/common/closing_save.h"
-#include "forms/common/file_keys.h"
+#include "core/file_keys.h"
 #include "forms/common/handover.h"
 #include "ui/application.h"
 
@@ -13,7 +13,7 @@ std::string captionOf(const ui::Form& form, const char* name) { return form.cont
 }  // namespace
 
 std::string headerKey(const ui::Form& f) {
-    return common::yellowKey(captionOf(f, "lblCertNum"), captionOf(f, "lblAuditPeriod"), captionOf(f, "lblEdition"),
+    return core::yellowKey(captionOf(f, "lblCertNum"), captionOf(f, "lblAuditPeriod"), captionOf(f, "lblEdition"),
                              captionOf(f, "lblPrintingCentre"), captionOf(f, "lblFreq"),
                              captionOf(f, "lblCirculationSel"));
 }

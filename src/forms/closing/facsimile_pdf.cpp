@@ -2,7 +2,7 @@
 #include "forms/closing/facsimile.h"
 #include "forms/closing/closing_pdf.h"
 #include "forms/common/documents.h"
-#include "forms/common/file_keys.h"
+#include "core/file_keys.h"
 #include "forms/common/postal_address.h"
 #include "pdf/qelPDF.h"
 #include "platform/paths.h"
@@ -18,7 +18,7 @@ constexpr double CellH = 40;
 
 std::string facsimile::PdfPath(const std::string& folder) const {
     // The first four parts of the key: neither frequency nor circulation.
-    return platform::join(folder, common::whiteKey(lblCertNum.caption(), lblAuditPeriod.caption(),
+    return platform::join(folder, core::whiteKey(lblCertNum.caption(), lblAuditPeriod.caption(),
                                                    lblEdition.caption()) +
                                       platform::keyPart(lblPrintingCentre.caption()) + "facsimileorderYellow.pdf");
 }

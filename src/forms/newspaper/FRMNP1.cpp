@@ -6,7 +6,7 @@
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
 #include "core/text.h"
-#include "forms/common/file_keys.h"
+#include "core/file_keys.h"
 #include "ui/application.h"
 
 namespace forms {
@@ -90,7 +90,7 @@ FRMNP1::FRMNP1(ui::Application& app)
 }
 
 std::string FRMNP1::FileKey() const {
-    return common::yellowKey(lblCertNum.caption(), lblAuditPeriod.caption(), lblEdition.caption(),
+    return core::yellowKey(lblCertNum.caption(), lblAuditPeriod.caption(), lblEdition.caption(),
                              lblPrintingCentre.caption(), lblFreq.caption(), lblCirculationSel.caption());
 }
 

@@ -177,23 +177,6 @@ std::string NewspaperPage::RowsPath(const std::string& suffix) const {
     return app().inputFolder() + page1().FileKey() + "NP" + suffix + ".txt";
 }
 
-void NewspaperPage::keepBesideTheRecord(const std::string& suffix) const {
-    // The row writer names its file with every header part, a circulation of
-    // "N.A." included, where the file key leaves that circulation out: the
-    // rows are moved under the page's own key, where the restore reads them.
-    const FRMNP1& p1 = page1();
-    std::string key;
-    for (const ui::Label* l : {&p1.lblCertNum, &p1.lblAuditPeriod, &p1.lblEdition, &p1.lblPrintingCentre, &p1.lblFreq,
-                               &p1.lblCirculationSel})
-        key += platform::keyPart(l->caption());
-    const std::string written = app().inputFolder() + key + "NP" + suffix + ".txt";
-    const std::string wanted = RowsPath(suffix);
-    if (written == wanted) return;
-    std::error_code error;
-    std::filesystem::rename(written, wanted, error);  // replaces the earlier file whole
-    if (error) throw platform::FileError(platform::fileerr::PathFileAccess, wanted);
-}
-
 std::string NewspaperPage::recordLine(const std::string& volume) const {
     const FRMNP1& p1 = page1();
     std::vector<std::string> values = {volume, p1.lblCertNum.caption(), p1.lblEdition.caption(),
@@ -221,10 +204,7 @@ bool NewspaperPage::SavePage() {
     try {
         common::writeDocument(app(), RecordPath(), recordLine(volume));
         for (const Field& f : fields_)
-            if (f.list) {
-                core::SaveListViewRows(*f.list, f.suffix);
-                keepBesideTheRecord(f.suffix);
-            }
+            if (f.list) core::SaveListViewRows(*f.list, f.suffix);
         return true;
     } catch (const common::Reported&) {
         return false;  // shown; the previous record is whole

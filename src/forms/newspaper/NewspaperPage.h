@@ -107,7 +107,6 @@ private:
     void pb_back_Click();
     void pb_partial_save_Click();
     std::string recordLine(const std::string& volume) const;
-    void keepBesideTheRecord(const std::string& suffix) const;
     // Puts one record line back; false when the restore is to end.
     bool restoreLine(const std::string& line, const std::string& volume);
     bool restoreRows(ui::ListView& list, const std::string& suffix, const std::string& volume);

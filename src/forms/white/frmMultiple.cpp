@@ -7,6 +7,7 @@
 
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
+#include "core/file_keys.h"
 #include "core/lookup.h"
 #include "core/text.h"
 #include "forms/common/closing_save.h"
@@ -88,8 +89,7 @@ int frmMultiple::entryIndex(int c, Entry e) {
 ui::TextBox& frmMultiple::box(int c, Entry e) const { return *circ_[c].boxes[entryIndex(c, e)]; }
 
 std::string frmMultiple::fileKey() const {
-    return platform::keyPart(lblCertNum.caption()) + platform::keyPart(lblauditperiod.caption()) +
-           platform::keyPart(lblTownName.caption());
+    return core::whiteKey(lblCertNum.caption(), lblauditperiod.caption(), lblTownName.caption());
 }
 
 std::string frmMultiple::partialSaveBase() const { return app().inputFolder() + fileKey() + "frmMultiple"; }

@@ -7,6 +7,7 @@
 
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
+#include "core/file_keys.h"
 #include "core/lookup.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -118,8 +119,7 @@ frmavg::frmavg(ui::Application& app)
 }
 
 std::string frmavg::FileKey() const {
-    return platform::keyPart(lblCertNum.caption()) + platform::keyPart(lblauditperiod.caption()) +
-           platform::keyPart(lblTownName.caption());
+    return core::whiteKey(lblCertNum.caption(), lblauditperiod.caption(), lblTownName.caption());
 }
 
 std::string frmavg::PartialSaveBase() const { return app().inputFolder() + FileKey() + "frmavg"; }

@@ -12,7 +12,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "forms/common/closing_save.h"
-#include "forms/common/file_keys.h"
+#include "core/file_keys.h"
 #include "forms/common/handover.h"
 #include "platform/paths.h"
 #include "ui/application.h"
@@ -280,7 +280,7 @@ frmYellow::frmYellow(ui::Application& app)
 }
 
 std::string frmYellow::FileKey() const {
-    return common::yellowKey(lblCertNum.caption(), lblAuditPeriod.caption(), lblEdition.caption(),
+    return core::yellowKey(lblCertNum.caption(), lblAuditPeriod.caption(), lblEdition.caption(),
                              lblPrintingCentre.caption(), lblFreq.caption(), lblCirculationSel.caption());
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace forms::common {
+namespace core {
 
 // The White Form's key: certificate number, audit period and edition.
 std::string whiteKey(std::string_view certNo, std::string_view period, std::string_view edition);
@@ -17,4 +17,4 @@ std::string whiteKey(std::string_view certNo, std::string_view period, std::stri
 std::string yellowKey(std::string_view certNo, std::string_view period, std::string_view edition,
                       std::string_view centre, std::string_view frequency, std::string_view circulation);
 
-}  // namespace forms::common
+}  // namespace core
