@@ -1,5 +1,6 @@
 #include "shell/frmSearch.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/columns.h"
@@ -34,14 +35,19 @@ void frmSearch::submit() {
     if (search(txtSearch.text())) MSFlexGrid1.setVisible(true);
 }
 
+namespace {
+
+// The grid's header row.
+constexpr std::array<const char*, 3> kHeader{"Town", "District", "State"};
+
+}  // namespace
+
 void frmSearch::resetGrid() {
     MSFlexGrid1.setCols(3);
     MSFlexGrid1.setRows(2);
     MSFlexGrid1.setFixedRows(1);
     MSFlexGrid1.clear();
-    MSFlexGrid1.setTextMatrix(0, 0, "Town");
-    MSFlexGrid1.setTextMatrix(0, 1, "District");
-    MSFlexGrid1.setTextMatrix(0, 2, "State");
+    for (int c = 0; c < 3; ++c) MSFlexGrid1.setTextMatrix(0, c, kHeader[static_cast<size_t>(c)]);
 }
 
 namespace {
@@ -119,47 +125,54 @@ bool frmSearch::search(const std::string& text) {
 
     // The data lines of the five files, one file after another; each line found
     // gives its town, district and state. The grid changes only once every file
-    // is read. Until then the cells found are kept as the files' bytes, one
-    // after another, so that the grid's cells are made once, in place.
-    std::string found;            // the bytes of the town, district and state of each line found
-    std::vector<size_t> ends{0};  // where each of them ends in `found`
+    // is read: until then the cells are made in storage of their own, the cells
+    // the grid gave up at the search before this one, whose texts are replaced
+    // in place. Row 0 is left for the header.
+    std::vector<std::string> cells = MSFlexGrid1.takeSpareCells();
+    if (cells.size() < 3) cells.resize(3);
+    size_t used = 3;  // the cells made
+    auto put = [&](std::string_view bytes) {
+        if (used == cells.size()) cells.emplace_back();
+        std::string& cell = cells[used++];
+        if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
+            cell.assign(bytes);  // in the cell's own storage
+        else
+            cell = core::bytesAsText(bytes);
+    };
     {
-        // Room for as many bytes as the files hold and a line found in every 48
-        // bytes of them; more grows as needed. Room never written costs no memory.
+        // Room for a line found in every 48 bytes of the files; more grows as
+        // needed. Room never written costs no memory.
         size_t bytes = 0;
         for (const std::string& name : areaFiles()) bytes += platform::fileSize(app().inputFolder() + name);
-        found.reserve(bytes);
-        ends.reserve(bytes / 16);
+        cells.reserve(bytes / 16);
     }
     try {
         for (const std::string& name : areaFiles())
             forEachRow(app(), app().inputFolder() + name, {"Town", "District", "State"}, ",",
                        [&](const core::ColumnCursor& row) {
                            if (!matches(row.bytes(0))) return;
-                           for (size_t c = 0; c < 3; ++c) {
-                               found += row.bytes(c);
-                               ends.push_back(found.size());
-                           }
+                           for (size_t c = 0; c < 3; ++c) put(row.bytes(c));
                        });
     } catch (const platform::FileError&) {
         return false;  // the reading box has been shown; the results stay as they were
     }
 
-    resetGrid();
-    if (ends.size() == 1) {
+    if (used == 3) {
+        resetGrid();
         app().msgBox("Search String could not be found", ui::Buttons::OK, ui::Icon::None, std::string("Search"));
         return true;
     }
-    // The header, one row per match, and one empty row at the bottom.
-    const size_t rows = (ends.size() - 1) / 3;
-    std::vector<std::string> cells;
-    cells.reserve((rows + 2) * 3);
-    for (int c = 0; c < 3; ++c) cells.push_back(MSFlexGrid1.textMatrix(0, c));
-    const std::string_view bytes(found);
-    for (size_t i = 0; i + 1 < ends.size(); ++i)
-        cells.push_back(core::bytesAsText(bytes.substr(ends[i], ends[i + 1] - ends[i])));
-    cells.resize(cells.size() + 3);
-    MSFlexGrid1.setRows(static_cast<int>(rows) + 2, std::move(cells));
+    // The header, one row per match, and one empty row at the bottom: the grid
+    // as resetGrid() leaves it, then these rows. Only the current row needs
+    // resetGrid()'s fewer rows to be the same.
+    for (size_t c = 0; c < 3; ++c) cells[c] = kHeader[c];
+    cells.resize(used);
+    cells.resize(used + 3);
+    MSFlexGrid1.setCols(3);
+    if (MSFlexGrid1.row() > 1) MSFlexGrid1.setRows(2);
+    MSFlexGrid1.setFixedRows(1);
+    const int rows = static_cast<int>(cells.size() / 3);
+    MSFlexGrid1.setRows(rows, std::move(cells));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/datetime.h"
@@ -239,8 +240,13 @@ public:
     void setRows(int n);
     void setCols(int n);
     // setRows(n) and every cell set at once: `cells` holds n * cols() texts, row
-    // after row; one change is notified for them all.
+    // after row; one change is notified for them all. The cells replaced are
+    // kept, texts and storage, for takeSpareCells().
     void setRows(int n, std::vector<std::string> cells);
+    // The cells replaced by the last setRows(n, cells), or none: a caller that
+    // fills the grid again and again assigns its next texts into them, so that
+    // their storage is reused instead of made anew and the old cells freed.
+    std::vector<std::string> takeSpareCells() { return std::exchange(spare_, {}); }
     int fixedRows() const { return fixedRows_; }
     int fixedCols() const { return fixedCols_; }
     void setFixedRows(int n);
@@ -279,6 +285,7 @@ private:
     std::string& cell(int r, int c) { return cells_[static_cast<size_t>(r) * static_cast<size_t>(cols_) + static_cast<size_t>(c)]; }
     // The cells row after row, cols_ to a row.
     std::vector<std::string> cells_;
+    std::vector<std::string> spare_;  // see takeSpareCells()
     int rows_ = 2;
     std::vector<double> colWidths_;
     std::vector<Align> colAligns_;

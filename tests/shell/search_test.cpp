@@ -85,6 +85,16 @@ TEST_F(TownSearch, FourModesAcrossTheFiveFilesInTheirOrder) {
     }
 }
 
+TEST_F(TownSearch, ANewSearchTakesTheCurrentCellBackToTheFirstRow) {
+    search("optIn", "a");
+    ui::testing::clickCell(grid(), 4, 2);
+    search("optIn", "pha");
+    EXPECT_EQ(std::make_pair(grid().row(), grid().col()), std::make_pair(1, 2));
+    ui::testing::clickCell(grid(), 1, 1);
+    search("optIn", "a");
+    EXPECT_EQ(std::make_pair(grid().row(), grid().col()), std::make_pair(1, 1)) << "a row above the results stays";
+}
+
 TEST_F(TownSearch, ATextLongerThanEveryNameFindsNothingAndEmptiesTheResults) {
     search("optIn", "a");
     ASSERT_GT(rows().size(), 2u);

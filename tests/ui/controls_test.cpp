@@ -118,6 +118,15 @@ TEST_F(Controls, GridCurrentCellAndSize) {
     EXPECT_THROW(grd.setRows(0, {}), ControlError) << "fewer rows than the fixed ones";
     EXPECT_THROW(grd.setRows(2, {"a"}), std::invalid_argument);
     EXPECT_EQ(grd.textMatrix(2, 2), "i") << "a refused change leaves the cells";
+
+    // The cells replaced are handed out once, for the next cells to be made in.
+    EXPECT_EQ(grd.takeSpareCells().size(), 6u) << "the cells before the first setRows(n, cells)";
+    std::vector<std::string> spare = grd.takeSpareCells();
+    EXPECT_TRUE(spare.empty());
+    grd.setRows(2, {"j", "k", "l", "m", "n", "o"});
+    spare = grd.takeSpareCells();
+    EXPECT_EQ(spare, (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g", "h", "i"}));
+    EXPECT_EQ(grd.textMatrix(1, 2), "o");
 }
 
 TEST_F(Controls, ListsKeepItemsSelectionAndText) {
