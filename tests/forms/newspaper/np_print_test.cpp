@@ -251,17 +251,16 @@ TEST_F(Printable, ValueDisplays) {
 TEST_F(Printable, PageBreaksBeforeItems9And10CAnd10EAnd14) {
     const std::string out = text();
     const std::regex pgBrk("<table width=620 border=0 class=\"pgBrk\">\r\n([^\r]*)");
-    Strings next;
+    const Strings starts = {
+        "<tr><td colspan=6><br>9. <font class=fontB>Average Monthly Qualifying Circulation",
+        "<tr><td colspan=3><br><font class=fontB>10 (C). SUBSCRIPTION SALES",
+        "<tr><td colspan=5><font class=fontB>10 (E) Average rate in waste per kg.",
+        "<tr><td colspan=6><br>&nbsp;&nbsp;&nbsp;&nbsp;<font class=fontB>14. BREAKUP OF NON-QUALIFYING SALES",
+    };
+    Strings next;  // the line after each break, cut to the length of the expected start
     for (auto it = std::sregex_iterator(out.begin(), out.end(), pgBrk); it != std::sregex_iterator(); ++it)
-        next.push_back((*it)[1].str().substr(0, 60));
-    EXPECT_EQ(next, (Strings{
-                        "<tr><td colspan=6><br>9. <font class=fontB>Average Monthly Q",
-                        "<tr><td colspan=3><br><font class=fontB>10 (C). SUBSCRIPTION",
-                        "<tr><td colspan=5><font class=fontB>10 (E) Average rate in w",
-                        "<tr><td colspan=6><br>&nbsp;&nbsp;&nbsp;&nbsp;<font class=fo",
-                    }));
-    EXPECT_NE(out.find("class=\"pgBrk\">\r\n<tr><td colspan=6><br>&nbsp;&nbsp;&nbsp;&nbsp;<font class=fontB>14. "),
-              std::string::npos);
+        next.push_back((*it)[1].str().substr(0, next.size() < starts.size() ? starts[next.size()].size() : 0));
+    EXPECT_EQ(next, starts);
     size_t breaks = 0;
     for (size_t at = out.find("pgBrk"); at != std::string::npos; at = out.find("pgBrk", at + 1)) ++breaks;
     EXPECT_EQ(breaks, 5u);  // the style sheet's class and the four tables
