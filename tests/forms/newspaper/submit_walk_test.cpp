@@ -55,13 +55,13 @@ protected:
     Program p;
     // A stand-in browser first on the search path, so the certificate dialog finds one.
     std::string bin = p.folder.path() + "/bin";
-    std::unique_ptr<vlmtest::ScopedEnv> path;
+    std::unique_ptr<vlmtest::ScopedEnv> searchPath;
 
     Road() {
         fs::create_directories(bin);
-        vlmtest::writeScript(bin + "/xdg-open", "#!/bin/sh\nexit 0\n");
+        vlmtest::writeScript(bin + "/xdg-open", "exit 0\n");
         const char* old = std::getenv("PATH");
-        path = std::make_unique<vlmtest::ScopedEnv>("PATH", bin + ":" + (old ? old : "/usr/bin:/bin"));
+        searchPath = std::make_unique<vlmtest::ScopedEnv>("PATH", bin + ":" + (old ? old : "/usr/bin:/bin"));
     }
 
     void type(ui::TextBox& box, const std::string& text) { t::type(box, text); }
@@ -254,12 +254,12 @@ protected:
     void expectFixtures(const std::string& walk, const std::string& key, const std::string& faxKey) {
         for (const auto& e : fs::directory_iterator(fixture(walk, ""))) {
             const std::string name = e.path().filename().string();
-            std::string written;
-            if (name == "dc-.htm") written = p.out + "/dc-" + key + ".htm";
-            else if (name == "NPtempfacsimile.txt") written = p.input(faxKey + name);
-            else if (name.find(".htm") != std::string::npos) written = p.out + "/" + key + name;
-            else written = p.input(key + name);
-            EXPECT_EQ(this->written(written), readBytes(e.path().string())) << name;
+            std::string path;
+            if (name == "dc-.htm") path = p.out + "/dc-" + key + ".htm";
+            else if (name == "NPtempfacsimile.txt") path = p.input(faxKey + name);
+            else if (name.find(".htm") != std::string::npos) path = p.out + "/" + key + name;
+            else path = p.input(key + name);
+            EXPECT_EQ(written(path), readBytes(e.path().string())) << name;
         }
     }
 
