@@ -1,24 +1,35 @@
 // Submit on page 7-1 in real widgets on the offscreen platform: page 1 typed
 // into its widgets, a net realisation row typed and added on page 7-1, Submit
-// pressed with the mouse and answered Yes; a screenshot of page 7-1 taken while
-// the PDF copy's message is open, with the progress message and bar on screen;
-// then the record written and the facsimile copies order form shown.
+// pressed with the mouse; the question shown in the program's own message box,
+// photographed over the page and answered Yes with the mouse; a screenshot
+// while the PDF copy's message is open, with the progress message and bar on
+// screen; then the record written and the facsimile copies order form shown.
+#include <QAbstractButton>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
 #include <QProgressBar>
+#include <QTimer>
 
 #include "newspaper_test_util.h"
+#include "qtview/dialogs.h"
 #include "support/onscreen.h"
 
 namespace newspapertest {
 namespace {
 
-// Boxes answered from the script, with a look at the screen when one opens.
+// Boxes checked against the script, with a look at the screen when one opens;
+// the box with the text `onScreen` is shown as the program shows it, and the
+// answer is whatever is pressed in it.
 class WatchingDialogs : public t::ScriptedDialogs {
 public:
     std::function<void(const std::string& text)> onBox;
+    std::string onScreen;
+    qtview::QtDialogs screen;
     ui::Answer msgBox(const std::string& text, ui::Buttons b, Icon i, const std::string& title) override {
         if (onBox) onBox(text);
-        return t::ScriptedDialogs::msgBox(text, b, i, title);
+        const ui::Answer scripted = t::ScriptedDialogs::msgBox(text, b, i, title);
+        return text == onScreen ? screen.msgBox(text, b, i, title) : scripted;
     }
 };
 
@@ -34,6 +45,28 @@ protected:
         forms::registerClosingForms(p.app());
         forms::registerNewspaperForms(p.app());
         openWindow(p.app(), 1280, 900);
+        dialogs.screen.setParent(window.get());
+    }
+
+    // Once the next modal box is open: the window with the box over it saved
+    // as `name`, then the box's `button` pressed with the mouse.
+    void photographNextBoxAndPress(const char* name, QMessageBox::StandardButton button, bool& done) {
+        QTimer::singleShot(50, [this, name, button, &done] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return ADD_FAILURE() << "no message box open";
+            QPixmap shot = window->grab();
+            const QPixmap boxShot = box->grab();
+            QPainter painter(&shot);
+            const QPoint at((shot.width() - boxShot.width()) / 2, (shot.height() - boxShot.height()) / 2);
+            painter.fillRect(QRect(at, boxShot.size()).adjusted(-1, -1, 1, 1), Qt::black);  // its frame
+            painter.drawPixmap(at, boxShot);
+            painter.end();
+            EXPECT_TRUE(shot.save(QStringLiteral(VLM_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name)));
+            QAbstractButton* press = box->button(button);
+            if (!press) return ADD_FAILURE() << "the box has no such button";
+            QTest::mouseClick(press, Qt::LeftButton);
+            done = true;
+        });
     }
 };
 
@@ -72,10 +105,15 @@ TEST_F(SubmitOnScreen, SubmitPressedOnPage71WithTheProgressOnScreen) {
         EXPECT_EQ(last.lblPercent.caption(), "10%");
         screenshot("FRMNP71-submit.png");
     };
-    dialogs.expect("Do you want to SAVE", "prjVLM", Icon::None, ui::Answer::Yes);
+    // The question on screen, answered Yes there.
+    dialogs.onScreen = "Do you want to SAVE";
+    bool asked = false;
+    photographNextBoxAndPress("FRMNP71-question.png", QMessageBox::Yes, asked);
+    dialogs.expect("Do you want to SAVE", "prjVLM", Icon::None, ui::Answer::No);  // not what decides
     dialogs.expect("Print file saved as " + pdf, "prjVLM", Icon::None);
     dialogs.expect("Procesing Complete!", "prjVLM", Icon::None);
     click(last.pb_submit);
+    EXPECT_TRUE(asked);
     EXPECT_TRUE(looked);
 
     EXPECT_TRUE(fs::exists(p.out + "/" + key + "NPyellow.htm"));
