@@ -295,10 +295,9 @@ TEST_F(Road, TheAverageFromTheCertificateDialogToTheDistributionCentres) {
     const std::regex input("<input ");
     EXPECT_EQ(std::distance(std::sregex_iterator(record.begin(), record.end(), input), std::sregex_iterator()), 98);
 
-    // What the road wrote, and nothing else: the printable certificate may join the documents.
-    Set outputs = filesIn(p.out);
-    outputs.erase(kKey + "NPtoPrintyellow.htm");
-    EXPECT_EQ(outputs, (Set{kKey + "NPyellow.htm", kKey + "NPYellow.pdf", kFaxPdf, "dc-" + kKey + ".htm"}));
+    // What the road wrote, and nothing else.
+    EXPECT_EQ(filesIn(p.out), (Set{kKey + "NPtoPrintyellow.htm", kKey + "NPyellow.htm", kKey + "NPYellow.pdf", kFaxPdf,
+                                   "dc-" + kKey + ".htm"}));
     EXPECT_EQ(filesIn(p.input(""), "1003"),
               (Set{kKey + "NPtemp1.txt", kKey + "NPtemp2.txt", kKey + "NP2_flex1.txt", kKey + "NP2_flex2.txt",
                    kKey + "NPtemp3.txt", kKey + "NP3_flex1.txt", kKey + "NP3_flex2.txt", kKey + "NP3_flex3.txt",
@@ -355,9 +354,8 @@ TEST_F(Road, NoCirculationLeavesTheCirculationOutOfTheNames) {
     orderFacsimileCopies(kFaxPdf);
     submitCentres("n.A.");
 
-    Set outputs = filesIn(p.out);
-    outputs.erase(key + "NPtoPrintyellow.htm");
-    EXPECT_EQ(outputs, (Set{key + "NPyellow.htm", key + "NPYellow.pdf", kFaxPdf, "dc-" + key + "n.A..htm"}));
+    EXPECT_EQ(filesIn(p.out), (Set{key + "NPtoPrintyellow.htm", key + "NPyellow.htm", key + "NPYellow.pdf", kFaxPdf,
+                                   "dc-" + key + "n.A..htm"}));
     const Set inputs = filesIn(p.input(""), "1003");
     EXPECT_EQ(inputs.size(), 21u);
     for (const std::string& name : inputs) {
@@ -379,7 +377,8 @@ TEST_F(Road, AnOutputFolderThatRunsOutOfRoomKeepsTheEarlierDocuments) {
     submitPage71(kKey);
     std::map<std::string, std::string> earlier;  // every document of the first Submit
     for (const std::string& name : filesIn(p.out)) earlier[name] = readBytes(p.out + "/" + name);
-    ASSERT_TRUE(earlier.count(kKey + "NPyellow.htm") && earlier.count(kKey + "NPYellow.pdf"));
+    ASSERT_TRUE(earlier.count(kKey + "NPtoPrintyellow.htm") && earlier.count(kKey + "NPyellow.htm") &&
+                earlier.count(kKey + "NPYellow.pdf"));
 
     fs::remove_all(p.out);
     vlmtest::SmallFileSystem disk(p.out, 512);
