@@ -220,7 +220,7 @@ protected:
     }
 
     // Three centres typed into the distribution centres, then Submit; the road
-    // moves on to the auditor's certificate once the program has it.
+    // moves on to the auditor's certificate.
     void submitCentres(const std::string& circulation) {
         ASSERT_TRUE(p.shown("frmDistributionCenter"));
         auto& dc = dynamic_cast<frmDistributionCenter&>(*p.app().formByName("frmDistributionCenter"));
@@ -237,9 +237,7 @@ protected:
         }
         t::click(dc.cmdSubmit);
         EXPECT_FALSE(p.app().isLoaded(dc));
-        if (ui::Form* auditor = p.app().loadedForm("frmauditorNP")) {
-            EXPECT_TRUE(auditor->visible());
-        }
+        EXPECT_TRUE(p.shown("frmauditorNP"));  // the road goes on to the auditor's certificate
     }
 
     // A written file with the logo's address, which names the test's own folder, as "LOGO".
