@@ -1,7 +1,8 @@
 // The newspaper road as a member drives it, from the Yellow Form menu and the
-// certificate dialog to the distribution centres: the sample newspaper for the
-// average through pages 1 to 7-1 and Submit, and for "Sunday" through page 1's
-// Submit; then the facsimile copies order and the distribution centres. Every
+// certificate dialog to the annexure to the incoming certificate: the sample
+// newspaper for the average through pages 1 to 7-1 and Submit, and for "Sunday"
+// through page 1's Submit; then the facsimile copies order, the distribution
+// centres and the auditor's certificate. Every
 // record and document written on the way compared byte for byte, the PDF copies
 // through the PDF tools. A circulation "N.A." kept out of the file names, and an
 // output folder that runs out of room during Submit.
@@ -13,6 +14,8 @@
 
 #include "forms/closing/facsimile.h"
 #include "forms/closing/frmDistributionCenter.h"
+#include "forms/closing/frmYellow3.h"
+#include "forms/closing/frmauditorNP.h"
 #include "forms/common/logo.h"
 #include "newspaper_test_util.h"
 #include "platform/programs.h"
@@ -27,6 +30,8 @@ namespace {
 
 using forms::facsimile;
 using forms::frmDistributionCenter;
+using forms::frmauditorNP;
+using forms::frmYellow3;
 using Set = std::set<std::string>;
 
 // What follows the key in the name of each file that the road writes (the
@@ -240,6 +245,25 @@ protected:
         EXPECT_TRUE(p.shown("frmauditorNP"));  // the road goes on to the auditor's certificate
     }
 
+    // The auditor's certificate: the publication named by the hand-over, the
+    // wastage typed, Submit confirmed; the annexure to the incoming certificate
+    // comes next with the return's header.
+    void submitAuditorCertificate(const std::string& publication, const std::string& circulation) {
+        ASSERT_TRUE(p.shown("frmauditorNP"));
+        auto& au = dynamic_cast<frmauditorNP&>(*p.app().formByName("frmauditorNP"));
+        EXPECT_EQ(au.txtPublisher.text(), publication);
+        EXPECT_EQ(au.confpublname.text(), publication);
+        type(au.txtWastagePer, "2.5");
+        p.dialogs.expect("Do you want to submit the form?\r\nPlease check all the enteries before submitting the form",
+                         "Confirm Submit", Icon::None, ui::Answer::Yes);
+        t::click(au.cmdSubmit);
+        EXPECT_FALSE(p.app().isLoaded(au));
+        ASSERT_TRUE(p.shown("frmYellow3"));
+        auto& annexure = dynamic_cast<frmYellow3&>(*p.app().formByName("frmYellow3"));
+        EXPECT_EQ(annexure.lblCirculationSel.caption(), circulation);
+        EXPECT_EQ(annexure.lblPubName.caption(), publication);
+    }
+
     // A written file with the logo's address, which names the test's own folder, as "LOGO".
     std::string written(const std::string& path) {
         std::string text = readBytes(path);
@@ -274,7 +298,7 @@ protected:
 const std::string kFaxKey = "1003" + kPeriod + "LucknowLucknowDailyAverage";
 const std::string kFaxPdf = "1003" + kPeriod + "LucknowLucknowfacsimileorderYellow.pdf";
 
-TEST_F(Road, TheAverageFromTheCertificateDialogToTheDistributionCentres) {
+TEST_F(Road, TheAverageFromTheCertificateDialogToTheAnnexure) {
     FRMNP1& one = openFromTheMenu("1003", "Meridian@JD26", "Lucknow", "Lucknow");
     ASSERT_EQ(one.FileKey(), kKey);
     EXPECT_TRUE(one.pb_next.visible());
@@ -286,6 +310,7 @@ TEST_F(Road, TheAverageFromTheCertificateDialogToTheDistributionCentres) {
     submitPage71(kKey);
     orderFacsimileCopies(kFaxPdf);
     submitCentres("Average");
+    submitAuditorCertificate("Morning Meridian", "Average");
 
     expectFixtures("average", kKey, kFaxKey);
     const std::string record = readBytes(p.out + "/" + kKey + "NPyellow.htm");
@@ -295,14 +320,14 @@ TEST_F(Road, TheAverageFromTheCertificateDialogToTheDistributionCentres) {
 
     // What the road wrote, and nothing else.
     EXPECT_EQ(filesIn(p.out), (Set{kKey + "NPtoPrintyellow.htm", kKey + "NPyellow.htm", kKey + "NPYellow.pdf", kFaxPdf,
-                                   "dc-" + kKey + ".htm"}));
+                                   "dc-" + kKey + ".htm", kKey + "auditorcertYellowToPrint.htm"}));
     EXPECT_EQ(filesIn(p.input(""), "1003"),
               (Set{kKey + "NPtemp1.txt", kKey + "NPtemp2.txt", kKey + "NP2_flex1.txt", kKey + "NP2_flex2.txt",
                    kKey + "NPtemp3.txt", kKey + "NP3_flex1.txt", kKey + "NP3_flex2.txt", kKey + "NP3_flex3.txt",
                    kKey + "NPtemp4.txt", kKey + "NP4_flex1.txt", kKey + "NP4_flex2.txt", kKey + "NP4_flex3.txt",
                    kKey + "NPtemp5.txt", kKey + "NPtemp6.txt", kKey + "NP6_flex1.txt", kKey + "NP6_flex2.txt",
                    kKey + "NPtemp7.txt", kKey + "NPtemp71.txt", kKey + "NP71_flex1.txt",
-                   kFaxKey + "NPtempfacsimile.txt", kKey + "NPdistcenternp.txt"}));
+                   kFaxKey + "NPtempfacsimile.txt", kKey + "NPdistcenternp.txt", kKey + "NPauditornp.txt"}));
 
     expectPdf(p.out + "/" + kKey + "NPYellow.pdf",
               {"MORNING MERIDIAN", "UPHIN/1978/31204", "Kapoor Iyer and Co", "Annual \"Gold\" <A>", "Hospitals",
@@ -310,7 +335,7 @@ TEST_F(Road, TheAverageFromTheCertificateDialogToTheDistributionCentres) {
     expectPdf(p.out + "/" + kFaxPdf, {"S. Mishra", "circulation@meridian.example"});
 }
 
-TEST_F(Road, SundayFromTheCertificateDialogThroughPageOnesSubmit) {
+TEST_F(Road, SundayFromTheCertificateDialogThroughPageOnesSubmitToTheAnnexure) {
     const std::string key = "1005" + kPeriod + "KolkataKolkataDailySunday";
     const std::string faxKey = "1005" + kPeriod + "KolkataKolkataDailyAverage";
     const std::string faxPdf = "1005" + kPeriod + "KolkataKolkatafacsimileorderYellow.pdf";
@@ -325,15 +350,18 @@ TEST_F(Road, SundayFromTheCertificateDialogThroughPageOnesSubmit) {
     EXPECT_FALSE(one.visible());
     orderFacsimileCopies(faxPdf);
     submitCentres("Sunday");
+    submitAuditorCertificate("Eastern Daybreak", "Sunday");
 
     expectFixtures("sunday", key, faxKey);
     const std::string record = readBytes(p.out + "/" + key + "NPyellow.htm");
     const std::regex input("<input ");
     EXPECT_EQ(std::distance(std::sregex_iterator(record.begin(), record.end(), input), std::sregex_iterator()), 40);
     EXPECT_NE(record.find("<input type=hidden name=splday value=\"7\">"), std::string::npos);
-    EXPECT_EQ(filesIn(p.out), (Set{key + "NPyellow.htm", key + "NPYellow.pdf", faxPdf, "dc-" + key + ".htm"}));
+    EXPECT_EQ(filesIn(p.out), (Set{key + "NPyellow.htm", key + "NPYellow.pdf", faxPdf, "dc-" + key + ".htm",
+                                  key + "auditorcertYellowToPrint.htm"}));
     EXPECT_EQ(filesIn(p.input(""), "1005"),
-              (Set{key + "NPtemp1.txt", faxKey + "NPtempfacsimile.txt", key + "NPdistcenternp.txt"}));
+              (Set{key + "NPtemp1.txt", faxKey + "NPtempfacsimile.txt", key + "NPdistcenternp.txt",
+                   key + "NPauditornp.txt"}));
     expectPdf(p.out + "/" + key + "NPYellow.pdf", {"EASTERN DAYBREAK", "UPHIN/1978/31204", "Kapoor Iyer and Co"});
 }
 
