@@ -1,9 +1,12 @@
 #include "forms/closing/closing_forms.h"
 
 #include "core/clsFileTransaction.h"
-#include "forms/common/closing_save.h"
+#include "core/text.h"
 #include "core/file_keys.h"
+#include "forms/common/closing_save.h"
+#include "forms/common/documents.h"
 #include "forms/common/handover.h"
+#include "platform/files.h"
 #include "ui/application.h"
 
 namespace forms::closing {
@@ -23,6 +26,29 @@ void handOverHeader(const ui::Form& from, ui::Form& to, bool browser) {
                              "lblPrintingCentre", "lblPubName"})
         common::handOver(to, name, captionOf(from, name));
     if (browser) common::handOver(to, "txtPathToIE", from.control<ui::TextBox>("txtPathToIE").text());
+}
+
+std::vector<std::string> savedPageRecord(const ui::Form& form, const std::string& path, std::size_t minFields) {
+    std::vector<std::string> lines;
+    std::string volume;
+    try {
+        volume = common::currentVolume(form.app());
+        if (!platform::fileExists(path)) return {};
+        lines = platform::readLines(path);
+    } catch (const platform::FileError&) {
+        return {};
+    }
+    for (std::string line : lines) {
+        if (!line.empty() && line.front() == '"') line.erase(0, 1);
+        if (!line.empty() && line.back() == '"') line.pop_back();
+        std::vector<std::string> fields = core::split(line, "$");
+        if (fields.size() < minFields) continue;
+        for (std::string& f : fields) f = core::decodeField(f);
+        if (fields[0] == volume && fields[1] == captionOf(form, "lblCertNum") &&
+            fields[2] == captionOf(form, "lblEdition") && fields[3] == captionOf(form, "lblPrintingCentre"))
+            return fields;
+    }
+    return {};
 }
 
 SavedWork::SavedWork(ui::Form& form, std::function<std::string()> base) : form_(form), base_(std::move(base)) {}

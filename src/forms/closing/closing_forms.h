@@ -3,8 +3,10 @@
 // carry and hand on, its file key, and the saved work of a form kept as a
 // partial-save set (restored once per opening, marked by the member's edits,
 // offered for saving on closing).
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace ui {
 class Form;
@@ -20,6 +22,13 @@ std::string headerKey(const ui::Form& form);
 // Copies the seven header captions (and, with `browser`, the text of
 // txtPathToIE) from one closing form into the same-named controls of another.
 void handOverHeader(const ui::Form& from, ui::Form& to, bool browser);
+
+// The decoded fields of the newspaper page record kept in `path` for the
+// return of the form's header: the first line of at least `minFields` fields
+// whose volume, certificate number, edition and printing centre are the
+// current volume and the form's lblCertNum, lblEdition and lblPrintingCentre
+// (exact comparisons). Empty when there is none or the file cannot be read.
+std::vector<std::string> savedPageRecord(const ui::Form& form, const std::string& path, std::size_t minFields);
 
 // A form's work as a partial-save set under a base built from its header.
 class SavedWork {

@@ -59,29 +59,12 @@ void frmDistributionCenter::frmDistributionCenter_partial_load() {
     if (restoredOnce_ && key == restoredKey_) return;
     restoredOnce_ = true;
     restoredKey_ = key;
-    std::vector<std::string> lines;
-    std::string volume;
-    try {
-        volume = common::currentVolume(app());
-        if (!platform::fileExists(RecordPath())) return;
-        lines = platform::readLines(RecordPath());
-    } catch (const platform::FileError&) {
-        return;  // nothing restored, quietly
-    }
-    for (std::string line : lines) {
-        if (!line.empty() && line.front() == '"') line.erase(0, 1);
-        if (!line.empty() && line.back() == '"') line.pop_back();
-        const std::vector<std::string> f = core::split(line, "$");
-        if (f.size() < 40) continue;
-        if (core::decodeField(f[0]) != volume || core::decodeField(f[1]) != lblCertNum.caption() ||
-            core::decodeField(f[2]) != lblEdition.caption() || core::decodeField(f[3]) != lblPrintingCentre.caption())
-            continue;
-        for (int i = 0; i < 12; ++i) {
-            txtName[i]->setText(core::decodeField(f[4 + 3 * i]));
-            txtAddress[i]->setText(core::decodeField(f[5 + 3 * i]));
-            txtNoOfCopies[i]->setText(core::decodeField(f[6 + 3 * i]));
-        }
-        return;
+    const std::vector<std::string> f = closing::savedPageRecord(*this, RecordPath(), 40);
+    if (f.empty()) return;
+    for (int i = 0; i < 12; ++i) {
+        txtName[i]->setText(f[4 + 3 * i]);
+        txtAddress[i]->setText(f[5 + 3 * i]);
+        txtNoOfCopies[i]->setText(f[6 + 3 * i]);
     }
 }
 

@@ -5,6 +5,7 @@
 // The paragraphs are laid out one below the other, each as tall as its text.
 #include <vector>
 
+#include "forms/closing/closing_layout.h"
 #include "forms/closing/frmYellow2.h"
 
 namespace forms {
@@ -88,15 +89,9 @@ const ui::ControlSpec fixedPlan[] = {
     {K::CheckBox, "chkSales", 0, "Frame1(1)", 3840, 5940, 3600, 255, "18. Cash sales Records", Check},
 };
 
-// One row of the stages panel: a heading, or a paragraph box with its label.
-struct Row {
-    const char* label;  // the label left of the box, or the heading's text
-    const char* box;    // "" for a heading
-    std::string text;
-};
-
-const std::vector<Row>& stages() {
-    static const std::vector<Row> rows = {
+// The paragraphs before and after the reconciliation rows that both certificates share.
+const std::vector<closing::StageRow>& stagesBefore() {
+    static const std::vector<closing::StageRow> rows = {
         {"ESSENTIAL STAGES OF THE VLM AUDIT", "", ""},
         {"i.", "txtI",
          "We have verified the Publisher's newsprint purchases and loans of newsprint and paper of any other kind used "
@@ -141,21 +136,12 @@ const std::vector<Row>& stages() {
          "corresponding credit is given to the party concerned as per the Velmora's instructions." + CrLf},
         {"THIRD STAGE : FINANCIAL RECONCILIATION", "", ""},
         {"We Have Checked :", "", ""},
-        {"a. Cash Sales", "", ""},
-        {"i:", "txti3", "Cash Book with Cash Sales Register"},
-        {"ii:", "txtii3", "Cash Book with Sales Account in General Ledger."},
-        {"b. Subscription Sales", "", ""},
-        {"i:", "txtiii3", "Cash Book with Subscriber's register."},
-        {"ii:", "txtiv3", "Cash Book with Sales Account in General Ledger."},
-        {"c. AGENCY SALES", "", ""},
-        {"i:", "txtagslsi", "Agents' Sales Register with Agents' ledger"},
-        {"ii:", "txtagslsii", "Agents' Sales Register with Sales Account and Agents' Account in General Ledger."},
-        {"iii:", "txtagslsiii", "Cash Book with Agents' Ledger"},
-        {"iv:", "txtagslsiv", "Cash Book with Agents' account in general Ledger. Agents' Ledger with Credit Note Books"},
-        {"v:", "txtagslsv", "Total of Credit Note Books with Agents' Account and Sales Account in General Ledger."},
-        {"vi:", "txtagslsvi", "Journal with Agents' ledger and general Ledger."},
-        {"vii:", "txtagslsvii", "Cash Book with Bank Pass Books/Statements."},
-        {"d. CASH RECEIPTS AND PAYMENTS :", "", ""},
+    };
+    return rows;
+}
+
+const std::vector<closing::StageRow>& stagesAfter() {
+    static const std::vector<closing::StageRow> rows = {
         {"i.", "txtcrpi",
          "Cash receipts from ALL sources including circulation receipts,advertisement receipts,receipts in respect of "
          "sister publications and miscellaneous receipts of whatsoever nature have been regularly banked intact and "
@@ -169,8 +155,7 @@ const std::vector<Row>& stages() {
     return rows;
 }
 
-constexpr double PanelTop = 8100, BoxLeft = 840, BoxWidth = 10335;
-constexpr double CharsPerLine = 100, LineHeight = 255;
+constexpr double PanelTop = 8100;
 
 }  // namespace
 
@@ -178,34 +163,11 @@ bool frmYellow2::buildPlan() {
     build(fixedPlan);
 
     // The stages panel, its rows one below the other.
-    std::vector<ui::ControlSpec> panel;
     double y = 120;
     int labelNo = 23;
-    auto label = [&](const std::string& caption, double left, double width, const char* style) {
-        panel.push_back(
-            {K::Label, "Label" + std::to_string(labelNo++), -1, "Frame1(2)", left, y + 30, width, 255, caption, style});
-    };
-    for (const Row& r : stages()) {
-        const std::string box = r.box;
-        if (box.empty()) {
-            label(r.label, 120, 11055, B);
-            y += 360;
-        } else if (box == "txtWastagePer") {
-            panel.push_back({K::TextBox, box, -1, "Frame1(2)", BoxLeft, y, 1200, 315, ""});
-            label("%", BoxLeft + 1260, 300, B);
-            y += 420;
-        } else {
-            if (*r.label) label(r.label, 120, 660, Y);
-            const double lines = static_cast<int>(static_cast<double>(r.text.size()) / CharsPerLine) + 1 +
-                                 (r.text.ends_with(CrLf) ? 1 : 0);
-            const double height = 90 + lines * LineHeight;
-            const bool editable = box == "txtagslsiv";
-            std::string style = std::string("multiLine=1") + (editable ? "" : ";locked=1");
-            if (box == "txtI" || box == "txtii") style += ";enabled=0";
-            panel.push_back({K::TextBox, box, -1, "Frame1(2)", BoxLeft, y, BoxWidth, height, r.text, style});
-            y += height + 90;
-        }
-    }
+    std::vector<ui::ControlSpec> panel;
+    for (const auto* rows : {&stagesBefore(), &closing::reconciliationRows(), &stagesAfter()})
+        for (ui::ControlSpec& spec : closing::stageRows(*rows, y, labelNo)) panel.push_back(std::move(spec));
     y += 120;
     panel.push_back({K::CommandButton, "cmdPartialSave", -1, "Frame1(2)", 3000, y, 1455, 375, "Partial Save",
                      "visible=0"});
@@ -216,15 +178,7 @@ bool frmYellow2::buildPlan() {
     add(frame);
     for (const auto& spec : panel) add(spec);
 
-    static const ui::ControlSpec outside[] = {
-        {K::CommandButton, "Command1", -1, "", 11640, 120, 735, 375, "&Top"},
-        {K::CommandButton, "Command2", -1, "", 11640, 540, 735, 375, "&Bott"},
-        {K::CommandButton, "Command3", -1, "", 11640, 960, 735, 375, "&Left"},
-        {K::CommandButton, "Command4", -1, "", 11640, 1380, 735, 375, "&Right"},
-        {K::Label, "lblNote", -1, "", 11520, 1860, 1000, 1800,
-         "Note : Use ALT+R for Right, ALT+L for Left, ALT+T for Top && ALT+B for Bott", "back=#FFFFC0;wordWrap=1"},
-    };
-    build(outside);
+    build(closing::scrollButtons(closing::NotePlace::Beside));
     return true;
 }
 

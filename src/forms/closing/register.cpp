@@ -4,6 +4,7 @@
 #include "forms/closing/frmDistributionCenter.h"
 #include "forms/closing/frmYellow2.h"
 #include "forms/closing/frmYellow3.h"
+#include "forms/closing/frmauditorNP.h"
 #include "ui/application.h"
 
 namespace forms {
@@ -13,6 +14,7 @@ void registerClosingForms(ui::Application& app) {
     app.registerForm<frmDistributionCenter>("frmDistributionCenter");
     app.registerForm<frmYellow2>("frmYellow2");
     app.registerForm<frmYellow3>("frmYellow3");
+    app.registerForm<frmauditorNP>("frmauditorNP");
 }
 
 }  // namespace forms

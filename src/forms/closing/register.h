@@ -6,7 +6,8 @@ class Application;
 
 namespace forms {
 
-// Registers "facsimile", "frmYellow2" and "frmYellow3".
+// Registers "facsimile", "frmDistributionCenter", "frmYellow2", "frmYellow3" and
+// "frmauditorNP".
 void registerClosingForms(ui::Application& app);
 
 }  // namespace forms

@@ -17,11 +17,16 @@ bool savePartialSet(ui::Form& form, const std::string& base) {
 
 ClosingSave offerSaveOnClosing(ui::Form& form, const std::string& base, const std::string& doneText,
                                const std::string& doneTitle) {
+    return offerSaveOnClosing(form, [&] { return savePartialSet(form, base); }, doneText, doneTitle);
+}
+
+ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save, const std::string& doneText,
+                               const std::string& doneTitle) {
     if (form.app().msgBox("Do you want to save the form", ui::Buttons::YesNo, ui::Icon::None, std::string("Save")) !=
         ui::Answer::Yes)
         return ClosingSave::Declined;
     // A failed save keeps the form and its entries open rather than losing them.
-    if (!savePartialSet(form, base)) return ClosingSave::Failed;
+    if (!save()) return ClosingSave::Failed;
     form.app().msgBox(doneText, ui::Buttons::OK, ui::Icon::Information, doneTitle);
     return ClosingSave::Saved;
 }

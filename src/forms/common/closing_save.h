@@ -2,6 +2,7 @@
 // What every form with a partial-save set does when it is closed with unsaved
 // changes: it asks whether to save, saves the set on Yes and says so, and stays
 // open when the set could not be written.
+#include <functional>
 #include <string>
 
 namespace ui {
@@ -20,6 +21,10 @@ enum class ClosingSave { Declined, Saved, Failed };
 // written under `base` and `doneText` is shown under `doneTitle`. Failed means
 // the form must stay open.
 ClosingSave offerSaveOnClosing(ui::Form& form, const std::string& base, const std::string& doneText,
+                               const std::string& doneTitle);
+// The same for a form that keeps its work otherwise: `save` writes it and
+// returns false when it could not be written (its box shown).
+ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save, const std::string& doneText,
                                const std::string& doneTitle);
 
 }  // namespace forms::common

@@ -1,9 +1,11 @@
 // Submit on page 7-1, for the average circulation: the question, the page's
-// rows saved, the record for the organisation, the PDF copy, the completion
-// message and the hand-over of the header to the newspaper's closing forms.
+// rows saved, the printable certificate, the record for the organisation, the
+// PDF copy, the completion message and the hand-over of the header to the
+// newspaper's closing forms.
 #include "forms/common/documents.h"
 #include "forms/newspaper/FRMNP1.h"
 #include "forms/newspaper/FRMNP71.h"
+#include "forms/newspaper/np_print.h"
 #include "forms/newspaper/np_record.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -23,6 +25,8 @@ void FRMNP71::pb_submit_Click() {
             if (!SavePage()) throw common::Reported();  // its box shown
             const FRMNP1& one = page1();
             const std::string folder = common::outputFolder(app());
+            common::writeDocument(app(), platform::join(folder, one.FileKey() + "NPtoPrint" + "yellow.htm"),
+                                  npprint::printableCertificate(app()));
             const std::string record = nprecord::head(one) +
                                        nprecord::page1Fields(app(), one, common::currentVolume(app())) +
                                        nprecord::laterPageFields(app()) + nprecord::tail();

@@ -97,6 +97,22 @@ struct Program {
         return f && f->visible();
     }
     bool loaded(const std::string& name) const { return app.loadedForm(name) != nullptr; }
+    // A printable copy with the logo's address, which names this program folder, as "LOGO".
+    std::string withoutLogo(std::string text) const {
+        const std::string logo = "file://" + program + "/inputfiles/vlmlogo.gif";
+        if (const size_t at = text.find(logo); at != std::string::npos) text.replace(at, logo.size(), "LOGO");
+        return text;
+    }
+    // The seven header captions and the browser path of a loaded form.
+    Strings headerOf(const std::string& form) const {
+        Strings out;
+        ui::Form* f = app.loadedForm(form);
+        for (const char* n : {"lblCertNum", "lblAuditPeriod", "lblEdition", "lblPrintingCentre", "lblFreq",
+                              "lblCirculationSel", "lblPubName"})
+            out.push_back(f->control<ui::Label>(n).caption());
+        out.push_back(f->control<ui::TextBox>("txtPathToIE").text());
+        return out;
+    }
     void show(ui::Form& f) {
         app.dispatch([&] { f.show(); });
     }

@@ -38,20 +38,6 @@ protected:
         return p.output(key + "frmYellow2YellowToPrint.htm");
     }
     std::string record(const std::string& key = kKey) const { return p.output(key + "frmYellow2Yellow.htm"); }
-    std::string withoutLogo(std::string text) const {
-        const std::string logo = "file://" + p.program + "/inputfiles/vlmlogo.gif";
-        if (const size_t at = text.find(logo); at != std::string::npos) text.replace(at, logo.size(), "LOGO");
-        return text;
-    }
-    Strings header(const std::string& form) {
-        Strings out;
-        ui::Form* f = p.app.loadedForm(form);
-        for (const char* n : {"lblCertNum", "lblAuditPeriod", "lblEdition", "lblPrintingCentre", "lblFreq",
-                              "lblCirculationSel", "lblPubName"})
-            out.push_back(f->control<ui::Label>(n).caption());
-        out.push_back(f->control<ui::TextBox>("txtPathToIE").text());
-        return out;
-    }
 };
 
 TEST_F(Auditor, SubmitWritesBothDocumentsOpensTheCopyAndHandsOnToTheAnnexure) {
@@ -63,11 +49,11 @@ TEST_F(Auditor, SubmitWritesBothDocumentsOpensTheCopyAndHandsOnToTheAnnexure) {
     expectConfirm();
     t::click(f.cmdSubmit);
 
-    EXPECT_EQ(withoutLogo(readBytes(printable())), readBytes(fixturePath("frmYellow2YellowToPrint.htm")));
+    EXPECT_EQ(p.withoutLogo(readBytes(printable())), readBytes(fixturePath("frmYellow2YellowToPrint.htm")));
     EXPECT_EQ(readBytes(record()), readBytes(fixturePath("frmYellow2Yellow.htm")));
     EXPECT_EQ(p.browser.starts, (std::vector<Strings>{{kBrowser, printable()}}));
     EXPECT_TRUE(p.shown("frmYellow3"));
-    EXPECT_EQ(header("frmYellow3"), (Strings{"1001", kPeriod, "Pune", "Pune", "Monthly", "Average",
+    EXPECT_EQ(p.headerOf("frmYellow3"), (Strings{"1001", kPeriod, "Pune", "Pune", "Monthly", "Average",
                                              "Green Acre Monthly", kBrowser}));
     EXPECT_FALSE(p.loaded("frmYellow2"));
 }

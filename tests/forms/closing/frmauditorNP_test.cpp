@@ -1,0 +1,227 @@
+// The auditor's certificate of a newspaper: Submit with its check and
+// question, the record and the printable certificate, the hand-over to the
+// annexure to the incoming certificate; the wastage restored once per
+// opening of the same return only; a failed write; closing with changes; and
+// the way in from the distribution centres.
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "closing_test_util.h"
+#include "forms/closing/frmDistributionCenter.h"
+#include "forms/closing/frmauditorNP.h"
+
+namespace closingtest {
+namespace {
+
+using forms::frmauditorNP;
+
+// The sample newspaper 1003, printed at Haridwar.
+const std::string kNpKey = "1003" + kPeriod + "DehradunHaridwarDaily";
+const std::string kPublication = "Morning Meridian";
+const std::string kBrowser = "/usr/bin/browser";
+
+class AuditorNP : public ::testing::Test {
+protected:
+    Program p;
+
+    // The newspaper's Submit writes the header and the pre-filled names, then hides the form.
+    void handOver(ui::Form& f, const std::string& circulation, const std::string& centre = "Haridwar") {
+        const std::pair<const char*, std::string> header[] = {
+            {"lblAuditPeriod", kPeriod}, {"lblCertNum", "1003"},        {"lblEdition", "Dehradun"},
+            {"lblCirculationSel", circulation}, {"lblFreq", "Daily"}, {"lblPrintingCentre", centre},
+            {"lblPubName", kPublication},
+        };
+        for (const auto& [name, value] : header) f.control<ui::Label>(name).setCaption(value);
+        f.control<ui::TextBox>("txtPathToIE").setText(kBrowser);
+        for (const char* name : {"txtPublisher", "confpublname"})
+            if (f.find(name)) f.control<ui::TextBox>(name).setText(kPublication);
+        f.hide();
+    }
+    frmauditorNP& reached(const std::string& circulation = "Average", const std::string& centre = "Haridwar") {
+        auto& f = p.form<frmauditorNP>("frmauditorNP");
+        handOver(f, circulation, centre);
+        p.show(f);
+        return f;
+    }
+    void expectConfirm(Answer a = Answer::Yes) {
+        p.dialogs.expect("Do you want to submit the form?\r\nPlease check all the enteries before submitting the form",
+                         "Confirm Submit", Icon::None, a);
+    }
+    std::string record(const std::string& key) const { return p.input(key + "NPauditornp.txt"); }
+    std::string printable(const std::string& key) const { return p.output(key + "auditorcertYellowToPrint.htm"); }
+};
+
+TEST_F(AuditorNP, SubmitSavesTheRecordWritesTheCertificateAndHandsOnToTheAnnexure) {
+    auto& f = reached();
+    EXPECT_EQ(f.caption(), "Auditor Certificate");
+    EXPECT_EQ(f.txtPublisher.text(), kPublication);
+    t::type(f.txtPublisher, "Meridian \"Prints\" <Ltd> & Co");
+    t::type(f.confpublname, "Morning Meridian <Dehradun>");
+    t::type(f.txtWastagePer, "2.5");
+    // The annexure keeps its own browser path.
+    p.form<ui::Form>("frmYellow3").control<ui::TextBox>("txtPathToIE").setText("/opt/annexure-browser");
+    expectConfirm();
+    t::click(f.cmdSubmit);
+
+    const std::string key = kNpKey + "Average";
+    EXPECT_EQ(readBytes(record(key)), "\"2026-2$1003$Dehradun$Haridwar$2.5$Meridian %22Prints%22 <Ltd> & Co\"\r\n");
+    EXPECT_EQ(p.withoutLogo(readBytes(printable(key))), readBytes(fixturePath("auditorcertYellowToPrint.htm")));
+    EXPECT_TRUE(p.browser.starts.empty());
+    EXPECT_TRUE(p.shown("frmYellow3"));
+    EXPECT_EQ(p.headerOf("frmYellow3"), (Strings{"1003", kPeriod, "Dehradun", "Haridwar", "Daily", "Average",
+                                             kPublication, "/opt/annexure-browser"}));
+    EXPECT_FALSE(p.loaded("frmauditorNP"));
+}
+
+TEST_F(AuditorNP, TheWastageIsRequiredNoWritesNothingAndNAIsLeftOutOfTheNames) {
+    auto& f = reached("n.a.");
+    p.dialogs.expect("You cannot leave field Wastage percentage blank.", "Empty Value", Icon::Information);
+    t::click(f.cmdSubmit);
+    EXPECT_EQ(p.app.focused(), &f.txtWastagePer);
+
+    t::type(f.txtWastagePer, "  ");  // blanks pass and are printed as typed
+    expectConfirm(Answer::No);
+    t::click(f.cmdSubmit);
+    EXPECT_TRUE(fs::is_empty(p.out));
+    EXPECT_FALSE(fs::exists(record(kNpKey)));
+    EXPECT_TRUE(f.visible());
+
+    expectConfirm();
+    t::click(f.cmdSubmit);
+    EXPECT_NE(readBytes(printable(kNpKey)).find("<tr><td><font class=fontB>    %</font></td></tr>\r\n"),
+              std::string::npos);
+    EXPECT_EQ(readBytes(record(kNpKey)), "\"2026-2$1003$Dehradun$Haridwar$  $Morning Meridian\"\r\n");
+    EXPECT_TRUE(p.shown("frmYellow3"));
+}
+
+TEST_F(AuditorNP, TheWastageComesBackOncePerOpeningOfTheSameReturnOnly) {
+    auto& f = reached();
+    t::type(f.txtPublisher, "Typed publisher");
+    t::type(f.txtWastagePer, "3$5 \"net\"");
+    expectConfirm();
+    t::click(f.cmdSubmit);
+
+    // The same return: the wastage whole, the publisher pre-filled by the hand-over.
+    auto& again = reached();
+    EXPECT_EQ(again.txtWastagePer.text(), "3$5 \"net\"");
+    EXPECT_EQ(again.txtPublisher.text(), kPublication);
+    EXPECT_FALSE(again.unsavedChanges());
+    t::type(again.txtWastagePer, "4");
+    p.show(p.form<ui::Form>("frmOther"));
+    t::activate(again);
+    EXPECT_EQ(again.txtWastagePer.text(), "4");
+    p.dialogs.expect("Do you want to save the form", "Save", Icon::None, Answer::No);
+    t::close(again);
+
+    // Another return, or a record that is not this return's, leaves the box empty.
+    const std::string saved = readBytes(record(kNpKey + "Average"));
+    const struct {
+        const char* why;
+        std::string circulation, centre, line;
+    } cases[] = {
+        {"another circulation", "Sunday", "Haridwar", ""},
+        {"another printing centre", "Average", "Dehradun", ""},
+        {"an earlier volume", "Average", "Haridwar", "\"2026-1$1003$Dehradun$Haridwar$9\"\r\n"},
+        {"the edition in other letters", "Average", "Haridwar", "\"2026-2$1003$DEHRADUN$Haridwar$9\"\r\n"},
+        {"a line without the wastage", "Average", "Haridwar", "\"2026-2$1003$Dehradun$Haridwar\"\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        if (!c.line.empty()) writeBytes(record(kNpKey + "Average"), c.line);
+        auto& g = reached(c.circulation, c.centre);
+        EXPECT_EQ(g.txtWastagePer.text(), "");
+        p.app.dispatch([&] { g.unload(); });
+    }
+    writeBytes(record(kNpKey + "Average"), saved);
+    EXPECT_EQ(reached().txtWastagePer.text(), "3$5 \"net\"");
+}
+
+TEST_F(AuditorNP, AFailedWriteIsReportedTheEarlierCopyStaysAndTheFormStaysOpen) {
+    auto& f = reached();
+    t::type(f.txtWastagePer, "2");
+    const std::string earlier = "<html>the certificate written before</html>\r\n";
+    writeBytes(printable(kNpKey + "Average"), earlier);
+
+    // Room for the record, not for the certificate.
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    auto* oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    expectConfirm();
+    p.dialogs.expect();
+    t::click(f.cmdSubmit);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(p.dialogs.last().title, "Error");
+    EXPECT_EQ(p.dialogs.last().icon, Icon::Critical);
+    EXPECT_EQ(readBytes(printable(kNpKey + "Average")), earlier);
+    EXPECT_TRUE(f.visible());
+    EXPECT_FALSE(p.loaded("frmYellow3"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(p.out), fs::directory_iterator()), 1);  // no temporary left
+
+    // A record that cannot be written stops before the certificate.
+    fs::remove(printable(kNpKey + "Average"));
+    fs::remove(record(kNpKey + "Average"));
+    fs::create_directories(record(kNpKey + "Average"));
+    p.dialogs.clear();
+    expectConfirm();
+    p.dialogs.expect();
+    t::click(f.cmdSubmit);
+    EXPECT_EQ(p.dialogs.last().icon, Icon::Critical);
+    EXPECT_FALSE(fs::exists(printable(kNpKey + "Average")));
+    EXPECT_TRUE(f.visible());
+}
+
+TEST_F(AuditorNP, ClosingAfterAChangeOffersToSaveTheRecord) {
+    auto& f = reached();
+    t::close(f);  // no question without a change: the hand-over's names do not count
+    EXPECT_TRUE(p.dialogs.boxes().empty());
+
+    auto& g = reached();
+    t::type(g.txtWastagePer, "1.75");
+    p.dialogs.expect("Do you want to save the form", "Save", Icon::None, Answer::Yes);
+    p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+    t::close(g);
+    EXPECT_EQ(readBytes(record(kNpKey + "Average")), "\"2026-2$1003$Dehradun$Haridwar$1.75$Morning Meridian\"\r\n");
+    EXPECT_EQ(reached().txtWastagePer.text(), "1.75");
+}
+
+// The road: the newspaper's Submit fills both closing forms; the distribution
+// centres' Submit shows the auditor's certificate with the saved wastage.
+TEST_F(AuditorNP, TheDistributionCentresLeadHereWithTheReturnHeader) {
+    writeBytes(record(kNpKey + "Average"), "\"2026-2$1003$Dehradun$Haridwar$2.25$Old publisher\"\r\n");
+    auto& auditor = p.form<frmauditorNP>("frmauditorNP");
+    handOver(auditor, "Average");
+    auto& centres = p.form<forms::frmDistributionCenter>("frmDistributionCenter");
+    handOver(centres, "Average");
+    p.show(centres);
+    t::click(centres.cmdSubmit);
+
+    EXPECT_FALSE(p.loaded("frmDistributionCenter"));
+    ASSERT_TRUE(p.shown("frmauditorNP"));
+    EXPECT_EQ(p.headerOf("frmauditorNP"),
+              (Strings{"1003", kPeriod, "Dehradun", "Haridwar", "Daily", "Average", kPublication, kBrowser}));
+    EXPECT_EQ(auditor.txtWastagePer.text(), "2.25");
+    EXPECT_EQ(auditor.txtPublisher.text(), kPublication);
+    EXPECT_EQ(auditor.confpublname.text(), kPublication);
+    for (const char* group : {"chkGeneral", "chkPrintOrders", "chkAgents", "chkSubs"})
+        for (ui::CheckBox* box : auditor.array<ui::CheckBox>(group)) {
+            EXPECT_EQ(box->value(), 1);
+            EXPECT_FALSE(box->enabled());
+        }
+
+    // The panels scroll by the large step.
+    auto& stages = auditor.control<ui::Frame>("Frame1", 2);
+    const double top = stages.top();
+    t::click(auditor.Command2);
+    EXPECT_EQ(stages.top(), top - 500);
+    t::click(auditor.Command1);
+    EXPECT_EQ(stages.top(), top);
+}
+
+}  // namespace
+}  // namespace closingtest
