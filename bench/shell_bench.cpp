@@ -139,20 +139,61 @@ void BM_PasswordAndEditions(benchmark::State& state) {
 }
 BENCHMARK(BM_PasswordAndEditions)->Unit(benchmark::kMillisecond);
 
-// "Match in Town" over the five zones with a one-character text that many towns
-// hold (about a third of them), at 200,000 and 2,000,000 towns.
-void BM_TownSearch(benchmark::State& state) {
-    QuietDialogs dialogs;
-    ui::Application app(towns(static_cast<int>(state.range(0)) / 5), dialogs);
+// The search form with "Match in Town" and a one-character text that many towns
+// hold (about a third of them).
+shell::frmSearch& matchInForm(ui::Application& app) {
     auto& form = app.form<shell::frmSearch>();
     form.show();
     form.control<ui::OptionButton>("optIn").setValue(true);
     form.control<ui::TextBox>("txtSearch").setText("7");
-    for (auto _ : state) app.dispatch([&] { ui::user::click(form.control<ui::CommandButton>("cmdSubmitSearch")); });
-    state.counters["results"] = form.control<ui::Grid>("MSFlexGrid1").rows() - 2;
+    return form;
+}
+
+void search(ui::Application& app, shell::frmSearch& form) {
+    app.dispatch([&] { ui::user::click(form.control<ui::CommandButton>("cmdSubmitSearch")); });
+}
+
+int results(shell::frmSearch& form) { return form.control<ui::Grid>("MSFlexGrid1").rows() - 2; }
+
+// The results of each search, and the time per result besides the time per search.
+void countResults(benchmark::State& state, int found) {
+    state.counters["results"] = found;
+    state.counters["per_result"] = benchmark::Counter(found * static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+// Searches one after another in the same form, over the five zones at 200,000
+// and 2,000,000 towns.
+void BM_TownSearch(benchmark::State& state) {
+    QuietDialogs dialogs;
+    ui::Application app(towns(static_cast<int>(state.range(0)) / 5), dialogs);
+    auto& form = matchInForm(app);
+    for (auto _ : state) search(app, form);
+    countResults(state, results(form));
+}
 BENCHMARK(BM_TownSearch)->Arg(5 * kTownsPerZone)->Arg(50 * kTownsPerZone)->Unit(benchmark::kMillisecond);
+
+// The first search in a form just opened: its results take memory the program
+// has not used before. The form's closing is not timed.
+void BM_TownSearchFirst(benchmark::State& state) {
+    QuietDialogs dialogs;
+    const std::string& folder = towns(static_cast<int>(state.range(0)) / 5);
+    int found = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto app = std::make_unique<ui::Application>(folder, dialogs);
+        auto& form = matchInForm(*app);
+        state.ResumeTiming();
+        search(*app, form);
+        state.PauseTiming();
+        found = results(form);
+        app.reset();
+        state.ResumeTiming();
+    }
+    countResults(state, found);
+}
+BENCHMARK(BM_TownSearchFirst)->Arg(5 * kTownsPerZone)->Arg(50 * kTownsPerZone)->Unit(benchmark::kMillisecond);
 
 // "Exact Match" with one town found: the reading of the five files alone.
 void BM_TownSearchExact(benchmark::State& state) {
@@ -161,9 +202,8 @@ void BM_TownSearchExact(benchmark::State& state) {
     auto& form = app.form<shell::frmSearch>();
     form.show();
     form.control<ui::TextBox>("txtSearch").setText("TownWest" + std::to_string(state.range(0) / 5 - 1));
-    for (auto _ : state) app.dispatch([&] { ui::user::click(form.control<ui::CommandButton>("cmdSubmitSearch")); });
-    state.counters["results"] = form.control<ui::Grid>("MSFlexGrid1").rows() - 2;
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    for (auto _ : state) search(app, form);
+    countResults(state, results(form));
 }
 BENCHMARK(BM_TownSearchExact)->Arg(5 * kTownsPerZone)->Arg(50 * kTownsPerZone)->Unit(benchmark::kMillisecond);
 

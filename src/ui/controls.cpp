@@ -113,8 +113,6 @@ void Grid::setRows(int n, std::vector<std::string> cells) {
     if (n < 0 || n < fixedRows_) throw ControlError(err::GridInvalidRow, "Invalid Row value");
     if (cells.size() != static_cast<size_t>(n) * static_cast<size_t>(cols_))
         throw std::invalid_argument("Grid::setRows: the cells do not fill the rows");
-    // Room far beyond the cells (reserved for a larger result) is given back.
-    if (cells.size() < cells.capacity() / 8) cells.shrink_to_fit();
     spare_ = std::exchange(cells_, std::move(cells));
     rows_ = n;
     if (row_ >= n) row_ = std::max(0, n - 1);
