@@ -29,15 +29,23 @@ constexpr int kTownsPerZone = 40000;  // five zones: 200,000 towns
 
 std::string certNo(int i) { return std::string("C").append(std::to_string(100000 + i)); }
 
-// The area masters of the five zones: "Town<zone><i>" in districts of 50 towns and states of 500.
+// The area masters of the five zones: "Town<zone><i><copy>" in districts of 50
+// towns and states of 500. A larger master repeats the names of the 200,000-town
+// one under another copy letter, so that ten times the towns hold exactly ten
+// times the bytes and the matches of any search.
+// The number of town i within its copy, and the copy's letter after it.
+std::string copyOf(int i, int per, const std::string& name) {
+    return name + std::to_string(i % kTownsPerZone / per) + static_cast<char>('A' + i / kTownsPerZone);
+}
+
 void writeAreaMasters(const std::string& root, int townsPerZone) {
     const char* zones[] = {"East", "North", "Other", "South", "West"};
     for (const char* zone : zones) {
         std::vector<std::string> towns{"State,District,Town"};
         towns.reserve(static_cast<size_t>(townsPerZone) + 1);
         for (int i = 0; i < townsPerZone; ++i)
-            towns.push_back(std::string(zone) + " State " + std::to_string(i / 500) + ",District " +
-                            std::to_string(i / 50) + ",Town" + zone + std::to_string(i));
+            towns.push_back(copyOf(i, 500, std::string(zone) + " State ") + copyOf(i, 50, ",District ") +
+                            copyOf(i, 1, ",Town" + std::string(zone)));
         platform::writeLines(root + "/inputfiles/AreaDistMst" + zone + ".txt", towns);
     }
 }
@@ -201,7 +209,7 @@ void BM_TownSearchExact(benchmark::State& state) {
     ui::Application app(towns(static_cast<int>(state.range(0)) / 5), dialogs);
     auto& form = app.form<shell::frmSearch>();
     form.show();
-    form.control<ui::TextBox>("txtSearch").setText("TownWest" + std::to_string(state.range(0) / 5 - 1));
+    form.control<ui::TextBox>("txtSearch").setText(copyOf(static_cast<int>(state.range(0)) / 5 - 1, 1, "TownWest"));
     for (auto _ : state) search(app, form);
     countResults(state, results(form));
 }
