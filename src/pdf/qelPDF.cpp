@@ -37,41 +37,12 @@ constexpr Format kFormats[] = {
 
 namespace qelpdf {
 
-namespace {
-
-constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-constexpr std::uint64_t kWholeScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-
-// The common case of appendFixed, in whole numbers: a number whose scaled
-// value lies clearly off a half rounds the same whether its shortest decimal
-// text or its binary value is rounded. False (nothing appended) for a number
-// too large, too close to a half, or with too many decimals.
-bool appendFixedScaled(std::string& out, double v, int decimals) {
-    if (decimals < 0 || decimals > 9) return false;
-    const double scaled = std::fabs(v) * kScale[decimals];
-    if (!(scaled < 0x1p50)) return false;  // also infinities and NaN
-    const double down = std::floor(scaled);
-    const double fraction = scaled - down;  // exact
-    // Both the shortest text and the scaling lie within scaled * 2^-52 of the
-    // value; the margin is four times that.
-    if (std::fabs(fraction - 0.5) <= scaled * 0x1p-50 + 0x1p-40) return false;
-    const std::uint64_t rounded = static_cast<std::uint64_t>(down) + (fraction > 0.5 ? 1 : 0);
-    if (std::signbit(v) && rounded != 0) out += '-';
-    char buf[24];
-    out.append(buf, std::to_chars(buf, buf + sizeof buf, rounded / kWholeScale[decimals]).ptr);
-    if (decimals > 0) {
-        std::uint64_t rest = rounded % kWholeScale[decimals];
-        for (int i = decimals - 1; i >= 0; --i, rest /= 10) buf[i] = static_cast<char>('0' + rest % 10);
-        out += '.';
-        out.append(buf, static_cast<size_t>(decimals));
-    }
-    return true;
-}
-
-}  // namespace
-
 void appendFixed(std::string& out, double v, int decimals) {
-    if (appendFixedScaled(out, v, decimals)) return;
+    char scaled[32];
+    if (const char* end = writeFixedScaled(scaled, v, decimals)) {
+        out.append(scaled, static_cast<size_t>(end - scaled));
+        return;
+    }
     if (!std::isfinite(v)) v = 0;
     if (decimals < 0) decimals = 0;
     const bool negative = std::signbit(v);
@@ -350,7 +321,6 @@ void qelPDF::PDFPageWidth(double in_PageWidth) {
     d->currentSlot().set = true;
 }
 double qelPDF::PDFGetPageWidth() const { return d->slotNow().width; }
-double qelPDF::pageHeight() const { return PDFGetPageHeight(); }
 
 // ---- margins and position ---------------------------------------------------
 
@@ -406,12 +376,13 @@ void qelPDF::PDFConfirm(bool boConfirm) { d->confirm = boConfirm; }
 void qelPDF::PDFView(bool boView) { d->view = boView; }
 
 std::string qelPDF::bytesOut(std::string_view utf8) const {
-    std::string out;
-    bytesOut(out, utf8);
-    return out;
+    std::string spare;
+    const std::string_view bytes = bytesView(utf8, spare);
+    if (bytes.data() == spare.data()) return spare;
+    return std::string(bytes);
 }
 
-void qelPDF::bytesOut(std::string& out, std::string_view utf8) const {
+std::string_view qelPDF::bytesView(std::string_view utf8, std::string& spare) const {
     // A text in ASCII is the same in Windows-1252. Eight bytes are looked at a time.
     size_t i = 0;
     std::uint64_t high = 0;
@@ -421,8 +392,9 @@ void qelPDF::bytesOut(std::string& out, std::string_view utf8) const {
         high |= eight;
     }
     for (; i < utf8.size(); ++i) high |= static_cast<unsigned char>(utf8[i]);
-    if (high & 0x8080808080808080ULL) out = platform::toCp1252(utf8);
-    else out.assign(utf8);
+    if (!(high & 0x8080808080808080ULL)) return utf8;
+    spare = platform::toCp1252(utf8);
+    return spare;
 }
 
 // ---- number text ------------------------------------------------------------
@@ -463,11 +435,20 @@ std::string qelPDF::dispNumVal(const std::string& strValToConv) const {
             break;
         }
     }
-    double value = 0;
-    if (anyDigit) std::from_chars(s.data() + start, s.data() + i, value);
     // The display: a whole number, halves away from zero, grouped in threes.
-    std::string whole;
-    appendFixed(whole, value, 0);
+    // Up to 15 digits without a decimal mark are their own value.
+    std::string_view whole;
+    std::string rounded;
+    size_t significant = start;
+    while (significant < i && s[significant] == '0') ++significant;
+    if (!point && i - significant <= 15) {
+        whole = std::string_view(s).substr(significant, i - significant);
+    } else {
+        double value = 0;
+        if (anyDigit) std::from_chars(s.data() + start, s.data() + i, value);
+        appendFixed(rounded, value, 0);
+        whole = rounded;
+    }
     if (whole.find_first_not_of('0') == std::string::npos) return "0";
     std::string out;
     out.reserve(whole.size() + whole.size() / 3 + 2);

@@ -171,7 +171,10 @@ private:
 
     // Page content, text and links
     void AddLine(std::string_view line);
-    void CellLine(std::string_view text, double x, double y, double w, double h, std::string_view sides);
+    // One line of a cell; `widthSum` is the sum of its characters' widths in the current font.
+    void CellLine(std::string_view text, long widthSum, double x, double y, double w, double h,
+                  std::string_view sides);
+    void endCell();
     void AddLinkArea(double x, double y, double width, double height, const std::string& text,
                      const std::string& target);
     std::string UnderlineText(double x, double y, std::string_view text, bool cellForm);
@@ -201,7 +204,8 @@ private:
     void handOver();
     void outputFailed(const platform::FileError& e);
     std::string bytesOut(std::string_view utf8) const;
-    void bytesOut(std::string& out, std::string_view utf8) const;
+    // The text in Windows-1252: `utf8` itself when it is ASCII, else `spare` holding it.
+    std::string_view bytesView(std::string_view utf8, std::string& spare) const;
     // Boxes
     void critical(const std::string& text, const std::string& topic);
     // Pictures

@@ -7,6 +7,7 @@
 #include "pdf/qelPDF_impl.h"
 
 using namespace qelpdf;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -186,14 +187,12 @@ void qelPDF::CurveTo(double x1, double y1, double x2, double y2, double x3, doub
 }
 
 void qelPDF::PDFDrawLine(double x1, double y1, double x2, double y2) {
-    AddLine("%DEBUT_LN/%");
-    AddLine(d->lineStyle);
-    AddLine(d->lineColour);
-    AddLine(lineWidthLine());
-    MoveTo(x1, y1);
-    LineTo(x2, y2);
-    AddLine("S");
-    AddLine("%FIN_LN/%");
+    const double k = d->k, H = pageHeight();
+    FixedText from[2], to[2];
+    appendAll(d->content, {"%DEBUT_LN/%\r\n"sv, d->lineStyle, kLineEnd, d->lineColour, kLineEnd, lineWidthLine(), kLineEnd,
+                           fixedText(from[0], x1 * k, 2), " "sv, fixedText(from[1], H - y1 * k, 2), " m\r\n"sv,
+                           fixedText(to[0], x2 * k, 2), " "sv, fixedText(to[1], H - y2 * k, 2),
+                           " l\r\nS\r\n%FIN_LN/%\r\n"sv});
     d->x = std::max(x1, x2);
     d->y = std::max(y1, y2);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The state of a qelPDF writer, shared by its source files.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <optional>
@@ -21,6 +24,7 @@ namespace qelpdf {
 
 inline constexpr const char* kName = "qelPDF 1.0";
 inline constexpr const char* kCrLf = "\r\n";
+inline constexpr std::string_view kLineEnd{"\r\n", 2};
 
 // Rounds to the nearest whole number, halves to the even one (as std::nearbyint
 // does in the default rounding mode, the sign of a zero included). Below 2^51
@@ -34,6 +38,55 @@ inline double roundEven(double v) {
 std::string fixed(double v, int decimals);
 // The same, appended to `out`.
 void appendFixed(std::string& out, double v, int decimals);
+// The same text, held in `fast` when it fits (the common case), else in `slow`.
+struct FixedText {
+    char fast[32];
+    std::string slow;
+};
+inline constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// The common case of the fixed texts, in whole numbers: a number whose scaled
+// value lies clearly off a half rounds the same whether its shortest decimal
+// text or its binary value is rounded. Writes at `p` (at most 28 bytes) and
+// returns the end; nullptr (nothing written) for a number too large, too close
+// to a half, or with too many decimals.
+inline char* writeFixedScaled(char* p, double v, int decimals) {
+    if (decimals < 0 || decimals > 9) return nullptr;
+    const double scaled = std::fabs(v) * kScale[decimals];
+    if (!(scaled < 0x1p50)) return nullptr;  // also infinities and NaN
+    const auto down = static_cast<std::uint64_t>(scaled);  // the whole part, as the value is not negative
+    const double fraction = scaled - static_cast<double>(down);  // exact
+    // Both the shortest text and the scaling lie within scaled * 2^-52 of the
+    // value; the margin is four times that.
+    if (std::fabs(fraction - 0.5) <= scaled * 0x1p-50 + 0x1p-40) return nullptr;
+    const std::uint64_t rounded = down + (fraction > 0.5 ? 1 : 0);
+    if (std::signbit(v) && rounded != 0) *p++ = '-';
+    char digits[24];
+    const auto n = static_cast<int>(std::to_chars(digits, digits + sizeof digits, rounded).ptr - digits);
+    if (decimals == 0) {
+        std::memcpy(p, digits, static_cast<size_t>(n));
+        return p + n;
+    }
+    int whole = n - decimals;
+    if (whole <= 0) {
+        *p++ = '0';
+        *p++ = '.';
+        for (; whole < 0; ++whole) *p++ = '0';
+    } else {
+        std::memcpy(p, digits, static_cast<size_t>(whole));
+        p += whole;
+        *p++ = '.';
+    }
+    std::memcpy(p, digits + std::max(whole, 0), static_cast<size_t>(n - std::max(whole, 0)));
+    return p + (n - std::max(whole, 0));
+}
+
+inline std::string_view fixedText(FixedText& room, double v, int decimals) {
+    if (const char* end = writeFixedScaled(room.fast, v, decimals)) return {room.fast, static_cast<size_t>(end - room.fast)};
+    room.slow.clear();
+    appendFixed(room.slow, v, decimals);
+    return room.slow;
+}
 // A number with up to 15 significant digits and no exponent: 72, 595.28, -2.5.
 std::string plain(double v);
 // A string operand's text: "\" "(" and ")" get a backslash before them.
@@ -45,6 +98,34 @@ void appendEscaped(std::string& out, std::string_view bytes);
 [[gnu::always_inline]] inline void addLine(std::string& buffer, std::string_view line) {
     buffer += line;
     buffer.append(kCrLf, 2);
+}
+
+// Copies a short piece without a call; longer ones go to memcpy.
+[[gnu::always_inline]] inline void copyPiece(char* to, const char* from, size_t n) {
+    if (n >= 8 && n <= 16) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n < 4) {
+        for (size_t i = 0; i < n; ++i) to[i] = from[i];
+    } else {
+        std::memcpy(to, from, n);
+    }
+}
+
+// Appends the pieces, growing the buffer once.
+[[gnu::always_inline]] inline void appendAll(std::string& buffer, std::initializer_list<std::string_view> pieces) {
+    size_t total = 0;
+    for (std::string_view piece : pieces) total += piece.size();
+    const size_t at = buffer.size();
+    buffer.resize(at + total);
+    char* p = buffer.data() + at;
+    for (std::string_view piece : pieces) {
+        copyPiece(p, piece.data(), piece.size());
+        p += piece.size();
+    }
 }
 
 struct PageSlot {
@@ -100,9 +181,13 @@ public:
             }
             widths_ = &widths;
             size_ = size;
+            nonNegative_ = std::all_of(widths.begin(), widths.end(), [](int w) { return w >= 0; });
         }
         return steps_;
     }
+    // True when no width of the table is negative: the running width then
+    // never shrinks, and stays within the sum of the steps rounded up.
+    bool nonNegative() const { return nonNegative_; }
     static int next(int running, const Step& step) {
         const int sum = running + step.whole;
         return step.half ? sum + (sum & 1) : sum;
@@ -111,6 +196,7 @@ public:
 private:
     const std::vector<int>* widths_ = nullptr;
     int size_ = 0;
+    bool nonNegative_ = false;
     Step steps_[256];
 };
 
@@ -157,7 +243,7 @@ struct qelPDF::Impl {
     }
     // Lines kept while what they show stays the same.
     qelpdf::CellAdvances cellAdvances;
-    std::string cellText;  // the text of the cell being drawn, in Windows-1252
+    std::string cellText;  // the text of the cell being drawn, in Windows-1252, when it is not ASCII
     std::string fontLine;  // "/F<n> <size> Tf"
     int fontLineNumber = -1, fontLineSize = -1;
     std::string widthLine;  // "<width> w"
@@ -169,7 +255,7 @@ struct qelPDF::Impl {
     double lineWidth = 0.567;
     std::string drawMode;
     int lastRectWidth = 0;
-    std::string alignment;
+    char alignment = 0;  // 'L', 'C', 'R', 'J' (full justification), 0 before the first setting
     std::string border;
     bool fill = false;
     double wordSpacing = 0;
@@ -208,3 +294,5 @@ struct qelPDF::Impl {
     // The current slot for reading; the slot list always reaches it.
     const qelpdf::PageSlot& slotNow() const { return slots[std::min(static_cast<size_t>(slot), slots.size()) - 1]; }
 };
+
+inline double qelPDF::pageHeight() const { return d->slotNow().height; }

@@ -47,20 +47,20 @@ int qelPDF::CountOccurrences(std::string_view text, std::string_view what) {
 
 void qelPDF::PDFSetAlignement(int gAlignement) {
     switch (gAlignement) {
-    case 0: d->alignment = "C"; break;
-    case 1: d->alignment = "L"; break;
-    case 2: d->alignment = "R"; break;
-    case 3: d->alignment = "FJ"; break;
+    case 0: d->alignment = 'C'; break;
+    case 1: d->alignment = 'L'; break;
+    case 2: d->alignment = 'R'; break;
+    case 3: d->alignment = 'J'; break;
     default:
         critical("Invalid alignment set. : " + std::to_string(gAlignement) + "." + kCrLf + "Using left alignment.",
                  "Alignment - ");
-        d->alignment = "L";
+        d->alignment = 'L';
     }
 }
 
 std::string qelPDF::PDFGetAlignement() const {
-    if (d->alignment == "C") return "Center";
-    if (d->alignment == "R") return "Right";
+    if (d->alignment == 'C') return "Center";
+    if (d->alignment == 'R') return "Right";
     return "Left";
 }
 
@@ -93,99 +93,147 @@ void qelPDF::PDFWatermark(const std::string& sWatermark) {
 
 // ---- cells ------------------------------------------------------------------
 
+namespace {
+
+// The sides of a cell's border drawn along one of its lines.
+struct Sides {
+    char letters[4];
+    unsigned char size = 0;
+    void add(char c) { letters[size++] = c; }
+    std::string_view view() const { return {letters, size}; }
+};
+
+}  // namespace
+
 void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, double h, const std::string&) {
-    std::string& text = d->cellText;
-    bytesOut(text, str_Text);
+    std::string_view text = bytesView(str_Text, d->cellText);
     // A line break at the very end is dropped; one inside ends the line.
-    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
+    if (text.size() >= 2 && text.substr(text.size() - 2) == "\r\n") text.remove_suffix(2);
     if (d->fontSize == 0) d->fontSize = 10;  // as the cell lines do, before the limit divides by it
     const int cm = d->cellMargin;
     const int size = d->fontSize;
     const double limit = (w - 2 * cm) * 10.0 / size;
     const long long wholeLimit = wholePart(limit);
 
-    const std::string code = d->border;
-    std::string first, further;
+    const std::string& code = d->border;
+    Sides first, further;
+    bool bottom = false;
     if (code == "1" || code == "LRTB" || code == "lrtb") {
-        first = "LRT";
-        further = "LR";
-    } else {
-        if (hasLetter(code, 'L')) further += 'L';
-        if (hasLetter(code, 'R')) further += 'R';
+        first.add('L');
+        first.add('R');
+        first.add('T');
+        further.add('L');
+        further.add('R');
+        bottom = true;
+    } else if (code != "0") {
+        if (hasLetter(code, 'L')) further.add('L');
+        if (hasLetter(code, 'R')) further.add('R');
         first = further;
-        if (hasLetter(code, 'T')) first += 'T';
+        if (hasLetter(code, 'T')) first.add('T');
+        bottom = hasLetter(code, 'B');
     }
-    const bool bottom = code == "1" || hasLetter(code, 'B');
 
     AddLine("%DEBUT_CELL/%");
-    const CellAdvances::Step* const steps = d->cellAdvances.of(currentWidths(), size);
-    const std::string_view all = text;
+    const std::vector<int>& widths = currentWidths();
+    const CellAdvances::Step* const steps = d->cellAdvances.of(widths, size);
+    // Most cells are one line: no line break and, with no negative width, the
+    // steps rounded up stay within the limit.
+    long upper = 0, total = 0;
+    bool lineBreak = false;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        upper += steps[c].whole + steps[c].half;
+        total += widths[c];
+        lineBreak |= c == '\r';
+    }
+    if (!lineBreak && upper <= wholeLimit && d->cellAdvances.nonNegative()) {
+        if (bottom) first.add('B');
+        CellLine(text, total, x - cm, y, w, h, first.view());
+        endCell();
+        return;
+    }
+
     const size_t n = text.size();
     size_t i = 0, j = 0, lastSpace = std::string::npos;
+    // The running width decides the breaks; the sum of the widths, up to the
+    // character looked at and up to the last space, measures the line.
     int running = 0, lineNo = 1;
+    long sum = 0, sumToSpace = 0;
     double lineY = y;
-    auto writeLine = [&](std::string_view line, double lineX) {
-        CellLine(line, lineX, lineY, w, h, lineNo == 1 ? first : further);
+    auto writeLine = [&](std::string_view line, long lineSum, double lineX) {
+        CellLine(line, lineSum, lineX, lineY, w, h, (lineNo == 1 ? first : further).view());
         lineY = d->y;
         ++lineNo;
         j = i;
         lastSpace = std::string::npos;
         running = 0;
+        sum = 0;
     };
     while (i < n) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '\r' && i + 1 < n && text[i + 1] == '\n') {
-            const std::string_view line = all.substr(j, i - j);
+            const std::string_view line = text.substr(j, i - j);
             i += 2;
-            writeLine(line, x - cm);
+            writeLine(line, sum, x - cm);
             continue;
         }
-        if (c == ' ') lastSpace = i;
+        if (c == ' ') {
+            lastSpace = i;
+            sumToSpace = sum;
+        }
         running = CellAdvances::next(running, steps[c]);
         if (running <= wholeLimit) {
+            sum += widths[c];
             ++i;
             continue;
         }
         if (lastSpace == std::string::npos) {
-            if (i == j) ++i;  // one character wider than the limit: a line of its own
-            writeLine(all.substr(j, i - j), x);
+            if (i == j) {  // one character wider than the limit: a line of its own
+                sum += widths[c];
+                ++i;
+            }
+            writeLine(text.substr(j, i - j), sum, x);
         } else {
-            const std::string_view line = all.substr(j, lastSpace - j);
+            const std::string_view line = text.substr(j, lastSpace - j);
             i = lastSpace + 1;
-            writeLine(line, x - cm);
+            writeLine(line, sumToSpace, x - cm);
         }
     }
-    std::string sides = lineNo == 1 ? first : further;
-    if (bottom) sides += 'B';
-    CellLine(all.substr(j), x - cm, lineY, w, h, sides);
+    Sides sides = lineNo == 1 ? first : further;
+    if (bottom) sides.add('B');
+    CellLine(text.substr(j), sum, x - cm, lineY, w, h, sides.view());
+    endCell();
+}
 
+void qelPDF::endCell() {
     d->underline = 0;
-    if (d->alignment == "FJ") {
+    if (d->alignment == 'J') {
         AddLine("0 Tw");
         d->wordSpacing = 0;
     }
     AddLine("%FIN_CELL/%");
-    d->border = "0";
+    if (d->border != "0") d->border = "0";
 }
 
-void qelPDF::CellLine(std::string_view text, double x, double y, double w, double h, std::string_view sides) {
+void qelPDF::CellLine(std::string_view text, long widthSum, double x, double y, double w, double h,
+                      std::string_view sides) {
     std::string& out = d->content;
-    if (!d->lineColour.empty()) addLine(out, trim(d->lineColour));
-    if (!d->fillColour.empty()) addLine(out, d->fillColour);
     if (d->fontSize == 0) d->fontSize = 10;
     const int size = d->fontSize;
-    addLine(out, lineWidthLine());
+    const std::string& fill = d->fillColour;
+    appendAll(out, {trim(d->lineColour), d->lineColour.empty() ? ""sv : kLineEnd, fill, fill.empty() ? ""sv : kLineEnd,
+                    lineWidthLine(), kLineEnd});
 
     const double k = d->k, H = pageHeight();
     const int cm = d->cellMargin;
-    if (d->alignment.empty()) d->alignment = "L";
-    const double textWidth = bytesWidth(text, currentWidths(), size);
+    if (d->alignment == 0) d->alignment = 'L';
+    const double textWidth = static_cast<double>(widthSum) * size / 1000.0;
     int offset = 2 * cm;
-    if (d->alignment == "C") {
+    if (d->alignment == 'C') {
         offset = static_cast<int>(roundEven((w * k - roundEven(textWidth)) / 2));
-    } else if (d->alignment == "R") {
+    } else if (d->alignment == 'R') {
         offset = static_cast<int>(roundEven(w * k - cm - roundEven(textWidth)));
-    } else if (d->alignment == "FJ") {
+    } else if (d->alignment == 'J') {
         const int spaces = CountOccurrences(text, " ");
         d->wordSpacing = (w * k - (spaces + 1) * cm - textWidth) / (spaces == 0 ? 1 : spaces);
         appendFixed(out, d->wordSpacing * k, 3);
@@ -228,29 +276,21 @@ void qelPDF::CellLine(std::string_view text, double x, double y, double w, doubl
     const double baseline = H - (y * k + h * k / 2 + 0.3 * size);
     const bool coloured = !d->textColour.empty();
     if (coloured) {
-        out += "q "sv;
-        out += d->textColour;
-        addLine(out, " ");
+        appendAll(out, {"q "sv, d->textColour, " \r\n"sv});
         if (d->underline == -1) AddLine(UnderlineText(textX, baseline, text, true));
     }
-    addLine(out, "BT");
-    addLine(out, fontLine());
-    appendFixed(out, textX, 2);
-    out += ' ';
-    appendFixed(out, baseline, 2);
-    addLine(out, " Td");
-    out += '(';
+    FixedText left, bottom;
+    appendAll(out, {"BT\r\n"sv, fontLine(), "\r\n"sv, fixedText(left, textX, 2), " "sv, fixedText(bottom, baseline, 2),
+                    " Td\r\n("sv});
     appendEscaped(out, text);
-    addLine(out, ") Tj");
-    addLine(out, "ET");
-    if (coloured) addLine(out, "Q");
+    appendAll(out, {coloured ? ") Tj\r\nET\r\nQ\r\n"sv : ") Tj\r\nET\r\n"sv});
 
     d->lastLineX = x;
     d->lastLineY = y;
     d->linkText = text;
     d->x = x + w;
     d->y = y + h;
-    d->border = "0";
+    if (d->border != "0") d->border = "0";
 }
 
 // ---- text runs --------------------------------------------------------------
