@@ -132,15 +132,18 @@ void appendEscaped(std::string& out, std::string_view bytes) {
         std::memcpy(&eight, bytes.data() + clear, 8);
         if (holdsEscaped(eight)) break;
     }
-    size_t from = 0;
+    // The rest is copied byte by byte into room for each to take a backslash.
+    const size_t at = out.size();
+    out.resize(at + clear + 2 * (bytes.size() - clear));
+    char* p = out.data() + at;
+    std::memcpy(p, bytes.data(), clear);
+    p += clear;
     for (size_t i = clear; i < bytes.size(); ++i) {
         const char c = bytes[i];
-        if (c != '\\' && c != '(' && c != ')') continue;
-        out.append(bytes.data() + from, i - from);
-        out += '\\';
-        from = i;
+        if (c == '\\' || c == '(' || c == ')') *p++ = '\\';
+        *p++ = c;
     }
-    out.append(bytes.data() + from, bytes.size() - from);
+    out.resize(static_cast<size_t>(p - out.data()));
 }
 
 std::string escape(std::string_view bytes) {
@@ -450,14 +453,13 @@ std::string qelPDF::dispNumVal(const std::string& strValToConv) const {
         whole = rounded;
     }
     if (whole.find_first_not_of('0') == std::string::npos) return "0";
-    std::string out;
-    out.reserve(whole.size() + whole.size() / 3 + 2);
-    if (negative) out += '(';
     const size_t n = whole.size();
+    std::string out(n + (n - 1) / 3 + (negative ? 2 : 0), '(');
+    char* p = out.data() + (negative ? 1 : 0);
     for (size_t j = 0; j < n; ++j) {
-        if (j > 0 && (n - j) % 3 == 0) out += ',';
-        out += whole[j];
+        if (j > 0 && (n - j) % 3 == 0) *p++ = ',';
+        *p++ = whole[j];
     }
-    if (negative) out += ')';
+    if (negative) *p = ')';
     return out;
 }

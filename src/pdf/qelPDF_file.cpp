@@ -5,7 +5,9 @@
 // Every object is written as one block, as soon as it is complete; each block
 // is followed by one more CR LF, and the byte offsets count every byte.
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 #include "pdf/qelPDF.h"
@@ -30,6 +32,11 @@ std::string n2(int v) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "%02d", v);
     return buf;
+}
+
+void appendWhole(std::string& out, long long v) {
+    char buf[24];
+    out.append(buf, static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, v).ptr - buf));
 }
 
 std::function<int(FileStep, long long)>& fileFault() {
@@ -238,7 +245,10 @@ void qelPDF::PDFEndDoc() {
         addLine(block, std::to_string(s) + " 0 obj");
         addLine(block, "<< /Type /Pages");
         addLine(block, "/Kids [");
-        for (int p = 1; p <= P; ++p) addLine(block, std::to_string(s + 1 + G + p) + " 0 R");
+        for (int p = 1; p <= P; ++p) {
+            appendWhole(block, s + 1 + G + p);
+            addLine(block, " 0 R");
+        }
         addLine(block, "]");
         addLine(block, "/Count " + std::to_string(P));
         addLine(block, ">>");
@@ -294,16 +304,24 @@ void qelPDF::PDFEndDoc() {
 
     // Page objects.
     d->pageObjects.assign(1, 0);
+    const std::string parent = "/Parent " + std::to_string(s) + " 0 R\r\n";
+    const std::string resources = "/Resources " + std::to_string(r) + " 0 R\r\n";
+    const PageSlot* boxSize = nullptr;  // the page size `box` gives
+    std::string box, block;
     for (int p = 1; p <= P; ++p) {
         const int q = ++d->objects;
         d->pageObjects.push_back(q);
         const PageSlot& size = slotOf(p);
-        std::string block;
-        addLine(block, std::to_string(q) + " 0 obj");
-        addLine(block, "<< /Type /Page");
-        addLine(block, "/Parent " + std::to_string(s) + " 0 R");
-        addLine(block, "/MediaBox [ 0 0 " + plain(size.width) + " " + plain(size.height) + "]");
-        addLine(block, "/Resources " + std::to_string(r) + " 0 R");
+        if (!boxSize || size.width != boxSize->width || size.height != boxSize->height) {
+            box = "/MediaBox [ 0 0 " + plain(size.width) + " " + plain(size.height) + "]\r\n";
+            boxSize = &size;
+        }
+        block.clear();
+        appendWhole(block, q);
+        block += " 0 obj\r\n<< /Type /Page\r\n";
+        block += parent;
+        block += box;
+        block += resources;
         const auto links = d->links.find(p);
         if (links != d->links.end() && !links->second.empty()) {
             block += "/Annots [";
@@ -316,10 +334,9 @@ void qelPDF::PDFEndDoc() {
             }
             addLine(block, "]");
         }
-        addLine(block, "/Contents " + std::to_string(2 * p) + " 0 R");
-        addLine(block, ">>");
-        addLine(block, "endobj");
-        addLine(block, kEndMarker);
+        block += "/Contents ";
+        appendWhole(block, 2 * p);
+        block += " 0 R\r\n>>\r\nendobj\r\n%FIN_OBJ/%\r\n";
         setOffset(d->offsets, q, d->offset);
         writeBlock(block);
     }
@@ -439,8 +456,14 @@ void qelPDF::PDFEndDoc() {
         char entry[32];
         for (int i = 1; i <= N; ++i) {
             const long long at = static_cast<size_t>(i) < d->offsets.size() ? d->offsets[i] : 0;
-            std::snprintf(entry, sizeof entry, "%010lld 00000 n", at);
-            addLine(block, entry);
+            if (at >= 0 && at < 10000000000LL) {
+                std::memcpy(entry, "0000000000 00000 n\r\n", 20);
+                for (long long rest = at, digit = 9; rest > 0; rest /= 10, --digit) entry[digit] = static_cast<char>('0' + rest % 10);
+                block.append(entry, 20);
+            } else {
+                std::snprintf(entry, sizeof entry, "%010lld 00000 n", at);
+                addLine(block, entry);
+            }
         }
         addLine(block, "trailer");
         addLine(block, "<< /Size " + std::to_string(N + 1));

@@ -102,7 +102,10 @@ void appendEscaped(std::string& out, std::string_view bytes);
 
 // Copies a short piece without a call; longer ones go to memcpy.
 [[gnu::always_inline]] inline void copyPiece(char* to, const char* from, size_t n) {
-    if (n >= 8 && n <= 16) {
+    if (n > 16 && n <= 32) {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + n - 16, from + n - 16, 16);
+    } else if (n >= 8 && n <= 16) {
         std::memcpy(to, from, 8);
         std::memcpy(to + n - 8, from + n - 8, 8);
     } else if (n >= 4 && n < 8) {

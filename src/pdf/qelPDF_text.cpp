@@ -12,6 +12,7 @@ using namespace std::string_view_literals;
 namespace {
 
 std::string_view trim(std::string_view s) {
+    if (!s.empty() && s.front() != ' ' && s.back() != ' ') return s;
     const size_t first = s.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
@@ -133,7 +134,6 @@ void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, 
         bottom = hasLetter(code, 'B');
     }
 
-    AddLine("%DEBUT_CELL/%");
     const std::vector<int>& widths = currentWidths();
     const CellAdvances::Step* const steps = d->cellAdvances.of(widths, size);
     // Most cells are one line: no line break and, with no negative width, the
@@ -148,10 +148,14 @@ void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, 
     }
     if (!lineBreak && upper <= wholeLimit && d->cellAdvances.nonNegative()) {
         if (bottom) first.add('B');
-        CellLine(text, total, x - cm, y, w, h, first.view());
-        endCell();
+        // A justified cell resets its word spacing before the end of the cell.
+        const bool closed = d->alignment != 'J';
+        CellLine(text, total, x - cm, y, w, h, first.view(), "%DEBUT_CELL/%\r\n"sv,
+                 closed ? "%FIN_CELL/%\r\n"sv : ""sv);
+        endCell(closed);
         return;
     }
+    AddLine("%DEBUT_CELL/%");
 
     const size_t n = text.size();
     size_t i = 0, j = 0, lastSpace = std::string::npos;
@@ -202,28 +206,24 @@ void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, 
     Sides sides = lineNo == 1 ? first : further;
     if (bottom) sides.add('B');
     CellLine(text.substr(j), sum, x - cm, lineY, w, h, sides.view());
-    endCell();
+    endCell(false);
 }
 
-void qelPDF::endCell() {
+void qelPDF::endCell(bool closed) {
     d->underline = 0;
     if (d->alignment == 'J') {
         AddLine("0 Tw");
         d->wordSpacing = 0;
     }
-    AddLine("%FIN_CELL/%");
+    if (!closed) AddLine("%FIN_CELL/%");
     if (d->border != "0") d->border = "0";
 }
 
 void qelPDF::CellLine(std::string_view text, long widthSum, double x, double y, double w, double h,
-                      std::string_view sides) {
+                      std::string_view sides, std::string_view opening, std::string_view closing) {
     std::string& out = d->content;
     if (d->fontSize == 0) d->fontSize = 10;
     const int size = d->fontSize;
-    const std::string& fill = d->fillColour;
-    appendAll(out, {trim(d->lineColour), d->lineColour.empty() ? ""sv : kLineEnd, fill, fill.empty() ? ""sv : kLineEnd,
-                    lineWidthLine(), kLineEnd});
-
     const double k = d->k, H = pageHeight();
     const int cm = d->cellMargin;
     if (d->alignment == 0) d->alignment = 'L';
@@ -233,57 +233,68 @@ void qelPDF::CellLine(std::string_view text, long widthSum, double x, double y, 
         offset = static_cast<int>(roundEven((w * k - roundEven(textWidth)) / 2));
     } else if (d->alignment == 'R') {
         offset = static_cast<int>(roundEven(w * k - cm - roundEven(textWidth)));
-    } else if (d->alignment == 'J') {
-        const int spaces = CountOccurrences(text, " ");
-        d->wordSpacing = (w * k - (spaces + 1) * cm - textWidth) / (spaces == 0 ? 1 : spaces);
-        appendFixed(out, d->wordSpacing * k, 3);
-        addLine(out, " Tw");
     }
-
-    if (d->fill || !sides.empty()) {
-        auto point = [&](double px, double py) {
-            appendFixed(out, px * k, 2);
-            out += ' ';
-            appendFixed(out, H - py * k, 2);
-        };
-        auto stroke = [&](double x1, double y1, double x2, double y2) {
-            point(x1, y1);
-            out += " m "sv;
-            point(x2, y2);
-            out += " l S\r"sv;
-        };
-        if (d->fill) {
-            point(x, y);
-            out += ' ';
-            appendFixed(out, w * k, 2);
-            out += ' ';
-            appendFixed(out, -h * k, 2);
-            out += " re f\r"sv;
-        }
-        for (char side : sides) {
-            switch (side) {
-            case 'L': stroke(x, y, x, y + h); break;
-            case 'T': stroke(x, y, x + w, y); break;
-            case 'R': stroke(x + w, y, x + w, y + h); break;
-            case 'B': stroke(x, y + h, x + w, y + h); break;
-            default: break;
-            }
-        }
-        out += kCrLf;
-    }
-
     const double textX = x * k + offset;
     const double baseline = H - (y * k + h * k / 2 + 0.3 * size);
     const bool coloured = !d->textColour.empty();
-    if (coloured) {
-        appendAll(out, {"q "sv, d->textColour, " \r\n"sv});
-        if (d->underline == -1) AddLine(UnderlineText(textX, baseline, text, true));
-    }
+    const std::string_view colours[] = {trim(d->lineColour), d->lineColour.empty() ? ""sv : kLineEnd, d->fillColour,
+                                        d->fillColour.empty() ? ""sv : kLineEnd};
     FixedText left, bottom;
-    appendAll(out, {"BT\r\n"sv, fontLine(), "\r\n"sv, fixedText(left, textX, 2), " "sv, fixedText(bottom, baseline, 2),
-                    " Td\r\n("sv});
+
+    if (d->alignment != 'J' && !d->fill && sides.empty() && !(coloured && d->underline == -1)) {
+        // The common line, up to its text in one piece.
+        appendAll(out, {opening, colours[0], colours[1], colours[2], colours[3], lineWidthLine(), kLineEnd,
+                        coloured ? "q "sv : ""sv, coloured ? std::string_view(d->textColour) : ""sv,
+                        coloured ? " \r\n"sv : ""sv, "BT\r\n"sv, fontLine(), kLineEnd, fixedText(left, textX, 2), " "sv,
+                        fixedText(bottom, baseline, 2), " Td\r\n("sv});
+    } else {
+        appendAll(out, {opening, colours[0], colours[1], colours[2], colours[3], lineWidthLine(), kLineEnd});
+        if (d->alignment == 'J') {
+            const int spaces = CountOccurrences(text, " ");
+            d->wordSpacing = (w * k - (spaces + 1) * cm - textWidth) / (spaces == 0 ? 1 : spaces);
+            appendFixed(out, d->wordSpacing * k, 3);
+            addLine(out, " Tw");
+        }
+        if (d->fill || !sides.empty()) {
+            auto point = [&](double px, double py) {
+                appendFixed(out, px * k, 2);
+                out += ' ';
+                appendFixed(out, H - py * k, 2);
+            };
+            auto stroke = [&](double x1, double y1, double x2, double y2) {
+                point(x1, y1);
+                out += " m "sv;
+                point(x2, y2);
+                out += " l S\r"sv;
+            };
+            if (d->fill) {
+                point(x, y);
+                out += ' ';
+                appendFixed(out, w * k, 2);
+                out += ' ';
+                appendFixed(out, -h * k, 2);
+                out += " re f\r"sv;
+            }
+            for (char side : sides) {
+                switch (side) {
+                case 'L': stroke(x, y, x, y + h); break;
+                case 'T': stroke(x, y, x + w, y); break;
+                case 'R': stroke(x + w, y, x + w, y + h); break;
+                case 'B': stroke(x, y + h, x + w, y + h); break;
+                default: break;
+                }
+            }
+            out += kCrLf;
+        }
+        if (coloured) {
+            appendAll(out, {"q "sv, d->textColour, " \r\n"sv});
+            if (d->underline == -1) AddLine(UnderlineText(textX, baseline, text, true));
+        }
+        appendAll(out, {"BT\r\n"sv, fontLine(), kLineEnd, fixedText(left, textX, 2), " "sv,
+                        fixedText(bottom, baseline, 2), " Td\r\n("sv});
+    }
     appendEscaped(out, text);
-    appendAll(out, {coloured ? ") Tj\r\nET\r\nQ\r\n"sv : ") Tj\r\nET\r\n"sv});
+    appendAll(out, {coloured ? ") Tj\r\nET\r\nQ\r\n"sv : ") Tj\r\nET\r\n"sv, closing});
 
     d->lastLineX = x;
     d->lastLineY = y;
