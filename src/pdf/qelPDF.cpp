@@ -125,25 +125,31 @@ bool holdsEscaped(std::uint64_t eight) {
 
 }  // namespace
 
-void appendEscaped(std::string& out, std::string_view bytes) {
+char* writeEscaped(char* to, std::string_view bytes) {
     // Most texts need no escape: they are looked through eight bytes at a time.
-    size_t clear = 0;
-    for (std::uint64_t eight; clear + 8 <= bytes.size(); clear += 8) {
-        std::memcpy(&eight, bytes.data() + clear, 8);
-        if (holdsEscaped(eight)) break;
+    const char* from = bytes.data();
+    const char* const end = from + bytes.size();
+    auto one = [&to](char c) {
+        if (c == '\\' || c == '(' || c == ')') *to++ = '\\';
+        *to++ = c;
+    };
+    for (std::uint64_t eight; end - from >= 8; from += 8) {
+        std::memcpy(&eight, from, 8);
+        if (!holdsEscaped(eight)) {
+            std::memcpy(to, &eight, 8);
+            to += 8;
+            continue;
+        }
+        for (int i = 0; i < 8; ++i) one(from[i]);
     }
-    // The rest is copied byte by byte into room for each to take a backslash.
+    for (; from != end; ++from) one(*from);
+    return to;
+}
+
+void appendEscaped(std::string& out, std::string_view bytes) {
     const size_t at = out.size();
-    out.resize(at + clear + 2 * (bytes.size() - clear));
-    char* p = out.data() + at;
-    std::memcpy(p, bytes.data(), clear);
-    p += clear;
-    for (size_t i = clear; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\\' || c == '(' || c == ')') *p++ = '\\';
-        *p++ = c;
-    }
-    out.resize(static_cast<size_t>(p - out.data()));
+    out.resize(at + 2 * bytes.size());
+    out.resize(static_cast<size_t>(writeEscaped(out.data() + at, bytes) - out.data()));
 }
 
 std::string escape(std::string_view bytes) {

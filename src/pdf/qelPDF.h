@@ -172,9 +172,9 @@ private:
     // Page content, text and links
     void AddLine(std::string_view line);
     // One line of a cell; `widthSum` is the sum of its characters' widths in
-    // the current font. `opening` and `closing` go before and after its lines.
+    // the current font. The line can write the cell's start and end marks.
     void CellLine(std::string_view text, long widthSum, double x, double y, double w, double h,
-                  std::string_view sides, std::string_view opening = {}, std::string_view closing = {});
+                  std::string_view sides, bool opensCell = false, bool closesCell = false);
     // What follows the last line of a cell; `closed` when its end mark is written.
     void endCell(bool closed);
     void AddLinkArea(double x, double y, double width, double height, const std::string& text,

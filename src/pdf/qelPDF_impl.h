@@ -93,6 +93,8 @@ std::string plain(double v);
 std::string escape(std::string_view bytes);
 // The same, appended to `out`.
 void appendEscaped(std::string& out, std::string_view bytes);
+// The same, written at `to`, which has room for twice the bytes; returns the end.
+char* writeEscaped(char* to, std::string_view bytes);
 
 // Appends the line and CR LF (inlined: it is the writer's most frequent call).
 [[gnu::always_inline]] inline void addLine(std::string& buffer, std::string_view line) {
@@ -129,6 +131,23 @@ void appendEscaped(std::string& out, std::string_view bytes);
         copyPiece(p, piece.data(), piece.size());
         p += piece.size();
     }
+}
+
+// Appends the pieces of `head`, the escaped text and `tail`, growing the buffer once.
+[[gnu::always_inline]] inline void appendAround(std::string& buffer, std::initializer_list<std::string_view> head,
+                                                std::string_view text, std::string_view tail) {
+    size_t total = 2 * text.size() + tail.size();
+    for (std::string_view piece : head) total += piece.size();
+    const size_t at = buffer.size();
+    buffer.resize(at + total);
+    char* p = buffer.data() + at;
+    for (std::string_view piece : head) {
+        copyPiece(p, piece.data(), piece.size());
+        p += piece.size();
+    }
+    p = writeEscaped(p, text);
+    copyPiece(p, tail.data(), tail.size());
+    buffer.resize(static_cast<size_t>(p + tail.size() - buffer.data()));
 }
 
 struct PageSlot {

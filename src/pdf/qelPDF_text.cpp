@@ -150,8 +150,7 @@ void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, 
         if (bottom) first.add('B');
         // A justified cell resets its word spacing before the end of the cell.
         const bool closed = d->alignment != 'J';
-        CellLine(text, total, x - cm, y, w, h, first.view(), "%DEBUT_CELL/%\r\n"sv,
-                 closed ? "%FIN_CELL/%\r\n"sv : ""sv);
+        CellLine(text, total, x - cm, y, w, h, first.view(), true, closed);
         endCell(closed);
         return;
     }
@@ -220,7 +219,7 @@ void qelPDF::endCell(bool closed) {
 }
 
 void qelPDF::CellLine(std::string_view text, long widthSum, double x, double y, double w, double h,
-                      std::string_view sides, std::string_view opening, std::string_view closing) {
+                      std::string_view sides, bool opensCell, bool closesCell) {
     std::string& out = d->content;
     if (d->fontSize == 0) d->fontSize = 10;
     const int size = d->fontSize;
@@ -241,12 +240,21 @@ void qelPDF::CellLine(std::string_view text, long widthSum, double x, double y, 
                                         d->fillColour.empty() ? ""sv : kLineEnd};
     FixedText left, bottom;
 
+    // What follows the text, up to the cell's end mark when the line closes the cell.
+    static constexpr std::string_view endings[2][2] = {
+        {") Tj\r\nET\r\n"sv, ") Tj\r\nET\r\n%FIN_CELL/%\r\n"sv},
+        {") Tj\r\nET\r\nQ\r\n"sv, ") Tj\r\nET\r\nQ\r\n%FIN_CELL/%\r\n"sv}};
+    const std::string_view tail = endings[coloured][closesCell];
+    const std::string_view opening = opensCell ? "%DEBUT_CELL/%\r\n"sv : ""sv;
+
     if (d->alignment != 'J' && !d->fill && sides.empty() && !(coloured && d->underline == -1)) {
         // The common line, up to its text in one piece.
-        appendAll(out, {opening, colours[0], colours[1], colours[2], colours[3], lineWidthLine(), kLineEnd,
-                        coloured ? "q "sv : ""sv, coloured ? std::string_view(d->textColour) : ""sv,
-                        coloured ? " \r\n"sv : ""sv, "BT\r\n"sv, fontLine(), kLineEnd, fixedText(left, textX, 2), " "sv,
-                        fixedText(bottom, baseline, 2), " Td\r\n("sv});
+        appendAround(out,
+                     {opening, colours[0], colours[1], colours[2], colours[3], lineWidthLine(), kLineEnd,
+                      coloured ? "q "sv : ""sv, coloured ? std::string_view(d->textColour) : ""sv,
+                      coloured ? " \r\n"sv : ""sv, "BT\r\n"sv, fontLine(), kLineEnd, fixedText(left, textX, 2), " "sv,
+                      fixedText(bottom, baseline, 2), " Td\r\n("sv},
+                     text, tail);
     } else {
         appendAll(out, {opening, colours[0], colours[1], colours[2], colours[3], lineWidthLine(), kLineEnd});
         if (d->alignment == 'J') {
@@ -290,11 +298,11 @@ void qelPDF::CellLine(std::string_view text, long widthSum, double x, double y, 
             appendAll(out, {"q "sv, d->textColour, " \r\n"sv});
             if (d->underline == -1) AddLine(UnderlineText(textX, baseline, text, true));
         }
-        appendAll(out, {"BT\r\n"sv, fontLine(), kLineEnd, fixedText(left, textX, 2), " "sv,
-                        fixedText(bottom, baseline, 2), " Td\r\n("sv});
+        appendAround(out,
+                     {"BT\r\n"sv, fontLine(), kLineEnd, fixedText(left, textX, 2), " "sv, fixedText(bottom, baseline, 2),
+                      " Td\r\n("sv},
+                     text, tail);
     }
-    appendEscaped(out, text);
-    appendAll(out, {coloured ? ") Tj\r\nET\r\nQ\r\n"sv : ") Tj\r\nET\r\n"sv, closing});
 
     d->lastLineX = x;
     d->lastLineY = y;
