@@ -119,14 +119,16 @@ void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, 
     const std::string& code = d->border;
     Sides first, further;
     bool bottom = false;
-    if (code == "1" || code == "LRTB" || code == "lrtb") {
+    if (code.size() == 1 && code[0] == '0') {
+        // no border
+    } else if (code == "1" || code == "LRTB" || code == "lrtb") {
         first.add('L');
         first.add('R');
         first.add('T');
         further.add('L');
         further.add('R');
         bottom = true;
-    } else if (code != "0") {
+    } else {
         if (hasLetter(code, 'L')) further.add('L');
         if (hasLetter(code, 'R')) further.add('R');
         first = further;
@@ -139,14 +141,12 @@ void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, 
     // Most cells are one line: no line break and, with no negative width, the
     // steps rounded up stay within the limit.
     long upper = 0, total = 0;
-    bool lineBreak = false;
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         upper += steps[c].whole + steps[c].half;
         total += widths[c];
-        lineBreak |= c == '\r';
     }
-    if (!lineBreak && upper <= wholeLimit && d->cellAdvances.nonNegative()) {
+    if (upper <= wholeLimit && d->cellAdvances.nonNegative() && text.find('\r') == std::string_view::npos) {
         if (bottom) first.add('B');
         // A justified cell resets its word spacing before the end of the cell.
         const bool closed = d->alignment != 'J';
@@ -215,7 +215,7 @@ void qelPDF::endCell(bool closed) {
         d->wordSpacing = 0;
     }
     if (!closed) AddLine("%FIN_CELL/%");
-    if (d->border != "0") d->border = "0";
+    if (d->border.size() != 1 || d->border[0] != '0') d->border = "0";
 }
 
 void qelPDF::CellLine(std::string_view text, long widthSum, double x, double y, double w, double h,
@@ -306,10 +306,9 @@ void qelPDF::CellLine(std::string_view text, long widthSum, double x, double y, 
 
     d->lastLineX = x;
     d->lastLineY = y;
-    d->linkText = text;
     d->x = x + w;
     d->y = y + h;
-    if (d->border != "0") d->border = "0";
+    if (d->border.size() != 1 || d->border[0] != '0') d->border = "0";
 }
 
 // ---- text runs --------------------------------------------------------------
