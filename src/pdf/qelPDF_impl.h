@@ -200,6 +200,7 @@ public:
                 steps_[c] = w % 1000 == 500 || w % 1000 == -500
                                 ? Step{static_cast<int>(std::floor(points)), true}
                                 : Step{static_cast<int>(roundEven(points)), false};
+                measures_[c] = Measure{steps_[c].whole + (steps_[c].half ? 1 : 0), widths[c]};
             }
             widths_ = &widths;
             size_ = size;
@@ -207,6 +208,12 @@ public:
         }
         return steps_;
     }
+    // Each character's step rounded up and its width, for the table and size
+    // last given to of().
+    struct Measure {
+        int bound, width;
+    };
+    const Measure* measures() const { return measures_; }
     // True when no width of the table is negative: the running width then
     // never shrinks, and stays within the sum of the steps rounded up.
     bool nonNegative() const { return nonNegative_; }
@@ -220,6 +227,7 @@ private:
     int size_ = 0;
     bool nonNegative_ = false;
     Step steps_[256];
+    Measure measures_[256];
 };
 
 }  // namespace qelpdf

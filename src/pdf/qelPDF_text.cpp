@@ -140,11 +140,12 @@ void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, 
     const CellAdvances::Step* const steps = d->cellAdvances.of(widths, size);
     // Most cells are one line: no line break and, with no negative width, the
     // steps rounded up stay within the limit.
+    const CellAdvances::Measure* const measures = d->cellAdvances.measures();
     long upper = 0, total = 0;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        upper += steps[c].whole + steps[c].half;
-        total += widths[c];
+    for (const char c : text) {
+        const CellAdvances::Measure& m = measures[static_cast<unsigned char>(c)];
+        upper += m.bound;
+        total += m.width;
     }
     if (upper <= wholeLimit && d->cellAdvances.nonNegative() && text.find('\r') == std::string_view::npos) {
         if (bottom) first.add('B');
