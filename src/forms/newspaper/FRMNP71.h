@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "forms/newspaper/NewspaperPage.h"
 
@@ -69,10 +68,8 @@ public:
 private:
     bool buildPlan();  // FRMNP71_layout.cpp
 
-    // FRMNP71_pdf*.cpp: the page counter of the copy being written, and the
-    // pieces of the text most recently wrapped.
+    // FRMNP71_pdf*.cpp: the page counter of the copy being written.
     std::int16_t pdfPage_ = 1;
-    std::vector<std::string> pieces_;
     void PdfPageBreak(qelPDF& pdf, std::int16_t& page);
     void PdfPageFooter(qelPDF& pdf, std::int16_t& page);
     void pb_add1_Click();

@@ -59,17 +59,7 @@ std::string CertPdf::figure(const std::string& text) const { return core::RightA
 std::string CertPdf::raw(const std::string& text) { return core::RightAlign(text, 0); }
 
 void CertPdf::wrapped(double x, const std::string& text, int width) {
-    pieces.clear();
-    if (text.empty()) return;
-    const std::string joined = core::WrapText(text, width);
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t bar = joined.find('|', start);
-        pieces.push_back(joined.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos) break;
-        start = bar + 1;
-    }
-    for (const std::string& piece : pieces) {
+    for (const std::string& piece : core::split(core::WrapText(text, width), "|")) {
         cell(x, piece);
         advance(10);
     }
@@ -113,7 +103,7 @@ void FRMNP71::createPDF() {
 
     qelPDF pdf(app());
     common::beginPdf(pdf, app(), common::YellowPdfTitle, file);
-    CertPdf d{pdf, pieces_, [&] { PdfPageBreak(pdf, pdfPage_); }};
+    CertPdf d{pdf, [&] { PdfPageBreak(pdf, pdfPage_); }};
     d.headingFont();
     pdf.PDFSetTextColor(0L);
     d.align(Centre);

@@ -4,7 +4,6 @@
 // that every section lays its lines out with.
 #include <functional>
 #include <string>
-#include <vector>
 
 class qelPDF;
 
@@ -31,7 +30,6 @@ constexpr int Centre = 0, Left = 1, Right = 2;
 
 struct CertPdf {
     qelPDF& pdf;
-    std::vector<std::string>& pieces;
     std::function<void()> pageBreak;  // footer, next page, heading font and left alignment
     double y = 10;
 
@@ -59,7 +57,7 @@ struct CertPdf {
     std::string figure(const std::string& text) const;
     // The text right-aligned in 10 characters, as it stands.
     static std::string raw(const std::string& text);
-    // The text cut at `width` into the pieces, one cell each at x on lines 10 apart.
+    // The text cut at `width` into pieces, one cell each at x on lines 10 apart.
     void wrapped(double x, const std::string& text, int width);
 };
 
