@@ -8,6 +8,7 @@
 #include "forms/common/handover.h"
 #include "forms/newspaper/FRMNP1.h"
 #include "forms/newspaper/NewspaperPage.h"
+#include "forms/newspaper/np_temp_line.h"
 #include "platform/files.h"
 #include "ui/application.h"
 
@@ -17,11 +18,6 @@ namespace {
 
 // The later pages, which the restore hides.
 constexpr const char* kLaterPages[] = {"FRMNP2", "FRMNP3", "FRMNP4", "FRMNP5", "FRMNP6", "FRMNP7", "FRMNP71"};
-
-std::string withoutQuotes(std::string s) {
-    std::erase(s, '"');
-    return s;
-}
 
 }  // namespace
 
@@ -48,13 +44,7 @@ std::string FRMNP1::recordLine(const std::string& volume) const {
     fields.push_back(lblCityAud.caption());
     fields.push_back(txtPrinterAdd.caption());
     for (const ui::TextBox* box : txt9) fields.push_back(box->text());
-
-    std::string line = "\"";
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) line += "$";
-        line += core::encodeField(fields[i], '$');
-    }
-    return line + "\"\r\n";
+    return nptemp::line(fields);
 }
 
 bool FRMNP1::SaveCertificatePage() {
@@ -118,9 +108,7 @@ void FRMNP1::np_partial_load() {
 bool FRMNP1::restoreRecord(const std::string& line, const std::string& volume, int& auditorEntry) {
     const std::vector<std::string> fields = core::split(line, "$");
     if (fields.size() < 4) return false;  // no key: the restore ends
-    if (core::decodeField(withoutQuotes(fields[0])) != volume || core::decodeField(fields[1]) != lblCertNum.caption() ||
-        core::decodeField(fields[2]) != lblEdition.caption() ||
-        core::decodeField(fields[3]) != lblPrintingCentre.caption())
+    if (!nptemp::keyed(fields, {volume, lblCertNum.caption(), lblEdition.caption(), lblPrintingCentre.caption()}))
         return true;  // another certificate's record
 
     enum Treatment { AsStored, Unquoted, NumberText };
@@ -149,7 +137,7 @@ bool FRMNP1::restoreRecord(const std::string& line, const std::string& volume, i
     for (const Target& t : targets) {
         if (t.field >= fields.size()) return false;  // a short record: what was set so far stays
         std::string value = fields[t.field];
-        if (t.treatment != AsStored) value = withoutQuotes(value);
+        if (t.treatment != AsStored) value = nptemp::unquoted(value);
         value = core::decodeField(value);
         if (t.treatment == NumberText) value = core::plainNumber(core::valueOf(value));
         common::handOver(*this, t.control->name(), value);

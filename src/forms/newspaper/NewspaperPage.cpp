@@ -11,6 +11,7 @@
 #include "core/text.h"
 #include "forms/common/documents.h"
 #include "forms/newspaper/FRMNP1.h"
+#include "forms/newspaper/np_temp_line.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/application.h"
@@ -18,11 +19,6 @@
 namespace forms {
 
 namespace {
-
-std::string withoutQuotes(std::string s) {
-    std::erase(s, '"');
-    return s;
-}
 
 std::string textOf(const ui::Control& c) {
     if (const auto* box = dynamic_cast<const ui::TextBox*>(&c)) return box->text();
@@ -186,12 +182,7 @@ std::string NewspaperPage::recordLine(const std::string& volume) const {
         else if (f.written == Written::NumberText) values.push_back(core::plainNumber(number(*f.control)));
         else values.push_back(textOf(*f.control));
     }
-    std::string line = "\"";
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) line += '$';
-        line += core::encodeField(values[i], '$');
-    }
-    return line + "\"\r\n";
+    return nptemp::line(values);
 }
 
 bool NewspaperPage::SavePage() {
@@ -244,9 +235,8 @@ bool NewspaperPage::restoreLine(const std::string& line, const std::string& volu
     const std::vector<std::string> fields = core::split(line, "$");
     const FRMNP1& p1 = page1();
     if (fields.size() < 4) return false;
-    if (core::decodeField(withoutQuotes(fields[0])) != volume || core::decodeField(fields[1]) != p1.lblCertNum.caption() ||
-        core::decodeField(fields[2]) != p1.lblEdition.caption() ||
-        core::decodeField(fields[3]) != p1.lblPrintingCentre.caption())
+    if (!nptemp::keyed(fields,
+                       {volume, p1.lblCertNum.caption(), p1.lblEdition.caption(), p1.lblPrintingCentre.caption()}))
         return true;  // another period's or certificate's record
     for (size_t i = 0; i < fields_.size(); ++i) {
         const Field& f = fields_[i];
@@ -254,7 +244,7 @@ bool NewspaperPage::restoreLine(const std::string& line, const std::string& volu
         if (at >= fields.size()) return false;  // a short record: what was put back stays
         std::string value = fields[at];
         // The line's closing quote, also on a short line (values hold no quote: they are encoded).
-        if (i + 1 == fields_.size() || at + 1 == fields.size()) value = withoutQuotes(value);
+        if (i + 1 == fields_.size() || at + 1 == fields.size()) value = nptemp::unquoted(value);
         value = core::decodeField(value);
         if (f.list) {
             if (value == f.marker && !restoreRows(*f.list, f.suffix, volume)) return false;
@@ -275,13 +265,13 @@ bool NewspaperPage::restoreRows(ui::ListView& list, const std::string& suffix, c
     for (const std::string& line : platform::readLines(path)) {
         const std::vector<std::string> fields = core::split(line, "$");
         if (fields.size() < 4 + columns) return false;  // too few fields: the restore ends here
-        if (core::decodeField(withoutQuotes(fields[0])) != volume || core::decodeField(fields[1]) != p1.lblCertNum.caption() ||
-            core::decodeField(fields[3]) != p1.lblEdition.caption() ||
-            core::decodeField(fields[2]) != p1.lblPrintingCentre.caption())
+        // The rows name the printing centre before the edition.
+        if (!nptemp::keyed(fields,
+                           {volume, p1.lblCertNum.caption(), p1.lblPrintingCentre.caption(), p1.lblEdition.caption()}))
             continue;
         std::vector<std::string> subItems;
         for (size_t k = 5; k < 4 + columns; ++k) {
-            std::string value = k + 1 == 4 + columns ? withoutQuotes(fields[k]) : fields[k];
+            std::string value = k + 1 == 4 + columns ? nptemp::unquoted(fields[k]) : fields[k];
             subItems.push_back(core::decodeField(value));
         }
         list.addItem(std::to_string(list.count() + 1), subItems);

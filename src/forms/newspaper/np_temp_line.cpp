@@ -1,0 +1,26 @@
+#include "forms/newspaper/np_temp_line.h"
+
+#include "core/text.h"
+
+namespace forms::nptemp {
+
+std::string line(const std::vector<std::string>& fields) {
+    std::string text = "\"";
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) text += '$';
+        text += core::encodeField(fields[i], '$');
+    }
+    return text + "\"\r\n";
+}
+
+std::string unquoted(std::string s) {
+    std::erase(s, '"');
+    return s;
+}
+
+bool keyed(const std::vector<std::string>& fields, const std::array<std::string, 4>& key) {
+    return core::decodeField(unquoted(fields[0])) == key[0] && core::decodeField(fields[1]) == key[1] &&
+           core::decodeField(fields[2]) == key[2] && core::decodeField(fields[3]) == key[3];
+}
+
+}  // namespace forms::nptemp
