@@ -28,12 +28,6 @@ protected:
         t::type(rate, r);
         t::click(button);
     }
-    static Strings rows(const ui::ListView& list) {
-        Strings out;
-        for (int i = 0; i < list.count(); ++i)
-            out.push_back(list.item(i).text + ":" + list.subItem(i, 1) + ":" + list.subItem(i, 2));
-        return out;
-    }
 };
 
 TEST_F(Page2, RowsAddedAndDeletedKeepTheirNumbersAndTheTotalFollowsTheRows) {

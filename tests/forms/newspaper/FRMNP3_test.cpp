@@ -23,12 +23,6 @@ protected:
         t::type(f.txt_single_trade, trade);
         t::click(f.pb_add1);
     }
-    static Strings rows(const ui::ListView& list) {
-        Strings out;
-        for (int i = 0; i < list.count(); ++i)
-            out.push_back(list.item(i).text + ":" + list.subItem(i, 1) + ":" + list.subItem(i, 2));
-        return out;
-    }
 };
 
 TEST_F(Page3, EachRunningSumIsRoundedHalvesToEven) {

@@ -30,15 +30,6 @@ protected:
         t::type(f.txt_12_combo_coverprice, price);
         t::click(f.pb_add1);
     }
-    static Strings rows(const ui::ListView& list) {
-        Strings out;
-        for (int i = 0; i < list.count(); ++i) {
-            std::string r = list.item(i).text;
-            for (size_t k = 1; k < list.columns().size(); ++k) r += ":" + list.subItem(i, static_cast<int>(k));
-            out.push_back(r);
-        }
-        return out;
-    }
 };
 
 TEST_F(Page6, CopiesPerDayAndListTotals) {

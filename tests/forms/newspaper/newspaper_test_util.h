@@ -105,6 +105,17 @@ struct Program {
     }
 };
 
+// A list's rows, each its number and cells joined by ":".
+inline Strings rows(const ui::ListView& list) {
+    Strings out;
+    for (int i = 0; i < list.count(); ++i) {
+        std::string r = list.item(i).text;
+        for (size_t k = 1; k < list.columns().size(); ++k) r += ":" + list.subItem(i, static_cast<int>(k));
+        out.push_back(r);
+    }
+    return out;
+}
+
 // Runs a public operation of the page as one event.
 inline void run(Program& p, const std::function<void()>& op) { p.app().dispatch(op); }
 

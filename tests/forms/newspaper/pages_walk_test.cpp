@@ -13,13 +13,6 @@ const std::string kKanpur = "1003" + kPeriod + "LucknowKanpurDailyAverage";
 const char* const kFiles[] = {"NPtemp2.txt", "NP2_flex1.txt", "NP2_flex2.txt", "NPtemp3.txt",
                               "NP3_flex1.txt", "NP3_flex2.txt", "NP3_flex3.txt"};
 
-Strings rows(const ui::ListView& list) {
-    Strings out;
-    for (int i = 0; i < list.count(); ++i)
-        out.push_back(list.item(i).text + ":" + list.subItem(i, 1) + ":" + list.subItem(i, 2));
-    return out;
-}
-
 // Every entry of page 2 and page 3 that the records keep.
 Strings page2Entries(const FRMNP2& f) {
     Strings out;
