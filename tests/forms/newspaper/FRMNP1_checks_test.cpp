@@ -65,7 +65,9 @@ TEST_F(Checks, NextStopsAtTheFirstFailureWithItsMessageAndFocus) {
         t::click(f->pb_next);
         ui::Control* box = c.focusRow < 0 ? static_cast<ui::Control*>(f->txt7[0]) : f->txt8[c.focusRow];
         EXPECT_EQ(p.app().focused(), box) << c.what;
-        if (c.focusRow >= 0) EXPECT_EQ(f->txt8[c.focusRow]->text(), c.daysAfter) << c.what;
+        if (c.focusRow >= 0) {
+            EXPECT_EQ(f->txt8[c.focusRow]->text(), c.daysAfter) << c.what;
+        }
         EXPECT_FALSE(fs::exists(record())) << c.what;
         EXPECT_TRUE(f->visible()) << c.what;
         EXPECT_FALSE(p.shown("FRMNP2")) << c.what;
