@@ -18,15 +18,6 @@
 
 namespace forms {
 
-namespace {
-
-std::string textOf(const ui::Control& c) {
-    if (const auto* box = dynamic_cast<const ui::TextBox*>(&c)) return box->text();
-    return dynamic_cast<const ui::Label&>(c).caption();
-}
-
-}  // namespace
-
 NewspaperPage::NewspaperPage(ui::Application& app, const Setup& setup) : ui::Form(app, setup.name), setup_(setup) {
     setCaption(setup.caption);
     setBackColor(ui::colors::LightYellow);
@@ -42,7 +33,7 @@ std::string NewspaperPage::RecordPath() const {
     return app().inputFolder() + page1().FileKey() + "NP" + "temp" + setup_.suffix + ".txt";
 }
 
-double NewspaperPage::number(const ui::Control& c) { return core::valueOf(textOf(c)); }
+double NewspaperPage::number(const ui::Control& c) { return core::valueOf(ui::captionOf(c)); }
 
 void NewspaperPage::copiesColumns(ui::ListView& list, double srno, double copies, double rate) {
     list.clearColumns();
@@ -180,7 +171,7 @@ std::string NewspaperPage::recordLine(const std::string& volume) const {
     for (const Field& f : fields_) {
         if (f.list) values.push_back(f.marker);
         else if (f.written == Written::NumberText) values.push_back(core::plainNumber(number(*f.control)));
-        else values.push_back(textOf(*f.control));
+        else values.push_back(ui::captionOf(*f.control));
     }
     return nptemp::line(values);
 }

@@ -121,11 +121,6 @@ struct MonthTable {
     const ui::Label& total;
 };
 
-std::string textOf(const ui::Control& c) {
-    if (auto* l = dynamic_cast<const ui::Label*>(&c)) return l->caption();
-    return dynamic_cast<const ui::TextBox&>(c).text();
-}
-
 void monthTable(Lines& out, const FRMNP1& one, const MonthTable& t) {
     const std::string n = std::to_string(t.comment);
     out.line("<tr><td colspan=6 align=center>");
@@ -136,7 +131,7 @@ void monthTable(Lines& out, const FRMNP1& one, const MonthTable& t) {
     for (int m = 0; m < 6; ++m) {
         const std::string caption = one.control<ui::Label>(t.captionPrefix + std::to_string(m + 1)).caption();
         out.line("<tr><td WIDTH=500>" + out.asEntered(caption) + "</td><td align=right WIDTH=110>" +
-                 out.blankOrFigure(textOf(*t.values[static_cast<size_t>(m)])) + "</td></tr>");
+                 out.blankOrFigure(ui::captionOf(*t.values[static_cast<size_t>(m)])) + "</td></tr>");
     }
     out.line("<tr><td colspan=3><hr></td></tr>");
     out.line(t.totalCaption);

@@ -23,13 +23,6 @@ std::string field(const std::string& name, const std::string& value, bool quoted
 }
 std::string zeroField(const std::string& name) { return "<input type=hidden name=" + name + " value=0>"; }
 
-// A label's caption, a text box's or a combo box's text.
-std::string valueOf(const ui::Control& c) {
-    if (auto* l = dynamic_cast<const ui::Label*>(&c)) return l->caption();
-    if (auto* cb = dynamic_cast<const ui::ComboBox*>(&c)) return cb->text();
-    return dynamic_cast<const ui::TextBox&>(c).text();
-}
-
 ui::Form& loaded(ui::Application& app, const char* name) {
     ui::Form* f = app.formByName(name);
     if (!f) throw std::logic_error(std::string("no form ") + name);
@@ -187,7 +180,7 @@ std::string laterPageFields(ui::Application& app) {
     for (const Source& s : fields) {
         const ui::Control& c = loaded(app, s.form).control<ui::Control>(s.control);
         const auto* list = dynamic_cast<const ui::ListView*>(&c);
-        r += field(s.name, list ? rowList(*list) : valueOf(c), true);
+        r += field(s.name, list ? rowList(*list) : ui::captionOf(c), true);
     }
     return r;
 }
