@@ -18,10 +18,8 @@ void FRMNP71::pb_submit_Click() {
     if (answer == ui::Answer::Cancel) return;  // the page stays as it is, nothing written
     try {
         if (answer == ui::Answer::Yes) {
-            lblMesg.setVisible(true);
-            lblMesg.setCaption("Please Wait...Process is going on");
             Timer1.setEnabled(true);
-            Timer1_Timer();
+            Timer1_Timer();  // shows the message and the first step
             if (!SavePage()) throw common::Reported();  // its box shown
             const FRMNP1& one = page1();
             const std::string folder = common::outputFolder(app());
