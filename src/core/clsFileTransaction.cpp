@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <unordered_map>
 
 #include "core/columns.h"
@@ -65,26 +64,11 @@ bool fieldAt(std::string_view line, std::string_view delimiter, int index, std::
     return true;
 }
 
-namespace {
-bool isAscii(std::string_view text) {
-    // Eight bytes at a time while there are as many.
-    size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        uint64_t word;
-        std::memcpy(&word, text.data() + i, 8);
-        if (word & 0x8080808080808080u) return false;
-    }
-    for (; i < text.size(); ++i)
-        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
-    return true;
-}
-}  // namespace
-
 // An ASCII delimiter cuts the bytes of a line where it cuts the converted text:
 // a byte above ASCII becomes a character written with bytes above ASCII only.
 ColumnCursor::ColumnCursor(platform::TextReader& reader, const std::vector<std::string>& names,
                            std::string_view delimiter)
-    : reader_(reader), delimiter_(delimiter), asciiDelimiter_(isAscii(delimiter)), fields_(names.size()),
+    : reader_(reader), delimiter_(delimiter), asciiDelimiter_(platform::isAscii(delimiter)), fields_(names.size()),
       converted_(asciiDelimiter_ ? 0 : names.size()) {
     if (reader_.atEndOfLine()) throw ColumnError(reader_.path());  // no header cells
     const std::string line = reader_.readLine();
@@ -128,11 +112,7 @@ bool ColumnCursor::next() {
     return true;
 }
 
-std::string bytesAsText(std::string_view bytes) {
-    return isAscii(bytes) ? std::string(bytes) : platform::fromCp1252(bytes);
-}
-
-std::string ColumnCursor::text(size_t k) const { return bytesAsText(fields_[k]); }
+std::string ColumnCursor::text(size_t k) const { return platform::fromCp1252(fields_[k]); }
 
 ColumnError::ColumnError(std::string path) : platform::FileError(9, "Subscript out of range", std::move(path)) {}
 
