@@ -116,6 +116,11 @@ std::string ColumnCursor::text(size_t k) const { return platform::fromCp1252(fie
 
 ColumnError::ColumnError(std::string path) : platform::FileError(9, "Subscript out of range", std::move(path)) {}
 
+void showReadingBox(ui::Application& app, platform::FileError& e) {
+    app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+    e.markShown();
+}
+
 // ---- the class ------------------------------------------------------------
 
 clsFileTransaction::clsFileTransaction(ui::Application& app) : app_(&app) {}
@@ -231,7 +236,7 @@ std::vector<std::string> clsFileTransaction::fillarray(const std::string& fileNa
         while (rows.next()) col.push_back(rows.text(0));
     } catch (ColumnError& e) {
         CloseFile();
-        showOpenFailure(e);
+        showReadingBox(*app_, e);
         throw;
     }
     col.push_back(col.back());  // the upper bound repeats the last line
@@ -287,16 +292,11 @@ void clsFileTransaction::CloseFile() {
     writer_.close();
 }
 
-void clsFileTransaction::showOpenFailure(platform::FileError& e) {
-    app_->msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
-    e.markShown();
-}
-
 void clsFileTransaction::OpenFileForReading(const std::string& path) {
     try {
         reader_.open(path);
     } catch (platform::FileError& e) {
-        showOpenFailure(e);
+        showReadingBox(*app_, e);
         throw;
     }
     writer_.close();
