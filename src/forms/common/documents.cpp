@@ -146,11 +146,7 @@ bool offerToView(ui::Application& app, const std::string& browser, const std::st
     if (app.msgBox("Do you want to view or print the form you just filled in?", ui::Buttons::YesNo, ui::Icon::None,
                    std::string("View/Print")) != ui::Answer::Yes)
         return true;
-    if (browser.empty()) {
-        reportMissingBrowser(app, printable);
-        return false;
-    }
-    return openInBrowser(app, browser, printable);
+    return viewDocument(app, browser, printable);
 }
 
 }  // namespace forms::common
