@@ -44,7 +44,7 @@ std::string FRMNP1::recordLine(const std::string& volume) const {
     fields.push_back(lblCityAud.caption());
     fields.push_back(txtPrinterAdd.caption());
     for (const ui::TextBox* box : txt9) fields.push_back(box->text());
-    return nptemp::line(fields);
+    return common::quotedRecord(fields);
 }
 
 bool FRMNP1::SaveCertificatePage() {

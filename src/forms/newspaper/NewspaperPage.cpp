@@ -173,7 +173,7 @@ std::string NewspaperPage::recordLine(const std::string& volume) const {
         else if (f.written == Written::NumberText) values.push_back(core::plainNumber(number(*f.control)));
         else values.push_back(ui::captionOf(*f.control));
     }
-    return nptemp::line(values);
+    return common::quotedRecord(values);
 }
 
 bool NewspaperPage::SavePage() {

@@ -4,15 +4,6 @@
 
 namespace forms::nptemp {
 
-std::string line(const std::vector<std::string>& fields) {
-    std::string text = "\"";
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) text += '$';
-        text += core::encodeField(fields[i], '$');
-    }
-    return text + "\"\r\n";
-}
-
 std::string unquoted(std::string s) {
     std::erase(s, '"');
     return s;

@@ -1,15 +1,13 @@
 #pragma once
-// The lines of the newspaper pages' records and list-row files in the input
-// folder: "$"-separated encoded fields in quotes, led by the key of the
-// volume and the certificate they belong to.
+// Reading back the lines of the newspaper pages' records and list-row files
+// in the input folder: "$"-separated encoded fields in quotes, led by the key
+// of the volume and the certificate they belong to.
 #include <array>
 #include <string>
 #include <vector>
 
 namespace forms::nptemp {
 
-// The fields encoded, joined by "$", in quotes and ended by CR LF.
-std::string line(const std::vector<std::string>& fields);
 // The text without its quotes.
 std::string unquoted(std::string s);
 // True when the first four fields (the first without its quote) decode to
