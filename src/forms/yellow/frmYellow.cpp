@@ -439,11 +439,8 @@ void frmYellow::cmdPartialSave_Click() {
                      std::string("Partial Save")) == ui::Answer::Cancel)
         return;
     CalcAvgTradeTerms();
-    try {
-        core::clsFileTransaction(app()).DoPartialSave(*this, PartialSaveBase());
-    } catch (const core::SaveFailed&) {
-        return;  // reported; no success message, and the form stays unsaved
-    }
+    // A failure has been reported; no success message, and the form stays unsaved.
+    if (!common::savePartialSet(*this, PartialSaveBase())) return;
     app().msgBox("Partial Save completed", ui::Buttons::OK, ui::Icon::Information, std::string("Partial save"));
     intFormChanged_ = 0;
 }
