@@ -408,8 +408,10 @@ void frmYellow::selectRememberedAuditor() {
     cmbPrinterName.setListIndex(chosen);
 }
 
+bool frmYellow::isMagazine() const { return core::trimRightSpaces(lblSubFrequency.caption()) == "MAZ"; }
+
 void frmYellow::setMagazineCaptions() {
-    const bool magazine = core::trimRightSpaces(lblSubFrequency.caption()) == "MAZ";
+    const bool magazine = isMagazine();
     const std::string upTo = magazine ? "25" : "10";
     lblIS.setCaption("13. INSTITUTIONAL SALES : Copies (Upto " + upTo +
                      "% of Net Paid Sales) distributed to organisations not connected with newspaper distributionn "

@@ -230,6 +230,8 @@ private:
     void setHalfYearMonths();
     void selectRememberedAuditor();
     void setMagazineCaptions();
+    // The sub-frequency "MAZ" marks a magazine.
+    bool isMagazine() const;
     void cmdPartialSave_Click();
     void cmdClearAll_Click();
     void markChanged() {
