@@ -2,8 +2,8 @@
 // centre page written from the whole file, and the scroll buttons.
 #include "forms/annexures/frmYellow6.h"
 
-#include "core/clsCtrlAction.h"
 #include "core/numbers.h"
+#include "forms/annexures/annexure_layout.h"
 #include "forms/annexures/annexure_pages.h"
 #include "forms/common/documents.h"
 #include "platform/files.h"
@@ -78,20 +78,7 @@ frmYellow6::frmYellow6(ui::Application& app)
     setWindowState(ui::WindowState::Maximized);
     move(0, 0, 12600, 10800);
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
-    const struct {
-        const char* name;
-        int key, limit;
-        bool vertical;
-    } scrolls[] = {{"Command1", 38, -18000, true}, {"Command2", 40, -18000, true}, {"Command3", 38, 500, false},
-                   {"Command4", 40, 800, false}};
-    for (const auto& s : scrolls)
-        control<ui::CommandButton>(s.name).Click = [this, s] {
-            core::clsCtrlAction ctrl(this->app());
-            if (s.vertical)
-                ctrl.Scroll(*this, s.key, 1, s.limit);
-            else
-                ctrl.HScroll(*this, s.key, 1, s.limit);
-        };
+    annexures::wireScrollButtons(*this);
 }
 
 void frmYellow6::emptyForAdd() {
