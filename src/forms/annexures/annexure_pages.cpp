@@ -56,6 +56,18 @@ void openPage(ui::Form& page, const std::string& path) {
         common::openInBrowser(page.app(), browser, path);
 }
 
+void showList(ui::Form& page, const char* list, const std::string& folder) {
+    setPassFolder(page.app(), folder);
+    if (ui::Form* next = page.app().formByName(list))
+        handOnTo(page, *next);
+    else
+        page.unload();
+}
+
+void reportFileError(ui::Application& app, const platform::FileError& e) {
+    app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, "Error");
+}
+
 double roundCents(double value) { return std::nearbyint(value * 100) / 100 + 0.0; }
 
 namespace {
@@ -74,17 +86,8 @@ bool finish(const EntryStore& s, const std::string& folder, bool open) {
         return false;
     }
     if (open) openPage(s.page, path);
-    setPassFolder(s.page.app(), folder);
-    if (ui::Form* list = s.page.app().formByName(s.list)) {
-        handOverHeader(s.page, *list);
-        list->show();
-    }
-    s.page.unload();
+    showList(s.page, s.list, folder);
     return true;
-}
-
-void reportFileError(ui::Application& app, const platform::FileError& e) {
-    app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, "Error");
 }
 
 }  // namespace

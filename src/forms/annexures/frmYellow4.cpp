@@ -176,11 +176,8 @@ annexures::EntryStore frmYellow4::store() {
 }
 
 void frmYellow4::cmdProceed_Click() {
-    ui::Form* next = app().formByName(lblFreq.caption() == "Daily" ? "frmYellow6" : "frmYellow2");
-    if (!next) return;
-    annexures::handOverHeader(*this, *next);
-    next->show();
-    unload();
+    if (ui::Form* next = app().formByName(lblFreq.caption() == "Daily" ? "frmYellow6" : "frmYellow2"))
+        annexures::handOnTo(*this, *next);
 }
 
 }  // namespace forms

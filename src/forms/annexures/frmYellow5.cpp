@@ -143,11 +143,7 @@ void frmYellow5::commissionPercent(int column) {
 }
 
 void frmYellow5::cmdProceed_Click() {
-    ui::Form* next = app().formByName("frmYellow4");
-    if (!next) return;
-    annexures::handOverHeader(*this, *next);
-    next->show();
-    unload();
+    if (ui::Form* next = app().formByName("frmYellow4")) annexures::handOnTo(*this, *next);
 }
 
 }  // namespace forms

@@ -108,7 +108,7 @@ void frmYellow6::cmdSubmit_Click() {
     try {
         records = annexures::readRecords(file, 11);
     } catch (const platform::FileError& e) {
-        app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, "Error");
+        annexures::reportFileError(app(), e);
         return;
     }
     // The next serial number follows field 7 of the last line that is not empty.
@@ -135,18 +135,13 @@ void frmYellow6::cmdSubmit_Click() {
         annexures::appendRecords(file, added);
         page = annexures::writeDistributionCentrePage(*this, folder);
     } catch (const platform::FileError& e) {
-        app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, "Error");
+        annexures::reportFileError(app(), e);
         return;
     } catch (const common::Reported&) {
         return;
     }
     annexures::openPage(*this, page);
-    annexures::setPassFolder(app(), folder);
-    if (ui::Form* list = app().formByName("frmAfterYellow6")) {
-        annexures::handOverHeader(*this, *list);
-        list->show();
-    }
-    unload();
+    annexures::showList(*this, "frmAfterYellow6", folder);
 }
 
 }  // namespace forms
