@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <unordered_map>
 
 #include "core/columns.h"
@@ -65,26 +64,11 @@ bool fieldAt(std::string_view line, std::string_view delimiter, int index, std::
     return true;
 }
 
-namespace {
-bool isAscii(std::string_view text) {
-    // Eight bytes at a time while there are as many.
-    size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        uint64_t word;
-        std::memcpy(&word, text.data() + i, 8);
-        if (word & 0x8080808080808080u) return false;
-    }
-    for (; i < text.size(); ++i)
-        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
-    return true;
-}
-}  // namespace
-
 // An ASCII delimiter cuts the bytes of a line where it cuts the converted text:
 // a byte above ASCII becomes a character written with bytes above ASCII only.
 ColumnCursor::ColumnCursor(platform::TextReader& reader, const std::vector<std::string>& names,
                            std::string_view delimiter)
-    : reader_(reader), delimiter_(delimiter), asciiDelimiter_(isAscii(delimiter)), fields_(names.size()),
+    : reader_(reader), delimiter_(delimiter), asciiDelimiter_(platform::isAscii(delimiter)), fields_(names.size()),
       converted_(asciiDelimiter_ ? 0 : names.size()) {
     if (reader_.atEndOfLine()) throw ColumnError(reader_.path());  // no header cells
     const std::string line = reader_.readLine();
@@ -128,13 +112,14 @@ bool ColumnCursor::next() {
     return true;
 }
 
-std::string bytesAsText(std::string_view bytes) {
-    return isAscii(bytes) ? std::string(bytes) : platform::fromCp1252(bytes);
-}
-
-std::string ColumnCursor::text(size_t k) const { return bytesAsText(fields_[k]); }
+std::string ColumnCursor::text(size_t k) const { return platform::fromCp1252(fields_[k]); }
 
 ColumnError::ColumnError(std::string path) : platform::FileError(9, "Subscript out of range", std::move(path)) {}
+
+void showReadingBox(ui::Application& app, platform::FileError& e) {
+    app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+    e.markShown();
+}
 
 // ---- the class ------------------------------------------------------------
 
@@ -251,7 +236,7 @@ std::vector<std::string> clsFileTransaction::fillarray(const std::string& fileNa
         while (rows.next()) col.push_back(rows.text(0));
     } catch (ColumnError& e) {
         CloseFile();
-        showOpenFailure(e);
+        showReadingBox(*app_, e);
         throw;
     }
     col.push_back(col.back());  // the upper bound repeats the last line
@@ -307,16 +292,11 @@ void clsFileTransaction::CloseFile() {
     writer_.close();
 }
 
-void clsFileTransaction::showOpenFailure(platform::FileError& e) {
-    app_->msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
-    e.markShown();
-}
-
 void clsFileTransaction::OpenFileForReading(const std::string& path) {
     try {
         reader_.open(path);
     } catch (platform::FileError& e) {
-        showOpenFailure(e);
+        showReadingBox(*app_, e);
         throw;
     }
     writer_.close();

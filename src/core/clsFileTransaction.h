@@ -34,6 +34,11 @@ public:
     SaveFailed(int number, std::string path) : platform::FileError(number, std::move(path)) { markShown(); }
 };
 
+// Shows the reading box of a file that could not be read ("Error: ", the
+// description and the path; critical, titled "Error") and marks the error as
+// shown, so that the event dispatch shows no second box for it.
+void showReadingBox(ui::Application& app, platform::FileError& e);
+
 class clsFileTransaction {
 public:
     // `app` shows the message boxes.
@@ -98,8 +103,6 @@ private:
     // be opened at all).
     struct Columns;
     bool readColumns(const std::string& path, const std::vector<std::string>& names, Columns& out);
-    // Shows the reading box of a file and marks the error as shown.
-    void showOpenFailure(platform::FileError& e);
 
     ui::Application* app_;
     // The instance's stream (the last file opened): a reader or a writer.

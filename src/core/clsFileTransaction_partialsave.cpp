@@ -107,7 +107,7 @@ bool clsFileTransaction::readColumns(const std::string& path, const std::vector<
         writer_.close();
     } catch (platform::FileError& e) {
         // One box for the file, however many of its columns the section reads.
-        showOpenFailure(e);
+        showReadingBox(*app_, e);
         return false;
     }
     try {

@@ -21,9 +21,6 @@ bool fieldAt(std::string_view line, std::string_view delimiter, int index, std::
 // The same as a view into the line.
 bool fieldAt(std::string_view line, std::string_view delimiter, int index, std::string_view& out);
 
-// The bytes of a column file (Windows-1252) as text; ASCII as it stands.
-std::string bytesAsText(std::string_view bytes);
-
 // The fields of some columns of a column file, line after line, from a reader
 // at the start of the file. The header line finds each column (findColumn) and
 // every line is cut by fieldAt. A line is not converted from the file's code

@@ -25,8 +25,8 @@ std::vector<std::string> fieldsOfRow(ui::Application& app, const std::string& fi
         const long last = static_cast<long>(column.size()) - 2;
         const long at = row == LastRow ? last : row;
         if (at < 1 || at > last) {
-            const ColumnError e(fileName);
-            app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+            ColumnError e(fileName);
+            showReadingBox(app, e);
             return std::vector<std::string>(names.size());
         }
         fields[k] = column[static_cast<size_t>(at)];

@@ -384,24 +384,11 @@ std::string qelPDF::PDFGetFileName() const { return d->filePath; }
 void qelPDF::PDFConfirm(bool boConfirm) { d->confirm = boConfirm; }
 void qelPDF::PDFView(bool boView) { d->view = boView; }
 
-std::string qelPDF::bytesOut(std::string_view utf8) const {
-    std::string spare;
-    const std::string_view bytes = bytesView(utf8, spare);
-    if (bytes.data() == spare.data()) return spare;
-    return std::string(bytes);
-}
+std::string qelPDF::bytesOut(std::string_view utf8) const { return platform::toCp1252(utf8); }
 
 std::string_view qelPDF::bytesView(std::string_view utf8, std::string& spare) const {
-    // A text in ASCII is the same in Windows-1252. Eight bytes are looked at a time.
-    size_t i = 0;
-    std::uint64_t high = 0;
-    for (; i + 8 <= utf8.size(); i += 8) {
-        std::uint64_t eight;
-        std::memcpy(&eight, utf8.data() + i, 8);
-        high |= eight;
-    }
-    for (; i < utf8.size(); ++i) high |= static_cast<unsigned char>(utf8[i]);
-    if (!(high & 0x8080808080808080ULL)) return utf8;
+    // A text in ASCII is the same in Windows-1252.
+    if (platform::isAscii(utf8)) return utf8;
     spare = platform::toCp1252(utf8);
     return spare;
 }

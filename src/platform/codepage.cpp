@@ -1,5 +1,8 @@
 #include "platform/codepage.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace platform {
 
 namespace {
@@ -33,13 +36,21 @@ void appendUtf8(std::string& out, char32_t c) {
 }
 
 // The length of the run of ASCII at the start of the text: the same in both.
+// Eight bytes are looked at a time while there are as many.
 size_t asciiPrefix(std::string_view text) {
     size_t n = 0;
+    for (; n + 8 <= text.size(); n += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + n, 8);
+        if (word & 0x8080808080808080u) break;
+    }
     while (n < text.size() && static_cast<unsigned char>(text[n]) < 0x80) ++n;
     return n;
 }
 
 }  // namespace
+
+bool isAscii(std::string_view text) { return asciiPrefix(text) == text.size(); }
 
 long decodeUtf8(std::string_view text, size_t pos, size_t& len) {
     const auto at = [&](size_t i) { return static_cast<unsigned char>(text[i]); };

@@ -15,6 +15,9 @@ std::string toCp1252(std::string_view utf8);
 // characters of the same number, so bytes -> UTF-8 -> bytes is lossless.
 std::string fromCp1252(std::string_view bytes);
 
+// True when every byte is ASCII: such a text is the same in both.
+bool isAscii(std::string_view text);
+
 // Decodes one UTF-8 character at text[pos]. Returns the code point and sets `len`
 // to the bytes it took; a malformed sequence gives -1 with `len` the length of the
 // maximal malformed run (at least 1).

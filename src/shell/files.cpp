@@ -32,22 +32,18 @@ bool listedDayWise(ui::Application& app, const std::string& certNo) {
 void forEachRow(ui::Application& app, const std::string& path, const std::vector<std::string>& names,
                 const std::string& delimiter, const std::function<void(const core::ColumnCursor&)>& visit) {
     // A file that cannot be read as a column file shows its reading box once.
-    auto fail = [&](platform::FileError& e) {
-        app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
-        e.markShown();
-    };
     platform::TextReader reader;
     try {
         reader.open(path);
     } catch (platform::FileError& e) {
-        fail(e);
+        core::showReadingBox(app, e);
         throw;
     }
     try {
         core::ColumnCursor rows(reader, names, delimiter);
         while (rows.next()) visit(rows);
     } catch (core::ColumnError& e) {
-        fail(e);
+        core::showReadingBox(app, e);
         throw;
     }
 }

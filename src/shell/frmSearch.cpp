@@ -1,6 +1,5 @@
 #include "shell/frmSearch.h"
 
-#include <algorithm>
 #include <array>
 
 #include "core/columns.h"
@@ -134,10 +133,10 @@ bool frmSearch::search(const std::string& text) {
     auto put = [&](std::string_view bytes) {
         if (used == cells.size()) cells.emplace_back();
         std::string& cell = cells[used++];
-        if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
+        if (platform::isAscii(bytes))
             cell.assign(bytes);  // in the cell's own storage
         else
-            cell = core::bytesAsText(bytes);
+            cell = platform::fromCp1252(bytes);
     };
     {
         // Room for a line found in every 48 bytes of the files; more grows as

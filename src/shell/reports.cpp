@@ -12,11 +12,7 @@ CopyOpened openReportCopy(ui::Application& app, const std::string& browser, cons
                    ui::Icon::Exclamation, std::string("No Output File"));
         return CopyOpened::Missing;
     }
-    if (browser.empty()) {
-        forms::common::reportMissingBrowser(app, path);
-        return CopyOpened::NotOpened;
-    }
-    return forms::common::openInBrowser(app, browser, path) ? CopyOpened::Opened : CopyOpened::NotOpened;
+    return forms::common::viewDocument(app, browser, path) ? CopyOpened::Opened : CopyOpened::NotOpened;
 }
 
 }  // namespace shell

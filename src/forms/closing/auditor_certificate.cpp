@@ -12,32 +12,9 @@ namespace {
 const char* const CrLf = "\r\n";
 }  // namespace
 
-std::string auditorCertificateOpening(const ui::Application& app, const ui::Form& form) {
-    auto value = [&](const char* name) { return common::html(form.control<ui::Label>(name).caption()); };
-    std::string s;
+std::string auditorCertificateOpening(const ui::Form& form) {
+    std::string s = common::printableHead(form, false);
     auto line = [&](const std::string& text) { s += text + CrLf; };
-    line("<html><head><style>body,td{font-family:verdana,arial;font-size:12px;}.fontS{font-family:verdana,arial;"
-         "font-size:11px;}.fontB{font-size=13px;font-weight:bold;}#tdSpacer{height:8;}</style>");
-    line("<title>Velmora - Auditor's certificate</title></head><body bgcolor=white>");
-    line("<br>");
-    line("<!-- header table --->");
-    line("<table cellspacing=1 cellpadding=1 width=625 border=1>");
-    line("<tr><td rowspan=2 align=center><img src=\"" + common::html(common::logoAddress(app)) + "\"></td>");
-    line("<td align=center><font class=fontB>VELMORA</font></td></tr>");
-    line("<tr><td><table cellpadding=1 cellspacing=1 border=0>");
-    line("<tr><td><font class=fontS><b>Period :</b> " + value("lblAuditPeriod") + "</font></td>");
-    line("<td><font class=fontB>|</font></td>");
-    line("<td><font class=fontS><b>Cert No. :</b> " + value("lblCertNum") + "</font></td>");
-    line("<td><font class=fontB>|</font></td><td><font class=fontS><b>Publication :</b> " + value("lblPubName") +
-         "</font></td></tr>");
-    line("<tr><td><font class=fontS><b>Edition :</b> " + value("lblEdition") + "</font></td>");
-    line("<td><font class=fontB>|</font></td><td><font class=fontS><b>Printed at :</b> " +
-         value("lblPrintingCentre") + "</font></td>");
-    line("<td><font class=fontB>|</font></td><td><font class=fontS><b>Frequency :</b> " + value("lblFreq") + " - " +
-         value("lblCirculationSel") + "</font></td></tr>");
-    line("</table>");
-    line("</td></tr></table>");
-    line("<!-- header table ends --->");
     line("<br><br>");
     line("<!--- main table starts --->");
     line("<table width=625 border=0>");
@@ -75,7 +52,7 @@ std::string auditorCertificateClosing() {
 }
 
 CertificateWriter::CertificateWriter(const ui::Form& form)
-    : form_(form), s_(auditorCertificateOpening(form.app(), form)) {}
+    : form_(form), s_(auditorCertificateOpening(form)) {}
 
 void CertificateWriter::line(const std::string& text) { s_ += text + CrLf; }
 

@@ -16,7 +16,7 @@ namespace forms::closing {
 
 // The opening lines (each ended by CR LF), the header taken from the form's
 // seven header captions, every value HTML-escaped.
-std::string auditorCertificateOpening(const ui::Application& app, const ui::Form& form);
+std::string auditorCertificateOpening(const ui::Form& form);
 // The closing lines, each ended by CR LF.
 std::string auditorCertificateClosing();
 

@@ -1,7 +1,6 @@
 #include "forms/closing/closing_forms.h"
 
 #include "core/clsFileTransaction.h"
-#include "core/text.h"
 #include "core/file_keys.h"
 #include "forms/common/closing_save.h"
 #include "forms/common/documents.h"
@@ -38,12 +37,9 @@ std::vector<std::string> savedPageRecord(const ui::Form& form, const std::string
     } catch (const platform::FileError&) {
         return {};
     }
-    for (std::string line : lines) {
-        if (!line.empty() && line.front() == '"') line.erase(0, 1);
-        if (!line.empty() && line.back() == '"') line.pop_back();
-        std::vector<std::string> fields = core::split(line, "$");
+    for (const std::string& line : lines) {
+        std::vector<std::string> fields = common::quotedRecordFields(line);
         if (fields.size() < minFields) continue;
-        for (std::string& f : fields) f = core::decodeField(f);
         if (fields[0] == volume && fields[1] == captionOf(form, "lblCertNum") &&
             fields[2] == captionOf(form, "lblEdition") && fields[3] == captionOf(form, "lblPrintingCentre"))
             return fields;

@@ -3,7 +3,6 @@
 #include "forms/closing/facsimile.h"
 
 #include "core/numbers.h"
-#include "core/text.h"
 #include "forms/closing/closing_forms.h"
 #include "forms/common/documents.h"
 #include "platform/files.h"
@@ -58,13 +57,11 @@ void facsimile::facsimile_partial_load() {
     }
     ui::TextBox* const boxes[15] = {nullptr, nullptr, nullptr, nullptr, &txtDate, nullptr, &yCop, &wCop,
                                     &repName, &repDesig, &repAddr1, &repAddr2, &telno, &faxno, &email};
-    for (std::string line : lines) {
-        if (!line.empty() && line.front() == '"') line.erase(0, 1);
-        if (!line.empty() && line.back() == '"') line.pop_back();
-        const std::vector<std::string> fields = core::split(line, "$");
+    for (const std::string& line : lines) {
+        const std::vector<std::string> fields = common::quotedRecordFields(line);
         for (size_t i = 0; i < 15; ++i) {
             if (i >= fields.size()) return;  // a damaged line: what was set so far stays
-            if (boxes[i]) boxes[i]->setText(core::decodeField(fields[i]));
+            if (boxes[i]) boxes[i]->setText(fields[i]);
         }
     }
 }
@@ -72,17 +69,10 @@ void facsimile::facsimile_partial_load() {
 // ---- Save ------------------------------------------------------------------
 
 std::string facsimile::recordLine(const std::string& volume) const {
-    const std::string fields[15] = {volume,           lblCertNum.caption(), lblEdition.caption(),
-                                    lblPrintingCentre.caption(), txtDate.text(), pubName.text(),
-                                    yCop.text(),      wCop.text(),          repName.text(),
-                                    repDesig.text(),  repAddr1.text(),      repAddr2.text(),
-                                    telno.text(),     faxno.text(),         email.text()};
-    std::string line = "\"";
-    for (size_t i = 0; i < 15; ++i) {
-        if (i > 0) line += "$";
-        line += core::encodeField(fields[i], '$');
-    }
-    return line + "\"\r\n";
+    return common::quotedRecord({volume, lblCertNum.caption(), lblEdition.caption(), lblPrintingCentre.caption(),
+                                 txtDate.text(), pubName.text(), yCop.text(), wCop.text(), repName.text(),
+                                 repDesig.text(), repAddr1.text(), repAddr2.text(), telno.text(), faxno.text(),
+                                 email.text()});
 }
 
 void facsimile::cmdSave_Click() {

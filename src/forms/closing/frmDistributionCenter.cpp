@@ -80,29 +80,9 @@ std::string frmDistributionCenter::recordLine(const std::string& volume) const {
 
 std::string frmDistributionCenter::page() const {
     using common::html;
-    std::string p;
+    std::string p = common::printableHead(*this, true);
     auto line = [&p](const std::string& text) { p += text + "\r\n"; };
-    line("<html><head><style>body,td{font-family:verdana,arial;font-size:12px;}.fontS{font-family:verdana,arial;"
-         "font-size:11px;}.fontB{font-size=13px;font-weight:bold;}#tdSpacer{height:8;}</style>");
-    line("<title>Velmora - Auditor's certificate</title></head><body bgcolor=white>");
-    line("<br>");
-    line("<!-- header table --->");
-    line("<table cellspacing=1 cellpadding=1 width=625 border=1>");
-    line("<tr><td rowspan=2 align=center><img src=\"" + html(common::logoAddress(app())) + "\"></td>");
-    line("<td align=center><font class=fontB>VELMORA</font></td></tr>");
-    line("<tr><td><table cellpadding=1 cellspacing=1 border=0>");
-    line("<tr><td><font class=fontS><b>Period :</b> " + html(lblAuditPeriod.caption()) + "</font></td>");
-    line("<td><font class=fontB>|</font></td>");
-    line("<td><font class=fontS><b>Cert No. :</b> " + html(lblCertNum.caption()) + "</font></td>");
-    line("<td><font class=fontB>|</font></td><td><font clas=fontS><b>Publication :</b> " + html(lblPubName.caption()) +
-         "</font></td></tr>");
-    line("<tr><td><font class=fontS><b>Edition :</b> " + html(lblEdition.caption()) + "</font></td>");
-    line("<td><font class=fontB>|</font></td><td><font class=fontS><b>Printed at :</b> " +
-         html(lblPrintingCentre.caption()) + "</font></td>");
-    line("<td><font class=fontB>|</font></td><td><font class=fontS><b>Frequency :</b> " + html(lblFreq.caption()) +
-         " - " + html(lblCirculationSel.caption()) + "</font></td></tr>");
-    for (const char* l : {"</table>", "</td></tr></table>", "<!-- header table ends --->", "<br><br>",
-                          "<table width=625 border=0>",
+    for (const char* l : {"<br><br>", "<table width=625 border=0>",
                           "<tr><td align=right colspan=2><font class=fontB>Annexure&nbsp;</font></td></tr>",
                           "<tr><td><br></td></tr>", "</table>", "<!--- main table starts --->",
                           "<table width=625 border=0 CELLPADDING=0 CELLSPACING=0>",

@@ -123,11 +123,7 @@ void frmYellow2::cmdSubmit_Click() {
         return;  // filepath.txt or volume.txt could not be read: shown
     }
     // 7. The printable copy in the browser, or where to find it.
-    const std::string browser = txtPathToIE.text();
-    if (!browser.empty())
-        common::openInBrowser(app(), browser, printable);
-    else
-        common::reportMissingBrowser(app(), printable);
+    common::viewDocument(app(), txtPathToIE.text(), printable);
     // 8. The return goes on to the annexure to the incoming certificate.
     saved_.clearChanged();
     if (ui::Form* next = app().formByName("frmYellow3")) {

@@ -5,7 +5,6 @@
 #include "forms/closing/frmauditorNP.h"
 
 #include "core/clsCtrlAction.h"
-#include "core/text.h"
 #include "forms/closing/auditor_certificate.h"
 #include "forms/closing/closing_forms.h"
 #include "forms/common/closing_save.h"
@@ -78,15 +77,8 @@ void frmauditorNP::frmauditorNP_partial_load() {
 }
 
 std::string frmauditorNP::recordLine(const std::string& volume) const {
-    std::string line = "\"";
-    const std::string fields[] = {volume,
-                                  lblCertNum.caption(),
-                                  lblEdition.caption(),
-                                  lblPrintingCentre.caption(),
-                                  txtWastagePer.text(),
-                                  txtPublisher.text()};
-    for (const std::string& f : fields) line += (line.size() > 1 ? "$" : "") + core::encodeField(f, '$');
-    return line + "\"\r\n";
+    return common::quotedRecord({volume, lblCertNum.caption(), lblEdition.caption(), lblPrintingCentre.caption(),
+                                 txtWastagePer.text(), txtPublisher.text()});
 }
 
 bool frmauditorNP::SaveAuditorCertificate() {

@@ -28,4 +28,10 @@ void reportMissingBrowser(ui::Application& app, const std::string& document) {
                ui::Buttons::OK, ui::Icon::Information, std::string("Internet Explorer path missing"));
 }
 
+bool viewDocument(ui::Application& app, const std::string& browser, const std::string& document) {
+    if (!browser.empty()) return openInBrowser(app, browser, document);
+    reportMissingBrowser(app, document);
+    return false;
+}
+
 }  // namespace forms::common

@@ -21,6 +21,10 @@ bool openInBrowser(ui::Application& app, const std::string& browser, const std::
 // it names the document, so the member can open it by hand.
 void reportMissingBrowser(ui::Application& app, const std::string& document);
 
+// Opens the document with `browser` or, when none is known, shows the box for
+// a missing browser. True when the browser was started.
+bool viewDocument(ui::Application& app, const std::string& browser, const std::string& document);
+
 // What starts the browser: platform::startDetached, unless a test put a
 // recorder in its place. An empty function puts the platform's back.
 using ProgramStarter = std::function<platform::StartResult(const std::vector<std::string>& args)>;

@@ -79,6 +79,23 @@ std::string hiddenField(const std::string& name, const std::string& value) {
     return "<INPUT name=" + name + " type=hidden value=\"" + value + "\">";
 }
 
+std::string quotedRecord(const std::vector<std::string>& fields) {
+    std::string line = "\"";
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) line += '$';
+        line += core::encodeField(fields[i], '$');
+    }
+    return line + "\"\r\n";
+}
+
+std::vector<std::string> quotedRecordFields(std::string line) {
+    if (!line.empty() && line.front() == '"') line.erase(0, 1);
+    if (!line.empty() && line.back() == '"') line.pop_back();
+    std::vector<std::string> fields = core::split(line, "$");
+    for (std::string& f : fields) f = core::decodeField(f);
+    return fields;
+}
+
 void writeDocument(ui::Application& app, const std::string& path, const std::string& text) {
     try {
         platform::writeFile(path, text);
@@ -129,11 +146,7 @@ bool offerToView(ui::Application& app, const std::string& browser, const std::st
     if (app.msgBox("Do you want to view or print the form you just filled in?", ui::Buttons::YesNo, ui::Icon::None,
                    std::string("View/Print")) != ui::Answer::Yes)
         return true;
-    if (browser.empty()) {
-        reportMissingBrowser(app, printable);
-        return false;
-    }
-    return openInBrowser(app, browser, printable);
+    return viewDocument(app, browser, printable);
 }
 
 }  // namespace forms::common

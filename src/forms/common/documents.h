@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class qelPDF;
 namespace ui {
@@ -47,6 +48,13 @@ std::string approvedAuditorCode(ui::Application& app, const std::string& printer
 
 // <INPUT name=NAME type=hidden value="VALUE"> with the value as given.
 std::string hiddenField(const std::string& name, const std::string& value);
+
+// A line of a page record kept in the input folder: each field encoded for "$",
+// the fields joined by "$", the whole in double quotes and ended by CR LF.
+std::string quotedRecord(const std::vector<std::string>& fields);
+// The decoded fields of such a line (read without its line end); a quote
+// missing at either end is no fault.
+std::vector<std::string> quotedRecordFields(std::string line);
 
 // Writes a whole document (a failure leaves the previous file whole); a failure
 // is shown in a critical "Error" box and Reported is thrown.

@@ -13,6 +13,7 @@
 #include "forms/closing/register.h"
 #include "shell/register.h"
 #include "shell/yellow_standins.h"
+#include "support/grids.h"
 #include "support/pdftools.h"
 #include "support/testsupport.h"
 #include "ui/application.h"
@@ -24,6 +25,7 @@ namespace fs = std::filesystem;
 namespace t = ui::testing;
 using ui::Answer;
 using ui::Icon;
+using vlmtest::dataRows;
 using vlmtest::readBytes;
 using vlmtest::writeBytes;
 using Strings = std::vector<std::string>;
@@ -75,7 +77,7 @@ struct Program {
     shelltest::BrowserRecorder browser;
 
     Program() {
-        fs::copy(fs::path(VLM_SOURCE_DIR) / "data", program, fs::copy_options::recursive);
+        vlmtest::copyInstallation(program);
         fs::create_directories(out);
         writeBytes(input("filepath.txt"), out + "\r\n");
         shell::registerForms(app);
@@ -116,6 +118,11 @@ struct Program {
     void show(ui::Form& f) {
         app.dispatch([&] { f.show(); });
     }
+    // The Submit of a closing form asks this before it writes anything.
+    void expectConfirm(Answer a = Answer::Yes) {
+        dialogs.expect("Do you want to submit the form?\r\nPlease check all the enteries before submitting the form",
+                       "Confirm Submit", Icon::None, a);
+    }
 
     // The return header written into a closing form, as the form before it does.
     void writeHeader(ui::Form& f, const std::string& circulation = "Average", const std::string& browserPath = "") {
@@ -144,16 +151,5 @@ struct Program {
         t::click(launcher.control<ui::CommandButton>("cmdSubmit"));
     }
 };
-
-// A grid's data rows (1 to rows - 2), each row's cells joined by "|".
-inline Strings gridRows(const ui::Grid& g) {
-    Strings out;
-    for (int r = 1; r <= g.rows() - 2; ++r) {
-        std::string row;
-        for (int c = 0; c < g.cols(); ++c) row += (c ? "|" : "") + g.textMatrix(r, c);
-        out.push_back(row);
-    }
-    return out;
-}
 
 }  // namespace closingtest

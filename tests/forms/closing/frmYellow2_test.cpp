@@ -30,10 +30,6 @@ protected:
         t::type(f.txtper, "July to December 2026");
         t::type(f.txtWastagePer, "2.5");
     }
-    void expectConfirm(Answer a = Answer::Yes) {
-        p.dialogs.expect("Do you want to submit the form?\r\nPlease check all the enteries before submitting the form",
-                         "Confirm Submit", Icon::None, a);
-    }
     std::string printable(const std::string& key = kKey) const {
         return p.output(key + "frmYellow2YellowToPrint.htm");
     }
@@ -46,7 +42,7 @@ TEST_F(Auditor, SubmitWritesBothDocumentsOpensTheCopyAndHandsOnToTheAnnexure) {
                             {"chkSubs", 0}, {"chkSubs", 1}})
         t::click(book(f, group, i));
     fill(f);
-    expectConfirm();
+    p.expectConfirm();
     t::click(f.cmdSubmit);
 
     EXPECT_EQ(p.withoutLogo(readBytes(printable())), readBytes(fixturePath("frmYellow2YellowToPrint.htm")));
@@ -79,7 +75,7 @@ TEST_F(Auditor, TheRecordListsTheTickedBooksOfEachGroup) {
 TEST_F(Auditor, WithoutABrowserThePathIsNamedAndTheReturnGoesOnAllTheSame) {
     auto& f = reached("");
     fill(f);
-    expectConfirm();
+    p.expectConfirm();
     p.dialogs.expect("Application could not find path to Internet Explorer. Please view the report named " +
                          printable(),
                      "Internet Explorer path missing", Icon::Information);
@@ -97,8 +93,7 @@ TEST_F(Auditor, WithoutABrowserThePathIsNamedAndTheReturnGoesOnAllTheSame) {
     q.writeHeader(g, "Average", kBrowser);
     q.show(g);
     t::type(g.txtWastagePer, "1");
-    q.dialogs.expect("Do you want to submit the form?\r\nPlease check all the enteries before submitting the form",
-                     "Confirm Submit", Icon::None, Answer::Yes);
+    q.expectConfirm();
     q.dialogs.expect();
     t::click(g.cmdSubmit);
     EXPECT_EQ(q.dialogs.last().title, "Error");
@@ -114,13 +109,13 @@ TEST_F(Auditor, TheWastageIsRequiredAndNoWritesNothing) {
     EXPECT_EQ(p.app.focused(), &f.txtWastagePer);
 
     t::type(f.txtWastagePer, "  ");  // blanks pass and are printed as typed
-    expectConfirm(Answer::No);
+    p.expectConfirm(Answer::No);
     t::click(f.cmdSubmit);
     EXPECT_FALSE(fs::exists(printable()));
     EXPECT_FALSE(fs::exists(record()));
     EXPECT_TRUE(f.visible());
 
-    expectConfirm();
+    p.expectConfirm();
     t::click(f.cmdSubmit);
     EXPECT_NE(readBytes(record()).find("<input type=hidden name=wastage value=\"  \">"), std::string::npos);
 }
@@ -128,7 +123,7 @@ TEST_F(Auditor, TheWastageIsRequiredAndNoWritesNothing) {
 TEST_F(Auditor, ACirculationOfNAIsLeftOutOfTheNames) {
     auto& f = reached(kBrowser, "n.a.");
     t::type(f.txtWastagePer, "3");
-    expectConfirm();
+    p.expectConfirm();
     t::click(f.cmdSubmit);
     const std::string key = "1001" + kPeriod + "PunePuneMonthly";
     EXPECT_TRUE(fs::exists(printable(key)));

@@ -40,10 +40,6 @@ protected:
         t::type(f.txtPrintingCapacity, "12000");
         t::type(f.txtNumPrintingUnits, "2");
     }
-    void expectConfirm(Answer a = Answer::Yes) {
-        p.dialogs.expect("Do you want to submit the form?\r\nPlease check all the enteries before submitting the form",
-                         "Confirm Submit", Icon::None, a);
-    }
     std::string base() const { return p.input(kKey + "frmYellow3"); }
 };
 
@@ -55,12 +51,12 @@ TEST_F(Annexure, SubmitWritesBothDocumentsSavesTheFormAndNamesTheFolderToSend) {
     t::click(f.cmdSubmit);
 
     addPress(f, "Shree Offset", "12 Press Lane\rPune", "", "020-1111", "");
-    EXPECT_EQ(gridRows(f.MSFlexGrid1), (Strings{"||||", "Shree Offset|12 Press Lane\r\nPune||020-1111|"}));
+    EXPECT_EQ(dataRows(f.MSFlexGrid1), (Strings{"||||", "Shree Offset|12 Press Lane\r\nPune||020-1111|"}));
     EXPECT_EQ(f.MSFlexGrid1.rows(), 4);
     EXPECT_EQ(p.app.focused(), &f.txtName);
     addPress(f, "R&R <Printers>", "Plot 4", "MIDC", "020-2222", "020-3333");
     fillDetails(f);
-    expectConfirm();
+    p.expectConfirm();
     p.dialogs.expect("Output files for viewing and printing are stored in " + p.out, "prjVLM", Icon::None);
     p.dialogs.expect("Please zip the contents of this folder and send it to the Velmora.", "prjVLM", Icon::None);
     t::click(f.cmdSubmit);
@@ -79,7 +75,7 @@ TEST_F(Annexure, SubmitWritesBothDocumentsSavesTheFormAndNamesTheFolderToSend) {
 
     // The same return reaching the form again finds it filled in.
     auto& again = reached();
-    EXPECT_EQ(gridRows(again.MSFlexGrid1)[2], "R&R <Printers>|Plot 4|MIDC|020-2222|020-3333");
+    EXPECT_EQ(dataRows(again.MSFlexGrid1)[2], "R&R <Printers>|Plot 4|MIDC|020-2222|020-3333");
     EXPECT_EQ(again.txtNumPrintingUnits.text(), "2");
 }
 
@@ -109,7 +105,7 @@ TEST_F(Annexure, SubmitChecksRunInOrderWithTheirFocus) {
         EXPECT_EQ(p.app.focused(), c.box(f));
     }
     fillDetails(f);
-    expectConfirm(Answer::No);
+    p.expectConfirm(Answer::No);
     t::click(f.cmdSubmit);
     EXPECT_FALSE(fs::exists(p.output(kKey + "frmYellow3Yellow3ToPrint.htm")));
     EXPECT_FALSE(fs::exists(base() + "Labels.txt"));
@@ -129,7 +125,7 @@ TEST_F(Annexure, ANewspaperNeedsNoScheduleAndStillPrintsBothBlocks) {
     t::type(f.txtMakePrintingMachines, "Web offset");
     t::type(f.txtPrintingCapacity, "30000");
     t::type(f.txtNumPrintingUnits, "4");
-    expectConfirm();
+    p.expectConfirm();
     p.dialogs.expect();
     p.dialogs.expect();
     t::click(f.cmdSubmit);
@@ -186,7 +182,7 @@ TEST_F(Annexure, DeleteAsksForARowAndRefusesTheFixedOne) {
     t::click(f.cmdDelete);
     p.dialogs.expect("Do you want to delete value for One ?", "Confirm Delete", Icon::None, Answer::Yes);
     t::click(f.cmdDelete);
-    EXPECT_EQ(gridRows(f.MSFlexGrid1), (Strings{"||||", "Two|b||2|"}));
+    EXPECT_EQ(dataRows(f.MSFlexGrid1), (Strings{"||||", "Two|b||2|"}));
 }
 
 TEST_F(Annexure, TheDatesBoxTakesDigitsAndTheMarksOfADateOnly) {
@@ -226,7 +222,7 @@ TEST_F(Annexure, PartialSaveKeepsEveryCharacterAndComesBackOncePerOpening) {
     ASSERT_FALSE(p.loaded("frmYellow3"));
 
     auto& again = reached();
-    EXPECT_EQ(gridRows(again.MSFlexGrid1)[1], "A=B Press|Line one\r\nLine two = end||1|");
+    EXPECT_EQ(dataRows(again.MSFlexGrid1)[1], "A=B Press|Line one\r\nLine two = end||1|");
     EXPECT_EQ(again.txtNewprintUsed.text(), "x=y\r\nz");
     EXPECT_EQ(again.txtSizeOfPage.text(), "");
 
@@ -255,7 +251,7 @@ TEST_F(Annexure, ADocumentThatCannotBeWrittenIsReportedWithoutTheClosingMessages
     writeBytes(p.input("filepath.txt"), p.out + "\r\n");
     fs::create_directories(p.output(kKey + "frmYellow3Yellow3ToPrint.htm"));
     p.dialogs.clear();
-    expectConfirm();
+    p.expectConfirm();
     p.dialogs.expect();
     t::click(f.cmdSubmit);
     EXPECT_EQ(p.dialogs.last().icon, Icon::Critical);

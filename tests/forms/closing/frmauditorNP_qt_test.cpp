@@ -31,8 +31,7 @@ TEST_F(AuditorNPOnScreen, TheCertificateLaidOutAndSubmitted) {
     for (int i = 0; i < 12; ++i) f.Command1.Click();
 
     type(f.txtWastagePer, "2.5");
-    p.dialogs.expect("Do you want to submit the form?\r\nPlease check all the enteries before submitting the form",
-                     "Confirm Submit", Icon::None, Answer::Yes);
+    p.expectConfirm();
     for (int i = 0; i < 30; ++i) f.Command2.Click();
     click(f.cmdSubmit);
     EXPECT_TRUE(fs::exists(p.output(kKey + "auditorcertYellowToPrint.htm")));

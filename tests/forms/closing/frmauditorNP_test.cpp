@@ -44,10 +44,6 @@ protected:
         p.show(f);
         return f;
     }
-    void expectConfirm(Answer a = Answer::Yes) {
-        p.dialogs.expect("Do you want to submit the form?\r\nPlease check all the enteries before submitting the form",
-                         "Confirm Submit", Icon::None, a);
-    }
     std::string record(const std::string& key) const { return p.input(key + "NPauditornp.txt"); }
     std::string printable(const std::string& key) const { return p.output(key + "auditorcertYellowToPrint.htm"); }
 };
@@ -61,7 +57,7 @@ TEST_F(AuditorNP, SubmitSavesTheRecordWritesTheCertificateAndHandsOnToTheAnnexur
     t::type(f.txtWastagePer, "2.5");
     // The annexure keeps its own browser path.
     p.form<ui::Form>("frmYellow3").control<ui::TextBox>("txtPathToIE").setText("/opt/annexure-browser");
-    expectConfirm();
+    p.expectConfirm();
     t::click(f.cmdSubmit);
 
     const std::string key = kNpKey + "Average";
@@ -81,13 +77,13 @@ TEST_F(AuditorNP, TheWastageIsRequiredNoWritesNothingAndNAIsLeftOutOfTheNames) {
     EXPECT_EQ(p.app.focused(), &f.txtWastagePer);
 
     t::type(f.txtWastagePer, "  ");  // blanks pass and are printed as typed
-    expectConfirm(Answer::No);
+    p.expectConfirm(Answer::No);
     t::click(f.cmdSubmit);
     EXPECT_TRUE(fs::is_empty(p.out));
     EXPECT_FALSE(fs::exists(record(kNpKey)));
     EXPECT_TRUE(f.visible());
 
-    expectConfirm();
+    p.expectConfirm();
     t::click(f.cmdSubmit);
     EXPECT_NE(readBytes(printable(kNpKey)).find("<tr><td><font class=fontB>    %</font></td></tr>\r\n"),
               std::string::npos);
@@ -99,7 +95,7 @@ TEST_F(AuditorNP, TheWastageComesBackOncePerOpeningOfTheSameReturnOnly) {
     auto& f = reached();
     t::type(f.txtPublisher, "Typed publisher");
     t::type(f.txtWastagePer, "3$5 \"net\"");
-    expectConfirm();
+    p.expectConfirm();
     t::click(f.cmdSubmit);
 
     // The same return: the wastage whole, the publisher pre-filled by the hand-over.
@@ -150,7 +146,7 @@ TEST_F(AuditorNP, AFailedWriteIsReportedTheEarlierCopyStaysAndTheFormStaysOpen) 
     rlimit small = old;
     small.rlim_cur = 4096;
     ::setrlimit(RLIMIT_FSIZE, &small);
-    expectConfirm();
+    p.expectConfirm();
     p.dialogs.expect();
     t::click(f.cmdSubmit);
     ::setrlimit(RLIMIT_FSIZE, &old);
@@ -168,7 +164,7 @@ TEST_F(AuditorNP, AFailedWriteIsReportedTheEarlierCopyStaysAndTheFormStaysOpen) 
     fs::remove(record(kNpKey + "Average"));
     fs::create_directories(record(kNpKey + "Average"));
     p.dialogs.clear();
-    expectConfirm();
+    p.expectConfirm();
     p.dialogs.expect();
     t::click(f.cmdSubmit);
     EXPECT_EQ(p.dialogs.last().icon, Icon::Critical);
