@@ -14,32 +14,8 @@
 namespace forms::annexures {
 
 std::string pageHead(const ui::Form& page, bool schemeHead) {
-    using common::html;
-    auto cap = [&page](const char* name) { return html(page.control<ui::Label>(name).caption()); };
-    std::string head;
+    std::string head = common::printableHead(page, true);
     auto line = [&head](const std::string& s) { head += s + "\r\n"; };
-    line("<html><head><style>body,td{font-family:verdana,arial;font-size:12px;}.fontS{font-family:verdana,arial;"
-         "font-size:11px;}.fontB{font-size=13px;font-weight:bold;}#tdSpacer{height:8;}</style>");
-    line("<title>Velmora - Auditor's certificate</title></head><body bgcolor=white>");
-    line("<br>");
-    line("<!-- header table --->");
-    line("<table cellspacing=1 cellpadding=1 width=625 border=1>");
-    line("<tr><td rowspan=2 align=center><img src=\"" + html(common::logoAddress(page.app())) + "\"></td>");
-    line("<td align=center><font class=fontB>VELMORA</font></td></tr>");
-    line("<tr><td><table cellpadding=1 cellspacing=1 border=0>");
-    line("<tr><td><font class=fontS><b>Period :</b> " + cap("lblAuditPeriod") + "</font></td>");
-    line("<td><font class=fontB>|</font></td>");
-    line("<td><font class=fontS><b>Cert No. :</b> " + cap("lblCertNum") + "</font></td>");
-    line("<td><font class=fontB>|</font></td><td><font clas=fontS><b>Publication :</b> " + cap("lblPubName") +
-         "</font></td></tr>");
-    line("<tr><td><font class=fontS><b>Edition :</b> " + cap("lblEdition") + "</font></td>");
-    line("<td><font class=fontB>|</font></td><td><font class=fontS><b>Printed at :</b> " + cap("lblPrintingCentre") +
-         "</font></td>");
-    line("<td><font class=fontB>|</font></td><td><font class=fontS><b>Frequency :</b> " + cap("lblFreq") + " - " +
-         cap("lblCirculationSel") + "</font></td></tr>");
-    line("</table>");
-    line("</td></tr></table>");
-    line("<!-- header table ends --->");
     line(schemeHead ? "<br>" : "<br><br>");
     line("<table width=625 border=0>");
     line("<tr><td align=right colspan=2><font class=fontB>Annexure&nbsp;</font></td></tr>");
