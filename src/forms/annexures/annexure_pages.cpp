@@ -25,11 +25,7 @@ std::string pageHead(const ui::Form& page, bool schemeHead) {
 }
 
 void openPage(ui::Form& page, const std::string& path) {
-    const std::string browser = page.control<ui::TextBox>("txtPathToIE").text();
-    if (browser.empty())
-        common::reportMissingBrowser(page.app(), path);
-    else
-        common::openInBrowser(page.app(), browser, path);
+    common::viewDocument(page.app(), page.control<ui::TextBox>("txtPathToIE").text(), path);
 }
 
 void showList(ui::Form& page, const char* list, const std::string& folder) {
