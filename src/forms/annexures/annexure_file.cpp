@@ -29,6 +29,12 @@ void handOverHeader(const ui::Form& from, ui::Form& to) {
     common::handOver(to, "lblPubName", from.control<ui::Label>("lblPubName").caption());
 }
 
+void handOnTo(ui::Form& from, ui::Form& next) {
+    handOverHeader(from, next);
+    next.show();
+    from.unload();
+}
+
 std::string annexureFile(const std::string& folder, int annexure, const std::string& key) {
     return folder + "/Annexure" + std::to_string(annexure) + key + ".txt";
 }

@@ -24,6 +24,9 @@ std::string annexureKey(const ui::Form& page);
 // Hands the return header of `from` to `to` (captions, browser path), which
 // loads `to` when it is not loaded.
 void handOverHeader(const ui::Form& from, ui::Form& to);
+// The way on from one page to the next: the header handed over, `next` shown
+// and `from` closed.
+void handOnTo(ui::Form& from, ui::Form& next);
 
 // folder + "/Annexure<n>" + key + ".txt", and the working copy "/NewAnnexure<n>…".
 std::string annexureFile(const std::string& folder, int annexure, const std::string& key);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/clsCtrlAction.h"
 #include "forms/common/postal_address.h"
 
 namespace forms::annexures {
@@ -34,6 +35,14 @@ void addHeadingPanels(std::vector<ui::ControlSpec>& plan) {
         {K::Label, "lblPubName", -1, "Frame1(1)", 1980, 1020, 9200, 255, "", Red},
     };
     plan.insert(plan.end(), panels.begin(), panels.end());
+}
+
+void wireScrollButtons(ui::Form& page) {
+    auto button = [&page](const char* name) -> ui::CommandButton& { return page.control<ui::CommandButton>(name); };
+    button("Command1").Click = [&page] { core::clsCtrlAction(page.app()).Scroll(page, 38, 1, -18000); };
+    button("Command2").Click = [&page] { core::clsCtrlAction(page.app()).Scroll(page, 40, 1, -18000); };
+    button("Command3").Click = [&page] { core::clsCtrlAction(page.app()).HScroll(page, 38, 1, 500); };
+    button("Command4").Click = [&page] { core::clsCtrlAction(page.app()).HScroll(page, 40, 1, 800); };
 }
 
 }  // namespace forms::annexures

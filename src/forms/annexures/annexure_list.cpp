@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "forms/annexures/annexure_pages.h"
 #include "forms/common/documents.h"
 #include "platform/files.h"
 #include "forms/annexures/frmYellow6.h"
@@ -88,12 +89,6 @@ void AnnexureList::Form_Load() {
     grid.setRow(records.empty() ? 1 : static_cast<int>(records.size()));
 }
 
-void AnnexureList::goTo(ui::Form& next) {
-    handOverHeader(*this, next);
-    next.show();
-    unload();
-}
-
 void AnnexureList::cmdAddMore_Click() {
     ui::Form* next = app().formByName(kind_.entry);
     if (!next) return;
@@ -128,11 +123,11 @@ void AnnexureList::grid_DblClick() {
         if (r.size() > 7 && r[7] == srNo.text()) entry.loadRecord(r);
     next->control<ui::CommandButton>("cmdSubmit").setEnabled(false);
     next->control<ui::CommandButton>("cmdModify").setEnabled(true);
-    goTo(*next);
+    handOnTo(*this, *next);
 }
 
 void AnnexureList::cmdProceed_Click() {
-    if (ui::Form* next = app().formByName(nextPage())) goTo(*next);
+    if (ui::Form* next = app().formByName(nextPage())) handOnTo(*this, *next);
 }
 
 }  // namespace forms::annexures
@@ -223,7 +218,7 @@ void frmAfterYellow6::cmdDelete_Click() {
         for (int i = 0; i < dropped; ++i) grid.removeItem(grid.row());
         annexures::writeDistributionCentrePage(*this, folder);
     } catch (const platform::FileError& e) {
-        app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, "Error");
+        annexures::reportFileError(app(), e);
     } catch (const ui::ControlError& e) {
         common::reportDeleteRefusal(app(), e);
     } catch (const common::Reported&) {

@@ -60,8 +60,6 @@ protected:
     void cmdAddMore_Click();
     void grid_DblClick();
     void cmdProceed_Click();
-    // Hands the header on and shows the page, closing this one.
-    void goTo(ui::Form& next);
 
 private:
     bool buildPlan(const ListKind& kind);

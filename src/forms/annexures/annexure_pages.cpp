@@ -14,32 +14,8 @@
 namespace forms::annexures {
 
 std::string pageHead(const ui::Form& page, bool schemeHead) {
-    using common::html;
-    auto cap = [&page](const char* name) { return html(page.control<ui::Label>(name).caption()); };
-    std::string head;
+    std::string head = common::printableHead(page, true);
     auto line = [&head](const std::string& s) { head += s + "\r\n"; };
-    line("<html><head><style>body,td{font-family:verdana,arial;font-size:12px;}.fontS{font-family:verdana,arial;"
-         "font-size:11px;}.fontB{font-size=13px;font-weight:bold;}#tdSpacer{height:8;}</style>");
-    line("<title>Velmora - Auditor's certificate</title></head><body bgcolor=white>");
-    line("<br>");
-    line("<!-- header table --->");
-    line("<table cellspacing=1 cellpadding=1 width=625 border=1>");
-    line("<tr><td rowspan=2 align=center><img src=\"" + html(common::logoAddress(page.app())) + "\"></td>");
-    line("<td align=center><font class=fontB>VELMORA</font></td></tr>");
-    line("<tr><td><table cellpadding=1 cellspacing=1 border=0>");
-    line("<tr><td><font class=fontS><b>Period :</b> " + cap("lblAuditPeriod") + "</font></td>");
-    line("<td><font class=fontB>|</font></td>");
-    line("<td><font class=fontS><b>Cert No. :</b> " + cap("lblCertNum") + "</font></td>");
-    line("<td><font class=fontB>|</font></td><td><font clas=fontS><b>Publication :</b> " + cap("lblPubName") +
-         "</font></td></tr>");
-    line("<tr><td><font class=fontS><b>Edition :</b> " + cap("lblEdition") + "</font></td>");
-    line("<td><font class=fontB>|</font></td><td><font class=fontS><b>Printed at :</b> " + cap("lblPrintingCentre") +
-         "</font></td>");
-    line("<td><font class=fontB>|</font></td><td><font class=fontS><b>Frequency :</b> " + cap("lblFreq") + " - " +
-         cap("lblCirculationSel") + "</font></td></tr>");
-    line("</table>");
-    line("</td></tr></table>");
-    line("<!-- header table ends --->");
     line(schemeHead ? "<br>" : "<br><br>");
     line("<table width=625 border=0>");
     line("<tr><td align=right colspan=2><font class=fontB>Annexure&nbsp;</font></td></tr>");
@@ -49,11 +25,19 @@ std::string pageHead(const ui::Form& page, bool schemeHead) {
 }
 
 void openPage(ui::Form& page, const std::string& path) {
-    const std::string browser = page.control<ui::TextBox>("txtPathToIE").text();
-    if (browser.empty())
-        common::reportMissingBrowser(page.app(), path);
+    common::viewDocument(page.app(), page.control<ui::TextBox>("txtPathToIE").text(), path);
+}
+
+void showList(ui::Form& page, const char* list, const std::string& folder) {
+    setPassFolder(page.app(), folder);
+    if (ui::Form* next = page.app().formByName(list))
+        handOnTo(page, *next);
     else
-        common::openInBrowser(page.app(), browser, path);
+        page.unload();
+}
+
+void reportFileError(ui::Application& app, const platform::FileError& e) {
+    app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, "Error");
 }
 
 double roundCents(double value) { return std::nearbyint(value * 100) / 100 + 0.0; }
@@ -74,17 +58,8 @@ bool finish(const EntryStore& s, const std::string& folder, bool open) {
         return false;
     }
     if (open) openPage(s.page, path);
-    setPassFolder(s.page.app(), folder);
-    if (ui::Form* list = s.page.app().formByName(s.list)) {
-        handOverHeader(s.page, *list);
-        list->show();
-    }
-    s.page.unload();
+    showList(s.page, s.list, folder);
     return true;
-}
-
-void reportFileError(ui::Application& app, const platform::FileError& e) {
-    app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, "Error");
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class FileError;
+}
 namespace ui {
+class Application;
 class Form;
 }
 
@@ -20,6 +24,14 @@ std::string pageHead(const ui::Form& page, bool schemeHead);
 // Opens a written page in the browser of the page's txtPathToIE, or tells the
 // member where it lies when no browser is known.
 void openPage(ui::Form& page, const std::string& path);
+
+// After an entry page has written into `folder`: the list page `list` takes
+// the header and reads from that folder, and the entry page closes.
+void showList(ui::Form& page, const char* list, const std::string& folder);
+
+// An annexure file that could not be read or written: its message in a
+// critical "Error" box.
+void reportFileError(ui::Application& app, const platform::FileError& e);
 
 // A figure rounded to two decimals, an exact half to the even neighbour.
 double roundCents(double value);

@@ -6,6 +6,7 @@
 #include "core/clsCtrlAction.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "forms/annexures/annexure_layout.h"
 #include "forms/common/documents.h"
 #include "ui/application.h"
 
@@ -50,18 +51,7 @@ frmYellow4::frmYellow4(ui::Application& app)
         annexures::saveEntry(store(), true);
     };
     cmdProceed.Click = [this] { cmdProceed_Click(); };
-    control<ui::CommandButton>("Command1").Click = [this] {
-        core::clsCtrlAction(this->app()).Scroll(*this, 38, 1, -18000);
-    };
-    control<ui::CommandButton>("Command2").Click = [this] {
-        core::clsCtrlAction(this->app()).Scroll(*this, 40, 1, -18000);
-    };
-    control<ui::CommandButton>("Command3").Click = [this] {
-        core::clsCtrlAction(this->app()).HScroll(*this, 38, 1, 500);
-    };
-    control<ui::CommandButton>("Command4").Click = [this] {
-        core::clsCtrlAction(this->app()).HScroll(*this, 40, 1, 800);
-    };
+    annexures::wireScrollButtons(*this);
     for (const auto& name : figureBoxNames()) {
         ui::TextBox& b = box(name);
         b.LostFocus = [this, &b] { figure_LostFocus(b); };
@@ -186,11 +176,8 @@ annexures::EntryStore frmYellow4::store() {
 }
 
 void frmYellow4::cmdProceed_Click() {
-    ui::Form* next = app().formByName(lblFreq.caption() == "Daily" ? "frmYellow6" : "frmYellow2");
-    if (!next) return;
-    annexures::handOverHeader(*this, *next);
-    next->show();
-    unload();
+    if (ui::Form* next = app().formByName(lblFreq.caption() == "Daily" ? "frmYellow6" : "frmYellow2"))
+        annexures::handOnTo(*this, *next);
 }
 
 }  // namespace forms

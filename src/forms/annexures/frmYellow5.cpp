@@ -6,6 +6,7 @@
 #include "core/clsCtrlAction.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "forms/annexures/annexure_layout.h"
 #include "forms/annexures/annexure_pages.h"
 #include "ui/application.h"
 
@@ -85,10 +86,7 @@ frmYellow5::frmYellow5(ui::Application& app)
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
     cmdProceed.Click = [this] { cmdProceed_Click(); };
     cmdModify.Click = [this] { cmdModify_Click(); };
-    Command1.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 38, 1, -18000); };
-    Command2.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 40, 1, -18000); };
-    Command3.Click = [this] { core::clsCtrlAction(this->app()).HScroll(*this, 38, 1, 500); };
-    Command4.Click = [this] { core::clsCtrlAction(this->app()).HScroll(*this, 40, 1, 800); };
+    annexures::wireScrollButtons(*this);
 
     for (const char* base : kNumericRows) {
         const bool balance = std::string(base) == "txtBalanceAmount";
@@ -145,11 +143,7 @@ void frmYellow5::commissionPercent(int column) {
 }
 
 void frmYellow5::cmdProceed_Click() {
-    ui::Form* next = app().formByName("frmYellow4");
-    if (!next) return;
-    annexures::handOverHeader(*this, *next);
-    next->show();
-    unload();
+    if (ui::Form* next = app().formByName("frmYellow4")) annexures::handOnTo(*this, *next);
 }
 
 }  // namespace forms

@@ -2,8 +2,8 @@
 // centre page written from the whole file, and the scroll buttons.
 #include "forms/annexures/frmYellow6.h"
 
-#include "core/clsCtrlAction.h"
 #include "core/numbers.h"
+#include "forms/annexures/annexure_layout.h"
 #include "forms/annexures/annexure_pages.h"
 #include "forms/common/documents.h"
 #include "platform/files.h"
@@ -78,20 +78,7 @@ frmYellow6::frmYellow6(ui::Application& app)
     setWindowState(ui::WindowState::Maximized);
     move(0, 0, 12600, 10800);
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
-    const struct {
-        const char* name;
-        int key, limit;
-        bool vertical;
-    } scrolls[] = {{"Command1", 38, -18000, true}, {"Command2", 40, -18000, true}, {"Command3", 38, 500, false},
-                   {"Command4", 40, 800, false}};
-    for (const auto& s : scrolls)
-        control<ui::CommandButton>(s.name).Click = [this, s] {
-            core::clsCtrlAction ctrl(this->app());
-            if (s.vertical)
-                ctrl.Scroll(*this, s.key, 1, s.limit);
-            else
-                ctrl.HScroll(*this, s.key, 1, s.limit);
-        };
+    annexures::wireScrollButtons(*this);
 }
 
 void frmYellow6::emptyForAdd() {
@@ -121,7 +108,7 @@ void frmYellow6::cmdSubmit_Click() {
     try {
         records = annexures::readRecords(file, 11);
     } catch (const platform::FileError& e) {
-        app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, "Error");
+        annexures::reportFileError(app(), e);
         return;
     }
     // The next serial number follows field 7 of the last line that is not empty.
@@ -148,18 +135,13 @@ void frmYellow6::cmdSubmit_Click() {
         annexures::appendRecords(file, added);
         page = annexures::writeDistributionCentrePage(*this, folder);
     } catch (const platform::FileError& e) {
-        app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, "Error");
+        annexures::reportFileError(app(), e);
         return;
     } catch (const common::Reported&) {
         return;
     }
     annexures::openPage(*this, page);
-    annexures::setPassFolder(app(), folder);
-    if (ui::Form* list = app().formByName("frmAfterYellow6")) {
-        annexures::handOverHeader(*this, *list);
-        list->show();
-    }
-    unload();
+    annexures::showList(*this, "frmAfterYellow6", folder);
 }
 
 }  // namespace forms

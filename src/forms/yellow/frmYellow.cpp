@@ -19,15 +19,6 @@
 
 namespace forms {
 
-namespace {
-
-template <class T>
-std::vector<T*> arrayOf(const ui::Form& f, const char* name) {
-    return f.array<T>(name);
-}
-
-}  // namespace
-
 frmYellow::frmYellow(ui::Application& app)
     : ui::Form(app, "frmYellow"),
       planBuilt_(buildPlan()),
@@ -56,14 +47,14 @@ frmYellow::frmYellow(ui::Application& app)
       lblAddAud(control<ui::Label>("lblAddAud")),
       lblCityAud(control<ui::Label>("lblCityAud")),
       txtPublRemark(control<ui::TextBox>("txtPublRemark")),
-      txtCycle1(arrayOf<ui::TextBox>(*this, "txtCycle1")),
-      txtCycle2(arrayOf<ui::TextBox>(*this, "txtCycle2")),
-      txtNumPubDays1(arrayOf<ui::TextBox>(*this, "txtNumPubDays1")),
-      txtNumPubDays2(arrayOf<ui::TextBox>(*this, "txtNumPubDays2")),
-      txtAvgNetPdSales(arrayOf<ui::TextBox>(*this, "txtAvgNetPdSales")),
-      txtAvgNetPdSales2(arrayOf<ui::TextBox>(*this, "txtAvgNetPdSales2")),
-      lblNetMonth1(arrayOf<ui::Label>(*this, "lblNetMonth1")),
-      lblNetMonth2(arrayOf<ui::Label>(*this, "lblNetMonth2")),
+      txtCycle1(array<ui::TextBox>("txtCycle1")),
+      txtCycle2(array<ui::TextBox>("txtCycle2")),
+      txtNumPubDays1(array<ui::TextBox>("txtNumPubDays1")),
+      txtNumPubDays2(array<ui::TextBox>("txtNumPubDays2")),
+      txtAvgNetPdSales(array<ui::TextBox>("txtAvgNetPdSales")),
+      txtAvgNetPdSales2(array<ui::TextBox>("txtAvgNetPdSales2")),
+      lblNetMonth1(array<ui::Label>("lblNetMonth1")),
+      lblNetMonth2(array<ui::Label>("lblNetMonth2")),
       cmdCalcAvgPeriod(control<ui::CommandButton>("cmdCalcAvgPeriod")),
       txtAvgforPeriod(control<ui::Label>("txtAvgforPeriod")),
       txtDirectSub(control<ui::TextBox>("txtDirectSub")),
@@ -417,8 +408,10 @@ void frmYellow::selectRememberedAuditor() {
     cmbPrinterName.setListIndex(chosen);
 }
 
+bool frmYellow::isMagazine() const { return core::trimRightSpaces(lblSubFrequency.caption()) == "MAZ"; }
+
 void frmYellow::setMagazineCaptions() {
-    const bool magazine = core::trimRightSpaces(lblSubFrequency.caption()) == "MAZ";
+    const bool magazine = isMagazine();
     const std::string upTo = magazine ? "25" : "10";
     lblIS.setCaption("13. INSTITUTIONAL SALES : Copies (Upto " + upTo +
                      "% of Net Paid Sales) distributed to organisations not connected with newspaper distributionn "
@@ -448,11 +441,8 @@ void frmYellow::cmdPartialSave_Click() {
                      std::string("Partial Save")) == ui::Answer::Cancel)
         return;
     CalcAvgTradeTerms();
-    try {
-        core::clsFileTransaction(app()).DoPartialSave(*this, PartialSaveBase());
-    } catch (const core::SaveFailed&) {
-        return;  // reported; no success message, and the form stays unsaved
-    }
+    // A failure has been reported; no success message, and the form stays unsaved.
+    if (!common::savePartialSet(*this, PartialSaveBase())) return;
     app().msgBox("Partial Save completed", ui::Buttons::OK, ui::Icon::Information, std::string("Partial save"));
     intFormChanged_ = 0;
 }

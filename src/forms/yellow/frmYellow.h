@@ -230,6 +230,8 @@ private:
     void setHalfYearMonths();
     void selectRememberedAuditor();
     void setMagazineCaptions();
+    // The sub-frequency "MAZ" marks a magazine.
+    bool isMagazine() const;
     void cmdPartialSave_Click();
     void cmdClearAll_Click();
     void markChanged() {
@@ -246,6 +248,13 @@ private:
     void showSelectARow();
     void showEnterARow();
     void showDeleteError(const ui::ControlError& e);
+    // "Nil", "NIL" or "nil".
+    static bool isNilWord(const std::string& t);
+    // The grid gets one more row; the former empty row, now the last but one,
+    // becomes current and takes the cells.
+    static void appendLine(ui::Grid& g, const std::vector<std::string>& cells);
+    // A column whose entry is no number (a nil word) is shown right-aligned from then on.
+    static void alignWord(ui::Grid& g, int col, const std::string& entry);
     // The item-14 total from the six summary boxes as they stand.
     void summaryTotal();
     void sectionTotal(ui::TextBox& direct, ui::Grid& grid, ui::Label& total);

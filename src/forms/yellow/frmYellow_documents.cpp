@@ -32,15 +32,13 @@ std::string repeat(const std::string& s, int n) {
     return out;
 }
 
-bool isMagazine(const ui::Label& subFrequency) { return core::trimRightSpaces(subFrequency.caption()) == "MAZ"; }
-
 }  // namespace
 
 // ---- the printable certificate ----------------------------------------------
 
 std::string frmYellow::printableCertificate() const {
     const core::clsCtrlAction ctrl(app());
-    const std::string p = isMagazine(lblSubFrequency) ? "25" : "10";
+    const std::string p = isMagazine() ? "25" : "10";
     std::string s;
     auto line = [&](const std::string& text) { s += text + CrLf; };
     auto spacer = [&](int n = 1) {

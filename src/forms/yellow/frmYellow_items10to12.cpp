@@ -15,24 +15,6 @@ namespace {
 
 const char* const kNumberOrNil = "Please enter only numeric values or Nil/nil";
 
-bool isNilWord(const std::string& t) { return t == "Nil" || t == "NIL" || t == "nil"; }
-
-// The grid gets one more row; the former empty row, now the last but one,
-// becomes current and takes the cells.
-void appendLine(ui::Grid& g, const std::vector<std::string>& cells) {
-    g.setRows(g.rows() + 1);
-    g.setRow(g.rows() - 2);
-    for (size_t c = 0; c < cells.size(); ++c) {
-        g.setCol(static_cast<int>(c));
-        g.setText(cells[c]);
-    }
-}
-
-// A column whose entry is no number (a nil word) is shown right-aligned from then on.
-void alignWord(ui::Grid& g, int col, const std::string& entry) {
-    if (!core::isNumeric(entry)) g.setColAlignment(col, ui::Align::Right);
-}
-
 std::string plus(const std::string& total, const std::string& copies) {
     return core::plainNumber(core::valueOf(total) + core::valueOf(copies));
 }

@@ -16,8 +16,6 @@ namespace {
 
 const char* const kFivePercent = "Institutional Sales must be upto 5% of Total Net Paid Sales";
 
-bool isNilWord(const std::string& t) { return t == "Nil" || t == "NIL" || t == "nil"; }
-
 // The whole number nearest to the value, a half going to the even neighbour.
 double nearestEven(double v) { return std::nearbyint(v); }
 
@@ -70,14 +68,8 @@ void frmYellow::addLine(Section s) {
             return endSteps(s);
         }
     }
-    ui::Grid& g = c.grid;
-    g.setRows(g.rows() + 1);
-    g.setRow(g.rows() - 2);
-    g.setCol(0);
-    g.setText(copies);
-    g.setCol(1);
-    g.setText(s == Section::A11 && isNilWord(percentage) ? "0" : percentage);
-    if (!numeric) g.setColAlignment(1, ui::Align::Right);
+    appendLine(c.grid, {copies, s == Section::A11 && isNilWord(percentage) ? "0" : percentage});
+    alignWord(c.grid, 1, percentage);
     if (s == Section::A11) c.total.setCaption(core::plainNumber(core::valueOf(c.total.caption()) + value));
     markChanged();
     c.copies.setText("");
@@ -163,6 +155,21 @@ void frmYellow::summaryTotal() {
 
 void frmYellow::showPositiveValues() {
     app().msgBox("Please enter positive values", ui::Buttons::OK, ui::Icon::Information, std::string("Positive Values"));
+}
+
+bool frmYellow::isNilWord(const std::string& t) { return t == "Nil" || t == "NIL" || t == "nil"; }
+
+void frmYellow::appendLine(ui::Grid& g, const std::vector<std::string>& cells) {
+    g.setRows(g.rows() + 1);
+    g.setRow(g.rows() - 2);
+    for (size_t c = 0; c < cells.size(); ++c) {
+        g.setCol(static_cast<int>(c));
+        g.setText(cells[c]);
+    }
+}
+
+void frmYellow::alignWord(ui::Grid& g, int col, const std::string& entry) {
+    if (!core::isNumeric(entry)) g.setColAlignment(col, ui::Align::Right);
 }
 
 void frmYellow::refuseAsNoNumberNorNil(ui::TextBox& box, const std::string& message) {

@@ -433,7 +433,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.above(20, 700);
 
     // Item 13.
-    const std::string p = core::trimRightSpaces(lblSubFrequency.caption()) == "MAZ" ? "25" : "10";
+    const std::string p = isMagazine() ? "25" : "10";
     f.font(Arial, 10, Regular);
     f.cell(15, "13. INSTITUTIONAL SALES : Copies (Upto " + p +
                    "% of Net Paid Sales) distributed to organisations not connected with");

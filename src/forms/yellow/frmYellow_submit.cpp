@@ -64,7 +64,7 @@ bool frmYellow::finalChecks() {
                           txtTotComboSalesThruAgents.text() + ")",
                       ui::Icon::Information, &txt12Combo2);
     // 6. Item 13 within its share of the period average; the limit itself passes.
-    const bool magazine = core::trimRightSpaces(lblSubFrequency.caption()) == "MAZ";
+    const bool magazine = isMagazine();
     const double factor = magazine ? 0.25 : 0.1;
     if (numberOf(txtISTotal) > numberOf(txtAvgforPeriod) * factor)
         return refuse(std::string("Total Institutional Sales (13a+13b+...13f) can not exceed ") +
