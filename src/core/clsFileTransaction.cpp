@@ -117,8 +117,12 @@ std::string ColumnCursor::text(size_t k) const { return platform::fromCp1252(fie
 ColumnError::ColumnError(std::string path) : platform::FileError(9, "Subscript out of range", std::move(path)) {}
 
 void showReadingBox(ui::Application& app, platform::FileError& e) {
-    app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+    reportFileError(app, e);
     e.markShown();
+}
+
+void reportFileError(ui::Application& app, const platform::FileError& e) {
+    if (!e.shown()) app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
 }
 
 // ---- the class ------------------------------------------------------------

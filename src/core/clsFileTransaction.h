@@ -38,6 +38,9 @@ public:
 // description and the path; critical, titled "Error") and marks the error as
 // shown, so that the event dispatch shows no second box for it.
 void showReadingBox(ui::Application& app, platform::FileError& e);
+// The same box for a file that could not be read or written, unless it has
+// been shown already.
+void reportFileError(ui::Application& app, const platform::FileError& e);
 
 class clsFileTransaction {
 public:

@@ -1,5 +1,6 @@
 #include "forms/annexures/annexure_list.h"
 
+#include "core/clsFileTransaction.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "forms/annexures/annexure_pages.h"
@@ -218,7 +219,7 @@ void frmAfterYellow6::cmdDelete_Click() {
         for (int i = 0; i < dropped; ++i) grid.removeItem(grid.row());
         annexures::writeDistributionCentrePage(*this, folder);
     } catch (const platform::FileError& e) {
-        annexures::reportFileError(app(), e);
+        core::reportFileError(app(), e);
     } catch (const ui::ControlError& e) {
         common::reportDeleteRefusal(app(), e);
     } catch (const common::Reported&) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/clsFileTransaction.h"
 #include "forms/annexures/annexure_file.h"
 #include "forms/common/browser.h"
 #include "forms/common/documents.h"
@@ -34,10 +35,6 @@ void showList(ui::Form& page, const char* list, const std::string& folder) {
         handOnTo(page, *next);
     else
         page.unload();
-}
-
-void reportFileError(ui::Application& app, const platform::FileError& e) {
-    app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, "Error");
 }
 
 double roundCents(double value) { return std::nearbyint(value * 100) / 100 + 0.0; }
@@ -81,7 +78,7 @@ void submitEntry(const EntryStore& s) {
         s.page.control<ui::TextBox>("txtSrNo").setText(std::to_string(lineCount(file) + 1));
         appendRecords(file, {s.record()});
     } catch (const platform::FileError& e) {
-        return reportFileError(app, e);
+        return core::reportFileError(app, e);
     }
     finish(s, folder, true);
 }
@@ -102,7 +99,7 @@ void saveEntry(const EntryStore& s, bool openAfter) {
         rewriteBySerial(annexureFile(folder, s.annexure, key), workingCopy(folder, s.annexure, key),
                         s.page.control<ui::TextBox>("txtSrNo").text(), &record);
     } catch (const platform::FileError& e) {
-        return reportFileError(app, e);
+        return core::reportFileError(app, e);
     }
     finish(s, folder, openAfter);
 }

@@ -6,9 +6,6 @@
 #include <string>
 #include <vector>
 
-namespace platform {
-class FileError;
-}
 namespace ui {
 class Application;
 class Form;
@@ -28,10 +25,6 @@ void openPage(ui::Form& page, const std::string& path);
 // After an entry page has written into `folder`: the list page `list` takes
 // the header and reads from that folder, and the entry page closes.
 void showList(ui::Form& page, const char* list, const std::string& folder);
-
-// An annexure file that could not be read or written: its message in a
-// critical "Error" box.
-void reportFileError(ui::Application& app, const platform::FileError& e);
 
 // A figure rounded to two decimals, an exact half to the even neighbour.
 double roundCents(double value);

@@ -2,6 +2,7 @@
 // centre page written from the whole file, and the scroll buttons.
 #include "forms/annexures/frmYellow6.h"
 
+#include "core/clsFileTransaction.h"
 #include "core/numbers.h"
 #include "forms/annexures/annexure_layout.h"
 #include "forms/annexures/annexure_pages.h"
@@ -108,7 +109,7 @@ void frmYellow6::cmdSubmit_Click() {
     try {
         records = annexures::readRecords(file, 11);
     } catch (const platform::FileError& e) {
-        annexures::reportFileError(app(), e);
+        core::reportFileError(app(), e);
         return;
     }
     // The next serial number follows field 7 of the last line that is not empty.
@@ -135,7 +136,7 @@ void frmYellow6::cmdSubmit_Click() {
         annexures::appendRecords(file, added);
         page = annexures::writeDistributionCentrePage(*this, folder);
     } catch (const platform::FileError& e) {
-        annexures::reportFileError(app(), e);
+        core::reportFileError(app(), e);
         return;
     } catch (const common::Reported&) {
         return;

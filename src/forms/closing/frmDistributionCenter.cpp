@@ -4,6 +4,7 @@
 #include "forms/closing/frmDistributionCenter.h"
 
 #include "core/clsCtrlAction.h"
+#include "core/clsFileTransaction.h"
 #include "core/text.h"
 #include "forms/closing/closing_forms.h"
 #include "forms/common/documents.h"
@@ -122,7 +123,7 @@ void frmDistributionCenter::cmdSubmit_Click() {
     } catch (const common::Reported&) {
         return;  // shown; the form stays with its rows
     } catch (const platform::FileError& e) {
-        if (!e.shown()) app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        core::reportFileError(app(), e);
         return;
     }
     if (ui::Form* next = app().formByName("frmauditorNP")) next->show();

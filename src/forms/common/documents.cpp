@@ -100,7 +100,7 @@ void writeDocument(ui::Application& app, const std::string& path, const std::str
     try {
         platform::writeFile(path, text);
     } catch (const platform::FileError& e) {
-        app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        core::reportFileError(app, e);
         throw Reported();
     }
 }

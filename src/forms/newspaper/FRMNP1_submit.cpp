@@ -1,6 +1,7 @@
 // Submit on page 1, for a circulation other than the average: the page's
 // checks, its save, the record for the organisation with page 1's fields (its
 // path shown first), the PDF copy and the hand-over to the closing forms.
+#include "core/clsFileTransaction.h"
 #include "forms/common/documents.h"
 #include "forms/newspaper/FRMNP1.h"
 #include "forms/newspaper/FRMNP71.h"
@@ -25,7 +26,7 @@ void FRMNP1::wdaySubmit_Click() {
     } catch (const common::Reported&) {
         return;  // shown; page 1 stays
     } catch (const platform::FileError& e) {
-        if (!e.shown()) app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        core::reportFileError(app(), e);
         return;
     }
     nprecord::handOverAndShowFacsimile(app(), *this, nullptr);

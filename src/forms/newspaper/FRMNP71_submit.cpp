@@ -2,6 +2,7 @@
 // rows saved, the printable certificate, the record for the organisation, the
 // PDF copy, the completion message and the hand-over of the header to the
 // newspaper's closing forms.
+#include "core/clsFileTransaction.h"
 #include "forms/common/documents.h"
 #include "forms/newspaper/FRMNP1.h"
 #include "forms/newspaper/FRMNP71.h"
@@ -35,7 +36,7 @@ void FRMNP71::pb_submit_Click() {
         endProgress();
         return;
     } catch (const platform::FileError& e) {
-        if (!e.shown()) app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        core::reportFileError(app(), e);
         endProgress();
         return;
     }

@@ -191,7 +191,7 @@ bool NewspaperPage::SavePage() {
     } catch (const common::Reported&) {
         return false;  // shown; the previous record is whole
     } catch (const platform::FileError& e) {
-        app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        core::reportFileError(app(), e);
         return false;  // the previous rows are whole
     }
 }

@@ -166,7 +166,7 @@ void frmYellow::cmdSubmit_Click() {
         endProgress();  // shown; the form stays open, the files written so far stay
         return;
     } catch (const platform::FileError& e) {
-        if (!e.shown()) app().msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        core::reportFileError(app(), e);
         endProgress();
         return;
     }
