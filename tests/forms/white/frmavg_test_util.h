@@ -18,6 +18,7 @@
 #include "platform/programs.h"
 #include "ui/application.h"
 #include "support/pdftools.h"
+#include "support/grids.h"
 #include "support/testsupport.h"
 #include "ui/testing/testing.h"
 
@@ -168,16 +169,7 @@ inline std::vector<std::string> items(const ui::ListControl& list) {
     return out;
 }
 
-// A grid's data rows (1 to rows - 2), each row's cells joined by "|".
-inline std::vector<std::string> dataRows(const ui::Grid& g) {
-    std::vector<std::string> out;
-    for (int r = 1; r <= g.rows() - 2; ++r) {
-        std::string row;
-        for (int c = 0; c < g.cols(); ++c) row += (c ? "|" : "") + g.textMatrix(r, c);
-        out.push_back(row);
-    }
-    return out;
-}
+using vlmtest::dataRows;
 
 
 }  // namespace avgtest

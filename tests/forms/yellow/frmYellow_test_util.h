@@ -15,6 +15,7 @@
 #include "shell/frmForYellow.h"
 #include "shell/frmMainmdi.h"
 #include "shell/shell_test_util.h"
+#include "support/grids.h"
 #include "ui/testing/testing.h"
 
 namespace yellowtest {
@@ -99,16 +100,7 @@ inline void addLine(ui::TextBox& copies, ui::TextBox& percentage, ui::CommandBut
     t::click(add);
 }
 
-// A grid's data rows (1 to rows - 2), each row's cells joined by "|".
-inline Strings dataRows(const ui::Grid& g) {
-    Strings out;
-    for (int r = 1; r <= g.rows() - 2; ++r) {
-        std::string row;
-        for (int c = 0; c < g.cols(); ++c) row += (c ? "|" : "") + g.textMatrix(r, c);
-        out.push_back(row);
-    }
-    return out;
-}
+using vlmtest::dataRows;
 
 inline Strings texts(const std::vector<ui::TextBox*>& boxes) {
     Strings out;
