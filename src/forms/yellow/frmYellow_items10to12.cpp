@@ -59,15 +59,17 @@ void frmYellow::Command10_Click() {
 }
 
 // A line of item 12 needs average copies that are a number or a nil word, not
-// negative and without a comma, and a combo price that is a number or a nil
-// word: anything else would put into the total a figure the member did not
-// mean ("1,000" counting as 1, negative copies lowering it).
+// negative and without a comma, and a combo price that is empty, a number or a
+// nil word: anything else would put into the total a figure the member did not
+// mean ("1,000" counting as 1, negative copies lowering it). The box refused
+// is the one emptied and focused, the copies first.
 void frmYellow::Command12_Click() {
     const std::string copies = txt12Combo2.text(), price = txt12Combo3.text();
     const bool copiesFit = isNilWord(copies) || (core::isNumeric(copies) && core::valueOf(copies) >= 0 &&
                                                  copies.find(',') == std::string::npos);
-    const bool priceFits = isNilWord(price) || core::isNumeric(price);
-    if (!copiesFit || !priceFits) return refuseAsNoNumberNorNil(txt12Combo2, kNumberOrNil);
+    const bool priceFits = price.empty() || isNilWord(price) || core::isNumeric(price);
+    if (!copiesFit) return refuseAsNoNumberNorNil(txt12Combo2, kNumberOrNil);
+    if (!priceFits) return refuseAsNoNumberNorNil(txt12Combo3, kNumberOrNil);
     appendLine(MSFlexGrid12, {txt12Combo1.text(), copies, price});
     alignWord(MSFlexGrid12, 1, copies);
     alignWord(MSFlexGrid12, 2, price);

@@ -128,22 +128,35 @@ TEST_F(Offers, ComboSalesThroughAgentsFeedLineFiveOfItem14) {
 }
 
 TEST_F(Offers, AComboCopySaleNeedsCopiesAndAPriceThatAreNumbersOrNil) {
+    // The box refused is the one emptied and focused; the other keeps its entry.
     const struct {
         std::string with, copies, price;
+        bool priceRefused;
     } refused[] = {
-        {"Family Weekly", "", "25"},     {"Family Weekly", "1,000", "25"}, {"Family Weekly", "-5", "25"},
-        {"Family Weekly", "ten", "25"},  {"Family Weekly", "5", ""},       {"Family Weekly", "5", "cheap"},
-        {"nil", "ten", "cheap"},
+        {"Family Weekly", "", "25", false},     {"Family Weekly", "1,000", "25", false},
+        {"Family Weekly", "-5", "25", false},   {"Family Weekly", "ten", "25", false},
+        {"Family Weekly", "50", "abc", true},   {"Family Weekly", "5", "cheap", true},
+        {"nil", "ten", "cheap", false},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.copies + " at " + c.price);
         p.dialogs.expect(kNumberOrNil, "Invalid entry", Icon::Information);
         addCombo(c.with, c.copies, c.price);
-        EXPECT_EQ(f.txt12Combo2.text(), "");
-        EXPECT_TRUE(f.txt12Combo2.hasFocus());
+        ui::TextBox& emptied = c.priceRefused ? f.txt12Combo3 : f.txt12Combo2;
+        ui::TextBox& kept = c.priceRefused ? f.txt12Combo2 : f.txt12Combo3;
+        EXPECT_EQ(emptied.text(), "");
+        EXPECT_TRUE(emptied.hasFocus());
+        EXPECT_EQ(kept.text(), c.priceRefused ? c.copies : c.price);
         EXPECT_EQ(f.MSFlexGrid12.rows(), 2);
         EXPECT_EQ(f.txtTotal12.caption(), "0");
     }
+    // A price left empty is let through.
+    addCombo("Monthly Review", "5", "");
+    EXPECT_EQ(dataRows(f.MSFlexGrid12), (Strings{"Monthly Review|5|"}));
+    EXPECT_EQ(f.txtTotal12.caption(), "5");
+    t::clickCell(f.MSFlexGrid12, 1, 0);
+    expectQuestion("Monthly Review ?", Answer::Yes);
+    t::click(f.Command11);
     addCombo("Family Weekly", "65", "25.50");
     addCombo("", "NIL", "Nil");
     EXPECT_EQ(dataRows(f.MSFlexGrid12), (Strings{"Family Weekly|65|25.50", "|NIL|Nil"}));
