@@ -438,6 +438,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.cell(15, "13. INSTITUTIONAL SALES : Copies (Upto " + p +
                    "% of Net Paid Sales) distributed to organisations not connected with");
     f.above(10, 700);
+    f.font(Arial, 10, Regular);
     f.cell(15, "     newspaper distributionn trade, at Trade Terms not exceeding the maximum rate prescribed for "
                "distributing trade.");
     f.above(10, 700);
@@ -470,8 +471,10 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     // The sentence goes on to name the magazines' limit: this line names the others'.
     figureLine(Bold, 15, " Total Institutional Sales (Upto 10% of Net Paid Sales", f.num(txtISTotal.caption()));
     f.above(10, 700);
+    f.font(Courier, 10, Bold);
     f.cell(15, " for non Magazines and upto 25% of Net Paid Sales for");
     f.above(10, 690);
+    f.font(Courier, 10, Bold);
     f.cell(15, " Magazines) (13a+13b+13c..+13f)");
     f.above(20, 690);
 

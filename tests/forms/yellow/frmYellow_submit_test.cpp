@@ -448,6 +448,52 @@ TEST_F(Submission, ThePdfLinesStandWhereTheCopyPutsThem) {
     EXPECT_EQ(pen.cells.back().text, "Page " + std::to_string(pen.page)) << "the last page's footer, once";
 }
 
+TEST_F(Submission, EveryLineOfItem13KeepsItsFontWhenItOpensAPage) {
+    auto& f = ready();
+    f.control<ui::TextBox>("txtISOthersSp1").setText("Clubs");
+    // Each line by its caption cell (the prefix of its text, at its x): family and style.
+    const struct {
+        std::string prefix;
+        double x;
+        int family, style;
+    } lines[] = {
+        {"13. INSTITUTIONAL SALES : Copies (Upto ", 15, 0, 0},
+        {"     newspaper distributionn trade,", 15, 0, 0},
+        {" a. Airlines", 15, 1, 0},
+        {" b. Body Corporates", 15, 1, 0},
+        {" c. Educational Institutions", 15, 1, 0},
+        {" d. Hotels", 15, 1, 0},
+        {" e. Libraries", 15, 1, 0},
+        {" f. Others (to specify)", 15, 1, 0},
+        {"Clubs", 25, 1, 0},
+        {" Miscellaneous", 15, 1, 0},
+        {" Total Institutional Sales (Upto ", 15, 1, 2},
+        {" for non Magazines and upto 25% of Net Paid Sales for", 15, 1, 2},
+        {" Magazines) (13a+13b+13c..+13f)", 15, 1, 2},
+    };
+    std::vector<bool> opened(std::size(lines), false);
+    // Ever more combo rows move item 13 down, so that each of its lines in turn opens a page.
+    for (int rows = 0; rows <= 70; ++rows) {
+        f.MSFlexGrid12.setRows(rows + 2);
+        for (int r = 1; r <= rows + 1; ++r)
+            for (int c = 0; c < 3; ++c) f.MSFlexGrid12.setTextMatrix(r, c, r > rows ? "" : std::to_string(r));
+        RecordingPen pen(p.app);
+        f.drawPdf(pen);
+        for (size_t i = 0; i < std::size(lines); ++i) {
+            SCOPED_TRACE(std::to_string(rows) + " rows: " + lines[i].prefix);
+            const auto at = std::find_if(pen.cells.begin(), pen.cells.end(), [&](const Cell& c) {
+                return c.x == lines[i].x && c.text.rfind(lines[i].prefix, 0) == 0;
+            });
+            ASSERT_NE(at, pen.cells.end());
+            EXPECT_EQ(at->family, lines[i].family);
+            EXPECT_EQ(at->style, lines[i].style);
+            EXPECT_EQ(at->size, 10);
+            if (at->y == 10 && at->page > 1) opened[i] = true;
+        }
+    }
+    for (size_t i = 0; i < std::size(lines); ++i) EXPECT_TRUE(opened[i]) << lines[i].prefix << " never opened a page";
+}
+
 TEST_F(Submission, NoPdfLineRunsBelowTheFooterLineWithEmptyOrLongGrids) {
     for (int rows : {0, 4, 40}) {
         SCOPED_TRACE(rows);
