@@ -110,6 +110,43 @@ TEST_F(YellowOnScreen, TheMonthsTypedAndLeftThroughTheWidgets) {
     screenshot("frmYellow-items6to8.png");
 }
 
+// Items 10B to 15 with their captions whole, seen on a screen of 1600 by 1000.
+class YellowLargeScreen : public vlmtest::OnScreen {
+protected:
+    Program p;
+
+    void SetUp() override { openWindow(p.app, 1600, 1000); }
+};
+
+TEST_F(YellowLargeScreen, TheCaptionsOfItems10To15ReadWhole) {
+    auto& f = p.open();
+    const std::pair<const char*, const char*> captions[] = {
+        {"Label56", "d. Others (to Specify)"},
+        {"Label57", "d. Others (to Specify)"},
+        {"Label58", "d. Others (to Specify)"},
+        {"Label60", "Total Subscription Sales (10[B]a+10[B]b+10[B]c+10[B]d)"},
+        {"Label64", "Total Subscription Sales (10[C]a+10[C]b+10[C]c)"},
+        {"Label86", "f. Others (to Specify)"},
+        {"Label87", "f. Others (to Specify)"},
+        {"Label88", "f. Others (to Specify)"},
+        {"Label93", "iii) Institutional Subscription (9C)"},
+        {"Label94", "iv) Single Copy Sales (11A)"},
+        {"Label96", "vi) Institutional Sale copies (13)"},
+        {"lblFreeCopies", "15. Free copies. (Copies distributed free of cost to members of staff,advertisers and other "
+                          "space-buyers, for which adequate records are maintained.)"},
+    };
+    for (const auto& [name, caption] : captions) {
+        EXPECT_EQ(f.control<ui::Label>(name).caption(), caption) << name;
+        auto* label = qobject_cast<QLabel*>(window->widgetOf(f.control<ui::Label>(name)));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->text().toStdString(), caption) << name;
+    }
+    for (int i = 0; i < 50; ++i) click(f.Command2);  // items 10B and 10C
+    screenshot("frmYellow-items10B-10C.png");
+    for (int i = 0; i < 22; ++i) click(f.Command2);  // items 13 to 15
+    screenshot("frmYellow-items13-15.png");
+}
+
 // The whole return of the fixture, reopened, shown filled and submitted through the widgets.
 class YellowSubmittedOnScreen : public vlmtest::OnScreen {
 protected:
