@@ -222,15 +222,17 @@ void frmForYellow::submit() {
         return;  // the reading box has been shown; nothing has been handed over
     }
 
-    // The magazine mark goes to the periodical's form on every road, an empty one
-    // too, so that an earlier magazine never lends its limits to this return.
-    if (ui::Form* yellow = app().formByName("frmYellow")) common::handOver(*yellow, "lblSubFrequency", m.magazine);
-
     if (!txtFormToCall.text().empty()) {
         if (!report(m)) return;
     } else {
-        writeFacsimileHeader(m, period);
-        if (!(m.newspaper ? newspaperRoad(m, period) : periodicalRoad(m, period))) return;
+        // The forms that receive the return are done with any other one first.
+        const std::string key = core::yellowKey(lblCertNum.caption(), period, lblEdition.caption(), centre_,
+                                                lblSelFreq.caption(), "Average");
+        ui::Form *fax = nullptr, *yellow = nullptr;
+        if (!m.newspaper && !ready("frmYellow", key, yellow)) return;
+        if (!ready("facsimile", key, fax)) return;
+        if (fax) writeFacsimileHeader(*fax, m, period);
+        if (!(m.newspaper ? newspaperRoad(fax, m, period) : periodicalRoad(yellow, fax, m, period))) return;
     }
 
     // A periodical whose circulation was chosen from the list is done with the launcher.
@@ -238,20 +240,25 @@ void frmForYellow::submit() {
     if (!m.newspaper && circulation != kPrompt && !circulation.empty()) unload();
 }
 
-void frmForYellow::writeFacsimileHeader(const Member& m, const std::string& period) {
-    ui::Form* fax = app().formByName("facsimile");
-    if (!fax) return;
-    common::handOver(*fax, "lblCertNum", lblCertNum.caption());
-    common::handOver(*fax, "lblEdition", lblEdition.caption());
-    common::handOver(*fax, "lblFreq", lblSelFreq.caption());
-    common::handOver(*fax, "lblPrintingCentre", centre_);
-    common::handOver(*fax, "lblAuditPeriod", period);
-    common::handOver(*fax, "pubName", m.pubName);
-    common::handOver(*fax, "lblCirculationSel", "Average");
+bool frmForYellow::ready(const char* name, const std::string& key, ui::Form*& form) {
+    form = app().formByName(name);
+    if (!form) return true;  // a program without that form
+    form = common::readyForReturn(*form, key);
+    return form != nullptr;
 }
 
-bool frmForYellow::newspaperRoad(const Member& m, const std::string& period) {
-    if (ui::Form* fax = app().formByName("facsimile")) common::handOver(*fax, "isnewspaaper", "1");
+void frmForYellow::writeFacsimileHeader(ui::Form& fax, const Member& m, const std::string& period) {
+    common::handOver(fax, "lblCertNum", lblCertNum.caption());
+    common::handOver(fax, "lblEdition", lblEdition.caption());
+    common::handOver(fax, "lblFreq", lblSelFreq.caption());
+    common::handOver(fax, "lblPrintingCentre", centre_);
+    common::handOver(fax, "lblAuditPeriod", period);
+    common::handOver(fax, "pubName", m.pubName);
+    common::handOver(fax, "lblCirculationSel", "Average");
+}
+
+bool frmForYellow::newspaperRoad(ui::Form* fax, const Member& m, const std::string& period) {
+    if (fax) common::handOver(*fax, "isnewspaaper", "1");
     ui::Form* page1 = app().formByName("FRMNP1");
     if (!page1) return false;  // the newspaper certificate is not part of this program yet
     common::handOver(*page1, "lblCertNum", lblCertNum.caption());
@@ -281,9 +288,11 @@ bool frmForYellow::newspaperRoad(const Member& m, const std::string& period) {
     return true;
 }
 
-bool frmForYellow::periodicalRoad(const Member& m, const std::string& period) {
-    ui::Form* yellow = app().formByName("frmYellow");
+bool frmForYellow::periodicalRoad(ui::Form* yellow, ui::Form* fax, const Member& m, const std::string& period) {
     if (!yellow) return false;  // a program without the periodical's certificate
+    // The magazine mark of the return this form receives (a newspaper or a
+    // report mode leaves an open periodical's mark alone).
+    if (!lblSelFreq.caption().empty()) common::handOver(*yellow, "lblSubFrequency", m.magazine);
     yellow->control<ui::Control>("lblCertNum").setVisible(true);
     common::handOver(*yellow, "lblCertNum", lblCertNum.caption());
     common::handOver(*yellow, "txtForCertNum", lblCertNum.caption());
@@ -295,7 +304,7 @@ bool frmForYellow::periodicalRoad(const Member& m, const std::string& period) {
     common::handOver(*yellow, "lblAuditPeriod", period);
     common::handOver(*yellow, "lblPublicationName", m.pubName);
 
-    if (ui::Form* fax = app().formByName("facsimile")) {
+    if (fax) {
         common::callOperation(app(), "facsimile", "facsimile_partial_load");
         common::handOver(*fax, "isnewspaaper", "0");
         fax->hide();

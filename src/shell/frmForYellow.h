@@ -57,11 +57,14 @@ private:
     void showCentres(const std::vector<std::string>& centres);
     void fillCirculations();
     void submit();
-    void writeFacsimileHeader(const Member& m, const std::string& period);
+    // Makes the form `name` ready to receive the return of `key` (nullptr when
+    // the program has no such form); false when it kept an earlier return's work.
+    bool ready(const char* name, const std::string& key, ui::Form*& form);
+    void writeFacsimileHeader(ui::Form& fax, const Member& m, const std::string& period);
     // The newspaper road; false when its first page is not there to go to.
-    bool newspaperRoad(const Member& m, const std::string& period);
+    bool newspaperRoad(ui::Form* fax, const Member& m, const std::string& period);
     // The periodical road; false when the periodical's form is not there to go to.
-    bool periodicalRoad(const Member& m, const std::string& period);
+    bool periodicalRoad(ui::Form* yellow, ui::Form* fax, const Member& m, const std::string& period);
     // The report modes; false when Submit is to end at once.
     bool report(const Member& m);
     // Opens a printable copy of a report mode, or says why not; false when

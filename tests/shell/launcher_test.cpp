@@ -91,9 +91,8 @@ TEST_F(Launcher, TwoPrintingCentresAddTheCombinedFormWhichBecomesTheCentre) {
     // The newspaper road always keeps the launcher, hidden.
     ASSERT_TRUE(app.isLoaded<frmForYellow>());
     EXPECT_FALSE(l.visible());
-    // The periodical's form took the magazine mark, and nothing else.
-    EXPECT_FALSE(shown("frmYellow"));
-    EXPECT_EQ(values("frmYellow", {"lblCertNum", "lblSubFrequency"}), (Strings{"", ""}));
+    // The periodical's form takes nothing from a newspaper, not even the magazine mark.
+    EXPECT_FALSE(app.loadedForm("frmYellow"));
 }
 
 TEST_F(Launcher, FromTheSixteenthCentreTheButtonsFormASecondColumn) {
@@ -202,7 +201,7 @@ TEST_F(Launcher, OnlyNPWithTrailingBlanksMarksANewspaper) {
     }
 }
 
-TEST_F(Launcher, ASecondReturnInOneRunOffersItsOwnChoicesOnceAndClearsTheMagazineMark) {
+TEST_F(Launcher, ASecondReturnInOneRunOffersItsOwnChoicesOnceAndOnlyAPeriodicalSetsTheMagazineMark) {
     // A magazine first.
     auto& l = open("1002", "Kaleido@JD26");
     choose(l, "Chennai");
@@ -215,7 +214,7 @@ TEST_F(Launcher, ASecondReturnInOneRunOffersItsOwnChoicesOnceAndClearsTheMagazin
     EXPECT_EQ(centres(l), (Strings{"Lucknow", "Kanpur", "Combined Form for Printing Centers"}));
     choose(l, "Kanpur");
     submit(l);
-    EXPECT_EQ(values("frmYellow", {"lblSubFrequency"}), Strings{""});
+    EXPECT_EQ(values("frmYellow", {"lblCertNum", "lblSubFrequency"}), (Strings{"1002", "MAZ"}));
 
     // A periodical of one centre after it: one button, no leftovers, and page 1 leaves the screen.
     open("1001", "GreenAcre@JD26");

@@ -30,8 +30,11 @@ void handOverHeader(const ui::Form& from, ui::Form& to) {
 }
 
 void handOnTo(ui::Form& from, ui::Form& next) {
-    handOverHeader(from, next);
-    next.show();
+    // A form that holds another return is done with it first.
+    ui::Form* to = common::readyForReturnOf(from, next);
+    if (!to) return;  // it kept that return's work, which could not be saved: shown
+    handOverHeader(from, *to);
+    to->show();
     from.unload();
 }
 

@@ -1,7 +1,6 @@
 #include "forms/closing/closing_forms.h"
 
 #include "core/clsFileTransaction.h"
-#include "core/file_keys.h"
 #include "forms/common/closing_save.h"
 #include "forms/common/documents.h"
 #include "forms/common/handover.h"
@@ -14,17 +13,14 @@ namespace {
 std::string captionOf(const ui::Form& form, const char* name) { return form.control<ui::Label>(name).caption(); }
 }  // namespace
 
-std::string headerKey(const ui::Form& f) {
-    return core::yellowKey(captionOf(f, "lblCertNum"), captionOf(f, "lblAuditPeriod"), captionOf(f, "lblEdition"),
-                             captionOf(f, "lblPrintingCentre"), captionOf(f, "lblFreq"),
-                             captionOf(f, "lblCirculationSel"));
-}
-
-void handOverHeader(const ui::Form& from, ui::Form& to, bool browser) {
+ui::Form* handOverHeader(const ui::Form& from, ui::Form& next, bool browser) {
+    ui::Form* to = common::readyForReturnOf(from, next);
+    if (!to) return nullptr;
     for (const char* name : {"lblAuditPeriod", "lblCertNum", "lblEdition", "lblCirculationSel", "lblFreq",
                              "lblPrintingCentre", "lblPubName"})
-        common::handOver(to, name, captionOf(from, name));
-    if (browser) common::handOver(to, "txtPathToIE", from.control<ui::TextBox>("txtPathToIE").text());
+        common::handOver(*to, name, captionOf(from, name));
+    if (browser) common::handOver(*to, "txtPathToIE", from.control<ui::TextBox>("txtPathToIE").text());
+    return to;
 }
 
 std::vector<std::string> savedPageRecord(const ui::Form& form, const std::string& path, std::size_t minFields) {
@@ -45,6 +41,19 @@ std::vector<std::string> savedPageRecord(const ui::Form& form, const std::string
             return fields;
     }
     return {};
+}
+
+bool writePageRecord(ui::Form& form, const std::string& path,
+                     const std::function<std::string(const std::string& volume)>& lineOf) {
+    try {
+        common::writeDocument(form.app(), path, lineOf(common::currentVolume(form.app())));
+    } catch (const common::Reported&) {
+        return false;
+    } catch (const platform::FileError& e) {
+        core::reportFileError(form.app(), e);
+        return false;
+    }
+    return true;
 }
 
 SavedWork::SavedWork(ui::Form& form, std::function<std::string()> base) : form_(form), base_(std::move(base)) {}
@@ -75,10 +84,15 @@ void SavedWork::watch(ui::TextBox& box) {
 
 bool SavedWork::save() { return common::savePartialSet(form_, base_()); }
 
-bool SavedWork::saveAndReport() {
+bool SavedWork::saveHeld() {
     if (!save()) return false;
-    form_.app().msgBox("Partial Save completed", ui::Buttons::OK, ui::Icon::Information, std::string("Partial save"));
     changed_ = false;
+    return true;
+}
+
+bool SavedWork::saveAndReport() {
+    if (!saveHeld()) return false;
+    form_.app().msgBox("Partial Save completed", ui::Buttons::OK, ui::Icon::Information, std::string("Partial save"));
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/common/handover.h"
+
 namespace ui {
 class Form;
 class TextBox;
@@ -15,13 +17,14 @@ class TextBox;
 
 namespace forms::closing {
 
-// The file key of the header labels lblCertNum, lblAuditPeriod, lblEdition,
-// lblPrintingCentre, lblFreq and lblCirculationSel of `form`.
-std::string headerKey(const ui::Form& form);
+using common::headerKey;
 
-// Copies the seven header captions (and, with `browser`, the text of
-// txtPathToIE) from one closing form into the same-named controls of another.
-void handOverHeader(const ui::Form& from, ui::Form& to, bool browser);
+// Hands the return on from one closing form to another: `to` is first made
+// ready for it (common::readyForReturn), then takes the seven header captions
+// (and, with `browser`, the text of txtPathToIE) into its same-named controls.
+// Returns the form that took them, or nullptr when `to` kept an earlier
+// return's work that could not be saved.
+ui::Form* handOverHeader(const ui::Form& from, ui::Form& to, bool browser);
 
 // The decoded fields of the newspaper page record kept in `path` for the
 // return of the form's header: the first line of at least `minFields` fields
@@ -29,6 +32,11 @@ void handOverHeader(const ui::Form& from, ui::Form& to, bool browser);
 // current volume and the form's lblCertNum, lblEdition and lblPrintingCentre
 // (exact comparisons). Empty when there is none or the file cannot be read.
 std::vector<std::string> savedPageRecord(const ui::Form& form, const std::string& path, std::size_t minFields);
+
+// Writes a form's page record whole: the one line `lineOf` makes from the
+// current volume. False when it could not be written (the failure shown).
+bool writePageRecord(ui::Form& form, const std::string& path,
+                     const std::function<std::string(const std::string& volume)>& lineOf);
 
 // A form's work as a partial-save set under a base built from its header.
 class SavedWork {
@@ -52,6 +60,8 @@ public:
 
     // Writes the set; false when it could not be written (the box has been shown).
     bool save();
+    // Writes the set and clears the flag; false when it could not be written (shown).
+    bool saveHeld();
     // Writes the set and reports "Partial Save completed"; clears the flag.
     bool saveAndReport();
     // On closing with unsaved changes: asks "Do you want to save the form";

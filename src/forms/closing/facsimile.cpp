@@ -38,7 +38,14 @@ facsimile::facsimile(ui::Application& app)
     move(0, 0, 11900, 7900);
     defineOperation("facsimile_partial_load", [this] { facsimile_partial_load(); });
     cmdSave.Click = [this] { cmdSave_Click(); };
+    for (ui::TextBox* box : {&txtDate, &pubName, &yCop, &wCop, &repName, &repDesig, &repAddr1, &repAddr2, &telno,
+                             &faxno, &email})
+        box->Change = [this, box] {
+            if (box->hasFocus()) changed_ = true;
+        };
 }
+
+std::string facsimile::heldReturnKey() const { return closing::headerKey(*this); }
 
 std::string facsimile::RecordPath() const {
     return app().inputFolder() + closing::headerKey(*this) + "NP" + "tempfacsimile.txt";
@@ -47,6 +54,7 @@ std::string facsimile::RecordPath() const {
 // ---- restore ---------------------------------------------------------------
 
 void facsimile::facsimile_partial_load() {
+    changed_ = false;
     const std::string path = RecordPath();
     if (!platform::fileExists(path)) return;
     std::vector<std::string> lines;
@@ -75,6 +83,13 @@ std::string facsimile::recordLine(const std::string& volume) const {
                                  email.text()});
 }
 
+bool facsimile::writeRecord() {
+    if (!closing::writePageRecord(*this, RecordPath(), [this](const std::string& v) { return recordLine(v); }))
+        return false;
+    changed_ = false;
+    return true;
+}
+
 void facsimile::cmdSave_Click() {
     // 1. Every check runs; the focus ends on the last failing box that takes it.
     bool complete = true;
@@ -98,8 +113,7 @@ void facsimile::cmdSave_Click() {
 
     try {
         // 2. to 4. The current volume and the record, written whole.
-        const std::string volume = common::currentVolume(app());
-        common::writeDocument(app(), RecordPath(), recordLine(volume));
+        if (!writeRecord()) return;
         // 5. The PDF copy, announced once it is there.
         createPDF();
     } catch (const common::Reported&) {

@@ -10,7 +10,7 @@
 
 namespace forms {
 
-class facsimile : public ui::Form, public common::PublicOperations {
+class facsimile : public ui::Form, public common::PublicOperations, public common::HoldsReturn {
     bool planBuilt_;
 
 public:
@@ -29,6 +29,13 @@ public:
     // The PDF's name in a folder: certificate, period, edition, printing centre,
     // "facsimileorderYellow.pdf".
     std::string PdfPath(const std::string& folder) const;
+
+    // The return it holds, for a hand-over of another one: the order typed
+    // since the last restore or save is its unsaved work, kept in its record.
+    std::string heldReturnKey() const override;
+    bool unsavedWork() const override { return changed_; }
+    bool saveHeldWork() override { return writeRecord(); }
+    void discardWork() override { changed_ = false; }
 
     // Hidden header, written by the launcher.
     ui::Label& lblCertNum;
@@ -57,6 +64,9 @@ private:
     void cmdSave_Click();
     // The record's one line: the fifteen fields, each encoded, joined by "$", quoted.
     std::string recordLine(const std::string& volume) const;
+    // Writes the record; false when it could not be written (shown).
+    bool writeRecord();
+    bool changed_ = false;  // an entry typed since the last restore or save
 };
 
 }  // namespace forms

@@ -42,7 +42,14 @@ frmDistributionCenter::frmDistributionCenter(ui::Application& app)
     control<ui::CommandButton>("Command2").Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 40, 1, -18000); };
     control<ui::CommandButton>("Command3").Click = [this] { core::clsCtrlAction(this->app()).HScroll(*this, 38, 1, 500); };
     control<ui::CommandButton>("Command4").Click = [this] { core::clsCtrlAction(this->app()).HScroll(*this, 40, 1, 800); };
+    for (int i = 0; i < 12; ++i)
+        for (ui::TextBox* box : {txtName[i], txtAddress[i], txtNoOfCopies[i]})
+            box->Change = [this, box] {
+                if (box->hasFocus()) changed_ = true;
+            };
 }
+
+std::string frmDistributionCenter::heldReturnKey() const { return closing::headerKey(*this); }
 
 std::string frmDistributionCenter::RecordPath() const {
     return app().inputFolder() + closing::headerKey(*this) + "NP" + "distcenternp.txt";
@@ -60,6 +67,7 @@ void frmDistributionCenter::frmDistributionCenter_partial_load() {
     if (restoredOnce_ && key == restoredKey_) return;
     restoredOnce_ = true;
     restoredKey_ = key;
+    changed_ = false;
     const std::vector<std::string> f = closing::savedPageRecord(*this, RecordPath(), 40);
     if (f.empty()) return;
     for (int i = 0; i < 12; ++i) {
@@ -115,10 +123,17 @@ std::string frmDistributionCenter::page() const {
     return p;
 }
 
+bool frmDistributionCenter::SaveDistributionCenters() {
+    if (!closing::writePageRecord(*this, RecordPath(), [this](const std::string& v) { return recordLine(v); }))
+        return false;
+    changed_ = false;
+    return true;
+}
+
 void frmDistributionCenter::cmdSubmit_Click() {
     try {
         const std::string folder = common::outputFolder(app());
-        common::writeDocument(app(), RecordPath(), recordLine(common::currentVolume(app())));
+        if (!SaveDistributionCenters()) return;
         common::writeDocument(app(), PagePath(folder), page());
     } catch (const common::Reported&) {
         return;  // shown; the form stays with its rows

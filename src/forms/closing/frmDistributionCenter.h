@@ -7,11 +7,12 @@
 #include <array>
 #include <string>
 
+#include "forms/common/handover.h"
 #include "ui/form.h"
 
 namespace forms {
 
-class frmDistributionCenter : public ui::Form {
+class frmDistributionCenter : public ui::Form, public common::HoldsReturn {
     bool planBuilt_;
 
 public:
@@ -27,6 +28,13 @@ public:
     // The printable page's text.
     std::string page() const;
 
+    // The return it holds, for a hand-over of another one: the rows typed
+    // since the last restore or save are its unsaved work, kept in its record.
+    std::string heldReturnKey() const override;
+    bool unsavedWork() const override { return changed_; }
+    bool saveHeldWork() override { return SaveDistributionCenters(); }
+    void discardWork() override { changed_ = false; }
+
     ui::Label& lblCertNum;
     ui::Label& lblAuditPeriod;
     ui::Label& lblEdition;
@@ -41,6 +49,9 @@ private:
     bool buildPlan();  // frmDistributionCenter_layout.cpp
     void cmdSubmit_Click();
     std::string recordLine(const std::string& volume) const;
+    // Writes the record; false when it could not be written (shown).
+    bool SaveDistributionCenters();
+    bool changed_ = false;  // a row typed since the last restore or save
     std::string restoredKey_;  // the header whose record was last restored
     bool restoredOnce_ = false;
 };

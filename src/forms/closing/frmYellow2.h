@@ -11,7 +11,7 @@
 
 namespace forms {
 
-class frmYellow2 : public ui::Form {
+class frmYellow2 : public ui::Form, public common::HoldsReturn {
     bool planBuilt_;
 
 public:
@@ -20,6 +20,12 @@ public:
     std::string FileKey() const;
     std::string PartialSaveBase() const;
     bool unsavedChanges() const { return saved_.changed(); }
+
+    // The return it holds, for a hand-over of another one.
+    std::string heldReturnKey() const override { return FileKey(); }
+    bool unsavedWork() const override { return saved_.changed(); }
+    bool saveHeldWork() override { return saved_.saveHeld(); }
+    void discardWork() override { saved_.clearChanged(); }
 
     // The books of a group, as the record lists the ticked ones: the group's
     // letter and each ticked box's number, joined by ",".

@@ -11,7 +11,7 @@
 
 namespace forms {
 
-class frmYellow3 : public ui::Form {
+class frmYellow3 : public ui::Form, public common::HoldsReturn {
     bool planBuilt_;
 
 public:
@@ -21,6 +21,12 @@ public:
     std::string PartialSaveBase() const;
     bool newspaperMode() const { return newspaper_; }
     bool unsavedChanges() const { return saved_.changed(); }
+
+    // The return it holds, for a hand-over of another one.
+    std::string heldReturnKey() const override { return FileKey(); }
+    bool unsavedWork() const override { return saved_.changed(); }
+    bool saveHeldWork() override { return saved_.saveHeld(); }
+    void discardWork() override { saved_.clearChanged(); }
 
     // Header.
     ui::Label& lblCertNum;

@@ -56,6 +56,8 @@ frmauditorNP::frmauditorNP(ui::Application& app)
         };
 }
 
+std::string frmauditorNP::heldReturnKey() const { return closing::headerKey(*this); }
+
 std::string frmauditorNP::RecordPath() const {
     return app().inputFolder() + closing::headerKey(*this) + "NP" + "auditornp.txt";
 }
@@ -124,8 +126,9 @@ void frmauditorNP::cmdSubmit_Click() {
     // 6. The return goes on to the annexure to the incoming certificate.
     changed_ = false;
     if (ui::Form* next = app().formByName("frmYellow3")) {
-        closing::handOverHeader(*this, *next, false);
-        next->show();
+        ui::Form* annexure = closing::handOverHeader(*this, *next, false);
+        if (!annexure) return;  // it kept an earlier return's work that could not be saved: shown
+        annexure->show();
     }
     unload();
 }

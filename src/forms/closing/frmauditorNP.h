@@ -8,11 +8,12 @@
 // incoming certificate.
 #include <string>
 
+#include "forms/common/handover.h"
 #include "ui/form.h"
 
 namespace forms {
 
-class frmauditorNP : public ui::Form {
+class frmauditorNP : public ui::Form, public common::HoldsReturn {
     bool planBuilt_;
 
 public:
@@ -28,6 +29,12 @@ public:
     // The printable certificate's text.
     std::string printableCertificate() const;
     bool unsavedChanges() const { return changed_; }
+
+    // The return it holds, for a hand-over of another one.
+    std::string heldReturnKey() const override;
+    bool unsavedWork() const override { return changed_; }
+    bool saveHeldWork() override { return SaveAuditorCertificate(); }
+    void discardWork() override { changed_ = false; }
 
     // Header.
     ui::Label& lblCertNum;

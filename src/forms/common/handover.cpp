@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/file_keys.h"
+#include "forms/common/closing_save.h"
 #include "ui/application.h"
 
 namespace forms::common {
@@ -34,5 +36,30 @@ void handOver(ui::Form& form, const std::string& control, const std::string& val
     if (auto* frame = dynamic_cast<ui::Frame*>(&c)) return frame->setCaption(value);
     throw std::logic_error("control " + c.fullName() + " on form " + form.name() + " takes no hand-over value");
 }
+
+std::string headerKey(const ui::Form& f) {
+    auto caption = [&f](const char* name) { return f.control<ui::Label>(name).caption(); };
+    return core::yellowKey(caption("lblCertNum"), caption("lblAuditPeriod"), caption("lblEdition"),
+                           caption("lblPrintingCentre"), caption("lblFreq"), caption("lblCirculationSel"));
+}
+
+ui::Form* readyForReturn(ui::Form& form, const std::string& key) {
+    auto* holder = dynamic_cast<HoldsReturn*>(&form);
+    if (!holder) return &form;
+    const std::string held = holder->heldReturnKey();
+    if (held.empty() || held == key) return &form;
+    if (holder->unsavedWork()) {
+        const auto save = [holder] { return holder->saveHeldWork(); };
+        if (offerSaveOnClosing(form, save, "Partial Save completed", "Partial save") == ClosingSave::Failed)
+            return nullptr;
+    }
+    holder->discardWork();
+    ui::Application& app = form.app();
+    const std::string name = form.name();
+    if (!app.unload(form)) return nullptr;
+    return app.formByName(name);
+}
+
+ui::Form* readyForReturnOf(const ui::Form& from, ui::Form& to) { return readyForReturn(to, headerKey(from)); }
 
 }  // namespace forms::common

@@ -192,6 +192,9 @@ void handOverAndShowFacsimile(ui::Application& app, const FRMNP1& one, const std
     for (const char* formName : {"frmauditorNP", "frmDistributionCenter"}) {
         ui::Form* next = app.formByName(formName);
         if (!next) continue;  // not part of this program yet
+        // A form that holds another return is done with it first.
+        next = common::readyForReturnOf(one, *next);
+        if (!next) continue;  // it kept that return's work, which could not be saved: shown
         for (const char* name :
              {"lblAuditPeriod", "lblCertNum", "lblEdition", "lblCirculationSel", "lblFreq", "lblPrintingCentre"})
             common::handOver(*next, name, one.control<ui::Label>(name).caption());

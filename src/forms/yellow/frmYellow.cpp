@@ -436,6 +436,12 @@ void frmYellow::Form_KeyDown(int& keyCode, int shift) {
     else if (keyCode == 68) core::clsCtrlAction(app()).Scroll(*this, 40, 1, -3500);
 }
 
+bool frmYellow::saveHeldWork() {
+    if (!common::savePartialSet(*this, PartialSaveBase())) return false;
+    intFormChanged_ = 0;
+    return true;
+}
+
 void frmYellow::cmdPartialSave_Click() {
     if (app().msgBox("Do You really want to save the form partially?", ui::Buttons::OKCancel, ui::Icon::None,
                      std::string("Partial Save")) == ui::Answer::Cancel)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/common/handover.h"
 #include "ui/form.h"
 
 namespace ui {
@@ -21,7 +22,7 @@ namespace yellow {
 class PdfPen;
 }
 
-class frmYellow : public ui::Form {
+class frmYellow : public ui::Form, public common::HoldsReturn {
     // Built before the references below are bound (members start in this order).
     bool planBuilt_;
 
@@ -34,6 +35,12 @@ public:
 
     // 1 while the form holds changes not yet saved.
     int intFormChanged() const { return intFormChanged_; }
+
+    // The return it holds, for a hand-over of another one.
+    std::string heldReturnKey() const override { return FileKey(); }
+    bool unsavedWork() const override { return intFormChanged_ == 1; }
+    bool saveHeldWork() override;
+    void discardWork() override { intFormChanged_ = 0; }
 
     // One step of the progress bar; the submission and the PDF copy call it directly.
     void Timer1_Timer();

@@ -137,12 +137,12 @@ struct Program {
         if (f.find("txtPathToIE")) f.control<ui::TextBox>("txtPathToIE").setText(browserPath);
     }
 
-    // Opens sample return 1001 through the launcher as the certificate dialog
-    // hands it over, choosing the printing centre Pune.
-    void openThroughLauncher() {
+    // Opens a sample return (1001 unless told) through the launcher as the
+    // certificate dialog hands it over, choosing its first printing centre.
+    void openThroughLauncher(const std::string& certNo = "1001", const std::string& edition = "Pune") {
         ui::Form& launcher = *app.formByName("frmForYellow");
-        launcher.control<ui::Label>("lblCertNum").setCaption("1001");
-        launcher.control<ui::Label>("lblEdition").setCaption("Pune");
+        launcher.control<ui::Label>("lblCertNum").setCaption(certNo);
+        launcher.control<ui::Label>("lblEdition").setCaption(edition);
         launcher.control<ui::Label>("lblAuditPeriod").setCaption(kPeriod);
         launcher.control<ui::TextBox>("txtPathToIE").setText("/usr/bin/xdg-open");
         launcher.control<ui::TextBox>("txtFormToCall").setText("");

@@ -5,6 +5,7 @@
 // scrolling and the progress step.
 #include <filesystem>
 
+#include "core/clsFileTransaction.h"
 #include "frmYellow_test_util.h"
 
 namespace {
@@ -316,6 +317,107 @@ TEST(YellowSave, ClearAllDeletesTheSetAndClosesOrReportsThatThereWasNone) {
     t::click(f.cmdClearAll);
     EXPECT_FALSE(p.yellow());
     for (const char* suffix : kSaveSuffixes) EXPECT_FALSE(fs::exists(p.base() + suffix)) << suffix;
+}
+
+// ---- another return handed over while the form holds one ------------------------
+
+const std::string kKey1002 = "1002" + kPeriod + "ChennaiChennaiFortnightlyAverage";
+
+void partialSave(Program& p, forms::frmYellow& f) {
+    p.dialogs.expect("Do You really want to save the form partially?", "Partial Save", Icon::None, Answer::OK);
+    p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+    t::click(f.cmdPartialSave);
+}
+
+TEST(YellowHandOver, AnotherReturnAsksFirstYesSavesTheEarlierSetAndTheNewOneComesWithItsOwnWork) {
+    Program p;
+    {
+        auto& f = p.open("1002", "Kaleido@JD26");
+        t::type(f.txtPrice, "Rs. 25");
+        partialSave(p, f);
+    }
+    // Nothing unsaved: no question, and 1001 starts fresh, without 1002's entries.
+    auto& f = p.open();
+    EXPECT_EQ(f.lblCertNum.caption(), "1001");
+    EXPECT_EQ(f.txtPrice.text(), "");
+    t::type(f.txtPrice, "Rs. 40");
+    addLine(f.txtSubThruAgents, f.txtCommision, f.cmdAdd, "100", "30");
+    ASSERT_EQ(f.intFormChanged(), 1);
+    // The set the form would save just now, under another name.
+    const std::string reference = p.input("reference");
+    core::clsFileTransaction(p.app).DoPartialSave(f, reference);
+
+    p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::Yes);
+    p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+    auto& g = p.open("1002", "Kaleido@JD26");
+    for (const char* suffix : kSaveSuffixes) {
+        SCOPED_TRACE(suffix);
+        EXPECT_EQ(readBytes(p.base() + suffix), readBytes(reference + suffix));
+    }
+    EXPECT_EQ(g.lblCertNum.caption(), "1002");
+    EXPECT_EQ(g.FileKey(), kKey1002);
+    EXPECT_EQ(g.txtPrice.text(), "Rs. 25");
+    EXPECT_EQ(g.MSFlexGrid1.rows(), 2);
+    EXPECT_EQ(g.txtTotSubCopy.caption(), "0");
+    EXPECT_EQ(g.intFormChanged(), 0);
+
+    auto& h = p.open();
+    EXPECT_EQ(h.txtPrice.text(), "Rs. 40");
+    EXPECT_EQ(dataRows(h.MSFlexGrid1), Strings{"100|30"});
+}
+
+TEST(YellowHandOver, NoDiscardsTheEarlierEntriesAndTheNewReturnStartsFresh) {
+    Program p;
+    auto& f = p.open();
+    t::type(f.txtPrice, "Rs. 40");
+    addLine(f.txtSubThruAgents, f.txtCommision, f.cmdAdd, "100", "30");
+    p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::No);
+    auto& g = p.open("1002", "Kaleido@JD26");
+    EXPECT_FALSE(fs::exists(p.base() + "Labels.txt"));
+    EXPECT_EQ(g.lblCertNum.caption(), "1002");
+    EXPECT_EQ(g.txtPrice.text(), "");
+    EXPECT_EQ(g.MSFlexGrid1.rows(), 2);
+    EXPECT_EQ(g.intFormChanged(), 0);
+    // Closing the new return asks nothing: the earlier entries are gone with their form.
+    t::close(g);
+    EXPECT_EQ(p.open().txtPrice.text(), "");
+}
+
+TEST(YellowHandOver, TheSameReturnOpenedAgainKeepsTheEntriesWithoutAQuestion) {
+    Program p;
+    auto& f = p.open();
+    t::type(f.txtPrice, "Rs. 40");
+    auto& g = p.open();
+    EXPECT_EQ(&g, &f);
+    EXPECT_EQ(g.txtPrice.text(), "Rs. 40");
+    EXPECT_EQ(g.intFormChanged(), 1);
+}
+
+TEST(YellowHandOver, ASaveThatFailsKeepsTheEarlierReturnOpenAndHandsNothingOver) {
+    Program p;
+    auto& f = p.open();
+    t::type(f.txtPrice, "Rs. 40");
+    fs::create_directories(p.base() + "Labels.txt");  // a folder where a file of the set goes
+    p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::Yes);
+    p.dialogs.expect();  // the write failure
+    p.open("1002", "Kaleido@JD26");
+    ASSERT_EQ(p.yellow(), &f);
+    EXPECT_EQ(f.lblCertNum.caption(), "1001");
+    EXPECT_EQ(f.txtPrice.text(), "Rs. 40");
+    EXPECT_EQ(p.dialogs.last().icon, Icon::Critical);
+}
+
+TEST(YellowHandOver, ANewspaperOpenedLeavesTheOpenMagazinesMarkAndLimits) {
+    Program p;
+    auto& f = p.open("1002", "Kaleido@JD26");
+    ASSERT_EQ(f.lblSubFrequency.caption(), "MAZ");
+    // The newspaper 1003, opened through the same menu, dialog and launcher.
+    p.openReturn("1003", "Meridian@JD26", "Lucknow");
+    ASSERT_EQ(p.yellow(), &f);
+    EXPECT_EQ(f.lblSubFrequency.caption(), "MAZ");
+    t::activate(f);
+    EXPECT_EQ(f.lblISNetPaid.caption(), "16. Institutional Sales (above 25% of Net Paid Sales)");
+    EXPECT_NE(f.lblIS.caption().find("(Upto 25% of Net Paid Sales)"), std::string::npos);
 }
 
 TEST(YellowScreen, ThePanelsScrollByTheirLimits) {

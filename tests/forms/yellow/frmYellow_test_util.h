@@ -58,9 +58,9 @@ struct Program : shelltest::Installation {
         appendLines(input("passwords.txt"), {certNo + "#15/07/2027#" + platform::makePasswordVerifier(password)});
     }
 
-    // The Yellow Form menu, the certificate dialog, the launcher with its only
-    // printing centre chosen, and Submit: the certificate as the member sees it.
-    forms::frmYellow& open(const std::string& certNo = "1001", const std::string& password = "GreenAcre@JD26") {
+    // The Yellow Form menu, the certificate dialog (choosing `edition` when it
+    // offers several), the launcher with its first printing centre chosen, and Submit.
+    void openReturn(const std::string& certNo, const std::string& password, const std::string& edition = "") {
         auto& main = app.form<shell::frmMainmdi>();
         if (!main.visible()) main.show();
         t::menu(main.control<ui::Menu>("mnuyellowfrm"));
@@ -69,11 +69,21 @@ struct Program : shelltest::Installation {
         t::type(dlg.control<ui::TextBox>("txtCertNum"), certNo);
         t::click(submit);
         t::type(dlg.control<ui::TextBox>("txtPwd"), password);
+        if (!edition.empty()) {
+            dialogs.expect("Please select Edition or Combined Form", "prjVLM", ui::Icon::None);
+            t::click(submit);
+            for (auto* o : dlg.array<ui::OptionButton>("opt"))
+                if (o->caption() == edition) t::click(*o);
+        }
         t::click(submit);
         auto& launcher = dynamic_cast<shell::frmForYellow&>(*app.loadedForm("frmForYellow"));
         auto centres = launcher.array<ui::OptionButton>("opt1");
         t::click(*centres.at(0));
         t::click(launcher.control<ui::CommandButton>("cmdSubmit"));
+    }
+    // The certificate as the member sees it after opening it.
+    forms::frmYellow& open(const std::string& certNo = "1001", const std::string& password = "GreenAcre@JD26") {
+        openReturn(certNo, password);
         return *yellow();
     }
     forms::frmYellow* yellow() { return dynamic_cast<forms::frmYellow*>(app.loadedForm("frmYellow")); }

@@ -1,0 +1,96 @@
+// Another return handed to a closing form that holds one: a question while the
+// form holds unsaved changes, Yes saving them under the earlier return's key,
+// and the new return on the form's fresh state with its own saved work only.
+#include "closing_test_util.h"
+#include "forms/closing/closing_forms.h"
+
+namespace closingtest {
+namespace {
+
+const char* const kSaveQuestion = "Do you want to save the form";
+const std::string kFacsimileRecord = kKey + "NPtempfacsimile.txt";
+
+struct HandOver : ::testing::Test {
+    Program p;
+
+    // The form before it hands the return on with the header of `circulation`.
+    ui::Form& handTo(const std::string& name, const std::string& circulation) {
+        ui::Form& from = *p.app.formByName("frmOther");
+        p.writeHeader(from, circulation);
+        forms::closing::handOverHeader(from, *p.app.formByName(name), false);
+        ui::Form& to = *p.app.formByName(name);
+        p.show(to);
+        return to;
+    }
+};
+
+TEST_F(HandOver, EachClosingFormShowsTheNewReturnsOwnWorkOrItsFreshStateNeverTheEarlierOnes) {
+    const struct {
+        const char* form;
+        const char* box;
+        int index;
+    } forms[] = {
+        {"frmDistributionCenter", "txtName", 0},
+        {"frmYellow2", "txtWastagePer", -1},
+        {"frmYellow3", "txtName", -1},
+        {"frmauditorNP", "txtWastagePer", -1},
+    };
+    for (const auto& c : forms) {
+        SCOPED_TRACE(c.form);
+        auto box = [&](ui::Form& f) -> ui::TextBox& {
+            return c.index < 0 ? f.control<ui::TextBox>(c.box) : f.control<ui::TextBox>(c.box, c.index);
+        };
+        // Typed for the average return, then the Sunday return arrives: No discards.
+        t::type(box(handTo(c.form, "Average")), "typed for Average");
+        p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::No);
+        ui::Form& sunday = handTo(c.form, "Sunday");
+        EXPECT_EQ(sunday.control<ui::Label>("lblCirculationSel").caption(), "Sunday");
+        EXPECT_EQ(box(sunday).text(), "");
+
+        // Typed for Sunday, then the average return: Yes saves it under Sunday's key.
+        t::type(box(sunday), "typed for Sunday");
+        p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::Yes);
+        p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+        EXPECT_EQ(box(handTo(c.form, "Average")).text(), "");
+
+        // Back to Sunday, nothing unsaved: no question, Sunday's own work.
+        ui::Form& back = handTo(c.form, "Sunday");
+        EXPECT_EQ(box(back).text(), "typed for Sunday");
+        // The same return again keeps what was typed since.
+        t::type(box(back), "typed again");
+        EXPECT_EQ(box(handTo(c.form, "Sunday")).text(), "typed again");
+        EXPECT_FALSE(p.dialogs.pending());
+    }
+}
+
+TEST_F(HandOver, TheOrderFormTakesNoEarlierOrderToAnotherReturn) {
+    p.openThroughLauncher();
+    auto& fax = p.form<ui::Form>("facsimile");
+    p.show(fax);
+    t::type(fax.control<ui::TextBox>("repName"), "A. Officer");
+    t::type(fax.control<ui::TextBox>("email"), "officer@example.com");
+
+    // 1002 has no order of its own: Yes keeps 1001's under 1001's key, 1002 starts empty.
+    p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::Yes);
+    p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+    p.openThroughLauncher("1002", "Chennai");
+    const std::string saved = readBytes(p.input(kFacsimileRecord));
+    EXPECT_NE(saved.find("$A. Officer$"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("$officer@example.com\""), std::string::npos) << saved;
+    auto& other = p.form<ui::Form>("facsimile");
+    EXPECT_EQ(other.control<ui::Label>("lblCertNum").caption(), "1002");
+    for (const char* name : {"repName", "email"}) EXPECT_EQ(other.control<ui::TextBox>(name).text(), "") << name;
+
+    // Typed for 1002 and discarded: 1001 gets its own order back, and 1002 has none.
+    p.show(other);
+    t::type(other.control<ui::TextBox>("repName"), "B. Officer");
+    p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::No);
+    p.openThroughLauncher();
+    EXPECT_EQ(p.form<ui::Form>("facsimile").control<ui::TextBox>("repName").text(), "A. Officer");
+    p.openThroughLauncher("1002", "Chennai");
+    EXPECT_EQ(p.form<ui::Form>("facsimile").control<ui::TextBox>("repName").text(), "");
+    EXPECT_FALSE(p.dialogs.pending());
+}
+
+}  // namespace
+}  // namespace closingtest
