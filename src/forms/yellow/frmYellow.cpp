@@ -170,8 +170,8 @@ frmYellow::frmYellow(ui::Application& app)
     cmdClearAll.Click = [this] { cmdClearAll_Click(); };
     Command1.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 38, 1, 500); };
     Command2.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 40, 1, -55000); };
-    Command3.Click = [this] { core::clsCtrlAction(this->app()).HScroll(*this, 38, 1, 500); };
-    Command4.Click = [this] { core::clsCtrlAction(this->app()).HScroll(*this, 40, 1, 800); };
+    Command3.Click = [this] { scrollSideways(false); };
+    Command4.Click = [this] { scrollSideways(true); };
     Timer1.TimerEvent = [this] { Timer1_Timer(); };
 
     // Items 9 and 11A.
@@ -434,6 +434,11 @@ void frmYellow::Form_KeyDown(int& keyCode, int shift) {
     if (shift != ui::keys::ShiftMask) return;
     if (keyCode == 85) core::clsCtrlAction(app()).Scroll(*this, 38, 1, -3500);
     else if (keyCode == 68) core::clsCtrlAction(app()).Scroll(*this, 40, 1, -3500);
+}
+
+void frmYellow::scrollSideways(bool right) {
+    if (right && control<ui::Frame>("Frame1", 6).top() < 800) return;
+    for (ui::Control* panel : elements("Frame1")) panel->setLeft(panel->left() + (right ? 500 : -500));
 }
 
 bool frmYellow::saveHeldWork() {

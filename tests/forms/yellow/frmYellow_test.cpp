@@ -454,6 +454,29 @@ TEST(YellowScreen, ThePanelsScrollByTheirLimits) {
     EXPECT_EQ(g.find("Frame1", 7)->top(), 17300);
 }
 
+TEST(YellowScreen, RightMovesWhileTheItem8PanelStandsAt800OrLowerAndLeftAlways) {
+    Program p;
+    auto& f = p.open();
+    auto left = [&](int i) { return f.find("Frame1", i)->left(); };
+    auto top = [&](int i) { return f.find("Frame1", i)->top(); };
+    t::click(f.Command4);
+    EXPECT_EQ(left(0), 620);
+    EXPECT_EQ(left(7), 620);
+    for (int i = 0; i < 3; ++i) t::click(f.Command3);
+    EXPECT_EQ(left(0), -880);  // no bound to the left
+    EXPECT_EQ(left(6), -880);
+    for (int i = 0; i < 24; ++i) t::key(f.txtPrice, 68, ui::keys::ShiftMask);
+    ASSERT_EQ(top(6), 1110);
+    t::click(f.Command4);
+    EXPECT_EQ(left(0), -380);
+    t::key(f.txtPrice, 68, ui::keys::ShiftMask);
+    ASSERT_EQ(top(6), 610);
+    t::click(f.Command4);
+    EXPECT_EQ(left(0), -380);
+    t::click(f.Command3);
+    EXPECT_EQ(left(0), -880);
+}
+
 TEST(YellowScreen, TheProgressStepMovesTheBarAndStopsTheTimerAtItsMaximum) {
     Program p;
     auto& f = p.open();
