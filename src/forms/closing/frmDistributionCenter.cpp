@@ -56,9 +56,12 @@ std::string frmDistributionCenter::RecordPath() const {
 }
 
 std::string frmDistributionCenter::PagePath(const std::string& outputFolder) const {
-    return platform::join(outputFolder, "dc-" + lblCertNum.caption() + lblAuditPeriod.caption() +
-                                            lblEdition.caption() + lblPrintingCentre.caption() + lblFreq.caption() +
-                                            lblCirculationSel.caption() + ".htm");
+    // The key parts of the file key, the circulation always among them.
+    std::string key;
+    for (const ui::Label* part :
+         {&lblCertNum, &lblAuditPeriod, &lblEdition, &lblPrintingCentre, &lblFreq, &lblCirculationSel})
+        key += platform::keyPart(part->caption());
+    return platform::join(outputFolder, "dc-" + key + ".htm");
 }
 
 // Once per opening of a return: never again over the rows entered since.

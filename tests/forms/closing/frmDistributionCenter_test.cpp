@@ -61,5 +61,14 @@ TEST_F(Centres, SubmitWritesTheRecordAndThePageThenShowsTheAuditorsCertificate) 
     EXPECT_EQ(open("Weekday").txtName[0]->text(), "");
 }
 
+TEST_F(Centres, ThePagesNameTakesEachKeyPartThroughTheKeyPartRule) {
+    frmDistributionCenter& f = open("Average");
+    f.lblEdition.setCaption("Pune/City");
+    f.lblPrintingCentre.setCaption("Pune\\East");
+    t::click(f.cmdSubmit);
+    EXPECT_TRUE(fs::exists(p.output("dc-1001" + kPeriod + "Pune_CityPune_EastMonthlyAverage.htm")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(p.out), fs::directory_iterator()), 1);
+}
+
 }  // namespace
 }  // namespace closingtest
