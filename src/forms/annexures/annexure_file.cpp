@@ -1,10 +1,10 @@
 #include "forms/annexures/annexure_file.h"
 
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "core/numbers.h"
-#include "core/text.h"
 #include "forms/common/handover.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -46,10 +46,47 @@ std::string workingCopy(const std::string& folder, int annexure, const std::stri
     return folder + "/NewAnnexure" + std::to_string(annexure) + key + ".txt";
 }
 
+namespace {
+
+// The annexure files go to the organisation: a value stands in them as typed,
+// except the characters that would break its record line ("$", CR, LF).
+std::string encodeValue(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (char c : value) {
+        if (c == '$') out += "%24";
+        else if (c == '\r') out += "%0D";
+        else if (c == '\n') out += "%0A";
+        else out += c;
+    }
+    return out;
+}
+
+// The reverse: "%24", "%0D" and "%0A" become those characters again; every
+// other "%" stays as it stands.
+std::string decodeValue(std::string_view field) {
+    std::string out;
+    out.reserve(field.size());
+    for (size_t i = 0; i < field.size(); ++i) {
+        const std::string_view code = field.substr(i, 3);
+        if (code == "%24") out += '$';
+        else if (code == "%0D") out += '\r';
+        else if (code == "%0A") out += '\n';
+        else {
+            out += field[i];
+            continue;
+        }
+        i += 2;
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string recordLine(const Fields& fields) {
     std::string line;
     for (const auto& f : fields) {
-        line += core::encodeField(f, '$');
+        line += encodeValue(f);
         line += '$';
     }
     return line + "\r\r\n";
@@ -61,7 +98,7 @@ Fields recordFields(const std::string& line, size_t count) {
     for (size_t i = 0; i < count && start <= line.size(); ++i) {
         size_t end = line.find('$', start);
         if (end == std::string::npos) end = line.size();
-        fields[i] = core::decodeField(std::string_view(line).substr(start, end - start));
+        fields[i] = decodeValue(std::string_view(line).substr(start, end - start));
         start = end + 1;
     }
     return fields;
@@ -100,7 +137,7 @@ int rewriteBySerial(const std::string& path, const std::string& working, const s
         }
         const size_t end = start == std::string::npos ? start : line.find('$', start);
         const std::string field7 =
-            end == std::string::npos ? std::string() : core::decodeField(std::string_view(line).substr(start, end - start));
+            end == std::string::npos ? std::string() : decodeValue(std::string_view(line).substr(start, end - start));
         const bool match = end != std::string::npos &&
                            (numeric ? core::valueOf(field7) == core::valueOf(serial) : field7 == serial);
         if (!match) {

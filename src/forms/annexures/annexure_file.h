@@ -1,8 +1,9 @@
 #pragma once
 // The annexure files of a return: one record line per entry in the output
 // folder, named by the annexure number and the annexure key. A record line is
-// its fields each followed by "$", then CR, then CR LF; a field holding "%",
-// "$", '"', CR or LF is percent-encoded and decoded on reading.
+// its fields each followed by "$", then CR, then CR LF. The files go to the
+// organisation, so a value stands in them as typed; only "$", CR and LF are
+// written as "%24", "%0D" and "%0A", and only those are decoded on reading.
 #include <string>
 #include <vector>
 

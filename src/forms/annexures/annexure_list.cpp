@@ -211,11 +211,10 @@ void frmAfterYellow6::cmdDelete_Click() {
     }
     const std::string key = annexures::annexureKey(*this);
     const std::string serial = std::to_string(chosen_);
-    int dropped = 0;
     try {
-        if (chosen_ != 0)
-            dropped = annexures::rewriteBySerial(annexures::annexureFile(folder, 3, key),
-                                                 annexures::workingCopy(folder, 3, key), serial, nullptr, true);
+        // Also for the empty row: the file and the page are written again.
+        const int dropped = annexures::rewriteBySerial(annexures::annexureFile(folder, 3, key),
+                                                       annexures::workingCopy(folder, 3, key), serial, nullptr, true);
         for (int i = 0; i < dropped; ++i) grid.removeItem(grid.row());
         annexures::writeDistributionCentrePage(*this, folder);
     } catch (const platform::FileError& e) {

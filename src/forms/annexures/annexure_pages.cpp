@@ -46,14 +46,16 @@ std::string pagePath(const EntryStore& s, const std::string& folder) {
            annexureKey(s.page) + ".htm";
 }
 
-// Writes the page and shows the list page; false when the page could not be written.
-bool finish(const EntryStore& s, const std::string& folder, bool open) {
+// Writes the page and shows the list page; false when the page could not be
+// written, and the entry page stays as it is. `done` runs once the page is written.
+bool finish(const EntryStore& s, const std::string& folder, bool open, const std::function<void()>& done = {}) {
     const std::string path = pagePath(s, folder);
     try {
         common::writeDocument(s.page.app(), path, s.printable());
     } catch (const common::Reported&) {
         return false;
     }
+    if (done) done();
     if (open) openPage(s.page, path);
     showList(s.page, s.list, folder);
     return true;
@@ -101,7 +103,9 @@ void saveEntry(const EntryStore& s, bool openAfter) {
     } catch (const platform::FileError& e) {
         return core::reportFileError(app, e);
     }
-    finish(s, folder, openAfter);
+    // Save Data is turned off only once the change is saved: a save that fails
+    // can be tried again.
+    finish(s, folder, openAfter, [&s] { s.page.control<ui::CommandButton>("cmdModify").setEnabled(false); });
 }
 
 }  // namespace forms::annexures

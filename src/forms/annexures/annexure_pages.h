@@ -45,7 +45,9 @@ struct EntryStore {
 // is reported and the page stays as it is.
 void submitEntry(const EntryStore& store);
 // Save Data: the record of txtSrNo replaced in the file of the kept folder,
-// the page written again (and opened when `openAfter`), the list page shown.
+// the page written again (and opened when `openAfter`), Save Data disabled and
+// the list page shown. A write that fails is reported and the page stays as it
+// is, Save Data still enabled.
 void saveEntry(const EntryStore& store, bool openAfter);
 
 }  // namespace forms::annexures

@@ -46,10 +46,7 @@ frmYellow4::frmYellow4(ui::Application& app)
 
     Load = [this] { cmdModify.setEnabled(false); };
     cmdSubmit.Click = [this] { annexures::submitEntry(store()); };
-    cmdModify.Click = [this] {
-        cmdModify.setEnabled(false);
-        annexures::saveEntry(store(), true);
-    };
+    cmdModify.Click = [this] { annexures::saveEntry(store(), true); };
     cmdProceed.Click = [this] { cmdProceed_Click(); };
     annexures::wireScrollButtons(*this);
     for (const auto& name : figureBoxNames()) {

@@ -30,8 +30,8 @@ void CertPdf::figureFont() { font(Courier, 10, Regular); }
 void CertPdf::totalFont() { font(Courier, 10, Bold); }
 void CertPdf::align(int alignment) { pdf.PDFSetAlignement(alignment); }
 
-void CertPdf::cell(double x, const std::string& text) {
-    pdf.PDFCell(text, x, y, pdf.PDFGetPageWidth() - 30, 40, "");
+void CertPdf::cell(double x, const std::string& text, double height) {
+    pdf.PDFCell(text, x, y, pdf.PDFGetPageWidth() - 30, height, "");
 }
 
 void CertPdf::check(double limit, double after, bool reaching) {

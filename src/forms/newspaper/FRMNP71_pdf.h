@@ -39,8 +39,8 @@ struct CertPdf {
     void totalFont();
     void font(int family, int size, int style);
     void align(int alignment);
-    // A cell of the page's width less 30 at x, on the current line.
-    void cell(double x, const std::string& text);
+    // A cell of the page's width less 30 at x, on the current line, `height` high.
+    void cell(double x, const std::string& text, double height = 40);
     void advance(double n) { y += n; }
     // A new page when the line position has passed `limit` (or reached it, when
     // `reaching` is set); then the position is `after`.

@@ -128,11 +128,11 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     }
     d.cell(35, "Others (to specify)");
     d.advance(10);
-    // A pair with copies but no description is printed too: its copies count in the total.
+    // A pair without a description prints nothing, whatever its copies box holds.
     const std::pair<const ui::TextBox*, const ui::TextBox*> others[] = {
         {&five.txt_misc1, &five.txt_others1}, {&five.txt_misc2, &five.txt_others2}, {&five.txt_misc3, &five.txt_others3}};
     for (const auto& [description, copies] : others) {
-        if (description->text().empty() && copies->text().empty()) continue;
+        if (description->text().empty()) continue;
         d.cell(115, description->text());
         d.cell(400, d.figure(copies->text()));
         d.advance(10);

@@ -177,8 +177,9 @@ void declarations(CertPdf& d) {
     // Each line of the certificate is kept above the foot of the page.
     d.rowRoom([] {});
     d.headingFont();
+    // From "Certificate" to the end the cells are one line of 10 high.
     d.align(Centre);
-    d.cell(15, "Certificate");
+    d.cell(15, "Certificate", 10);
     d.align(Left);
     d.advance(30);
     const Line certificate[] = {
@@ -205,7 +206,7 @@ void declarations(CertPdf& d) {
     auto write = [&](const Line& line) {
         if (line.heading) d.headingFont();
         else d.font(Arial, 8, Regular);
-        d.cell(15, line.text);
+        d.cell(15, line.text, 10);
         d.advance(line.then);
     };
     for (const Line& line : certificate) {

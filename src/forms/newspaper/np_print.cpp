@@ -177,7 +177,7 @@ void items7to9(Lines& out, const FRMNP1& one) {
 }  // namespace
 
 std::string printableCertificate(ui::Application& app) {
-    Lines out(app);
+    Lines out;
     const FRMNP1& one = page<FRMNP1>(app, "FRMNP1");
     heading(out, app, one);
     items1to6(out, one);

@@ -4,12 +4,8 @@
 // displays of the certificate.
 #include <string>
 
-#include "core/clsCtrlAction.h"
+#include "core/numbers.h"
 #include "forms/common/documents.h"
-
-namespace ui {
-class Application;
-}
 
 namespace forms {
 class FRMNP2;
@@ -29,16 +25,18 @@ std::string nbsp(int n);
 
 class Lines {
 public:
-    explicit Lines(ui::Application& app) : ctrl_(app) {}
-
     void line(const std::string& piece) { text_ += piece + "\r\n"; }
     void spacer(int n = 1) {
         for (int i = 0; i < n; ++i) line(Spacer);
     }
     // "-" for an empty text or exactly "0", otherwise the figure display.
-    std::string blankOrFigure(const std::string& value) const { return ctrl_.dispBlankValue(value); }
-    // The leading number as a whole number in groups of three, negative in parentheses.
-    std::string figure(const std::string& value) const { return ctrl_.dispNumVal(value); }
+    static std::string blankOrFigure(const std::string& value) {
+        return value.empty() || value == "0" ? "-" : figure(value);
+    }
+    // The number at the start of the text (0 when it begins with none) as a
+    // whole number in groups of three, negative in parentheses: "12 copies"
+    // shows 12, as in the PDF copy.
+    static std::string figure(const std::string& value) { return core::displayValue(core::valueOf(value)); }
     // A value as entered, HTML-escaped.
     static std::string asEntered(const std::string& value) { return common::html(value); }
 
@@ -50,7 +48,6 @@ public:
     std::string& text() { return text_; }
 
 private:
-    core::clsCtrlAction ctrl_;
     std::string text_;
 };
 

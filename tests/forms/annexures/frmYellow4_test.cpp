@@ -83,6 +83,43 @@ TEST_F(Statement, SubmitSaveDataAndTheList) {
     EXPECT_EQ(list().grid.textMatrix(2, 1), "Rs.8");
 }
 
+// A Save Data that cannot write (the working copy or the page taken by a
+// folder) is reported and leaves the page as it was, Save Data still on; once
+// the cause is gone a second Save Data stores the edit.
+TEST_F(Statement, SaveDataThatFailsCanBeTriedAgain) {
+    auto& f = reached();
+    fill(f, "10");
+    p.expectConfirm();
+    t::click(f.cmdSubmit);
+    const std::string working = p.output("NewAnnexure4" + annexureKey() + ".txt");
+    const std::pair<std::string, std::string> causes[] = {{"working copy", working}, {"page", p.output(page(1))}};
+    std::string cover = "10";
+    for (const auto& [cause, taken] : causes) {
+        SCOPED_TRACE(cause);
+        t::dblClickCell(list().grid, 1, 0);
+        auto& edit = p.form<frmYellow4>("frmYellow4");
+        cover = std::to_string(std::stoi(cover) + 1);
+        t::type(edit.txtPubCoverPrice, cover);
+        t::leave(edit.txtPubCoverPrice);
+        fs::remove(taken);
+        fs::create_directories(taken);
+        p.dialogs.expect();
+        t::click(edit.cmdModify);
+        EXPECT_EQ(p.dialogs.last().title, "Error");
+        ASSERT_TRUE(p.shown("frmYellow4"));
+        EXPECT_TRUE(edit.cmdModify.enabled());
+        EXPECT_EQ(edit.txtPubCoverPrice.text(), cover);
+
+        fs::remove(taken);
+        t::click(edit.cmdModify);
+        EXPECT_FALSE(p.dialogs.pending());
+        EXPECT_EQ(forms::annexures::readRecords(annexure4(), 21).at(0).at(8), cover);
+        EXPECT_NE(p.page(page(1)).find("Rs. &nbsp;" + cover + " </td>"), std::string::npos);
+        ASSERT_TRUE(p.shown("frmAfterYellow4"));
+        EXPECT_EQ(list().grid.textMatrix(1, 1), "Rs." + cover);
+    }
+}
+
 TEST_F(Statement, ProceedGoesToTheCentresOnlyForDaily) {
     const std::pair<std::string, std::string> cases[] = {
         {"Daily", "frmYellow6"}, {"daily", "frmYellow2"}, {"Daily ", "frmYellow2"}, {"Weekly", "frmYellow2"}};

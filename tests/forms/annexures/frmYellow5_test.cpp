@@ -149,33 +149,39 @@ TEST_F(SchemePage, NoWritesNothingAndKeepsTheEntries) {
     EXPECT_EQ(f.txtSrNo.text(), "");
 }
 
+// The annexure file goes to the organisation: a value stands in it as typed,
+// only "$", CR and LF encoded so that the record stays whole.
 TEST_F(SchemePage, OddValuesKeepTheRecordWholeAndAreEscapedOnThePage) {
     auto& f = reached();
-    const std::string odd = "Rs.5$ \"best\" <offer>\r\n100% off";
+    const std::string odd = "10% \"A\" $ x %25 <offer>\r\nnext";
+    const std::string stored = "10% \"A\" %24 x %25 <offer>%0D%0Anext$";
     f.box("txtGift2").setText(odd);
-    f.box("txtStartDate").setText("1 July");
+    f.box("txtStartDate").setText(odd);
     p.expectConfirm();
     t::click(f.cmdSubmit);
     const std::string bytes = readBytes(annexure2());
-    EXPECT_NE(bytes.find("Rs.5%24 %22best%22 <offer>%0D%0A100%25 off$"), std::string::npos);
+    EXPECT_NE(bytes.find("Average$1$" + stored), std::string::npos);  // field 8, the start date
+    EXPECT_NE(bytes.find(stored, bytes.find(stored) + 1), std::string::npos);  // and the gift
     EXPECT_EQ(bytes.substr(bytes.size() - 4), "$\r\r\n");
     const auto records = forms::annexures::readRecords(annexure2(), 96);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0][31], odd);
-    EXPECT_EQ(records[0][8], "1 July");
-    EXPECT_NE(p.page(scheme(1)).find("<td valign=top>&nbsp;&nbsp; Rs.5$ &quot;best&quot; &lt;offer&gt;\r\n100% off"
+    EXPECT_EQ(records[0][8], odd);
+    EXPECT_NE(p.page(scheme(1)).find("<td valign=top>&nbsp;&nbsp; 10% &quot;A&quot; $ x %25 &lt;offer&gt;\r\nnext"
                                      "</font></td>\r\n"),
               std::string::npos);
+    auto& list = dynamic_cast<forms::frmAfterYellow5&>(*p.app.loadedForm("frmAfterYellow5"));
+    EXPECT_EQ(list.grid.textMatrix(1, 1), odd);
 
     // Loaded from the list and saved unchanged: the same value in the box, the record and the page.
-    auto& list = dynamic_cast<forms::frmAfterYellow5&>(*p.app.loadedForm("frmAfterYellow5"));
     t::dblClickCell(list.grid, 1, 0);
     auto& change = p.form<frmYellow5>("frmYellow5");
     EXPECT_EQ(change.box("txtGift2").text(), odd);
     t::click(change.cmdModify);
     EXPECT_EQ(readBytes(annexure2()), bytes);
     EXPECT_EQ(forms::annexures::readRecords(annexure2(), 96)[0][31], odd);
-    EXPECT_NE(p.page(scheme(1)).find("Rs.5$ &quot;best&quot; &lt;offer&gt;\r\n100% off"), std::string::npos);
+    EXPECT_NE(p.page(scheme(1)).find("10% &quot;A&quot; $ x %25 &lt;offer&gt;\r\nnext"), std::string::npos);
+    EXPECT_EQ(p.form<forms::frmAfterYellow5>("frmAfterYellow5").grid.textMatrix(1, 1), odd);
 }
 
 TEST_F(SchemePage, SubmitThatCannotWriteStaysOnThePage) {

@@ -85,6 +85,20 @@ TEST_F(Centres, NamedRowsGetSerialNumbersAndThePageListsTheFile) {
     EXPECT_EQ(serials(), (Strings{"1:Station Road", "3:Bus Stand", "4:Fort", "5:Airport"}));
 }
 
+TEST_F(Centres, DeleteOnTheEmptyRowWritesFileAndPageAgain) {
+    auto& f = reached();
+    submitRows(f, {{0, "Station Road"}, {1, "Market"}});
+    const std::string before = readBytes(annexure3());
+    const std::string working = p.output("NewAnnexure3" + annexureKey("Daily") + ".txt");
+    fs::remove(p.output(page()));
+    t::clickCell(list().grid, 3, 0);
+    t::click(list().cmdDelete);
+    EXPECT_EQ(readBytes(annexure3()), before);
+    EXPECT_EQ(readBytes(working), before);
+    EXPECT_TRUE(fs::exists(p.output(page())));
+    EXPECT_EQ(gridRows(), (Strings{"1|Station Road|about 500", "2|Market|about 500", "||"}));
+}
+
 TEST_F(Centres, EmptySheetCreatesTheFileAndAPageWithoutCentres) {
     auto& f = reached("");
     p.expectConfirm();

@@ -99,8 +99,11 @@ protected:
         five.txt_hotels.setText("1234");
         five.txt_misc1.setText("Hospitals");
         five.txt_others1.setText("40");
-        five.txt_others3.setText("5");  // no description: printed, as it counts in the total
-        five.txt_others4.setText("65");
+        // Pairs without a description print nothing, whatever their copies.
+        five.txt_others2.setText("0");
+        five.txt_others3.setText("5");
+        five.txtMisc.setText("12 copies");
+        five.txt_others4.setText("77");
         five.wasterateTxt.setText("4.50");
         FRMNP6& six = p.page6();
         six.listview1.addItem("1", {"Weekly magazine of the group with its own supplements", "50", "3"});
@@ -142,16 +145,21 @@ TEST_F(CertificatePdf, AReturnOfPage1OnlyHoldsItems1to9ThenTheDeclarations) {
     at("31", 400 + 8 * 6, 534, 1.5);
     at("1,271,000", 400 + 6, 414, 1.5);
     // The declarations would stand 20 below the average row, at 714, past 700:
-    // they open page 2 so that none of their lines runs below the footer.
+    // they open page 2 so that none of their lines runs below the footer. Their
+    // cells are 10 high: the text stands 15 above that of a cell 40 high on the
+    // same line.
     const Word* declaration = find(all, "Certificate The above");
     ASSERT_NE(declaration, nullptr);
     EXPECT_EQ(declaration->page, 2);
-    EXPECT_NEAR(declaration->y - dy, 10, 0.5);
+    EXPECT_NEAR(declaration->y - dy, 10 - 15, 0.5);
     const Word* signature = find(all, "Signature");
     ASSERT_NE(signature, nullptr);
     EXPECT_EQ(signature->page, 2);
-    EXPECT_NEAR(signature->y - dy, 160, 0.5);
+    EXPECT_NEAR(signature->y - dy, 160 - 15, 0.5);
+    // In the file: the baseline of a cell at y 10, 10 high, in 10-point type
+    // lies 10 + 10 / 2 + 3 below the top of the page (842).
     const std::string raw = readBytes(pdf);
+    EXPECT_NE(raw.find("824.00 Td\r\n(Certificate) Tj"), std::string::npos);
     EXPECT_NE(raw.find("30.00 0 0 30.00 282.50 797.00 cm /ImgJPEG1 Do Q"), std::string::npos);  // the logo
     // Page 1 renders.
     const platform::RunResult shown =
@@ -239,14 +247,22 @@ TEST_F(CertificatePdf, AnAverageReturnGoesOnWithItem10OnPage2) {
         "Libraries 0",
         "Others (to specify)",
         "Hospitals 40",
-        "5",
-        "Miscellaneous 0",
-        "Total 65",
+        "Miscellaneous 12",
+        "Total 77",
         "10. (E) Average rate in waste per kg. prevalent in the market place. (Rs.) 4.50",
         "(Rate per Kg)",
         "11. SUMMARY OF AVERAGE QUALIFYING SALES",
     };
     EXPECT_EQ(linesFrom(text, items10Dto13[0], items10Dto13.size()), items10Dto13) << text;
+    {
+        // The pairs without a description leave the cursor where it is.
+        const std::vector<Word> all = words(pdf);
+        const Word* hospitals = find(all, "Hospitals");
+        const Word* misc = find(all, "Miscellaneous");
+        ASSERT_TRUE(hospitals && misc);
+        EXPECT_EQ(misc->page, hospitals->page);
+        EXPECT_NEAR(misc->y - hospitals->y, 10, 0.5);
+    }
     const Strings item12C = {
         "(C) Combo copy sales (Non subscription)",
         "Cover Price Rs. Copies",

@@ -188,8 +188,8 @@ TEST_F(Printable, AFailingWriteIsReportedAndNeitherTheRecordNorThePdfFollows) {
 }
 
 // What a value shows as: "-" for an empty entry or exactly "0" (a month, a
-// band, a list's copies), the figure display for the totals, "as entered"
-// values escaped.
+// band, a list's copies), the figure display (the number the text begins
+// with) for the totals, "as entered" values escaped.
 TEST_F(Printable, ValueDisplays) {
     struct Case {
         std::function<void(const std::string&)> set;
@@ -210,6 +210,7 @@ TEST_F(Printable, ValueDisplays) {
         p.page6().lbl_total_combo.setCaption(v);
     };
     auto waste = [&](const std::string& v) { p.page5().wasterateTxt.setText(v); };
+    auto misc = [&](const std::string& v) { p.page5().txtMisc.setText(v); };
     auto price = [&](const std::string& v) { one->txt_single_copy.setText(v); };
     auto remark = [&](const std::string& v) { one->Txt_remark.setText(v); };
     const std::string dTotal = "<tr><td></td><td align=right><b>Total :</b>&nbsp;</td><td align=right><b>\r\n";
@@ -225,6 +226,8 @@ TEST_F(Printable, ValueDisplays) {
         {m7, "1234567", month, "1,234,567", "</td></tr>"},
         {m7, "-25", month, "(25)", "</td></tr>"},
         {m7, "12.6", month, "13", "</td></tr>"},
+        {m7, "12 copies", month, "12", "</td></tr>"},  // the number at the start of the text, as in the PDF
+        {misc, "12 copies", "Miscellaneous&nbsp;</td><td align=right width=120>", "12", "</td></tr>"},
         {t7, "0", "<td width=120 align=right><b>", "-", "</b></td></tr>"},
         {t7, "91225", "<td width=120 align=right><b>", "91,225", "</b></td></tr>"},
         {cats, "0", catTotal, "0", "</b>&nbsp;</td></tr>"},
