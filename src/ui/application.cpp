@@ -72,6 +72,12 @@ Form* Application::formByName(const std::string& name) {
     return &create(key, std::move(made));
 }
 
+std::vector<std::string> Application::registeredForms() const {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : factories_) names.push_back(name);
+    return names;
+}
+
 bool Application::isLoaded(const Form& f) const {
     return std::find(loadOrder_.begin(), loadOrder_.end(), &f) != loadOrder_.end();
 }

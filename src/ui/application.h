@@ -66,6 +66,8 @@ public:
     // A loaded form by name, or one created from a registered factory; nullptr for an unknown name.
     Form* formByName(const std::string& name);
     Form* loadedForm(const std::string& name) const;
+    // The names of the registered forms, in name order.
+    std::vector<std::string> registeredForms() const;
     bool isLoaded(const Form& f) const;
     // Loaded forms in the order they were loaded.
     std::vector<Form*> forms() const;

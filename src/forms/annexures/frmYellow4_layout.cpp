@@ -24,11 +24,11 @@ bool frmYellow4::buildPlan() {
          B + ";align=center"},
         {K::TextBox, "txtSrNo", -1, "", 0, 0, 100, 315, "", "visible=0"},
         {K::TextBox, "txtPathToIE", -1, "", 0, 0, 100, 315, "", "visible=0"},
-        {K::PictureBox, "Picture1", -1, "", 0, 660, 11535, 11000, "", Y},
+        {K::PictureBox, "Picture1", -1, "", 0, 660, 11535, 11400, "", Y},
     };
     annexures::addHeadingPanels(plan);
     plan.insert(plan.end(), {
-        {K::Frame, "Frame1", 2, "Picture1", 120, 2280, 11295, 8400, "", Y},
+        {K::Frame, "Frame1", 2, "Picture1", 120, 2280, 11295, 8940, "", Y},
         {K::Label, "lblCalRespStmt", -1, "Frame1(2)", 120, 150, 11055, 255,
          "Calculation for Responsibility Statement : ", B},
         {K::Label, "Label13", -1, "Frame1(2)", 120, 450, 11055, 255,
@@ -90,7 +90,7 @@ bool frmYellow4::buildPlan() {
     plan.push_back({K::CommandButton, "Command1", -1, "", 11040, 60, 495, 255, "&Top"});
     plan.push_back({K::CommandButton, "Command2", -1, "", 11040, 390, 495, 255, "&Bott"});
     plan.push_back({K::CommandButton, "Command3", -1, "", 60, 60, 495, 255, "&Left"});
-    plan.push_back({K::CommandButton, "Command4", -1, "", 600, 60, 495, 255, "&Right"});
+    plan.push_back({K::CommandButton, "Command4", -1, "", 600, 60, 570, 255, "&Right"});
     build(plan);
     return true;
 }

@@ -158,7 +158,7 @@ bool frmYellow5::buildPlan() {
     s.plan.push_back({K::CommandButton, "cmdModify", -1, "Frame1(2)", 5700, s.top, 1800, 420, "Save Data"});
     plan.insert(plan.end(), s.plan.begin(), s.plan.end());
     plan.push_back({K::CommandButton, "Command2", -1, "", 11040, 390, 495, 255, "&Bott"});
-    plan.push_back({K::CommandButton, "Command4", -1, "", 600, 60, 495, 255, "&Right"});
+    plan.push_back({K::CommandButton, "Command4", -1, "", 600, 60, 570, 255, "&Right"});
     plan.push_back({K::CommandButton, "Command3", -1, "", 60, 60, 495, 255, "&Left"});
     plan.push_back({K::CommandButton, "Command1", -1, "", 11040, 60, 495, 255, "&Top"});
     s.next(540);

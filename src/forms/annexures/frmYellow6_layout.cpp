@@ -35,14 +35,14 @@ bool frmYellow6::buildPlan() {
          "normally distributed / sold to sub-agents / hawkers in the town / city where", B},
         {K::Label, "Label1", -1, "Frame1(2)", 120, 690, 11055, 255,
          "where the publication is printed from (applicable in case of Newspapers):", B},
-        {K::Label, "lblNames", -1, "Frame1(2)", 600, 1050, 2850, 255, "Name of the ", B},
-        {K::Label, "lblNames1", -1, "Frame1(2)", 600, 1290, 2850, 255, "distribution / sale center", B},
-        {K::Label, "lblAddresses1", -1, "Frame1(2)", 3510, 1050, 3300, 255, "Address of the  ", B},
-        {K::Label, "lblAddresses2", -1, "Frame1(2)", 3510, 1290, 3300, 255, "distribution / sale center", B},
-        {K::Label, "lblAddresses3", -1, "Frame1(2)", 3510, 1530, 3300, 255, "Landmarks (if any) ", B},
-        {K::Label, "lblCopies1", -1, "Frame1(2)", 6870, 1050, 1650, 255, "Approx. (average)", B},
-        {K::Label, "lblCopies2", -1, "Frame1(2)", 6870, 1290, 1650, 255, "number of", B},
-        {K::Label, "lblCopies3", -1, "Frame1(2)", 6870, 1530, 1650, 255, "copies supplied", B},
+        {K::Label, "lblNames", -1, "Frame1(2)", 600, 1050, 2850, 240, "Name of the ", B},
+        {K::Label, "lblNames1", -1, "Frame1(2)", 600, 1290, 2850, 240, "distribution / sale center", B},
+        {K::Label, "lblAddresses1", -1, "Frame1(2)", 3510, 1050, 3300, 240, "Address of the  ", B},
+        {K::Label, "lblAddresses2", -1, "Frame1(2)", 3510, 1290, 3300, 240, "distribution / sale center", B},
+        {K::Label, "lblAddresses3", -1, "Frame1(2)", 3510, 1530, 3300, 240, "Landmarks (if any) ", B},
+        {K::Label, "lblCopies1", -1, "Frame1(2)", 6870, 1050, 1650, 240, "Approx. (average)", B},
+        {K::Label, "lblCopies2", -1, "Frame1(2)", 6870, 1290, 1650, 240, "number of", B},
+        {K::Label, "lblCopies3", -1, "Frame1(2)", 6870, 1530, 1650, 240, "copies supplied", B},
     });
     double top = 1860;
     for (int i = 0; i < 10; ++i, top += 390) {
@@ -56,7 +56,7 @@ bool frmYellow6::buildPlan() {
     plan.push_back({K::CommandButton, "Command1", -1, "", 11040, 60, 495, 255, "&Top"});
     plan.push_back({K::CommandButton, "Command2", -1, "", 11040, 390, 495, 255, "&Bott"});
     plan.push_back({K::CommandButton, "Command3", -1, "", 60, 60, 495, 255, "&Left"});
-    plan.push_back({K::CommandButton, "Command4", -1, "", 600, 60, 495, 255, "&Right"});
+    plan.push_back({K::CommandButton, "Command4", -1, "", 600, 60, 570, 255, "&Right"});
     build(plan);
     return true;
 }

@@ -21,7 +21,7 @@ constexpr double Cat = 9000;                      // top of the categories
         {K::TextBox, direct, -1, "Frame1", 120, top + 600, 1200, 315, ""},                                          \
         {K::Label, "Label" #n "3", -1, "Frame1", 1440, top + 630, 3900, 240, "Direct subscription copies @ Nil %", \
          Text},                                                                                                      \
-        {K::Label, "Label" #n "4", -1, "Frame1", 6120, top + 780, 2400, 240, "Trade commission only", Bold},       \
+        {K::Label, "Label" #n "4", -1, "Frame1", 6120, top + 750, 2400, 240, "Trade commission only", Bold},       \
         {K::TextBox, agents, -1, "Frame1", 120, top + 1020, 1200, 315, ""},                                         \
         {K::Label, "Label" #n "5", -1, "Frame1", 1440, top + 1050, 4560, 240,                                       \
          "Subscription copies distributed through agents @", Text},                                                 \

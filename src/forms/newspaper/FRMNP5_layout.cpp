@@ -30,7 +30,7 @@ constexpr const char* Off = "align=right;enabled=0";
         {K::TextBox, box, -1, "Frame1", BoxX, top, BoxW, 315, "", Off}
 
 const ui::ControlSpec plan[] = {
-    {K::Frame, "Frame1", -1, "", 120, 120, 10440, 10200, "10 (D) INSTITUTIONAL SALES", "back=#FFFFC0;bold=1"},
+    {K::Frame, "Frame1", -1, "", 120, 120, 10440, 11640, "10 (D) INSTITUTIONAL SALES", "back=#FFFFC0;bold=1"},
     {K::Label, "Label1", -1, "Frame1", CapX, 300, 9600, 480,
      "Copies (included in qualifying sales) distributed to orgaisation not connected with newspaper distribution "
      "trade, upto 10% of qualifying circulation",

@@ -63,7 +63,7 @@ const ui::ControlSpec plan[] = {
      "(inducement includes discount on the cover price, gifts etc. offered to subscribers as well as deliver charges "
      "to the trade)",
      SmallWrap},
-    {K::Label, "Label18", -1, "Frame1", 7260, D + 1170, 1080, 240, "Total :", Text},
+    {K::Label, "Label18", -1, "Frame1", TotX, D + 870, 1560, 240, "Total :", Text},
     {K::Label, "qualsubcpricetot", -1, "Frame1", TotX, D + 1140, 1560, 315, "0", Total},
 
     {K::Label, "Label19", -1, "Frame1", 120, T, 7000, 240, "13. BREAK UP OF TOTAL QUALIFYING SALES BY COVERPRICE", Bold},

@@ -23,9 +23,9 @@ const ui::ControlSpec plan[] = {
     {Kind::Label, "Label4", -1, "Frame1(0)", 120, 660, 5775, 240,
      "CAUTION: DO NOT CLOSE THIS WINDOW UNTIL YOU FINISH THE ENTRY",
      "back=#FFFFFF;fore=#FF0000;align=center;size=7.5"},
-    {Kind::Label, "Label5", -1, "Frame1(0)", 120, 900, 5775, 240,
+    {Kind::Label, "Label5", -1, "Frame1(0)", 120, 900, 5775, 210,
      "Enter the Average Area Breakdown for the Selected Edition", "back=#FFFFFF;align=center"},
-    {Kind::Label, "Label19", -1, "Frame1(0)", 120, 1140, 5775, 300, "Section I",
+    {Kind::Label, "Label19", -1, "Frame1(0)", 120, 1110, 5775, 330, "Section I",
      "back=#FFFFFF;font=Arial;size=14.25;bold=1;align=center"},
 
     // Edition Detail.

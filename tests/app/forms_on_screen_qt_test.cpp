@@ -1,0 +1,219 @@
+// Every registered form opened in real widgets (offscreen) as it first shows:
+// each visible control lies whole inside its container and inside the form's
+// scrollable canvas, each caption is shown whole, and no label lies over
+// another control. What the form's plan cannot avoid is listed below with its
+// reason; anything else found is a fault of the plan.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTableWidget>
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "forms/annexures/register.h"
+#include "forms/closing/register.h"
+#include "forms/common/handover.h"
+#include "forms/newspaper/register.h"
+#include "forms/white/register.h"
+#include "forms/yellow/register.h"
+#include "shell/shell_test_util.h"
+#include "support/onscreen.h"
+
+namespace {
+
+// The whole program's forms over a fresh installation, with an output folder.
+struct Program : shelltest::Installation {
+    Program() {
+        setFilePath(out + "\r\n");
+        forms::registerWhiteForms(app);
+        forms::registerYellowForms(app);
+        forms::registerClosingForms(app);
+        forms::registerAnnexureForms(app);
+        forms::registerNewspaperForms(app);
+    }
+};
+
+std::vector<std::string> registeredForms() {
+    Program p;
+    return p.app.registeredForms();
+}
+
+// The hand-over of the launcher and the certificate dialog at its longest (the
+// combined forms of a sample member), given to every form that has the control,
+// before it shows: the header captions then take the room they take on a road.
+const std::pair<const char*, const char*> kHandOver[] = {
+    {"txtArrNum", "1"},
+    {"txtForCertNum", "1004"},
+    {"lblCertNum", "1004"},
+    {"txtEdition", "Combined Form for Editions"},
+    {"lblEdition", "Combined Form for Editions"},
+    {"lbl_pub_form", "Combined Form for Editions"},
+    {"lblPrintingCentre", "Combined Form for Printing Centers"},
+    {"lblPrintingCenter", "Combined Form for Printing Centers"},
+    {"lblAuditPeriod", "July-December 2026"},
+    {"lblFreq", "Fortnightly"},
+    {"lblCirculationSel", "Wednesday"},
+    {"lblCirc", "Fortnightly"},
+    {"lblPubName", "Village Lantern Weekly"},
+    {"pubName", "Village Lantern Weekly"},
+    {"lblPublicationName", "Village Lantern Weekly"},
+    {"lblLanguage", "Bengali"},
+};
+
+// What the Parts' plans make unavoidable, by form, control name (every element
+// of an array) and finding.
+struct Unavoidable {
+    const char* form;
+    const char* control;
+    const char* finding;
+    const char* reason;
+};
+const Unavoidable kUnavoidable[] = {
+    {"frmYellow", "Frame1", "outside Picture1", "the heading panel stands at -75 twips in its picture box"},
+    {"facsimile", "Label7", "caption wider than its label",
+     "a one-line label 3735 twips wide of which only the beginning shows"},
+    {"facsimile", "Label7", "over pubName", "the label ends at 3975 twips, the box begins at 3960"},
+    {"frmMultiple", "txtWeekDay", "outside Frame1(5)", "the issue-date boxes lie below the panel's visible area"},
+    {"frmMultiple", "txtSunday", "outside Frame1(5)", "as txtWeekDay"},
+    {"frmMultiple", "txtMonDay", "outside Frame1(5)", "as txtWeekDay"},
+    {"frmMultiple", "txtTuesDay", "outside Frame1(5)", "as txtWeekDay"},
+    {"frmMultiple", "txtWednesDay", "outside Frame1(5)", "as txtWeekDay"},
+    {"frmMultiple", "txtThursday", "outside Frame1(5)", "as txtWeekDay"},
+    {"frmMultiple", "txtFriDay", "outside Frame1(5)", "as txtWeekDay"},
+    {"frmMultiple", "txtSaturDay", "outside Frame1(5)", "as txtWeekDay"},
+    {"frmMultiple", "cmdIssueDate", "outside Frame1(5)", "the \"...\" buttons lie below the panel's visible area"},
+    {"frmMultiple", "MSFlexGrid2", "heading \"Saturday\" cut",
+     "1800, 1500, 1500 and the standard width for nine more columns exceed the grid: it scrolls to them"},
+    {"frmMultiple", "MSFlexGrid3", "heading \"Original Value\" cut", "the column is 900 twips wide"},
+    {"frmavg", "MSFlexGrid1", "heading \"Average Circulation\" cut", "the column is 1000 twips wide"},
+    {"frmavg", "MSFlexGrid2", "heading \"Average Circulation\" cut", "the column is 1000 twips wide"},
+    {"frmYellow3", "MSFlexGrid1", "heading \"Press Name\" cut",
+     "the press grid's columns keep the standard width until the grids' column sizing changes"},
+};
+
+// A control's rectangle in the canvas, as far as its containers let it show.
+QRect shownRect(QWidget* w, QWidget* canvas) {
+    QRect r(w->mapTo(canvas, QPoint(0, 0)), w->size());
+    for (QWidget* p = w->parentWidget(); p && p != canvas; p = p->parentWidget())
+        r &= QRect(p->mapTo(canvas, QPoint(0, 0)), p->size());
+    return r;
+}
+
+// Where a caption does not show whole, what is cut of it; empty when it shows whole.
+std::string cutCaption(QWidget* w) {
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->text().isEmpty() || !l->pixmap().isNull()) return {};
+        const QRect room = l->contentsRect();
+        const QRect need = l->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, l->text());
+        if (need.width() > room.width()) return "caption wider than its label";
+        if (need.height() > room.height()) return "caption needs more lines than its label holds";
+        return {};
+    }
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        const QString t = b->text().remove(QLatin1Char('&'));
+        if (!t.isEmpty() && b->fontMetrics().horizontalAdvance(t) + 8 > b->width()) return "caption wider than its button";
+        return {};
+    }
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        auto* b = static_cast<QAbstractButton*>(w);
+        if (!b->text().isEmpty() && b->sizeHint().width() > b->width()) return "caption wider than its box";
+        return {};
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        if (!g->title().isEmpty() && g->fontMetrics().horizontalAdvance(g->title()) + 16 > g->width())
+            return "title wider than its frame";
+        return {};
+    }
+    if (auto* t = qobject_cast<QTableWidget*>(w)) {
+        // A heading shows whole when its cell, as far as the grid shows it without scrolling, holds it.
+        const QRect view = t->viewport()->rect();
+        for (int r = 0; r < t->rowCount(); ++r) {
+            if (t->item(r, 0) && t->item(r, 0)->flags() & Qt::ItemIsSelectable) break;  // the fixed rows end
+            for (int c = 0; c < t->columnCount(); ++c) {
+                const QTableWidgetItem* item = t->item(r, c);
+                if (!item || item->text().isEmpty()) continue;
+                const QRect shown = t->visualItemRect(item) & view;
+                if (t->fontMetrics().horizontalAdvance(item->text()) + 4 > shown.width())
+                    return "heading \"" + item->text().toStdString() + "\" cut";
+            }
+        }
+    }
+    return {};
+}
+
+class FormOnScreen : public vlmtest::OnScreen, public ::testing::WithParamInterface<std::string> {
+protected:
+    Program p;
+    void SetUp() override { openWindow(p.app, 1600, 1000); }
+};
+
+TEST_P(FormOnScreen, EveryControlWholeInItsContainerAndNoCaptionOverAnother) {
+    ui::Form* f = p.app.formByName(GetParam());
+    ASSERT_NE(f, nullptr);
+    for (const auto& [name, value] : kHandOver)
+        if (f->find(name)) forms::common::handOver(*f, name, value);
+    if (!f->visible()) f->show();
+    QTest::qWait(20);
+    ASSERT_TRUE(f->visible()) << "the form did not stay shown";
+    QWidget* area = f == p.app.mainForm() ? window->topArea() : window->subWindowOf(*f)->widget();
+    auto* scroll = qobject_cast<QScrollArea*>(area);
+    QWidget* canvas = scroll ? scroll->widget() : area;
+
+    struct Shown {
+        const ui::Control* control;
+        QWidget* widget;
+        QRect rect;  // in the canvas, whole
+        QRect seen;  // in the canvas, as far as the containers show it
+    };
+    std::vector<Shown> shown;
+    for (const ui::Control* c : f->controls()) {
+        QWidget* w = window->widgetOf(*c);
+        if (w && w->isVisible())
+            shown.push_back({c, w, QRect(w->mapTo(canvas, QPoint(0, 0)), w->size()), shownRect(w, canvas)});
+    }
+
+    // Findings as (control, what).
+    std::set<std::pair<const ui::Control*, std::string>> found;
+    for (const Shown& s : shown) {
+        if (!s.widget->parentWidget()->rect().contains(s.widget->geometry()))
+            found.insert({s.control, "outside " + (s.control->container() ? s.control->container()->fullName() : "the form")});
+        if (!canvas->rect().contains(s.rect)) found.insert({s.control, "outside the scrollable area"});
+        if (std::string cut = cutCaption(s.widget); !cut.empty()) found.insert({s.control, cut});
+        if (s.control->kind() != ui::Kind::Label) continue;
+        for (const Shown& o : shown) {
+            if (o.widget == s.widget || o.widget->isAncestorOf(s.widget) || s.widget->isAncestorOf(o.widget)) continue;
+            // Two labels count once.
+            if (o.control->kind() == ui::Kind::Label && o.control->fullName() < s.control->fullName()) continue;
+            if (s.seen.intersects(o.seen)) found.insert({s.control, "over " + o.control->fullName()});
+        }
+    }
+
+    std::set<const Unavoidable*> seen;
+    for (const auto& [control, what] : found) {
+        auto listed = std::find_if(std::begin(kUnavoidable), std::end(kUnavoidable), [&](const Unavoidable& u) {
+            return u.form == GetParam() && u.control == control->name() && u.finding == what;
+        });
+        if (listed != std::end(kUnavoidable)) seen.insert(listed);
+        else ADD_FAILURE() << control->fullName() << ": " << what;
+    }
+    for (const Unavoidable& u : kUnavoidable)
+        if (u.form == GetParam()) EXPECT_TRUE(seen.count(&u)) << "no longer found: " << u.control << ": " << u.finding;
+    screenshot(("form-" + GetParam() + ".png").c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRegisteredForm, FormOnScreen, ::testing::ValuesIn(registeredForms()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace
