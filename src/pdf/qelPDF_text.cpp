@@ -1,9 +1,11 @@
 // qelPDF: text cells, text runs, links and the watermark.
 #include <climits>
 #include <cmath>
+#include <functional>
 
 #include "pdf/qelPDF.h"
 #include "pdf/qelPDF_impl.h"
+#include "pdf/qelPDF_record.h"
 #include "platform/codepage.h"
 
 using namespace qelpdf;
@@ -34,6 +36,44 @@ bool hasLetter(std::string_view code, char upper) {
 }
 
 }  // namespace
+
+namespace qelpdf {
+
+std::string_view tabsExpanded(std::string_view cp1252, const std::vector<int>& widths, int size, std::string& spare) {
+    if (cp1252.find('\t') == std::string_view::npos) return cp1252;
+    // Widths are in thousandths of the font size.
+    const long long stop = std::max(1LL, static_cast<long long>(std::llround(36.0 * 1000.0 / (size > 0 ? size : 10))));
+    const long long space = std::max(1, widths[static_cast<unsigned char>(' ')]);
+    std::string out;
+    out.reserve(cp1252.size() + 16);
+    long long at = 0;
+    for (const char c : cp1252) {
+        if (c != '\t') {
+            out += c;
+            at += widths[static_cast<unsigned char>(c)];
+            continue;
+        }
+        const long long next = (at / stop + 1) * stop;
+        const long long n = std::max(1LL, (next - at + space - 1) / space);
+        out.append(static_cast<size_t>(n), ' ');
+        at += n * space;
+    }
+    spare = std::move(out);
+    return spare;
+}
+
+namespace {
+std::function<void(const DrawnText&)>& recorder() {
+    static std::function<void(const DrawnText&)> r;
+    return r;
+}
+}  // namespace
+
+const std::function<void(const DrawnText&)>& textRecorder() { return recorder(); }
+ScopedTextRecorder::ScopedTextRecorder(std::function<void(const DrawnText&)> record) { recorder() = std::move(record); }
+ScopedTextRecorder::~ScopedTextRecorder() { recorder() = nullptr; }
+
+}  // namespace qelpdf
 
 void qelPDF::AddLine(std::string_view line) { addLine(d->content, line); }
 
@@ -107,7 +147,10 @@ struct Sides {
 }  // namespace
 
 void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, double h, const std::string&) {
-    std::string_view text = bytesView(str_Text, d->cellText);
+    std::string_view text = tabsExpanded(bytesView(str_Text, d->cellText), currentWidths(),
+                                         d->fontSize == 0 ? 10 : d->fontSize, d->tabText);
+    d->cellLeft = x * d->k;
+    d->cellRight = (x + w) * d->k;
     // A line break at the very end is dropped; one inside ends the line.
     if (text.size() >= 2 && text.substr(text.size() - 2) == "\r\n") text.remove_suffix(2);
     if (d->fontSize == 0) d->fontSize = 10;  // as the cell lines do, before the limit divides by it
@@ -305,6 +348,10 @@ void qelPDF::CellLine(std::string_view text, long widthSum, double x, double y, 
                      text, tail);
     }
 
+    if (const auto& record = textRecorder()) {
+        record(DrawnText{d->filePath, d->pageNumber, std::string(text), currentFontFile(), size, textX, H - baseline,
+                         textWidth, d->cellLeft, d->cellRight});
+    }
     d->lastLineX = x;
     d->lastLineY = y;
     d->x = x + w;
@@ -341,9 +388,14 @@ std::string qelPDF::RotationMatrix(double x, double y) const {
 }
 
 void qelPDF::PDFTextOut(const std::string& str_Text, double x, double y) {
-    const std::string text = bytesOut(str_Text);
+    std::string text = bytesOut(str_Text);
+    if (text.find('\t') != std::string::npos) {
+        std::string spare;
+        text = std::string(tabsExpanded(text, currentWidths(), d->fontSize == 0 ? 10 : d->fontSize, spare));
+    }
     if (x == 0) x = d->x;
     if (y == 0) y = d->y;
+    const bool rotated = d->rotation != 0;
     const int font = fontNumber();
     if (d->fontSize == 0) d->fontSize = 10;
     const double k = d->k;
@@ -365,6 +417,12 @@ void qelPDF::PDFTextOut(const std::string& str_Text, double x, double y) {
     if (d->underline == -1) AddLine(bar);
     if (coloured) AddLine("Q");
     AddLine("%FIN_TEXT/%");
+    if (const auto& record = textRecorder(); record && !rotated) {
+        const double width = bytesWidth(text, currentWidths(), d->fontSize);
+        const double left = (d->leftMargin + x) * k;
+        record(DrawnText{d->filePath, d->pageNumber, text, currentFontFile(), d->fontSize, left, y * k, width, left,
+                         left + width});
+    }
     d->underline = 0;
     d->x = x + bytesWidth(text, currentWidths(), d->fontSize);
     d->y = y + d->fontSize;
