@@ -259,6 +259,7 @@ struct qelPDF::Impl {
     std::string readerPath;
     bool readerFound = false;
     int pageNumber = 0;
+    int document = 0;  // the number of this writing, for a recorder of the drawn texts
 
     // ---- fonts ------------------------------------------------------------
     std::string fontFolder;

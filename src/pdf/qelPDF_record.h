@@ -8,6 +8,7 @@ namespace qelpdf {
 // One line of text on a page, in points from the top-left corner of the page.
 struct DrawnText {
     std::string file;  // the document's file name
+    int document = 0;  // which writing of a document: each PDFBeginDoc counts one up
     int page = 0;
     std::string text;  // as written, in Windows-1252
     std::string font;  // the metric file's font name, e.g. "Helvetica-Bold"
@@ -31,5 +32,7 @@ public:
 
 // The recorder in force, if any.
 const std::function<void(const DrawnText&)>& textRecorder();
+// The number of the document begun last.
+int& lastDocument();
 
 }  // namespace qelpdf

@@ -70,6 +70,10 @@ std::function<void(const DrawnText&)>& recorder() {
 }  // namespace
 
 const std::function<void(const DrawnText&)>& textRecorder() { return recorder(); }
+int& lastDocument() {
+    static int n = 0;
+    return n;
+}
 ScopedTextRecorder::ScopedTextRecorder(std::function<void(const DrawnText&)> record) { recorder() = std::move(record); }
 ScopedTextRecorder::~ScopedTextRecorder() { recorder() = nullptr; }
 
@@ -349,7 +353,7 @@ void qelPDF::CellLine(std::string_view text, long widthSum, double x, double y, 
     }
 
     if (const auto& record = textRecorder()) {
-        record(DrawnText{d->filePath, d->pageNumber, std::string(text), currentFontFile(), size, textX, H - baseline,
+        record(DrawnText{d->filePath, d->document, d->pageNumber, std::string(text), currentFontFile(), size, textX, H - baseline,
                          textWidth, d->cellLeft, d->cellRight});
     }
     d->lastLineX = x;
@@ -420,7 +424,7 @@ void qelPDF::PDFTextOut(const std::string& str_Text, double x, double y) {
     if (const auto& record = textRecorder(); record && !rotated) {
         const double width = bytesWidth(text, currentWidths(), d->fontSize);
         const double left = (d->leftMargin + x) * k;
-        record(DrawnText{d->filePath, d->pageNumber, text, currentFontFile(), d->fontSize, left, y * k, width, left,
+        record(DrawnText{d->filePath, d->document, d->pageNumber, text, currentFontFile(), d->fontSize, left, y * k, width, left,
                          left + width});
     }
     d->underline = 0;

@@ -174,8 +174,9 @@ void declarations(CertPdf& d) {
         bool heading;
         double then;
     };
-    // Each line of the certificate is kept above the foot of the page.
-    d.rowRoom([] {});
+    // Each line of the certificate is kept above the foot of the page; the
+    // heading goes with the first.
+    d.keep(30);
     d.headingFont();
     d.align(Centre);
     d.cell(15, "Certificate");
