@@ -283,6 +283,7 @@ struct qelPDF::Impl {
     std::string cellText;  // the text of the cell being drawn, in Windows-1252, when it is not ASCII
     std::string tabText;   // a text with its tabs drawn as spaces
     double cellLeft = 0, cellRight = 0;  // the edges of the cell being drawn, in points
+    int cellLine = 1;                    // the line of the cell being drawn, from 1
     std::string fontLine;  // "/F<n> <size> Tf"
     int fontLineNumber = -1, fontLineSize = -1;
     std::string widthLine;  // "<width> w"

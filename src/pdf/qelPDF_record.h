@@ -18,6 +18,7 @@ struct DrawnText {
     double width = 0;     // the advance of the whole text
     // The box the text was given: a cell's left and right edges; a text run's own extent.
     double left = 0, right = 0;
+    int line = 1;  // the line of its cell: a cell whose text did not fit has more than one
 };
 
 // While it lives, `record` is called with every cell line and text run that

@@ -198,6 +198,7 @@ void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, 
         if (bottom) first.add('B');
         // A justified cell resets its word spacing before the end of the cell.
         const bool closed = d->alignment != 'J';
+        d->cellLine = 1;
         CellLine(text, total, x - cm, y, w, h, first.view(), true, closed);
         endCell(closed);
         return;
@@ -212,6 +213,7 @@ void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, 
     long sum = 0, sumToSpace = 0;
     double lineY = y;
     auto writeLine = [&](std::string_view line, long lineSum, double lineX) {
+        d->cellLine = lineNo;
         CellLine(line, lineSum, lineX, lineY, w, h, (lineNo == 1 ? first : further).view());
         lineY = d->y;
         ++lineNo;
@@ -252,6 +254,7 @@ void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, 
     }
     Sides sides = lineNo == 1 ? first : further;
     if (bottom) sides.add('B');
+    d->cellLine = lineNo;
     CellLine(text.substr(j), sum, x - cm, lineY, w, h, sides.view());
     endCell(false);
 }
@@ -354,7 +357,7 @@ void qelPDF::CellLine(std::string_view text, long widthSum, double x, double y, 
 
     if (const auto& record = textRecorder()) {
         record(DrawnText{d->filePath, d->document, d->pageNumber, std::string(text), currentFontFile(), size, textX, H - baseline,
-                         textWidth, d->cellLeft, d->cellRight});
+                         textWidth, d->cellLeft, d->cellRight, d->cellLine});
     }
     d->lastLineX = x;
     d->lastLineY = y;
@@ -424,8 +427,8 @@ void qelPDF::PDFTextOut(const std::string& str_Text, double x, double y) {
     if (const auto& record = textRecorder(); record && !rotated) {
         const double width = bytesWidth(text, currentWidths(), d->fontSize);
         const double left = (d->leftMargin + x) * k;
-        record(DrawnText{d->filePath, d->document, d->pageNumber, text, currentFontFile(), d->fontSize, left, y * k, width, left,
-                         left + width});
+        record(DrawnText{d->filePath, d->document, d->pageNumber, text, currentFontFile(), d->fontSize, left, y * k,
+                         width, left, left + width, 1});
     }
     d->underline = 0;
     d->x = x + bytesWidth(text, currentWidths(), d->fontSize);

@@ -2,7 +2,8 @@
 // The layout of the PDF copies as a reader meets it: every text line the
 // writers draw is recorded while a PdfLayout lives, and checked with the
 // installed font metrics. A fault is a text printed over another, a text that
-// runs out of the box it was given or past the page margins, or a heading (a
+// runs out of the box it was given (or that the writer had to cut into lines)
+// or past the page margins, or a heading (a
 // line all in bold) left as the last line of a page that has a page after it.
 #include <algorithm>
 #include <cstdio>
@@ -61,6 +62,7 @@ public:
             if (a.left < t.left - kSlack || a.right > t.right + kSlack)
                 out << where(a) << " runs out of its box " << t.left << " to " << t.right << "\n";
             if (a.left < kLeft - kSlack || a.right > kRight + kSlack) out << where(a) << " runs past the margins\n";
+            if (t.line > 1) out << where(a) << " is line " << t.line << " of a cell too narrow for its text\n";
         }
         for (size_t i = 0; i < inks.size(); ++i)
             for (size_t j = i + 1; j < inks.size(); ++j) {

@@ -22,8 +22,17 @@ PdfLine::Placed PdfLine::place(const std::string& text, double x, double y, doub
         page_ = page;
         end_ = -std::numeric_limits<double>::infinity();
     }
+    if (const size_t brk = text.find("\r\n"); brk != std::string::npos && brk + 2 < text.size()) {
+        // Each line the text holds is placed in turn, one under the other.
+        const double before = growth_;
+        Placed out = place(text.substr(0, brk), x, y, right, page);
+        const Placed rest = place(text.substr(brk + 2), out.x, y, out.right, page);
+        out.lines.insert(out.lines.end(), rest.lines.begin(), rest.lines.end());
+        growth_ = std::max(before, step_ * static_cast<double>(out.lines.size() - 1));
+        return out;
+    }
     const std::string ink = trimmedRight(text);
-    if (ink.empty()) return {x, {text}};
+    if (ink.empty()) return {x, {text}, right == 0 ? PdfRightMargin : right};
     const double lead = width_(text.substr(0, text.find_first_not_of(' ')));
     const double space = width_(" ");
     if (right == 0) {
@@ -32,7 +41,7 @@ PdfLine::Placed PdfLine::place(const std::string& text, double x, double y, doub
         if (start < end_ + space) x = end_ + space - cellMargin_ - lead;
     }
     const double room = right - x - cellMargin_;
-    Placed out{x, {}};
+    Placed out{x, {}, right};
     if (width_(ink) <= room) {
         out.lines.push_back(text);
     } else {
@@ -73,6 +82,11 @@ PdfLine::Placed PdfLine::place(const std::string& text, double x, double y, doub
     return out;
 }
 
+double PdfLine::Placed::cellWidth(double w, const std::string& line) const {
+    if (lines.size() < 2) return w;
+    return std::max(w, right - x + 6 + 0.5 * static_cast<double>(line.size()));
+}
+
 double PdfLine::takeGrowth() {
     const double g = growth_;
     growth_ = 0;
@@ -94,7 +108,7 @@ void placedCell(qelPDF& pdf, PdfLine& line, const std::string& text, double x, d
     const PdfLine::Placed placed = line.place(text, x, y, right, pdf.PDFPageNumber());
     double at = y;
     for (const std::string& piece : placed.lines) {
-        pdf.PDFCell(piece, placed.x, at, w, h, "");
+        pdf.PDFCell(piece, placed.x, at, placed.cellWidth(w, piece), h, "");
         at += 10;
     }
 }

@@ -26,6 +26,11 @@ public:
     struct Placed {
         double x;                        // where the cell goes
         std::vector<std::string> lines;  // its lines, one line step apart
+        double right;                    // where its column ends
+        // The width to give a cell of `w` holding `line`: for a line of a cut
+        // text, wide enough that the writer, which rounds up to half a point a
+        // character as it measures, keeps the line whole.
+        double cellWidth(double w, const std::string& line) const;
     };
     // A left-aligned text set at x on the line at y, its column ending at
     // `right` (the right margin when 0). A text in a column of its own is never
