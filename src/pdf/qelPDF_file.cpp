@@ -13,6 +13,7 @@
 #include "pdf/qelPDF.h"
 #include "pdf/qelPDF_faults.h"
 #include "pdf/qelPDF_impl.h"
+#include "pdf/qelPDF_record.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -146,6 +147,7 @@ void qelPDF::closePage(bool last) {
 
 void qelPDF::PDFBeginDoc() {
     d->pageNumber = 1;
+    d->document = ++qelpdf::lastDocument();
     d->pictures.clear();
     d->objects = 0;
     d->offset = 0;

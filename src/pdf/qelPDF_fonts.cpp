@@ -197,7 +197,9 @@ double qelPDF::bytesWidth(std::string_view cp1252, const std::string& fontName, 
 }
 
 double qelPDF::PDFGetStringWidth(const std::string& str_Txt, const std::string& str_FName, std::int16_t in_FSize) {
-    return bytesWidth(platform::toCp1252(str_Txt), str_FName.empty() ? currentFontFile() : str_FName, in_FSize);
+    const std::vector<int>& widths = widthTable(str_FName.empty() ? currentFontFile() : str_FName);
+    std::string spare;
+    return bytesWidth(qelpdf::tabsExpanded(platform::toCp1252(str_Txt), widths, in_FSize, spare), widths, in_FSize);
 }
 
 double qelPDF::PDFTextHeight() const { return d->fontSize * d->k; }

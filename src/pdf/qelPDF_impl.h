@@ -230,6 +230,12 @@ private:
     Measure measures_[256];
 };
 
+// The text with each tab drawn as the spaces that reach the next tab stop
+// (at least one space); tab stops stand every 36 points from the start of the
+// text. A text without a tab is returned as it stands; otherwise the result is
+// held in `spare`.
+std::string_view tabsExpanded(std::string_view cp1252, const std::vector<int>& widths, int size, std::string& spare);
+
 }  // namespace qelpdf
 
 struct qelPDF::Impl {
@@ -253,6 +259,7 @@ struct qelPDF::Impl {
     std::string readerPath;
     bool readerFound = false;
     int pageNumber = 0;
+    int document = 0;  // the number of this writing, for a recorder of the drawn texts
 
     // ---- fonts ------------------------------------------------------------
     std::string fontFolder;
@@ -274,6 +281,9 @@ struct qelPDF::Impl {
     // Lines kept while what they show stays the same.
     qelpdf::CellAdvances cellAdvances;
     std::string cellText;  // the text of the cell being drawn, in Windows-1252, when it is not ASCII
+    std::string tabText;   // a text with its tabs drawn as spaces
+    double cellLeft = 0, cellRight = 0;  // the edges of the cell being drawn, in points
+    int cellLine = 1;                    // the line of the cell being drawn, from 1
     std::string fontLine;  // "/F<n> <size> Tf"
     int fontLineNumber = -1, fontLineSize = -1;
     std::string widthLine;  // "<width> w"

@@ -1,9 +1,11 @@
 // qelPDF: text cells, text runs, links and the watermark.
 #include <climits>
 #include <cmath>
+#include <functional>
 
 #include "pdf/qelPDF.h"
 #include "pdf/qelPDF_impl.h"
+#include "pdf/qelPDF_record.h"
 #include "platform/codepage.h"
 
 using namespace qelpdf;
@@ -34,6 +36,48 @@ bool hasLetter(std::string_view code, char upper) {
 }
 
 }  // namespace
+
+namespace qelpdf {
+
+std::string_view tabsExpanded(std::string_view cp1252, const std::vector<int>& widths, int size, std::string& spare) {
+    if (cp1252.find('\t') == std::string_view::npos) return cp1252;
+    // Widths are in thousandths of the font size.
+    const long long stop = std::max(1LL, static_cast<long long>(std::llround(36.0 * 1000.0 / (size > 0 ? size : 10))));
+    const long long space = std::max(1, widths[static_cast<unsigned char>(' ')]);
+    std::string out;
+    out.reserve(cp1252.size() + 16);
+    long long at = 0;
+    for (const char c : cp1252) {
+        if (c != '\t') {
+            out += c;
+            at += widths[static_cast<unsigned char>(c)];
+            continue;
+        }
+        const long long next = (at / stop + 1) * stop;
+        const long long n = std::max(1LL, (next - at + space - 1) / space);
+        out.append(static_cast<size_t>(n), ' ');
+        at += n * space;
+    }
+    spare = std::move(out);
+    return spare;
+}
+
+namespace {
+std::function<void(const DrawnText&)>& recorder() {
+    static std::function<void(const DrawnText&)> r;
+    return r;
+}
+}  // namespace
+
+const std::function<void(const DrawnText&)>& textRecorder() { return recorder(); }
+int& lastDocument() {
+    static int n = 0;
+    return n;
+}
+ScopedTextRecorder::ScopedTextRecorder(std::function<void(const DrawnText&)> record) { recorder() = std::move(record); }
+ScopedTextRecorder::~ScopedTextRecorder() { recorder() = nullptr; }
+
+}  // namespace qelpdf
 
 void qelPDF::AddLine(std::string_view line) { addLine(d->content, line); }
 
@@ -107,7 +151,10 @@ struct Sides {
 }  // namespace
 
 void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, double h, const std::string&) {
-    std::string_view text = bytesView(str_Text, d->cellText);
+    std::string_view text = tabsExpanded(bytesView(str_Text, d->cellText), currentWidths(),
+                                         d->fontSize == 0 ? 10 : d->fontSize, d->tabText);
+    d->cellLeft = x * d->k;
+    d->cellRight = (x + w) * d->k;
     // A line break at the very end is dropped; one inside ends the line.
     if (text.size() >= 2 && text.substr(text.size() - 2) == "\r\n") text.remove_suffix(2);
     if (d->fontSize == 0) d->fontSize = 10;  // as the cell lines do, before the limit divides by it
@@ -151,6 +198,7 @@ void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, 
         if (bottom) first.add('B');
         // A justified cell resets its word spacing before the end of the cell.
         const bool closed = d->alignment != 'J';
+        d->cellLine = 1;
         CellLine(text, total, x - cm, y, w, h, first.view(), true, closed);
         endCell(closed);
         return;
@@ -165,6 +213,7 @@ void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, 
     long sum = 0, sumToSpace = 0;
     double lineY = y;
     auto writeLine = [&](std::string_view line, long lineSum, double lineX) {
+        d->cellLine = lineNo;
         CellLine(line, lineSum, lineX, lineY, w, h, (lineNo == 1 ? first : further).view());
         lineY = d->y;
         ++lineNo;
@@ -205,6 +254,7 @@ void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, 
     }
     Sides sides = lineNo == 1 ? first : further;
     if (bottom) sides.add('B');
+    d->cellLine = lineNo;
     CellLine(text.substr(j), sum, x - cm, lineY, w, h, sides.view());
     endCell(false);
 }
@@ -305,6 +355,10 @@ void qelPDF::CellLine(std::string_view text, long widthSum, double x, double y, 
                      text, tail);
     }
 
+    if (const auto& record = textRecorder()) {
+        record(DrawnText{d->filePath, d->document, d->pageNumber, std::string(text), currentFontFile(), size, textX, H - baseline,
+                         textWidth, d->cellLeft, d->cellRight, d->cellLine});
+    }
     d->lastLineX = x;
     d->lastLineY = y;
     d->x = x + w;
@@ -341,9 +395,14 @@ std::string qelPDF::RotationMatrix(double x, double y) const {
 }
 
 void qelPDF::PDFTextOut(const std::string& str_Text, double x, double y) {
-    const std::string text = bytesOut(str_Text);
+    std::string text = bytesOut(str_Text);
+    if (text.find('\t') != std::string::npos) {
+        std::string spare;
+        text = std::string(tabsExpanded(text, currentWidths(), d->fontSize == 0 ? 10 : d->fontSize, spare));
+    }
     if (x == 0) x = d->x;
     if (y == 0) y = d->y;
+    const bool rotated = d->rotation != 0;
     const int font = fontNumber();
     if (d->fontSize == 0) d->fontSize = 10;
     const double k = d->k;
@@ -365,6 +424,12 @@ void qelPDF::PDFTextOut(const std::string& str_Text, double x, double y) {
     if (d->underline == -1) AddLine(bar);
     if (coloured) AddLine("Q");
     AddLine("%FIN_TEXT/%");
+    if (const auto& record = textRecorder(); record && !rotated) {
+        const double width = bytesWidth(text, currentWidths(), d->fontSize);
+        const double left = (d->leftMargin + x) * k;
+        record(DrawnText{d->filePath, d->document, d->pageNumber, text, currentFontFile(), d->fontSize, left, y * k,
+                         width, left, left + width, 1});
+    }
     d->underline = 0;
     d->x = x + bytesWidth(text, currentWidths(), d->fontSize);
     d->y = y + d->fontSize;

@@ -131,6 +131,35 @@ TEST_F(Text, ACellAlwaysAdvances) {
     EXPECT_EQ(empty, Lines{""});
 }
 
+TEST_F(Text, ATabAdvancesToTheNextTabStop) {
+    // Courier 10: every character is 6 points; tab stops stand every 36 points
+    // from the start of the text, and a tab is at least one space.
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"ab\tc", "ab    c"},
+        {"abcdef\tg", "abcdef      g"},
+        {"abcdefghijk\tx", "abcdefghijk x"},
+        {"a\t\tb", "a           b"},
+        {"no tab", "no tab"},
+    };
+    for (const auto& c : cases) {
+        const Lines alone = shown(cellOf(drawn([&](qelPDF& p) {
+            p.PDFSetFont(1, 10);
+            p.PDFCell(c.text, 20, 30, 300, 14);
+        })));
+        EXPECT_EQ(alone, Lines{c.shown}) << c.text;
+    }
+    auto pdf = begin();
+    pdf->PDFSetFont(1, 10);
+    EXPECT_DOUBLE_EQ(pdf->PDFGetStringWidth("ab\tc", "", 10), 42) << "the tab reaches the stop at 36";
+    pdf->PDFTextOut("3,000\tcopies", 100, 200);
+    EXPECT_EQ(pdf->PDFGetX(), 100 + 36 + 36) << "the run moves on by its drawn width";
+    const std::string content = pageContent(finish(*pdf), 1);
+    EXPECT_NE(content.find("(3,000 copies) Tj"), std::string::npos) << "30 points, then one space to the stop";
+}
+
 TEST_F(Text, ALineBreakInsideEndsTheLineAndOneAtTheEndIsDropped) {
     const Lines cell = cellOf(drawn([](qelPDF& p) {
         p.PDFSetFont(0, 10);
@@ -147,7 +176,9 @@ TEST_F(Text, StringOperandsAreEscapedAndInWindows1252) {
         p.PDFCell("\xE2\x82\xAC 5\t\xC3\xA9", 20, 60, 200, 14);
     });
     EXPECT_NE(content.find("\r\n(a\\\\b\\(c\\)) Tj\r\n"), std::string::npos);
-    EXPECT_NE(content.find("\r\n(\x80 5\t\xE9) Tj\r\n"), std::string::npos);
+    // A tab: 8.34 points of text (the metrics give the euro no width), then
+    // ten spaces of 2.78 reach the stop at 36.
+    EXPECT_NE(content.find("\r\n(\x80 5          \xE9) Tj\r\n"), std::string::npos);
 }
 
 TEST_F(Text, BordersFrameTheLinesOfOneCell) {

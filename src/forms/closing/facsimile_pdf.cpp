@@ -2,6 +2,7 @@
 #include "forms/closing/facsimile.h"
 #include "forms/closing/closing_pdf.h"
 #include "forms/common/documents.h"
+#include "forms/common/pdf_line.h"
 #include "core/file_keys.h"
 #include "forms/common/postal_address.h"
 #include "pdf/qelPDF.h"
@@ -31,8 +32,16 @@ void facsimile::createPDF() {
         pdf.PDFSetAlignement(1);
         const double pw = pdf.PDFGetPageWidth();
         auto font = [&](int size, int style) { pdf.PDFSetFont(Arial, static_cast<std::int16_t>(size), style); };
+        // The texts of a line are kept apart; a line that a cut text made taller
+        // moves the lines below it down.
+        common::PdfLine line = common::writerLine(pdf);
+        double lineY = 0, below = 0;
         auto cell = [&](const std::string& text, double x, double y, double w = 0) {
-            pdf.PDFCell(text, x, y, w == 0 ? pw - 30 : w, CellH);
+            if (y != lineY) {
+                below += line.takeGrowth();
+                lineY = y;
+            }
+            common::placedCell(pdf, line, text, x, y + below, w == 0 ? pw - 30 : w, CellH);
         };
 
         font(10, Bold);

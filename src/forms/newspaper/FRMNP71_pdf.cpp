@@ -30,8 +30,16 @@ void CertPdf::figureFont() { font(Courier, 10, Regular); }
 void CertPdf::totalFont() { font(Courier, 10, Bold); }
 void CertPdf::align(int alignment) { pdf.PDFSetAlignement(alignment); }
 
-void CertPdf::cell(double x, const std::string& text, double height) {
-    pdf.PDFCell(text, x, y, pdf.PDFGetPageWidth() - 30, height, "");
+void CertPdf::cell(double x, const std::string& text, double height) { cellIn(x, 0, text, height); }
+
+void CertPdf::cellIn(double x, double right, const std::string& text, double height) {
+    common::placedCell(pdf, line, text, x, y, pdf.PDFGetPageWidth() - 30, height, right);
+}
+
+void CertPdf::keep(double extent, double limit) {
+    if (y + extent <= limit) return;
+    pageBreak();
+    y = 10;
 }
 
 void CertPdf::check(double limit, double after, bool reaching) {

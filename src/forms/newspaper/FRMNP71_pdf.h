@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "forms/common/pdf_line.h"
+
 class qelPDF;
 
 namespace ui {
@@ -32,6 +34,8 @@ struct CertPdf {
     qelPDF& pdf;
     std::function<void()> pageBreak;  // footer, next page, heading font and left alignment
     double y = 10;
+    // The texts of the current line, kept apart and within the page.
+    common::PdfLine line = common::writerLine(pdf);
 
     void headingFont();
     void textFont();
@@ -39,9 +43,17 @@ struct CertPdf {
     void totalFont();
     void font(int family, int size, int style);
     void align(int alignment);
-    // A cell of the page's width less 30 at x, on the current line, `height` high.
+    // A cell of the page's width less 30 at x, on the current line, `height` high; a
+    // left-aligned text starts after the text before it when it would touch it, and is
+    // cut into lines 10 apart when it would run past the right margin.
     void cell(double x, const std::string& text, double height = 40);
-    void advance(double n) { y += n; }
+    // The same for a text in a column of a table ending at `right`: cut to fit it, never moved.
+    void cellIn(double x, double right, const std::string& text, double height = 40);
+    // The next line, `n` below this one and below the lines a cut text took.
+    void advance(double n) { y += n + line.takeGrowth(); }
+    // Before a block that takes `extent` below the line position (a heading with
+    // what must stand with it): a new page when the block would pass `limit`.
+    void keep(double extent, double limit = 700);
     // A new page when the line position has passed `limit` (or reached it, when
     // `reaching` is set); then the position is `after`.
     void check(double limit, double after = 10, bool reaching = false);

@@ -2,6 +2,8 @@
 // non-qualifying sales below the rate with their summary, then one four-line
 // row per statement of page 7-1, ruled, its rules drawn again on every page it
 // runs onto.
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "core/mod_proc.h"
@@ -48,13 +50,29 @@ void block(CertPdf& d, std::initializer_list<Heading> headings, std::initializer
     }
 }
 
+// The table's column rules between the page margins, each column wide enough
+// for its longest caption; a column's texts start just right of its rule.
+constexpr double kRules[] = {15, 51, 98, 142, 182, 220, 254, 288, 342, 384, 418, 452, 500, 580};
+// The columns' texts as first laid out, by their x.
+constexpr double kTextX[] = {1, 30, 78, 125, 160, 202, 237, 275, 330, 370, 400, 450, 500};
+
 void rules(CertPdf& d, double top, double bottom) {
-    d.columnRules({3, 29, 70, 113, 158, 192, 240, 264, 319, 368, 397, 451, 500, 580}, top, bottom);
+    for (double x : kRules) d.pdf.PDFDrawLine(x, top, x, bottom);
+    d.pdf.PDFDrawLine(common::PdfLeftMargin, bottom, common::PdfRightMargin, bottom);
+}
+
+void across(CertPdf& d) { d.pdf.PDFDrawLine(common::PdfLeftMargin, d.y, common::PdfRightMargin, d.y); }
+
+// A text of the column laid out at x.
+void column(CertPdf& d, double x, const std::string& text) {
+    for (size_t i = 0; i < std::size(kTextX); ++i)
+        if (kTextX[i] == x) return d.cellIn(kRules[i] + 1, kRules[i + 1], text);
+    d.cell(x, text);
 }
 
 void nrrTable(CertPdf& d, const ui::ListView& list) {
     double top = d.y;
-    d.rule(1);
+    across(d);
     struct Head {
         double x;
         const char* lines[3];
@@ -68,10 +86,10 @@ void nrrTable(CertPdf& d, const ui::ListView& list) {
     };
     for (int line = 0; line < 3; ++line) {
         for (const Head& h : heads)
-            if (*h.lines[line]) d.cell(h.x, h.lines[line]);
+            if (*h.lines[line]) column(d, h.x, h.lines[line]);
         d.advance(line == 2 ? 30 : 10);
     }
-    d.rule(3);
+    across(d);
     d.advance(10);
     for (int i = 0; i < list.count(); ++i) {
         if (d.y > 700) {
@@ -79,7 +97,7 @@ void nrrTable(CertPdf& d, const ui::ListView& list) {
             d.pageBreak();
             d.y = 10;
             top = d.y;
-            d.rule(1);
+            across(d);
         }
         d.font(Courier, 8, Regular);
         auto v = [&](int k) { return core::RightAlign(list.subItem(i, k), k == 7 ? 3 : 5); };
@@ -103,7 +121,7 @@ void nrrTable(CertPdf& d, const ui::ListView& list) {
             {{125, v(5)}, {275, v(10)}},
         };
         for (const Cells& line : lines) {
-            for (const auto& [x, text] : line) d.cell(x, text);
+            for (const auto& [x, text] : line) column(d, x, text);
             d.advance(10);
         }
     }
@@ -148,6 +166,8 @@ void item14AndRates(CertPdf& d, const FRMNP7& seven, const ui::ListView& rates) 
           20);
     d.check(700);
 
+    // The heading and its lines go with the table's header and first row.
+    if (rates.count() > 0) d.keep(50 + 60, 700);
     d.headingFont();
     d.cell(15, "Calculation of Net Realisation Rate");
     d.advance(10);

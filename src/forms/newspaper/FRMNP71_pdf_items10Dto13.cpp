@@ -103,6 +103,7 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     d.advance(10);
     d.cell(35, "distribution trade, upto 10% of qualifying circulation");
     d.advance(20);
+    d.keep(10);  // the heading goes with its first row
     d.headingFont();
     d.cell(35, "Institutional Sales");
     d.advance(10);
@@ -205,6 +206,7 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     d.cell(400, d.figure(six.txt_12_b.text()));
     d.advance(20);
     d.check(700);
+    if (six.listview1.count() > 0) d.keep(30 + 27);  // the heading and the header go with the first row
     d.headingFont();
     d.cell(28, "  (C) Combo copy sales (Non subscription)");
     d.advance(30);
@@ -235,6 +237,7 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     d.check(700);
 
     // 13.
+    if (six.ListView2.count() > 0) d.keep(10 + 20 + 40);  // the heading and the header go with the first row
     d.headingFont();
     d.cell(15, "13. BREAK UP OF TOTAL QUALIFYING SALES BY COVERPRICE");
     d.advance(10);

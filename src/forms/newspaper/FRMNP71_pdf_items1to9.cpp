@@ -174,8 +174,9 @@ void declarations(CertPdf& d) {
         bool heading;
         double then;
     };
-    // Each line of the certificate is kept above the foot of the page.
-    d.rowRoom([] {});
+    // Each line of the certificate is kept above the foot of the page; the
+    // heading goes with the first.
+    d.keep(30);
     d.headingFont();
     // From "Certificate" to the end the cells are one line of 10 high.
     d.align(Centre);

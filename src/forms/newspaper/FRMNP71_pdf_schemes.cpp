@@ -1,10 +1,12 @@
 // The certificate's PDF copy, the three tables of subscription schemes of
 // page 4: heading, note, and for a list with rows a ruled grid of nine columns.
 // Rows that run past the foot go on the next page, whose part of the grid is
-// ruled from its own top.
+// ruled from its own top. The grid is drawn to scale within the page margins,
+// and a scheme's name is cut to fit its column.
 #include "core/mod_proc.h"
 #include "forms/newspaper/FRMNP4.h"
 #include "forms/newspaper/FRMNP71_pdf.h"
+#include "pdf/qelPDF.h"
 #include "ui/control.h"
 
 namespace forms::newspaper_pdf {
@@ -13,11 +15,31 @@ namespace {
 
 void tableFont(CertPdf& d) { d.font(Courier, 8, Regular); }
 
+// The grid's rules as laid out from x 4 to 585, drawn to scale between the margins.
+constexpr double kRules[] = {4, 60, 111, 188, 253, 319, 389, 460, 530, 585};
+double scaled(double x) {
+    return common::PdfLeftMargin + (x - 4) * (common::PdfRightMargin - common::PdfLeftMargin) / (585 - 4);
+}
+// The rule that ends the column in which x stands.
+double columnEnd(double x) {
+    for (double r : kRules)
+        if (r > x) return scaled(r);
+    return common::PdfRightMargin;
+}
+
+void across(CertPdf& d) { d.pdf.PDFDrawLine(common::PdfLeftMargin, d.y, common::PdfRightMargin, d.y); }
+
 void rules(CertPdf& d, double top, double bottom) {
-    d.columnRules({4, 60, 111, 188, 253, 319, 389, 460, 530, 585}, top, bottom);
+    for (double x : kRules) d.pdf.PDFDrawLine(scaled(x), top, scaled(x), bottom);
+    d.pdf.PDFDrawLine(common::PdfLeftMargin, bottom, common::PdfRightMargin, bottom);
 }
 
 void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, double headerLimit, double endLimit) {
+    // The heading and its note go with the grid's header and first row.
+    if (d.y + 40 > 690 || (list.count() > 0 && d.y + 40 + 55 >= headerLimit)) {
+        d.pageBreak();
+        d.y = 10;
+    }
     d.headingFont();
     d.cell(15, heading);
     d.advance(10);
@@ -28,7 +50,7 @@ void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, doub
     tableFont(d);
     if (list.count() > 0) {
         double top = d.y;
-        d.rule(3);
+        across(d);
         d.advance(5);
         struct Head {
             double x;
@@ -43,19 +65,11 @@ void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, doub
              {459, "retained Rs."}},
         };
         for (int line = 0; line < 3; ++line) {
-            for (const Head& h : header[line]) d.cell(h.x, h.text);
+            for (const Head& h : header[line]) d.cellIn(scaled(h.x), columnEnd(h.x + 2), h.text);
             d.advance(line == 2 ? 25 : 10);
         }
-        d.rule(3);
+        across(d);
         d.advance(5);
-        if (d.y >= headerLimit) {
-            // The header keeps its rules on its own page; the rows start a new part of the grid.
-            rules(d, top, d.y - 5);
-            d.pageBreak();
-            d.y = 10;
-            top = d.y;
-            d.rule(3);
-        }
         tableFont(d);
         static constexpr double xs[8] = {45, 110, 175, 245, 315, 385, 457, 529};
         for (int i = 0; i < list.count(); ++i) {
@@ -64,11 +78,12 @@ void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, doub
                 d.pageBreak();
                 d.y = 10;
                 top = d.y;
-                d.rule(3);
+                across(d);
                 tableFont(d);
             }
-            d.cell(15, list.subItem(i, 1));
-            for (int k = 2; k <= 9; ++k) d.cell(xs[k - 2], core::RightAlign(list.subItem(i, k), 0));
+            d.cellIn(scaled(5), scaled(60), list.subItem(i, 1));
+            for (int k = 2; k <= 9; ++k)
+                d.cellIn(scaled(xs[k - 2]), columnEnd(xs[k - 2] + 15), core::RightAlign(list.subItem(i, k), 0));
             d.advance(10);
         }
         d.advance(20);

@@ -10,6 +10,7 @@
 #include "core/mod_proc.h"
 #include "core/text.h"
 #include "forms/common/documents.h"
+#include "forms/common/pdf_line.h"
 #include "forms/common/postal_address.h"
 #include "forms/yellow/frmYellow.h"
 #include "forms/yellow/yellow_pdf.h"
@@ -39,6 +40,9 @@ void WriterPen::nextPage() {
 }
 double WriterPen::pageWidth() const { return pdf_.PDFGetPageWidth(); }
 double WriterPen::pageHeight() const { return pdf_.PDFGetPageHeight(); }
+double WriterPen::textWidth(const std::string& text) const {
+    return pdf_.PDFGetStringWidth(text, "", static_cast<std::int16_t>(pdf_.PDFTextHeight()));
+}
 std::string WriterPen::dispNumVal(const std::string& text) const { return pdf_.dispNumVal(text); }
 
 }  // namespace yellow
@@ -49,27 +53,53 @@ constexpr int Arial = 0, Courier = 1;
 constexpr int Regular = 0, Bold = 2;
 constexpr int Centre = 0, Left = 1, Right = 2;
 
-// The running state of a copy: the line position, the page counter and the
-// font in force.
+// The running state of a copy: the line position, the page counter, the font
+// and alignment in force, and the texts of the current line, kept apart and
+// within the page.
 struct Flow {
     yellow::PdfPen& pen;
     double y = 10;
     int page = 1;
     double height = 40;
     int family = -1, size = -1, style = -1;
+    int alignment = Left;
+    common::PdfLine line{[this](const std::string& s) { return pen.textWidth(s); }, 3};
 
     void font(int f, int sz, int st) {
         if (f == family && sz == size && st == style) return;
         pen.setFont(f, sz, st);
         family = f, size = sz, style = st;
     }
-    void cell(double x, const std::string& text) { pen.cell(text, x, y, pen.pageWidth() - 30, height); }
+    void align(int a) {
+        pen.setAlignment(a);
+        alignment = a;
+    }
+    // A cell of the page's width less 30 at x on the current line: a left-aligned
+    // text starts after the text before it when it would touch it, and is cut into
+    // lines 10 apart when it would run past the right margin.
+    void cell(double x, const std::string& text) {
+        if (alignment != Left) {
+            pen.cell(text, x, y, pen.pageWidth() - 30, height);
+            return;
+        }
+        const common::PdfLine::Placed placed = line.place(text, x, y, 0, page);
+        double at = y;
+        for (const std::string& piece : placed.lines) {
+            pen.cell(piece, placed.x, at, placed.cellWidth(pen.pageWidth() - 30, piece), height);
+            at += 10;
+        }
+    }
+    // How far below its line a text at x reaches when it is cut to fit.
+    double depth(double x, const std::string& text) {
+        common::PdfLine scratch{[this](const std::string& s) { return pen.textWidth(s); }, 3};
+        return 10.0 * static_cast<double>(scratch.place(text, x, 0).lines.size() - 1);
+    }
     std::string num(const std::string& text) const { return core::RightAlign(pen.dispNumVal(text), 0); }
     static std::string raw(const std::string& text) { return core::RightAlign(text, 0); }
 
     void footer() {
         pen.setBlackText();
-        pen.setAlignment(Right);
+        align(Right);
         family = -1;
         font(Arial, 10, Regular);
         pen.noFill();
@@ -81,19 +111,26 @@ struct Flow {
         family = -1;
         font(Arial, 10, Bold);
         pen.setBlackText();
-        pen.setAlignment(Left);
+        align(Left);
         ++page;
         y = 10;
     }
-    void step(double d) { y += d; }
+    // The next line, d below this one and below the lines a cut text took.
+    void step(double d) { y += d + line.takeGrowth(); }
     // The step, then a break when y has passed the limit (above, or at or above).
     void above(double d, double limit) {
-        y += d;
+        step(d);
         if (y > limit) pageBreak();
     }
     void atOrAbove(double d, double limit) {
-        y += d;
+        step(d);
         if (y >= limit) pageBreak();
+    }
+    // Before a block of lines that reaches `extent` below the line position and
+    // whose lines break the page past `limit`: a new page first when the block
+    // would not stay whole.
+    void keep(double extent, double limit) {
+        if (y + extent > limit) pageBreak();
     }
 };
 
@@ -131,7 +168,7 @@ void frmYellow::drawPdf(yellow::PdfPen& pen) {
     f.step(10);
     f.cell(15, "FOR RETURN TO THE VELMORA");
     f.step(20);
-    pen.setAlignment(Centre);
+    f.align(Centre);
     f.font(Arial, 15, Bold);
     f.cell(15, "VELMORA");
     f.step(15);
@@ -141,17 +178,17 @@ void frmYellow::drawPdf(yellow::PdfPen& pen) {
     f.font(Arial, 10, Bold);
     f.cell(15, "Net Paid Sales Certificate for Newspapers,Weeklies & Periodicals");
     f.step(20);
-    pen.setAlignment(Left);
+    f.align(Left);
     f.font(Arial, 10, Regular);
     pen.cell("For period ", 205, f.y, w - 70, f.height);
     f.font(Arial, 10, Bold);
     f.cell(320, lblAuditPeriod.caption());
     f.step(10);
-    pen.setAlignment(Centre);
+    f.align(Centre);
     f.font(Arial, 10, Regular);
     f.cell(15, "(All items on this form must be filled in. No variation is permissible.)");
     f.step(20);
-    pen.setAlignment(Left);
+    f.align(Left);
     f.cell(205, "Certificate Number");
     f.cell(275, ":");
     f.font(Arial, 10, Bold);
@@ -166,7 +203,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.y = 145;
     f.font(Arial, 10, Bold);
     pen.setBlackText();
-    pen.setAlignment(Left);
+    f.align(Left);
     auto box = [this](const char* name) -> const std::string& { return control<ui::TextBox>(name).text(); };
     const std::string tab = "\t";
 
@@ -333,6 +370,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     };
     figureLine(Bold, 28, "Total ", f.num(txtTotJointSub1.caption()));
     f.atOrAbove(20, 700);
+    if (f.y + 10 >= 700) f.pageBreak();  // the heading goes with its first row
     f.font(Arial, 10, Bold);
     f.cell(15, " B. Subscription Categories (single + joint)");
     f.cell(415, "Average Copies");
@@ -359,6 +397,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.atOrAbove(10, 700);
     figureLine(Bold, 28, " Total Subscription Sales (10[B]a+10[B]b+10[B]c+10[B]d)", f.num(txtSSTotal.caption()));
     f.atOrAbove(20, 700);
+    if (f.y + 10 >= 700) f.pageBreak();  // the heading goes with its first row
     f.font(Arial, 10, Bold);
     f.cell(15, " C. Details of inducements / delivery charges offered on subscription copies");
     f.cell(415, "Average Copies");
@@ -408,7 +447,9 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.cell(28, "copies through Agents should be included.)");
     f.atOrAbove(20, 690);
 
-    // Item 12: each combo row is followed by the break test of the 10A rows.
+    // Item 12: each combo row is followed by the break test of the 10A rows. The
+    // heading goes with the first row.
+    if (f.y + 20 >= 700) f.pageBreak();
     f.font(Arial, 10, Bold);
     f.cell(15, "12. Combo copy sales");
     f.cell(255, "Average copies");
@@ -478,7 +519,9 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.cell(15, " Magazines) (13a+13b+13c..+13f)");
     f.above(20, 690);
 
-    // Item 14 and the heading of the copies outside the net paid sales.
+    // Item 14, a block of eight lines kept whole, and the heading of the copies
+    // outside the net paid sales, kept with the line after it.
+    f.keep(70, 700);
     f.font(Arial, 10, Bold);
     f.cell(15, "14. SUMMARY OF AVERAGE NET PAID SALES");
     f.cell(415, "Average copies");
@@ -495,6 +538,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     }
     figureLine(Bold, 28, "     Total", f.num(txtISNetTotal.caption()));
     f.above(20, 700);
+    f.keep(10, 695);
     f.font(Arial, 10, Bold);
     f.cell(15, "Copies not included in Net Paid Sales.");
     f.cell(415, "Average copies");
@@ -520,7 +564,10 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
 
     // Item 18 and the closing texts stay together above the footer line.
     const bool yes = chkResponsibilityStatement.value() == 1;
-    if (f.y > (yes ? 462 : 452)) f.pageBreak();
+    // A statement of several lines takes their room too.
+    f.font(Arial, 10, Regular);
+    const double statement = yes ? 0 : f.depth(35, txtAreaResponsibilityStatement.text());
+    if (f.y + statement > (yes ? 462 : 452)) f.pageBreak();
     f.font(Arial, 10, Regular);
     f.cell(15, "18. Responsibility Statement : Whether the Net Sale Price for each issue at the maximum trade term "
                "offered");
@@ -540,10 +587,10 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.cell(15, "RNI Registration No : ");
     f.step(30);
     f.height = 10;
-    pen.setAlignment(Centre);
+    f.align(Centre);
     f.cell(15, "Certificate");
     f.step(30);
-    pen.setAlignment(Left);
+    f.align(Left);
     const struct {
         int size, style;
         std::string text;

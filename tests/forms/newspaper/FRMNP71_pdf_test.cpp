@@ -198,9 +198,9 @@ TEST_F(CertificatePdf, AnAverageReturnGoesOnWithItem10OnPage2) {
         "10. CHANNELS OF DISTRIBUTION",
         "10. (A) NON SUBSCRIPTION SALES",
         "Single Copy Sales (other than institutional sales)",
-        "950copies @ 12.5 %",
-        "1,234,567copies @ %",
-        "1,235,517Total",
+        "950 copies @ 12.5 %",
+        "1,234,567 copies @ %",
+        "1,235,517 Total",
         "Single (Non Subscription) copies sold to the distribution trade above the NRR*",
         "1. 0 to 10% above the NRR 300",
         "2. 10.1% to 20% above the NRR 0",
@@ -218,14 +218,14 @@ TEST_F(CertificatePdf, AnAverageReturnGoesOnWithItem10OnPage2) {
     const Strings subscription = {
         "10. (C) SUBSCRIPTION SALES",
         "[I] Single copy subscription offer(s)",
-        "150Direct subscription copies @ Nil %",
-        "100Subscription copies distributed through agents @ 7 %",
+        "150 Direct subscription copies @ Nil %",
+        "100 Subscription copies distributed through agents @ 7 %",
         "250 Total Single copy subscription",
         "[II] Joint subscription offer(s)",
-        "100Direct subscription copies @ Nil %",
+        "100 Direct subscription copies @ Nil %",
         "[III] Institutional Subscription (Upto 5% of qualifying circulation",
-        "40Direct subscription copies @ Nil %",
-        "950Subscription copies distributed through agents @ 12.5 %",
+        "40 Direct subscription copies @ Nil %",
+        "950 Subscription copies distributed through agents @ 12.5 %",
         "990 Total Institutional subscription",
         "Subscription categories",
         "General 300",
@@ -386,15 +386,18 @@ TEST_F(CertificatePdf, LongListsStayAboveTheFooterWithTheirRulesOnEveryPage) {
             tops.push_back(std::stod((*it)[1]));
         return std::pair{pages.size(), tops};
     };
+    // The schemes' grids and the rates' table both end at the right margin, x 580.
     const auto [ratePages, rateTops] =
         ruledOnEveryPage("580", [](const Word& w) { return w.text.rfind("@Cutoff", 0) == 0; });
-    EXPECT_GE(rateTops.size(), ratePages);  // a header left alone on its page is ruled too
-    for (std::size_t i = 1; i < rateTops.size(); ++i) EXPECT_EQ(rateTops[i], 832);
-    const auto [schemePages, schemeTops] = ruledOnEveryPage("585", [](const Word& w) {
+    const auto [schemePages, schemeTops] = ruledOnEveryPage("580", [](const Word& w) {
         return w.text.size() > 1 && w.text[0] == 'S' && std::isdigit(static_cast<unsigned char>(w.text[1]));
     });
-    EXPECT_GE(schemeTops.size(), schemePages);  // each of the three tables ruled on its own
-    EXPECT_GE(std::count(schemeTops.begin(), schemeTops.end(), 832.0), 2);
+    // A header left alone on its page would be ruled too; each scheme table is ruled on its own.
+    EXPECT_GE(rateTops.size(), ratePages + schemePages);
+    EXPECT_GE(static_cast<std::size_t>(std::count(rateTops.begin(), rateTops.end(), 832.0)),
+              2 + (ratePages - 1));
+    // The rates' rules are the last drawn: every page after the table's first is ruled from the top line.
+    for (std::size_t i = rateTops.size() - (ratePages - 1); i < rateTops.size(); ++i) EXPECT_EQ(rateTops[i], 832);
     // Every scheme row of the three tables, nine cells each.
     for (int i = 0; i < 40; ++i) {
         const std::string cell = "S" + std::to_string(i);

@@ -22,6 +22,7 @@
 #include "shell/frmAcceptVals.h"
 #include "shell/frmForYellow.h"
 #include "shell/frmMainmdi.h"
+#include "support/pdflayout.h"
 #include "support/pdftools.h"
 #include "support/smallfs.h"
 
@@ -299,6 +300,7 @@ const std::string kFaxKey = "1003" + kPeriod + "LucknowLucknowDailyAverage";
 const std::string kFaxPdf = "1003" + kPeriod + "LucknowLucknowfacsimileorderYellow.pdf";
 
 TEST_F(Road, TheAverageFromTheCertificateDialogToTheAnnexure) {
+    vlmtest::PdfLayout layout;
     FRMNP1& one = openFromTheMenu("1003", "Meridian@JD26", "Lucknow", "Lucknow");
     ASSERT_EQ(one.FileKey(), kKey);
     EXPECT_TRUE(one.pb_next.visible());
@@ -330,15 +332,18 @@ TEST_F(Road, TheAverageFromTheCertificateDialogToTheAnnexure) {
                    kFaxKey + "NPtempfacsimile.txt", kKey + "NPdistcenternp.txt", kKey + "NPauditornp.txt"}));
 
     expectPdf(p.out + "/" + kKey + "NPYellow.pdf",
-              {"MORNING MERIDIAN", "UPHIN/1978/31204", "Kapoor Iyer and Co", "Annual \"Gold\" <A>", "Hospitals",
+              {"MORNING MERIDIAN", "UPHIN/1978/31204", "Kapoor Iyer and Co", "Annual", "\"Gold\"", "<A>", "Hospitals",
                "Weekly magazine", "0.055"});
     expectPdf(p.out + "/" + kFaxPdf, {"S. Mishra", "circulation@meridian.example"});
+    EXPECT_EQ(layout.faults(kKey + "NPYellow.pdf"), "");
+    EXPECT_EQ(layout.faults(kFaxPdf), "");
 }
 
 TEST_F(Road, SundayFromTheCertificateDialogThroughPageOnesSubmitToTheAnnexure) {
     const std::string key = "1005" + kPeriod + "KolkataKolkataDailySunday";
     const std::string faxKey = "1005" + kPeriod + "KolkataKolkataDailyAverage";
     const std::string faxPdf = "1005" + kPeriod + "KolkataKolkatafacsimileorderYellow.pdf";
+    vlmtest::PdfLayout layout;
     FRMNP1& one = openFromTheMenu("1005", "Daybreak@JD26", "Kolkata", "Kolkata", "Sunday");
     ASSERT_EQ(one.FileKey(), key);
     EXPECT_FALSE(one.pb_next.visible());
@@ -363,6 +368,8 @@ TEST_F(Road, SundayFromTheCertificateDialogThroughPageOnesSubmitToTheAnnexure) {
               (Set{key + "NPtemp1.txt", faxKey + "NPtempfacsimile.txt", key + "NPdistcenternp.txt",
                    key + "NPauditornp.txt"}));
     expectPdf(p.out + "/" + key + "NPYellow.pdf", {"EASTERN DAYBREAK", "UPHIN/1978/31204", "Kapoor Iyer and Co"});
+    EXPECT_EQ(layout.faults(key + "NPYellow.pdf"), "");
+    EXPECT_EQ(layout.faults(faxPdf), "");
 }
 
 // "N.A." in any case leaves the circulation out of every name that carries the

@@ -12,6 +12,7 @@
 #include "forms/white/register.h"
 #include "frmMultiple_test_util.h"
 #include "shell/register.h"
+#include "support/pdflayout.h"
 #include "support/smallfs.h"
 #include "support/testsupport.h"
 
@@ -116,6 +117,7 @@ protected:
 // certificate dialog, Section I for Average and Sunday, three other states,
 // Section II with its refusals, a deletion and edits, Final Submit twice.
 TEST_F(MultipleSubmit, AWholeReturn) {
+    vlmtest::PdfLayout layout;
     const std::string bin = folder.path() + "/bin";
     const std::string browser = standInBrowser(bin);
     auto path = std::make_optional<vlmtest::ScopedEnv>("PATH", bin);
@@ -275,6 +277,7 @@ TEST_F(MultipleSubmit, AWholeReturn) {
     const std::string pdf = output(kKey + "MultiToPrint.pdf");
     EXPECT_EQ(qpdfCheck(pdf), "");
     EXPECT_EQ(pdfText(pdf), readBytes(fixturePath("walk_pdf.txt")));
+    EXPECT_EQ(layout.faults(kKey + "MultiToPrint.pdf"), "");
 
     // The partial-save set holds the submitted state (paths of this run read "<program>").
     for (const char* file : kSetFiles) {

@@ -13,6 +13,7 @@
 #include "frmavg_test_util.h"
 #include "pdf/qelPDF_faults.h"
 #include "shell/register.h"
+#include "support/pdflayout.h"
 
 using namespace avgtest;
 
@@ -62,6 +63,7 @@ protected:
 // certificate dialog, Section I, Section II with towns added, edited and
 // deleted, the district total and Final Submit; then the documents.
 TEST_F(AvgSubmit, AWholeReturn) {
+    vlmtest::PdfLayout layout;
     const std::string bin = p.folder.path() + "/bin";
     const std::string browser = standInBrowser(bin);
     auto path = std::make_optional<ScopedEnv>("PATH", bin);
@@ -162,6 +164,7 @@ TEST_F(AvgSubmit, AWholeReturn) {
     const std::string pdf = p.output(kKey + "AvgToPrint.pdf");
     EXPECT_EQ(qpdfCheck(pdf), "");
     EXPECT_EQ(pdfText(pdf), readBytes(fixturePath("walk_pdf.txt")));
+    EXPECT_EQ(layout.faults(kKey + "AvgToPrint.pdf"), "");
     // The partial-save set holds the submitted state.
     // (Paths of this run read "<program>".)
     for (const char* file : kSetFiles) {

@@ -10,6 +10,7 @@
 #include "pdf/qelPDF.h"
 #include "pdf/qelPDF_faults.h"
 #include "frmYellow_submit_util.h"
+#include "support/pdflayout.h"
 #include "support/pdftools.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST_F(Submission, TheWholeReturnIsWrittenSavedAndHandedOnToTheAnnexures) {
     for (const char* piece : {"INCOMING CERTIFICATE", "1. Publication : GREEN ACRE MONTHLY", "6. TOTAL MONTHLY NET PAID",
                               "31,000", "9. Subscription Copies", "Total Institutional Copies",
                               "10. Detailed break up", "Alumni", "11. Sales through Agents", "12. Combo copy sales",
-                              "13. INSTITUTIONAL SALES", "Clubs", "14. SUMMARY OF AVERAGE NET PAID SALES", "Page 2",
+                              "13. INSTITUTIONAL SALES", "Clubs", "Page 2", "14. SUMMARY OF AVERAGE NET PAID SALES",
                               "18. Responsibility Statement", "NO", "Estimated = March",
                               "Stamp & Signature of the Auditor", "Page 3"}) {
         const size_t found = text.find(piece, at);
@@ -77,6 +78,40 @@ TEST_F(Submission, TheWholeReturnIsWrittenSavedAndHandedOnToTheAnnexures) {
     ASSERT_NE(fax, nullptr);
     EXPECT_TRUE(fax->visible());
     EXPECT_EQ(p.yellow(), nullptr);
+}
+
+// The copies of the sample periodicals as a reader meets them: 1001 as filled
+// in, with a statement of three lines and a line of its own under item 18, and
+// 1002 as it opens.
+TEST_F(Submission, TheCopiesOfTheSamplePeriodicalsLeaveNoTextOverText) {
+    vlmtest::PdfLayout layout;
+    auto& f = ready();
+    f.txtAreaResponsibilityStatement.setText(
+        "Figures of March estimated from the returns of the agents in the three districts, as the printing press was "
+        "closed for repairs during the second half of the month and the copies of those days were printed elsewhere "
+        "under the supervision of the publisher and counted by the distribution staff of the other press\r\n"
+        "A line of its own.");
+    f.createPDF(p.out);
+    EXPECT_EQ(layout.faults(kBase + "YellowToPrint.pdf"), "");
+    const auto lines = layout.linesOf(kBase + "YellowToPrint.pdf");
+    const auto statement = std::count_if(lines.begin(), lines.end(), [](const qelpdf::DrawnText& l) {
+        return l.x > 35 && l.x < 40 && l.text.find("Figures of March") == std::string::npos && l.size == 10 &&
+               (l.text.find("press") != std::string::npos || l.text.find("closed") != std::string::npos);
+    });
+    EXPECT_GE(statement, 1) << "the statement is cut into lines";
+    const auto own = std::find_if(lines.begin(), lines.end(),
+                                  [](const qelpdf::DrawnText& l) { return l.text == "A line of its own."; });
+    ASSERT_NE(own, lines.end());
+    const auto rni = std::find_if(lines.begin(), lines.end(),
+                                  [](const qelpdf::DrawnText& l) { return l.text == "RNI Registration No : "; });
+    ASSERT_NE(rni, lines.end());
+    EXPECT_GT(rni->baseline, own->baseline + 10) << "the lines after the statement move down";
+
+    Submitting magazine;
+    auto& g = magazine.p.open("1002", "Kaleido@JD26");
+    g.createPDF(magazine.p.out);
+    const std::string name = "1002" + kPeriod + "ChennaiChennaiFortnightlyAveragefrmYellowYellowToPrint.pdf";
+    EXPECT_EQ(layout.faults(name), "");
 }
 
 TEST_F(Submission, NoAtTheConfirmationWritesNothingAndKeepsTheRecomputedBoxes) {
@@ -366,8 +401,13 @@ struct Cell {
 };
 class RecordingPen : public forms::yellow::PdfPen {
 public:
-    explicit RecordingPen(ui::Application& app) : writer_(app) {}
-    void setFont(int family, int size, int style) override { family_ = family, size_ = size, style_ = style; }
+    explicit RecordingPen(ui::Application& app) : writer_(app) {
+        writer_.PDFLoadAfm(std::string(VLM_SOURCE_DIR) + "/data/Fonts");
+    }
+    void setFont(int family, int size, int style) override {
+        family_ = family, size_ = size, style_ = style;
+        writer_.PDFSetFont(family, static_cast<std::int16_t>(size), style);
+    }
     void setAlignment(int) override {}
     void setBlackText() override {}
     void noFill() override {}
@@ -381,6 +421,9 @@ public:
     void nextPage() override { ++page; }
     double pageWidth() const override { return 595; }
     double pageHeight() const override { return 842; }
+    double textWidth(const std::string& text) const override {
+        return writer_.PDFGetStringWidth(text, "", static_cast<std::int16_t>(size_));
+    }
     std::string dispNumVal(const std::string& text) const override { return writer_.dispNumVal(text); }
 
     const Cell& first(const std::string& text) const {
@@ -395,7 +438,7 @@ public:
     int page = 1;
 
 private:
-    qelPDF writer_;
+    mutable qelPDF writer_;
     int family_ = 0, size_ = 10, style_ = 0;
 };
 

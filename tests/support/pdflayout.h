@@ -1,0 +1,154 @@
+#pragma once
+// The layout of the PDF copies as a reader meets it: every text line the
+// writers draw is recorded while a PdfLayout lives, and checked with the
+// installed font metrics. A fault is a text printed over another, a text that
+// runs out of the box it was given (or that the writer had to cut into lines)
+// or past the page margins, or a heading (a
+// line all in bold) left as the last line of a page that has a page after it.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "pdf/qelPDF_record.h"
+
+namespace vlmtest {
+
+class PdfLayout {
+public:
+    // The margins of the copies on A4, in points.
+    static constexpr double kLeft = 15, kRight = 580;
+
+    PdfLayout() : recorder_([this](const qelpdf::DrawnText& t) { lines_.push_back(t); }) {}
+
+    // The lines of the last writing of the file whose name ends with `file`.
+    std::vector<qelpdf::DrawnText> linesOf(const std::string& file) const {
+        auto named = [&](const qelpdf::DrawnText& l) {
+            return l.file.size() >= file.size() && l.file.compare(l.file.size() - file.size(), file.size(), file) == 0;
+        };
+        int last = 0;
+        for (const auto& l : lines_)
+            if (named(l)) last = std::max(last, l.document);
+        std::vector<qelpdf::DrawnText> out;
+        for (const auto& l : lines_)
+            if (named(l) && l.document == last) out.push_back(l);
+        return out;
+    }
+
+    // What is wrong with the file's layout, one fault a line; "" when nothing is.
+    std::string faults(const std::string& file) const {
+        const std::vector<qelpdf::DrawnText> lines = linesOf(file);
+        if (const char* keep = std::getenv("VLM_KEEP_PDFS"); keep && !lines.empty()) {
+            std::error_code ec;
+            std::filesystem::copy_file(lines.front().file, std::string(keep) + "/" + file,
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+        }
+        std::ostringstream out;
+        if (lines.empty()) return "no text recorded for " + file + "\n";
+        std::vector<Ink> inks;
+        int lastPage = 0;
+        for (const auto& l : lines) {
+            lastPage = std::max(lastPage, l.page);
+            if (const auto ink = inkOf(l)) inks.push_back(*ink);
+        }
+        for (const Ink& a : inks) {
+            const auto& t = *a.line;
+            if (a.left < t.left - kSlack || a.right > t.right + kSlack)
+                out << where(a) << " runs out of its box " << t.left << " to " << t.right << "\n";
+            if (a.left < kLeft - kSlack || a.right > kRight + kSlack) out << where(a) << " runs past the margins\n";
+            if (t.line > 1) out << where(a) << " is line " << t.line << " of a cell too narrow for its text\n";
+        }
+        for (size_t i = 0; i < inks.size(); ++i)
+            for (size_t j = i + 1; j < inks.size(); ++j) {
+                const Ink &a = inks[i], &b = inks[j];
+                if (a.line->page != b.line->page) continue;
+                if (a.left < b.right - kSlack && b.left < a.right - kSlack && a.top < b.bottom - kSlack &&
+                    b.top < a.bottom - kSlack)
+                    out << where(a) << " overlaps " << where(b) << "\n";
+            }
+        // The lowest line of each page but the last, the page number below it left aside.
+        std::map<int, double> lowest;
+        for (const Ink& a : inks)
+            if (!isPageNumber(*a.line)) lowest[a.line->page] = std::max(lowest[a.line->page], a.line->baseline);
+        for (const auto& [page, baseline] : lowest) {
+            if (page == lastPage) continue;
+            bool allBold = true;
+            std::string texts;
+            for (const Ink& a : inks)
+                if (a.line->page == page && !isPageNumber(*a.line) && a.line->baseline > baseline - 2) {
+                    // Figures (in Courier) make a row of a table or a total, not a heading.
+                    allBold = allBold && a.line->font.rfind("Helvetica-Bold", 0) == 0;
+                    texts += " \"" + a.line->text + "\"";
+                }
+            if (allBold) out << "page " << page << " ends with a heading:" << texts << "\n";
+        }
+        return out.str();
+    }
+
+private:
+    static constexpr double kSlack = 0.5;
+
+    struct Ink {
+        const qelpdf::DrawnText* line;
+        double left, right, top, bottom;
+    };
+    struct Metrics {
+        std::vector<int> widths = std::vector<int>(256, 0);
+        double ascender = 0.718, descender = 0.207;
+    };
+
+    static bool isPageNumber(const qelpdf::DrawnText& t) { return t.text.rfind("Page ", 0) == 0 && t.baseline > 780; }
+
+    static std::string where(const Ink& a) {
+        std::ostringstream s;
+        s << "page " << a.line->page << " \"" << a.line->text << "\" (x " << a.left << " to " << a.right
+          << ", baseline " << a.line->baseline << ")";
+        return s.str();
+    }
+
+    // The text's inked extent: its spaces at either end left out.
+    std::optional<Ink> inkOf(const qelpdf::DrawnText& t) const {
+        const size_t first = t.text.find_first_not_of(' ');
+        if (first == std::string::npos) return std::nullopt;
+        const size_t last = t.text.find_last_not_of(' ');
+        const Metrics& m = metrics(t.font);
+        auto width = [&](size_t from, size_t to) {
+            long sum = 0;
+            for (size_t i = from; i < to; ++i) sum += m.widths[static_cast<unsigned char>(t.text[i])];
+            return sum * t.size / 1000.0;
+        };
+        const double left = t.x + width(0, first);
+        return Ink{&t, left, left + width(first, last + 1), t.baseline - m.ascender * t.size,
+                   t.baseline + m.descender * t.size};
+    }
+
+    const Metrics& metrics(const std::string& font) const {
+        auto it = metrics_.find(font);
+        if (it != metrics_.end()) return it->second;
+        Metrics m;
+        std::ifstream in(std::string(VLM_SOURCE_DIR) + "/data/Fonts/" + font + ".afm");
+        std::string line;
+        while (std::getline(in, line)) {
+            int code = 0, wx = 0;
+            if (std::sscanf(line.c_str(), "C %d ; WX %d", &code, &wx) == 2 && code > 0 && code < 256)
+                m.widths[code] = wx;
+            else if (line.rfind("Ascender ", 0) == 0)
+                m.ascender = std::stod(line.substr(9)) / 1000;
+            else if (line.rfind("Descender ", 0) == 0)
+                m.descender = -std::stod(line.substr(10)) / 1000;
+        }
+        return metrics_.emplace(font, m).first->second;
+    }
+
+    std::vector<qelpdf::DrawnText> lines_;
+    qelpdf::ScopedTextRecorder recorder_;
+    mutable std::map<std::string, Metrics> metrics_;
+};
+
+}  // namespace vlmtest
