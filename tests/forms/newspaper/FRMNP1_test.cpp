@@ -222,6 +222,7 @@ TEST(Pages, TheFirstStepOfAPagesScrollBarMovesItsPanelByThatStep) {
     };
     for (const Page& page : pages) {
         EXPECT_EQ(page.panel.top(), page.planned) << page.name;
+        p.app().dispatch([&] { page.bar.form().show(); });
         t::scroll(page.bar, page.bar.value() + page.bar.smallChange());
         EXPECT_EQ(page.panel.top(), page.planned - page.bar.smallChange()) << page.name;
     }
