@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionSlider>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTimer>
@@ -735,13 +737,45 @@ private:
     QString picturePath_;
 };
 
+// The platform's style, but a scroll bar's thumb is drawn darker than its
+// groove, so that a long thumb (a page a little taller than its window) still
+// reads as the thumb and shows where the view is; and a button holding the
+// focus shows a dotted frame, which the default button's outline never looks like.
+class ViewStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement ce, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+        QProxyStyle::drawControl(ce, o, p, w);
+        if (ce != CE_PushButton || !(o->state & State_HasFocus)) return;
+        p->save();
+        p->setPen(QPen(o->palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(o->rect.adjusted(4, 4, -5, -5));
+        p->restore();
+    }
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p,
+                            const QWidget* w) const override {
+        QProxyStyle::drawComplexControl(cc, o, p, w);
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(o);
+        if (cc != CC_ScrollBar || !bar || bar->maximum <= bar->minimum || !(bar->state & State_Enabled)) return;
+        const QRect thumb = subControlRect(cc, bar, SC_ScrollBarSlider, w).adjusted(2, 2, -2, -2);
+        if (thumb.isEmpty()) return;
+        const bool pressed = (bar->activeSubControls & SC_ScrollBarSlider) && (bar->state & State_Sunken);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(Qt::NoPen);
+        p->setBrush(pressed ? QColor(120, 120, 120) : QColor(160, 160, 160));
+        p->drawRoundedRect(thumb, 3, 3);
+        p->restore();
+    }
+};
+
 // The grid's cells keep their text as close to the cell edge as the classic
 // grid does (one pixel and the grid line), so the planned widths hold it.
-class GridStyle : public QProxyStyle {
+class GridStyle : public ViewStyle {
 public:
     int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
         if (m == PM_FocusFrameHMargin) return 0;
-        return QProxyStyle::pixelMetric(m, o, w);
+        return ViewStyle::pixelMetric(m, o, w);
     }
     // One for the whole application, gone with it.
     static QStyle* instance() {
@@ -754,6 +788,35 @@ public:
     }
 };
 
+// The fixed rows of a grid stand in its header, one line each, so that they
+// never scroll away with the rows below them.
+class FixedRowsHeader : public QHeaderView {
+public:
+    explicit FixedRowsHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+    void setRowsHeight(int h) {
+        if (h == height_) return;
+        height_ = h;
+        setFixedHeight(h);
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return {QHeaderView::sizeHint().width(), height_}; }
+
+protected:
+    // A press on the fixed rows selects no column: a click and a double-click
+    // are only reported, as clicks on the grid.
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+            emit sectionClicked(logicalIndexAt(e->position().toPoint()));
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) emit sectionDoubleClicked(logicalIndexAt(e->position().toPoint()));
+    }
+
+private:
+    int height_ = 0;
+};
+
 class GridAdapter : public Adapter {
 public:
     using Adapter::Adapter;
@@ -762,9 +825,14 @@ protected:
     QWidget* create(QWidget* parent) override {
         table_ = new QTableWidget(parent);
         table_->setStyle(GridStyle::instance());
-        table_->horizontalHeader()->hide();
+        header_ = new FixedRowsHeader(table_);
+        table_->setHorizontalHeader(header_);
+        header_->hide();
+        header_->setMinimumSectionSize(0);
+        header_->setSectionResizeMode(QHeaderView::Fixed);
+        header_->setHighlightSections(false);
+        header_->setSectionsClickable(true);
         table_->verticalHeader()->hide();
-        table_->horizontalHeader()->setMinimumSectionSize(0);
         table_->verticalHeader()->setMinimumSectionSize(0);
         table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -774,32 +842,37 @@ protected:
         table_->setTextElideMode(Qt::ElideNone);  // a cell clips its text, as the classic grid does
         QObject::connect(table_, &QTableWidget::currentCellChanged, ctx(), [this](int r, int c, int, int) {
             // Arrow keys, or the press of a click: the current cell follows.
-            if (r < 0 || c < 0) return;
-            const auto& g = grid();
-            if (r < g.fixedRows() || c < g.fixedCols()) return;
-            user([r, c](ui::Control& ctl) {
+            if (r < 0 || c < 0 || c < grid().fixedCols()) return;
+            const int row = r + shownFixed_;
+            user([row, c](ui::Control& ctl) {
                 auto& g = static_cast<ui::Grid&>(ctl);
                 if (!ui::user::focus(g)) return;
-                g.setRow(r);
+                g.setRow(row);
                 g.setCol(c);
             });
         });
         QObject::connect(table_, &QTableWidget::cellClicked, ctx(), [this](int r, int c) {
-            const auto& g = grid();
-            if (r < g.fixedRows() || c < g.fixedCols()) user([](ui::Control& ctl) { ui::user::click(ctl); });
-            else user([r, c](ui::Control& ctl) { ui::user::clickCell(static_cast<ui::Grid&>(ctl), r, c); });
+            if (c < grid().fixedCols()) return user([](ui::Control& ctl) { ui::user::click(ctl); });
+            const int row = r + shownFixed_;
+            user([row, c](ui::Control& ctl) { ui::user::clickCell(static_cast<ui::Grid&>(ctl), row, c); });
         });
         QObject::connect(table_, &QTableWidget::cellDoubleClicked, ctx(), [this](int r, int c) {
-            const auto& g = grid();
-            if (r < g.fixedRows() || c < g.fixedCols()) user([](ui::Control& ctl) { ui::user::dblClick(ctl); });
-            else user([r, c](ui::Control& ctl) { ui::user::dblClickCell(static_cast<ui::Grid&>(ctl), r, c); });
+            if (c < grid().fixedCols()) return user([](ui::Control& ctl) { ui::user::dblClick(ctl); });
+            const int row = r + shownFixed_;
+            user([row, c](ui::Control& ctl) { ui::user::dblClickCell(static_cast<ui::Grid&>(ctl), row, c); });
         });
+        // A click on the fixed rows is a click on the grid; its current cell stays.
+        QObject::connect(header_, &QHeaderView::sectionClicked, ctx(),
+                         [this](int) { user([](ui::Control& ctl) { ui::user::click(ctl); }); });
+        QObject::connect(header_, &QHeaderView::sectionDoubleClicked, ctx(),
+                         [this](int) { user([](ui::Control& ctl) { ui::user::dblClick(ctl); }); });
         return table_;
     }
 
     void update(ui::Prop p, int row, int col) override {
         const auto& g = grid();
-        if (p == ui::Prop::Cells && row >= 0 && col >= 0 && row < table_->rowCount() && col < table_->columnCount()) {
+        if (p == ui::Prop::Cells && row >= 0 && col >= 0 && shownFixed_ == g.fixedRows() &&
+            row < shownFixed_ + table_->rowCount() && col < table_->columnCount()) {
             showCell(row, col);
             return;
         }
@@ -807,11 +880,15 @@ protected:
             showCurrent();
             return;
         }
-        if (table_->rowCount() != g.rows()) table_->setRowCount(g.rows());
+        shownFixed_ = g.fixedRows();
+        const int bodyRows = g.rows() - shownFixed_;
+        if (table_->rowCount() != bodyRows) table_->setRowCount(bodyRows);
         if (table_->columnCount() != g.cols()) table_->setColumnCount(g.cols());
         int rowHeight = std::max(px(240), QFontMetrics(table_->font()).height() + 3);
         if (table_->verticalHeader()->defaultSectionSize() != rowHeight)
             table_->verticalHeader()->setDefaultSectionSize(rowHeight);
+        header_->setVisible(shownFixed_ > 0);
+        header_->setRowsHeight(shownFixed_ * rowHeight);
         for (int c = 0; c < g.cols(); ++c) {
             double w = g.colWidth(c);
             int pw = w < 0 ? px(960) : px(w);
@@ -827,35 +904,63 @@ private:
 
     void showCell(int r, int c) {
         const auto& g = grid();
-        QTableWidgetItem* item = table_->item(r, c);
+        Qt::Alignment align = qalign(g.colAlignment(c)) | Qt::AlignVCenter;
+        if (r < shownFixed_) {
+            QTableWidgetItem* head = table_->horizontalHeaderItem(c);
+            if (!head) {
+                head = new QTableWidgetItem;
+                table_->setHorizontalHeaderItem(c, head);
+            }
+            QStringList lines;
+            for (int f = 0; f < shownFixed_; ++f) lines << qs(g.textMatrix(f, c));
+            const QString t = lines.join(QLatin1Char('\n'));
+            if (head->text() != t) head->setText(t);
+            if (head->textAlignment() != static_cast<int>(align)) head->setTextAlignment(align);
+            return;
+        }
+        QTableWidgetItem* item = table_->item(r - shownFixed_, c);
         if (!item) {
             item = new QTableWidgetItem;
-            table_->setItem(r, c, item);
+            table_->setItem(r - shownFixed_, c, item);
         }
         QString t = qs(g.textMatrix(r, c));
         if (item->text() != t) item->setText(t);
-        bool fixed = r < g.fixedRows() || c < g.fixedCols();
+        bool fixed = c < g.fixedCols();
         Qt::ItemFlags flags = fixed ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         if (item->flags() != flags) item->setFlags(flags);
         QBrush bg = fixed ? QBrush(qcolor(ui::colors::ButtonFace)) : QBrush();
         if (item->background() != bg) item->setBackground(bg);
-        Qt::Alignment align = qalign(g.colAlignment(c)) | Qt::AlignVCenter;
         if (item->textAlignment() != static_cast<int>(align)) item->setTextAlignment(align);
     }
 
-    // The model's current cell; setting it from code scrolls the rows to it but
-    // leaves the columns where they are, so refilled grids keep their first columns in view.
+    // The model's current cell, highlighted unless the grid shows none. Set from
+    // code it leaves the rows where they are, as the classic grid keeps its top
+    // row (so a grid filled by a restore shows its first rows); only while the
+    // grid has the focus does the view follow it to keep it in sight.
     void showCurrent() {
         const auto& g = grid();
-        if (g.row() < table_->rowCount() && g.col() < table_->columnCount() &&
-            (table_->currentRow() != g.row() || table_->currentColumn() != g.col())) {
-            const int left = table_->horizontalScrollBar()->value();
-            table_->setCurrentCell(g.row(), g.col());
+        const int r = g.row() - shownFixed_, c = g.col();
+        const bool shown = g.highLight() == ui::Grid::HighLight::Always && r >= 0 && r < table_->rowCount() &&
+                           c < table_->columnCount();
+        if (!shown) {
+            if (table_->currentIndex().isValid()) table_->setCurrentIndex(QModelIndex());
+            table_->clearSelection();
+            return;
+        }
+        if (table_->currentRow() == r && table_->currentColumn() == c) return;
+        const int left = table_->horizontalScrollBar()->value();
+        table_->setAutoScroll(false);
+        table_->setCurrentCell(r, c);
+        table_->setAutoScroll(true);
+        if (host_.app().focused() == control_) {
+            table_->scrollTo(table_->model()->index(r, c));
             table_->horizontalScrollBar()->setValue(left);
         }
     }
 
     QTableWidget* table_ = nullptr;
+    FixedRowsHeader* header_ = nullptr;
+    int shownFixed_ = 0;  // the fixed rows the header shows
 };
 
 class ComboAdapter : public Adapter {
@@ -1311,8 +1416,10 @@ protected:
         if (bar_->orientation() != o) bar_->setOrientation(o);
         int lo = std::min(s.min(), s.max()), hi = std::max(s.min(), s.max());
         if (bar_->minimum() != lo || bar_->maximum() != hi) bar_->setRange(lo, hi);
+        // A scroll bar's wheel and keys run the other way from a slider's (Qt's own
+        // default for scroll bars); a reversed range turns both round once more.
         bar_->setInvertedAppearance(s.min() > s.max());
-        bar_->setInvertedControls(s.min() > s.max());
+        bar_->setInvertedControls(s.min() <= s.max());
         if (bar_->singleStep() != s.smallChange()) bar_->setSingleStep(s.smallChange());
         if (bar_->pageStep() != s.largeChange()) bar_->setPageStep(s.largeChange());
         if (bar_->value() != s.value()) bar_->setValue(s.value());
@@ -1382,6 +1489,10 @@ private:
 };
 
 }  // namespace
+
+QStyle* newViewStyle() { return new ViewStyle; }
+
+bool isViewStyle(const QStyle* style) { return dynamic_cast<const ViewStyle*>(style) != nullptr; }
 
 std::unique_ptr<Adapter> makeAdapter(Host& host, ui::Control& c) {
     switch (c.kind()) {

@@ -13,6 +13,7 @@
 
 class QKeyEvent;
 class QObject;
+class QStyle;
 class QWidget;
 
 namespace qtview::detail {
@@ -100,6 +101,11 @@ private:
 
 // Creates the adapter of a control (menus have none: the main window shows them).
 std::unique_ptr<Adapter> makeAdapter(Host& host, ui::Control& c);
+
+// The program's style: the platform's, with a scroll bar's thumb drawn darker
+// than its groove. Made for QApplication::setStyle, which takes it.
+QStyle* newViewStyle();
+bool isViewStyle(const QStyle* style);
 
 // The root picture boxes aligned to the top edge are laid out by the form.
 bool alignedTop(const ui::Control& c);

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <map>
 #include <unordered_map>
@@ -206,6 +207,15 @@ struct MainWindow::Impl : detail::Host {
             v.scroll->setFocusPolicy(Qt::NoFocus);
             v.scroll->setWidget(v.surface);
             v.sub->setWidget(v.scroll);
+            // A child that becomes active while a maximised one is shown is maximised
+            // too, as in any MDI program, unless it has no maximise button (a dialog of
+            // fixed size): that one keeps its own size, and the maximised one stays so.
+            // (Connected before the area's own handler, which reads the option.)
+            QObject::connect(v.sub, &QMdiSubWindow::aboutToActivate, &win, [this, sub = v.sub] {
+                auto it = byWindow.find(sub);
+                const bool fixed = it != byWindow.end() && !canMaximise(*it->second->form);
+                mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, fixed);
+            });
             mdi->addSubWindow(v.sub);
             v.sub->hide();
             byWindow[v.sub] = &v;
@@ -218,6 +228,8 @@ struct MainWindow::Impl : detail::Host {
         layoutAligned(v);
         fitCanvas(v);
     }
+
+    static bool canMaximise(const ui::Form& f) { return f.controlBox() && f.maxButton() && !f.fixedBorder(); }
 
     // The canvas of a child form is as large as its plan: the right and bottom
     // edges of its visible controls. A window smaller than that scrolls.
@@ -662,6 +674,24 @@ struct MainWindow::Impl : detail::Host {
         return false;
     }
 
+    // The wheel over a form, where no control took it, moves the form's own
+    // vertical scroll bar (the one that holds its page) while that can move;
+    // then the window's canvas scrolls.
+    bool onWheel(QObject* o, QWheelEvent& e) {
+        auto it = byWindow.find(o);
+        if (it == byWindow.end() || it->second->surface != o || quiet()) return false;
+        for (ui::Control* c : it->second->form->controls()) {
+            if (c->kind() != ui::Kind::ScrollBar || !static_cast<ui::ScrollBar*>(c)->vertical()) continue;
+            if (!c->effectivelyVisible() || !c->effectivelyEnabled()) continue;
+            Adapter* a = adapterOf(*c);
+            if (!a || !a->widget()) continue;
+            e.ignore();
+            QApplication::sendEvent(a->widget(), &e);
+            if (e.isAccepted()) return true;
+        }
+        return false;
+    }
+
     bool onClose(QObject* o, QEvent& e) {
         auto it = byWindow.find(o);
         if (it == byWindow.end() || it->second->sub != o) return false;
@@ -715,6 +745,7 @@ MainWindow::MainWindow(ui::Application& app, QWidget* parent) : QMainWindow(pare
     layout->addWidget(d_->mdi, 1);
     setCentralWidget(central);
     menuBar()->setVisible(false);
+    if (!detail::isViewStyle(QApplication::style())) QApplication::setStyle(detail::newViewStyle());
     // The plans' default font (menus, titles, grid headings) in its metric twin.
     setFont(detail::qfont(ui::Font{}));
     resize(800, 600);
@@ -906,7 +937,14 @@ void MainWindow::ended() {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!d_ || d_->shuttingDown) return false;
     switch (event->type()) {
-        case QEvent::FocusIn: d_->onFocusIn(watched, *static_cast<QFocusEvent*>(event)); break;
+        case QEvent::FocusIn:
+            // The focus moves through the model, never by Qt's own Tab, and Qt forgets
+            // the keyboard at each activation: the style is told again that the keyboard
+            // is in use, so a button or option holding the focus shows its frame.
+            if (d_->ours(watched) && !testAttribute(Qt::WA_KeyboardFocusChange))
+                setAttribute(Qt::WA_KeyboardFocusChange);
+            d_->onFocusIn(watched, *static_cast<QFocusEvent*>(event));
+            break;
         case QEvent::ShortcutOverride:
             if (d_->onShortcutOverride(watched, *static_cast<QKeyEvent*>(event))) return true;
             break;
@@ -924,6 +962,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             if (d_->onClose(watched, *event)) return true;
             break;
         case QEvent::Resize: d_->onResize(watched); break;
+        case QEvent::Wheel:
+            if (d_->onWheel(watched, *static_cast<QWheelEvent*>(event))) return true;
+            break;
         default: break;
     }
     return QMainWindow::eventFilter(watched, event);

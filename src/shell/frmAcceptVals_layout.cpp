@@ -13,7 +13,7 @@ const ui::ControlSpec plan[] = {
     {K::TextBox, "txtPwd", -1, "", 2760, 540, 2400, 315, "", "password=x;visible=0;enabled=0"},
     {K::OptionButton, "opt", 0, "", 120, 960, 3615, 255, "Option1", "visible=0"},
     {K::CommandButton, "cmdSubmit", -1, "", 2160, 6360, 1335, 420, "Submit", "default=1"},
-    {K::CommandButton, "cmdExit", -1, "", 3720, 6360, 1335, 420, "E&xit"},
+    {K::CommandButton, "cmdExit", -1, "", 3720, 6360, 1335, 420, "E&xit", "cancel=1"},
     {K::TextBox, "txtFormToCall", -1, "", 120, 6360, 1200, 315, "", "visible=0"},
     {K::DriveList, "Drive1", -1, "", 5400, 135, 1815, 315, "", "visible=0"},
 };

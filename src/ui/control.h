@@ -276,6 +276,12 @@ public:
     // Empties every cell; rows and columns stay.
     void clear();
 
+    // Whether the grid shows its current cell highlighted: always (the classic
+    // default) or never.
+    enum class HighLight { Never, Always };
+    HighLight highLight() const { return highLight_; }
+    void setHighLight(HighLight h);
+
     // Fired when the current cell changes.
     std::function<void()> RowColChange;
 
@@ -290,6 +296,7 @@ private:
     std::vector<double> colWidths_;
     std::vector<Align> colAligns_;
     int cols_ = 2, fixedRows_ = 1, fixedCols_ = 1, row_ = 1, col_ = 1;
+    HighLight highLight_ = HighLight::Always;
 };
 
 // ComboBox and ListBox: a list of items, a selection and (for an editable combo) a text.

@@ -147,6 +147,12 @@ void Grid::setFixedCols(int n) {
     changed(Prop::Cells);
 }
 
+void Grid::setHighLight(HighLight h) {
+    if (h == highLight_) return;
+    highLight_ = h;
+    changed(Prop::Style);
+}
+
 void Grid::setRow(int r) {
     checkRow(r);
     if (r == row_) return;

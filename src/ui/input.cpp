@@ -250,18 +250,62 @@ Control* nextInTabOrder(const Control& c) {
 
 }  // namespace
 
+namespace {
+
+bool ownsKey(const Control& c, char32_t ch) {
+    return hasAccessKey(c.kind()) && c.effectivelyVisible() && c.effectivelyEnabled() &&
+           folded(markedChar(captionOf(c))) == folded(ch);
+}
+
+// Where an access key sends the focus: a label or frame hands it to the next
+// control in tab order, any other owner takes it itself.
+Control* focusTargetOf(Control& owner) {
+    if (owner.kind() == Kind::Label || owner.kind() == Kind::Frame) return nextInTabOrder(owner);
+    return owner.canTakeFocus() ? &owner : nullptr;
+}
+
+// Several controls mark the key: the focus goes to the first of them after the
+// focused control in tab order, wrapping round, and nothing is pressed.
+void focusNextOwner(Form& form, const std::vector<Control*>& owners) {
+    std::vector<Control*> order = form.controls();
+    std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+    auto position = [&](const Control* c) {
+        return static_cast<long>(std::find(order.begin(), order.end(), c) - order.begin());
+    };
+    Control* focused = form.app().focused();
+    const long here = focused && &focused->form() == &form ? position(focused) : -1;
+    Control *after = nullptr, *first = nullptr;
+    long afterAt = 0, firstAt = 0;
+    for (Control* owner : owners) {
+        Control* target = focusTargetOf(*owner);
+        if (!target) continue;
+        const long at = position(target);
+        if (!first || at < firstAt) first = target, firstAt = at;
+        if (at > here && (!after || at < afterAt)) after = target, afterAt = at;
+    }
+    if (Control* next = after ? after : first) focus(*next);
+}
+
+}  // namespace
+
 Control* accessKeyOwner(const Form& form, char32_t ch) {
     if (ch == 0) return nullptr;
-    for (Control* c : form.controls()) {
-        if (!hasAccessKey(c->kind()) || !c->effectivelyVisible() || !c->effectivelyEnabled()) continue;
-        if (folded(markedChar(captionOf(*c))) == folded(ch)) return c;
-    }
+    for (Control* c : form.controls())
+        if (ownsKey(*c, ch)) return c;
     return nullptr;
 }
 
 bool accessKey(Form& form, char32_t ch) {
-    Control* c = accessKeyOwner(form, ch);
-    if (!c) return false;
+    if (ch == 0) return false;
+    std::vector<Control*> owners;
+    for (Control* c : form.controls())
+        if (ownsKey(*c, ch)) owners.push_back(c);
+    if (owners.empty()) return false;
+    if (owners.size() > 1) {
+        focusNextOwner(form, owners);
+        return true;
+    }
+    Control* c = owners.front();
     switch (c->kind()) {
         case Kind::Label:
         case Kind::Frame:

@@ -44,6 +44,8 @@ void menu(Menu& item);
 Control* accessKeyOwner(const Form& form, char32_t ch);
 // Presses an access key: a button is clicked, a check box or option button
 // clicked, a label or frame hands the focus to the next control in tab order.
+// When several controls mark the key, each press only moves the focus to the
+// next of them in tab order after the focused control, wrapping round.
 // False when no control of the form owns the key.
 bool accessKey(Form& form, char32_t ch);
 // The close box of a form.

@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QWheelEvent>
 #include <QRadioButton>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QSpontaneKeyEvent>
 #include <QTest>
@@ -406,7 +407,7 @@ TEST_F(QtViewTest, ClicksAndKeysReachTheirHandlers) {
 
     auto& grid = form->c<ui::Grid>("grdItems");
     auto* table = widget<QTableWidget>(grid);
-    QRect cell = table->visualItemRect(table->item(2, 1));
+    QRect cell = table->visualItemRect(table->item(1, 1));  // row 2: the fixed row stands in the header
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(grid.row(), 2);
     EXPECT_EQ(grid.col(), 1);
@@ -444,12 +445,15 @@ TEST_F(QtViewTest, ModelChangesShowInTheWidgets) {
     auto& grid = form->c<ui::Grid>("grdItems");
     auto* table = widget<QTableWidget>(grid);
     grid.setTextMatrix(1, 1, "Ink");
-    EXPECT_EQ(table->item(1, 1)->text(), "Ink");
+    EXPECT_EQ(table->item(0, 1)->text(), "Ink");  // the fixed row stands in the header
     EXPECT_EQ(table->columnWidth(1), 187);  // 2800 twips
     grid.addItem("\tToner\t9.00");
-    ASSERT_EQ(table->rowCount(), 5);
-    EXPECT_EQ(table->item(4, 1)->text(), "Toner");
-    EXPECT_FALSE(table->item(0, 1)->flags() & Qt::ItemIsSelectable);  // the fixed row
+    ASSERT_EQ(table->rowCount(), 4);
+    EXPECT_EQ(table->item(3, 1)->text(), "Toner");
+    grid.setTextMatrix(0, 1, "Item");
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "Item");
+    EXPECT_TRUE(table->horizontalHeader()->isVisible());
+    EXPECT_FALSE(table->item(0, 0)->flags() & Qt::ItemIsSelectable);  // the fixed column
 
     auto& combo = form->c<ui::ComboBox>("cboType");
     combo.setListIndex(2);

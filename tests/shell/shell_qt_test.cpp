@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QImage>
 #include <QTest>
 
 #include "support/qtenvironment.h"
@@ -142,10 +143,36 @@ TEST_F(ShellOnScreen, TheFolderDialogOpensAtTheOutputFolderAndEscapeClosesIt) {
     EXPECT_EQ(readBytes(inst.input("filepath.txt")), inst.out);
 }
 
-TEST_F(ShellOnScreen, TheLauncherWithTwoPrintingCentres) {
-    inst.app.registerForm<shell::frmForYellow>("frmForYellow");
-    registerYellowStandIns(inst.app);
-    ui::testing::menu(main->control<ui::Menu>("mnuyellowfrm"));
+TEST_F(ShellOnScreen, TheCertificateDialogKeepsItsOwnSizeBesideAMaximisedFormAndEscapeIsItsExit) {
+    window->resize(1600, 1000);
+    ui::testing::menu(main->control<ui::Menu>("mnuSearch"));
+    ui::Form* search = inst.app.loadedForm("frmSearch");
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(window->subWindowOf(*search)->isMaximized());
+
+    window->actionOf(main->control<ui::Menu>("mnuwhitefrm"))->trigger();
+    auto& dlg = inst.app.form<shell::frmAcceptVals>();
+    QMdiSubWindow* sub = window->subWindowOf(dlg);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_FALSE(sub->isMaximized());
+    EXPECT_EQ(sub->size(), QSize(522, 508));  // 7830 by 7620 twips
+    EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(dlg.control<ui::TextBox>("txtCertNum")));
+    save("shell-certificate-dialog-beside-search.png");
+
+    // Escape is the dialog's Exit: its question, then the dialog closes; the search stays as it was.
+    inst.dialogs.expect("Do you really want to exit", "Exit", ui::Icon::None, ui::Answer::Cancel);
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(inst.app.isLoaded<shell::frmAcceptVals>());
+    inst.dialogs.expect("Do you really want to exit", "Exit", ui::Icon::None, ui::Answer::OK);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(inst.app.isLoaded<shell::frmAcceptVals>());
+    EXPECT_TRUE(window->subWindowOf(*search)->isMaximized());
+}
+
+// The launcher of certificate 1005, Kolkata edition, opened through the certificate dialog.
+shell::frmForYellow& openLauncher(Installation& inst, shell::frmMainmdi& main) {
+    ui::testing::menu(main.control<ui::Menu>("mnuyellowfrm"));
     auto& dlg = inst.app.form<shell::frmAcceptVals>();
     ui::testing::type(dlg.control<ui::TextBox>("txtCertNum"), "1005");
     ui::testing::click(dlg.control<ui::CommandButton>("cmdSubmit"));
@@ -155,8 +182,52 @@ TEST_F(ShellOnScreen, TheLauncherWithTwoPrintingCentres) {
     for (auto* o : dlg.array<ui::OptionButton>("opt"))
         if (o->caption() == "Kolkata") ui::testing::click(*o);
     ui::testing::click(dlg.control<ui::CommandButton>("cmdSubmit"));
+    return dynamic_cast<shell::frmForYellow&>(*inst.app.loadedForm("frmForYellow"));
+}
 
+TEST_F(ShellOnScreen, TheLauncherOpensMaximisedEachTimeAndShowsWhereTheFocusIs) {
+    inst.app.registerForm<shell::frmForYellow>("frmForYellow");
+    registerYellowStandIns(inst.app);
+    window->resize(1600, 1000);
+    for (int time = 0; time < 2; ++time) {
+        auto& launcher = openLauncher(inst, *main);
+        QMdiSubWindow* sub = window->subWindowOf(launcher);
+        ASSERT_NE(sub, nullptr);
+        EXPECT_TRUE(sub->isMaximized()) << "opening " << time + 1;
+        if (time == 1) break;
+        inst.dialogs.expect("Do you really want to exit?", "Confirm Exit", ui::Icon::None, ui::Answer::Yes);
+        ui::testing::click(launcher.control<ui::CommandButton>("cmdExit"));
+        ASSERT_FALSE(inst.app.isLoaded<shell::frmForYellow>());
+    }
+    // An option button and a button show the frame of the focus when Tab brings it to them.
     auto& launcher = dynamic_cast<shell::frmForYellow&>(*inst.app.loadedForm("frmForYellow"));
+    ui::testing::click(launcher.control<ui::OptionButton>("opt1", 0));
+    for (const char* name : {"opt1", "cmdExit"}) {
+        ui::Control& c = name == std::string("opt1") ? static_cast<ui::Control&>(launcher.control<ui::OptionButton>("opt1", 1))
+                                                     : launcher.control<ui::CommandButton>("cmdExit");
+        QWidget* w = window->widgetOf(c);
+        ASSERT_FALSE(w->hasFocus());
+        const QImage without = w->grab().toImage();
+        for (int i = 0; i < 20 && inst.app.focused() != &c; ++i) press(Qt::Key_Tab);
+        ASSERT_EQ(inst.app.focused(), &c);
+        ASSERT_TRUE(w->hasFocus());
+        EXPECT_NE(w->grab().toImage(), without) << "no frame of the focus on " << c.fullName();
+    }
+    // The default button, Submit, looks the same with the focus on Exit as with none:
+    // the frame of the focus is not its outline.
+    QWidget* submit = window->widgetOf(launcher.control<ui::CommandButton>("cmdSubmit"));
+    const QImage submitWithout = submit->grab().toImage();
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(submit->hasFocus());
+    EXPECT_NE(submit->grab().toImage(), submitWithout) << "no frame of the focus on the default button";
+    press(Qt::Key_Tab);
+    save("shell-launcher-focus-on-exit.png");
+}
+
+TEST_F(ShellOnScreen, TheLauncherWithTwoPrintingCentres) {
+    inst.app.registerForm<shell::frmForYellow>("frmForYellow");
+    registerYellowStandIns(inst.app);
+    auto& launcher = openLauncher(inst, *main);
     QMdiSubWindow* sub = window->subWindowOf(launcher);
     ASSERT_NE(sub, nullptr);
     EXPECT_TRUE(sub->isVisible());

@@ -66,6 +66,53 @@ TEST_F(App, AccessKeysActOnTheControlTheyMark) {
     }
 }
 
+// A form where several controls mark the same letter.
+class SharedKeysForm : public Form {
+public:
+    explicit SharedKeysForm(Application& app) : Form(app, "frmShared") {
+        static const ControlSpec plan[] = {
+            {Kind::TextBox, "txtFirst", -1, "", 0, 0, 900, 255, ""},
+            {Kind::CommandButton, "cmdAdd", 0, "", 0, 400, 900, 375, "&Add"},
+            {Kind::Label, "lblAmount", -1, "", 0, 800, 900, 255, "&Amount"},
+            {Kind::TextBox, "txtAmount", -1, "", 1000, 800, 900, 255, ""},
+            {Kind::CommandButton, "cmdAdd", 1, "", 0, 1200, 900, 375, "&Add", "enabled=0"},
+            {Kind::CommandButton, "cmdAdd", 2, "", 0, 1600, 900, 375, "&Add"},
+            {Kind::CommandButton, "cmdSave", -1, "", 0, 2000, 900, 375, "&Save"},
+        };
+        build(plan);
+        for (auto* b : array<CommandButton>("cmdAdd"))
+            b->Click = [this, b] { log.push_back("cmdAdd(" + std::to_string(*b->index()) + ").Click"); };
+        control<CommandButton>("cmdSave").Click = [this] { log.push_back("cmdSave.Click"); };
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(App, AKeySharedBySeveralControlsMovesTheFocusFromOneToTheNextAndPressesNone) {
+    auto& f = app.form<SharedKeysForm>();
+    f.show();
+    app.dispatch([&] { f.control<TextBox>("txtFirst").setFocus(); });
+    auto press = [&](char32_t ch) {
+        bool used = false;
+        app.dispatch([&] { used = user::accessKey(f, ch); });
+        return used;
+    };
+    // In tab order from the focus on, wrapping round; a label stands for the box after it,
+    // a disabled button is passed over.
+    const Control* expected[] = {&f.control<CommandButton>("cmdAdd", 0), &f.control<TextBox>("txtAmount"),
+                                 &f.control<CommandButton>("cmdAdd", 2), &f.control<CommandButton>("cmdAdd", 0)};
+    for (const Control* c : expected) {
+        EXPECT_TRUE(press('a'));
+        EXPECT_EQ(app.focused(), c) << c->fullName();
+    }
+    EXPECT_TRUE(f.log.empty());
+    // A key that one control alone marks still presses it.
+    EXPECT_TRUE(press('s'));
+    EXPECT_EQ(f.log, std::vector<std::string>{"cmdSave.Click"});
+    app.dispatch([&] { f.control<CommandButton>("cmdAdd", 0).setVisible(false); });
+    EXPECT_TRUE(press('a'));
+    EXPECT_EQ(app.focused(), &f.control<TextBox>("txtAmount"));
+}
+
 TEST_F(App, WritingAControlOfAFormThatIsNotLoadedLoadsIt) {
     EXPECT_FALSE(app.isLoaded<EntryForm>());
     app.form<EntryForm>().txtA().setText("7");

@@ -190,6 +190,8 @@ const annexures::ListKind kCentres = {
 frmAfterYellow6::frmAfterYellow6(ui::Application& app)
     : annexures::AnnexureList(app, kCentres), cmdDelete(control<ui::CommandButton>("cmdDelete")) {
     setWindowState(ui::WindowState::Maximized);
+    // Delete acts on the row last clicked: until then no row shows as chosen.
+    grid.setHighLight(ui::Grid::HighLight::Never);
     grid.Click = [this] { grid_Click(); };
     cmdDelete.Click = [this] { cmdDelete_Click(); };
 }
@@ -197,6 +199,7 @@ frmAfterYellow6::frmAfterYellow6(ui::Application& app)
 void frmAfterYellow6::grid_Click() {
     chosen_ = grid.row() == 0 ? 0 : annexures::serialOf(grid.textMatrix(grid.row(), 0));
     hasChosen_ = true;
+    grid.setHighLight(ui::Grid::HighLight::Always);
 }
 
 // Drops the chosen centre from the file (by its number), removes its row and
@@ -216,6 +219,8 @@ void frmAfterYellow6::cmdDelete_Click() {
         const int dropped = annexures::rewriteBySerial(annexures::annexureFile(folder, 3, key),
                                                        annexures::workingCopy(folder, 3, key), serial, nullptr, true);
         for (int i = 0; i < dropped; ++i) grid.removeItem(grid.row());
+        // The row now current is not the chosen centre, which is gone.
+        if (dropped > 0) grid.setHighLight(ui::Grid::HighLight::Never);
         annexures::writeDistributionCentrePage(*this, folder);
     } catch (const platform::FileError& e) {
         core::reportFileError(app(), e);

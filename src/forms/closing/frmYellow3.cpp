@@ -85,6 +85,8 @@ void frmYellow3::Form_Load() {
         MSFlexGrid1.setCol(c);
         MSFlexGrid1.setText(headers[c]);
     }
+    // The five columns share the grid's width, less room for its scroll bar.
+    for (int c = 0; c < 5; ++c) MSFlexGrid1.setColWidth(c, (MSFlexGrid1.width() - 360) / 5);
     saved_.clearChanged();
 }
 

@@ -31,13 +31,15 @@ void FRMNP71::pb_submit_Click() {
                                        nprecord::laterPageFields(app()) + nprecord::tail();
             common::writeDocument(app(), platform::join(folder, one.FileKey() + "NP" + "yellow.htm"), record);
         }
+        // The progress ends before the PDF copy's message: nothing goes on behind a box.
+        endProgress();
         createPDF();
     } catch (const common::Reported&) {
         endProgress();
         return;
     } catch (const platform::FileError& e) {
-        core::reportFileError(app(), e);
         endProgress();
+        core::reportFileError(app(), e);
         return;
     }
     app().msgBox("Procesing Complete!");

@@ -1,6 +1,7 @@
 // The page pattern of the newspaper certificate's pages 2 to 7-1.
 #include "forms/newspaper/NewspaperPage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -81,6 +82,10 @@ void NewspaperPage::recordList(ui::ListView& list, const std::string& marker, co
 
 void NewspaperPage::bindFrame(ui::Frame& frame, ui::ScrollBar& bar) {
     bar.Change = [this, &frame, &bar] { frame.setTop(setup_.panelOffset - bar.value()); };
+    // The bar starts at the value that holds the panel where the plan puts it, so
+    // its thumb shows where the panel stands and a first move carries it on from there.
+    const int start = static_cast<int>(std::lround(setup_.panelOffset - frame.top()));
+    bar.setValue(std::clamp(start, std::min(bar.min(), bar.max()), std::max(bar.min(), bar.max())));
 }
 
 void NewspaperPage::bindNavigation(ui::CommandButton& next, ui::CommandButton& back, ui::CommandButton& partialSave) {

@@ -170,7 +170,8 @@ void frmYellow::cmdSubmit_Click() {
         endProgress();
         return;
     }
-    // 11. Done, after every write.
+    // 11. Done, after every write; the progress has ended before the box.
+    endProgress();
     app().msgBox("Processing Complete!");
     // 12. The annexures carry the header on; the facsimile copies order form follows.
     handOverToAnnexures();

@@ -3,7 +3,10 @@
 // screenshot of the page for a person to look at.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "annexure_test_util.h"
 #include "forms/annexures/annexure_list.h"
@@ -19,6 +22,29 @@ protected:
 
     void SetUp() override { openWindow(p.app, 1280, 900); }
 };
+
+// The page is taller than the window: it opens at its top, and the window's
+// scroll bar says so.
+TEST_F(SchemeOnScreen, ThePageOpensAtItsTopWithItsScrollBarThere) {
+    window->resize(1600, 1000);
+    auto& f = p.form<forms::frmYellow5>("frmYellow5");
+    p.writeHeader(f, "Monthly", "/usr/bin/xdg-open");
+    p.show(f);
+    QTest::qWait(20);
+    auto* canvas = window->findChild<QScrollArea*>("frmYellow5Canvas");
+    ASSERT_NE(canvas, nullptr);
+    QScrollBar* bar = canvas->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the page is taller than the window";
+    EXPECT_EQ(bar->value(), 0);
+    QWidget* first = window->widgetOf(f.box("txtStartDate"));
+    EXPECT_TRUE(canvas->viewport()->rect().contains(first->mapTo(canvas->viewport(), QPoint(0, 0))));
+    // The thumb, long as the page is little taller than the window, stands at the top
+    // and is drawn darker than the groove below it.
+    const QImage drawn = bar->grab().toImage();
+    const int x = bar->width() / 2;
+    EXPECT_LT(qGray(drawn.pixel(x, bar->height() * 3 / 10)), qGray(drawn.pixel(x, bar->height() * 19 / 20)));
+    screenshot("frmYellow5-opened.png");
+}
 
 TEST_F(SchemeOnScreen, ASchemeTypedAndSubmittedInRealWidgets) {
     auto& f = p.form<forms::frmYellow5>("frmYellow5");

@@ -58,12 +58,18 @@ TEST_F(Centres, NamedRowsGetSerialNumbersAndThePageListsTheFile) {
     EXPECT_EQ(gridRows(), (Strings{"1|Station Road|about 500", "2|Market <East>|about 500",
                                    "3|Bus Stand|about 500", "||"}));
 
-    // Delete before a row is chosen does nothing; then centre 2 goes, and the numbers stay.
+    // Delete before a row is chosen does nothing, and the list shows no row as chosen
+    // until one is clicked; then centre 2 goes, and the numbers stay.
+    using HighLight = ui::Grid::HighLight;
+    EXPECT_EQ(list().grid.highLight(), HighLight::Never);
     const std::string before = readBytes(annexure3());
     t::click(list().cmdDelete);
     EXPECT_EQ(readBytes(annexure3()), before);
     t::clickCell(list().grid, 2, 1);
+    EXPECT_EQ(list().grid.highLight(), HighLight::Always);
     t::click(list().cmdDelete);
+    // The row shown current now is not the chosen one, which is gone.
+    EXPECT_EQ(list().grid.highLight(), HighLight::Never);
     EXPECT_EQ(serials(), (Strings{"1:Station Road", "3:Bus Stand"}));
     EXPECT_EQ(gridRows(), (Strings{"1|Station Road|about 500", "3|Bus Stand|about 500", "||"}));
     EXPECT_TRUE(p.shown("frmAfterYellow6"));

@@ -3,6 +3,8 @@
 // the layout whole and apart, and a screenshot for a person to look at.
 #include <gtest/gtest.h>
 
+#include <QTableWidget>
+
 #include "closing_test_util.h"
 #include "forms/closing/facsimile.h"
 #include "forms/closing/frmYellow2.h"
@@ -65,6 +67,39 @@ TEST_F(FacsimileOnScreen, TheAuditorsCertificateAndTheAnnexureLaidOut) {
     p.show(annexure);
     expectCaptionsWholeAndApart(annexure);
     screenshot("frmYellow3.png");
+}
+
+TEST_F(FacsimileOnScreen, ThePressGridShowsEveryEntryWholeUnderItsHeadings) {
+    window->resize(1600, 1000);
+    auto& f = p.form<forms::frmYellow3>("frmYellow3");
+    p.writeHeader(f);
+    p.show(f);
+    const char* presses[][5] = {{"Shree Offset Printers", "12 Press Lane", "MIDC Bhosari", "020-27121111", "020-27122222"},
+                                {"R&R Printers", "Plot 4", "Pune", "020-2222", "020-3333"}};
+    for (const auto& press : presses) {
+        type(f.txtName, press[0]);
+        type(f.txtAddress1, press[1]);
+        type(f.txtAddress2, press[2]);
+        type(f.txtTelephone, press[3]);
+        type(f.txtFax, press[4]);
+        click(f.cmdAdd);
+    }
+    ASSERT_EQ(f.MSFlexGrid1.rows(), 5);
+    auto* table = qobject_cast<QTableWidget*>(window->widgetOf(f.MSFlexGrid1));
+    ASSERT_NE(table, nullptr);
+    QTest::qWait(20);
+    const QStringList headings{"Press Name", "Address", " ", "Telephone", "Fax"};
+    int width = 0;
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_EQ(table->horizontalHeaderItem(c)->text(), headings[c]);
+        width += table->columnWidth(c);
+        for (int r = 0; r < table->rowCount(); ++r)
+            EXPECT_LE(table->fontMetrics().horizontalAdvance(table->item(r, c)->text()) + 4, table->columnWidth(c))
+                << "row " << r << " column " << c;
+    }
+    EXPECT_LE(width, table->viewport()->width());
+    EXPECT_GE(width, table->viewport()->width() * 9 / 10) << "the columns share the grid's width";
+    screenshot("frmYellow3-press-grid.png");
 }
 
 }  // namespace

@@ -196,12 +196,36 @@ TEST(Page1, TheScrollBarMovesTheBody) {
     auto& f = p.openThroughLauncher();
     EXPECT_EQ(f.VScroll1.min(), -1290);
     EXPECT_EQ(f.VScroll1.max(), 12000);
-    EXPECT_EQ(f.VScroll1.value(), 10000);
     EXPECT_EQ(f.Frame2.top(), 2040);
     t::scroll(f.VScroll1, 9900);
     EXPECT_EQ(f.Frame2.top(), 1920 - 9900);
     t::scroll(f.VScroll1, -1290);
     EXPECT_EQ(f.Frame2.top(), 3210);
+}
+
+// Each page's bar starts where it holds the panel at its planned place, so the
+// first step of the bar moves the panel by that step and no more.
+TEST(Pages, TheFirstStepOfAPagesScrollBarMovesItsPanelByThatStep) {
+    Program p;
+    p.openThroughLauncher();
+    struct Page {
+        const char* name;
+        ui::ScrollBar& bar;
+        ui::Frame& panel;
+        double planned;
+    };
+    const Page pages[] = {
+        {"FRMNP1", p.page1().VScroll1, p.page1().Frame2, 2040}, {"FRMNP2", p.page2().VScroll1, p.page2().Frame1, 120},
+        {"FRMNP3", p.page3().VScroll1, p.page3().Frame1, 120},  {"FRMNP4", p.page4().VScroll1, p.page4().Frame1, 120},
+        {"FRMNP5", p.page5().VScroll1, p.page5().Frame1, 120},  {"FRMNP6", p.page6().VScroll1, p.page6().Frame1, 120},
+        {"FRMNP7", p.page7().VScroll1, p.page7().Frame1, 0},    {"FRMNP71", p.page71().VScroll1, p.page71().Frame1, 0},
+    };
+    for (const Page& page : pages) {
+        EXPECT_EQ(page.panel.top(), page.planned) << page.name;
+        p.app().dispatch([&] { page.bar.form().show(); });
+        t::scroll(page.bar, page.bar.value() + page.bar.smallChange());
+        EXPECT_EQ(page.panel.top(), page.planned - page.bar.smallChange()) << page.name;
+    }
 }
 
 }  // namespace

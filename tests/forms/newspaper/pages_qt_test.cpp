@@ -1,6 +1,10 @@
 // Pages 2 and 3 of the newspaper certificate in real widgets: page 1's Next
 // pressed, rows and bands typed and added on page 2, offers and categories on
 // page 3, Partial Save; the captions whole and apart, and screenshots.
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
+#include <cmath>
+
 #include "newspaper_qt_util.h"
 
 namespace newspapertest {
@@ -66,6 +70,34 @@ TEST_F(PagesOnScreen, Pages2And3FilledInRealWidgets) {
     EXPECT_TRUE(fs::exists(p.input(kKey + "NPtemp3.txt")));
     expectCaptionsWholeAndApart(three);
     screenshot("FRMNP3-categories.png");
+}
+
+// A notch of the wheel over page 5's panel, where no control takes it, moves
+// the page's own scroll bar, and the panel with it.
+TEST_F(PagesOnScreen, TheWheelOverPage5ScrollsIt) {
+    window->resize(1600, 1000);
+    p.openThroughLauncher();
+    FRMNP5& five = p.page5();
+    p.app().dispatch([&] { five.show(); });
+    QTest::qWait(20);
+    QWidget* panel = window->widgetOf(five.Frame1);
+    ASSERT_NE(panel, nullptr);
+    QPoint at(panel->width() - 4, 0);
+    while (at.y() < panel->height() && panel->childAt(at)) at.ry() += 5;
+    at.ry() += 40;
+    ASSERT_EQ(panel->childAt(at), nullptr);
+    const int before = five.VScroll1.value();
+    const double top = five.Frame1.top();
+    for (int notch = 0; notch < 2; ++notch) {
+        QWheelEvent down(at, panel->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&down);  // as the window system delivers it, so it travels up
+        qApp->notify(panel, &down);
+    }
+    EXPECT_GT(five.VScroll1.value(), before);
+    EXPECT_EQ(five.Frame1.top(), top - (five.VScroll1.value() - before));
+    EXPECT_EQ(panel->y(), static_cast<int>(std::lround(five.Frame1.top() / ui::TwipsPerPixel)));
+    screenshot("FRMNP5-wheel.png");
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // into its widgets, a net realisation row typed and added on page 7-1, Submit
 // pressed with the mouse; the question shown in the program's own message box,
 // photographed over the page and answered Yes with the mouse; a screenshot
-// while the PDF copy's message is open, with the progress message and bar on
-// screen; then the record written and the facsimile copies order form shown.
+// while the PDF copy's message is open, the progress ended before it; then the
+// record written and the facsimile copies order form shown.
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
@@ -89,7 +89,8 @@ TEST_F(SubmitOnScreen, SubmitPressedOnPage71WithTheProgressOnScreen) {
     click(last.pb_add1);
     ASSERT_EQ(last.listview1.count(), 1);
 
-    // While the PDF copy's message is open, the page shows the progress of the submission.
+    // By the time the PDF copy's message is open the documents are written: the
+    // progress message is gone and the timer stands still, its bar where it stopped.
     const std::string key = one.FileKey();
     const std::string pdf = p.out + "/" + key + "NPYellow.pdf";
     bool looked = false;
@@ -99,8 +100,8 @@ TEST_F(SubmitOnScreen, SubmitPressedOnPage71WithTheProgressOnScreen) {
         auto* message = qobject_cast<QLabel*>(window->widgetOf(last.lblMesg));
         auto* bar = qobject_cast<QProgressBar*>(window->widgetOf(last.ProgressBar1));
         ASSERT_TRUE(message && bar);
-        EXPECT_TRUE(message->isVisible());
-        EXPECT_EQ(message->text(), "Please Wait...Process is going on");
+        EXPECT_FALSE(message->isVisible());
+        EXPECT_FALSE(last.Timer1.running());
         EXPECT_EQ(bar->value() * 100 / bar->maximum(), 10);  // a tenth of the way
         EXPECT_EQ(last.lblPercent.caption(), "10%");
         screenshot("FRMNP71-submit.png");

@@ -61,7 +61,8 @@ protected:
     void tab(const ui::Control& c) { QTest::keyClick(window->widgetOf(c), Qt::Key_Tab); }
     void clickCell(const ui::Grid& g, int row, int col) {
         auto* table = widget<QTableWidget>(g);
-        const QRect cell = table->visualRect(table->model()->index(row, col));
+        // The fixed rows stand in the table's header, above its rows.
+        const QRect cell = table->visualRect(table->model()->index(row - g.fixedRows(), col));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
         EXPECT_EQ(g.row(), row);
     }
@@ -132,7 +133,7 @@ TEST_F(AvgOnScreen, AWholeReturnInRealWidgets) {
     addOtherState(f, "Western Zone", "Gujarat", "200");
     addOtherState(f, "Southern Zone", "Kerala", "50");
     EXPECT_EQ(widget<QLabel>(f.lblTotal)->text(), "2050");
-    EXPECT_EQ(widget<QTableWidget>(f.MSFlexGrid1)->item(2, 0)->text(), "Gujarat");
+    EXPECT_EQ(widget<QTableWidget>(f.MSFlexGrid1)->item(1, 0)->text(), "Gujarat");
 
     // Section II.
     p.dialogs.expect(Answer::Yes);
@@ -153,8 +154,8 @@ TEST_F(AvgOnScreen, AWholeReturnInRealWidgets) {
     clickCell(f.MSFlexGrid2, f.MSFlexGrid2.rows() - 2, 0);
     p.dialogs.expect(Answer::Yes);
     click(f.cmdDelSec2);
-    EXPECT_EQ(widget<QTableWidget>(f.MSFlexGrid3)->item(2, 3)->text(), "50");
-    EXPECT_EQ(widget<QTableWidget>(f.MSFlexGrid2)->item(5, 2)->text(), "Mysuru");
+    EXPECT_EQ(widget<QTableWidget>(f.MSFlexGrid3)->item(1, 3)->text(), "50");
+    EXPECT_EQ(widget<QTableWidget>(f.MSFlexGrid2)->item(4, 2)->text(), "Mysuru");
     screenshot("frmavg-section2.png");
 
     // The district total, from the label.

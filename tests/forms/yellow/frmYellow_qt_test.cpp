@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
 
@@ -80,6 +83,66 @@ TEST_F(YellowOnScreen, ALineAddedThroughTheWidgets) {
     EXPECT_EQ(f.txtTotSubCopy.caption(), "15");
     EXPECT_EQ(f.intFormChanged(), 1);
     screenshot("frmYellow-item9.png");
+}
+
+TEST_F(YellowOnScreen, AnAccessKeySharedBySevenAddButtonsMovesTheFocusAndAddsNothing) {
+    auto& f = p.open();
+    for (int i = 0; i < 34; ++i) click(f.Command2);  // down to item 9
+    type(f.txtSubThruAgents, "2.5");
+    type(f.txtCommision, "10");
+    auto altA = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier); };
+    altA();
+    EXPECT_EQ(p.app.focused(), &f.cmdAdd);
+    EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(f.cmdAdd));
+    altA();
+    EXPECT_EQ(p.app.focused(), &f.cmdJointAdd);
+    EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(f.cmdJointAdd));
+    EXPECT_EQ(f.MSFlexGrid1.rows(), 2);
+    EXPECT_EQ(f.txtSubThruAgents.text(), "2.5");
+    EXPECT_TRUE(p.dialogs.boxes().empty());
+    screenshot("frmYellow-alt-a-twice.png");
+}
+
+// 11A restored with four lines: its headings stand above the rows and the first line is in sight.
+TEST_F(YellowOnScreen, ARestoredGridShowsItsHeadingsAndFirstRow) {
+    for (const char* suffix : {"Labels.txt", "TextBoxes.txt", "CommandButtons.txt", "Frames.txt", "Grids.txt",
+                               "Gridvals.txt", "List.txt", "checkbox.txt", "dtpicker.txt"}) {
+        std::string text = readBytes(fixturePath(std::string("entry_set_") + suffix));
+        if (std::string(suffix) == "Grids.txt") {
+            const std::string one = "MSFlexGrid2=3=2", four = "MSFlexGrid2=6=2";
+            text.replace(text.find(one), one.size(), four);
+        } else if (std::string(suffix) == "Gridvals.txt") {
+            const std::string from = "MSFlexGrid2=1=0=300\r\nMSFlexGrid2=1=1=40\r\nMSFlexGrid2=2=0=\r\nMSFlexGrid2=2=1=\r\n";
+            std::string lines;
+            for (int r = 1; r <= 5; ++r) {
+                lines += "MSFlexGrid2=" + std::to_string(r) + "=0=" + (r < 5 ? std::to_string(100 * r) : "") + "\r\n";
+                lines += "MSFlexGrid2=" + std::to_string(r) + "=1=" + (r < 5 ? "40" : "") + "\r\n";
+            }
+            ASSERT_NE(text.find(from), std::string::npos);
+            text.replace(text.find(from), from.size(), lines);
+        }
+        writeBytes(p.base() + suffix, text);
+    }
+    auto& f = p.open();
+    ASSERT_EQ(f.MSFlexGrid2.rows(), 6);
+    ASSERT_EQ(f.MSFlexGrid2.textMatrix(1, 0), "100");
+    for (int i = 0; i < 56; ++i) click(f.Command2);  // down to item 11
+    auto* table = qobject_cast<QTableWidget*>(window->widgetOf(f.MSFlexGrid2));
+    ASSERT_NE(table, nullptr);
+    QTest::qWait(20);
+    QHeaderView* head = table->horizontalHeader();
+    EXPECT_TRUE(head->isVisible());
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Copies");
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "Commission");
+    EXPECT_EQ(table->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(table->item(0, 0)->text(), "100");
+    const QRect first = table->visualItemRect(table->item(0, 0));
+    EXPECT_TRUE(table->viewport()->rect().contains(first)) << "the first line shows whole";
+    // Scrolled by hand to the last line, the headings stay.
+    table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
+    EXPECT_TRUE(head->isVisible());
+    EXPECT_EQ(head->mapTo(table, QPoint(0, 0)).y(), table->frameWidth());
+    screenshot("frmYellow-restored-11A.png");
 }
 
 TEST_F(YellowOnScreen, TheMonthsTypedAndLeftThroughTheWidgets) {
