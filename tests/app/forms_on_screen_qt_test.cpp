@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <iterator>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -153,19 +154,28 @@ std::string cutCaption(QWidget* w) {
     return {};
 }
 
-class FormOnScreen : public vlmtest::OnScreen, public ::testing::WithParamInterface<std::string> {
+// The program's window at the desktop size, and a form opened as a road opens it.
+class ProgramOnScreen : public vlmtest::OnScreen {
 protected:
     Program p;
     void SetUp() override { openWindow(p.app, 1600, 1000); }
+
+    ui::Form* open(const std::string& form) {
+        ui::Form* f = p.app.formByName(form);
+        if (!f) return nullptr;
+        for (const auto& [name, value] : kHandOver)
+            if (f->find(name)) forms::common::handOver(*f, name, value);
+        if (!f->visible()) f->show();
+        QTest::qWait(20);
+        return f;
+    }
 };
 
+class FormOnScreen : public ProgramOnScreen, public ::testing::WithParamInterface<std::string> {};
+
 TEST_P(FormOnScreen, EveryControlWholeInItsContainerAndNoCaptionOverAnother) {
-    ui::Form* f = p.app.formByName(GetParam());
+    ui::Form* f = open(GetParam());
     ASSERT_NE(f, nullptr);
-    for (const auto& [name, value] : kHandOver)
-        if (f->find(name)) forms::common::handOver(*f, name, value);
-    if (!f->visible()) f->show();
-    QTest::qWait(20);
     ASSERT_TRUE(f->visible()) << "the form did not stay shown";
     QWidget* area = f == p.app.mainForm() ? window->topArea() : window->subWindowOf(*f)->widget();
     auto* scroll = qobject_cast<QScrollArea*>(area);
@@ -200,20 +210,50 @@ TEST_P(FormOnScreen, EveryControlWholeInItsContainerAndNoCaptionOverAnother) {
         }
     }
 
-    std::set<const Unavoidable*> seen;
+    std::set<const Unavoidable*> met;
     for (const auto& [control, what] : found) {
         auto listed = std::find_if(std::begin(kUnavoidable), std::end(kUnavoidable), [&](const Unavoidable& u) {
             return u.form == GetParam() && u.control == control->name() && u.finding == what;
         });
-        if (listed != std::end(kUnavoidable)) seen.insert(listed);
+        if (listed != std::end(kUnavoidable)) met.insert(listed);
         else ADD_FAILURE() << control->fullName() << ": " << what;
     }
     for (const Unavoidable& u : kUnavoidable)
-        if (u.form == GetParam()) EXPECT_TRUE(seen.count(&u)) << "no longer found: " << u.control << ": " << u.finding;
+        if (u.form == GetParam()) EXPECT_TRUE(met.count(&u)) << "no longer found: " << u.control << ": " << u.finding;
     screenshot(("form-" + GetParam() + ".png").c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredForm, FormOnScreen, ::testing::ValuesIn(registeredForms()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The buttons at the foot of long panels come wholly into sight when the
+// focus goes to them, at the desktop size.
+struct Foot {
+    const char* form;
+    const char* control;
+};
+
+void PrintTo(const Foot& foot, std::ostream* os) { *os << foot.form << "." << foot.control; }
+
+class FootOnScreen : public ProgramOnScreen, public ::testing::WithParamInterface<Foot> {};
+
+TEST_P(FootOnScreen, ComesWhollyIntoSightWithTheFocus) {
+    ui::Form* f = open(GetParam().form);
+    ASSERT_NE(f, nullptr);
+    ui::Control& c = f->control<ui::Control>(GetParam().control);
+    ui::testing::focus(c);
+    QTest::qWait(20);
+    auto* scroll = qobject_cast<QScrollArea*>(window->subWindowOf(*f)->widget());
+    ASSERT_NE(scroll, nullptr);
+    QWidget* w = window->widgetOf(c);
+    const QRect whole(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
+    EXPECT_EQ(shownRect(w, scroll->widget()).size(), w->size()) << c.fullName();
+    EXPECT_TRUE(scroll->viewport()->rect().contains(whole)) << c.fullName();
+    screenshot((std::string("foot-") + GetParam().form + ".png").c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(LongPanels, FootOnScreen,
+                         ::testing::Values(Foot{"FRMNP5", "pb_next"}, Foot{"frmYellow4", "cmdProceed"}),
+                         [](const ::testing::TestParamInfo<Foot>& info) { return std::string(info.param.form); });
 
 }  // namespace
