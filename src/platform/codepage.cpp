@@ -100,6 +100,16 @@ std::string toCp1252(std::string_view utf8) {
     return out;
 }
 
+std::string firstUnencodable(std::string_view utf8) {
+    for (size_t pos = asciiPrefix(utf8); pos < utf8.size();) {
+        size_t len;
+        const long cp = decodeUtf8(utf8, pos, len);
+        if (cp < 0 || toByte(static_cast<char32_t>(cp)) < 0) return std::string(utf8.substr(pos, len));
+        pos += len;
+    }
+    return {};
+}
+
 std::string fromCp1252(std::string_view bytes) {
     const size_t ascii = asciiPrefix(bytes);
     if (ascii == bytes.size()) return std::string(bytes);

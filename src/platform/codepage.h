@@ -6,6 +6,9 @@
 
 namespace platform {
 
+// The name of the code page of the system's files, as an HTML page declares it.
+inline constexpr const char* kCodePageName = "windows-1252";
+
 // UTF-8 to Windows-1252. A character that Windows-1252 cannot hold becomes "?",
 // and so does every malformed UTF-8 sequence (one "?" per maximal bad run).
 std::string toCp1252(std::string_view utf8);
@@ -14,6 +17,10 @@ std::string toCp1252(std::string_view utf8);
 // the code page leaves unassigned (0x81 0x8D 0x8F 0x90 0x9D) map to the control
 // characters of the same number, so bytes -> UTF-8 -> bytes is lossless.
 std::string fromCp1252(std::string_view bytes);
+
+// The first character of a UTF-8 text that Windows-1252 cannot hold, as the
+// text spells it (a malformed sequence as its bytes); empty when every one fits.
+std::string firstUnencodable(std::string_view utf8);
 
 // True when every byte is ASCII: such a text is the same in both.
 bool isAscii(std::string_view text);

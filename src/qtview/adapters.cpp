@@ -385,6 +385,10 @@ bool Adapter::keyPress(QKeyEvent& e) {
     if (printable(e)) {
         int ascii = asciiOf(e.text()), typed = ascii;
         host_.run([&] {
+            if (!ui::user::acceptsText(*c, ss(e.text()))) {
+                typed = 0;  // refused with its box: the line edit does not type it
+                return;
+            }
             app.keyDown(*c, code, shift);
             if (!app.isLoaded(c->form())) return;
             typed = app.keyPress(*c, ascii);
@@ -595,6 +599,7 @@ private:
         int cursor = -1;
         host_.run([&] {
             ui::Form& f = box->form();
+            if (kind == Edit::Type && !box->locked() && !ui::user::acceptsText(*box, ss(ch))) return;
             if (kind != Edit::Back) app.keyDown(*box, code, shift);
             if (!app.isLoaded(f)) return;
             int typed = kind == Edit::Delete ? -1 : app.keyPress(*box, ascii);
@@ -975,6 +980,10 @@ public:
         ui::Application& app = host_.app();
         int code = keyCodeOf(e), shift = shiftOf(e), ascii = asciiOf(e.text()), typed = ascii;
         host_.run([&] {
+            if (!ui::user::acceptsText(*c, ss(e.text()))) {
+                typed = 0;  // refused with its box: the line edit does not type it
+                return;
+            }
             app.keyDown(*c, code, shift);
             if (!app.isLoaded(c->form())) return;
             typed = app.keyPress(*c, ascii);

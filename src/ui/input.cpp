@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
+#include "platform/codepage.h"
 #include "ui/application.h"
 
 namespace ui::user {
@@ -46,6 +48,20 @@ CommandButton* findButton(Form& f, bool wantDefault) {
 
 }  // namespace
 
+bool acceptsText(Control& c, const std::string& text) {
+    const std::string ch = platform::firstUnencodable(text);
+    if (ch.empty()) return true;
+    size_t len;
+    const long cp = platform::decodeUtf8(ch, 0, len);
+    char code[32];
+    if (cp >= 0) std::snprintf(code, sizeof code, "U+%04lX", static_cast<unsigned long>(cp));
+    else std::snprintf(code, sizeof code, "byte %02X", static_cast<unsigned>(static_cast<unsigned char>(ch[0])));
+    c.app().msgBox("The character \"" + (cp >= 0 ? ch : std::string("?")) + "\" (" + code +
+                       ") cannot be saved. Please type it another way.",
+                   Buttons::OK, Icon::Exclamation, std::string("Character Not Allowed"));
+    return false;
+}
+
 bool focus(Control& c) {
     if (!c.canTakeFocus()) return true;
     return c.app().moveFocus(c);
@@ -71,6 +87,7 @@ bool leave(Control& c) {
 }
 
 void typeChar(TextBox& box, const std::string& ch, bool replaceAll) {
+    if (!box.locked() && !acceptsText(box, ch)) return;
     Application& app = box.app();
     int ascii = asciiOf(ch);
     int code = ascii;
@@ -103,7 +120,7 @@ void typeChar(TextBox& box, const std::string& ch, bool replaceAll) {
 }
 
 void edited(TextBox& box, const std::string& text) {
-    if (box.locked()) return;
+    if (box.locked() || !acceptsText(box, text)) return;
     box.setText(text);
 }
 
@@ -136,7 +153,7 @@ void choose(ListControl& list, int i) {
 }
 
 void editComboText(ComboBox& combo, const std::string& text) {
-    if (!focus(combo)) return;
+    if (!focus(combo) || !acceptsText(combo, text)) return;
     combo.setText(text);
 }
 

@@ -12,11 +12,18 @@ namespace ui::user {
 bool focus(Control& c);
 // Leaves the control for the next one in tab order on its form.
 bool leave(Control& c);
+// The system's files are Windows-1252: a text holding a character they cannot
+// keep is refused where the user enters it, with a box that names the first
+// such character. False when refused (the box has been shown).
+bool acceptsText(Control& c, const std::string& text);
+
 // Types one character (UTF-8) into the box that has the focus: KeyDown, KeyPress
 // (a handler may change or eat it), the edit with Change, KeyUp. With
 // `replaceAll` the character replaces the whole text (typing over a selection).
+// A character the files cannot hold is refused before any of this.
 void typeChar(TextBox& box, const std::string& ch, bool replaceAll);
-// The whole new text of a box after an edit the view made itself (paste, delete).
+// The whole new text of a box after an edit the view made itself (paste, delete);
+// refused, and the box left as it was, when it holds a character the files cannot.
 void edited(TextBox& box, const std::string& text);
 // Focus, then the kind's own reaction (check box toggles, option selected), then Click.
 void click(Control& c);

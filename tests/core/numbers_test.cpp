@@ -1,6 +1,9 @@
 // The number grammar: numeric entries, values of texts, display of values.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "core/numbers.h"
 
 namespace {
@@ -19,6 +22,26 @@ TEST(NumberRules, WhatIsNumeric) {
         {"- 5", false},       {"1e5", false},      {"$5", false},        {"NIL", false},      {"--5", false},
     };
     for (const auto& c : cases) EXPECT_EQ(core::isNumeric(c.text), c.numeric) << '"' << c.text << '"';
+}
+
+// A double holds 15 significant digits exactly: a figure with more is not numeric,
+// however long (one of 310 digits would otherwise read as 0).
+TEST(NumberRules, AFigureOfMoreThanFifteenSignificantDigitsIsNotNumeric) {
+    struct Case {
+        std::string text;
+        bool numeric;
+    };
+    const Case cases[] = {
+        {"999999999999999", true},       {"1000000000000000", false},     {"-123456789012345", true},
+        {"999,999,999,999,999", true},   {"9,999,999,999,999,999", false}, {"000000000000000000001", true},
+        {"0.000000000000000000001", true}, {"1.50000000000000000000", true}, {"12345678.9012345", true},
+        {"12345678.90123456", false},    {std::string(30, '9'), false},   {"1" + std::string(309, '0'), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(core::isNumeric(c.text), c.numeric) << '"' << c.text << '"';
+    // Read as a leading value it is as large as a double goes, not 0.
+    EXPECT_EQ(core::valueOf("1" + std::string(309, '0')), HUGE_VAL);
+    EXPECT_EQ(core::valueOf("-1" + std::string(309, '0') + " copies"), -HUGE_VAL);
+    EXPECT_EQ(core::valueOf("0." + std::string(400, '0') + "1"), 0);
 }
 
 TEST(NumberRules, ValueIsTheNumberAtTheStart) {
@@ -50,6 +73,19 @@ TEST(NumberRules, DisplayRoundsHalvesAwayFromZeroAndGroups) {
     EXPECT_EQ(core::displayText(""), "0");
     EXPECT_EQ(core::displayText("letters"), "0");
     EXPECT_EQ(core::displayText(" 1234 "), "1,234");
+}
+
+// Beyond the whole numbers a double holds exactly, a value shows its 15
+// significant digits and zeros, never the binary expansion's digits.
+TEST(NumberRules, LargeValuesShowNoDigitsBeyondTheirPrecision) {
+    const double average = 3982477064914376581594480640.0;
+    EXPECT_EQ(core::plainNumber(average), "3982477064914380000000000000");
+    EXPECT_EQ(core::plainNumber(-average), "-3982477064914380000000000000");
+    EXPECT_EQ(core::displayValue(average), "3,982,477,064,914,380,000,000,000,000");
+    EXPECT_EQ(core::displayValue(-average), "(3,982,477,064,914,380,000,000,000,000)");
+    EXPECT_EQ(core::plainNumber(1e29), "100000000000000000000000000000");
+    EXPECT_EQ(core::displayValue(1e29), "100,000,000,000,000,000,000,000,000,000");
+    EXPECT_EQ(core::displayValue(9007199254740993.0 * 3), "27,021,597,764,223,000");
 }
 
 TEST(NumberRules, PlainNumberHasNoSeparatorsOrTrailingZeros) {

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -323,6 +324,57 @@ TEST_F(QtViewTest, TypingGoesThroughTheModel) {
     QTest::keyClicks(cbo->lineEdit(), "ab");
     EXPECT_EQ(combo.text(), "AB");
     EXPECT_EQ(cbo->currentText(), "AB");
+}
+
+// A character the files cannot hold stays out of the widgets as well as the
+// model, however it comes: typed at the end or in the middle, or pasted.
+TEST_F(QtViewTest, ACharacterTheFilesCannotHoldStaysOutOfTheWidgets) {
+    // A key that types a character no key code names, as an input method sends it.
+    const auto typeChar = [](QWidget* w, const char* utf8) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(utf8));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(utf8));
+        QApplication::sendEvent(w, &release);
+    };
+    const auto refusal = [&](const char* ch, const char* code) {
+        dialogs.expect(std::string("The character \"") + ch + "\" (" + code +
+                           ") cannot be saved. Please type it another way.",
+                       "Character Not Allowed", ui::Icon::Exclamation);
+    };
+    auto& name = form->c<ui::TextBox>("txtName");
+    auto* edit = widget<QLineEdit>(name);
+    click(name);
+    QTest::keyClicks(edit, "Rs 5");
+    refusal("\u20B9", "U+20B9");
+    typeChar(edit, "\u20B9");
+    QTest::keyClick(edit, Qt::Key_Home);
+    refusal("\u20B9", "U+20B9");
+    typeChar(edit, "\u20B9");
+    refusal("\u0930", "U+0930");
+    QApplication::clipboard()->setText(QString::fromUtf8("\u0930\u093E\u092E"));
+    edit->paste();
+    EXPECT_EQ(name.text(), "Rs 5");
+    EXPECT_EQ(edit->text(), QStringLiteral("Rs 5"));
+    EXPECT_FALSE(dialogs.pending());
+
+    auto& notes = form->c<ui::TextBox>("txtNotes");
+    auto* plain = widget<QPlainTextEdit>(notes);
+    click(notes);
+    QTest::keyClicks(plain, "ab");
+    refusal("\u09A8", "U+09A8");
+    plain->insertPlainText(QString::fromUtf8("\u09A8"));
+    EXPECT_EQ(notes.text(), "ab");
+    EXPECT_EQ(plain->toPlainText(), QStringLiteral("ab"));
+
+    auto& combo = form->c<ui::ComboBox>("cboType");
+    combo.setStyle(ui::ComboBox::DropDownCombo);
+    auto* cbo = widget<QComboBox>(combo);
+    click(combo);
+    QTest::keyClicks(cbo->lineEdit(), "ab");
+    refusal("\u20B9", "U+20B9");
+    typeChar(cbo->lineEdit(), "\u20B9");
+    EXPECT_EQ(combo.text(), "ab");
+    EXPECT_EQ(cbo->currentText(), QStringLiteral("ab"));
 }
 
 TEST_F(QtViewTest, LeavingRunsValidateAndACancelKeepsTheFocus) {

@@ -128,12 +128,15 @@ TEST_F(TownSearch, NamesOfTheCodePageMatchWithoutRegardToCase) {
         search(c.mode, c.text);
         EXPECT_EQ(rows(), expected);
     }
-    // A character the code page lacks is in no name; "?" stands for none.
-    for (const std::string text : {"\u0101", "?"}) {
-        inst.dialogs.expect("Search String could not be found", "Search", ui::Icon::None);
-        search("optIn", text);
-        EXPECT_EQ(rows(), std::vector<std::string>{"||"});
-    }
+    // A character the code page lacks is in no name: it is refused as it is typed.
+    inst.dialogs.expect("The character \"\u0101\" (U+0101) cannot be saved. Please type it another way.",
+                        "Character Not Allowed", ui::Icon::Exclamation);
+    type(txtSearch(), "\u0101");
+    EXPECT_EQ(txtSearch().text(), "k\u00F6ln\u20AC");
+    // "?" stands for none.
+    inst.dialogs.expect("Search String could not be found", "Search", ui::Icon::None);
+    search("optIn", "?");
+    EXPECT_EQ(rows(), std::vector<std::string>{"||"});
 }
 
 TEST_F(TownSearch, AnEmptySearchIsRefused) {

@@ -319,6 +319,40 @@ TEST_F(App, MaxLengthLockedAndTheDefaultButton) {
     EXPECT_EQ(f.txtA().text(), "a\r\nb") << "a multi-line box starts a new line";
 }
 
+// The files hold Windows-1252 only: a character they cannot hold is refused where
+// it is typed or pasted, with a box that names it, so it never turns into "?".
+TEST_F(App, ACharacterTheFilesCannotHoldIsRefusedAsItIsTypedOrPasted) {
+    auto& f = app.form<EntryForm>();
+    f.show();
+    int presses = 0;
+    f.txtA().KeyPress = [&](int&) { ++presses; };
+    const auto refusal = [&](const std::string& ch, const std::string& code) {
+        dialogs.expect("The character \"" + ch + "\" (" + code + ") cannot be saved. Please type it another way.",
+                       "Character Not Allowed", Icon::Exclamation);
+    };
+    refusal("\u20B9", "U+20B9");
+    t::type(f.txtA(), "Rs \u20B9 5");
+    EXPECT_EQ(f.txtA().text(), "Rs  5");
+    EXPECT_EQ(presses, 5) << "the refused character raises no key events";
+
+    // A paste is refused whole; what the code page holds passes, "\u20AC" and accents included.
+    refusal("\u0930", "U+0930");
+    app.dispatch([&] { user::edited(f.txtA(), "\u0930\u093E\u092E Rs 5"); });
+    EXPECT_EQ(f.txtA().text(), "Rs  5");
+    app.dispatch([&] { user::edited(f.txtA(), "\u20AC 5 \u00E9t\u00E9 \u2019s \u0152uvre"); });
+    EXPECT_EQ(f.txtA().text(), "\u20AC 5 \u00E9t\u00E9 \u2019s \u0152uvre");
+
+    // An editable combo's text, too; a locked box types nothing and says nothing.
+    auto& combo = f.control<ComboBox>("cmbZone");
+    combo.setStyle(ComboBox::DropDownCombo);
+    refusal("\u09A8", "U+09A8");
+    app.dispatch([&] { user::editComboText(combo, "\u09A8\u09A6\u09C0"); });
+    EXPECT_EQ(combo.text(), "");
+    f.txtB().setLocked(true);
+    t::type(f.txtB(), "\u20B9");
+    EXPECT_EQ(f.txtB().text(), "");
+}
+
 TEST_F(App, TimersTickOnlyWhileRunning) {
     auto& f = app.form<EntryForm>();
     auto& timer = f.control<Timer>("Timer1");

@@ -62,6 +62,11 @@ bool SavedWork::restoreOnce() {
     const std::string base = base_();
     if (base == opened_) return false;
     opened_ = base;
+    return restore();
+}
+
+bool SavedWork::restore() {
+    const std::string base = base_();
     core::clsFileTransaction ft(form_.app());
     if (!ft.FileExists(base + "Labels.txt")) return false;
     restoring_ = true;
@@ -74,6 +79,11 @@ bool SavedWork::restoreOnce() {
     restoring_ = false;
     changed_ = false;
     return true;
+}
+
+bool SavedWork::discard() {
+    changed_ = false;
+    return core::clsFileTransaction(form_.app()).ClearAll(base_());
 }
 
 void SavedWork::watch(ui::TextBox& box) {
@@ -97,8 +107,12 @@ bool SavedWork::saveAndReport() {
 }
 
 void SavedWork::askOnClose(bool& cancel) {
+    askOnClose(cancel, [this] { return save(); });
+}
+
+void SavedWork::askOnClose(bool& cancel, const std::function<bool()>& saveAll) {
     if (!changed_) return;
-    switch (common::offerSaveOnClosing(form_, base_(), "Partial Save completed", "Partial save")) {
+    switch (common::offerSaveOnClosing(form_, saveAll, "Partial Save completed", "Partial save")) {
         case common::ClosingSave::Failed: cancel = true; break;
         case common::ClosingSave::Saved: changed_ = false; break;
         case common::ClosingSave::Declined: break;

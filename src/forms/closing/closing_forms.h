@@ -47,6 +47,12 @@ public:
     // the base has changed since; never again over what was entered since.
     // True when a set was restored.
     bool restoreOnce();
+    // Restores the set under the current base, if there is one, and clears
+    // the flag. True when a set was restored.
+    bool restore();
+    // Deletes the set under the current base (the work it held has gone on
+    // elsewhere) and clears the flag; false when there was none or a file stayed.
+    bool discard();
 
     // The flag of unsaved changes. Changes made while restoring do not count.
     void markChanged() {
@@ -67,6 +73,9 @@ public:
     // On closing with unsaved changes: asks "Do you want to save the form";
     // Yes saves and reports it. A save that fails keeps the form open.
     void askOnClose(bool& cancel);
+    // The same for a form that keeps more than the set: `saveAll` writes the
+    // set and the rest, false when a write failed (its box shown).
+    void askOnClose(bool& cancel, const std::function<bool()>& saveAll);
 
 private:
     ui::Form& form_;

@@ -49,7 +49,8 @@ std::string frmYellow3::printableCopy() const {
     const std::string crlf = "\r\n", spacer = "<tr><td id=tdSpacer></td></tr>" + crlf;
     std::string s;
     auto line = [&](const std::string& text) { s += text + crlf; };
-    line("<html><head><style>body,td{font-family:verdana,arial;font-size:12px;}.fontS{font-family:verdana,arial;"
+    line("<html><head>" + common::charsetDeclaration() +
+         "<style>body,td{font-family:verdana,arial;font-size:12px;}.fontS{font-family:verdana,arial;"
          "font-size:11px;}.fontB{font-size=13px;font-weight:bold;}#tdSpacer{height:8;}</style>");
     line("<title>Velmora - Annexure to the incoming certificate</title></head>");
     line("<body bgcolor=white>");

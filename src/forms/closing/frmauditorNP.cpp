@@ -1,4 +1,4 @@
-// The auditor's certificate of a newspaper: the wastage restored once per
+// The auditor's certificate of a newspaper: its saved work restored once per
 // opening of a return, the auditor's changes marked and offered for saving on
 // closing, scrolling, and Submit with the record, the printable certificate
 // and the hand-over to the annexure to the incoming certificate.
@@ -35,14 +35,15 @@ frmauditorNP::frmauditorNP(ui::Application& app)
       Command1(control<ui::CommandButton>("Command1")),
       Command2(control<ui::CommandButton>("Command2")),
       Command3(control<ui::CommandButton>("Command3")),
-      Command4(control<ui::CommandButton>("Command4")) {
+      Command4(control<ui::CommandButton>("Command4")),
+      saved_(*this, [this] { return PartialSaveBase(); }) {
     setCaption("Auditor Certificate");
     setBackColor(ui::colors::LightYellow);
     move(0, 0, 12600, 9600);
 
-    // The header arrives after loading: the wastage follows it when the form is shown.
-    Activate = [this] { frmauditorNP_partial_load(); };
-    Unload = [this](bool& cancel) { Form_Unload(cancel); };
+    // The header arrives after loading: the saved work follows it when the form is shown.
+    Activate = [this] { restoreOnOpening(); };
+    Unload = [this](bool& cancel) { saved_.askOnClose(cancel, [this] { return saveWork(); }); };
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
     Command1.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 38, 1, -28000); };
     Command2.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 40, 1, -28000); };
@@ -51,9 +52,7 @@ frmauditorNP::frmauditorNP(ui::Application& app)
 
     // What the auditor types marks the form (the hand-over's pre-filled names do not).
     for (ui::TextBox* box : {&txtPublisher, &txtWastagePer, &confpublname, &control<ui::TextBox>("txtagslsiv")})
-        box->Change = [this, box] {
-            if (box->hasFocus()) changed_ = true;
-        };
+        saved_.watch(*box);
 }
 
 std::string frmauditorNP::heldReturnKey() const { return closing::headerKey(*this); }
@@ -66,16 +65,27 @@ std::string frmauditorNP::PrintablePath(const std::string& outputFolder) const {
     return platform::join(outputFolder, closing::headerKey(*this) + "auditorcert" + "YellowToPrint.htm");
 }
 
-// Once per opening of a return: never again over what was typed since.
-void frmauditorNP::frmauditorNP_partial_load() {
+std::string frmauditorNP::PartialSaveBase() const {
+    return app().inputFolder() + closing::headerKey(*this) + "frmauditorNP";
+}
+
+void frmauditorNP::restoreOnOpening() {
     const std::string key = closing::headerKey(*this);
     if (restoredOnce_ && key == restoredKey_) return;
     restoredOnce_ = true;
     restoredKey_ = key;
+    restoreSavedWork();
+}
+
+void frmauditorNP::restoreSavedWork() {
+    frmauditorNP_partial_load();
+    saved_.restore();
+    saved_.clearChanged();
+}
+
+void frmauditorNP::frmauditorNP_partial_load() {
     const std::vector<std::string> f = closing::savedPageRecord(*this, RecordPath(), 5);
-    if (f.empty()) return;
-    txtWastagePer.setText(f[4]);
-    changed_ = false;
+    if (!f.empty()) txtWastagePer.setText(f[4]);
 }
 
 std::string frmauditorNP::recordLine(const std::string& volume) const {
@@ -91,16 +101,13 @@ bool frmauditorNP::SaveAuditorCertificate() {
     } catch (const platform::FileError&) {
         return false;  // volume.txt could not be read: shown
     }
-    changed_ = false;
     return true;
 }
 
-void frmauditorNP::Form_Unload(bool& cancel) {
-    if (!changed_) return;
-    const auto save = [this] { return SaveAuditorCertificate(); };
-    if (common::offerSaveOnClosing(*this, save, "Partial Save completed", "Partial save") ==
-        common::ClosingSave::Failed)
-        cancel = true;
+bool frmauditorNP::saveWork() {
+    if (!saved_.save() || !SaveAuditorCertificate()) return false;
+    saved_.clearChanged();
+    return true;
 }
 
 void frmauditorNP::cmdSubmit_Click() {
@@ -123,8 +130,10 @@ void frmauditorNP::cmdSubmit_Click() {
     } catch (const common::Reported&) {
         return;  // shown; the form stays with its entries
     }
+    // The submitted record is the saved state from now on: an earlier set would
+    // bring back entries older than it.
+    saved_.discard();
     // 6. The return goes on to the annexure to the incoming certificate.
-    changed_ = false;
     if (ui::Form* next = app().formByName("frmYellow3")) {
         ui::Form* annexure = closing::handOverHeader(*this, *next, false);
         if (!annexure) return;  // it kept an earlier return's work that could not be saved: shown

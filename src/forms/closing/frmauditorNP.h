@@ -3,11 +3,13 @@
 // are fixed and all examined; the auditor confirms the publisher and the
 // publication named in the closing confirmation and types the newsprint
 // wastage. The wastage and the publisher are kept as one record in the input
-// folder, the wastage restored once per opening of a return; Submit writes the
-// printable certificate and hands the return on to the annexure to the
-// incoming certificate.
+// folder, the wastage restored once per opening of a return; what the auditor
+// saves on closing is kept besides as a partial-save set of every box and
+// restored with it. Submit writes the record and the printable certificate and
+// hands the return on to the annexure to the incoming certificate.
 #include <string>
 
+#include "forms/closing/closing_forms.h"
 #include "forms/common/handover.h"
 #include "ui/form.h"
 
@@ -22,19 +24,28 @@ public:
     // Public operation: the wastage restored from the record of the form's header.
     void frmauditorNP_partial_load();
 
+    // The saved work of the form's header restored: the wastage from the record,
+    // then every box from the set saved with it, if any. Clears the change mark.
+    void restoreSavedWork();
+    // Writes the saved work of the form's header: the set of every box, then
+    // the record. False when a write failed (its box has been shown).
+    bool saveWork();
+    // The partial-save set: input folder, file key, "frmauditorNP".
+    std::string PartialSaveBase() const;
+
     // The record: input folder, file key, "NP", "auditornp.txt".
     std::string RecordPath() const;
     // The printable certificate: output folder, file key, "auditorcert", "YellowToPrint.htm".
     std::string PrintablePath(const std::string& outputFolder) const;
     // The printable certificate's text.
     std::string printableCertificate() const;
-    bool unsavedChanges() const { return changed_; }
+    bool unsavedChanges() const { return saved_.changed(); }
 
     // The return it holds, for a hand-over of another one.
     std::string heldReturnKey() const override;
-    bool unsavedWork() const override { return changed_; }
-    bool saveHeldWork() override { return SaveAuditorCertificate(); }
-    void discardWork() override { changed_ = false; }
+    bool unsavedWork() const override { return saved_.changed(); }
+    bool saveHeldWork() override { return saveWork(); }
+    void discardWork() override { saved_.clearChanged(); }
 
     // Header.
     ui::Label& lblCertNum;
@@ -65,11 +76,12 @@ private:
     // Writes the record; false when it could not be written (shown).
     bool SaveAuditorCertificate();
     std::string recordLine(const std::string& volume) const;
-    void Form_Unload(bool& cancel);
+    // Once per opening of a return, never again over what was entered since.
+    void restoreOnOpening();
 
-    std::string restoredKey_;  // the header whose record was last restored
+    std::string restoredKey_;  // the header whose saved work was last restored
     bool restoredOnce_ = false;
-    bool changed_ = false;  // an entry changed by the auditor since the last save
+    closing::SavedWork saved_;  // the set, and the mark of the auditor's changes
 };
 
 }  // namespace forms

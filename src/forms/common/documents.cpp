@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "forms/common/browser.h"
 #include "pdf/qelPDF.h"
+#include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/application.h"
@@ -38,6 +39,11 @@ std::string escaped(std::string_view value, bool recordSeparators) {
 std::string html(std::string_view value) { return escaped(value, false); }
 
 std::string recordField(std::string_view value) { return escaped(value, true); }
+
+std::string charsetDeclaration() {
+    return std::string("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=") + platform::kCodePageName +
+           "\">";
+}
 
 std::string outputFolder(ui::Application& app) {
     std::string folder;

@@ -31,6 +31,10 @@ std::string html(std::string_view value);
 // and "|" and "%" written as "&#124;" and "&#37;". Any other text unchanged.
 std::string recordField(std::string_view value);
 
+// The declaration of a printable page's character set, the code page every
+// file is written in; it opens the page's head.
+std::string charsetDeclaration();
+
 // The output folder: line 0 of filepath.txt in the input folder, read anew. A
 // document is written nowhere else: when the line is empty, or names no
 // existing folder (a relative path counts as none), a critical "Error" box says

@@ -29,7 +29,8 @@ std::string printableHead(const ui::Form& form, bool annexure) {
     auto cap = [&form](const char* name) { return html(form.control<ui::Label>(name).caption()); };
     std::string head;
     auto line = [&head](const std::string& s) { head += s + "\r\n"; };
-    line("<html><head><style>body,td{font-family:verdana,arial;font-size:12px;}.fontS{font-family:verdana,arial;"
+    line("<html><head>" + charsetDeclaration() +
+         "<style>body,td{font-family:verdana,arial;font-size:12px;}.fontS{font-family:verdana,arial;"
          "font-size:11px;}.fontB{font-size=13px;font-weight:bold;}#tdSpacer{height:8;}</style>");
     line("<title>Velmora - Auditor's certificate</title></head><body bgcolor=white>");
     line("<br>");

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "forms/common/documents.h"
 #include "forms/common/logo.h"
 #include "forms/common/postal_address.h"
 #include "forms/newspaper/FRMNP1.h"
@@ -41,7 +42,8 @@ const Page& page(ui::Application& app, const char* name) {
 
 void heading(Lines& out, ui::Application& app, const FRMNP1& one) {
     out.line(
-        "<html><head><style>.pgBrk{page-break-before:always;}body,td{font-family:verdana,arial;font-size:12px;}"
+        "<html><head>" + common::charsetDeclaration() +
+        "<style>.pgBrk{page-break-before:always;}body,td{font-family:verdana,arial;font-size:12px;}"
         ".fontS{font-family:verdana,arial;font-size:11px;}.fontB1{font-size=14px;font-weight:bold;}"
         ".fontB{font-size=13px;font-weight:bold;}#tdSpacer{height:8;}</style><title>Velmora</title></head>"
         "<body bgcolor=white>");

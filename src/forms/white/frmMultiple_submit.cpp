@@ -130,7 +130,7 @@ std::string frmMultiple::printableCopy() const {
     const std::string edition = html(lblTownName.caption());
 
     std::string s;
-    s += "<HTML><TITLE>Velmora</TITLE><BODY>" + crlf;
+    s += "<HTML>" + common::charsetDeclaration() + "<TITLE>Velmora</TITLE><BODY>" + crlf;
     s += "<div align=Center><u><table><tr><td bgcolor=lightblue font size=2 face=verdana><b>Velmora</b></td></tr>"
          "<TR><TD><B>Details as submitted to the Velmora</B></TD></TR></table></u></div>" +
          crlf;

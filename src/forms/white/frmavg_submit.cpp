@@ -49,7 +49,7 @@ std::string frmavg::outputFolder() {
 std::string frmavg::printableCopy() const {
     const std::string crlf = "\r\n";
     std::string s;
-    s += "<HTML><TITLE>Velmora</TITLE><BODY>" + crlf;
+    s += "<HTML>" + common::charsetDeclaration() + "<TITLE>Velmora</TITLE><BODY>" + crlf;
     s += "<div align=center bgcolor=blue><TABLE><TR><TD><font size=2 face=verdana><u><b>Velmora</b></u></font></TD>"
          "</TR><TR><TD><B>Details as submitted to the Velmora</B></TD></TR></TABLE></div>" +
          crlf;

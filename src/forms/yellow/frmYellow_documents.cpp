@@ -53,7 +53,7 @@ std::string frmYellow::printableCertificate() const {
     auto cell = [](const ui::Grid& g, int r, int c) { return html(g.textMatrix(r, c)); };
 
     // Frame, style sheet and header.
-    line("<HTML><HEAD><TITLE>Velmora</TITLE>");
+    line("<HTML><HEAD>" + common::charsetDeclaration() + "<TITLE>Velmora</TITLE>");
     line("<STYLE>");
     line("BODY, TD {font-family: Verdana, Arial; font-size: 12px}");
     line(".fontS {font-family: Verdana, Arial; font-size: 11px}");

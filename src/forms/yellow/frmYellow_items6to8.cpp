@@ -17,6 +17,9 @@ int daysOfMonth(int half, int index) {
     return platform::daysInMonth(platform::now().year, (half == 1 ? 1 : 7) + index);
 }
 
+// The newspaper's figure boxes refuse a negative figure with this message.
+constexpr const char* kNegativeFigure = "Please enter positive values greater than 0";
+
 double sumOfMonths(const std::vector<ui::TextBox*>& boxes) {
     double sum = 0;
     for (size_t i = 0; i < 6; ++i) sum += core::valueOf(boxes[i]->text());
@@ -28,9 +31,13 @@ double sumOfMonths(const std::vector<ui::TextBox*>& boxes) {
 std::string frmYellow::RoundHalfUp(const std::string& s) {
     const auto point = s.find('.');
     if (point == std::string::npos) return s;
-    const std::string next = s.substr(point + 1, 1);
-    if (core::valueOf(next) >= 5) return core::plainNumber(core::valueOf(s.substr(0, point + 1)) + 1);
-    return s.substr(0, point);
+    // A negative quotient rounds its size, as a positive one does: -0.6 is -1.
+    const bool negative = s.compare(0, 1, "-") == 0;
+    const std::string whole = s.substr(negative ? 1 : 0, point - (negative ? 1 : 0));
+    std::string rounded = core::valueOf(s.substr(point + 1, 1)) >= 5 ? core::plainNumber(core::valueOf(whole) + 1)
+                                                                     : whole;
+    if (core::valueOf(rounded) == 0) return rounded.empty() ? "0" : rounded;
+    return negative ? "-" + rounded : rounded;
 }
 
 bool frmYellow::CalcAverages() {
@@ -57,8 +64,8 @@ void frmYellow::salesLostFocus(int half, int index) {
     ui::TextBox& box = *(half == 1 ? txtCycle1 : txtCycle2)[i];
     settingBack_ = nullptr;
     // A refused figure is replaced by "0" at once, and the focus goes back to it.
-    auto refuse = [&](const char* message) {
-        app().msgBox(message);
+    auto refuse = [&](const char* message, const char* title = nullptr, ui::Icon icon = ui::Icon::None) {
+        app().msgBox(message, ui::Buttons::OK, icon, title ? std::optional<std::string>(title) : std::nullopt);
         box.setText("");
         settingBack_ = &box;
         box.setFocus();
@@ -66,6 +73,8 @@ void frmYellow::salesLostFocus(int half, int index) {
     if (!box.text().empty()) {
         if (!core::isNumeric(box.text())) refuse("Please enter numeric value");
         if (box.text().find(',') != std::string::npos) refuse("Please do not enter (,)");
+        // Sales are never negative: refused as the newspaper's figure boxes refuse them.
+        if (core::valueOf(box.text()) < 0) refuse(kNegativeFigure, "Values", ui::Icon::Information);
     }
     zeroWhenEmpty(box);
     if (core::valueOf(box.text()) == 0) {
@@ -100,6 +109,12 @@ void frmYellow::daysLostFocus(int half, int index) {
     }
     if (core::valueOf(box.text()) > daysOfMonth(half, index)) {
         app().msgBox("Number of publishing days cannot be greater than the number of days in the month");
+        box.setText("");
+        box.setFocus();
+        return;
+    }
+    if (core::valueOf(box.text()) < 0) {
+        app().msgBox(kNegativeFigure, ui::Buttons::OK, ui::Icon::Information, std::string("Values"));
         box.setText("");
         box.setFocus();
         return;

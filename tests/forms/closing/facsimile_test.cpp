@@ -5,6 +5,7 @@
 #include "closing_test_util.h"
 #include "forms/closing/facsimile.h"
 #include "pdf/qelPDF_faults.h"
+#include "ui/input.h"
 
 namespace closingtest {
 namespace {
@@ -96,6 +97,32 @@ TEST_F(Facsimile, TheReturnOpenedAgainRestoresEveryBoxButThePublicationAndSavesT
     expectSaved();
     t::click(again.cmdSave);
     EXPECT_EQ(readBytes(p.input(kRecord)), first);
+}
+
+// A name in a script the files cannot hold is refused as it is typed or
+// pasted, each character named; what is saved is what the box shows, no "?".
+TEST_F(Facsimile, CharactersTheFilesCannotHoldAreRefusedAsTheyAreTypedNeverSavedAsQuestionMarks) {
+    auto& f = reached();
+    fill(f);
+    const auto refusal = [&](const std::string& ch, const std::string& code) {
+        p.dialogs.expect("The character \"" + ch + "\" (" + code + ") cannot be saved. Please type it another way.",
+                         "Character Not Allowed", Icon::Exclamation);
+    };
+    refusal("\u0930", "U+0930");
+    refusal("\u093E", "U+093E");
+    refusal("\u092E", "U+092E");
+    refusal("\u20B9", "U+20B9");
+    t::type(f.repName, "");
+    t::type(f.repName, "\u0930\u093E\u092E \u20B9 5");
+    EXPECT_EQ(f.repName.text(), "  5");
+    refusal("\u0926", "U+0926");
+    p.app.dispatch([&] { ui::user::edited(f.repName, "\u0926\u0948\u0928\u093F\u0915 A. Rao"); });
+    t::type(f.repName, "A. Rao \u00C9ditions");  // what the code page holds goes in
+    expectSaved();
+    t::click(f.cmdSave);
+    const std::string record = readBytes(p.input(kRecord));
+    EXPECT_NE(record.find("$A. Rao \xC9" "ditions$"), std::string::npos) << record;
+    EXPECT_EQ(record.find('?'), std::string::npos) << record;
 }
 
 TEST_F(Facsimile, EveryMissingEntryIsNamedAndNothingIsWritten) {

@@ -186,6 +186,50 @@ TEST_F(AuditorNP, ClosingAfterAChangeOffersToSaveTheRecord) {
     EXPECT_EQ(reached().txtWastagePer.text(), "1.75");
 }
 
+// What closing with Yes reports as saved comes back after a restart: every box
+// the auditor can edit, over the names the hand-over pre-fills; the record
+// stays as it is. After a Submit the record alone is the saved state again.
+TEST_F(AuditorNP, EveryEditedBoxSavedOnClosingComesBackAfterARestart) {
+    auto& f = reached();
+    auto& agency = f.control<ui::TextBox>("txtagslsiv");
+    t::type(f.txtPublisher, "Meridian Prints & Co");
+    t::type(f.confpublname, "Morning Meridian, Dehradun");
+    t::type(f.txtWastagePer, "2.5");
+    t::type(agency, "Cash Book with the agents' accounts");
+    p.dialogs.expect("Do you want to save the form", "Save", Icon::None, Answer::Yes);
+    p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+    t::close(f);
+    const std::string key = kNpKey + "Average";
+    EXPECT_EQ(readBytes(record(key)), "\"2026-2$1003$Dehradun$Haridwar$2.5$Meridian Prints & Co\"\r\n");
+
+    ui::Application restarted{p.program, p.dialogs};
+    forms::registerClosingForms(restarted);
+    auto reopen = [&]() -> frmauditorNP& {
+        auto& g = dynamic_cast<frmauditorNP&>(*restarted.formByName("frmauditorNP"));
+        handOver(g, "Average");
+        restarted.dispatch([&] { g.show(); });
+        return g;
+    };
+    auto& g = reopen();
+    EXPECT_EQ(g.txtPublisher.text(), "Meridian Prints & Co");
+    EXPECT_EQ(g.confpublname.text(), "Morning Meridian, Dehradun");
+    EXPECT_EQ(g.txtWastagePer.text(), "2.5");
+    EXPECT_EQ(g.control<ui::TextBox>("txtagslsiv").text(), "Cash Book with the agents' accounts");
+    EXPECT_FALSE(g.unsavedChanges());
+
+    // Submitted, the record is the saved state again: the wastage comes back, the rest is pre-filled.
+    t::type(g.txtWastagePer, "3");
+    p.expectConfirm();
+    t::click(g.cmdSubmit);
+    EXPECT_EQ(readBytes(record(key)), "\"2026-2$1003$Dehradun$Haridwar$3$Meridian Prints & Co\"\r\n");
+    auto& h = reopen();
+    EXPECT_EQ(h.txtWastagePer.text(), "3");
+    EXPECT_EQ(h.txtPublisher.text(), kPublication);
+    EXPECT_EQ(h.confpublname.text(), kPublication);
+    EXPECT_EQ(h.control<ui::TextBox>("txtagslsiv").text(),
+              "Cash Book with Agents' account in general Ledger. Agents' Ledger with Credit Note Books");
+}
+
 // The road: the newspaper's Submit fills both closing forms; the distribution
 // centres' Submit shows the auditor's certificate with the saved wastage.
 TEST_F(AuditorNP, TheDistributionCentresLeadHereWithTheReturnHeader) {

@@ -13,6 +13,8 @@ TEST(YellowAverages, RoundHalfUpLooksAtTheFirstDigitAfterThePointOnly) {
     const std::pair<const char*, const char*> cases[] = {
         {"333.333333333333", "333"}, {"666.666666666667", "667"}, {"2.5", "3"}, {"2.49", "2"},
         {"12000", "12000"},          {"0.5", "1"},                 {"99.95", "100"}, {"7.", "7"},
+        {"-0.6", "-1"},              {"-0.4", "0"},                {"-2.5", "-3"},   {"-12.49", "-12"},
+        {"-7", "-7"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(forms::frmYellow::RoundHalfUp(in), out) << in;
 }

@@ -51,13 +51,19 @@ TEST_F(Entry, AFigureBoxOfZeroIsEmptiedOnEntryAndAnEmptyOneGetsZeroWhenLeftWitho
 
 TEST_F(Entry, AMonthFigureThatIsRefusedBecomesZeroAndSoDoItsDays) {
     const struct {
-        std::string typed, message;
-    } cases[] = {{"1,000", "Please do not enter (,)"}, {"ten", "Please enter numeric value"}};
+        std::string typed, message, title;
+        Icon icon;
+    } cases[] = {
+        {"1,000", "Please do not enter (,)", "prjVLM", Icon::None},
+        {"ten", "Please enter numeric value", "prjVLM", Icon::None},
+        {std::string(30, '9'), "Please enter numeric value", "prjVLM", Icon::None},  // beyond 15 digits
+        {"-5", "Please enter positive values greater than 0", "Values", Icon::Information},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         enterMonth(f, 1, "3100", "31");
         EXPECT_EQ(f.txtCycle2[6]->text(), "3100");
-        p.dialogs.expect(c.message, "prjVLM", Icon::None);
+        p.dialogs.expect(c.message, c.title, c.icon);
         enter(*f.txtCycle2[1], c.typed);
         EXPECT_EQ(p.dialogs.boxes().size(), 1U);  // shown once
         p.dialogs.clear();
@@ -67,18 +73,28 @@ TEST_F(Entry, AMonthFigureThatIsRefusedBecomesZeroAndSoDoItsDays) {
         EXPECT_EQ(f.txtCycle2[6]->text(), "0");
         EXPECT_EQ(f.txtAvgforPeriod.caption(), "0");
     }
-    // Left empty, a month shows "0"; a negative figure stays, keeps its days and lowers the total.
+    // Left empty, a month shows "0".
     t::type(*f.txtCycle2[1], "");
     t::leave(*f.txtCycle2[1]);
     EXPECT_EQ(f.txtCycle2[1]->text(), "0");
-    enterMonth(f, 0, "3100", "31");
-    enterMonth(f, 2, "300", "30");
-    enter(*f.txtCycle2[2], "-5");
-    EXPECT_EQ(f.txtCycle2[2]->text(), "-5");
-    EXPECT_EQ(f.txtNumPubDays2[2]->text(), "30");
-    EXPECT_EQ(f.txtCycle2[6]->text(), "3095");
-    EXPECT_EQ(f.txtAvgforPeriod.caption(), "51");  // 3095 / 61 = 50.7
     EXPECT_TRUE(p.dialogs.boxes().empty());
+}
+
+// Negative days are refused as a negative figure is; the averages never turn negative.
+TEST_F(Entry, NegativePublishingDaysAreRefused) {
+    enterMonth(f, 0, "3100", "31");
+    t::type(*f.txtCycle2[2], "300");
+    p.dialogs.expect("Please enter positive values greater than 0", "Values", Icon::Information);
+    enter(*f.txtNumPubDays2[2], "-30");
+    EXPECT_EQ(p.dialogs.boxes().size(), 1U);
+    EXPECT_EQ(f.txtNumPubDays2[2]->text(), "");
+    EXPECT_TRUE(f.txtNumPubDays2[2]->hasFocus());
+    EXPECT_EQ(f.txtAvgNetPdSales2[2]->text(), "0");
+    EXPECT_EQ(f.txtAvgforPeriod.caption(), "110");  // 3400 / 31: the refused days count for nothing
+    p.dialogs.clear();
+    enter(*f.txtNumPubDays2[2], "30");
+    EXPECT_EQ(f.txtAvgNetPdSales2[2]->text(), "10");
+    EXPECT_EQ(f.txtAvgforPeriod.caption(), "56");  // 3400 / 61 = 55.7
 }
 
 TEST(EntryAnnual, CalculateAverageForThePeriodNamesTheMonthsWithSalesButNoDays) {
