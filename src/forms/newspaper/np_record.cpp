@@ -92,7 +92,7 @@ std::string page1Fields(ui::Application& app, const FRMNP1& one, const std::stri
 
     // The six month boxes hold January to June or July to December.
     const std::string period =
-        core::fieldOfRow(app, app.inputFolder() + "volume.txt", "description", core::LastRow);
+        core::requiredFieldOfRow(app, app.inputFolder() + "volume.txt", "description", core::LastRow);
     const bool firstHalf = period.compare(0, 3, "Jan") == 0;
     static const char* const months[12] = {"jan", "feb", "mar", "apr", "may", "jun",
                                            "jul", "aug", "sep", "oct", "nov", "dec"};
