@@ -118,8 +118,11 @@ std::string frmDistributionCenter::page() const {
 void frmDistributionCenter::cmdSubmit_Click() {
     try {
         const std::string folder = common::outputFolder(app());
-        common::writeDocument(app(), RecordPath(), recordLine(common::currentVolume(app())));
-        common::writeDocument(app(), PagePath(folder), page());
+        // The record and the page are one unit: both, or neither changed.
+        platform::FileUnit unit;
+        unit.stage(RecordPath(), recordLine(common::currentVolume(app())));
+        unit.stage(PagePath(folder), page());
+        unit.commit();
     } catch (const common::Reported&) {
         return;  // shown; the form stays with its rows
     } catch (const platform::FileError& e) {
