@@ -43,7 +43,7 @@ struct Return {
             page.box("txtCoverPrice").setText(std::to_string(10 + i % 90));
             records.push_back(page.SchemeRecord());
         }
-        forms::annexures::appendRecords(file(), records);
+        platform::writeFile(file(), forms::annexures::withRecordsAdded(file(), records));
         app->unload(page);
     }
     ~Return() {

@@ -12,9 +12,13 @@ std::int32_t findRow(ui::Application& app, const std::string& fileName, const st
     return found.size() == 3 && found[0] == 1 ? found[1] : 0;
 }
 
-std::vector<std::string> fieldsOfRow(ui::Application& app, const std::string& fileName,
-                                     const std::vector<std::string>& names, std::int32_t row,
-                                     const std::string& delimiter) {
+namespace {
+
+enum class Missing { Empty, Thrown };
+
+std::vector<std::string> rowFields(ui::Application& app, const std::string& fileName,
+                                   const std::vector<std::string>& names, std::int32_t row,
+                                   const std::string& delimiter, Missing missing) {
     std::vector<std::string> fields(names.size());
     clsFileTransaction files(app);
     for (size_t k = 0; k < names.size(); ++k) {
@@ -27,6 +31,7 @@ std::vector<std::string> fieldsOfRow(ui::Application& app, const std::string& fi
         if (at < 1 || at > last) {
             ColumnError e(fileName);
             showReadingBox(app, e);
+            if (missing == Missing::Thrown) throw e;
             return std::vector<std::string>(names.size());
         }
         fields[k] = column[static_cast<size_t>(at)];
@@ -34,9 +39,28 @@ std::vector<std::string> fieldsOfRow(ui::Application& app, const std::string& fi
     return fields;
 }
 
+}  // namespace
+
+std::vector<std::string> fieldsOfRow(ui::Application& app, const std::string& fileName,
+                                     const std::vector<std::string>& names, std::int32_t row,
+                                     const std::string& delimiter) {
+    return rowFields(app, fileName, names, row, delimiter, Missing::Empty);
+}
+
+std::vector<std::string> requiredFieldsOfRow(ui::Application& app, const std::string& fileName,
+                                             const std::vector<std::string>& names, std::int32_t row,
+                                             const std::string& delimiter) {
+    return rowFields(app, fileName, names, row, delimiter, Missing::Thrown);
+}
+
 std::string fieldOfRow(ui::Application& app, const std::string& fileName, const std::string& name, std::int32_t row,
                        const std::string& delimiter) {
     return fieldsOfRow(app, fileName, {name}, row, delimiter).front();
+}
+
+std::string requiredFieldOfRow(ui::Application& app, const std::string& fileName, const std::string& name,
+                               std::int32_t row, const std::string& delimiter) {
+    return requiredFieldsOfRow(app, fileName, {name}, row, delimiter).front();
 }
 
 }  // namespace core

@@ -34,4 +34,14 @@ std::vector<std::string> fieldsOfRow(ui::Application& app, const std::string& fi
 std::string fieldOfRow(ui::Application& app, const std::string& fileName, const std::string& name, std::int32_t row,
                        const std::string& delimiter = ",");
 
+// The same for a caller that cannot go on without the row (a save or a
+// submission that writes it): a row that is no data row shows the same box and
+// then throws ColumnError, marked shown, so that the caller stops as it does
+// for a file that could not be read.
+std::vector<std::string> requiredFieldsOfRow(ui::Application& app, const std::string& fileName,
+                                             const std::vector<std::string>& names, std::int32_t row,
+                                             const std::string& delimiter = ",");
+std::string requiredFieldOfRow(ui::Application& app, const std::string& fileName, const std::string& name,
+                               std::int32_t row, const std::string& delimiter = ",");
+
 }  // namespace core

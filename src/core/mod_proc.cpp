@@ -21,7 +21,7 @@ std::string rowField(const std::string& value) { return encodeField(value, '$');
 
 void SaveListViewRows(ui::ListView& lvwSource, const std::string& strSuffix) {
     ui::Application& app = lvwSource.app();
-    const std::string currentVolume = fieldOfRow(app, app.inputFolder() + "volume.txt", "volume", LastRow);
+    const std::string currentVolume = requiredFieldOfRow(app, app.inputFolder() + "volume.txt", "volume", LastRow);
 
     ui::Form* page = app.formByName("FRMNP1");
     if (!page) throw std::logic_error("the first newspaper page FRMNP1 is not known to the application");

@@ -14,7 +14,8 @@ namespace core {
 // "NP", the suffix, ".txt". One double-quoted line per row of "$"-separated
 // fields: current volume, certificate, printing centre, edition, the row
 // number, then the texts of sub-items 1 to columns - 1. Failures reach the
-// caller (a missing volume.txt after its box).
+// caller (a missing volume.txt, or one without a data row, after its box);
+// nothing is written then.
 void SaveListViewRows(ui::ListView& lvwSource, const std::string& strSuffix);
 
 // The text right-aligned with spaces in a field of `intWidth` characters (10

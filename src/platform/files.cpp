@@ -277,6 +277,95 @@ void FileReplacement::discard() noexcept {
     ::unlink(temp_.c_str());
 }
 
+// ---- FileUnit ---------------------------------------------------------------
+
+namespace {
+
+// Sets the file's content aside under a new name beside it: a second link to
+// it, or a copy where the folder allows no links. Empty when there is no file.
+std::string setAside(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return {};
+        throw errnoError(errno, path);
+    }
+    if (S_ISDIR(st.st_mode)) throw FileError(fileerr::PathFileAccess, path);
+    static std::atomic<unsigned> counter{0};
+    std::string base = path.substr(path.find_last_of('/') + 1);
+    if (base.size() > 100) base.resize(100);
+    for (int attempt = 0;; ++attempt) {
+        const std::string aside = join(folderOf(path), "." + base + ".old" + std::to_string(::getpid()) + "-" +
+                                                           std::to_string(counter.fetch_add(1)));
+        if (::link(path.c_str(), aside.c_str()) == 0) return aside;
+        if (errno == EEXIST && attempt < 100) continue;
+        if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP) throw errnoError(errno, path);
+        struct stat info{};
+        const std::string bytes = readAllBytes(path, &info);
+        FileReplacement copy(aside, IfMissing::Create, info.st_mode & 07777);
+        copy.write(bytes);
+        copy.commit();
+        return aside;
+    }
+}
+
+}  // namespace
+
+FileUnit::~FileUnit() {
+    if (!committed_) rollBack();
+    for (Member& m : members_)
+        if (!m.previous.empty()) ::unlink(m.previous.c_str());
+}
+
+void FileUnit::stage(const std::string& path, std::string_view text) {
+    Member m;
+    m.path = path;
+    m.staged = FileReplacement(path);
+    m.staged.write(toCp1252(text));
+    members_.push_back(std::move(m));
+}
+
+void FileUnit::keep(const std::string& path) {
+    Member m;
+    m.path = path;
+    m.previous = setAside(path);
+    m.existed = !m.previous.empty();
+    m.changed = true;
+    members_.push_back(std::move(m));
+}
+
+void FileUnit::commit() {
+    try {
+        // Every previous content is set aside before the first file is replaced.
+        for (Member& m : members_) {
+            if (!m.staged.isOpen()) continue;
+            m.previous = setAside(m.path);
+            m.existed = !m.previous.empty();
+        }
+        for (Member& m : members_) {
+            if (!m.staged.isOpen()) continue;
+            m.staged.commit();  // a failure removes its own temporary file
+            m.changed = true;
+        }
+    } catch (...) {
+        rollBack();
+        throw;
+    }
+    committed_ = true;
+}
+
+void FileUnit::rollBack() noexcept {
+    for (Member& m : members_) {
+        m.staged.discard();
+        if (!m.changed) continue;
+        if (m.existed)
+            ::rename(m.previous.c_str(), m.path.c_str());
+        else
+            ::unlink(m.path.c_str());
+        m.previous.clear();
+        m.changed = false;
+    }
+}
+
 // ---- TextReader -----------------------------------------------------------
 
 TextReader::~TextReader() { close(); }

@@ -102,6 +102,39 @@ private:
     std::string path_, temp_;
 };
 
+// Files that belong together, replaced as one unit: all of them, or none
+// changed. stage() writes a text (converted as writeFile converts it) to a
+// temporary file beside its path; keep() names a file that another writer
+// replaces in the meantime by renaming a new file into place (a PDF copy), and
+// sets its present content aside. commit() puts the staged files in place. When
+// a step fails, or the unit ends without a commit, every file of the unit is as
+// it was before: temporary files are removed, and a file already replaced or
+// kept gets its previous content back (one that did not exist is removed).
+// Failures raise FileError for the path, as FileReplacement does.
+class FileUnit {
+public:
+    FileUnit() = default;
+    ~FileUnit();
+    FileUnit(const FileUnit&) = delete;
+    FileUnit& operator=(const FileUnit&) = delete;
+
+    void stage(const std::string& path, std::string_view text);
+    void keep(const std::string& path);
+    void commit();
+
+private:
+    struct Member {
+        std::string path;
+        FileReplacement staged;  // not open for a kept file, nor once put in place
+        bool existed = false;
+        std::string previous;  // the previous content, set aside beside the path
+        bool changed = false;  // put in place, or kept: it may differ from before
+    };
+    void rollBack() noexcept;
+    std::vector<Member> members_;
+    bool committed_ = false;
+};
+
 // ---- streams --------------------------------------------------------------
 
 // A file open for reading, one line at a time.

@@ -280,6 +280,64 @@ TEST_F(Files, AReplacementWrittenInPiecesIsPutInPlaceOnlyWhenCommitted) {
     EXPECT_EQ(entries(), Lines{"copy.pdf"});
 }
 
+// Files written as one unit: all of them in place, or every one as before,
+// also when the last step fails after others have been put in place.
+TEST_F(Files, AUnitOfFilesChangesAllOrNone) {
+    const std::string record = dir / "record.txt", page = dir / "page.htm", copy = dir / "copy.pdf";
+    writeBytes(record, "old record");
+    writeBytes(copy, "old copy");
+
+    // Committed: every staged file in place, nothing left beside them.
+    {
+        FileUnit unit;
+        unit.stage(record, "new record");
+        unit.stage(page, "new page");
+        EXPECT_EQ(readBytes(record), "old record");
+        EXPECT_FALSE(std::filesystem::exists(page));
+        unit.commit();
+    }
+    EXPECT_EQ(readBytes(record), "new record");
+    EXPECT_EQ(readBytes(page), "new page");
+    EXPECT_EQ(entries(), (Lines{"copy.pdf", "page.htm", "record.txt"}));
+
+    // Not committed: a kept file that another writer replaced gets its content
+    // back, and a new one goes again.
+    const std::string fresh = dir / "fresh.pdf";
+    {
+        FileUnit unit;
+        unit.stage(record, "lost record");
+        unit.keep(copy);
+        unit.keep(fresh);
+        writeFile(copy, "replaced copy");
+        writeFile(fresh, "new copy");
+    }
+    EXPECT_EQ(readBytes(record), "new record");
+    EXPECT_EQ(readBytes(copy), "old copy");
+    EXPECT_EQ(entries(), (Lines{"copy.pdf", "page.htm", "record.txt"}));
+
+    // The last file cannot be put in place (a folder took its place since it was
+    // staged): the first one, already in place, goes back as it was.
+    {
+        FileUnit unit;
+        unit.stage(record, "third record");
+        unit.stage(page, "third page");
+        unit.keep(copy);
+        writeFile(copy, "third copy");
+        std::filesystem::remove(page);
+        std::filesystem::create_directories(dir / "page.htm/inside");
+        EXPECT_NE(errorNumber([&] { unit.commit(); }), 0);
+        EXPECT_EQ(readBytes(record), "new record");
+        EXPECT_EQ(readBytes(copy), "old copy");
+    }
+    EXPECT_EQ(readBytes(record), "new record");
+    EXPECT_EQ(entries(), (Lines{"copy.pdf", "page.htm", "record.txt"}));
+
+    // A path taken by a folder is refused as it is staged or kept.
+    FileUnit refused;
+    EXPECT_EQ(errorNumber([&] { refused.stage(page, "x"); }), fileerr::PathFileAccess);
+    EXPECT_EQ(errorNumber([&] { refused.keep(page); }), fileerr::PathFileAccess);
+}
+
 TEST_F(Files, ExistsCreateCopyDelete) {
     const std::string a = dir / "a.txt", b = dir / "b.txt";
     EXPECT_FALSE(fileExists(a));

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/numbers.h"
+#include "core/text.h"
 #include "forms/common/handover.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -104,17 +105,33 @@ Fields recordFields(const std::string& line, size_t count) {
     return fields;
 }
 
+std::optional<std::int64_t> serialNumber(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    const size_t first = i;
+    std::int64_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        const int digit = text[i] - '0';
+        if (value > (MaxSerial - digit) / 10) return std::nullopt;  // past the largest
+        value = value * 10 + digit;
+    }
+    if (i == first || (negative && value != 0)) return std::nullopt;
+    return value;
+}
+
 int lineCount(const std::string& path) {
     if (!platform::fileExists(path)) return 0;
     return static_cast<int>(platform::readLines(path).size());
 }
 
-void appendRecords(const std::string& path, const std::vector<Fields>& records) {
+std::string withRecordsAdded(const std::string& path, const std::vector<Fields>& records) {
     std::string text;
     if (platform::fileExists(path))
         for (const auto& line : platform::readLines(path)) text += line + "\r\n";
     for (const auto& r : records) text += recordLine(r);
-    platform::writeFile(path, text);
+    return text;
 }
 
 std::vector<Fields> readRecords(const std::string& path, size_t count) {
@@ -138,8 +155,11 @@ int rewriteBySerial(const std::string& path, const std::string& working, const s
         const size_t end = start == std::string::npos ? start : line.find('$', start);
         const std::string field7 =
             end == std::string::npos ? std::string() : decodeValue(std::string_view(line).substr(start, end - start));
-        const bool match = end != std::string::npos &&
-                           (numeric ? core::valueOf(field7) == core::valueOf(serial) : field7 == serial);
+        bool match = end != std::string::npos && field7 == serial;
+        if (numeric) {
+            const auto number = serialNumber(field7);
+            match = end != std::string::npos && number && number == serialNumber(serial);
+        }
         if (!match) {
             text += line + "\r\n";
             continue;

@@ -4,7 +4,10 @@
 // its fields each followed by "$", then CR, then CR LF. The files go to the
 // organisation, so a value stands in them as typed; only "$", CR and LF are
 // written as "%24", "%0D" and "%0A", and only those are decoded on reading.
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -39,17 +42,27 @@ std::string recordLine(const Fields& fields);
 // gives empty texts for the fields it lacks.
 Fields recordFields(const std::string& line, size_t count);
 
+// The largest serial number: 18 digits, so that the numbers after it never
+// overflow a 64-bit whole number.
+inline constexpr std::int64_t MaxSerial = 999'999'999'999'999'999;
+// The serial number a text begins with: after spaces, an optional sign and the
+// digits up to the first other character (a fraction is dropped). None when the
+// text does not begin with a number, or when the number lies outside 0 to
+// MaxSerial: such a line is no line that a serial number seeks.
+std::optional<std::int64_t> serialNumber(std::string_view text);
+
 // Lines of the file; 0 when it does not exist.
 int lineCount(const std::string& path);
-// Adds record lines at the end of the file, creating it; the file is replaced
-// whole, so a failure leaves it as it was (platform::FileError).
-void appendRecords(const std::string& path, const std::vector<Fields>& records);
+// The text of the file with record lines added at its end (only the lines when
+// there is no file), for a write that replaces it whole.
+std::string withRecordsAdded(const std::string& path, const std::vector<Fields>& records);
 // Every record of the file in order (`count` fields each); none for a missing file.
 std::vector<Fields> readRecords(const std::string& path, size_t count);
 
 // Rewrites the file by serial number: every line whose field 7 is `serial`
 // (text for text) is replaced by `replacement`, or dropped when there is none;
-// with `numeric`, field 7 is compared as a number. The lines go to the working
+// with `numeric`, field 7 and `serial` are compared as serial numbers, and a
+// field 7 that is none matches nothing. The lines go to the working
 // copy, which stays in the folder, and then back into the file, every other
 // line byte for byte; each file is replaced whole. The number of lines matched.
 int rewriteBySerial(const std::string& path, const std::string& working, const std::string& serial,

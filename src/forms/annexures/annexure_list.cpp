@@ -1,7 +1,6 @@
 #include "forms/annexures/annexure_list.h"
 
 #include "core/clsFileTransaction.h"
-#include "core/numbers.h"
 #include "core/text.h"
 #include "forms/annexures/annexure_pages.h"
 #include "forms/common/documents.h"
@@ -20,7 +19,7 @@ const std::string Msg = "back=#FFFFC0;bold=1;font=MS Sans Serif;size=9.75";
 
 }  // namespace
 
-int serialOf(const std::string& cell) { return static_cast<int>(static_cast<short>(core::valueOf(cell))); }
+std::int64_t serialOf(const std::string& cell) { return serialNumber(cell).value_or(0); }
 
 bool AnnexureList::buildPlan(const ListKind& kind) {
     const double width = 9000;
@@ -103,7 +102,7 @@ void AnnexureList::cmdAddMore_Click() {
 
 void AnnexureList::grid_DblClick() {
     const int row = grid.row();
-    const int serial = row == 0 ? 0 : serialOf(grid.textMatrix(row, 0));
+    const std::int64_t serial = row == 0 ? 0 : serialOf(grid.textMatrix(row, 0));
     // The header row and the empty last row hold no entry: another one is typed.
     if (serial == 0) return cmdAddMore_Click();
     ui::Form* next = app().formByName(kind_.entry);

@@ -2,6 +2,7 @@
 // The list pages of the annexures ("Annexures"): the entries of the annexure
 // file in a grid, another entry, a saved entry opened for a change (schemes
 // and statements) or deleted (distribution centres), and the way on.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,9 +29,9 @@ struct ListKind {
     bool deletes;  // distribution centres: click and Delete instead of a double-click
 };
 
-// The serial number of a row: the leading number of its first cell, as a
-// 16-bit whole number (0 when the cell does not begin with a number).
-int serialOf(const std::string& cell);
+// The serial number of a row: the serial number its first cell begins with; 0
+// when there is none (the cell does not begin with a number in range).
+std::int64_t serialOf(const std::string& cell);
 
 class AnnexureList : public ui::Form {
     const ListKind& kind_;
@@ -106,7 +107,7 @@ protected:
 private:
     void grid_Click();
     void cmdDelete_Click();
-    int chosen_ = 0;
+    std::int64_t chosen_ = 0;
     bool hasChosen_ = false;
 };
 

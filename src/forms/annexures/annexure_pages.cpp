@@ -76,13 +76,21 @@ void submitEntry(const EntryStore& s) {
     }
     keepFolder(app, s.annexure, folder);
     const std::string file = annexureFile(folder, s.annexure, annexureKey(s.page));
+    std::string page;
     try {
         s.page.control<ui::TextBox>("txtSrNo").setText(std::to_string(lineCount(file) + 1));
-        appendRecords(file, {s.record()});
+        // The record and its page are one unit: a page that cannot be written
+        // leaves the file without the record, so a later Submit adds it once.
+        platform::FileUnit unit;
+        unit.stage(file, withRecordsAdded(file, {s.record()}));
+        page = pagePath(s, folder);
+        unit.stage(page, s.printable());
+        unit.commit();
     } catch (const platform::FileError& e) {
         return core::reportFileError(app, e);
     }
-    finish(s, folder, true);
+    openPage(s.page, page);
+    showList(s.page, s.list, folder);
 }
 
 void saveEntry(const EntryStore& s, bool openAfter) {

@@ -40,9 +40,9 @@ struct EntryStore {
 };
 
 // Submit: the question, the output folder (kept for Save Data), the next
-// serial number into txtSrNo, the record appended, the page written and
-// opened, the list page shown and the entry page closed. A write that fails
-// is reported and the page stays as it is.
+// serial number into txtSrNo, the record appended and the page written as one
+// unit, the page opened, the list page shown and the entry page closed. A write
+// that fails is reported, neither file is changed and the page stays as it is.
 void submitEntry(const EntryStore& store);
 // Save Data: the record of txtSrNo replaced in the file of the kept folder,
 // the page written again (and opened when `openAfter`), Save Data disabled and

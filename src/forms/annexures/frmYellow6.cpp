@@ -3,7 +3,6 @@
 #include "forms/annexures/frmYellow6.h"
 
 #include "core/clsFileTransaction.h"
-#include "core/numbers.h"
 #include "forms/annexures/annexure_layout.h"
 #include "forms/annexures/annexure_pages.h"
 #include "forms/common/documents.h"
@@ -51,11 +50,14 @@ std::string distributionCentrePage(const ui::Form& page, const std::vector<Field
     return text;
 }
 
+std::string distributionCentrePagePath(const ui::Form& page, const std::string& folder) {
+    return folder + "/dc-" + annexureKey(page) + ".htm";
+}
+
 std::string writeDistributionCentrePage(ui::Form& page, const std::string& folder) {
-    const std::string key = annexureKey(page);
-    const std::string path = folder + "/dc-" + key + ".htm";
+    const std::string path = distributionCentrePagePath(page, folder);
     common::writeDocument(page.app(), path,
-                          distributionCentrePage(page, readRecords(annexureFile(folder, 3, key), 11)));
+                          distributionCentrePage(page, readRecords(annexureFile(folder, 3, annexureKey(page)), 11)));
     return path;
 }
 
@@ -112,14 +114,17 @@ void frmYellow6::cmdSubmit_Click() {
         core::reportFileError(app(), e);
         return;
     }
-    // The next serial number follows field 7 of the last line that is not empty.
-    int serial = 1;
+    // The next serial number follows that of the last line that is not empty
+    // and has one (a serial number is at most MaxSerial, so this never overflows).
+    std::int64_t serial = 1;
     for (auto it = records.rbegin(); it != records.rend(); ++it) {
         bool empty = true;
         for (const auto& f : *it) empty = empty && f.empty();
         if (empty) continue;
-        serial = static_cast<int>(core::valueOf((*it)[7])) + 1;
-        break;
+        if (const auto last = annexures::serialNumber((*it)[7])) {
+            serial = *last + 1;
+            break;
+        }
     }
     txtSrNo.setText(std::to_string(serial));
     if (app().msgBox("Do you want to submit the form?\r\nPlease check all the enteries before submitting the form",
@@ -131,14 +136,17 @@ void frmYellow6::cmdSubmit_Click() {
         added.push_back(DistributionCentreRecord(i, txtSrNo.text()));
         txtSrNo.setText(std::to_string(++serial));
     }
-    std::string page;
+    // The records and the page written from the whole file are one unit: a page
+    // that cannot be written leaves the file without the new centres.
+    const std::string page = annexures::distributionCentrePagePath(*this, folder);
     try {
-        annexures::appendRecords(file, added);
-        page = annexures::writeDistributionCentrePage(*this, folder);
+        platform::FileUnit unit;
+        unit.stage(file, annexures::withRecordsAdded(file, added));
+        records.insert(records.end(), added.begin(), added.end());
+        unit.stage(page, annexures::distributionCentrePage(*this, records));
+        unit.commit();
     } catch (const platform::FileError& e) {
         core::reportFileError(app(), e);
-        return;
-    } catch (const common::Reported&) {
         return;
     }
     annexures::openPage(*this, page);

@@ -47,7 +47,9 @@ namespace annexures {
 // The distribution-centre page from every record of the Annexure 3 file, with
 // the header of `page` (the entry page or its list page); lines end with CR LF.
 std::string distributionCentrePage(const ui::Form& page, const std::vector<Fields>& records);
-// Writes it as folder/dc-<key>.htm and gives its path; a failure is reported
+// Its path: folder/dc-<key>.htm.
+std::string distributionCentrePagePath(const ui::Form& page, const std::string& folder);
+// Writes it there from the file and gives its path; a failure is reported
 // (common::Reported).
 std::string writeDistributionCentrePage(ui::Form& page, const std::string& folder);
 }  // namespace annexures

@@ -2,6 +2,7 @@
 // Save: the four checks, the page record, the PDF copy and the next form.
 #include "forms/closing/facsimile.h"
 
+#include "core/clsFileTransaction.h"
 #include "core/numbers.h"
 #include "forms/closing/closing_forms.h"
 #include "forms/common/documents.h"
@@ -111,19 +112,29 @@ void facsimile::cmdSave_Click() {
     }
     if (!complete) return;
 
+    std::string pdf;
     try {
-        // 2. to 4. The current volume and the record, written whole.
-        if (!writeRecord()) return;
-        // 5. The PDF copy, announced once it is there.
-        createPDF();
+        // 2. to 5. The current volume, the record and the PDF copy: record and
+        // copy are one unit, so a copy that fails leaves the earlier record.
+        const std::string volume = common::currentVolume(app());
+        pdf = PdfPath(common::outputFolder(app()));
+        platform::FileUnit unit;
+        unit.stage(RecordPath(), recordLine(volume));
+        unit.keep(pdf);
+        createPDF(pdf);
+        unit.commit();
+        changed_ = false;
     } catch (const common::Reported&) {
         return;  // shown; the form stays open with the order
-    } catch (const platform::FileError&) {
-        return;  // a master file that could not be read has shown its box
+    } catch (const platform::FileError& e) {
+        core::reportFileError(app(), e);  // unless a master file's box has shown it
+        return;
     } catch (const std::exception& e) {
         app().msgBox(e.what(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
         return;
     }
+    // The copy is announced once both files are in place.
+    app().msgBox("Print file saved as " + pdf);
 
     // 6. The next form carries the header its submission gave it.
     const bool newspaper = core::valueOf(isnewspaaper.caption()) == 1;

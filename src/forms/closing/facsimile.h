@@ -20,9 +20,9 @@ public:
     // missing or unreadable record changes nothing; a damaged line keeps what
     // was set before the damage.
     void facsimile_partial_load();
-    // Writes the PDF copy of the order into the output folder. A failure has
-    // been shown and throws common::Reported.
-    void createPDF();
+    // Writes the PDF copy of the order into `file`. A failure has been shown
+    // and throws common::Reported.
+    void createPDF(const std::string& file);
 
     // The order's page record: input folder, file key, "NP", "tempfacsimile.txt".
     std::string RecordPath() const;

@@ -24,8 +24,7 @@ std::string facsimile::PdfPath(const std::string& folder) const {
                                       platform::keyPart(lblPrintingCentre.caption()) + "facsimileorderYellow.pdf");
 }
 
-void facsimile::createPDF() {
-    const std::string file = PdfPath(common::outputFolder(app()));
+void facsimile::createPDF(const std::string& file) {
     closing::writePdf(app(), file, [&](qelPDF& pdf) {
         pdf.PDFSetFont(Arial, 10, Bold);
         pdf.PDFSetTextColor(0);
@@ -89,7 +88,6 @@ void facsimile::createPDF() {
         cell("Signed __________________________(Publisher / Authorised Signatory)", 215, 317);
         cell("On Behalf of________________________", 215, 337);
     });
-    app().msgBox("Print file saved as " + file);
 }
 
 }  // namespace forms

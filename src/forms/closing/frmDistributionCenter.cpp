@@ -136,8 +136,12 @@ bool frmDistributionCenter::SaveDistributionCenters() {
 void frmDistributionCenter::cmdSubmit_Click() {
     try {
         const std::string folder = common::outputFolder(app());
-        if (!SaveDistributionCenters()) return;
-        common::writeDocument(app(), PagePath(folder), page());
+        // The record and the page are one unit: both, or neither changed.
+        platform::FileUnit unit;
+        unit.stage(RecordPath(), recordLine(common::currentVolume(app())));
+        unit.stage(PagePath(folder), page());
+        unit.commit();
+        changed_ = false;
     } catch (const common::Reported&) {
         return;  // shown; the form stays with its rows
     } catch (const platform::FileError& e) {

@@ -65,7 +65,7 @@ std::string outputFolder(ui::Application& app) {
 }
 
 std::string currentVolume(ui::Application& app) {
-    return core::fieldOfRow(app, app.inputFolder() + "volume.txt", "volume", core::LastRow);
+    return core::requiredFieldOfRow(app, app.inputFolder() + "volume.txt", "volume", core::LastRow);
 }
 
 std::string approvedAuditorCode(ui::Application& app, const std::string& printer) {

@@ -42,7 +42,10 @@ std::string charsetDeclaration();
 // cannot be read has shown its reading box, and Reported is thrown too.
 std::string outputFolder(ui::Application& app);
 
-// The last element of the column "volume" of volume.txt in the input folder.
+// The last element of the column "volume" of volume.txt in the input folder,
+// for a record that is keyed or headed by it. A file without a data row shows
+// its box and throws core::ColumnError, marked shown (as an unreadable file
+// throws its platform::FileError): the caller writes nothing.
 std::string currentVolume(ui::Application& app);
 
 // The approved auditor's "AuditCode#RecType" from apraudit.txt in the input

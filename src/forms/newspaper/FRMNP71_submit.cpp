@@ -24,11 +24,12 @@ void FRMNP71::pb_submit_Click() {
             if (!SavePage()) throw common::Reported();  // its box shown
             const FRMNP1& one = page1();
             const std::string folder = common::outputFolder(app());
-            common::writeDocument(app(), platform::join(folder, one.FileKey() + "NPtoPrint" + "yellow.htm"),
-                                  npprint::printableCertificate(app()));
+            // The record is built (the master files read) before either document is written.
             const std::string record = nprecord::head(one) +
                                        nprecord::page1Fields(app(), one, common::currentVolume(app())) +
                                        nprecord::laterPageFields(app()) + nprecord::tail();
+            common::writeDocument(app(), platform::join(folder, one.FileKey() + "NPtoPrint" + "yellow.htm"),
+                                  npprint::printableCertificate(app()));
             common::writeDocument(app(), platform::join(folder, one.FileKey() + "NP" + "yellow.htm"), record);
         }
         // The progress ends before the PDF copy's message: nothing goes on behind a box.

@@ -1,6 +1,8 @@
 // The record for the organisation of the newspaper certificate: the frame head,
 // the hidden fields of every page in their fixed order, and the closing. Every
-// value is HTML-escaped; list cells are joined by "|".
+// field value, each list cell on its own, goes through the record-field
+// encoder (HTML-escaped, "|" and "%" as character references), so the "|" that
+// joins list cells is the only one in a field.
 #include "forms/newspaper/np_record.h"
 
 #include <array>
@@ -16,10 +18,14 @@ namespace forms::nprecord {
 
 namespace {
 
-// "<input type=hidden name=NAME value="VALUE">", the name bare or quoted.
-std::string field(const std::string& name, const std::string& value, bool quotedName = false) {
+// "<input type=hidden name=NAME value="VALUE">", the name bare or quoted; the
+// value as it is given, already encoded.
+std::string encodedField(const std::string& name, const std::string& value, bool quotedName = false) {
     const std::string n = quotedName ? "\"" + name + "\"" : name;
-    return "<input type=hidden name=" + n + " value=\"" + common::html(value) + "\">";
+    return "<input type=hidden name=" + n + " value=\"" + value + "\">";
+}
+std::string field(const std::string& name, const std::string& value, bool quotedName = false) {
+    return encodedField(name, common::recordField(value), quotedName);
 }
 std::string zeroField(const std::string& name) { return "<input type=hidden name=" + name + " value=0>"; }
 
@@ -56,7 +62,7 @@ std::string rowList(const ui::ListView& list) {
     std::string out;
     const int cells = static_cast<int>(list.columns().size()) - 1;
     for (int i = 0; i < list.count(); ++i)
-        for (int k = 1; k <= cells; ++k) out += list.subItem(i, k) + "|";
+        for (int k = 1; k <= cells; ++k) out += common::recordField(list.subItem(i, k)) + "|";
     return out;
 }
 
@@ -92,7 +98,7 @@ std::string page1Fields(ui::Application& app, const FRMNP1& one, const std::stri
 
     // The six month boxes hold January to June or July to December.
     const std::string period =
-        core::fieldOfRow(app, app.inputFolder() + "volume.txt", "description", core::LastRow);
+        core::requiredFieldOfRow(app, app.inputFolder() + "volume.txt", "description", core::LastRow);
     const bool firstHalf = period.compare(0, 3, "Jan") == 0;
     static const char* const months[12] = {"jan", "feb", "mar", "apr", "may", "jun",
                                            "jul", "aug", "sep", "oct", "nov", "dec"};
@@ -180,7 +186,7 @@ std::string laterPageFields(ui::Application& app) {
     for (const Source& s : fields) {
         const ui::Control& c = loaded(app, s.form).control<ui::Control>(s.control);
         const auto* list = dynamic_cast<const ui::ListView*>(&c);
-        r += field(s.name, list ? rowList(*list) : ui::captionOf(c), true);
+        r += list ? encodedField(s.name, rowList(*list), true) : field(s.name, ui::captionOf(c), true);
     }
     return r;
 }

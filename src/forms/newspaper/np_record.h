@@ -24,7 +24,8 @@ std::string head(const FRMNP1& one, const std::string& addressee = "Velmora.");
 std::string page1Fields(ui::Application& app, const FRMNP1& one, const std::string& volume);
 // The fields of pages 2 to 7-1, read from the loaded pages.
 std::string laterPageFields(ui::Application& app);
-// The list's cells after the serial number, each followed by "|", row after row.
+// The list's cells after the serial number, each encoded as a record field and
+// followed by "|", row after row.
 std::string rowList(const ui::ListView& list);
 // The code of a circulation ("AVG", "W", "1" … "7"); empty for any other.
 std::string splDayCode(const std::string& circulation);

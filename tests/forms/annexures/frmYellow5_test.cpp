@@ -197,6 +197,28 @@ TEST_F(SchemePage, SubmitThatCannotWriteStaysOnThePage) {
     EXPECT_FALSE(fs::exists(p.output(scheme(1))));
 }
 
+// The record and its page are written as one: a page that cannot be written
+// leaves the file without the record, so Submit again adds the scheme once.
+TEST_F(SchemePage, APageThatCannotBeWrittenLeavesNoRecordBehind) {
+    auto& f = reached();
+    t::type(f.box("txtCoverPrice"), "12");
+    fs::create_directories(p.output(scheme(1)));  // a folder where the page should be
+    p.expectConfirm();
+    p.dialogs.expect("Error: Path/File access error " + p.output(scheme(1)), "Error", Icon::Critical);
+    t::click(f.cmdSubmit);
+    EXPECT_TRUE(p.shown("frmYellow5"));
+    EXPECT_FALSE(fs::exists(annexure2()));
+    EXPECT_EQ(p.outputs(), Strings{scheme(1)}) << "no temporary file is left";
+
+    fs::remove(p.output(scheme(1)));
+    p.expectConfirm();
+    t::click(f.cmdSubmit);
+    const auto lines = platform::readLines(annexure2());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(forms::annexures::recordFields(lines[0], 96)[7], "1");
+    EXPECT_TRUE(fs::is_regular_file(p.output(scheme(1))));
+}
+
 TEST_F(SchemePage, ProceedLeavesForTheStatementWithoutSaving) {
     auto& f = reached();
     t::type(f.box("txtCoverPrice"), "12");

@@ -117,6 +117,27 @@ TEST_F(Centres, EmptySheetCreatesTheFileAndAPageWithoutCentres) {
     EXPECT_EQ(gridRows(), Strings{"||"});
 }
 
+// The new centres and the page are written as one: a page that cannot be
+// written leaves the file as it was, so Submit again adds each centre once.
+TEST_F(Centres, APageThatCannotBeWrittenLeavesNoCentreBehind) {
+    const std::string earlier = "1001$Pune$" + kPeriod + "$Pune$Daily$Average$Green Acre Monthly$1$Fort$$$\r\r\n";
+    writeBytes(annexure3(), earlier);
+    auto& f = reached();
+    t::type(f.txtName(0), "Station Road");
+    fs::create_directories(p.output(page()));  // a folder where the page should be
+    p.expectConfirm();
+    p.dialogs.expect("Error: Path/File access error " + p.output(page()), "Error", Icon::Critical);
+    t::click(f.cmdSubmit);
+    EXPECT_TRUE(p.shown("frmYellow6"));
+    EXPECT_EQ(readBytes(annexure3()), earlier);
+
+    fs::remove(p.output(page()));
+    p.expectConfirm();
+    t::click(f.cmdSubmit);
+    EXPECT_EQ(serials(), (Strings{"1:Fort", "2:Station Road"}));
+    EXPECT_NE(p.page(page()).find("Station Road"), std::string::npos);
+}
+
 TEST_F(Centres, NoWritesNothing) {
     auto& f = reached();
     t::type(f.txtName(0), "Station Road");

@@ -191,17 +191,21 @@ TEST_F(Facsimile, TheRoadFlagChoosesTheNextForm) {
 }
 
 // A PDF copy that fails while it is written: the writer's box alone, the
-// earlier copy byte for byte, no "saved" message, and the form stays.
-TEST_F(Facsimile, APdfCopyThatFailsLeavesTheEarlierCopyAndTheFormStays) {
+// earlier copy and the earlier record byte for byte (record and copy are one
+// unit), no "saved" message, and the form stays.
+TEST_F(Facsimile, APdfCopyThatFailsLeavesTheEarlierCopyAndRecordAndTheFormStays) {
     auto& f = reached();
     fill(f);
     const std::string earlier = "%PDF-1.3 the order saved before";
     writeBytes(p.output(kPdf), earlier);
+    const std::string earlierRecord = "\"2026-2$1001$Pune$Pune$1/1/2027$$1$1$B. Rao$$$$$$\"\r\n";
+    writeBytes(p.input(kRecord), earlierRecord);
     qelpdf::ScopedFileFault full(
         [](qelpdf::FileStep step, long long) { return step == qelpdf::FileStep::Write ? ENOSPC : 0; });
     p.dialogs.expect("Error: Disk full " + p.output(kPdf), "Error", Icon::Critical);
     t::click(f.cmdSave);
     EXPECT_EQ(readBytes(p.output(kPdf)), earlier);
+    EXPECT_EQ(readBytes(p.input(kRecord)), earlierRecord);
     EXPECT_TRUE(f.visible());
     EXPECT_FALSE(p.loaded("frmYellow5"));
 }

@@ -70,5 +70,23 @@ TEST_F(Centres, ThePagesNameTakesEachKeyPartThroughTheKeyPartRule) {
     EXPECT_EQ(std::distance(fs::directory_iterator(p.out), fs::directory_iterator()), 1);
 }
 
+// The record and the page are written as one: a page that cannot be written
+// leaves the earlier record, and the form stays with its rows.
+TEST_F(Centres, APageThatCannotBeWrittenLeavesTheEarlierRecord) {
+    const std::string key = "1001" + kPeriod + "PunePuneMonthly";
+    const std::string earlier = "\"2026-2$1001$Pune$Pune$Depot$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\"\r\n";
+    writeBytes(record(key), earlier);
+    frmDistributionCenter& f = open("Average");
+    t::type(*f.txtName[0], "Station");
+    const std::string page = p.output("dc-" + key + "Average.htm");
+    fs::create_directories(page);  // a folder where the page should be
+    p.dialogs.expect("Error: Path/File access error " + page, "Error", Icon::Critical);
+    t::click(f.cmdSubmit);
+    EXPECT_EQ(readBytes(record(key)), earlier);
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(f.txtName[0]->text(), "Station");
+    EXPECT_FALSE(p.shown("frmauditorNP"));
+}
+
 }  // namespace
 }  // namespace closingtest

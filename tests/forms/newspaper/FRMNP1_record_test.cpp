@@ -85,6 +85,16 @@ protected:
             t::type(*f.txt8[r], rows[r][1]);
         }
     }
+    // Page 1 filled and saved, then changed: the record a failing save must keep.
+    FRMNP1& savedThenChanged(std::string& saved) {
+        auto& f = p.openThroughLauncher();
+        fill(f);
+        p.dialogs.expect("Data Saved", "prjVLM", Icon::None);
+        t::click(f.pb_partial_save);
+        saved = readBytes(p.input(kRecord));
+        t::type(f.Txt_remark, "not saved");
+        return f;
+    }
 };
 
 TEST_F(Record, AMembersWalkSavedRestoredInTheNextRunAndForgottenByTheNextCertificate) {
@@ -134,12 +144,8 @@ TEST_F(Record, AMembersWalkSavedRestoredInTheNextRunAndForgottenByTheNextCertifi
 }
 
 TEST_F(Record, AFailedSaveIsReportedKeepsPage1AndThePreviousRecord) {
-    auto& f = p.openThroughLauncher();
-    fill(f);
-    p.dialogs.expect("Data Saved", "prjVLM", Icon::None);
-    t::click(f.pb_partial_save);
-    const std::string before = readBytes(p.input(kRecord));
-    t::type(f.Txt_remark, "not saved");
+    std::string before;
+    auto& f = savedThenChanged(before);
 
     // No file may grow past a few bytes: the write of the new record fails (also for root,
     // whom a read-only folder would not stop).
@@ -168,6 +174,23 @@ TEST_F(Record, AFailedSaveIsReportedKeepsPage1AndThePreviousRecord) {
     EXPECT_EQ(readBytes(p.input(kRecord)), before);
     for (const auto& e : fs::directory_iterator(p.program + "/inputfiles"))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+// A period list that holds its header alone gives no current volume: the
+// lookup's box once, no "Data Saved", and the saved record byte for byte (never
+// written again under an empty volume, where it would not be found).
+TEST_F(Record, APeriodListWithoutADataRowSavesNothing) {
+    std::string before;
+    auto& f = savedThenChanged(before);
+    writeBytes(p.input("volume.txt"), "volume,description,pwdate\r\n");
+    const auto input = vlmtest::fileTree(p.program);
+    p.dialogs.expect("Error: Subscript out of range " + p.input("volume.txt"), "Error", Icon::Critical);
+    t::click(f.pb_partial_save);
+    EXPECT_FALSE(p.dialogs.pending());
+    EXPECT_EQ(p.dialogs.boxes().size(), 2u);
+    EXPECT_EQ(readBytes(p.input(kRecord)), before);
+    EXPECT_EQ(vlmtest::fileTree(p.program), input);
+    EXPECT_TRUE(f.visible());
 }
 
 TEST_F(Record, RecordsWrittenOtherwiseAreRestoredAsTheyStand) {

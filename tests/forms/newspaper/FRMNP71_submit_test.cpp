@@ -1,6 +1,6 @@
 // Submit on page 7-1: the three answers to the question, the record for the
 // organisation with its fields in order (escaped, half-year, circulation code,
-// lists), the page's rows saved, the hand-over, and a failing write reported.
+// lists with their cells encoded), the page's rows saved, the hand-over, and a failing write reported.
 #include <regex>
 
 #include "forms/common/documents.h"
@@ -38,6 +38,7 @@ protected:
 };
 
 TEST_F(Submit, YesWritesTheRecordSavesTheRowsWritesThePdfAndHandsOver) {
+    p.page6().listview1.addItem("1", {"Weekly|Sunday", "10%", "3"});
     ask(ui::Answer::Yes);
     p.dialogs.expect("Print file saved as " + pdf(), "prjVLM", Icon::None);
     p.dialogs.expect("Procesing Complete!", "prjVLM", Icon::None);
@@ -59,7 +60,9 @@ TEST_F(Submit, YesWritesTheRecordSavesTheRowsWritesThePdfAndHandsOver) {
              "<input type=hidden name=jun value=0><input type=hidden name=jul value=\"1000\">",
              "<input type=hidden name=dec1 value=\"30\"><input type=hidden name=tot3 value=\"180\">"
              "<input type=hidden name=tot2 value=0><input type=hidden name=tot4 value=",
-             "<input type=hidden name=\"nonsubsingledso10a\" value=\"950|12.5|10|0||\">",
+             // A "|" or "%" in a cell is a character reference: each cell ends at its own bar.
+             "<input type=hidden name=\"nonsubsingledso10a\" value=\"950|12.5|10&#124;0||\">",
+             "<input type=hidden name=\"calongwithdso\" value=\"Weekly&#124;Sunday|10&#37;|3|\">",
              "name=\"screen71dso\" value=\"5.00|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|\"></FORM>",
          })
         EXPECT_NE(text.find(piece), std::string::npos) << piece;

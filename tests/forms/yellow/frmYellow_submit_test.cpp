@@ -362,6 +362,26 @@ TEST_F(Submission, AnOutputFolderThatCannotBeWrittenIsReportedAndTheFormStays) {
     EXPECT_EQ(p.app.loadedForm("frmYellow5"), nullptr);
 }
 
+// A period list that holds its header alone gives no current volume: the
+// lookup's box once, nothing written or saved, no completion, the form stays.
+TEST_F(Submission, APeriodListWithoutADataRowStopsBeforeAnyWrite) {
+    auto& f = ready();
+    writeBytes(output("yellow.htm"), "the record of an earlier submission");
+    writeBytes(p.input("volume.txt"), "volume,description,pwdate\r\n");
+    const auto input = vlmtest::fileTree(p.program), out = vlmtest::fileTree(p.out);
+    expectConfirm(Answer::Yes);
+    p.dialogs.expect("Error: Subscript out of range " + p.input("volume.txt"), "Error", Icon::Critical);
+    t::click(f.cmdSubmit);
+    EXPECT_FALSE(p.dialogs.pending());
+    EXPECT_EQ(p.dialogs.texts().size(), 2u) << "no Processing Complete!";
+    EXPECT_EQ(vlmtest::fileTree(p.program), input);
+    EXPECT_EQ(vlmtest::fileTree(p.out), out);
+    EXPECT_EQ(readBytes(output("yellow.htm")), "the record of an earlier submission");
+    EXPECT_EQ(p.yellow(), &f);
+    EXPECT_FALSE(f.lblMesg.visible());
+    EXPECT_EQ(p.app.loadedForm("frmYellow5"), nullptr);
+}
+
 TEST_F(Submission, APdfCopyThatCannotBeWrittenStopsBeforeTheCompletionAndTheHandOver) {
     auto& f = ready();
     const std::string pdf = output("YellowToPrint.pdf");

@@ -1,0 +1,147 @@
+// Serial numbers read back from the annexure files: any whole number of up to
+// 18 digits is one, whatever its size; a line whose serial is anything else is
+// not the line a serial number seeks, and the next centre's number never
+// overflows.
+#include <limits>
+
+#include "annexure_test_util.h"
+#include "forms/annexures/annexure_file.h"
+#include "forms/annexures/annexure_list.h"
+#include "forms/annexures/frmYellow6.h"
+
+namespace annexuretest {
+namespace {
+
+using forms::annexures::MaxSerial;
+using forms::annexures::serialNumber;
+
+TEST(SerialNumber, TheLeadingWholeNumberWhenItLiesInRange) {
+    const std::optional<std::int64_t> none;
+    const struct {
+        const char* text;
+        std::optional<std::int64_t> serial;
+    } cases[] = {
+        {"7", 7},
+        {"  12 more", 12},
+        {"+3", 3},
+        {"12.9", 12},
+        {"007", 7},
+        {"-0", 0},
+        {"70000", 70000},
+        {"99999999999", 99999999999},
+        {"999999999999999999", MaxSerial},
+        {"1000000000000000000", none},
+        {"99999999999999999999999999", none},
+        {"-3", none},
+        {"", none},
+        {"abc", none},
+        {".5", none},
+    };
+    for (const auto& c : cases) EXPECT_EQ(serialNumber(c.text), c.serial) << c.text;
+    EXPECT_LT(MaxSerial, std::numeric_limits<std::int64_t>::max() - 10) << "ten more numbers still fit";
+}
+
+const std::string kHead = "1001$Green Acre Monthly$Pune$" + kPeriod + "$Pune$Monthly$Average$";
+
+// The schemes and the statements: a double-click on a row opens the line of its
+// serial number, however large; a row whose serial is out of range holds no
+// entry, so the entry page opens for another one.
+TEST(SerialNumber, TheListPagesOpenTheLineOfALargeSerial) {
+    const struct {
+        const char* list;
+        const char* grid;
+        const char* entry;
+        int annexure;
+        const char* box;  // filled from field 8
+    } kinds[] = {{"frmAfterYellow5", "MSFGAnnexure2", "frmYellow5", 2, "txtStartDate"},
+                 {"frmAfterYellow4", "MSFGAnnexure4", "frmYellow4", 4, "txtPubCoverPrice"}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.list);
+        Program p;
+        writeBytes(p.output("Annexure" + std::to_string(k.annexure) + annexureKey() + ".txt"),
+                   kHead + "70000$seventy thousand$\r\r\n" + kHead + "99999999999$eleven nines$\r\r\n" + kHead +
+                       "10000000000000000000$too large$\r\r\n");
+        auto open = [&](int row) -> ui::Form& {
+            ui::Form& entry = *p.app.formByName(k.entry);
+            p.writeHeader(entry);
+            forms::annexures::setPassFolder(p.app, p.out);
+            ui::Form& list = *p.app.formByName(k.list);
+            p.app.unload(entry);
+            p.writeHeader(list);
+            p.show(list);
+            t::dblClickCell(list.control<ui::Grid>(k.grid), row, 0);
+            return *p.app.formByName(k.entry);
+        };
+        const struct {
+            int row;
+            const char* serial;
+            const char* field8;
+        } rows[] = {{1, "70000", "seventy thousand"}, {2, "99999999999", "eleven nines"}, {3, "", ""}};
+        for (const auto& r : rows) {
+            ui::Form& entry = open(r.row);
+            EXPECT_EQ(entry.control<ui::TextBox>("txtSrNo").text(), r.serial) << r.row;
+            EXPECT_EQ(entry.control<ui::TextBox>(k.box).text(), r.field8) << r.row;
+            EXPECT_EQ(entry.control<ui::CommandButton>("cmdSubmit").enabled(), *r.serial == '\0') << r.row;
+            p.app.unload(entry);
+        }
+    }
+}
+
+const std::string kCentreHead = "1001$Pune$" + kPeriod + "$Pune$Daily$Average$Green Acre Monthly$";
+
+std::string centre(const std::string& serial, const std::string& name) {
+    return kCentreHead + serial + "$" + name + "$Near " + name + "$100$\r\r\n";
+}
+
+// The distribution centres: a click chooses a large serial and Delete drops its
+// line; a serial out of range is chosen as none and drops nothing.
+TEST(SerialNumber, TheCentresListDeletesByALargeSerial) {
+    Program p;
+    const std::string file = p.output("Annexure3" + annexureKey("Daily") + ".txt");
+    writeBytes(file, centre("70000", "Fort") + centre("99999999999", "Harbour") +
+                         centre("10000000000000000000", "Airport"));
+    auto& entry = p.form<forms::frmYellow6>("frmYellow6");
+    p.writeHeader(entry, "Daily");
+    forms::annexures::setPassFolder(p.app, p.out);
+    auto& list = p.form<forms::frmAfterYellow6>("frmAfterYellow6");
+    p.app.unload(entry);
+    p.writeHeader(list, "Daily");
+    p.show(list);
+    for (int row : {3, 1, 1}) {
+        t::clickCell(list.grid, row, 0);
+        t::click(list.cmdDelete);
+    }
+    EXPECT_EQ(readBytes(file), centre("10000000000000000000", "Airport"));
+}
+
+// The next centre follows the last line that has a serial number; the numbers
+// after 2147483647 go on without overflowing.
+TEST(SerialNumber, TheNextCentreFollowsTheLastSerialInRange) {
+    const struct {
+        std::string lines;
+        Strings serials;  // of the two centres added
+    } cases[] = {
+        {centre("2147483647", "Fort"), {"2147483648", "2147483649"}},
+        {centre("7", "Fort") + centre("99999999999999999999", "Harbour") + centre("x", "Dock"), {"8", "9"}},
+        {centre("999999999999999998", "Fort"), {"999999999999999999", "1000000000000000000"}},
+        {centre("-4", "Fort"), {"1", "2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        Program p;
+        const std::string file = p.output("Annexure3" + annexureKey("Daily") + ".txt");
+        writeBytes(file, c.lines);
+        auto& f = p.form<forms::frmYellow6>("frmYellow6");
+        p.writeHeader(f, "Daily", "/usr/bin/xdg-open");
+        p.show(f);
+        t::type(f.txtName(0), "Station Road");
+        t::type(f.txtName(1), "Bus Stand");
+        p.expectConfirm();
+        t::click(f.cmdSubmit);
+        EXPECT_EQ(readBytes(file), c.lines + kCentreHead + c.serials[0] + "$Station Road$$$\r\r\n" + kCentreHead +
+                                       c.serials[1] + "$Bus Stand$$$\r\r\n");
+    }
+}
+
+}  // namespace
+}  // namespace annexuretest
