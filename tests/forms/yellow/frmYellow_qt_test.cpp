@@ -138,11 +138,11 @@ TEST_F(YellowOnScreen, ARestoredGridShowsItsHeadingsAndFirstRow) {
     EXPECT_EQ(table->item(0, 0)->text(), "100");
     const QRect first = table->visualItemRect(table->item(0, 0));
     EXPECT_TRUE(table->viewport()->rect().contains(first)) << "the first line shows whole";
+    screenshot("frmYellow-restored-11A.png");
     // Scrolled by hand to the last line, the headings stay.
     table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
     EXPECT_TRUE(head->isVisible());
     EXPECT_EQ(head->mapTo(table, QPoint(0, 0)).y(), table->frameWidth());
-    screenshot("frmYellow-restored-11A.png");
 }
 
 TEST_F(YellowOnScreen, TheMonthsTypedAndLeftThroughTheWidgets) {
