@@ -5,6 +5,7 @@
 
 #include "pdf/qelPDF.h"
 #include "pdf/qelPDF_impl.h"
+#include "pdf/qelPDF_record.h"
 
 using namespace qelpdf;
 using namespace std::string_view_literals;
@@ -193,6 +194,8 @@ void qelPDF::PDFDrawLine(double x1, double y1, double x2, double y2) {
                            fixedText(from[0], x1 * k, 2), " "sv, fixedText(from[1], H - y1 * k, 2), " m\r\n"sv,
                            fixedText(to[0], x2 * k, 2), " "sv, fixedText(to[1], H - y2 * k, 2),
                            " l\r\nS\r\n%FIN_LN/%\r\n"sv});
+    if (const auto& record = qelpdf::lineRecorder())
+        record(qelpdf::DrawnLine{d->filePath, d->document, d->pageNumber, x1 * k, y1 * k, x2 * k, y2 * k});
     d->x = std::max(x1, x2);
     d->y = std::max(y1, y2);
 }

@@ -21,11 +21,20 @@ struct DrawnText {
     int line = 1;  // the line of its cell: a cell whose text did not fit has more than one
 };
 
+// One straight line drawn on a page, in points from the top-left corner.
+struct DrawnLine {
+    std::string file;
+    int document = 0;
+    int page = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
 // While it lives, `record` is called with every cell line and text run that
-// any writer draws.
+// any writer draws, and `recordLine` with every straight line.
 class ScopedTextRecorder {
 public:
-    explicit ScopedTextRecorder(std::function<void(const DrawnText&)> record);
+    explicit ScopedTextRecorder(std::function<void(const DrawnText&)> record,
+                                std::function<void(const DrawnLine&)> recordLine = {});
     ~ScopedTextRecorder();
     ScopedTextRecorder(const ScopedTextRecorder&) = delete;
     ScopedTextRecorder& operator=(const ScopedTextRecorder&) = delete;
@@ -33,6 +42,8 @@ public:
 
 // The recorder in force, if any.
 const std::function<void(const DrawnText&)>& textRecorder();
+// The line recorder in force, if any.
+const std::function<void(const DrawnLine&)>& lineRecorder();
 // The number of the document begun last.
 int& lastDocument();
 

@@ -67,15 +67,27 @@ std::function<void(const DrawnText&)>& recorder() {
     static std::function<void(const DrawnText&)> r;
     return r;
 }
+std::function<void(const DrawnLine&)>& lines() {
+    static std::function<void(const DrawnLine&)> r;
+    return r;
+}
 }  // namespace
 
 const std::function<void(const DrawnText&)>& textRecorder() { return recorder(); }
+const std::function<void(const DrawnLine&)>& lineRecorder() { return lines(); }
 int& lastDocument() {
     static int n = 0;
     return n;
 }
-ScopedTextRecorder::ScopedTextRecorder(std::function<void(const DrawnText&)> record) { recorder() = std::move(record); }
-ScopedTextRecorder::~ScopedTextRecorder() { recorder() = nullptr; }
+ScopedTextRecorder::ScopedTextRecorder(std::function<void(const DrawnText&)> record,
+                                       std::function<void(const DrawnLine&)> recordLine) {
+    recorder() = std::move(record);
+    lines() = std::move(recordLine);
+}
+ScopedTextRecorder::~ScopedTextRecorder() {
+    recorder() = nullptr;
+    lines() = nullptr;
+}
 
 }  // namespace qelpdf
 

@@ -25,7 +25,9 @@ public:
     // The margins of the copies on A4, in points.
     static constexpr double kLeft = 15, kRight = 580;
 
-    PdfLayout() : recorder_([this](const qelpdf::DrawnText& t) { lines_.push_back(t); }) {}
+    PdfLayout()
+        : recorder_([this](const qelpdf::DrawnText& t) { lines_.push_back(t); },
+                    [this](const qelpdf::DrawnLine& l) { rules_.push_back(l); }) {}
 
     // The lines of the last writing of the file whose name ends with `file`.
     std::vector<qelpdf::DrawnText> linesOf(const std::string& file) const {
@@ -63,6 +65,17 @@ public:
                 out << where(a) << " runs out of its box " << t.left << " to " << t.right << "\n";
             if (a.left < kLeft - kSlack || a.right > kRight + kSlack) out << where(a) << " runs past the margins\n";
             if (t.line > 1) out << where(a) << " is line " << t.line << " of a cell too narrow for its text\n";
+        }
+        // A ruled line crosses no text.
+        const int document = lines.front().document;
+        for (const auto& r : rules_) {
+            if (r.file != lines.front().file || r.document != document) continue;
+            for (const Ink& a : inks) {
+                if (a.line->page != r.page) continue;
+                const bool across = std::min(r.x1, r.x2) < a.right - kSlack && std::max(r.x1, r.x2) > a.left + kSlack &&
+                                    std::min(r.y1, r.y2) < a.bottom - kSlack && std::max(r.y1, r.y2) > a.top + kSlack;
+                if (across) out << where(a) << " is crossed by a line\n";
+            }
         }
         for (size_t i = 0; i < inks.size(); ++i)
             for (size_t j = i + 1; j < inks.size(); ++j) {
@@ -147,6 +160,7 @@ private:
     }
 
     std::vector<qelpdf::DrawnText> lines_;
+    std::vector<qelpdf::DrawnLine> rules_;
     qelpdf::ScopedTextRecorder recorder_;
     mutable std::map<std::string, Metrics> metrics_;
 };

@@ -52,7 +52,7 @@ void block(CertPdf& d, std::initializer_list<Heading> headings, std::initializer
 
 // The table's column rules between the page margins, each column wide enough
 // for its longest caption; a column's texts start just right of its rule.
-constexpr double kRules[] = {15, 51, 98, 142, 182, 220, 254, 288, 342, 384, 418, 452, 500, 580};
+constexpr double kRules[] = {15, 51, 98, 142, 182, 220, 254, 288, 342, 384, 418, 452, 496, 580};
 // The columns' texts as first laid out, by their x.
 constexpr double kTextX[] = {1, 30, 78, 125, 160, 202, 237, 275, 330, 370, 400, 450, 500};
 
@@ -93,6 +93,8 @@ void nrrTable(CertPdf& d, const ui::ListView& list) {
     d.advance(10);
     for (int i = 0; i < list.count(); ++i) {
         if (d.y > 700) {
+            // This page's part is ruled below its last line, as the table's end is.
+            d.advance(20);
             rules(d, top, d.y);
             d.pageBreak();
             d.y = 10;

@@ -31,6 +31,7 @@ struct Grid {
     // Before a row: past 700, this page's part is ruled and the rows go on at the top of the next.
     void room(const std::function<void()>& restore) {
         if (d.y <= 700) return;
+        d.advance(20);  // this page's part is ruled below its last line, as the table's end is
         close();
         d.pageBreak();
         d.y = 10;

@@ -74,6 +74,8 @@ void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, doub
         static constexpr double xs[8] = {45, 110, 175, 245, 315, 385, 457, 529};
         for (int i = 0; i < list.count(); ++i) {
             if (d.y > 700) {
+                // This page's part is ruled below its last line, as the grid's end is.
+                d.advance(20);
                 rules(d, top, d.y);
                 d.pageBreak();
                 d.y = 10;

@@ -10,6 +10,7 @@
 
 #include "forms/common/documents.h"
 #include "newspaper_test_util.h"
+#include "support/pdflayout.h"
 #include "support/pdftools.h"
 
 namespace newspapertest {
@@ -351,6 +352,7 @@ void expectAboveTheFooter(const std::vector<Word>& all) {
 }
 
 TEST_F(CertificatePdf, LongListsStayAboveTheFooterWithTheirRulesOnEveryPage) {
+    vlmtest::PdfLayout layout;
     FRMNP1& one = fillPage1("Average");
     fillPages2and3();
     FRMNP2& two = p.page2();
@@ -369,6 +371,7 @@ TEST_F(CertificatePdf, LongListsStayAboveTheFooterWithTheirRulesOnEveryPage) {
         last.listview1.addItem(std::to_string(i + 1), row);
     }
     const std::string pdf = write(one);
+    EXPECT_EQ(layout.faults(one.FileKey() + "NPYellow.pdf"), "");
     const std::vector<Word> all = words(pdf);
     expectAboveTheFooter(all);
     // A table's rightmost rule (x 580 for the rates, 585 for the schemes) once on
