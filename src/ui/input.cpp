@@ -54,10 +54,11 @@ bool acceptsText(Control& c, const std::string& text) {
     size_t len;
     const long cp = platform::decodeUtf8(ch, 0, len);
     char code[32];
-    if (cp >= 0) std::snprintf(code, sizeof code, "U+%04lX", static_cast<unsigned long>(cp));
-    else std::snprintf(code, sizeof code, "byte %02X", static_cast<unsigned>(static_cast<unsigned char>(ch[0])));
-    c.app().msgBox("The character \"" + (cp >= 0 ? ch : std::string("?")) + "\" (" + code +
-                       ") cannot be saved. Please type it another way.",
+    std::snprintf(code, sizeof code, "U+%04lX", static_cast<unsigned long>(cp >= 0 ? cp : 0xFFFD));
+    // Named by its number, and shown last on its line: where no font has the
+    // character, what follows it on the line would be drawn as empty boxes too.
+    c.app().msgBox(std::string("The character ") + code + " cannot be saved: " + (cp >= 0 ? ch : "\uFFFD") +
+                       "\r\nPlease type it another way.",
                    Buttons::OK, Icon::Exclamation, std::string("Character Not Allowed"));
     return false;
 }

@@ -337,8 +337,8 @@ TEST_F(QtViewTest, ACharacterTheFilesCannotHoldStaysOutOfTheWidgets) {
         QApplication::sendEvent(w, &release);
     };
     const auto refusal = [&](const char* ch, const char* code) {
-        dialogs.expect(std::string("The character \"") + ch + "\" (" + code +
-                           ") cannot be saved. Please type it another way.",
+        dialogs.expect(std::string("The character ") + code + " cannot be saved: " + ch +
+                           "\r\nPlease type it another way.",
                        "Character Not Allowed", ui::Icon::Exclamation);
     };
     auto& name = form->c<ui::TextBox>("txtName");

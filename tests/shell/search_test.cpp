@@ -129,7 +129,7 @@ TEST_F(TownSearch, NamesOfTheCodePageMatchWithoutRegardToCase) {
         EXPECT_EQ(rows(), expected);
     }
     // A character the code page lacks is in no name: it is refused as it is typed.
-    inst.dialogs.expect("The character \"\u0101\" (U+0101) cannot be saved. Please type it another way.",
+    inst.dialogs.expect("The character U+0101 cannot be saved: \u0101\r\nPlease type it another way.",
                         "Character Not Allowed", ui::Icon::Exclamation);
     type(txtSearch(), "\u0101");
     EXPECT_EQ(txtSearch().text(), "k\u00F6ln\u20AC");

@@ -327,7 +327,7 @@ TEST_F(App, ACharacterTheFilesCannotHoldIsRefusedAsItIsTypedOrPasted) {
     int presses = 0;
     f.txtA().KeyPress = [&](int&) { ++presses; };
     const auto refusal = [&](const std::string& ch, const std::string& code) {
-        dialogs.expect("The character \"" + ch + "\" (" + code + ") cannot be saved. Please type it another way.",
+        dialogs.expect("The character " + code + " cannot be saved: " + ch + "\r\nPlease type it another way.",
                        "Character Not Allowed", Icon::Exclamation);
     };
     refusal("\u20B9", "U+20B9");

@@ -105,7 +105,7 @@ TEST_F(Facsimile, CharactersTheFilesCannotHoldAreRefusedAsTheyAreTypedNeverSaved
     auto& f = reached();
     fill(f);
     const auto refusal = [&](const std::string& ch, const std::string& code) {
-        p.dialogs.expect("The character \"" + ch + "\" (" + code + ") cannot be saved. Please type it another way.",
+        p.dialogs.expect("The character " + code + " cannot be saved: " + ch + "\r\nPlease type it another way.",
                          "Character Not Allowed", Icon::Exclamation);
     };
     refusal("\u0930", "U+0930");
