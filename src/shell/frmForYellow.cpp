@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "forms/common/browser.h"
 #include "core/file_keys.h"
+#include "core/lookup.h"
 #include "forms/common/handover.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -217,7 +218,8 @@ void frmForYellow::submit() {
     std::string period;
     try {
         m = readMember();
-        period = currentPeriodValue(app(), "description");
+        // The return is handed over under the current period: without one it goes nowhere.
+        period = core::requiredFieldOfRow(app(), app().inputFolder() + "volume.txt", "description", core::LastRow);
     } catch (const platform::FileError&) {
         return;  // the reading box has been shown; nothing has been handed over
     }

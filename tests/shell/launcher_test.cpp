@@ -284,4 +284,18 @@ TEST_F(Launcher, AMasterFileThatCannotBeReadLeavesTheLauncherAsItWas) {
     EXPECT_EQ(values("facsimile", {"lblCertNum"}), Strings{""});
 }
 
+// A period list that holds its header alone gives no current period: the
+// lookup's box once, and nothing is handed over under an empty period.
+TEST_F(Launcher, APeriodListWithoutADataRowHandsNothingOver) {
+    auto& l = open("1001", "GreenAcre@JD26");
+    choose(l, "Pune");
+    writeBytes(inst.input("volume.txt"), "volume,description,pwdate\r\n");
+    inst.dialogs.expect("Error: Subscript out of range " + inst.input("volume.txt"), "Error", ui::Icon::Critical);
+    submit(l);
+    EXPECT_FALSE(inst.dialogs.pending());
+    EXPECT_TRUE(l.visible());
+    EXPECT_FALSE(app.loadedForm("frmYellow"));
+    EXPECT_FALSE(app.loadedForm("facsimile"));
+}
+
 }  // namespace
