@@ -100,8 +100,6 @@ const Unavoidable kUnavoidable[] = {
     {"frmMultiple", "MSFlexGrid3", "heading \"Original Value\" cut", "the column is 900 twips wide"},
     {"frmavg", "MSFlexGrid1", "heading \"Average Circulation\" cut", "the column is 1000 twips wide"},
     {"frmavg", "MSFlexGrid2", "heading \"Average Circulation\" cut", "the column is 1000 twips wide"},
-    {"frmYellow3", "MSFlexGrid1", "heading \"Press Name\" cut",
-     "the press grid's columns keep the standard width until the grids' column sizing changes"},
 };
 
 // A control's rectangle in the canvas, as far as its containers let it show.
@@ -138,17 +136,21 @@ std::string cutCaption(QWidget* w) {
         return {};
     }
     if (auto* t = qobject_cast<QTableWidget*>(w)) {
-        // A heading shows whole when its cell, as far as the grid shows it without scrolling, holds it.
-        const QRect view = t->viewport()->rect();
-        for (int r = 0; r < t->rowCount(); ++r) {
-            if (t->item(r, 0) && t->item(r, 0)->flags() & Qt::ItemIsSelectable) break;  // the fixed rows end
-            for (int c = 0; c < t->columnCount(); ++c) {
-                const QTableWidgetItem* item = t->item(r, c);
-                if (!item || item->text().isEmpty()) continue;
-                const QRect shown = t->visualItemRect(item) & view;
-                if (t->fontMetrics().horizontalAdvance(item->text()) + 4 > shown.width())
-                    return "heading \"" + item->text().toStdString() + "\" cut";
-            }
+        // The fixed rows stand in the grid's header, one line each: a heading shows
+        // whole when its section, as far as the grid shows it without scrolling,
+        // holds every line of it beside the header's margins.
+        const QHeaderView* h = t->horizontalHeader();
+        if (h->isHidden()) return {};
+        const QRect view = h->viewport()->rect();
+        const int margins = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int c = 0; c < t->columnCount(); ++c) {
+            const QTableWidgetItem* item = t->horizontalHeaderItem(c);
+            if (!item || item->text().isEmpty()) continue;
+            const QRect section(h->sectionViewportPosition(c), 0, h->sectionSize(c), view.height());
+            const int shown = (section & view).width();
+            for (const QString& line : item->text().split(QLatin1Char('\n')))
+                if (!line.isEmpty() && h->fontMetrics().horizontalAdvance(line) + margins > shown)
+                    return "heading \"" + line.toStdString() + "\" cut";
         }
     }
     return {};
