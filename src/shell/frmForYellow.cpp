@@ -232,6 +232,10 @@ void frmForYellow::submit() {
                                                 lblSelFreq.caption(), "Average");
         ui::Form *fax = nullptr, *yellow = nullptr;
         if (!m.newspaper && !ready("frmYellow", key, yellow)) return;
+        // The newspaper restore starts every page afresh, even for the same
+        // return: the pages' unsaved work is settled under their header first.
+        if (ui::Form* page1 = app().loadedForm("FRMNP1"); m.newspaper && page1 && !common::settleHeldWork(*page1))
+            return;
         if (!ready("facsimile", key, fax)) return;
         if (fax) writeFacsimileHeader(*fax, m, period);
         if (!(m.newspaper ? newspaperRoad(fax, m, period) : periodicalRoad(yellow, fax, m, period))) return;

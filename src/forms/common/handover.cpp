@@ -43,17 +43,24 @@ std::string headerKey(const ui::Form& f) {
                            caption("lblPrintingCentre"), caption("lblFreq"), caption("lblCirculationSel"));
 }
 
+bool settleHeldWork(ui::Form& form) {
+    auto* holder = dynamic_cast<HoldsReturn*>(&form);
+    if (!holder) return true;
+    if (holder->unsavedWork()) {
+        const auto save = [holder] { return holder->saveHeldWork(); };
+        if (offerSaveOnClosing(form, save, "Partial Save completed", "Partial save") == ClosingSave::Failed)
+            return false;
+    }
+    holder->discardWork();
+    return true;
+}
+
 ui::Form* readyForReturn(ui::Form& form, const std::string& key) {
     auto* holder = dynamic_cast<HoldsReturn*>(&form);
     if (!holder) return &form;
     const std::string held = holder->heldReturnKey();
     if (held.empty() || held == key) return &form;
-    if (holder->unsavedWork()) {
-        const auto save = [holder] { return holder->saveHeldWork(); };
-        if (offerSaveOnClosing(form, save, "Partial Save completed", "Partial save") == ClosingSave::Failed)
-            return nullptr;
-    }
-    holder->discardWork();
+    if (!settleHeldWork(form)) return nullptr;
     ui::Application& app = form.app();
     const std::string name = form.name();
     if (!app.unload(form)) return nullptr;

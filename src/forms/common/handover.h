@@ -61,6 +61,13 @@ public:
     virtual void discardWork() = 0;
 };
 
+// Settles the work a form holds before another return (or the same one again)
+// is handed to it: changes not yet saved are offered for saving under the held
+// return's key ("Do you want to save the form", Yes and No, "Save"), then
+// forgotten. False when they could not be saved: the form keeps them, and
+// nothing is to be handed over.
+bool settleHeldWork(ui::Form& form);
+
 // Makes `form` ready to receive the return whose file key is `key`, before any
 // of its header is written. A form that holds another return is done with it
 // first: changes not yet saved are offered for saving under the earlier key

@@ -2,6 +2,7 @@
 // list), activation (the combined-form mode), the auditor lookup, the year of
 // establishment, scrolling and Partial Save.
 #include "forms/newspaper/FRMNP1.h"
+#include "forms/newspaper/NewspaperPage.h"
 
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
@@ -90,6 +91,7 @@ FRMNP1::FRMNP1(ui::Application& app)
     pb_next.Click = [this] { pb_next_Click(); };
     wdaySubmit.Click = [this] { wdaySubmit_Click(); };
     bindItems7to9();
+    watchMemberEdits(*this, touched_);
 }
 
 std::string FRMNP1::FileKey() const {

@@ -5,8 +5,11 @@
 // (publication, auditor, monthly circulation and publishing days, averages);
 // the page-1 record in the input folder and its restore, which the launcher
 // runs when it hands a newspaper certificate over. The page is made once and
-// reused for every newspaper certificate of the run.
+// reused for every newspaper certificate of the run. The work it holds for the
+// launcher's hand-over is that of every newspaper page: the launcher settles it
+// (common::settleHeldWork) before the restore, which starts the pages afresh.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "forms/common/handover.h"
@@ -14,7 +17,7 @@
 
 namespace forms {
 
-class FRMNP1 : public ui::Form, public common::PublicOperations {
+class FRMNP1 : public ui::Form, public common::PublicOperations, public common::HoldsReturn {
     bool planBuilt_;
 
 public:
@@ -39,6 +42,15 @@ public:
     bool page1Checks(bool full);
     // Writes the page-1 record whole; false once a failure has been shown.
     bool SaveCertificatePage();
+
+    // The newspaper pages' work, held under page 1's header. Changes not yet
+    // saved are those made since a page's last reset, restore or save.
+    std::string heldReturnKey() const override { return FileKey(); }
+    bool unsavedWork() const override;
+    // Each page that holds changes, in page order, through its own save; false
+    // at the first failure (shown).
+    bool saveHeldWork() override;
+    void discardWork() override;
 
     // The file key of every newspaper file, from the six header labels.
     std::string FileKey() const;
@@ -125,6 +137,14 @@ private:
     std::string recordLine(const std::string& volume) const;
     // Puts one record line back; false when the restore is to end.
     bool restoreRecord(const std::string& line, const std::string& volume, int& auditorEntry);
+    // np_partial_load's work once the volume is known.
+    void restore(const std::string& volume);
+    // Page 1's record as its save would write it, without the volume, and the auditor chosen.
+    std::string contents() const;
+    bool page1Changed() const;
+    void markSaved();
+    std::optional<std::string> settled_;  // the contents after the last restore or save
+    bool touched_ = false;                // the member has edited page 1 since
 };
 
 }  // namespace forms

@@ -51,6 +51,7 @@ bool FRMNP1::SaveCertificatePage() {
     try {
         const std::string volume = common::currentVolume(app());
         common::writeDocument(app(), RecordPath(), recordLine(volume));
+        markSaved();
         return true;
     } catch (const common::Reported&) {
         return false;  // shown; the previous record is whole
@@ -59,12 +60,58 @@ bool FRMNP1::SaveCertificatePage() {
     }
 }
 
+std::string FRMNP1::contents() const { return recordLine("") + "\x1e" + cmbPrinterName.text(); }
+
+// ---- the work held for the hand-over ------------------------------------------
+
+namespace {
+
+// The later pages that are loaded, in page order.
+std::vector<NewspaperPage*> loadedLaterPages(const ui::Application& app) {
+    std::vector<NewspaperPage*> pages;
+    for (const char* page : kLaterPages)
+        if (auto* p = dynamic_cast<NewspaperPage*>(app.loadedForm(page))) pages.push_back(p);
+    return pages;
+}
+
+}  // namespace
+
+void FRMNP1::markSaved() {
+    settled_ = contents();
+    touched_ = false;
+}
+
+bool FRMNP1::page1Changed() const { return touched_ && settled_ && contents() != *settled_; }
+
+bool FRMNP1::unsavedWork() const {
+    if (page1Changed()) return true;
+    for (const NewspaperPage* p : loadedLaterPages(app()))
+        if (p->unsavedChanges()) return true;
+    return false;
+}
+
+bool FRMNP1::saveHeldWork() {
+    if (page1Changed() && !SaveCertificatePage()) return false;
+    for (NewspaperPage* p : loadedLaterPages(app()))
+        if (p->unsavedChanges() && !p->saveOwnWork()) return false;
+    return true;
+}
+
+void FRMNP1::discardWork() {
+    markSaved();
+    for (NewspaperPage* p : loadedLaterPages(app())) p->markSaved();
+}
+
 // ---- the restore ----------------------------------------------------------------
 
 void FRMNP1::np_partial_load() {
     // The current volume is read before anything changes; a failure there is not passed over.
     const std::string volume = common::currentVolume(app());
+    restore(volume);
+    markSaved();
+}
 
+void FRMNP1::restore(const std::string& volume) {
     // Page 1 keeps nothing of the previous certificate but what the launcher has just written.
     core::clsFileTransaction(app()).ResetForm(*this);
     txt_RNI.setText("");

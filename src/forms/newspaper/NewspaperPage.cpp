@@ -26,6 +26,23 @@ NewspaperPage::NewspaperPage(ui::Application& app, const Setup& setup) : ui::For
     setControlBox(false);
     move(0, 0, 11100, 9000);
     defineOperation(std::string(setup.name) + "_partial_load", [this] { partialLoad(); });
+    // The page's own handlers are bound by the time it is loaded.
+    Load = [this] { watchMemberEdits(*this, touched_); };
+}
+
+void watchMemberEdits(ui::Form& form, bool& touched) {
+    for (ui::Control* c : form.controls()) {
+        if (auto* box = dynamic_cast<ui::TextBox*>(c))
+            box->Change = [box, &touched, own = std::move(box->Change)] {
+                if (box->hasFocus()) touched = true;
+                if (own) own();
+            };
+        else if (auto* combo = dynamic_cast<ui::ComboBox*>(c))
+            combo->Click = [combo, &touched, own = std::move(combo->Click)] {
+                if (combo->hasFocus()) touched = true;
+                if (own) own();
+            };
+    }
 }
 
 FRMNP1& NewspaperPage::page1() const { return dynamic_cast<FRMNP1&>(*app().formByName("FRMNP1")); }
@@ -113,12 +130,16 @@ void NewspaperPage::entryBox(ui::TextBox& box) {
 
 void NewspaperPage::bindList(ui::ListView& list, ui::CommandButton& add, ui::CommandButton& del,
                              std::function<void()> add_, std::function<void()> afterDelete) {
-    add.Click = std::move(add_);
+    add.Click = [this, add_ = std::move(add_)] {
+        touched_ = true;
+        add_();
+    };
     list.ItemClick = [&del](int) {
         del.setEnabled(true);
         del.setFocus();
     };
-    del.Click = [&list, &del, afterDelete = std::move(afterDelete)] {
+    del.Click = [this, &list, &del, afterDelete = std::move(afterDelete)] {
+        touched_ = true;
         const int n = list.selectedCount();
         for (int k = 0; k < n; ++k) {
             const int row = list.nextSelected(-1);
@@ -192,6 +213,7 @@ bool NewspaperPage::SavePage() {
         common::writeDocument(app(), RecordPath(), recordLine(volume));
         for (const Field& f : fields_)
             if (f.list) core::SaveListViewRows(*f.list, f.suffix);
+        markSaved();
         return true;
     } catch (const common::Reported&) {
         return false;  // shown; the previous record is whole
@@ -208,7 +230,24 @@ void NewspaperPage::ResetPage() {
     for (const Field& f : fields_)
         if (f.list) f.list->clear();
     for (ui::Label* l : totals_) l->setCaption("0");
+    markSaved();
 }
+
+std::string NewspaperPage::contents() const {
+    std::string out = recordLine("");
+    for (const Field& f : fields_) {
+        if (!f.list) continue;
+        for (int i = 0; i < f.list->count(); ++i) {
+            out += "\x1e" + f.list->item(i).text;
+            for (size_t k = 1; k < f.list->columns().size(); ++k)
+                out += "\x1f" + f.list->subItem(i, static_cast<int>(k));
+        }
+        out += "\x1e" + f.marker;
+    }
+    return out;
+}
+
+bool NewspaperPage::unsavedChanges() const { return touched_ && settled_ && contents() != *settled_; }
 
 void NewspaperPage::partialLoad() {
     // The current volume is read first; a failure there is not passed over.
@@ -222,6 +261,7 @@ void NewspaperPage::partialLoad() {
         // an unreadable file ends the restore quietly
     }
     RestoreDone();
+    markSaved();
     FRMNP1& p1 = page1();
     p1.show();
     hide();

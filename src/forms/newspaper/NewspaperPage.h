@@ -7,6 +7,7 @@
 // checks and its totals; everything else lives here once.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@
 namespace forms {
 
 class FRMNP1;
+
+// Sets `touched` whenever the member edits a text box or chooses in a combo box
+// of the form (a change while the control has the focus); the form's own
+// handlers still run. Called once the form's handlers are bound.
+void watchMemberEdits(ui::Form& form, bool& touched);
 
 class NewspaperPage : public ui::Form, public common::PublicOperations {
 public:
@@ -41,6 +47,17 @@ public:
     // Writes the page record and then each list-row file, every file whole; a
     // failure is shown in an "Error" box and gives false.
     bool SavePage();
+    // The page's own save, as Next and Partial Save run it.
+    bool saveOwnWork() { return PageSave(); }
+    // True while the page holds changes not yet saved: the member has edited it
+    // and what its save would write differs from what it held after its last
+    // reset, restore or save.
+    bool unsavedChanges() const;
+    // What the page holds now counts as saved.
+    void markSaved() {
+        settled_ = contents();
+        touched_ = false;
+    }
 
     // The page record: input folder, file key, "NP", "temp", suffix, ".txt".
     std::string RecordPath() const;
@@ -110,6 +127,8 @@ private:
     // Puts one record line back; false when the restore is to end.
     bool restoreLine(const std::string& line, const std::string& volume);
     bool restoreRows(ui::ListView& list, const std::string& suffix, const std::string& volume);
+    // The record and the list rows as the save would write them, without the volume.
+    std::string contents() const;
 
     struct Field {
         ui::Control* control = nullptr;  // a value field
@@ -121,6 +140,8 @@ private:
     Setup setup_;
     std::vector<Field> fields_;
     std::vector<ui::Label*> totals_;
+    std::optional<std::string> settled_;  // what markSaved last saw; none before the first reset
+    bool touched_ = false;                // the member has edited the page since
 };
 
 }  // namespace forms

@@ -2,9 +2,6 @@
 // dialog to page 2 with the record compared byte for byte, the program started
 // again on the same certificate, another certificate in the same run, a save
 // that fails, and the restore of records written otherwise.
-#include <signal.h>
-#include <sys/resource.h>
-
 #include "core/text.h"
 #include "newspaper_test_util.h"
 
@@ -147,20 +144,14 @@ TEST_F(Record, AFailedSaveIsReportedKeepsPage1AndThePreviousRecord) {
     std::string before;
     auto& f = savedThenChanged(before);
 
-    // No file may grow past a few bytes: the write of the new record fails (also for root,
-    // whom a read-only folder would not stop).
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    auto* oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 16;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    p.dialogs.expect();
-    t::click(f.pb_partial_save);
-    p.dialogs.expect();
-    t::click(f.pb_next);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, oldHandler);
+    // The write of the new record fails.
+    {
+        const WritesFail writesFail;
+        p.dialogs.expect();
+        t::click(f.pb_partial_save);
+        p.dialogs.expect();
+        t::click(f.pb_next);
+    }
 
     ASSERT_EQ(p.dialogs.boxes().size(), 3u);
     for (int i : {1, 2}) {

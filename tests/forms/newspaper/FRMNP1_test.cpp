@@ -181,7 +181,8 @@ TEST(Page1, ACombinedFormTypesItem9AndAnOrdinaryOneAfterItCalculatesAgain) {
     EXPECT_EQ(f.lbl9[0]->caption(), "31");
     EXPECT_EQ(f.lbl_total.caption(), "30");
 
-    // The next certificate of the run is an ordinary one.
+    // The next certificate of the run is an ordinary one; the typed entries are not kept.
+    p.dialogs.expect("Do you want to save the form", "Save", Icon::None, ui::Answer::No);
     auto& g = p.openThroughLauncher("1003", "Lucknow", 0);
     ASSERT_EQ(&g, &f);
     EXPECT_TRUE(f.pb_calculate.visible());

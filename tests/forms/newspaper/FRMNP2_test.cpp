@@ -1,9 +1,6 @@
 // Page 2 of the newspaper certificate: rows added and deleted with their
 // totals, the entry and band boxes, the checks of Next in their order, and the
 // page record with its two list-row files written and restored.
-#include <signal.h>
-#include <sys/resource.h>
-
 #include "newspaper_test_util.h"
 
 namespace newspapertest {
@@ -161,18 +158,13 @@ TEST_F(Page2, AFailedSaveIsReportedAndNeitherSavedNorMovedOn) {
     const std::string before = readBytes(p.input(kKey + "NPtemp2.txt"));
     t::type(f.txt_102_single, "0");
 
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    auto* oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 16;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    p.dialogs.expect();
-    t::click(f.pb_partial_save);
-    p.dialogs.expect();
-    t::click(f.pb_next);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, oldHandler);
+    {
+        const WritesFail writesFail;
+        p.dialogs.expect();
+        t::click(f.pb_partial_save);
+        p.dialogs.expect();
+        t::click(f.pb_next);
+    }
 
     const auto& boxes = p.dialogs.boxes();
     ASSERT_EQ(boxes.size(), 3u);

@@ -4,6 +4,8 @@
 // the newspaper pages registered, and the launcher driven as the certificate
 // dialog leaves it.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <string>
@@ -115,6 +117,29 @@ inline Strings rows(const ui::ListView& list) {
     }
     return out;
 }
+
+// While it lives no file may grow past a few bytes, so every write fails (also
+// for root, whom a read-only folder would not stop).
+class WritesFail {
+public:
+    WritesFail() {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        handler_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = 16;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~WritesFail() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        ::signal(SIGXFSZ, handler_);
+    }
+    WritesFail(const WritesFail&) = delete;
+    WritesFail& operator=(const WritesFail&) = delete;
+
+private:
+    rlimit old_{};
+    sighandler_t handler_ = nullptr;
+};
 
 // Runs a public operation of the page as one event.
 inline void run(Program& p, const std::function<void()>& op) { p.app().dispatch(op); }
