@@ -30,6 +30,8 @@ void handOverHeader(const ui::Form& from, ui::Form& to) {
     common::handOver(to, "lblPubName", from.control<ui::Label>("lblPubName").caption());
 }
 
+std::string EntryPage::heldReturnKey() const { return common::headerKey(dynamic_cast<const ui::Form&>(*this)); }
+
 void handOnTo(ui::Form& from, ui::Form& next) {
     // A form that holds another return is done with it first.
     ui::Form* to = common::readyForReturnOf(from, next);

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/common/handover.h"
+
 namespace ui {
 class Application;
 class Control;
@@ -79,10 +81,14 @@ std::string takePassFolder(ui::Application& app);
 // Forgets everything kept for the application (a new run).
 void forgetKept(ui::Application& app);
 
-// An entry page as its list page fills it.
-class EntryPage {
+// An entry page as its list page fills it. What is typed on it is kept only by
+// its Submit, so a page that receives another return starts afresh.
+class EntryPage : public common::HoldsReturn {
 public:
-    virtual ~EntryPage() = default;
+    std::string heldReturnKey() const override;
+    bool unsavedWork() const override { return false; }
+    bool saveHeldWork() override { return true; }
+    void discardWork() override {}
     // Fills the page's boxes from a record's fields 8 onwards.
     virtual void loadRecord(const Fields& fields) = 0;
     // Empties the boxes that "add another" empties.

@@ -188,6 +188,8 @@ void frmYellow::endProgress() {
 
 void frmYellow::handOverToAnnexures() {
     ui::Form* next = app().formByName("frmYellow5");
+    // A page left with another return's entry starts afresh.
+    if (next) next = common::readyForReturnOf(*this, *next);
     if (!next) return;
     for (const char* name :
          {"lblCertNum", "lblAuditPeriod", "lblEdition", "lblPrintingCentre", "lblFreq", "lblCirculationSel"})

@@ -232,6 +232,22 @@ TEST_F(SchemePage, ProceedLeavesForTheStatementWithoutSaving) {
     EXPECT_EQ(p.form<frmYellow5>("frmYellow5").box("txtCoverPrice").text(), "");
 }
 
+// A page left open with an entry of one return, then reached by another return:
+// the entry never stands under the other return's header.
+TEST_F(SchemePage, AnotherReturnReachesTheStatementPageFresh) {
+    auto& statement = p.app.formByName("frmYellow4")->control<ui::TextBox>("txtPubCoverPrice");
+    ui::Form& held = *p.app.formByName("frmYellow4");
+    p.writeHeader(held, "Weekly");
+    p.show(held);
+    t::type(statement, "15");
+    auto& f = reached();
+    t::click(f.cmdProceed);
+    ASSERT_TRUE(p.shown("frmYellow4"));
+    ui::Form& next = *p.app.loadedForm("frmYellow4");
+    EXPECT_EQ(next.control<ui::Label>("lblFreq").caption(), "Monthly");
+    EXPECT_EQ(next.control<ui::TextBox>("txtPubCoverPrice").text(), "");
+}
+
 TEST_F(SchemePage, KeyEndsWithTheCirculationAlsoWhenItIsNotApplicable) {
     auto& f = p.form<frmYellow5>("frmYellow5");
     p.writeHeader(f, "Monthly", "", "N.A.");
