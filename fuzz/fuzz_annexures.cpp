@@ -6,10 +6,8 @@
 // a double click and kept with Save Data, the centres by a Submit of the
 // centres page that adds none. The list must show what it showed, and a
 // second round must write the same file, byte for byte.
-#include <cmath>
 #include <string>
 
-#include "core/numbers.h"
 #include "forms/annexures/annexure_file.h"
 #include "forms/annexures/annexure_list.h"
 #include "forms/annexures/register.h"
@@ -44,13 +42,6 @@ ui::Form& listPage(ui::Application& app, const List& l) {
     return list;
 }
 
-// The list's serial numbers are read as 16-bit numbers and the centres' next
-// serial as a 32-bit one: entries beyond those ranges are left alone.
-bool serialInRange(const std::string& cell, double limit) {
-    const double v = core::valueOf(cell);
-    return std::isfinite(v) && std::fabs(v) < limit;
-}
-
 // Every entry's serial number as the program writes it (1, 2, 3 …), none twice.
 bool serialsAsWritten(const ui::Form& list) {
     const auto& grid = dynamic_cast<const forms::annexures::AnnexureList&>(list).grid;
@@ -63,16 +54,6 @@ bool serialsAsWritten(const ui::Form& list) {
 std::string round(ui::Application& app, const List& l) {
     ui::Form* list = &listPage(app, l);
     if (l.annexure == 3) {
-        const auto records = forms::annexures::readRecords(
-            forms::annexures::annexureFile(vlmfuzz::Installation::get().out(), 3, forms::annexures::annexureKey(*list)),
-            11);
-        for (auto it = records.rbegin(); it != records.rend(); ++it) {
-            bool empty = true;
-            for (const auto& f : *it) empty = empty && f.empty();
-            if (empty) continue;
-            if (!serialInRange((*it)[7], 2e9)) return "";
-            break;
-        }
         app.dispatch([&] { list->control<ui::CommandButton>("cmdAddMore").fireClick(); });
         ui::Form* entry = app.loadedForm(l.entry);
         vlmfuzz::check(entry != nullptr, "the list opens the centres page");
@@ -84,9 +65,9 @@ std::string round(ui::Application& app, const List& l) {
     auto* grid = &dynamic_cast<forms::annexures::AnnexureList&>(*list).grid;
     const int entries = grid->rows() - 2;
     for (int row = 1; row <= entries; ++row) {
-        // A row without a serial number (0) opens an empty entry page for another entry.
-        if (!serialInRange(grid->textMatrix(row, 0), 32767) || std::trunc(core::valueOf(grid->textMatrix(row, 0))) == 0)
-            continue;
+        // A row without a serial number (none, or 0) opens an empty entry page for another entry.
+        const auto serial = forms::annexures::serialNumber(grid->textMatrix(row, 0));
+        if (!serial || *serial == 0) continue;
         app.dispatch([&] {
             grid->setRow(row);
             grid->DblClick();
