@@ -87,9 +87,7 @@ bool SavedWork::discard() {
 }
 
 void SavedWork::watch(ui::TextBox& box) {
-    box.Change = [this, &box] {
-        if (box.hasFocus()) markChanged();
-    };
+    common::watchTyping(box, [this] { markChanged(); });
 }
 
 bool SavedWork::save() { return common::savePartialSet(form_, base_()); }

@@ -5,6 +5,7 @@
 #include "core/clsFileTransaction.h"
 #include "core/numbers.h"
 #include "forms/closing/closing_forms.h"
+#include "forms/common/closing_save.h"
 #include "forms/common/documents.h"
 #include "platform/files.h"
 #include "ui/application.h"
@@ -41,9 +42,7 @@ facsimile::facsimile(ui::Application& app)
     cmdSave.Click = [this] { cmdSave_Click(); };
     for (ui::TextBox* box : {&txtDate, &pubName, &yCop, &wCop, &repName, &repDesig, &repAddr1, &repAddr2, &telno,
                              &faxno, &email})
-        box->Change = [this, box] {
-            if (box->hasFocus()) changed_ = true;
-        };
+        common::watchTyping(*box, [this] { changed_ = true; });
 }
 
 std::string facsimile::heldReturnKey() const { return closing::headerKey(*this); }

@@ -7,6 +7,7 @@
 #include "core/clsFileTransaction.h"
 #include "core/text.h"
 #include "forms/closing/closing_forms.h"
+#include "forms/common/closing_save.h"
 #include "forms/common/documents.h"
 #include "forms/common/logo.h"
 #include "platform/files.h"
@@ -44,9 +45,7 @@ frmDistributionCenter::frmDistributionCenter(ui::Application& app)
     control<ui::CommandButton>("Command4").Click = [this] { core::clsCtrlAction(this->app()).HScroll(*this, 40, 1, 800); };
     for (int i = 0; i < 12; ++i)
         for (ui::TextBox* box : {txtName[i], txtAddress[i], txtNoOfCopies[i]})
-            box->Change = [this, box] {
-                if (box->hasFocus()) changed_ = true;
-            };
+            common::watchTyping(*box, [this] { changed_ = true; });
 }
 
 std::string frmDistributionCenter::heldReturnKey() const { return closing::headerKey(*this); }

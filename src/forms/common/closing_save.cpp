@@ -2,6 +2,7 @@
 
 #include "core/clsFileTransaction.h"
 #include "ui/application.h"
+#include "ui/control.h"
 #include "ui/form.h"
 
 namespace forms::common {
@@ -29,6 +30,13 @@ ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save
     if (!save()) return ClosingSave::Failed;
     form.app().msgBox(doneText, ui::Buttons::OK, ui::Icon::Information, doneTitle);
     return ClosingSave::Saved;
+}
+
+void watchTyping(ui::TextBox& box, std::function<void()> mark) {
+    box.Change = [&box, mark = std::move(mark), own = std::move(box.Change)] {
+        if (box.hasFocus()) mark();
+        if (own) own();
+    };
 }
 
 }  // namespace forms::common

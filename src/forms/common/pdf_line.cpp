@@ -87,6 +87,14 @@ double PdfLine::Placed::cellWidth(double w, const std::string& line) const {
     return std::max(w, right - x + 6 + 0.5 * static_cast<double>(line.size()));
 }
 
+void PdfLine::Placed::draw(double y, double w,
+                           const std::function<void(const std::string&, double, double, double)>& cell) const {
+    for (const std::string& piece : lines) {
+        cell(piece, x, y, cellWidth(w, piece));
+        y += 10;
+    }
+}
+
 double PdfLine::takeGrowth() {
     const double g = growth_;
     growth_ = 0;
@@ -105,12 +113,10 @@ void placedCell(qelPDF& pdf, PdfLine& line, const std::string& text, double x, d
         pdf.PDFCell(text, x, y, w, h, "");
         return;
     }
-    const PdfLine::Placed placed = line.place(text, x, y, right, pdf.PDFPageNumber());
-    double at = y;
-    for (const std::string& piece : placed.lines) {
-        pdf.PDFCell(piece, placed.x, at, placed.cellWidth(w, piece), h, "");
-        at += 10;
-    }
+    line.place(text, x, y, right, pdf.PDFPageNumber())
+        .draw(y, w, [&](const std::string& piece, double at, double top, double width) {
+            pdf.PDFCell(piece, at, top, width, h, "");
+        });
 }
 
 }  // namespace forms::common

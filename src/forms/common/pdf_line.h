@@ -31,6 +31,10 @@ public:
         // text, wide enough that the writer, which rounds up to half a point a
         // character as it measures, keeps the line whole.
         double cellWidth(double w, const std::string& line) const;
+        // Draws its lines from the line at y down, one line step apart: `cell`
+        // draws a line's text at (x, y) in a cell of the width it needs of `w`.
+        void draw(double y, double w,
+                  const std::function<void(const std::string& text, double x, double y, double w)>& cell) const;
     };
     // A left-aligned text set at x on the line at y, its column ending at
     // `right` (the right margin when 0). A text in a column of its own is never

@@ -56,12 +56,12 @@ void CertPdf::rowRoom(const std::function<void()>& restore) {
     restore();
 }
 
-void CertPdf::columnRules(std::initializer_list<double> xs, double top, double bottom) {
+void CertPdf::columnRules(const std::vector<double>& xs, double top, double bottom) {
     for (double x : xs) pdf.PDFDrawLine(x, top, x, bottom);
-    pdf.PDFDrawLine(3, bottom, pdf.PDFGetPageWidth() - 10, bottom);
+    rule(bottom);
 }
 
-void CertPdf::rule(double x) { pdf.PDFDrawLine(x, y, pdf.PDFGetPageWidth() - 10, y); }
+void CertPdf::rule(double at) { pdf.PDFDrawLine(common::PdfLeftMargin, at, common::PdfRightMargin, at); }
 
 std::string CertPdf::figure(const std::string& text) const { return core::RightAlign(pdf.dispNumVal(text), 0); }
 std::string CertPdf::raw(const std::string& text) { return core::RightAlign(text, 0); }

@@ -4,6 +4,7 @@
 // that every section lays its lines out with.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "forms/common/pdf_line.h"
 
@@ -61,10 +62,11 @@ struct CertPdf {
     // passed 700, then `restore` sets the row's font again.
     void rowRoom(const std::function<void()>& restore);
     // The column rules of a ruled table at `xs`, from `top` to `bottom`, and
-    // the bottom rule under them (from x 3 to the page width less 10).
-    void columnRules(std::initializer_list<double> xs, double top, double bottom);
-    // A rule across the page at the line position, from `x` to the page width less 10.
-    void rule(double x);
+    // the bottom rule under them, between the page margins.
+    void columnRules(const std::vector<double>& xs, double top, double bottom);
+    // A rule between the page margins at `at`.
+    void rule(double at);
+    void rule() { rule(y); }
     // The number that the text begins with, grouped, right-aligned in 10 characters.
     std::string figure(const std::string& text) const;
     // The text right-aligned in 10 characters, as it stands.

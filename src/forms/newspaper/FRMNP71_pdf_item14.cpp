@@ -56,12 +56,7 @@ constexpr double kRules[] = {15, 51, 98, 142, 182, 220, 254, 288, 342, 384, 418,
 // The columns' texts as first laid out, by their x.
 constexpr double kTextX[] = {1, 30, 78, 125, 160, 202, 237, 275, 330, 370, 400, 450, 500};
 
-void rules(CertPdf& d, double top, double bottom) {
-    for (double x : kRules) d.pdf.PDFDrawLine(x, top, x, bottom);
-    d.pdf.PDFDrawLine(common::PdfLeftMargin, bottom, common::PdfRightMargin, bottom);
-}
-
-void across(CertPdf& d) { d.pdf.PDFDrawLine(common::PdfLeftMargin, d.y, common::PdfRightMargin, d.y); }
+void rules(CertPdf& d, double top, double bottom) { d.columnRules({std::begin(kRules), std::end(kRules)}, top, bottom); }
 
 // A text of the column laid out at x.
 void column(CertPdf& d, double x, const std::string& text) {
@@ -72,7 +67,7 @@ void column(CertPdf& d, double x, const std::string& text) {
 
 void nrrTable(CertPdf& d, const ui::ListView& list) {
     double top = d.y;
-    across(d);
+    d.rule();
     struct Head {
         double x;
         const char* lines[3];
@@ -89,7 +84,7 @@ void nrrTable(CertPdf& d, const ui::ListView& list) {
             if (*h.lines[line]) column(d, h.x, h.lines[line]);
         d.advance(line == 2 ? 30 : 10);
     }
-    across(d);
+    d.rule();
     d.advance(10);
     for (int i = 0; i < list.count(); ++i) {
         if (d.y > 700) {
@@ -99,7 +94,7 @@ void nrrTable(CertPdf& d, const ui::ListView& list) {
             d.pageBreak();
             d.y = 10;
             top = d.y;
-            across(d);
+            d.rule();
         }
         d.font(Courier, 8, Regular);
         auto v = [&](int k) { return core::RightAlign(list.subItem(i, k), k == 7 ? 3 : 5); };

@@ -3,6 +3,8 @@
 // Rows that run past the foot go on the next page, whose part of the grid is
 // ruled from its own top. The grid is drawn to scale within the page margins,
 // and a scheme's name is cut to fit its column.
+#include <vector>
+
 #include "core/mod_proc.h"
 #include "forms/newspaper/FRMNP4.h"
 #include "forms/newspaper/FRMNP71_pdf.h"
@@ -27,11 +29,10 @@ double columnEnd(double x) {
     return common::PdfRightMargin;
 }
 
-void across(CertPdf& d) { d.pdf.PDFDrawLine(common::PdfLeftMargin, d.y, common::PdfRightMargin, d.y); }
-
 void rules(CertPdf& d, double top, double bottom) {
-    for (double x : kRules) d.pdf.PDFDrawLine(scaled(x), top, scaled(x), bottom);
-    d.pdf.PDFDrawLine(common::PdfLeftMargin, bottom, common::PdfRightMargin, bottom);
+    std::vector<double> xs;
+    for (double x : kRules) xs.push_back(scaled(x));
+    d.columnRules(xs, top, bottom);
 }
 
 void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, double headerLimit, double endLimit) {
@@ -50,7 +51,7 @@ void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, doub
     tableFont(d);
     if (list.count() > 0) {
         double top = d.y;
-        across(d);
+        d.rule();
         d.advance(5);
         struct Head {
             double x;
@@ -68,7 +69,7 @@ void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, doub
             for (const Head& h : header[line]) d.cellIn(scaled(h.x), columnEnd(h.x + 2), h.text);
             d.advance(line == 2 ? 25 : 10);
         }
-        across(d);
+        d.rule();
         d.advance(5);
         tableFont(d);
         static constexpr double xs[8] = {45, 110, 175, 245, 315, 385, 457, 529};
@@ -80,7 +81,7 @@ void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, doub
                 d.pageBreak();
                 d.y = 10;
                 top = d.y;
-                across(d);
+                d.rule();
                 tableFont(d);
             }
             d.cellIn(scaled(5), scaled(60), list.subItem(i, 1));

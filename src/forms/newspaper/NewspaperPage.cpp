@@ -10,6 +10,7 @@
 #include "core/mod_proc.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "forms/common/closing_save.h"
 #include "forms/common/documents.h"
 #include "forms/newspaper/FRMNP1.h"
 #include "forms/newspaper/np_temp_line.h"
@@ -33,10 +34,7 @@ NewspaperPage::NewspaperPage(ui::Application& app, const Setup& setup) : ui::For
 void watchMemberEdits(ui::Form& form, bool& touched) {
     for (ui::Control* c : form.controls()) {
         if (auto* box = dynamic_cast<ui::TextBox*>(c))
-            box->Change = [box, &touched, own = std::move(box->Change)] {
-                if (box->hasFocus()) touched = true;
-                if (own) own();
-            };
+            common::watchTyping(*box, [&touched] { touched = true; });
         else if (auto* combo = dynamic_cast<ui::ComboBox*>(c))
             combo->Click = [combo, &touched, own = std::move(combo->Click)] {
                 if (combo->hasFocus()) touched = true;

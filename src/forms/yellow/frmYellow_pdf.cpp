@@ -82,12 +82,10 @@ struct Flow {
             pen.cell(text, x, y, pen.pageWidth() - 30, height);
             return;
         }
-        const common::PdfLine::Placed placed = line.place(text, x, y, 0, page);
-        double at = y;
-        for (const std::string& piece : placed.lines) {
-            pen.cell(piece, placed.x, at, placed.cellWidth(pen.pageWidth() - 30, piece), height);
-            at += 10;
-        }
+        line.place(text, x, y, 0, page)
+            .draw(y, pen.pageWidth() - 30, [&](const std::string& piece, double at, double top, double width) {
+                pen.cell(piece, at, top, width, height);
+            });
     }
     // How far below its line a text at x reaches when it is cut to fit.
     double depth(double x, const std::string& text) {
