@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -16,6 +18,7 @@
 #endif
 
 #include "platform/codepage.h"
+#include "platform/files_faults.h"
 #include "platform/paths.h"
 
 namespace platform {
@@ -281,12 +284,65 @@ void FileReplacement::discard() noexcept {
 
 namespace {
 
+std::function<int(faults::Step, const std::string&)>& unitFault() {
+    static std::function<int(faults::Step, const std::string&)> fault;
+    return fault;
+}
+
+// The stand-in failure of a step, if a test has set one up: 0 or an errno value.
+int injectedFault(faults::Step step, const std::string& path) { return unitFault() ? unitFault()(step, path) : 0; }
+
+// The process that made a hidden file of this system's naming ("." name, then
+// ".tmp" or ".old", the process number, "-" and a count); 0 for any other name.
+long leftoverOwner(const std::string& name) {
+    if (name.size() < 2 || name[0] != '.') return 0;
+    const auto dash = name.rfind('-');
+    if (dash == std::string::npos || dash + 1 == name.size()) return 0;
+    for (size_t i = dash + 1; i < name.size(); ++i)
+        if (name[i] < '0' || name[i] > '9') return 0;
+    size_t digits = dash;
+    while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9') --digits;
+    if (digits == dash || dash - digits > 9 || digits < 5) return 0;
+    const std::string_view kind(name.data() + digits - 4, 4);
+    if (kind != ".tmp" && kind != ".old") return 0;
+    return std::stol(name.substr(digits, dash - digits));
+}
+
+bool processRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+
+}  // namespace
+
+namespace faults {
+
+ScopedFault::ScopedFault(std::function<int(Step, const std::string&)> fault) { unitFault() = std::move(fault); }
+ScopedFault::~ScopedFault() { unitFault() = nullptr; }
+
+}  // namespace faults
+
+void removeLeftovers(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    std::vector<std::string> gone;
+    while (const dirent* e = ::readdir(dir)) {
+        const long owner = leftoverOwner(e->d_name);
+        // A save of this process, or of one that still runs, may be under way.
+        if (owner <= 0 || owner == ::getpid() || processRuns(owner)) continue;
+        gone.push_back(join(folder, e->d_name));
+    }
+    ::closedir(dir);
+    for (const std::string& path : gone) {
+        struct stat st;
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+    }
+}
+
 // Sets the file's content aside under a new name beside it: a second link to
-// it, or a copy where the folder allows no links. Empty when there is no file.
-std::string setAside(const std::string& path) {
+// it, or a copy where the folder allows no links. No name when there is no file.
+void FileUnit::setAside(Member& m) {
+    const std::string& path = m.path;
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT) return {};
+        if (errno == ENOENT) return;
         throw errnoError(errno, path);
     }
     if (S_ISDIR(st.st_mode)) throw FileError(fileerr::PathFileAccess, path);
@@ -296,19 +352,32 @@ std::string setAside(const std::string& path) {
     for (int attempt = 0;; ++attempt) {
         const std::string aside = join(folderOf(path), "." + base + ".old" + std::to_string(::getpid()) + "-" +
                                                            std::to_string(counter.fetch_add(1)));
-        if (::link(path.c_str(), aside.c_str()) == 0) return aside;
-        if (errno == EEXIST && attempt < 100) continue;
-        if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP) throw errnoError(errno, path);
-        struct stat info{};
-        const std::string bytes = readAllBytes(path, &info);
-        FileReplacement copy(aside, IfMissing::Create, info.st_mode & 07777);
-        copy.write(bytes);
-        copy.commit();
-        return aside;
+        int err = injectedFault(faults::Step::Link, path);
+        if (err == 0 && ::link(path.c_str(), aside.c_str()) != 0) err = errno;
+        if (err == EEXIST && attempt < 100) continue;
+        if (err != 0) {
+            if (err != EPERM && err != EXDEV && err != EMLINK && err != ENOTSUP) throw errnoError(err, path);
+            struct stat info{};
+            const std::string bytes = readAllBytes(path, &info);
+            FileReplacement copy(aside, IfMissing::Create, info.st_mode & 07777);
+            copy.write(bytes);
+            copy.commit();
+            st = info;
+        }
+        m.previous = aside;
+        m.existed = true;
+        m.device = st.st_dev;
+        m.inode = st.st_ino;
+        return;
     }
 }
 
-}  // namespace
+void FileUnit::sweepFolderOf(const std::string& path) {
+    const std::string folder = folderOf(path);
+    if (std::find(swept_.begin(), swept_.end(), folder) != swept_.end()) return;
+    swept_.push_back(folder);
+    removeLeftovers(folder);
+}
 
 FileUnit::~FileUnit() {
     if (!committed_) rollBack();
@@ -317,6 +386,7 @@ FileUnit::~FileUnit() {
 }
 
 void FileUnit::stage(const std::string& path, std::string_view text) {
+    sweepFolderOf(path);
     Member m;
     m.path = path;
     m.staged = FileReplacement(path);
@@ -325,10 +395,10 @@ void FileUnit::stage(const std::string& path, std::string_view text) {
 }
 
 void FileUnit::keep(const std::string& path) {
+    sweepFolderOf(path);
     Member m;
     m.path = path;
-    m.previous = setAside(path);
-    m.existed = !m.previous.empty();
+    setAside(m);
     m.changed = true;
     members_.push_back(std::move(m));
 }
@@ -336,13 +406,14 @@ void FileUnit::keep(const std::string& path) {
 void FileUnit::commit() {
     try {
         // Every previous content is set aside before the first file is replaced.
+        for (Member& m : members_)
+            if (m.staged.isOpen()) setAside(m);
         for (Member& m : members_) {
             if (!m.staged.isOpen()) continue;
-            m.previous = setAside(m.path);
-            m.existed = !m.previous.empty();
-        }
-        for (Member& m : members_) {
-            if (!m.staged.isOpen()) continue;
+            if (const int err = injectedFault(faults::Step::PutInPlace, m.path)) {
+                m.staged.discard();
+                throw errnoError(err, m.path);
+            }
             m.staged.commit();  // a failure removes its own temporary file
             m.changed = true;
         }
@@ -357,12 +428,22 @@ void FileUnit::rollBack() noexcept {
     for (Member& m : members_) {
         m.staged.discard();
         if (!m.changed) continue;
-        if (m.existed)
-            ::rename(m.previous.c_str(), m.path.c_str());
-        else
-            ::unlink(m.path.c_str());
-        m.previous.clear();
         m.changed = false;
+        if (!m.existed) {
+            ::unlink(m.path.c_str());
+            continue;
+        }
+        struct stat st;
+        const bool untouched =
+            ::stat(m.path.c_str(), &st) == 0 && st.st_dev == m.device && st.st_ino == m.inode;
+        // A file never replaced is as it was: only the name that set it aside goes
+        // (renaming a second link over its own file would change nothing). When
+        // the previous content cannot be put back, it stays set aside, not lost.
+        if (untouched)
+            ::unlink(m.previous.c_str());
+        else
+            ::rename(m.previous.c_str(), m.path.c_str());
+        m.previous.clear();
     }
 }
 

@@ -110,7 +110,12 @@ private:
 // a step fails, or the unit ends without a commit, every file of the unit is as
 // it was before: temporary files are removed, and a file already replaced or
 // kept gets its previous content back (one that did not exist is removed).
-// Failures raise FileError for the path, as FileReplacement does.
+// Nothing set aside outlives the unit. Failures raise FileError for the path,
+// as FileReplacement does.
+//
+// Before a unit first writes into a folder it removes what a program that
+// ended in the middle of a save left there: the hidden temporary and set-aside
+// files of this system's own naming made by a process that no longer runs.
 class FileUnit {
 public:
     FileUnit() = default;
@@ -128,12 +133,22 @@ private:
         FileReplacement staged;  // not open for a kept file, nor once put in place
         bool existed = false;
         std::string previous;  // the previous content, set aside beside the path
+        unsigned long long device = 0, inode = 0;  // the file at the path when it was set aside
         bool changed = false;  // put in place, or kept: it may differ from before
     };
+    void setAside(Member& m);
+    void sweepFolderOf(const std::string& path);
     void rollBack() noexcept;
     std::vector<Member> members_;
+    std::vector<std::string> swept_;
     bool committed_ = false;
 };
+
+// Removes from the folder the hidden temporary and set-aside files of this
+// system's own naming ("." name ".tmp" or ".old", process number "-" count)
+// whose process no longer runs. Nothing else is touched; a folder that cannot
+// be read is left as it is.
+void removeLeftovers(const std::string& folder);
 
 // ---- streams --------------------------------------------------------------
 

@@ -4,11 +4,14 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 
+#include "platform/files_faults.h"
 #include "tempfolder.h"
 
 namespace platform {
@@ -336,6 +339,110 @@ TEST_F(Files, AUnitOfFilesChangesAllOrNone) {
     FileUnit refused;
     EXPECT_EQ(errorNumber([&] { refused.stage(page, "x"); }), fileerr::PathFileAccess);
     EXPECT_EQ(errorNumber([&] { refused.keep(page); }), fileerr::PathFileAccess);
+}
+
+// A unit that ends without its commit, or whose commit fails, leaves its files
+// as they were and nothing beside them, whether the folder allows a second link
+// to a file or takes a copy of it: also a kept file that its writer never
+// replaced (a full disk, a read-only file), whose set-aside name is its own file.
+TEST_F(Files, AUnitThatFailsLeavesNothingBesideItsFiles) {
+    const std::string record = dir / "record.txt", copy = dir / "copy.pdf";
+    for (const bool linksRefused : {false, true}) {
+        SCOPED_TRACE(linksRefused ? "copies" : "links");
+        bool links = false;
+        int putInPlace = 0;
+        faults::ScopedFault fault([&](faults::Step step, const std::string&) {
+            if (step == faults::Step::PutInPlace) return putInPlace;
+            links = true;
+            return linksRefused ? EPERM : 0;
+        });
+        writeBytes(record, "old record");
+        writeBytes(copy, "old copy");
+        ::chmod(copy.c_str(), 0444);
+        const struct Case {
+            const char* what;
+            bool copyReplaced;
+            int putInPlace;
+        } cases[] = {
+            {"the kept file's writer failed", false, 0},
+            {"the record could not be put in place", false, EACCES},
+            {"the kept file was replaced, the record not", true, ENOSPC},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            putInPlace = c.putInPlace;
+            {
+                FileUnit unit;
+                unit.stage(record, "new record");
+                unit.keep(copy);
+                if (c.copyReplaced) writeFile(copy, "new copy");
+                if (c.putInPlace) {
+                    EXPECT_EQ(errorNumber([&] { unit.commit(); }), FileError::fromErrno(c.putInPlace, "").number());
+                }
+            }
+            EXPECT_EQ(readBytes(record), "old record");
+            EXPECT_EQ(readBytes(copy), "old copy");
+            EXPECT_EQ(entries(), (Lines{"copy.pdf", "record.txt"}));
+        }
+        struct stat st;
+        ASSERT_EQ(::stat(copy.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0444u);
+        EXPECT_TRUE(links);
+        // The same unit committed once the fault is gone.
+        putInPlace = 0;
+        {
+            FileUnit unit;
+            unit.stage(record, "new record");
+            unit.keep(copy);
+            writeFile(copy, "new copy");
+            unit.commit();
+        }
+        EXPECT_EQ(readBytes(record), "new record");
+        EXPECT_EQ(readBytes(copy), "new copy");
+        EXPECT_EQ(entries(), (Lines{"copy.pdf", "record.txt"}));
+    }
+}
+
+// A program that ends between setting the previous contents aside and putting
+// the new files in place leaves hidden files of its own naming. The next unit
+// that writes into the folder removes them, and nothing else: neither another
+// hidden file nor what a running program (this one) has under way.
+TEST_F(Files, TheNextUnitRemovesWhatASaveCutShortLeftBehind) {
+    const std::string record = dir / "record.txt", copy = dir / "copy.pdf";
+    writeBytes(record, "old record");
+    writeBytes(copy, "old copy");
+    const std::string ownSave = "copy.pdf.old" + std::to_string(::getpid()) + "-7";
+    writeBytes(dir / ".notes.old", "the member's");
+    writeBytes(dir / ("." + ownSave), "under way");
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        faults::ScopedFault crash([](faults::Step step, const std::string&) {
+            if (step == faults::Step::PutInPlace) ::_exit(0);
+            return 0;
+        });
+        FileUnit unit;
+        unit.stage(record, "new record");
+        unit.keep(copy);
+        FileReplacement writer(copy);
+        writer.write("half a copy");
+        unit.commit();
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(entries().size(), 8u) << "two set aside, two temporary files";
+    EXPECT_EQ(readBytes(record), "old record");
+
+    {
+        FileUnit unit;
+        unit.stage(dir / "page.htm", "page");
+        unit.commit();
+    }
+    EXPECT_EQ(entries(), (Lines{"." + ownSave, ".notes.old", "copy.pdf", "page.htm", "record.txt"}));
+    EXPECT_EQ(readBytes(copy), "old copy");
 }
 
 TEST_F(Files, ExistsCreateCopyDelete) {

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -90,6 +91,15 @@ inline std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_tim
         out[name] = {e.is_regular_file() ? e.file_size() : 0, e.last_write_time()};
     }
     return out;
+}
+
+// Every name in the folder, hidden ones included, sorted; none for a missing folder.
+inline std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    if (!std::filesystem::exists(folder)) return names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // Makes `folder` the working folder for the lifetime of the object.

@@ -1,10 +1,15 @@
 // The facsimile copies order form: the launcher's preparation and restore,
 // Save with its checks, its page record and its PDF, and the next form.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 
 #include "closing_test_util.h"
 #include "forms/closing/facsimile.h"
 #include "pdf/qelPDF_faults.h"
+#include "support/readonly.h"
 #include "ui/input.h"
 
 namespace closingtest {
@@ -208,6 +213,80 @@ TEST_F(Facsimile, APdfCopyThatFailsLeavesTheEarlierCopyAndRecordAndTheFormStays)
     EXPECT_EQ(readBytes(p.input(kRecord)), earlierRecord);
     EXPECT_TRUE(f.visible());
     EXPECT_FALSE(p.loaded("frmYellow5"));
+}
+
+// The copy cannot be written, for a full disk or because the earlier copy is
+// read-only: the writer's box, the record and the copy as they were, and
+// nothing but the documents in the output folder (no earlier copy set aside
+// under another name), before and after a retry that succeeds.
+TEST_F(Facsimile, AFailedCopyLeavesNothingButTheDocumentsInTheOutputFolder) {
+    auto& f = reached();
+    fill(f);
+    const std::string earlier = "%PDF-1.3 the order saved before";
+    const std::string earlierRecord = "\"2026-2$1001$Pune$Pune$1/1/2027$$1$1$B. Rao$$$$$$\"\r\n";
+    for (const bool fullDisk : {true, false}) {
+        SCOPED_TRACE(fullDisk ? "a full disk" : "a read-only copy");
+        writeBytes(p.output(kPdf), earlier);
+        writeBytes(p.input(kRecord), earlierRecord);
+        {
+            vlmtest::ScopedReadOnlyFile readOnly(p.output(kPdf));
+            if (!fullDisk && !readOnly.applied()) GTEST_SKIP() << "the file system has no read-only flag for root";
+            if (fullDisk) readOnly.release();
+            qelpdf::ScopedFileFault full([&](qelpdf::FileStep step, long long) {
+                return fullDisk && step == qelpdf::FileStep::Write ? ENOSPC : 0;
+            });
+            p.dialogs.expect((fullDisk ? "Error: Disk full " : "Error: Permission denied ") + p.output(kPdf), "Error",
+                             Icon::Critical);
+            t::click(f.cmdSave);
+            EXPECT_EQ(readBytes(p.output(kPdf)), earlier);
+            EXPECT_EQ(readBytes(p.input(kRecord)), earlierRecord);
+            EXPECT_EQ(vlmtest::namesIn(p.out), Strings{kPdf});
+            EXPECT_TRUE(f.visible());
+        }
+        p.dialogs.clear();
+    }
+    // The fault cleared, the same Save goes through.
+    expectSaved();
+    t::click(f.cmdSave);
+    EXPECT_NE(readBytes(p.output(kPdf)), earlier);
+    EXPECT_NE(readBytes(p.input(kRecord)), earlierRecord);
+    EXPECT_EQ(vlmtest::namesIn(p.out), Strings{kPdf});
+}
+
+// The program ends in the middle of a Save, after the earlier copy was set
+// aside and before the new one took its place: the next Save leaves nothing
+// but the documents, in the output folder and beside the record.
+TEST_F(Facsimile, TheSaveAfterOneCutShortLeavesNothingBehind) {
+    auto& f = reached();
+    fill(f);
+    const std::string earlier = "%PDF-1.3 the order saved before";
+    writeBytes(p.output(kPdf), earlier);
+    const Strings inputBefore = vlmtest::namesIn(p.app.inputFolder());
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        qelpdf::ScopedFileFault crash([](qelpdf::FileStep step, long long) {
+            if (step == qelpdf::FileStep::Finish) ::_exit(0);
+            return 0;
+        });
+        t::click(f.cmdSave);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(readBytes(p.output(kPdf)), earlier);
+    EXPECT_GT(vlmtest::namesIn(p.out).size(), 1u) << "the copy set aside and the one half written";
+
+    expectSaved();
+    t::click(f.cmdSave);
+    EXPECT_NE(readBytes(p.output(kPdf)), earlier);
+    EXPECT_EQ(vlmtest::namesIn(p.out), Strings{kPdf});
+    Strings inputAfter = inputBefore;
+    inputAfter.push_back(kRecord);
+    std::sort(inputAfter.begin(), inputAfter.end());
+    EXPECT_EQ(vlmtest::namesIn(p.app.inputFolder()), inputAfter);
 }
 
 TEST_F(Facsimile, AnOrderThatCannotBeWrittenIsReportedAndTheFormStays) {

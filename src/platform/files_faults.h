@@ -1,0 +1,25 @@
+#pragma once
+// A seam for tests: stand-in file-system failures while a unit of files sets
+// previous contents aside and puts its staged files in place.
+#include <functional>
+#include <string>
+
+namespace platform::faults {
+
+enum class Step {
+    Link,        // a second name is made for a file being set aside (a refusal takes the copy)
+    PutInPlace,  // a staged file is renamed into place; every previous content is set aside by then
+};
+
+// While it lives, `fault` is asked before each step with the path of the file;
+// an errno value other than 0 makes the step fail as the file system would
+// have failed it.
+class ScopedFault {
+public:
+    explicit ScopedFault(std::function<int(Step, const std::string& path)> fault);
+    ~ScopedFault();
+    ScopedFault(const ScopedFault&) = delete;
+    ScopedFault& operator=(const ScopedFault&) = delete;
+};
+
+}  // namespace platform::faults
