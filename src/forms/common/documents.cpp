@@ -102,13 +102,39 @@ std::vector<std::string> quotedRecordFields(std::string line) {
     return fields;
 }
 
-void writeDocument(ui::Application& app, const std::string& path, const std::string& text) {
+namespace {
+
+// Runs a file step; a failure is shown and Reported thrown.
+template <class Step>
+void reported(ui::Application& app, Step step) {
     try {
-        platform::writeFile(path, text);
+        step();
     } catch (const platform::FileError& e) {
         core::reportFileError(app, e);
         throw Reported();
     }
+}
+
+}  // namespace
+
+void writeDocument(ui::Application& app, const std::string& path, const std::string& text) {
+    reported(app, [&] { platform::writeFile(path, text); });
+}
+
+DocumentUnit::DocumentUnit(ui::Application& app) : app_(app), unit_(std::make_unique<platform::FileUnit>()) {}
+
+DocumentUnit::~DocumentUnit() = default;
+
+void DocumentUnit::stage(const std::string& path, const std::string& text) {
+    reported(app_, [&] { unit_->stage(path, text); });
+}
+
+void DocumentUnit::keep(const std::string& path) {
+    reported(app_, [&] { unit_->keep(path); });
+}
+
+void DocumentUnit::commit() {
+    reported(app_, [&] { unit_->commit(); });
 }
 
 void beginPdf(qelPDF& pdf, ui::Application& app, const std::string& title, const std::string& file) {

@@ -4,12 +4,16 @@
 // form, hidden fields of the records for the organisation, whole documents
 // written in one piece, the offer to view a printable copy, and the set-up of
 // the PDF copies with their lines kept above the foot of the page.
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class qelPDF;
+namespace platform {
+class FileUnit;
+}
 namespace ui {
 class Application;
 class ControlError;
@@ -66,6 +70,28 @@ std::vector<std::string> quotedRecordFields(std::string line);
 // Writes a whole document (a failure leaves the previous file whole); a failure
 // is shown in a critical "Error" box and Reported is thrown.
 void writeDocument(ui::Application& app, const std::string& path, const std::string& text);
+
+// Documents that belong together, written as one unit: every one in place, or
+// every one as it was and nothing left beside them (platform::FileUnit). A
+// failure is shown in a critical "Error" box and Reported is thrown; the unit
+// dropped without commit() changes nothing.
+class DocumentUnit {
+public:
+    explicit DocumentUnit(ui::Application& app);
+    ~DocumentUnit();
+    DocumentUnit(const DocumentUnit&) = delete;
+    DocumentUnit& operator=(const DocumentUnit&) = delete;
+
+    // A whole text for the path, put in place by commit().
+    void stage(const std::string& path, const std::string& text);
+    // A copy that its own writer puts in place meanwhile (a PDF).
+    void keep(const std::string& path);
+    void commit();
+
+private:
+    ui::Application& app_;
+    std::unique_ptr<platform::FileUnit> unit_;
+};
 
 // Reports a grid's refusal of a Delete: "Sorry!" for its last row, otherwise
 // the error's description followed directly by its number (critical, "Error").

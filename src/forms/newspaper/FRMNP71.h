@@ -30,6 +30,10 @@ public:
     // folder, announced once written. A copy that could not be written has shown
     // its box and throws common::Reported.
     void createPDF();
+    // The same copy written to `file` (PdfPath), not announced: for a submission
+    // that puts it in place with its other documents as one unit.
+    void writePDF(const std::string& file);
+    std::string PdfPath(const std::string& outputFolder) const;
 
     // The 17 entry boxes, in tab order (and in the order of the list's cells).
     ui::TextBox& txt_coverprice;

@@ -103,11 +103,20 @@ void FRMNP71::PdfPageBreak(qelPDF& pdf, std::int16_t& page) {
     ++page;
 }
 
+std::string FRMNP71::PdfPath(const std::string& outputFolder) const {
+    return platform::join(outputFolder, page1().FileKey() + "NP" + "Yellow.pdf");
+}
+
 void FRMNP71::createPDF() {
+    const std::string file = PdfPath(common::outputFolder(app()));
+    writePDF(file);
+    app().msgBox("Print file saved as " + file);
+}
+
+void FRMNP71::writePDF(const std::string& file) {
     using namespace newspaper_pdf;
     pdfPage_ = 1;
     const FRMNP1& one = page1();
-    const std::string file = platform::join(common::outputFolder(app()), one.FileKey() + "NP" + "Yellow.pdf");
 
     qelPDF pdf(app());
     common::beginPdf(pdf, app(), common::YellowPdfTitle, file);
@@ -131,7 +140,6 @@ void FRMNP71::createPDF() {
 
     PdfPageFooter(pdf, pdfPage_);
     common::endPdf(pdf);
-    app().msgBox("Print file saved as " + file);
 }
 
 }  // namespace forms

@@ -1,7 +1,7 @@
 // Submit on page 7-1, for the average circulation: the question, the page's
-// rows saved, the printable certificate, the record for the organisation, the
-// PDF copy, the completion message and the hand-over of the header to the
-// newspaper's closing forms.
+// rows saved, the printable certificate, the record for the organisation and
+// the PDF copy written as one unit, the completion message and the hand-over
+// of the header to the newspaper's closing forms.
 #include "core/clsFileTransaction.h"
 #include "forms/common/documents.h"
 #include "forms/newspaper/FRMNP1.h"
@@ -24,17 +24,26 @@ void FRMNP71::pb_submit_Click() {
             if (!SavePage()) throw common::Reported();  // its box shown
             const FRMNP1& one = page1();
             const std::string folder = common::outputFolder(app());
-            // The record is built (the master files read) before either document is written.
+            // The record is built (the master files read) before any document is written.
             const std::string record = nprecord::head(one) +
                                        nprecord::page1Fields(app(), one, common::currentVolume(app())) +
                                        nprecord::laterPageFields(app()) + nprecord::tail();
-            common::writeDocument(app(), platform::join(folder, one.FileKey() + "NPtoPrint" + "yellow.htm"),
-                                  npprint::printableCertificate(app()));
-            common::writeDocument(app(), platform::join(folder, one.FileKey() + "NP" + "yellow.htm"), record);
+            // Both documents and the PDF copy are one unit: all of them in place, or
+            // every one as it was.
+            common::DocumentUnit unit(app());
+            unit.stage(platform::join(folder, one.FileKey() + "NPtoPrint" + "yellow.htm"),
+                       npprint::printableCertificate(app()));
+            unit.stage(platform::join(folder, one.FileKey() + "NP" + "yellow.htm"), record);
+            const std::string pdf = PdfPath(folder);
+            unit.keep(pdf);
+            // The progress ends before the PDF copy's boxes: nothing goes on behind a box.
+            endProgress();
+            writePDF(pdf);
+            unit.commit();
+            app().msgBox("Print file saved as " + pdf);
+        } else {
+            createPDF();
         }
-        // The progress ends before the PDF copy's message: nothing goes on behind a box.
-        endProgress();
-        createPDF();
     } catch (const common::Reported&) {
         endProgress();
         return;

@@ -1,10 +1,13 @@
 // Submit on page 7-1: the three answers to the question, the record for the
 // organisation with its fields in order (escaped, half-year, circulation code,
 // lists with their cells encoded), the page's rows saved, the hand-over, and a failing write reported.
+#include <cerrno>
+#include <map>
 #include <regex>
 
 #include "forms/common/documents.h"
 #include "forms/newspaper/np_record.h"
+#include "pdf/qelPDF_faults.h"
 #include "newspaper_test_util.h"
 
 namespace newspapertest {
@@ -104,6 +107,59 @@ TEST_F(Submit, AFailingWriteIsReportedAndThePageStaysWithItsProgressEnded) {
     EXPECT_FALSE(page.lblMesg.visible());
     EXPECT_FALSE(page.Timer1.enabled());
     EXPECT_FALSE(fs::exists(pdf()));
+}
+
+// The printable certificate, the record and the PDF copy are one unit: when
+// one of them cannot be written, each stays as it was (or absent), nothing
+// else stands in the output folder, and no success message follows.
+TEST_F(Submit, ADocumentThatCannotBeWrittenLeavesEveryDocumentAsItWas) {
+    const std::string printable = p.out + "/" + key() + "NPtoPrintyellow.htm";
+    const struct Case {
+        const char* what;
+        bool earlierCopies;
+        bool pdfFails;
+    } cases[] = {
+        {"the record's place taken by a folder, no documents yet", false, false},
+        {"the record's place taken by a folder, earlier documents", true, false},
+        {"the PDF copy on a full disk, earlier documents", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(p.out);
+        fs::create_directories(p.out);
+        if (c.earlierCopies) {
+            writeBytes(printable, "<html>the certificate printed before</html>\r\n");
+            writeBytes(pdf(), "%PDF-1.3 the copy made before");
+        }
+        if (c.pdfFails)
+            writeBytes(record(), "<html>the record sent before</html>\r\n");
+        else
+            fs::create_directories(record());
+        const auto before = vlmtest::fileTree(p.out);
+        std::map<std::string, std::string> bytes;
+        for (const std::string& name : vlmtest::namesIn(p.out))
+            if (fs::is_regular_file(p.out + "/" + name)) bytes[name] = readBytes(p.out + "/" + name);
+
+        qelpdf::ScopedFileFault full([&](qelpdf::FileStep step, long long) {
+            return c.pdfFails && step == qelpdf::FileStep::Write ? ENOSPC : 0;
+        });
+        p.dialogs.clear();
+        ask(ui::Answer::Yes);
+        p.dialogs.expect(ui::Answer::OK);  // the "Error" box
+        submit();
+        ASSERT_EQ(p.dialogs.boxes().size(), 2u);
+        EXPECT_EQ(p.dialogs.boxes()[1].title, "Error");
+        EXPECT_TRUE(p.shown("FRMNP71"));
+        EXPECT_EQ(vlmtest::fileTree(p.out), before);
+        for (const auto& [name, content] : bytes) EXPECT_EQ(readBytes(p.out + "/" + name), content) << name;
+    }
+    // The fault cleared, the same Submit writes all three.
+    fs::remove_all(record());
+    ask(ui::Answer::Yes);
+    p.dialogs.expect("Print file saved as " + pdf(), "prjVLM", Icon::None);
+    p.dialogs.expect("Procesing Complete!", "prjVLM", Icon::None);
+    submit();
+    EXPECT_EQ(vlmtest::namesIn(p.out), (Strings{key() + "NPYellow.pdf", key() + "NPtoPrintyellow.htm", key() + "NPyellow.htm"}));
 }
 
 TEST(NewspaperRecord, CirculationCodesAndTheNameOfNoCirculation) {
