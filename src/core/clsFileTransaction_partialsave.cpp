@@ -216,8 +216,7 @@ void clsFileTransaction::DoPartialSave(ui::Form& frmName, const std::string& fil
     };
     auto fail = [&](int number, const std::string& path) {
         discard();
-        const platform::FileError e(number, path);
-        app_->msgBox(e.description() + " " + path, ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        reportFileError(*app_, platform::FileError(number, path));
         throw SaveFailed(number, path);
     };
     for (size_t i = 0; i < std::size(kSaveOrder); ++i) {

@@ -46,7 +46,7 @@ void dlgGetPath::setPath() {
     try {
         files.WriteToFile(file, folder);
     } catch (const platform::FileError& e) {
-        app().msgBox(e.description() + " " + e.path(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        core::reportFileError(app(), e);
         return;
     }
     lblPath.setCaption("Path set: - " + folder);

@@ -388,7 +388,7 @@ TEST(DoPartialSave, AFailedSaveIsReportedAndLeavesThePreviousSetWhole) {
     std::filesystem::create_directory(f.setBase + "Grids.txt");
     f.box("txtA").setText("not saved");
     f.label("lblA").setCaption("not saved");
-    p.dialogs.expect("Path/File access error " + f.setBase + "Grids.txt", "Error", Icon::Critical);
+    p.dialogs.expect("Error: Path/File access error " + f.setBase + "Grids.txt", "Error", Icon::Critical);
     t::click(f.control<CommandButton>("cmdPartialSave"));
     for (const char* file : kSetFiles) {
         if (std::string(file) == "Grids.txt") continue;
@@ -399,9 +399,9 @@ TEST(DoPartialSave, AFailedSaveIsReportedAndLeavesThePreviousSetWhole) {
 
     // A missing input folder.
     f.setBase = p.folder.path() + "/gone/C1frmSaving";
-    p.dialogs.expect("Path not found " + f.setBase + "Gridvals.txt", "Error", Icon::Critical);
+    p.dialogs.expect("Error: Path not found " + f.setBase + "Gridvals.txt", "Error", Icon::Critical);
     t::click(f.control<CommandButton>("cmdPartialSave"));
-    p.dialogs.expect("Path not found " + f.setBase + "Gridvals.txt", "Error", Icon::Critical);
+    p.dialogs.expect("Error: Path not found " + f.setBase + "Gridvals.txt", "Error", Icon::Critical);
     try {
         core::clsFileTransaction(p.app).DoPartialSave(f, f.setBase);
         ADD_FAILURE() << "no failure";

@@ -5,6 +5,7 @@
 #include "forms/closing/frmauditorNP.h"
 
 #include "core/clsCtrlAction.h"
+#include "core/clsFileTransaction.h"
 #include "forms/closing/auditor_certificate.h"
 #include "forms/closing/closing_forms.h"
 #include "forms/common/closing_save.h"
@@ -93,19 +94,9 @@ std::string frmauditorNP::recordLine(const std::string& volume) const {
                                  txtWastagePer.text(), txtPublisher.text()});
 }
 
-bool frmauditorNP::SaveAuditorCertificate() {
-    try {
-        common::writeDocument(app(), RecordPath(), recordLine(common::currentVolume(app())));
-    } catch (const common::Reported&) {
-        return false;
-    } catch (const platform::FileError&) {
-        return false;  // volume.txt could not be read: shown
-    }
-    return true;
-}
-
+// The set holds every box; the record for the organisation waits for Submit.
 bool frmauditorNP::saveWork() {
-    if (!saved_.save() || !SaveAuditorCertificate()) return false;
+    if (!saved_.save()) return false;
     saved_.clearChanged();
     return true;
 }
@@ -124,11 +115,16 @@ void frmauditorNP::cmdSubmit_Click() {
         if (app().msgBox("Do you want to submit the form?\r\nPlease check all the enteries before submitting the form",
                          ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Submit")) != ui::Answer::Yes)
             return;
-        // 4. The record and 5. the printable certificate, each written whole.
-        if (!SaveAuditorCertificate()) return;
-        common::writeDocument(app(), PrintablePath(folder), printableCertificate());
+        // 4. The record and 5. the printable certificate, as one unit.
+        common::DocumentUnit unit(app());
+        unit.stage(RecordPath(), recordLine(common::currentVolume(app())));
+        unit.stage(PrintablePath(folder), printableCertificate());
+        unit.commit();
     } catch (const common::Reported&) {
         return;  // shown; the form stays with its entries
+    } catch (const platform::FileError& e) {
+        core::reportFileError(app(), e);  // volume.txt has shown its own box
+        return;
     }
     // The submitted record is the saved state from now on: an earlier set would
     // bring back entries older than it.

@@ -73,8 +73,6 @@ private:
 
     // frmauditorNP.cpp
     void cmdSubmit_Click();
-    // Writes the record; false when it could not be written (shown).
-    bool SaveAuditorCertificate();
     std::string recordLine(const std::string& volume) const;
     // Once per opening of a return, never again over what was entered since.
     void restoreOnOpening();

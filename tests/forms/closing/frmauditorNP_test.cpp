@@ -155,6 +155,7 @@ TEST_F(AuditorNP, AFailedWriteIsReportedTheEarlierCopyStaysAndTheFormStaysOpen) 
     EXPECT_EQ(p.dialogs.last().title, "Error");
     EXPECT_EQ(p.dialogs.last().icon, Icon::Critical);
     EXPECT_EQ(readBytes(printable(kNpKey + "Average")), earlier);
+    EXPECT_FALSE(fs::exists(record(kNpKey + "Average"))) << "the record and the certificate are one unit";
     EXPECT_TRUE(f.visible());
     EXPECT_FALSE(p.loaded("frmYellow3"));
     EXPECT_EQ(std::distance(fs::directory_iterator(p.out), fs::directory_iterator()), 1);  // no temporary left
@@ -172,18 +173,44 @@ TEST_F(AuditorNP, AFailedWriteIsReportedTheEarlierCopyStaysAndTheFormStaysOpen) 
     EXPECT_TRUE(f.visible());
 }
 
-TEST_F(AuditorNP, ClosingAfterAChangeOffersToSaveTheRecord) {
+// Closing with Yes saves the work (every box), never the record for the
+// organisation: that is written by Submit alone. A save that fails says why in
+// the shared words for file errors, and the form stays with its entries.
+TEST_F(AuditorNP, ClosingAfterAChangeSavesTheWorkAndLeavesTheRecordToSubmit) {
     auto& f = reached();
     t::close(f);  // no question without a change: the hand-over's names do not count
     EXPECT_TRUE(p.dialogs.boxes().empty());
 
+    const std::string key = kNpKey + "Average";
+    const std::string submitted = "\"2026-2$1003$Dehradun$Haridwar$1.5$Morning Meridian\"\r\n";
+    for (const bool earlierRecord : {false, true}) {
+        SCOPED_TRACE(earlierRecord ? "a record submitted before" : "no record yet");
+        if (earlierRecord) writeBytes(record(key), submitted);
+        const std::string typed = earlierRecord ? "1.8" : "1.75";
+        auto& g = reached();
+        t::type(g.txtWastagePer, typed);
+        p.dialogs.expect("Do you want to save the form", "Save", Icon::None, Answer::Yes);
+        p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+        t::close(g);
+        if (earlierRecord)
+            EXPECT_EQ(readBytes(record(key)), submitted);
+        else
+            EXPECT_FALSE(fs::exists(record(key)));
+        EXPECT_EQ(reached().txtWastagePer.text(), typed);
+        t::close(p.form<frmauditorNP>("frmauditorNP"));  // unchanged: nothing asked
+    }
+
     auto& g = reached();
-    t::type(g.txtWastagePer, "1.75");
+    t::type(g.txtWastagePer, "2");
+    const std::string set = p.input(key + "frmauditorNP");
+    fs::remove(set + "TextBoxes.txt");
+    fs::create_directories(set + "TextBoxes.txt");  // a folder where the set wants a file
     p.dialogs.expect("Do you want to save the form", "Save", Icon::None, Answer::Yes);
-    p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+    p.dialogs.expect("Error: Path/File access error " + set + "TextBoxes.txt", "Error", Icon::Critical);
     t::close(g);
-    EXPECT_EQ(readBytes(record(kNpKey + "Average")), "\"2026-2$1003$Dehradun$Haridwar$1.75$Morning Meridian\"\r\n");
-    EXPECT_EQ(reached().txtWastagePer.text(), "1.75");
+    EXPECT_TRUE(p.loaded("frmauditorNP"));
+    EXPECT_EQ(g.txtWastagePer.text(), "2");
+    EXPECT_EQ(readBytes(record(key)), submitted);
 }
 
 // What closing with Yes reports as saved comes back after a restart: every box
@@ -200,7 +227,7 @@ TEST_F(AuditorNP, EveryEditedBoxSavedOnClosingComesBackAfterARestart) {
     p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
     t::close(f);
     const std::string key = kNpKey + "Average";
-    EXPECT_EQ(readBytes(record(key)), "\"2026-2$1003$Dehradun$Haridwar$2.5$Meridian Prints & Co\"\r\n");
+    EXPECT_FALSE(fs::exists(record(key))) << "the record waits for Submit";
 
     ui::Application restarted{p.program, p.dialogs};
     forms::registerClosingForms(restarted);

@@ -520,14 +520,14 @@ TEST_F(AvgForm, AFailedSaveIsReportedAndNothingElse) {
     auto& f = inOtherStates();
     fs::create_directory(p.base() + "Grids.txt");  // a folder where the set wants a file
     p.dialogs.expect("Do You really want to save the form partially?", "Partial Save", Icon::None, Answer::OK);
-    p.dialogs.expect("Path/File access error " + p.base() + "Grids.txt", "Error", Icon::Critical);
+    p.dialogs.expect("Error: Path/File access error " + p.base() + "Grids.txt", "Error", Icon::Critical);
     t::click(f.cmdPartialSave);
     EXPECT_EQ(f.intUnsavedChanges(), 1);
     EXPECT_FALSE(fs::exists(p.base() + "Labels.txt"));
 
     // Closing with Yes: the failure keeps the form open with its entries.
     p.dialogs.expect("Do you want to save the form", "Save", Icon::None, Answer::Yes);
-    p.dialogs.expect("Path/File access error " + p.base() + "Grids.txt", "Error", Icon::Critical);
+    p.dialogs.expect("Error: Path/File access error " + p.base() + "Grids.txt", "Error", Icon::Critical);
     t::close(f);
     EXPECT_EQ(p.loaded(), &f);
     EXPECT_EQ(f.txtForNetPdCirc.text(), "1500");
