@@ -111,12 +111,14 @@ void frmYellow2::cmdSubmit_Click() {
         if (app().msgBox("Do you want to submit the form?\r\nPlease check all the enteries before submitting the form",
                          ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Submit")) != ui::Answer::Yes)
             return;
-        // 4. to 6. Both documents, each written whole.
+        // 4. to 6. Both documents, as one unit.
         const std::string volume = common::currentVolume(app());
         const std::string base = platform::join(folder, FileKey() + "frmYellow2");
         printable = base + "YellowToPrint.htm";
-        common::writeDocument(app(), printable, printableCertificate());
-        common::writeDocument(app(), base + "Yellow.htm", recordForOrganisation(volume));
+        common::DocumentUnit unit(app());
+        unit.stage(printable, printableCertificate());
+        unit.stage(base + "Yellow.htm", recordForOrganisation(volume));
+        unit.commit();
     } catch (const common::Reported&) {
         return;  // shown; the form stays with its entries
     } catch (const platform::FileError&) {

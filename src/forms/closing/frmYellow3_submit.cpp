@@ -179,12 +179,15 @@ void frmYellow3::cmdSubmit_Click() {
                      ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Submit")) != ui::Answer::Yes)
         return;
     try {
-        common::writeDocument(app(), platform::join(folder, key + "frmYellow3Yellow3ToPrint.htm"), printableCopy());
+        // Both documents are one unit, put in place once the work is saved.
+        common::DocumentUnit unit(app());
+        unit.stage(platform::join(folder, key + "frmYellow3Yellow3ToPrint.htm"), printableCopy());
+        unit.stage(platform::join(folder, key + "frmYellow3Yellow3.htm"),
+                   "<!--------------------------- VELMORA -------------------------"
+                   "--!><HTML><Title>Velmora</Title></form></body></html>\r\n");
         if (!saved_.save()) return;
         saved_.clearChanged();
-        common::writeDocument(app(), platform::join(folder, key + "frmYellow3Yellow3.htm"),
-                              "<!--------------------------- VELMORA -------------------------"
-                              "--!><HTML><Title>Velmora</Title></form></body></html>\r\n");
+        unit.commit();
     } catch (const common::Reported&) {
         return;  // shown; no closing messages, and the form stays
     }

@@ -109,11 +109,14 @@ void frmMultiple::submitChecked() {
     const std::string volume = common::currentVolume(app());
     const std::string folder = common::outputFolder(app());
     const std::string printable = platform::join(folder, fileKey() + "MultiToPrint.htm");
-    // The printable copy, the partial save of the submitted state, the record.
-    common::writeDocument(app(), printable, printableCopy());
+    // The printable copy, the partial save of the submitted state, the record;
+    // the two documents are one unit, put in place once the work is saved.
+    common::DocumentUnit unit(app());
+    unit.stage(printable, printableCopy());
+    unit.stage(platform::join(folder, fileKey() + "Multi.htm"), recordForOrganisation(volume));
     core::clsFileTransaction(app()).DoPartialSave(*this, partialSaveBase());
     intUnsavedChanges = 0;
-    common::writeDocument(app(), platform::join(folder, fileKey() + "Multi.htm"), recordForOrganisation(volume));
+    unit.commit();
 
     if (!common::offerToView(app(), txtPathToIE.text(), printable)) return;
     unload();

@@ -20,7 +20,6 @@ using common::hiddenField;
 using common::html;
 using common::recordField;
 using common::Reported;
-using common::writeDocument;
 
 // A figure as a number: its leading value, in its shortest decimal form.
 std::string num(const std::string& text) { return core::plainNumber(core::valueOf(text)); }
@@ -209,11 +208,14 @@ void frmavg::cmdFinalSubmit_Click() {
             if (!core::isNumeric(box->text())) return;
         const std::string key = FileKey();
         const std::string printable = platform::join(folder, key + "AvgToPrint.htm");
-        // 9. The printable copy. 10. The partial save. 11. The record.
-        writeDocument(app(), printable, printableCopy());
+        // 9. The printable copy. 10. The partial save. 11. The record. The two
+        //    documents are one unit, put in place once the work is saved.
+        common::DocumentUnit unit(app());
+        unit.stage(printable, printableCopy());
+        unit.stage(platform::join(folder, key + "Avg.htm"), recordForOrganisation(volume));
         core::clsFileTransaction(app()).DoPartialSave(*this, PartialSaveBase());
         intUnsavedChanges_ = 0;
-        writeDocument(app(), platform::join(folder, key + "Avg.htm"), recordForOrganisation(volume));
+        unit.commit();
         // 13. The printable copy in the browser, if the member wants it.
         if (!common::offerToView(app(), txtPathToIE.text(), printable)) return;
         // 14. The form closes; nothing is left unsaved.

@@ -65,6 +65,7 @@ public:
     std::string recordForOrganisation(const std::string& volume, const std::string& auditor) const;
     // The PDF copy in the output folder, and its drawing on any pen.
     void createPDF(const std::string& folder);
+    std::string PdfPath(const std::string& folder) const;
     void drawPdf(yellow::PdfPen& pen);
 
     // Header carriers written by the launcher.

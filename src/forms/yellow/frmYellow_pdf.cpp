@@ -134,6 +134,10 @@ struct Flow {
 
 }  // namespace
 
+std::string frmYellow::PdfPath(const std::string& folder) const {
+    return platform::join(folder, FileKey() + "frmYellow" + "YellowToPrint.pdf");
+}
+
 void frmYellow::createPDF(const std::string& folder) {
     // The progress bar shows one step while the copy is written.
     ProgressBar1.setVisible(true);
@@ -142,8 +146,7 @@ void frmYellow::createPDF(const std::string& folder) {
     Timer1_Timer();
 
     qelPDF pdf(app());
-    common::beginPdf(pdf, app(), common::YellowPdfTitle,
-                     platform::join(folder, FileKey() + "frmYellow" + "YellowToPrint.pdf"));
+    common::beginPdf(pdf, app(), common::YellowPdfTitle, PdfPath(folder));
     yellow::WriterPen pen(pdf);
     drawPdf(pen);
     common::endPdf(pdf);

@@ -155,15 +155,19 @@ void frmYellow::cmdSubmit_Click() {
         const std::string base = FileKey() + "frmYellow";
         const std::string record = recordForOrganisation(common::currentVolume(app()), auditorCodes());
         const std::string printable = printableCertificate();
-        common::writeDocument(app(), platform::join(folder, base + "YellowToPrint.htm"), printable);
-        common::writeDocument(app(), platform::join(folder, base + "yellow.htm"), record);
+        // Both documents and the PDF copy are one unit: all in place, or every one as it was.
+        common::DocumentUnit unit(app());
+        unit.stage(platform::join(folder, base + "YellowToPrint.htm"), printable);
+        unit.stage(platform::join(folder, base + "yellow.htm"), record);
         // 9. The partial save, so the certificate reopens as submitted.
         core::clsFileTransaction(app()).DoPartialSave(*this, PartialSaveBase());
         intFormChanged_ = 0;
         // 10. The PDF copy.
+        unit.keep(PdfPath(folder));
         createPDF(folder);
+        unit.commit();
     } catch (const common::Reported&) {
-        endProgress();  // shown; the form stays open, the files written so far stay
+        endProgress();  // shown; the form stays open, every document as it was
         return;
     } catch (const platform::FileError& e) {
         core::reportFileError(app(), e);

@@ -54,6 +54,29 @@ TEST_F(Auditor, SubmitWritesBothDocumentsOpensTheCopyAndHandsOnToTheAnnexure) {
     EXPECT_FALSE(p.loaded("frmYellow2"));
 }
 
+// Both documents are one unit: a record that cannot be written leaves the
+// printable certificate as it was, or absent, and the form stays.
+TEST_F(Auditor, ARecordThatCannotBeWrittenLeavesThePrintableCertificateAsItWas) {
+    auto& f = reached();
+    fill(f);
+    fs::create_directories(record());
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "a certificate printed before" : "none yet");
+        if (earlier) writeBytes(printable(), "<html>printed before</html>\r\n");
+        p.dialogs.clear();
+        p.expectConfirm();
+        p.dialogs.expect();
+        t::click(f.cmdSubmit);
+        EXPECT_EQ(p.dialogs.last().icon, Icon::Critical);
+        if (earlier)
+            EXPECT_EQ(readBytes(printable()), "<html>printed before</html>\r\n");
+        else
+            EXPECT_FALSE(fs::exists(printable()));
+        EXPECT_TRUE(p.browser.starts.empty());
+        EXPECT_TRUE(f.visible());
+    }
+}
+
 TEST_F(Auditor, TheRecordListsTheTickedBooksOfEachGroup) {
     auto& f = reached();
     EXPECT_EQ(f.bookList("chkGeneral", 'a', 1), "a1,a2,a3,a4");

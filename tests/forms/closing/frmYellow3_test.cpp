@@ -259,6 +259,20 @@ TEST_F(Annexure, ADocumentThatCannotBeWrittenIsReportedWithoutTheClosingMessages
     EXPECT_TRUE(f.visible());
     EXPECT_FALSE(fs::exists(base() + "Labels.txt"));
     EXPECT_FALSE(fs::exists(p.output(kKey + "frmYellow3Yellow3.htm")));
+
+    // A record that cannot be written: the printable copy written before stays as it was.
+    const std::string printable = p.output(kKey + "frmYellow3Yellow3ToPrint.htm");
+    fs::remove(printable);
+    writeBytes(printable, "<html>the annexure printed before</html>\r\n");
+    fs::create_directories(p.output(kKey + "frmYellow3Yellow3.htm"));
+    p.dialogs.clear();
+    p.expectConfirm();
+    p.dialogs.expect();
+    t::click(f.cmdSubmit);
+    EXPECT_EQ(p.dialogs.last().icon, Icon::Critical);
+    EXPECT_EQ(readBytes(printable), "<html>the annexure printed before</html>\r\n");
+    EXPECT_EQ(vlmtest::namesIn(p.out), (Strings{kKey + "frmYellow3Yellow3.htm", kKey + "frmYellow3Yellow3ToPrint.htm"}));
+    EXPECT_TRUE(f.visible());
 }
 
 }  // namespace

@@ -398,20 +398,30 @@ TEST_F(MultipleSubmit, ValuesAreEscapedInTheHtmlDocuments) {
     EXPECT_NE(pdfText(output(kKey + "MultiToPrint.pdf")).find("Daybreak & Sons <\"Eastern\">"), std::string::npos);
 }
 
+// The printable copy and the record are one unit: either failing leaves both
+// as they were (absent here), nothing saved, the form open.
 TEST_F(MultipleSubmit, AFailedWriteIsReportedAndTheSubmissionEndsThere) {
     forms::frmMultiple& f = ready();
-    fs::create_directory(output(kKey + "MultiToPrint.htm"));  // a folder where the copy goes
-    expectKeralaSunday();
-    expectConfirm(Answer::Yes);
-    dialogs.expect(Answer::OK);
-    t::click(f.cmdFinalSubmit);
-    EXPECT_EQ(dialogs.last().title, "Error");
-    EXPECT_EQ(dialogs.last().icon, Icon::Critical);
-    EXPECT_NE(dialogs.last().text.find(output(kKey + "MultiToPrint.htm")), std::string::npos);
-    EXPECT_FALSE(fs::exists(output(kKey + "Multi.htm")));
-    EXPECT_FALSE(fs::exists(base() + "Labels.txt"));
-    EXPECT_EQ(f.intUnsavedChanges, 1);
-    EXPECT_TRUE(loaded());
+    for (const std::string blocked : {"MultiToPrint.htm", "Multi.htm"}) {
+        SCOPED_TRACE(blocked);
+        fs::create_directory(output(kKey + blocked));  // a folder where the document goes
+        dialogs.clear();
+        expectKeralaSunday();
+        expectConfirm(Answer::Yes);
+        dialogs.expect(Answer::OK);
+        t::click(f.cmdFinalSubmit);
+        EXPECT_EQ(dialogs.last().title, "Error");
+        EXPECT_EQ(dialogs.last().icon, Icon::Critical);
+        EXPECT_NE(dialogs.last().text.find(output(kKey + blocked)), std::string::npos);
+        for (const std::string document : {"MultiToPrint.htm", "Multi.htm"})
+            if (document != blocked) {
+                EXPECT_FALSE(fs::exists(output(kKey + document))) << document;
+            }
+        EXPECT_FALSE(fs::exists(base() + "Labels.txt"));
+        EXPECT_EQ(f.intUnsavedChanges, 1);
+        EXPECT_TRUE(loaded());
+        fs::remove(output(kKey + blocked));
+    }
 }
 
 // The disk fills while the PDF copy is written: the writer's box, the earlier

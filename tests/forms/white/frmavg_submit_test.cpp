@@ -322,19 +322,29 @@ TEST_F(AvgSubmit, APdfThatCannotBeWrittenEndsTheSubmission) {
     EXPECT_EQ(p.loaded(), &f);
 }
 
+// The printable copy and the record are one unit: either failing leaves both
+// as they were (absent here), nothing saved, the form open.
 TEST_F(AvgSubmit, AFailedWriteIsReportedAndTheSubmissionEndsThere) {
     auto& f = ready();
-    fs::create_directory(p.output(kKey + "AvgToPrint.htm"));  // a folder where the copy goes
-    expectOtherDifferences("Value entered for the State Karnataka does not match. The difference is 300\r\n");
-    expectConfirm(Answer::Yes);
-    p.dialogs.expect(Answer::OK);
-    t::click(f.cmdFinalSubmit);
-    EXPECT_EQ(p.dialogs.last().title, "Error");
-    EXPECT_NE(p.dialogs.last().text.find(p.output(kKey + "AvgToPrint.htm")), std::string::npos);
-    EXPECT_FALSE(fs::exists(p.output(kKey + "Avg.htm")));
-    EXPECT_FALSE(fs::exists(p.base() + "Labels.txt"));
-    EXPECT_EQ(f.intUnsavedChanges(), 1);
-    EXPECT_EQ(p.loaded(), &f);
+    for (const std::string blocked : {"AvgToPrint.htm", "Avg.htm"}) {
+        SCOPED_TRACE(blocked);
+        fs::create_directory(p.output(kKey + blocked));  // a folder where the document goes
+        p.dialogs.clear();
+        expectOtherDifferences("Value entered for the State Karnataka does not match. The difference is 300\r\n");
+        expectConfirm(Answer::Yes);
+        p.dialogs.expect(Answer::OK);
+        t::click(f.cmdFinalSubmit);
+        EXPECT_EQ(p.dialogs.last().title, "Error");
+        EXPECT_NE(p.dialogs.last().text.find(p.output(kKey + blocked)), std::string::npos);
+        for (const std::string document : {"AvgToPrint.htm", "Avg.htm"})
+            if (document != blocked) {
+                EXPECT_FALSE(fs::exists(p.output(kKey + document))) << document;
+            }
+        EXPECT_FALSE(fs::exists(p.base() + "Labels.txt"));
+        EXPECT_EQ(f.intUnsavedChanges(), 1);
+        EXPECT_EQ(p.loaded(), &f);
+        fs::remove(p.output(kKey + blocked));
+    }
 }
 
 // An output folder that is not set, or not there, or not a full path: one box,

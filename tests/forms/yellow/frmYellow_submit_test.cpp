@@ -382,6 +382,8 @@ TEST_F(Submission, APeriodListWithoutADataRowStopsBeforeAnyWrite) {
     EXPECT_EQ(p.app.loadedForm("frmYellow5"), nullptr);
 }
 
+// The two documents and the PDF copy are one unit: a copy that cannot be
+// written leaves the documents as they were (here: absent).
 TEST_F(Submission, APdfCopyThatCannotBeWrittenStopsBeforeTheCompletionAndTheHandOver) {
     auto& f = ready();
     const std::string pdf = output("YellowToPrint.pdf");
@@ -393,8 +395,7 @@ TEST_F(Submission, APdfCopyThatCannotBeWrittenStopsBeforeTheCompletionAndTheHand
     t::click(f.cmdSubmit);
     EXPECT_FALSE(p.dialogs.pending());
     EXPECT_EQ(readBytes(pdf), "%PDF-1.3 the copy of an earlier submission");
-    EXPECT_TRUE(fs::exists(output("yellow.htm")));
-    EXPECT_TRUE(fs::exists(output("YellowToPrint.htm")));
+    EXPECT_EQ(vlmtest::namesIn(p.out), Strings{kBase + "YellowToPrint.pdf"});
     EXPECT_EQ(f.intFormChanged(), 0) << "saved before the copy";
     EXPECT_FALSE(f.lblMesg.visible());
     EXPECT_EQ(p.yellow(), &f);
