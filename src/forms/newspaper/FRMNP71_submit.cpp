@@ -32,7 +32,12 @@ void FRMNP71::pb_submit_Click() {
                                   npprint::printableCertificate(app()));
             common::writeDocument(app(), platform::join(folder, one.FileKey() + "NP" + "yellow.htm"), record);
         }
-        // The progress ends before the PDF copy's message: nothing goes on behind a box.
+        // The progress ends before the PDF copy's message: nothing goes on behind a
+        // box, and a bar that went on its way shows the work done.
+        if (answer == ui::Answer::Yes) {
+            ProgressBar1.setValue(ProgressBar1.max());
+            lblPercent.setCaption("100%");
+        }
         endProgress();
         createPDF();
     } catch (const common::Reported&) {
