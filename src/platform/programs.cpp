@@ -221,6 +221,13 @@ RunResult runAndWait(const std::vector<std::string>& args, std::string_view sear
     return result;
 }
 
+std::string printProgramMissing() { return printProgramMissing(systemSearchPath()); }
+
+std::string printProgramMissing(std::string_view searchPath) {
+    if (!findProgram("lp", searchPath).empty()) return "";
+    return "Cannot print: the program lp was not found. Install the package cups-client to print.";
+}
+
 std::string printFile(const std::string& path) { return printFile(path, systemSearchPath()); }
 
 std::string printFile(const std::string& path, std::string_view searchPath) {

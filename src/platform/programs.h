@@ -44,6 +44,11 @@ struct RunResult {
 RunResult runAndWait(const std::vector<std::string>& args);
 RunResult runAndWait(const std::vector<std::string>& args, std::string_view searchPath);
 
+// What to tell the user when lp is not installed, so that nothing can be
+// printed; "" when it is there.
+std::string printProgramMissing();
+std::string printProgramMissing(std::string_view searchPath);
+
 // Prints the file with lp. Returns "" when lp accepted it, otherwise the text
 // to report (missing file, no lp, lp's own complaint).
 std::string printFile(const std::string& path);

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <vector>
 
 #include "qtview/adapters.h"
@@ -40,6 +43,18 @@ QMessageBox::Icon iconOf(ui::Icon i) {
     return QMessageBox::NoIcon;
 }
 
+// A window manager shortens a title that is wider than its box to "…": a box
+// with a short text is made wide enough for its whole title beside the title
+// bar's icon and buttons.
+void keepTitleWhole(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid || box.windowTitle().isEmpty()) return;
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    const int width = title.horizontalAdvance(box.windowTitle()) * 3 / 2 + 160;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 }  // namespace
 
 QWidget* QtDialogs::parentWidget() const {
@@ -70,6 +85,7 @@ ui::Answer QtDialogs::msgBox(const std::string& text, ui::Buttons buttons, ui::I
         for (auto& [sb, answer] : map)
             if (answer == wanted) box.setEscapeButton(sb);
     if (map.size() == 1) box.setEscapeButton(map.front().first);
+    keepTitleWhole(box);
     box.exec();
     giveBackActivation(parent);
     SB clicked = box.standardButton(box.clickedButton());

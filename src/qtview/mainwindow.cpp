@@ -207,15 +207,6 @@ struct MainWindow::Impl : detail::Host {
             v.scroll->setFocusPolicy(Qt::NoFocus);
             v.scroll->setWidget(v.surface);
             v.sub->setWidget(v.scroll);
-            // A child that becomes active while a maximised one is shown is maximised
-            // too, as in any MDI program, unless it has no maximise button (a dialog of
-            // fixed size): that one keeps its own size, and the maximised one stays so.
-            // (Connected before the area's own handler, which reads the option.)
-            QObject::connect(v.sub, &QMdiSubWindow::aboutToActivate, &win, [this, sub = v.sub] {
-                auto it = byWindow.find(sub);
-                const bool fixed = it != byWindow.end() && !canMaximise(*it->second->form);
-                mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, fixed);
-            });
             mdi->addSubWindow(v.sub);
             v.sub->hide();
             byWindow[v.sub] = &v;
@@ -228,8 +219,6 @@ struct MainWindow::Impl : detail::Host {
         layoutAligned(v);
         fitCanvas(v);
     }
-
-    static bool canMaximise(const ui::Form& f) { return f.controlBox() && f.maxButton() && !f.fixedBorder(); }
 
     // The canvas of a child form is as large as its plan: the right and bottom
     // edges of its visible controls. A window smaller than that scrolls.
@@ -459,6 +448,24 @@ struct MainWindow::Impl : detail::Host {
         if (s && s->isVisible() && s->isMaximized() && byWindow.count(s) && !s->windowTitle().isEmpty())
             t += QStringLiteral(" - [") + s->windowTitle() + QLatin1Char(']');
         if (win.windowTitle() != t) win.setWindowTitle(t);
+        hideControlBoxOfBareChild();
+    }
+
+    // A maximised child puts its window buttons into the menu bar. They show only
+    // while that child is the active one and has a control box: a form without
+    // one has none to show (closing it is the form's own business), and the
+    // buttons of a maximised child behind another would act on the wrong window.
+    void hideControlBoxOfBareChild() {
+        QMdiSubWindow* s = mdi->activeSubWindow();
+        auto it = s ? byWindow.find(s) : byWindow.end();
+        if (it != byWindow.end() && s->isMaximized() && it->second->form->controlBox()) return;
+        // Taken out of the menu bar, not only hidden: while a child's buttons stand
+        // there, Qt keeps that child's caption in the main window's title.
+        for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner})
+            if (QWidget* w = win.menuBar()->cornerWidget(corner)) {
+                w->hide();
+                win.menuBar()->setCornerWidget(nullptr, corner);
+            }
     }
 
     // Ctrl+Tab, Ctrl+F6: the next shown child window becomes the active one.
@@ -631,7 +638,7 @@ struct MainWindow::Impl : detail::Host {
                     return true;
                 }
                 afterDblClick = false;
-                return false;
+                return focusBeforeList(o, e);
             case QEvent::MouseButtonRelease:
                 if (swallowRelease) {
                     swallowRelease = false;
@@ -674,22 +681,72 @@ struct MainWindow::Impl : detail::Host {
         return false;
     }
 
+    // A press on a list opens it at once: the list receives the focus first, so
+    // that what its GotFocus puts into it is what opens (Qt may hold the focus
+    // event back until the window is active again). A refused move keeps it shut.
+    bool focusBeforeList(QObject* o, QMouseEvent& e) {
+        QWidget* w = ours(o);
+        if (!w || !e.spontaneous() || quiet() || e.button() != Qt::LeftButton) return false;
+        Adapter* a = adapterAt(w);
+        if (!a || !a->control() || a->control()->kind() != ui::Kind::ComboBox) return false;
+        ui::Control* c = a->control();
+        if (!c->effectivelyEnabled() || application.focused() == c) return false;
+        run([c] { ui::user::focus(*c); });
+        const bool moved = a->control() && application.focused() == c;
+        syncQtFocus();
+        if (moved) return false;
+        swallowRelease = true;
+        return true;
+    }
+
     // The wheel over a form, where no control took it, moves the form's own
-    // vertical scroll bar (the one that holds its page) while that can move;
-    // then the window's canvas scrolls.
+    // vertical scroll bar (the one that holds its page) when the form acts on
+    // that bar, by the desktop's three lines a notch, and nothing else: the
+    // window around the page stays where it is. A bar the form leaves inert
+    // scrolls nothing, so there the wheel scrolls the window.
     bool onWheel(QObject* o, QWheelEvent& e) {
-        auto it = byWindow.find(o);
-        if (it == byWindow.end() || it->second->surface != o || quiet()) return false;
-        for (ui::Control* c : it->second->form->controls()) {
-            if (c->kind() != ui::Kind::ScrollBar || !static_cast<ui::ScrollBar*>(c)->vertical()) continue;
-            if (!c->effectivelyVisible() || !c->effectivelyEnabled()) continue;
-            Adapter* a = adapterOf(*c);
-            if (!a || !a->widget()) continue;
-            e.ignore();
-            QApplication::sendEvent(a->widget(), &e);
-            if (e.isAccepted()) return true;
+        if (quiet() || e.angleDelta().y() == 0) return false;
+        FormView* v = nullptr;
+        if (auto it = byWindow.find(o); it != byWindow.end() && it->second->surface == o) v = it->second;
+        Adapter* over = nullptr;
+        if (!v && o->isWidgetType())
+            if (auto it = byWidget.find(static_cast<QWidget*>(o)); it != byWidget.end() && it->second->control() &&
+                                                                    it->second->control()->kind() == ui::Kind::ScrollBar)
+                over = it->second;
+        if (!v && !over) return false;
+        ui::ScrollBar* bar = nullptr;
+        if (over) {
+            bar = static_cast<ui::ScrollBar*>(over->control());
+            if (!bar->vertical() || !bar->Change || !bar->effectivelyEnabled()) return false;
+        } else {
+            bar = pageBar(*v->form);
+            if (!bar) return false;
         }
-        return false;
+        wheelRest += e.angleDelta().y();
+        const int notches = wheelRest / QWheelEvent::DefaultDeltasPerStep;
+        wheelRest -= notches * QWheelEvent::DefaultDeltasPerStep;
+        if (notches != 0) {
+            // Three lines of a scrolled window (20 pixels each) a notch, in the bar's twips;
+            // the wheel turned away from the user moves the page up.
+            const int step = QApplication::wheelScrollLines() * 20 * static_cast<int>(ui::TwipsPerPixel);
+            const int lo = std::min(bar->min(), bar->max()), hi = std::max(bar->min(), bar->max());
+            const int sign = bar->min() <= bar->max() ? -1 : 1;
+            const int to = std::clamp(bar->value() + sign * notches * step, lo, hi);
+            if (to != bar->value()) run([bar, to] { ui::user::scroll(*bar, to); });
+        }
+        e.accept();
+        return true;
+    }
+    int wheelRest = 0;
+
+    // The form's own vertical scroll bar that moves its page: shown, enabled and
+    // acted on by the form; nullptr when it has none.
+    static ui::ScrollBar* pageBar(const ui::Form& f) {
+        for (ui::Control* c : f.controls()) {
+            if (c->kind() != ui::Kind::ScrollBar || !static_cast<ui::ScrollBar*>(c)->vertical() || !c->Change) continue;
+            if (c->effectivelyVisible() && c->effectivelyEnabled()) return static_cast<ui::ScrollBar*>(c);
+        }
+        return nullptr;
     }
 
     bool onClose(QObject* o, QEvent& e) {
@@ -741,6 +798,9 @@ MainWindow::MainWindow(ui::Application& app, QWidget* parent) : QMainWindow(pare
     d_->mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     d_->mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     d_->mdi->setBackground(QBrush(qcolor(ui::colors::AppWorkspace)));
+    // Each child keeps its own window state: activating another child, or closing
+    // one, never maximises or restores the others behind the member's back.
+    d_->mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
     layout->addWidget(d_->top);
     layout->addWidget(d_->mdi, 1);
     setCentralWidget(central);
@@ -962,6 +1022,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             if (d_->onClose(watched, *event)) return true;
             break;
         case QEvent::Resize: d_->onResize(watched); break;
+        case QEvent::WindowTitleChange:
+            // Qt names a maximised child in the title itself, also one behind the active child.
+            if (watched == this) d_->scheduleTitle();
+            break;
         case QEvent::Wheel:
             if (d_->onWheel(watched, *static_cast<QWheelEvent*>(event))) return true;
             break;

@@ -177,11 +177,11 @@ void frmForYellow::showCentres(const std::vector<std::string>& centres) {
     }
 }
 
-// Every time the list is entered it offers the prompt and the nine circulations.
+// Every time the list is entered it offers the prompt and three circulations.
 void frmForYellow::fillCirculations() {
     cmbFor.clear();
     cmbFor.addItem(kPrompt);
-    for (const char* c : kCirculations) cmbFor.addItem(c);
+    for (const char* c : {"Average", "Weekday", "Sunday"}) cmbFor.addItem(c);
     cmbFor.setListIndex(0);
 }
 

@@ -83,6 +83,12 @@ void frmPrintFles::printAll() {
         app().msgBox("Please set the output folder.");
         return;
     }
+    // Without the print program nothing can be printed: said once, before any file.
+    if (List1.listCount() > 0)
+        if (const std::string missing = platform::printProgramMissing(); !missing.empty()) {
+            app().msgBox(missing, ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+            return;
+        }
     for (int i = 0; i < List1.listCount(); ++i) {
         const std::string path = platform::join(folder, List1.list(i));
         app().msgBox("Printing " + path);

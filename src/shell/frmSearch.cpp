@@ -1,5 +1,6 @@
 #include "shell/frmSearch.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/columns.h"
@@ -10,13 +11,42 @@
 
 namespace shell {
 
+namespace {
+
+// The widths the columns have at load.
+constexpr std::array<double, 3> kColWidths{1500, 1500, 1800};
+
+}  // namespace
+
 frmSearch::frmSearch(ui::Application& app) : ui::Form(app, "frmSearch") {
     Load = [this] {
-        MSFlexGrid1.setColWidth(0, 1500);
-        MSFlexGrid1.setColWidth(1, 1500);
-        MSFlexGrid1.setColWidth(2, 1800);
+        for (int c = 0; c < 3; ++c) MSFlexGrid1.setColWidth(c, kColWidths[static_cast<size_t>(c)]);
+        planWidth_ = MSFlexGrid1.width();
     };
     cmdSubmitSearch.Click = [this] { submit(); };
+}
+
+// After a search each column is as wide as its longest text, never narrower than
+// at load, so no town, district or state is cut short; the grid widens with them.
+// A character is counted at 105 twips (7 pixels, more than the grid's font takes
+// for most letters), with room for the cell's margins.
+void frmSearch::fitColumns() {
+    std::array<size_t, 3> longest{};
+    for (int r = 0; r < MSFlexGrid1.rows(); ++r)
+        for (size_t c = 0; c < 3; ++c) {
+            size_t n = 0;
+            for (char ch : MSFlexGrid1.textMatrix(r, static_cast<int>(c)))
+                if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++n;  // a character begins
+            longest[c] = std::max(longest[c], n);
+        }
+    double total = 0;
+    for (size_t c = 0; c < 3; ++c) {
+        const double w = std::max(kColWidths[c], static_cast<double>(longest[c]) * 105 + 180);
+        if (MSFlexGrid1.colWidth(static_cast<int>(c)) != w) MSFlexGrid1.setColWidth(static_cast<int>(c), w);
+        total += w;
+    }
+    // Beside the columns: the vertical scroll bar and the borders.
+    MSFlexGrid1.setWidth(std::max(planWidth_, total + 480));
 }
 
 const std::vector<std::string>& frmSearch::areaFiles() {
@@ -172,6 +202,7 @@ bool frmSearch::search(const std::string& text) {
     MSFlexGrid1.setFixedRows(1);
     const int rows = static_cast<int>(cells.size() / 3);
     MSFlexGrid1.setRows(rows, std::move(cells));
+    fitColumns();
     return true;
 }
 

@@ -30,6 +30,8 @@ private:
     // Runs the search; false when an area master could not be read.
     bool search(const std::string& text);
     void resetGrid();
+    void fitColumns();
+    double planWidth_ = 0;  // the grid's width as laid out
 };
 
 }  // namespace shell

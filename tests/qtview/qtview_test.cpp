@@ -663,8 +663,9 @@ TEST_F(QtViewTest, CtrlTabMovesActivationFocusAndTypingToTheShownForm) {
     EXPECT_EQ(x.text(), "77");
     EXPECT_EQ(name.text(), "");
 
-    // Ctrl+F6 goes round too; the windows maximised, the shown one is the active one
-    // and the main window's title names it.
+    // Ctrl+F6 goes round too. Each window keeps its own state: the maximised one
+    // stays so behind the other, which shows at its own size; the main window's
+    // title names the active child while that is maximised.
     form->setWindowState(ui::WindowState::Maximized);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier);
     EXPECT_EQ(app.activeForm(), form);
@@ -673,7 +674,13 @@ TEST_F(QtViewTest, CtrlTabMovesActivationFocusAndTypingToTheShownForm) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(app.activeForm(), &other);
     QTest::qWait(1);
-    EXPECT_TRUE(otherSub->isMaximized());
+    EXPECT_FALSE(otherSub->isMaximized());
+    EXPECT_TRUE(formSub->isMaximized());
+    EXPECT_EQ(window->mdiArea()->activeSubWindow(), otherSub);
+    QTest::qWait(20);
+    EXPECT_EQ(window->windowTitle(), "Velmora");
+    otherSub->showMaximized();
+    QTest::qWait(1);
     EXPECT_EQ(other.windowState(), ui::WindowState::Maximized);  // the form learns what the window did
     EXPECT_EQ(window->windowTitle(), "Velmora - [Other]");
 

@@ -142,8 +142,6 @@ TEST_F(Launcher, TheCombinedEditionHasNoCentresAndTheDashAsItsCentre) {
 TEST_F(Launcher, AListedCertificateChoosesItsCirculationAfterBothChecks) {
     auto& l = open("1005", "Daybreak@JD26", "Kolkata");
     auto& cmbFor = l.control<ui::ComboBox>("cmbFor");
-    const Strings all{"Select a Circulation", "Average",  "Weekday", "Sunday", "Monday",
-                      "Tuesday",             "Wednesday", "Thursday", "Friday", "Saturday"};
     auto items = [&] {
         Strings out;
         for (int i = 0; i < cmbFor.listCount(); ++i) out.push_back(cmbFor.list(i));
@@ -152,11 +150,15 @@ TEST_F(Launcher, AListedCertificateChoosesItsCirculationAfterBothChecks) {
     EXPECT_TRUE(l.dayWise());
     EXPECT_TRUE(cmbFor.visible());
     EXPECT_FALSE(l.control<ui::Label>("lblCirculation").visible());
-    EXPECT_EQ(items(), all);
+    // Activation put the nine circulations in; the list, first to take the focus,
+    // was entered at once, which empties it and offers the prompt and three circulations.
+    const Strings entered{"Select a Circulation", "Average", "Weekday", "Sunday"};
+    EXPECT_TRUE(cmbFor.hasFocus());
+    EXPECT_EQ(items(), entered);
     EXPECT_EQ(cmbFor.text(), "Select a Circulation");
-    // Entering the list offers the nine circulations again, once each.
+    ui::testing::focus(l.control<ui::CommandButton>("cmdExit"));
     ui::testing::focus(cmbFor);
-    EXPECT_EQ(items(), all);
+    EXPECT_EQ(items(), entered);
     EXPECT_EQ(cmbFor.listIndex(), 0);
 
     inst.dialogs.expect("Please select Printing Center or Combined Form", "prjVLM", ui::Icon::None);
@@ -165,10 +167,10 @@ TEST_F(Launcher, AListedCertificateChoosesItsCirculationAfterBothChecks) {
     EXPECT_TRUE(l.visible());
     EXPECT_FALSE(app.loadedForm("FRMNP1"));
 
-    ui::testing::choose(cmbFor, "Saturday");
-    EXPECT_EQ(items(), all);
+    ui::testing::choose(cmbFor, "Sunday");
+    EXPECT_EQ(items(), entered);
     ui::testing::leave(cmbFor);
-    EXPECT_EQ(values("frmForYellow", {"lblCirculation"}), Strings{"Saturday"});
+    EXPECT_EQ(values("frmForYellow", {"lblCirculation"}), Strings{"Sunday"});
     ui::testing::choose(cmbFor, "Weekday");
     choose(l, "Kalyani");
     submit(l);

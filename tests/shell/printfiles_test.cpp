@@ -128,6 +128,17 @@ TEST_F(PrintList, AFailedPrintIsReported) {
     click(form.control<ui::CommandButton>("prntButton"));
 }
 
+TEST_F(PrintList, WithoutThePrintProgramOneBoxSaysWhatToInstallAndNothingIsPrinted) {
+    fs::remove(inst.bin + "/lp");
+    for (const char* name : {"a.pdf", "b.pdf", "c.htm"}) outputFile("1001" + kPeriod + name);
+    auto& form = open();
+    getFiles(form, "1001");
+    inst.dialogs.expect("Cannot print: the program lp was not found. Install the package cups-client to print.",
+                        "Error", ui::Icon::Critical);
+    click(form.control<ui::CommandButton>("prntButton"));
+    EXPECT_EQ(inst.dialogs.texts().size(), 1u);
+}
+
 TEST_F(PrintList, WithoutAnOutputFolderTheListRefusesToPrint) {
     inst.setFilePath("");
     inst.dialogs.expect("Please set the output folder.", "prjVLM", ui::Icon::None);

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QMdiArea>
 #include <QComboBox>
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QImage>
+#include <QTableWidget>
 #include <QTest>
 
 #include "support/qtenvironment.h"
@@ -18,6 +21,7 @@
 #include "shell/frmAcceptVals.h"
 #include "shell/frmForYellow.h"
 #include "shell/frmMainmdi.h"
+#include "ui/input.h"
 #include "shell_test_util.h"
 #include "yellow_standins.h"
 
@@ -250,22 +254,104 @@ TEST_F(ShellOnScreen, TheLauncherWithTwoPrintingCentres) {
     auto* list = qobject_cast<QComboBox*>(window->widgetOf(launcher.control<ui::ComboBox>("cmbFor")));
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
-    EXPECT_EQ(list->count(), 10);
+    // The list is the first to take the focus when the launcher opens: entering it refilled it.
+    EXPECT_EQ(inst.app.focused(), &launcher.control<ui::ComboBox>("cmbFor"));
+    EXPECT_EQ(list->count(), 4);
 
     // A choice made with the mouse reaches the form.
     QTest::mouseClick(window->widgetOf(launcher.control<ui::OptionButton>("opt1", 1)), Qt::LeftButton, {},
                       QPoint(8, 8));
     EXPECT_TRUE(launcher.control<ui::OptionButton>("opt1", 1).value());
-    // The circulation chosen with the keyboard: entering the list refills it, the choice stays.
-    QTest::mouseClick(list, Qt::LeftButton);
+    // A press on the list's arrow: the list receives the focus before it opens, so
+    // the list that opens is the one entering it makes, the prompt and three circulations.
+    QTest::mousePress(list, Qt::LeftButton, {}, QPoint(list->width() - 6, list->height() / 2));
+    QAbstractItemView* open = list->view();
+    ASSERT_TRUE(open->isVisible());
+    QStringList offered;
+    for (int i = 0; i < open->model()->rowCount(); ++i) offered << open->model()->index(i, 0).data().toString();
+    EXPECT_EQ(offered, (QStringList{"Select a Circulation", "Average", "Weekday", "Sunday"}));
+    save("shell-launcher-circulation-list.png");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    // The circulation chosen with the keyboard, the choice stays.
     ASSERT_EQ(QApplication::focusWidget(), list);
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(launcher.control<ui::ComboBox>("cmbFor").text(), "Weekday");
     EXPECT_EQ(list->currentText(), "Weekday");
-    EXPECT_EQ(list->count(), 10);
+    EXPECT_EQ(list->count(), 4);
     save("shell-launcher-two-centres.png");
+}
+
+// Each form keeps its own window state: closing a maximised form leaves the others
+// maximised, a form of fixed size keeps its size, and a form without a control
+// box shows no window buttons in the menu bar when maximised.
+TEST_F(ShellOnScreen, FormsKeepTheirWindowStateWhenAnotherCloses) {
+    window->resize(1600, 1000);
+    window->actionOf(main->control<ui::Menu>("menuPrnt"))->trigger();
+    ui::Form* print = inst.app.loadedForm("frmPrintFles");
+    ASSERT_NE(print, nullptr);
+    window->actionOf(main->control<ui::Menu>("mnuSearch"))->trigger();
+    ui::Form* search = inst.app.loadedForm("frmSearch");
+    ASSERT_NE(search, nullptr);
+    EXPECT_TRUE(window->subWindowOf(*search)->isMaximized());
+    inst.app.dispatch([&] { ui::user::close(*search); });
+    ASSERT_EQ(inst.app.loadedForm("frmSearch"), nullptr);
+    QTest::qWait(20);
+    EXPECT_TRUE(window->subWindowOf(*print)->isMaximized());
+    EXPECT_EQ(print->windowState(), ui::WindowState::Maximized);
+    save("shell-print-files-after-search-closed.png");
+}
+
+TEST_F(ShellOnScreen, TheLauncherOpensTheSameWayEveryTimeWithoutWindowButtons) {
+    inst.app.registerForm<shell::frmForYellow>("frmForYellow");
+    registerYellowStandIns(inst.app);
+    window->resize(1600, 1000);
+    window->actionOf(main->control<ui::Menu>("menuPrnt"))->trigger();
+    ui::Form* print = inst.app.loadedForm("frmPrintFles");
+    ASSERT_NE(print, nullptr);
+    for (int time = 0; time < 3; ++time) {
+        SCOPED_TRACE("opening " + std::to_string(time + 1));
+        auto& launcher = openLauncher(inst, *main);
+        QTest::qWait(20);
+        QMdiSubWindow* sub = window->subWindowOf(launcher);
+        ASSERT_NE(sub, nullptr);
+        EXPECT_TRUE(sub->isMaximized());
+        EXPECT_EQ(sub->size(), window->mdiArea()->viewport()->size());
+        for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner}) {
+            QWidget* w = window->menuBar()->cornerWidget(corner);
+            EXPECT_TRUE(!w || !w->isVisible()) << "window buttons in the menu bar";
+        }
+        if (time == 0) save("shell-launcher-maximised-no-buttons.png");
+        inst.dialogs.expect("Do you really want to exit?", "Confirm Exit", ui::Icon::None, ui::Answer::Yes);
+        ui::testing::click(launcher.control<ui::CommandButton>("cmdExit"));
+        ASSERT_FALSE(inst.app.isLoaded<shell::frmForYellow>());
+        QTest::qWait(20);
+        EXPECT_TRUE(window->subWindowOf(*print)->isMaximized());
+    }
+}
+
+// The results of a town search show every name whole, the longest district too.
+TEST_F(ShellOnScreen, TheTownSearchShowsEveryNameWhole) {
+    window->resize(1600, 1000);
+    window->actionOf(main->control<ui::Menu>("mnuSearch"))->trigger();
+    ui::Form* search = inst.app.loadedForm("frmSearch");
+    ASSERT_NE(search, nullptr);
+    ui::testing::type(search->control<ui::TextBox>("txtSearch"), "Mohali");
+    ui::testing::click(search->control<ui::CommandButton>("cmdSubmitSearch"));
+    auto& grid = search->control<ui::Grid>("MSFlexGrid1");
+    ASSERT_EQ(grid.textMatrix(1, 1), "Sahibzada Ajit Singh Nagar");
+    QTest::qWait(20);
+    auto* table = qobject_cast<QTableWidget*>(window->widgetOf(grid));
+    ASSERT_NE(table, nullptr);
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (const QTableWidgetItem* item = table->item(r, c); item && !item->text().isEmpty()) {
+                EXPECT_LE(table->fontMetrics().horizontalAdvance(item->text()) + 6, table->columnWidth(c))
+                    << item->text().toStdString();
+                EXPECT_LE(table->columnViewportPosition(c) + table->columnWidth(c), table->viewport()->width())
+                    << "column " << c << " beyond the grid";
+            }
+    save("shell-search-mohali.png");
 }
 
 TEST_F(ShellOnScreen, TheErrorReportForm) {

@@ -36,7 +36,10 @@ void FRMNP71::pb_submit_Click() {
             unit.stage(platform::join(folder, one.FileKey() + "NP" + "yellow.htm"), record);
             const std::string pdf = PdfPath(folder);
             unit.keep(pdf);
-            // The progress ends before the PDF copy's boxes: nothing goes on behind a box.
+            // The progress ends before the PDF copy's boxes: nothing goes on behind a
+            // box, and a bar that went on its way shows the work done.
+            ProgressBar1.setValue(ProgressBar1.max());
+            lblPercent.setCaption("100%");
             endProgress();
             writePDF(pdf);
             unit.commit();

@@ -395,7 +395,11 @@ void frmYellow::setHalfYearMonths() {
 }
 
 void frmYellow::selectRememberedAuditor() {
-    if (lblAddAud.caption().empty()) return;
+    if (lblAddAud.caption().empty()) {
+        // None chosen: a list that the restore filled again shows its prompt, as it did.
+        if (cmbPrinterName.listIndex() < 0 && cmbPrinterName.listCount() > 0) cmbPrinterName.setListIndex(0);
+        return;
+    }
     int chosen = 0;
     for (int i = 1; i < cmbPrinterName.listCount(); ++i) {
         const auto parts = core::split(cmbPrinterName.list(i), " - ");

@@ -1,6 +1,8 @@
 // Pages 2 and 3 of the newspaper certificate in real widgets: page 1's Next
 // pressed, rows and bands typed and added on page 2, offers and categories on
 // page 3, Partial Save; the captions whole and apart, and screenshots.
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpontaneKeyEvent>
 #include <QWheelEvent>
 #include <cmath>
@@ -73,31 +75,59 @@ TEST_F(PagesOnScreen, Pages2And3FilledInRealWidgets) {
 }
 
 // A notch of the wheel over page 5's panel, where no control takes it, moves
-// the page's own scroll bar, and the panel with it.
+// the page's own scroll bar by the desktop's three lines (60 pixels), and the
+// panel with it; at the bar's top the wheel moves nothing else, so the buttons
+// at the foot stay where they are.
 TEST_F(PagesOnScreen, TheWheelOverPage5ScrollsIt) {
-    window->resize(1600, 1000);
+    window->resize(1600, 700);  // the window smaller than the page: it scrolls too
     p.openThroughLauncher();
     FRMNP5& five = p.page5();
     p.app().dispatch([&] { five.show(); });
     QTest::qWait(20);
     QWidget* panel = window->widgetOf(five.Frame1);
     ASSERT_NE(panel, nullptr);
-    QPoint at(panel->width() - 4, 0);
-    while (at.y() < panel->height() && panel->childAt(at)) at.ry() += 5;
-    at.ry() += 40;
-    ASSERT_EQ(panel->childAt(at), nullptr);
+    // Where no control lies under the mouse, in the panel's part in sight.
+    auto blank = [&] {
+        QPoint at(panel->width() - 4, std::max(0, -panel->y()));
+        while (at.y() < panel->height() && panel->childAt(at)) at.ry() += 5;
+        at.ry() += 40;
+        EXPECT_EQ(panel->childAt(at), nullptr);
+        return at;
+    };
+    auto notch = [&](int delta) {
+        const QPoint at = blank();
+        QWheelEvent wheel(at, panel->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);  // as the window system delivers it, so it travels up
+        qApp->notify(panel, &wheel);
+    };
     const int before = five.VScroll1.value();
     const double top = five.Frame1.top();
-    for (int notch = 0; notch < 2; ++notch) {
-        QWheelEvent down(at, panel->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                         Qt::NoScrollPhase, false);
-        QSpontaneKeyEvent::setSpontaneous(&down);  // as the window system delivers it, so it travels up
-        qApp->notify(panel, &down);
-    }
-    EXPECT_GT(five.VScroll1.value(), before);
+    notch(-120);
+    EXPECT_EQ(five.VScroll1.value(), before + 900);
+    notch(-120);
+    EXPECT_EQ(five.VScroll1.value(), before + 1800);
     EXPECT_EQ(five.Frame1.top(), top - (five.VScroll1.value() - before));
     EXPECT_EQ(panel->y(), static_cast<int>(std::lround(five.Frame1.top() / ui::TwipsPerPixel)));
     screenshot("FRMNP5-wheel.png");
+
+    // Back where it was, then up to the top, and once more: the page and its window stay.
+    notch(240);
+    EXPECT_EQ(five.VScroll1.value(), before);
+    for (int i = 0; i < 20 && five.VScroll1.value() != five.VScroll1.min(); ++i) notch(120);
+    ASSERT_EQ(five.VScroll1.value(), five.VScroll1.min());
+    auto* canvas = qobject_cast<QScrollArea*>(window->subWindowOf(five)->widget());
+    ASSERT_NE(canvas, nullptr);
+    QWidget* foot = window->widgetOf(five.control<ui::CommandButton>("pb_next"));
+    ASSERT_NE(foot, nullptr);
+    canvas->verticalScrollBar()->setValue(canvas->verticalScrollBar()->maximum());
+    ASSERT_GT(canvas->verticalScrollBar()->value(), 0);
+    const QPoint footAt = foot->mapTo(canvas->viewport(), QPoint(0, 0));
+    const int canvasAt = canvas->verticalScrollBar()->value();
+    notch(120);
+    EXPECT_EQ(five.VScroll1.value(), five.VScroll1.min());
+    EXPECT_EQ(canvas->verticalScrollBar()->value(), canvasAt);
+    EXPECT_EQ(foot->mapTo(canvas->viewport(), QPoint(0, 0)), footAt);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(SubmitOnScreen, SubmitPressedOnPage71WithTheProgressOnScreen) {
     ASSERT_EQ(last.listview1.count(), 1);
 
     // By the time the PDF copy's message is open the documents are written: the
-    // progress message is gone and the timer stands still, its bar where it stopped.
+    // progress message is gone, the timer stands still and the bar shows the work done.
     const std::string key = one.FileKey();
     const std::string pdf = p.out + "/" + key + "NPYellow.pdf";
     bool looked = false;
@@ -102,8 +102,8 @@ TEST_F(SubmitOnScreen, SubmitPressedOnPage71WithTheProgressOnScreen) {
         ASSERT_TRUE(message && bar);
         EXPECT_FALSE(message->isVisible());
         EXPECT_FALSE(last.Timer1.running());
-        EXPECT_EQ(bar->value() * 100 / bar->maximum(), 10);  // a tenth of the way
-        EXPECT_EQ(last.lblPercent.caption(), "10%");
+        EXPECT_EQ(bar->value(), bar->maximum());
+        EXPECT_EQ(last.lblPercent.caption(), "100%");
         screenshot("FRMNP71-submit.png");
     };
     // The question on screen, answered Yes there.

@@ -186,6 +186,34 @@ TEST_F(AvgOnScreen, ThePublicationNameShowsWholeAtTheDesktopSize) {
     screenshot("frmavg-1004.png");
 }
 
+// The form's own scroll bar moves nothing: the wheel over the form scrolls the
+// window, so the member reaches the whole form with the mouse (in a window
+// smaller than the form).
+TEST_F(AvgOnScreen, TheWheelOverTheFormScrollsItsWindow) {
+    window->resize(1100, 600);
+    forms::frmavg& f = p.open(Return{"1004", "8", "Indore"});
+    QTest::qWait(20);
+    auto* canvas = window->subWindowOf(f)->findChild<QScrollArea*>();
+    ASSERT_NE(canvas, nullptr);
+    QScrollBar* bar = canvas->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the form fits its window";
+    auto* own = widget<QScrollBar>(f.control<ui::ScrollBar>("VScroll1"));
+    const int ownBefore = own->value();
+    QWidget* label = window->widgetOf(f.lblPubName);
+    const QPoint before = label->mapTo(canvas, QPoint(0, 0));
+    for (int i = 0; i < 3; ++i) {
+        const QPoint at(label->width() / 2, label->height() / 2);
+        QWheelEvent wheel(at, label->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(label, &wheel);
+    }
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_LT(label->mapTo(canvas, QPoint(0, 0)).y(), before.y()) << "the content did not move";
+    EXPECT_EQ(own->value(), ownBefore);
+    screenshot("frmavg-wheel.png");
+}
+
 TEST_F(AvgOnScreen, TheMultipleDaysFormScrollsToItsSectionIIButton) {
     window->resize(1600, 1000);
     auto& m = dynamic_cast<forms::frmMultiple&>(*p.app.formByName("frmMultiple"));

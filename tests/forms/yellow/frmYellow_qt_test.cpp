@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QHeaderView>
@@ -138,11 +139,49 @@ TEST_F(YellowOnScreen, ARestoredGridShowsItsHeadingsAndFirstRow) {
     EXPECT_EQ(table->item(0, 0)->text(), "100");
     const QRect first = table->visualItemRect(table->item(0, 0));
     EXPECT_TRUE(table->viewport()->rect().contains(first)) << "the first line shows whole";
+    // Three lines show whole below the headings, in 11B's grid too.
+    for (ui::Grid* g : {&f.MSFlexGrid2, &f.MSFlexGrid5}) {
+        auto* t = qobject_cast<QTableWidget*>(window->widgetOf(*g));
+        ASSERT_NE(t, nullptr);
+        EXPECT_GE(t->viewport()->height(), 3 * t->verticalHeader()->defaultSectionSize()) << g->name();
+    }
     screenshot("frmYellow-restored-11A.png");
     // Scrolled by hand to the last line, the headings stay.
     table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
     EXPECT_TRUE(head->isVisible());
     EXPECT_EQ(head->mapTo(table, QPoint(0, 0)).y(), table->frameWidth());
+}
+
+// A restored auditor list shows what it showed when saved: the auditor chosen,
+// or its prompt when none was.
+TEST_F(YellowOnScreen, ARestoredAuditorListShowsItsChoiceOrItsPrompt) {
+    const struct {
+        const char* company;
+        const char* city;
+        const char* shown;
+    } cases[] = {{"", "", "Select an Auditor"}, {"Kapoor Iyer and Co", "Pune", "Kapoor Iyer and Co - Pune"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        for (const char* suffix : {"Labels.txt", "TextBoxes.txt", "CommandButtons.txt", "Frames.txt", "Grids.txt",
+                                   "Gridvals.txt", "List.txt", "checkbox.txt", "dtpicker.txt"}) {
+            std::string text = readBytes(fixturePath(std::string("entry_set_") + suffix));
+            if (std::string(suffix) == "Labels.txt")
+                for (const auto& [from, to] : {std::pair<std::string, std::string>{"lblAddAud= =Kapoor Iyer and Co",
+                                                                                  std::string("lblAddAud= =") + c.company},
+                                               {"lblCityAud= =Pune", std::string("lblCityAud= =") + c.city}}) {
+                    ASSERT_NE(text.find(from), std::string::npos);
+                    text.replace(text.find(from), from.size(), to);
+                }
+            writeBytes(p.base() + suffix, text);
+        }
+        auto& f = p.open();
+        auto* list = qobject_cast<QComboBox*>(window->widgetOf(f.cmbPrinterName));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(f.cmbPrinterName.text(), c.shown);
+        EXPECT_EQ(list->currentText().toStdString(), c.shown);
+        if (!*c.company) screenshot("frmYellow-restored-auditor-prompt.png");
+        p.app.unload(f);
+    }
 }
 
 TEST_F(YellowOnScreen, TheMonthsTypedAndLeftThroughTheWidgets) {
