@@ -12,6 +12,8 @@ namespace forms::newspaper_pdf {
 
 namespace {
 
+// The certificate's heading with the space below it.
+constexpr double CertificateHeading = 30;
 // How far items 7, 8 and 9 reach below their headings' lines: each stays whole on its page.
 constexpr double Item7Depth = 90, Item8Depth = 110, Item9Depth = 90;
 
@@ -187,7 +189,7 @@ void declarations(CertPdf& d) {
     };
     // Each line of the certificate is kept above the foot of the page; the
     // heading goes with the first.
-    d.keep(30);
+    d.keep(CertificateHeading);
     d.headingFont();
     // From "Certificate" to the end the cells are one line of 10 high.
     d.align(Centre);

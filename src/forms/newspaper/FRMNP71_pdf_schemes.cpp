@@ -35,9 +35,12 @@ void rules(CertPdf& d, double top, double bottom) {
     d.columnRules(xs, top, bottom);
 }
 
+// A table's heading with its note, and its column headings with the first row.
+constexpr double SchemeHeading = 40, SchemeHeader = 55;
+
 void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, double headerLimit, double endLimit) {
     // The heading and its note go with the grid's header and first row.
-    if (d.y + 40 > 690 || (list.count() > 0 && d.y + 40 + 55 >= headerLimit)) {
+    if (d.y + SchemeHeading > 690 || (list.count() > 0 && d.y + SchemeHeading + SchemeHeader >= headerLimit)) {
         d.pageBreak();
         d.y = 10;
     }

@@ -55,6 +55,8 @@ constexpr int Centre = 0, Left = 1, Right = 2;
 
 // The writer's cell margin: a left-aligned cell at x starts its text at x + 3.
 constexpr double CellMargin = 3;
+// How far item 14's summary reaches below its heading's line: it stays whole.
+constexpr double SummaryDepth = 70;
 // A description typed before a figure of the column at 415 wraps before it.
 constexpr double OthersEnd = 410;
 
@@ -549,7 +551,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
 
     // Item 14, a block of eight lines kept whole, and the heading of the copies
     // outside the net paid sales, kept with the line after it.
-    f.keep(70, 700);
+    f.keep(SummaryDepth, common::PdfFootLimit);
     f.font(Arial, 10, Bold);
     f.cell(15, "14. SUMMARY OF AVERAGE NET PAID SALES");
     f.cell(415, "Average copies");
@@ -566,7 +568,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     }
     figureLine(Bold, 28, "     Total", f.num(txtISNetTotal.caption()));
     f.above(20, 700);
-    f.keep(10, 695);
+    f.keep(common::PdfLineStep, 695);
     f.font(Arial, 10, Bold);
     f.cell(15, "Copies not included in Net Paid Sales.");
     f.cell(415, "Average copies");
