@@ -30,7 +30,8 @@ struct DrawnLine {
 };
 
 // While it lives, `record` is called with every cell line and text run that
-// any writer draws, and `recordLine` with every straight line.
+// any writer draws, and `recordLine` with every straight line, in place of the
+// recorder in force before it, which is in force again when it ends.
 class ScopedTextRecorder {
 public:
     explicit ScopedTextRecorder(std::function<void(const DrawnText&)> record,
@@ -38,6 +39,10 @@ public:
     ~ScopedTextRecorder();
     ScopedTextRecorder(const ScopedTextRecorder&) = delete;
     ScopedTextRecorder& operator=(const ScopedTextRecorder&) = delete;
+
+private:
+    std::function<void(const DrawnText&)> previous_;
+    std::function<void(const DrawnLine&)> previousLine_;
 };
 
 // The recorder in force, if any.

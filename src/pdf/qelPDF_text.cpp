@@ -2,6 +2,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "pdf/qelPDF.h"
 #include "pdf/qelPDF_impl.h"
@@ -80,13 +81,12 @@ int& lastDocument() {
     return n;
 }
 ScopedTextRecorder::ScopedTextRecorder(std::function<void(const DrawnText&)> record,
-                                       std::function<void(const DrawnLine&)> recordLine) {
-    recorder() = std::move(record);
-    lines() = std::move(recordLine);
-}
+                                       std::function<void(const DrawnLine&)> recordLine)
+    : previous_(std::exchange(recorder(), std::move(record))),
+      previousLine_(std::exchange(lines(), std::move(recordLine))) {}
 ScopedTextRecorder::~ScopedTextRecorder() {
-    recorder() = nullptr;
-    lines() = nullptr;
+    recorder() = std::move(previous_);
+    lines() = std::move(previousLine_);
 }
 
 }  // namespace qelpdf

@@ -1,5 +1,6 @@
 // Text cells, text runs, links, the watermark and the number display.
 #include "pdf_test_util.h"
+#include "pdf/qelPDF_record.h"
 
 using namespace pdftest;
 using ui::Icon;
@@ -39,6 +40,32 @@ TEST_F(Text, ASingleLineCellIsTheseOperators) {
     });
     EXPECT_EQ(content, "%DEBUT_CELL/%\r\n0 G\r\n0 g\r\n0.57 w\r\nq 0.000 0.000 0.000 rg \r\nBT\r\n/F8 10 Tf\r\n"
                        "23.00 802.00 Td\r\n(Hello) Tj\r\nET\r\nQ\r\n%FIN_CELL/%\r\n");
+}
+
+// A recorder started while another lives takes the lines until it ends; then
+// the one before it records again, and after both nothing does.
+TEST_F(Text, RecordersNestAndTheOuterRecordsAgainWhenTheInnerEnds) {
+    Lines outer, inner;
+    auto cell = [&](const std::string& text) {
+        drawn([&](qelPDF& p) {
+            p.PDFSetFont(0, 10);
+            p.PDFCell(text, 20, 30, 200, 14);
+        });
+    };
+    {
+        qelpdf::ScopedTextRecorder first([&](const qelpdf::DrawnText& t) { outer.push_back(t.text); });
+        cell("one");
+        {
+            qelpdf::ScopedTextRecorder second([&](const qelpdf::DrawnText& t) { inner.push_back(t.text); });
+            cell("two");
+        }
+        cell("three");
+    }
+    cell("four");
+    EXPECT_EQ(outer, (Lines{"one", "three"}));
+    EXPECT_EQ(inner, (Lines{"two"}));
+    EXPECT_FALSE(qelpdf::textRecorder());
+    EXPECT_FALSE(qelpdf::lineRecorder());
 }
 
 TEST_F(Text, AlignmentPlacesTheTextInTheCell) {

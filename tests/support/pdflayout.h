@@ -3,7 +3,8 @@
 // writers draw is recorded while a PdfLayout lives, and checked with the
 // installed font metrics. A fault is a text printed over another, a text that
 // runs out of the box it was given (or that the writer had to cut into lines)
-// or past the page margins, or a heading (a
+// or past the page margins, a text below the foot of the page (where only the
+// page number stands), a text crossed by a ruled line, or a heading (a
 // line all in bold) left as the last line of a page that has a page after it.
 #include <algorithm>
 #include <cstdio>
@@ -20,10 +21,21 @@
 
 namespace vlmtest {
 
+// What a member may type into a box of the copies at its longest: words up to
+// the box's limit, or 200 characters where it has none.
+inline std::string longestTyped(int maxLength) {
+    std::string out;
+    while (out.size() < 200)
+        out += "Copies supplied to hospitals, clinics, nursing homes and old age homes of the district, monthly; ";
+    return out.substr(0, maxLength > 0 ? static_cast<size_t>(maxLength) : 200);
+}
+
 class PdfLayout {
 public:
     // The margins of the copies on A4, in points.
     static constexpr double kLeft = 15, kRight = 580;
+    // The foot of the page: the line at which the page number's cell begins.
+    static constexpr double kFoot = 792;
 
     PdfLayout()
         : recorder_([this](const qelpdf::DrawnText& t) { lines_.push_back(t); },
@@ -64,6 +76,7 @@ public:
             if (a.left < t.left - kSlack || a.right > t.right + kSlack)
                 out << where(a) << " runs out of its box " << t.left << " to " << t.right << "\n";
             if (a.left < kLeft - kSlack || a.right > kRight + kSlack) out << where(a) << " runs past the margins\n";
+            if (a.bottom > kFoot + kSlack && !isPageNumber(t)) out << where(a) << " runs below the foot of the page\n";
             if (t.line > 1) out << where(a) << " is line " << t.line << " of a cell too narrow for its text\n";
         }
         // A ruled line crosses no text.

@@ -9,6 +9,10 @@
 #include "platform/paths.h"
 #include "ui/application.h"
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 namespace forms {
 
 namespace {
@@ -33,14 +37,14 @@ void facsimile::createPDF(const std::string& file) {
         auto font = [&](int size, int style) { pdf.PDFSetFont(Arial, static_cast<std::int16_t>(size), style); };
         // The texts of a line are kept apart; a line that a cut text made taller
         // moves the lines below it down.
-        common::PdfLine line = common::writerLine(pdf);
-        double lineY = 0, below = 0;
-        auto cell = [&](const std::string& text, double x, double y, double w = 0) {
-            if (y != lineY) {
-                below += line.takeGrowth();
-                lineY = y;
+        common::PdfLine line{pdf, common::PdfLineStep};
+        double y = 10, at = 10;  // the line position, and the line it stands for as laid out
+        auto cell = [&](const std::string& text, double x, double lineAt, double w = 0) {
+            if (lineAt != at) {
+                y = line.next(y, lineAt - at);
+                at = lineAt;
             }
-            common::placedCell(pdf, line, text, x, y + below, w == 0 ? pw - 30 : w, CellH);
+            line.cell(text, x, y, w == 0 ? pw - 30 : w, CellH);
         };
 
         font(10, Bold);
@@ -64,26 +68,32 @@ void facsimile::createPDF(const std::string& file) {
         font(10, Regular);
         cell("Kindly supply us facsimile copies in respect of " + pubName.text() + " as under:", 15, 122);
         cell("No. of Copies", 125, 142);
-        const struct {
-            double y, colon, value;
+        struct Row {
+            double y;
             const char* caption;
             const std::string& text;
-        } rows[] = {
-            {162, 120, 130, "VLM Certificate (Yellow)", yCop.text()},
-            {177, 120, 130, "VLM Certificate (White)", wCop.text()},
-            {197, 100, 115, "Name", repName.text()},
-            {212, 100, 115, "Designation", repDesig.text()},
-            {227, 100, 115, "Address", repAddr1.text()},
-            {242, 0, 115, "", repAddr2.text()},
-            {257, 100, 115, "Phone Number", telno.text()},
-            {272, 100, 115, "Fax Number", faxno.text()},
-            {287, 100, 115, "Email", email.text()},
         };
-        for (const auto& r : rows) {
-            cell(r.caption, 15, r.y);
-            if (r.colon != 0) cell(":", r.colon, r.y);
-            cell(r.text, r.value, r.y);
-        }
+        // Two columns of captions, colons and values: where a caption reaches
+        // its colon, the colons of its column and the values after them move as
+        // one, by as much as that caption needs.
+        auto column = [&](double colon, double value, std::initializer_list<Row> rows) {
+            std::vector<std::string> captions;
+            for (const Row& r : rows) captions.emplace_back(r.caption);
+            const double shift = line.columnAfter(colon, 15, captions) - colon;
+            for (const Row& r : rows) {
+                cell(r.caption, 15, r.y);
+                if (*r.caption) cell(":", colon + shift, r.y);
+                cell(r.text, value + shift, r.y);
+            }
+        };
+        column(120, 130, {{162, "VLM Certificate (Yellow)", yCop.text()}, {177, "VLM Certificate (White)", wCop.text()}});
+        column(100, 115, {{197, "Name", repName.text()},
+                          {212, "Designation", repDesig.text()},
+                          {227, "Address", repAddr1.text()},
+                          {242, "", repAddr2.text()},
+                          {257, "Phone Number", telno.text()},
+                          {272, "Fax Number", faxno.text()},
+                          {287, "Email", email.text()}});
         font(10, Bold);
         cell("Signed __________________________(Publisher / Authorised Signatory)", 215, 317);
         cell("On Behalf of________________________", 215, 337);

@@ -1,6 +1,7 @@
 #include "forms/common/pdf_line.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 
 #include "pdf/qelPDF.h"
@@ -9,77 +10,184 @@ namespace forms::common {
 
 namespace {
 
+constexpr double None = -std::numeric_limits<double>::infinity();
+
 std::string trimmedRight(const std::string& s) {
     const size_t last = s.find_last_not_of(' ');
     return last == std::string::npos ? std::string() : s.substr(0, last + 1);
 }
 
+std::string trimmedLeft(const std::string& s) {
+    const size_t first = s.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : s.substr(first);
+}
+
+bool letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+
+// The pieces a line may start with: a word with the spaces before it, or the
+// part of a word after a hyphen between letters.
+std::vector<std::string> units(const std::string& ink) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t i = 1; i < ink.size(); ++i) {
+        const bool atSpace = ink[i] == ' ' && ink[i - 1] != ' ';
+        const bool afterHyphen = i >= 2 && ink[i - 1] == '-' && letter(ink[i - 2]) && letter(ink[i]);
+        if ((atSpace || afterHyphen) && ink.find_first_not_of(' ') < i) {
+            out.push_back(ink.substr(start, i - start));
+            start = i;
+        }
+    }
+    out.push_back(ink.substr(start));
+    return out;
+}
+
+// The lines of a text of several lines, one for each CR LF that has text after it.
+std::vector<std::string> parts(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t brk; (brk = text.find("\r\n", start)) != std::string::npos && brk + 2 < text.size(); start = brk + 2)
+        out.push_back(text.substr(start, brk - start));
+    out.push_back(text.substr(start));
+    return out;
+}
+
 }  // namespace
+
+double WriterLineSink::textWidth(const std::string& text) const {
+    return pdf_.PDFGetStringWidth(text, "", static_cast<std::int16_t>(pdf_.PDFTextHeight()));
+}
+bool WriterLineSink::leftAligned() const { return pdf_.PDFGetAlignement() == "Left"; }
+int WriterLineSink::pageNumber() const { return pdf_.PDFPageNumber(); }
+void WriterLineSink::cell(const std::string& text, double x, double y, double w, double h) {
+    pdf_.PDFCell(text, x, y, w, h, "");
+}
+
+PdfLine::PdfLine(PdfLineSink& sink, double cellMargin, double lineStep)
+    : sink_(sink), cellMargin_(cellMargin), step_(lineStep) {}
+
+PdfLine::PdfLine(qelPDF& pdf, double lineStep)
+    : owned_(std::make_unique<WriterLineSink>(pdf)), sink_(*owned_), cellMargin_(pdf.PDFGetCellMargin()),
+      step_(lineStep) {}
+
+std::vector<std::string> PdfLine::cut(const std::string& ink, double room) const {
+    std::vector<std::string> out;
+    std::string line;
+    for (std::string unit : units(ink)) {
+        if (!line.empty()) {
+            if (width(trimmedRight(line + unit)) <= room) {
+                line += unit;
+                continue;
+            }
+            out.push_back(trimmedRight(line));
+            line.clear();
+            unit = trimmedLeft(unit);
+        }
+        if (width(unit) <= room) {
+            line = unit;
+            continue;
+        }
+        // A word wider than the column: cut where it passes it.
+        for (const char c : unit) {
+            if (!line.empty() && width(line + c) > room) {
+                out.push_back(line);
+                line.clear();
+            }
+            line += c;
+        }
+    }
+    if (!trimmedRight(line).empty()) out.push_back(trimmedRight(line));
+    return out;
+}
+
+double PdfLine::widestUnit(const std::string& ink) const {
+    double widest = 0;
+    bool first = true;
+    for (const std::string& unit : units(ink)) {
+        widest = std::max(widest, width(first ? unit : trimmedLeft(unit)));
+        first = false;
+    }
+    return widest;
+}
+
+PdfLine::Placed PdfLine::placeOne(const std::string& text, double x, double right, bool own, int first) {
+    Placed out{x, {text}, right, first, step_};
+    const std::string ink = trimmedRight(text);
+    if (ink.empty()) return out;
+    auto linesAt = [&](double at) {
+        return width(ink) <= right - at - cellMargin_ ? std::vector<std::string>{text}
+                                                       : cut(ink, right - at - cellMargin_);
+    };
+    const double lead = width(text.substr(0, text.find_first_not_of(' ')));
+    const double space = width(" ");
+    // The least x from `at` at which `count` lines from line step `from` clear the ink before them.
+    auto clearFrom = [&](double at, size_t count, int from) {
+        for (size_t k = static_cast<size_t>(from); k < static_cast<size_t>(from) + count && k < ends_.size(); ++k)
+            if (ends_[k] != None) at = std::max(at, ends_[k] + space - cellMargin_ - lead);
+        return at;
+    };
+    out.lines = linesAt(x);
+    if (!own) {
+        double at = x;
+        for (double need; (need = clearFrom(x, out.lines.size(), first)) > at;) {
+            at = need;
+            out.lines = linesAt(at);
+        }
+        if (at > x && widestUnit(ink) > right - at - cellMargin_) {
+            // Moved, it would be cut inside a word: it keeps its own x on the
+            // first line below that is clear there.
+            out.lines = linesAt(x);
+            int k = first + 1;
+            while (clearFrom(x, out.lines.size(), k) > x) ++k;
+            out.first = k;
+        } else {
+            out.x = at;
+        }
+    }
+    for (size_t i = 0; i < out.lines.size(); ++i) {
+        const size_t k = static_cast<size_t>(out.first) + i;
+        if (ends_.size() <= k) ends_.resize(k + 1, None);
+        ends_[k] = std::max(ends_[k], out.x + cellMargin_ + width(trimmedRight(out.lines[i])));
+    }
+    growth_ = std::max(growth_, step_ * static_cast<double>(out.first + static_cast<int>(out.lines.size()) - 1));
+    return out;
+}
 
 PdfLine::Placed PdfLine::place(const std::string& text, double x, double y, double right, int page) {
     if (y != y_ || page != page_) {
         y_ = y;
         page_ = page;
-        end_ = -std::numeric_limits<double>::infinity();
+        ends_.clear();
     }
-    if (const size_t brk = text.find("\r\n"); brk != std::string::npos && brk + 2 < text.size()) {
-        // Each line the text holds is placed in turn, one under the other.
-        const double before = growth_;
-        Placed out = place(text.substr(0, brk), x, y, right, page);
-        const Placed rest = place(text.substr(brk + 2), out.x, y, out.right, page);
-        out.lines.insert(out.lines.end(), rest.lines.begin(), rest.lines.end());
-        growth_ = std::max(before, step_ * static_cast<double>(out.lines.size() - 1));
-        return out;
+    const bool own = right != 0;
+    if (!own) right = PdfRightMargin;
+    const std::vector<std::string> each = parts(text);
+    Placed out = placeOne(each.front(), x, right, own, 0);
+    // The further lines the text holds stand under its first, in its column.
+    for (size_t i = 1; i < each.size(); ++i) {
+        const Placed more =
+            placeOne(each[i], out.x, out.right, true, out.first + static_cast<int>(out.lines.size()));
+        out.lines.insert(out.lines.end(), more.lines.begin(), more.lines.end());
     }
-    const std::string ink = trimmedRight(text);
-    if (ink.empty()) return {x, {text}, right == 0 ? PdfRightMargin : right};
-    const double lead = width_(text.substr(0, text.find_first_not_of(' ')));
-    const double space = width_(" ");
-    if (right == 0) {
-        right = PdfRightMargin;
-        const double start = x + cellMargin_ + lead;
-        if (start < end_ + space) x = end_ + space - cellMargin_ - lead;
-    }
-    const double room = right - x - cellMargin_;
-    Placed out{x, {}, right};
-    if (width_(ink) <= room) {
-        out.lines.push_back(text);
-    } else {
-        // Words go on a line while they fit; a word wider than the column is cut.
-        std::string line;
-        size_t i = 0;
-        while (i < ink.size()) {
-            size_t next = ink.find(' ', i + 1);
-            if (next == std::string::npos) next = ink.size();
-            std::string word = ink.substr(i, next - i);
-            if (!line.empty() && width_(trimmedRight(line + word)) <= room) {
-                line += word;
-                i = next;
-                continue;
-            }
-            if (!line.empty()) {
-                out.lines.push_back(trimmedRight(line));
-                const size_t first = word.find_first_not_of(' ');
-                word = first == std::string::npos ? std::string() : word.substr(first);
-            }
-            // A word alone on its line: cut where it passes the column.
-            line.clear();
-            for (const char c : word) {
-                if (!line.empty() && width_(line + c) > room) {
-                    out.lines.push_back(line);
-                    line.clear();
-                }
-                line += c;
-            }
-            i = next;
-        }
-        if (!trimmedRight(line).empty()) out.lines.push_back(trimmedRight(line));
-    }
-    double end = end_;
-    for (const std::string& l : out.lines) end = std::max(end, x + cellMargin_ + width_(trimmedRight(l)));
-    end_ = end;
-    growth_ = std::max(growth_, step_ * static_cast<double>(out.lines.size() - 1));
     return out;
+}
+
+double PdfLine::depth(const std::string& text, double x, double right) const {
+    if (right == 0) right = PdfRightMargin;
+    size_t lines = 0;
+    for (const std::string& part : parts(text)) {
+        const std::string ink = trimmedRight(part);
+        lines += ink.empty() || width(ink) <= right - x - cellMargin_ ? 1 : cut(ink, right - x - cellMargin_).size();
+    }
+    return step_ * static_cast<double>(lines - 1);
+}
+
+double PdfLine::columnAfter(double x, double after, const std::vector<std::string>& texts) const {
+    const double space = width(" ");
+    for (const std::string& t : texts) {
+        const std::string ink = trimmedRight(t);
+        if (!ink.empty()) x = std::max(x, after + width(ink) + space);
+    }
+    return x;
 }
 
 double PdfLine::Placed::cellWidth(double w, const std::string& line) const {
@@ -87,36 +195,21 @@ double PdfLine::Placed::cellWidth(double w, const std::string& line) const {
     return std::max(w, right - x + 6 + 0.5 * static_cast<double>(line.size()));
 }
 
-void PdfLine::Placed::draw(double y, double w,
-                           const std::function<void(const std::string&, double, double, double)>& cell) const {
-    for (const std::string& piece : lines) {
-        cell(piece, x, y, cellWidth(w, piece));
-        y += 10;
+void PdfLine::cell(const std::string& text, double x, double y, double w, double h, double right) {
+    if (!sink_.leftAligned()) {
+        sink_.cell(text, x, y, w, h);
+        return;
     }
+    const Placed placed = place(text, x, y, right, sink_.pageNumber());
+    for (size_t i = 0; i < placed.lines.size(); ++i)
+        sink_.cell(placed.lines[i], placed.x, y + step_ * static_cast<double>(placed.first + static_cast<int>(i)),
+                   placed.cellWidth(w, placed.lines[i]), h);
 }
 
 double PdfLine::takeGrowth() {
     const double g = growth_;
     growth_ = 0;
     return g;
-}
-
-PdfLine writerLine(qelPDF& pdf) {
-    return PdfLine([&pdf](const std::string& s) {
-        return pdf.PDFGetStringWidth(s, "", static_cast<std::int16_t>(pdf.PDFTextHeight()));
-    }, pdf.PDFGetCellMargin());
-}
-
-void placedCell(qelPDF& pdf, PdfLine& line, const std::string& text, double x, double y, double w, double h,
-                double right) {
-    if (pdf.PDFGetAlignement() != "Left") {
-        pdf.PDFCell(text, x, y, w, h, "");
-        return;
-    }
-    line.place(text, x, y, right, pdf.PDFPageNumber())
-        .draw(y, w, [&](const std::string& piece, double at, double top, double width) {
-            pdf.PDFCell(piece, at, top, width, h, "");
-        });
 }
 
 }  // namespace forms::common

@@ -1,11 +1,16 @@
 #pragma once
-// The texts of one line of a PDF copy kept apart and within the page: a text
-// set where it would touch the text before it on the same line starts after
-// that text (its width plus a space); a text wider than its column is cut at
-// its spaces into lines that fit, drawn one line step apart, and the line
-// grows by the height they take.
+// The texts of one line of a PDF copy kept apart and within the page, as a
+// typesetter would set them. A text keeps its x unless it would print over the
+// text before it on the same line; then it starts after that text (its width
+// plus a space). A text wider than its column is cut into lines one line step
+// apart, at its spaces or after a hyphen inside a word (a word wider than the
+// column is the only one cut inside), and the line grows by the height they
+// take. A text that the move would leave no room to stand whole (a figure, a
+// short value) is never cut: it keeps its own x on the first line below that
+// is clear there.
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,51 +20,95 @@ namespace forms::common {
 
 // The margins of the copies on A4, in points.
 inline constexpr double PdfLeftMargin = 15, PdfRightMargin = 580;
+// The step between the lines of a text cut into lines.
+inline constexpr double PdfLineStep = 10;
+// The line position past which a row starts a new page.
+inline constexpr double PdfFootLimit = 700;
+// The lowest line position whose text still stands above the foot of the page
+// (the page number's line at 792): a text that would reach below it starts a
+// new page.
+inline constexpr double PdfLastLine = 750;
+
+// Where a document draws the texts of its lines.
+class PdfLineSink {
+public:
+    virtual ~PdfLineSink() = default;
+    // The width in points of a text in the font in force.
+    virtual double textWidth(const std::string& text) const = 0;
+    virtual bool leftAligned() const = 0;
+    virtual int pageNumber() const = 0;
+    virtual void cell(const std::string& text, double x, double y, double w, double h) = 0;
+};
+
+// The sink of a copy written by the writer itself.
+class WriterLineSink : public PdfLineSink {
+public:
+    explicit WriterLineSink(qelPDF& pdf) : pdf_(pdf) {}
+    double textWidth(const std::string& text) const override;
+    bool leftAligned() const override;
+    int pageNumber() const override;
+    void cell(const std::string& text, double x, double y, double w, double h) override;
+
+private:
+    qelPDF& pdf_;
+};
 
 class PdfLine {
 public:
-    // `width` measures a text in the font in force; `cellMargin` is the
-    // writer's: a left-aligned cell at x starts its text at x + cellMargin.
-    PdfLine(std::function<double(const std::string&)> width, double cellMargin, double lineStep = 10)
-        : width_(std::move(width)), cellMargin_(cellMargin), step_(lineStep) {}
+    // `cellMargin` is the writer's: a left-aligned cell at x starts its text at
+    // x + cellMargin. `lineStep` is the document's step between the lines of a
+    // cut text.
+    PdfLine(PdfLineSink& sink, double cellMargin, double lineStep);
+    // The writer's own sink, margin and the given step.
+    PdfLine(qelPDF& pdf, double lineStep);
+
+    // A cell of width `w` and height `h` at x on the line at y: a left-aligned
+    // text is placed (its column ending at `right`, the right margin when 0) and
+    // drawn line by line; any other text is drawn as it stands.
+    void cell(const std::string& text, double x, double y, double w, double h, double right = 0);
+    // How far below its line a left-aligned text at x would reach, in the font
+    // in force, were it set alone (nothing is placed).
+    double depth(const std::string& text, double x, double right = 0) const;
+    // Where a column laid out at x stands when it follows `texts` set at `after`
+    // in the font in force: at x, or, where any of them would reach it, where
+    // the longest of them ends plus a space. Every row of the column takes the
+    // same x, and the columns after it move by as much.
+    double columnAfter(double x, double after, const std::vector<std::string>& texts) const;
+    // The line `d` below the line at y and below what its cut texts took.
+    double next(double y, double d) { return y + d + takeGrowth(); }
+    // What the lines placed since the last call took below their line.
+    double takeGrowth();
 
     struct Placed {
         double x;                        // where the cell goes
         std::vector<std::string> lines;  // its lines, one line step apart
         double right;                    // where its column ends
+        int first = 0;                   // the line step below the line at which the first stands
+        double step = PdfLineStep;
         // The width to give a cell of `w` holding `line`: for a line of a cut
         // text, wide enough that the writer, which rounds up to half a point a
         // character as it measures, keeps the line whole.
         double cellWidth(double w, const std::string& line) const;
-        // Draws its lines from the line at y down, one line step apart: `cell`
-        // draws a line's text at (x, y) in a cell of the width it needs of `w`.
-        void draw(double y, double w,
-                  const std::function<void(const std::string& text, double x, double y, double w)>& cell) const;
     };
     // A left-aligned text set at x on the line at y, its column ending at
     // `right` (the right margin when 0). A text in a column of its own is never
     // moved, only cut; a text without one moves after the text before it.
     // Lines of different pages are different lines.
     Placed place(const std::string& text, double x, double y, double right = 0, int page = 0);
-    // What the lines placed since the last call took below their line.
-    double takeGrowth();
 
 private:
-    std::function<double(const std::string&)> width_;
+    double width(const std::string& s) const { return sink_.textWidth(s); }
+    std::vector<std::string> cut(const std::string& ink, double room) const;
+    double widestUnit(const std::string& ink) const;
+    Placed placeOne(const std::string& text, double x, double right, bool own, int first);
+
+    std::unique_ptr<PdfLineSink> owned_;
+    PdfLineSink& sink_;
     double cellMargin_, step_;
     double y_ = std::numeric_limits<double>::quiet_NaN();
     int page_ = 0;
-    double end_ = 0;  // where the ink of the last text on the line ends
+    std::vector<double> ends_;  // where the ink on each line step below the line ends
     double growth_ = 0;
 };
-
-// A line placer that measures in the writer's font in force.
-PdfLine writerLine(qelPDF& pdf);
-
-// A cell of width `w` and line height `h` drawn by the writer at (x, y): a
-// left-aligned text placed by `line` (its column ending at `right`, the right
-// margin when 0), its lines 10 apart; any other text as it is.
-void placedCell(qelPDF& pdf, PdfLine& line, const std::string& text, double x, double y, double w, double h,
-                double right = 0);
 
 }  // namespace forms::common

@@ -33,7 +33,7 @@ void CertPdf::align(int alignment) { pdf.PDFSetAlignement(alignment); }
 void CertPdf::cell(double x, const std::string& text, double height) { cellIn(x, 0, text, height); }
 
 void CertPdf::cellIn(double x, double right, const std::string& text, double height) {
-    common::placedCell(pdf, line, text, x, y, pdf.PDFGetPageWidth() - 30, height, right);
+    line.cell(text, x, y, pdf.PDFGetPageWidth() - 30, height, right);
 }
 
 void CertPdf::keep(double extent, double limit) {
@@ -51,6 +51,13 @@ void CertPdf::check(double limit, double after, bool reaching) {
 
 void CertPdf::rowRoom(const std::function<void()>& restore) {
     if (y <= 700) return;
+    pageBreak();
+    y = 10;
+    restore();
+}
+
+void CertPdf::room(double depth, const std::function<void()>& restore) {
+    if (y <= 10 || y + depth <= common::PdfLastLine) return;
     pageBreak();
     y = 10;
     restore();

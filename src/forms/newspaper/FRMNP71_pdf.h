@@ -36,7 +36,7 @@ struct CertPdf {
     std::function<void()> pageBreak;  // footer, next page, heading font and left alignment
     double y = 10;
     // The texts of the current line, kept apart and within the page.
-    common::PdfLine line = common::writerLine(pdf);
+    common::PdfLine line{pdf, common::PdfLineStep};
 
     void headingFont();
     void textFont();
@@ -44,23 +44,26 @@ struct CertPdf {
     void totalFont();
     void font(int family, int size, int style);
     void align(int alignment);
-    // A cell of the page's width less 30 at x, on the current line, `height` high; a
-    // left-aligned text starts after the text before it when it would touch it, and is
-    // cut into lines 10 apart when it would run past the right margin.
+    // A cell of the page's width less 30 at x, on the current line, `height` high,
+    // placed by the line.
     void cell(double x, const std::string& text, double height = 40);
     // The same for a text in a column of a table ending at `right`: cut to fit it, never moved.
     void cellIn(double x, double right, const std::string& text, double height = 40);
     // The next line, `n` below this one and below the lines a cut text took.
-    void advance(double n) { y += n + line.takeGrowth(); }
+    void advance(double n) { y = line.next(y, n); }
     // Before a block that takes `extent` below the line position (a heading with
     // what must stand with it): a new page when the block would pass `limit`.
-    void keep(double extent, double limit = 700);
+    void keep(double extent, double limit = common::PdfFootLimit);
     // A new page when the line position has passed `limit` (or reached it, when
     // `reaching` is set); then the position is `after`.
     void check(double limit, double after = 10, bool reaching = false);
     // Before a row of a list or table: a new page when the line position has
     // passed 700, then `restore` sets the row's font again.
     void rowRoom(const std::function<void()>& restore);
+    // Before a block that reaches `depth` below the line position: a new page
+    // when it would reach below the last line of the page, then `restore` sets
+    // the block's font again.
+    void room(double depth, const std::function<void()>& restore);
     // The column rules of a ruled table at `xs`, from `top` to `bottom`, and
     // the bottom rule under them, between the page margins.
     void columnRules(const std::vector<double>& xs, double top, double bottom);

@@ -65,9 +65,11 @@ void column(CertPdf& d, double x, const std::string& text) {
     d.cell(x, text);
 }
 
-void nrrTable(CertPdf& d, const ui::ListView& list) {
-    double top = d.y;
-    d.rule();
+// The table's column headings under its top rule, at its top and at the top
+// of every page it runs onto.
+constexpr double RatesHeading = 50, RatesHeader = 60;
+
+void nrrHeader(CertPdf& d) {
     struct Head {
         double x;
         const char* lines[3];
@@ -79,6 +81,8 @@ void nrrTable(CertPdf& d, const ui::ListView& list) {
         {370, {"Wt./", "pg", ""}},           {400, {"Waste", "rate", "/kg"}},    {450, {"Value in", "waste/pg", ""}},
         {500, {"waste price", "/issue", ""}},
     };
+    d.rule();
+    d.font(Courier, 8, Regular);
     for (int line = 0; line < 3; ++line) {
         for (const Head& h : heads)
             if (*h.lines[line]) column(d, h.x, h.lines[line]);
@@ -86,15 +90,20 @@ void nrrTable(CertPdf& d, const ui::ListView& list) {
     }
     d.rule();
     d.advance(10);
+}
+
+void nrrTable(CertPdf& d, const ui::ListView& list) {
+    double top = d.y;
+    nrrHeader(d);
     for (int i = 0; i < list.count(); ++i) {
-        if (d.y > 700) {
+        if (d.y > common::PdfFootLimit) {
             // This page's part is ruled below its last line, as the table's end is.
             d.advance(20);
             rules(d, top, d.y);
             d.pageBreak();
             d.y = 10;
             top = d.y;
-            d.rule();
+            nrrHeader(d);
         }
         d.font(Courier, 8, Regular);
         auto v = [&](int k) { return core::RightAlign(list.subItem(i, k), k == 7 ? 3 : 5); };
@@ -164,7 +173,7 @@ void item14AndRates(CertPdf& d, const FRMNP7& seven, const ui::ListView& rates) 
     d.check(700);
 
     // The heading and its lines go with the table's header and first row.
-    if (rates.count() > 0) d.keep(50 + 60, 700);
+    if (rates.count() > 0) d.keep(RatesHeading + RatesHeader);
     d.headingFont();
     d.cell(15, "Calculation of Net Realisation Rate");
     d.advance(10);

@@ -16,40 +16,56 @@ namespace forms::newspaper_pdf {
 
 namespace {
 
-// A ruled table between x `left` and `right` with column rules at `xs`.
+// A ruled table between x `left` and `right` with column rules at `xs`, its
+// column headings drawn by `header` at its top and again at the top of every
+// page it runs onto.
 struct Grid {
     CertPdf& d;
     double left, right;
     std::initializer_list<double> xs;
+    std::function<void()> header;
     double top = 0;
 
     void line(double y) { d.pdf.PDFDrawLine(left, y, right, y); }
+    void open() {
+        top = d.y;
+        line(top);
+        header();
+    }
     void close() {
         for (double x : xs) d.pdf.PDFDrawLine(x, top, x, d.y);
         line(d.y);
     }
-    // Before a row: past 700, this page's part is ruled and the rows go on at the top of the next.
+    // Before a row: past the foot limit, this page's part is ruled and the rows
+    // go on at the top of the next under the column headings.
     void room(const std::function<void()>& restore) {
-        if (d.y <= 700) return;
+        if (d.y <= common::PdfFootLimit) return;
         d.advance(20);  // this page's part is ruled below its last line, as the table's end is
         close();
         d.pageBreak();
         d.y = 10;
-        top = d.y;
-        line(top);
+        open();
         restore();
     }
 };
 
+// A description typed before a figure of the column at 400 wraps before it.
+constexpr double OthersEnd = 395;
+
+// The combo table's heading above it, and its column headings.
+constexpr double ComboHeading = 30, ComboHeader = 27;
+
 void comboTable(CertPdf& d, const ui::ListView& list) {
-    Grid g{d, 35, 480, {35, 300, 410, 480}};
-    g.top = d.y;
-    g.line(g.top);
-    d.cell(315, "Cover Price Rs.");
-    d.cell(430, "Copies");
-    d.advance(25);
-    g.line(d.y);
-    d.advance(2);
+    Grid g{d, 35, 480, {35, 300, 410, 480}, {}};
+    g.header = [&] {
+        d.headingFont();
+        d.cell(315, "Cover Price Rs.");
+        d.cell(430, "Copies");
+        d.advance(25);
+        g.line(d.y);
+        d.advance(2);
+    };
+    g.open();
     d.figureFont();
     for (int i = 0; i < list.count(); ++i) {
         g.room([&] { d.figureFont(); });
@@ -63,23 +79,27 @@ void comboTable(CertPdf& d, const ui::ListView& list) {
     g.close();
 }
 
+// Item 13's heading, the space above the cover price table and its column headings.
+constexpr double CoverPriceHeading = 10, CoverPriceGap = 20, CoverPriceHeader = 40;
+
 void coverPriceTable(CertPdf& d, const ui::ListView& list) {
-    d.advance(20);
-    Grid g{d, 10, 550, {10, 130, 305, 390, 550}};
-    g.top = d.y;
-    g.line(g.top);
-    d.font(Courier, 9, Bold);
-    d.cell(15, "At various cover");
-    d.cell(150, "No. of Publishing days");
-    d.cell(315, "Total Copies");
-    d.cell(400, "Copies per publishing Day");
-    d.advance(10);
-    d.cell(15, "price Rs.");
-    d.cell(150, "(relevant to cover price)");
-    d.cell(400, "(relevant to cover price)");
-    d.advance(30);
-    d.figureFont();
-    g.line(d.y);
+    d.advance(CoverPriceGap);
+    Grid g{d, 10, 550, {10, 130, 305, 390, 550}, {}};
+    g.header = [&] {
+        d.font(Courier, 9, Bold);
+        d.cell(15, "At various cover");
+        d.cell(150, "No. of Publishing days");
+        d.cell(315, "Total Copies");
+        d.cell(400, "Copies per publishing Day");
+        d.advance(10);
+        d.cell(15, "price Rs.");
+        d.cell(150, "(relevant to cover price)");
+        d.cell(400, "(relevant to cover price)");
+        d.advance(30);
+        d.figureFont();
+        g.line(d.y);
+    };
+    g.open();
     for (int i = 0; i < list.count(); ++i) {
         g.room([&] { d.figureFont(); });
         d.cell(15, CertPdf::raw(list.subItem(i, 1)));
@@ -104,7 +124,7 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     d.advance(10);
     d.cell(35, "distribution trade, upto 10% of qualifying circulation");
     d.advance(20);
-    d.keep(10);  // the heading goes with its first row
+    d.keep(common::PdfLineStep);  // the heading goes with its first row
     d.headingFont();
     d.cell(35, "Institutional Sales");
     d.advance(10);
@@ -135,7 +155,7 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
         {&five.txt_misc1, &five.txt_others1}, {&five.txt_misc2, &five.txt_others2}, {&five.txt_misc3, &five.txt_others3}};
     for (const auto& [description, copies] : others) {
         if (description->text().empty()) continue;
-        d.cell(115, description->text());
+        d.cellIn(115, OthersEnd, description->text());
         d.cell(400, d.figure(copies->text()));
         d.advance(10);
         rowCheck();
@@ -207,10 +227,11 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     d.cell(400, d.figure(six.txt_12_b.text()));
     d.advance(20);
     d.check(700);
-    if (six.listview1.count() > 0) d.keep(30 + 27);  // the heading and the header go with the first row
+    // The heading and the column headings go with the first row.
+    if (six.listview1.count() > 0) d.keep(ComboHeading + ComboHeader);
     d.headingFont();
     d.cell(28, "  (C) Combo copy sales (Non subscription)");
-    d.advance(30);
+    d.advance(ComboHeading);
     if (six.listview1.count() > 0) comboTable(d, six.listview1);
     d.totalFont();
     d.cell(28, "   Total combo copies :");
@@ -238,10 +259,11 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     d.check(700);
 
     // 13.
-    if (six.ListView2.count() > 0) d.keep(10 + 20 + 40);  // the heading and the header go with the first row
+    // The heading and the column headings go with the first row.
+    if (six.ListView2.count() > 0) d.keep(CoverPriceHeading + CoverPriceGap + CoverPriceHeader);
     d.headingFont();
     d.cell(15, "13. BREAK UP OF TOTAL QUALIFYING SALES BY COVERPRICE");
-    d.advance(10);
+    d.advance(CoverPriceHeading);
     if (six.ListView2.count() > 0) coverPriceTable(d, six.ListView2);
     d.advance(20);
     d.check(700);

@@ -12,6 +12,11 @@ namespace forms::newspaper_pdf {
 
 namespace {
 
+// The certificate's heading with the space below it.
+constexpr double CertificateHeading = 30;
+// How far items 7, 8 and 9 reach below their headings' lines: each stays whole on its page.
+constexpr double Item7Depth = 90, Item8Depth = 110, Item9Depth = 90;
+
 const std::string& label(const FRMNP1& one, const std::string& name) { return one.control<ui::Label>(name).caption(); }
 
 }  // namespace
@@ -60,12 +65,16 @@ void headingAndItems1to9(CertPdf& d, const FRMNP1& one) {
     d.cell(125, core::upperCase(one.lblPublicationName6.caption()));
     d.textFont();
     d.advance(20);
+    auto typed = [&](const std::string& text) { d.room(d.line.depth(text, 128), [&] { d.textFont(); }); };
+    typed(one.txt_address.text());
     d.cell(15, "    Proprietor(s)");
     d.cell(128, one.txt_address.text());
     d.advance(20);
+    typed(one.txtAddress1.text());
     d.cell(15, "    Address");
     d.cell(128, one.txtAddress1.text());
     d.advance(20);
+    typed(one.txt_RNI.text());
     d.cell(15, "    RNI Reg. No.");
     d.cell(128, one.txt_RNI.text());
     d.advance(20);
@@ -108,10 +117,12 @@ void headingAndItems1to9(CertPdf& d, const FRMNP1& one) {
     d.cell(128,
            "to the previous audit period publishers to provide detailed reasoning for such increase or decrease.");
     d.advance(10);
+    typed(one.Txt_remark.text());
     d.cell(128, one.Txt_remark.text());
     d.advance(17);
 
     // Items 7 to 9: six month rows each.
+    d.room(Item7Depth, [&] { d.headingFont(); });
     d.headingFont();
     d.cell(15, "7. Total Monthly Qualifying Circulation");
     d.advance(10);
@@ -128,6 +139,7 @@ void headingAndItems1to9(CertPdf& d, const FRMNP1& one) {
     d.cell(25, "Total :");
     d.cell(400, d.figure(one.lbl_7_total.caption()));
     d.advance(20);
+    d.room(Item8Depth, [&] { d.headingFont(); });
     d.headingFont();
     d.cell(15, "8. NUMBER OF PUBLISHING DAYS");
     d.textFont();
@@ -150,6 +162,7 @@ void headingAndItems1to9(CertPdf& d, const FRMNP1& one) {
     d.cell(25, "Total :");
     d.cell(400, CertPdf::raw(one.lbl_8_total.caption()));
     d.advance(20);
+    d.room(Item9Depth, [&] { d.headingFont(); });
     d.headingFont();
     d.cell(15, "9. Average Monthly Qualifying Circulation");
     d.advance(10);
@@ -176,7 +189,7 @@ void declarations(CertPdf& d) {
     };
     // Each line of the certificate is kept above the foot of the page; the
     // heading goes with the first.
-    d.keep(30);
+    d.keep(CertificateHeading);
     d.headingFont();
     // From "Certificate" to the end the cells are one line of 10 high.
     d.align(Centre);

@@ -35,9 +35,12 @@ void rules(CertPdf& d, double top, double bottom) {
     d.columnRules(xs, top, bottom);
 }
 
+// A table's heading with its note, and its column headings with the first row.
+constexpr double SchemeHeading = 40, SchemeHeader = 55;
+
 void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, double headerLimit, double endLimit) {
     // The heading and its note go with the grid's header and first row.
-    if (d.y + 40 > 690 || (list.count() > 0 && d.y + 40 + 55 >= headerLimit)) {
+    if (d.y + SchemeHeading > 690 || (list.count() > 0 && d.y + SchemeHeading + SchemeHeader >= headerLimit)) {
         d.pageBreak();
         d.y = 10;
     }
@@ -50,14 +53,11 @@ void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, doub
     d.check(690);
     tableFont(d);
     if (list.count() > 0) {
-        double top = d.y;
-        d.rule();
-        d.advance(5);
         struct Head {
             double x;
             const char* text;
         };
-        const std::initializer_list<Head> header[3] = {
+        static const std::initializer_list<Head> header[3] = {
             {{5, "Scheme"}, {65, "Cover"}, {115, "Subscription"}, {187, "Discount"}, {254, "Value of"},
              {319, "Maximum"}, {389, "Any"}, {459, "Balance"}, {532, "No. of"}},
             {{5, "(s)"}, {65, "price"}, {115, "Rate"}, {187, "in cover"}, {254, "*gift(s)"}, {319, "delivery"},
@@ -65,29 +65,40 @@ void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, doub
             {{65, "Rs."}, {115, "Rs."}, {187, "price Rs."}, {319, "charges Rs."}, {389, "expenses Rs."},
              {459, "retained Rs."}},
         };
-        for (int line = 0; line < 3; ++line) {
-            for (const Head& h : header[line]) d.cellIn(scaled(h.x), columnEnd(h.x + 2), h.text);
-            d.advance(line == 2 ? 25 : 10);
-        }
-        d.rule();
-        d.advance(5);
-        tableFont(d);
+        // The grid's top rule and column headings, at its top and at the top of every page it runs onto.
+        auto open = [&] {
+            d.rule();
+            d.advance(5);
+            tableFont(d);
+            for (int line = 0; line < 3; ++line) {
+                for (const Head& h : header[line]) d.cellIn(scaled(h.x), columnEnd(h.x + 2), h.text);
+                d.advance(line == 2 ? 25 : 10);
+            }
+            d.rule();
+            d.advance(5);
+        };
+        double top = d.y;
+        open();
         static constexpr double xs[8] = {45, 110, 175, 245, 315, 385, 457, 529};
+        int onPage = 0;  // the rows on this page
         for (int i = 0; i < list.count(); ++i) {
-            if (d.y > 700) {
+            // A name cut into lines takes their room too.
+            const double depth = d.line.depth(list.subItem(i, 1), scaled(5), scaled(60));
+            if (d.y > common::PdfFootLimit || (onPage > 0 && d.y + depth > common::PdfLastLine)) {
+                onPage = 0;
                 // This page's part is ruled below its last line, as the grid's end is.
                 d.advance(20);
                 rules(d, top, d.y);
                 d.pageBreak();
                 d.y = 10;
                 top = d.y;
-                d.rule();
-                tableFont(d);
+                open();
             }
             d.cellIn(scaled(5), scaled(60), list.subItem(i, 1));
             for (int k = 2; k <= 9; ++k)
                 d.cellIn(scaled(xs[k - 2]), columnEnd(xs[k - 2] + 15), core::RightAlign(list.subItem(i, k), 0));
             d.advance(10);
+            ++onPage;
         }
         d.advance(20);
         rules(d, top, d.y);

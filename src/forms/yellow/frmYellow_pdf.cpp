@@ -53,17 +53,32 @@ constexpr int Arial = 0, Courier = 1;
 constexpr int Regular = 0, Bold = 2;
 constexpr int Centre = 0, Left = 1, Right = 2;
 
+// The writer's cell margin: a left-aligned cell at x starts its text at x + 3.
+constexpr double CellMargin = 3;
+// How far item 14's summary reaches below its heading's line: it stays whole.
+constexpr double SummaryDepth = 70;
+// A description typed before a figure of the column at 415 wraps before it.
+constexpr double OthersEnd = 410;
+
 // The running state of a copy: the line position, the page counter, the font
 // and alignment in force, and the texts of the current line, kept apart and
 // within the page.
-struct Flow {
+struct Flow : common::PdfLineSink {
+    explicit Flow(yellow::PdfPen& p) : pen(p) {}
     yellow::PdfPen& pen;
     double y = 10;
     int page = 1;
     double height = 40;
     int family = -1, size = -1, style = -1;
     int alignment = Left;
-    common::PdfLine line{[this](const std::string& s) { return pen.textWidth(s); }, 3};
+    common::PdfLine line{*this, CellMargin, common::PdfLineStep};
+
+    double textWidth(const std::string& text) const override { return pen.textWidth(text); }
+    bool leftAligned() const override { return alignment == Left; }
+    int pageNumber() const override { return page; }
+    void cell(const std::string& text, double x, double top, double w, double h) override {
+        pen.cell(text, x, top, w, h);
+    }
 
     void font(int f, int sz, int st) {
         if (f == family && sz == size && st == style) return;
@@ -74,24 +89,13 @@ struct Flow {
         pen.setAlignment(a);
         alignment = a;
     }
-    // A cell of the page's width less 30 at x on the current line: a left-aligned
-    // text starts after the text before it when it would touch it, and is cut into
-    // lines 10 apart when it would run past the right margin.
-    void cell(double x, const std::string& text) {
-        if (alignment != Left) {
-            pen.cell(text, x, y, pen.pageWidth() - 30, height);
-            return;
-        }
-        line.place(text, x, y, 0, page)
-            .draw(y, pen.pageWidth() - 30, [&](const std::string& piece, double at, double top, double width) {
-                pen.cell(piece, at, top, width, height);
-            });
+    // A cell of the page's width less 30 at x on the current line, its column
+    // ending at `right` (the right margin when 0).
+    void cell(double x, const std::string& text, double right = 0) {
+        line.cell(text, x, y, pen.pageWidth() - 30, height, right);
     }
     // How far below its line a text at x reaches when it is cut to fit.
-    double depth(double x, const std::string& text) {
-        common::PdfLine scratch{[this](const std::string& s) { return pen.textWidth(s); }, 3};
-        return 10.0 * static_cast<double>(scratch.place(text, x, 0).lines.size() - 1);
-    }
+    double depth(double x, const std::string& text) const { return line.depth(text, x); }
     std::string num(const std::string& text) const { return core::RightAlign(pen.dispNumVal(text), 0); }
     static std::string raw(const std::string& text) { return core::RightAlign(text, 0); }
 
@@ -113,8 +117,24 @@ struct Flow {
         ++page;
         y = 10;
     }
-    // The next line, d below this one and below the lines a cut text took.
-    void step(double d) { y += d + line.takeGrowth(); }
+    // The next line, d below this one and below the lines a cut text took; a
+    // new page when it would stand below the last line of the page.
+    void step(double d) {
+        y = line.next(y, d);
+        if (y > common::PdfLastLine) breakKeepingFont();
+    }
+    // Before a row whose text typed at x may be cut into lines: a new page
+    // first when they would reach below the last line of the page.
+    void roomFor(double x, const std::string& text, double right = 0) {
+        if (y > 10 && y + line.depth(text, x, right) > common::PdfLastLine) breakKeepingFont();
+    }
+    // A new page on which the font and alignment in force go on.
+    void breakKeepingFont() {
+        const int f = family, sz = size, st = style, a = alignment;
+        pageBreak();
+        font(f, sz, st);
+        align(a);
+    }
     // The step, then a break when y has passed the limit (above, or at or above).
     void above(double d, double limit) {
         step(d);
@@ -129,6 +149,11 @@ struct Flow {
     // would not stay whole.
     void keep(double extent, double limit) {
         if (y + extent > limit) pageBreak();
+    }
+    // Before a heading of `lines` lines: a new page first when its first row
+    // would open the next one.
+    void headingWithFirstRow(int lines) {
+        if (y + lines * common::PdfLineStep >= common::PdfFootLimit) pageBreak();
     }
 };
 
@@ -213,9 +238,11 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.cell(115, core::upperCase(lblPublicationName.caption()));
     f.step(10);
     f.font(Arial, 10, Regular);
+    f.roomFor(115, txtProprietorName.text());
     f.cell(15, "    Proprietor(s)");
     f.cell(115, txtProprietorName.text());
     f.step(10);
+    f.roomFor(115, txtAddress.text());
     f.cell(15, "    and Address");
     f.cell(115, txtAddress.text());
     f.step(20);
@@ -237,6 +264,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.font(Arial, 10, Regular);
     f.cell(415, lblCirculationSel.caption());
     f.step(10);
+    f.roomFor(255, txtAreaPrintedAt1.text() + tab + "(Printing Press)");
     f.cell(15, "    Printed at" + tab + lblPrintingCentre.caption());
     f.cell(255, txtAreaPrintedAt1.text() + tab + "(Printing Press)");
     f.step(20);
@@ -256,6 +284,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.step(10);
     f.cell(28, "any,for such increase or decrease.");
     f.step(10);
+    f.roomFor(28, txtPublRemark.text());
     f.cell(28, txtPublRemark.text());
     f.step(20);
 
@@ -359,8 +388,9 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.step(10);
     for (int r = 1; r <= MSFlexGrid4.rows() - 2; ++r) {
         f.font(Courier, 10, Regular);
+        f.roomFor(215, Flow::raw(MSFlexGrid4.textMatrix(r, 0)), OthersEnd);
         f.cell(29, "Subscription offer along with");
-        f.cell(215, Flow::raw(MSFlexGrid4.textMatrix(r, 0)));
+        f.cell(215, Flow::raw(MSFlexGrid4.textMatrix(r, 0)), OthersEnd);
         f.cell(415, f.num(MSFlexGrid4.textMatrix(r, 1)));
         f.above(10, 700);
     }
@@ -371,7 +401,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     };
     figureLine(Bold, 28, "Total ", f.num(txtTotJointSub1.caption()));
     f.atOrAbove(20, 700);
-    if (f.y + 10 >= 700) f.pageBreak();  // the heading goes with its first row
+    f.headingWithFirstRow(1);
     f.font(Arial, 10, Bold);
     f.cell(15, " B. Subscription Categories (single + joint)");
     f.cell(415, "Average Copies");
@@ -390,7 +420,8 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
         const std::string& spec = box(("txtSSOthersSp" + k).c_str());
         if (spec.empty()) continue;
         f.font(Courier, 10, Regular);
-        f.cell(55, spec);
+        f.roomFor(55, spec, OthersEnd);
+        f.cell(55, spec, OthersEnd);
         f.cell(415, f.num(box(("txtSSOthersVal" + k).c_str())));
         f.atOrAbove(10, 700);
     }
@@ -398,7 +429,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.atOrAbove(10, 700);
     figureLine(Bold, 28, " Total Subscription Sales (10[B]a+10[B]b+10[B]c+10[B]d)", f.num(txtSSTotal.caption()));
     f.atOrAbove(20, 700);
-    if (f.y + 10 >= 700) f.pageBreak();  // the heading goes with its first row
+    f.headingWithFirstRow(1);
     f.font(Arial, 10, Bold);
     f.cell(15, " C. Details of inducements / delivery charges offered on subscription copies");
     f.cell(415, "Average Copies");
@@ -450,7 +481,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
 
     // Item 12: each combo row is followed by the break test of the 10A rows. The
     // heading goes with the first row.
-    if (f.y + 20 >= 700) f.pageBreak();
+    f.headingWithFirstRow(2);
     f.font(Arial, 10, Bold);
     f.cell(15, "12. Combo copy sales");
     f.cell(255, "Average copies");
@@ -504,7 +535,8 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
         const std::string& spec = box(("txtISOthersSp" + k).c_str());
         if (spec.empty()) continue;
         f.font(Courier, 10, Regular);
-        f.cell(25, spec);
+        f.roomFor(25, spec, OthersEnd);
+        f.cell(25, spec, OthersEnd);
         f.cell(415, f.num(box(("txtISOthersVal" + k).c_str())));
         f.above(10, 700);
     }
@@ -522,7 +554,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
 
     // Item 14, a block of eight lines kept whole, and the heading of the copies
     // outside the net paid sales, kept with the line after it.
-    f.keep(70, 700);
+    f.keep(SummaryDepth, common::PdfFootLimit);
     f.font(Arial, 10, Bold);
     f.cell(15, "14. SUMMARY OF AVERAGE NET PAID SALES");
     f.cell(415, "Average copies");
@@ -539,7 +571,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     }
     figureLine(Bold, 28, "     Total", f.num(txtISNetTotal.caption()));
     f.above(20, 700);
-    f.keep(10, 695);
+    f.keep(common::PdfLineStep, 695);
     f.font(Arial, 10, Bold);
     f.cell(15, "Copies not included in Net Paid Sales.");
     f.cell(415, "Average copies");

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <set>
 
 #include "closing_test_util.h"
 #include "forms/closing/facsimile.h"
 #include "pdf/qelPDF_faults.h"
+#include "support/pdflayout.h"
 #include "support/readonly.h"
 #include "ui/input.h"
 
@@ -82,6 +85,52 @@ TEST_F(Facsimile, SaveWritesTheRecordAndThePdfAnnouncedOnceItExistsThenShowsTheA
         EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
     EXPECT_TRUE(p.shown("frmYellow5"));
     EXPECT_FALSE(p.loaded("facsimile"));
+}
+
+// The order as typed, and with every box at its longest: the colons of each
+// column at one x, the values after them at one x, and nothing over anything.
+TEST_F(Facsimile, TheColonsAndValuesOfEachColumnStandAtOneX) {
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "every box at its longest" : "as typed");
+        vlmtest::PdfLayout layout;
+        auto& f = reached();
+        fill(f);
+        if (full) {
+            for (ui::TextBox* b :
+                 {&f.pubName, &f.repName, &f.repDesig, &f.repAddr1, &f.repAddr2, &f.telno, &f.faxno, &f.email})
+                b->setText(vlmtest::longestTyped(b->maxLength()));
+            f.yCop.setText("12345678901234567890");
+            f.wCop.setText("12345678901234567890");
+        }
+        expectSaved();
+        t::click(f.cmdSave);
+        const auto lines = layout.linesOf(kPdf);
+        EXPECT_EQ(layout.faults(kPdf), "");
+        // The x of the colon and of the value on the line of each caption.
+        auto column = [&](std::initializer_list<const char*> captions) {
+            std::set<double> colons, values;
+            for (const char* caption : captions) {
+                const auto at = std::find_if(lines.begin(), lines.end(),
+                                             [&](const auto& l) { return l.text == caption; });
+                ASSERT_NE(at, lines.end()) << caption;
+                double colon = 0, value = 1e9;
+                for (const auto& l : lines) {
+                    if (std::abs(l.baseline - at->baseline) > 0.5 || l.page != at->page) continue;
+                    if (l.text == ":") colon = l.x;
+                }
+                for (const auto& l : lines)
+                    if (std::abs(l.baseline - at->baseline) <= 0.5 && l.x > colon && colon > 0) value = std::min(value, l.x);
+                EXPECT_GT(colon, 0) << caption;
+                colons.insert(colon);
+                values.insert(value);
+            }
+            EXPECT_EQ(colons.size(), 1U) << "colons at " << ::testing::PrintToString(colons);
+            EXPECT_EQ(values.size(), 1U) << "values at " << ::testing::PrintToString(values);
+        };
+        column({"VLM Certificate (Yellow)", "VLM Certificate (White)"});
+        column({"Name", "Designation", "Address", "Phone Number", "Fax Number", "Email"});
+        p.dialogs.clear();
+    }
 }
 
 TEST_F(Facsimile, TheReturnOpenedAgainRestoresEveryBoxButThePublicationAndSavesTheSameRecord) {

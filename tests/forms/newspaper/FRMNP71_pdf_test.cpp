@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -110,6 +111,25 @@ protected:
         six.listview1.addItem("1", {"Weekly magazine of the group with its own supplements", "50", "3"});
         six.lbl_total_combo.setCaption("50");
         six.ListView2.addItem("1", {"2.50", "153", "153000", "1000"});
+    }
+    // Pages 2 and 3 as above, and lists long enough to run over pages.
+    void fillLongLists() {
+        fillPages2and3();
+        FRMNP2& two = p.page2();
+        for (int i = 0; i < 60; ++i) two.listview1.addItem(std::to_string(i + 3), {"10", "5"});
+        FRMNP4& four = p.page4();
+        for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3})
+            for (int i = 0; i < 40; ++i) list->addItem(std::to_string(i + 1), Strings(9, "S" + std::to_string(i)));
+        FRMNP6& six = p.page6();
+        for (int i = 0; i < 60; ++i) {
+            six.listview1.addItem(std::to_string(i + 2), {"C" + std::to_string(i), "1", "2"});
+            six.ListView2.addItem(std::to_string(i + 2), {"P" + std::to_string(i), "1", "2", "3"});
+        }
+        FRMNP71& last = p.page71();
+        for (int i = 0; i < 60; ++i) {
+            std::vector<std::string> row(17, std::to_string(i));
+            last.listview1.addItem(std::to_string(i + 1), row);
+        }
     }
     std::string write(FRMNP1& one) {
         const std::string pdf = p.out + "/" + one.FileKey() + "NPYellow.pdf";
@@ -354,22 +374,7 @@ void expectAboveTheFooter(const std::vector<Word>& all) {
 TEST_F(CertificatePdf, LongListsStayAboveTheFooterWithTheirRulesOnEveryPage) {
     vlmtest::PdfLayout layout;
     FRMNP1& one = fillPage1("Average");
-    fillPages2and3();
-    FRMNP2& two = p.page2();
-    for (int i = 0; i < 60; ++i) two.listview1.addItem(std::to_string(i + 3), {"10", "5"});
-    FRMNP4& four = p.page4();
-    for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3})
-        for (int i = 0; i < 40; ++i) list->addItem(std::to_string(i + 1), Strings(9, "S" + std::to_string(i)));
-    FRMNP6& six = p.page6();
-    for (int i = 0; i < 60; ++i) {
-        six.listview1.addItem(std::to_string(i + 2), {"C" + std::to_string(i), "1", "2"});
-        six.ListView2.addItem(std::to_string(i + 2), {"P" + std::to_string(i), "1", "2", "3"});
-    }
-    FRMNP71& last = p.page71();
-    for (int i = 0; i < 60; ++i) {
-        std::vector<std::string> row(17, std::to_string(i));
-        last.listview1.addItem(std::to_string(i + 1), row);
-    }
+    fillLongLists();
     const std::string pdf = write(one);
     EXPECT_EQ(layout.faults(one.FileKey() + "NPYellow.pdf"), "");
     const std::vector<Word> all = words(pdf);
@@ -412,6 +417,118 @@ TEST_F(CertificatePdf, LongListsStayAboveTheFooterWithTheirRulesOnEveryPage) {
     const Word* certificate = find(all, "Certificate The above");
     ASSERT_NE(certificate, nullptr);
     EXPECT_GE(certificate->page, lastRow->page);
+}
+
+// The lines of the copy whose text, spaces left out, is `text`.
+std::vector<qelpdf::DrawnText> linesReading(const std::vector<qelpdf::DrawnText>& lines, const std::string& text) {
+    std::vector<qelpdf::DrawnText> out;
+    for (const auto& l : lines) {
+        const size_t first = l.text.find_first_not_of(' ');
+        if (first != std::string::npos && l.text.substr(first, l.text.find_last_not_of(' ') + 1 - first) == text)
+            out.push_back(l);
+    }
+    return out;
+}
+
+TEST_F(CertificatePdf, AFigureAfterALongDescriptionStandsWholeInItsColumn) {
+    vlmtest::PdfLayout layout;
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    FRMNP5& five = p.page5();
+    five.txt_misc1.setText(
+        "Copies supplied to hospitals, clinics, nursing homes and old age homes of the district, monthly");
+    five.txt_others1.setText("1234567");
+    write(one);
+    const std::string file = one.FileKey() + "NPYellow.pdf";
+    EXPECT_EQ(layout.faults(file), "");
+    const auto figures = linesReading(layout.linesOf(file), "1,234,567");
+    // (Page 2's list has 1,234,567 too, within a line of its own.)
+    ASSERT_EQ(figures.size(), 1U) << "the figure printed whole, once";
+    EXPECT_EQ(figures[0].left, 400) << "in its column";
+    EXPECT_LE(figures[0].x + figures[0].width, 580);
+}
+
+TEST_F(CertificatePdf, ASchemeNameThatMustWrapBreaksAfterItsHyphenNeverInsideAWord) {
+    vlmtest::PdfLayout layout;
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    p.page4().listview1.addItem("2", {"Half-yearly plan", "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+    p.page4().listview1.addItem("3", {"Supercalifragilistic", "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+    write(one);
+    const std::string file = one.FileKey() + "NPYellow.pdf";
+    EXPECT_EQ(layout.faults(file), "");
+    // The scheme column's lines after the first row, "Annual".
+    Strings column;
+    bool rows = false;
+    for (const auto& l : layout.linesOf(file)) {
+        if (l.size != 8 || l.left > 17) continue;
+        if (l.text == "Annual") rows = true;
+        else if (rows) column.push_back(l.text);
+    }
+    // A word wider than the column is the one that is cut.
+    ASSERT_GE(column.size(), 4U);
+    EXPECT_EQ(Strings(column.begin(), column.begin() + 3), (Strings{"Half-", "yearly", "plan"}));
+    EXPECT_EQ(column[3].rfind("Supercalif", 0), 0U) << column[3];
+}
+
+TEST_F(CertificatePdf, ATableThatAPageBreaksRepeatsItsColumnHeadings) {
+    vlmtest::PdfLayout layout;
+    FRMNP1& one = fillPage1("Average");
+    fillLongLists();
+    write(one);
+    const std::string file = one.FileKey() + "NPYellow.pdf";
+    const auto lines = layout.linesOf(file);
+    auto trimmed = [](const std::string& s) {
+        const size_t first = s.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : s.substr(first);
+    };
+    const std::regex scheme("S[0-9]+"), cover("P[0-9]+");
+    const struct {
+        const char* table;
+        std::function<bool(const std::string&)> row;
+        const char* heading;
+    } tables[] = {
+        {"schemes", [&](const std::string& t) { return std::regex_match(t, scheme); }, "Subscription"},
+        {"combo", [](const std::string& t) { return t.rfind("Combo along with C", 0) == 0; }, "Cover Price Rs."},
+        {"cover prices", [&](const std::string& t) { return std::regex_match(trimmed(t), cover); }, "At various cover"},
+        {"rates", [](const std::string& t) { return t.rfind("@Cutoff pg.:", 0) == 0; }, "Realis-"},
+    };
+    for (const auto& table : tables) {
+        SCOPED_TRACE(table.table);
+        // The first row on each page, and the headings on each page.
+        std::map<int, double> firstRow, heading;
+        for (const auto& l : lines) {
+            if (table.row(l.text) && !firstRow.count(l.page)) firstRow[l.page] = l.baseline;
+            if (l.text == table.heading && !heading.count(l.page)) heading[l.page] = l.baseline;
+        }
+        EXPECT_GE(firstRow.size(), 2U) << "the table runs onto a new page";
+        for (const auto& [page, baseline] : firstRow) {
+            ASSERT_TRUE(heading.count(page)) << "no column headings on page " << page;
+            EXPECT_LT(heading[page], baseline) << "page " << page;
+        }
+    }
+    EXPECT_EQ(layout.faults(file), "");
+}
+
+TEST_F(CertificatePdf, EveryFreeTextAtItsLongestLeavesTheCopyLaidOut) {
+    vlmtest::PdfLayout layout;
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    for (ui::TextBox* b : {&one.txt_address, &one.txtAddress1, &one.txt_RNI, &one.txt_established,
+                           &one.txt_single_copy, &one.txt_combo_copy, &one.Txt_remark})
+        b->setText(vlmtest::longestTyped(b->maxLength()));
+    FRMNP5& five = p.page5();
+    for (auto [description, copies] : {std::pair{&five.txt_misc1, &five.txt_others1},
+                                       {&five.txt_misc2, &five.txt_others2}, {&five.txt_misc3, &five.txt_others3}}) {
+        description->setText(vlmtest::longestTyped(description->maxLength()));
+        copies->setText("1234567890");
+    }
+    const std::string longest = vlmtest::longestTyped(0);
+    p.page4().listview1.addItem("2", {longest, "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+    p.page6().listview1.addItem("2", {longest, "50", "3"});
+    const std::string file = one.FileKey() + "NPYellow.pdf";
+    write(one);
+    EXPECT_EQ(layout.faults(file), "");
 }
 
 TEST_F(CertificatePdf, AWrappedCoverPriceMovesEveryLaterLineDown) {

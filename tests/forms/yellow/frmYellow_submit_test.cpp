@@ -595,4 +595,25 @@ TEST_F(Submission, NoPdfLineRunsBelowTheFooterLineWithEmptyOrLongGrids) {
     }
 }
 
+TEST_F(Submission, EveryFreeTextAtItsLongestLeavesTheCopyLaidOut) {
+    vlmtest::PdfLayout layout;
+    auto& f = ready();
+    fillGrids(f, 1);
+    const std::string longest = vlmtest::longestTyped(0);
+    for (ui::TextBox* b : {&f.txtProprietorName, &f.txtAddress, &f.txtEstablished, &f.txtPrice, &f.txtAreaPrintedAt1,
+                           &f.txtPublRemark, &f.txtAreaResponsibilityStatement})
+        b->setText(vlmtest::longestTyped(b->maxLength()));
+    f.chkResponsibilityStatement.setValue(0);
+    for (const char* kind : {"SS", "IS"})
+        for (int i = 1; i <= 3; ++i) {
+            auto& description = f.control<ui::TextBox>("txt" + std::string(kind) + "OthersSp" + std::to_string(i));
+            description.setText(vlmtest::longestTyped(description.maxLength()));
+            f.control<ui::TextBox>("txt" + std::string(kind) + "OthersVal" + std::to_string(i)).setText("1234567890");
+        }
+    f.MSFlexGrid4.setTextMatrix(1, 0, longest);
+    f.MSFlexGrid12.setTextMatrix(1, 0, longest);
+    f.createPDF(p.out);
+    EXPECT_EQ(layout.faults(kBase + "YellowToPrint.pdf"), "");
+}
+
 }  // namespace
