@@ -2,7 +2,8 @@
 // Data of one scheme in that file (its line replaced, the working copy and
 // the file written again, the page written, the list opened). One Add of each
 // annexure list (its Add button, the entry typed, Submit, the list shown
-// again) at 10 and at 10,000 entries already in the file, and 10,000 Adds.
+// again) at 10 and at 10,000 entries already in the file, and 1,000 and
+// 10,000 Adds.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -204,12 +205,14 @@ void BM_AnnexureAddAt(benchmark::State& state, const AnnexureKind& kind) {
     state.counters["boxes"] = r.dialogs.boxes;
 }
 
-void BM_AnnexureTenThousandAdds(benchmark::State& state, const AnnexureKind& kind) {
+// state.range(0) Adds into a return without entries, one after the other
+// (each writes the file whole, and waits for it to reach the disk).
+void BM_AnnexureAdds(benchmark::State& state, const AnnexureKind& kind) {
     for (auto _ : state) {
         state.PauseTiming();
         AnnexureReturn r(kind);
         state.ResumeTiming();
-        for (int i = 1; i <= 10000; ++i) r.add(i);
+        for (int i = 1; i <= state.range(0); ++i) r.add(i);
         state.PauseTiming();
         state.counters["entries"] = forms::annexures::lineCount(r.file());
         state.counters["boxes"] = r.dialogs.boxes;
@@ -223,7 +226,9 @@ const bool kAddBenchmarks = [] {
             ->Arg(10)
             ->Arg(10000)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string("BM_10000Adds/") + k.name).c_str(), BM_AnnexureTenThousandAdds, k)
+        benchmark::RegisterBenchmark((std::string("BM_Adds/") + k.name).c_str(), BM_AnnexureAdds, k)
+            ->Arg(1000)
+            ->Arg(10000)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     }

@@ -54,7 +54,7 @@ TEST_F(Grids, TheSectionTotalFollowsEveryChangeOfItsLines) {
     leaveDirect(f.txtDirectSub, "1");
     for (const char* copies : {"0.5", "0.5", "2"}) addLine(f.txtSubThruAgents, f.txtCommision, f.cmdAdd, copies, "10");
     EXPECT_EQ(f.txtTotSubCopy.caption(), "4");  // 1.5 -> 2, 2.5 -> 2, 4
-    p.app().dispatch([&] { f.MSFlexGrid1.setTextMatrix(1, 0, "3.5"); });
+    p.app.dispatch([&] { f.MSFlexGrid1.setTextMatrix(1, 0, "3.5"); });
     addLine(f.txtSubThruAgents, f.txtCommision, f.cmdAdd, "1", "10");
     EXPECT_EQ(f.txtTotSubCopy.caption(), "7");  // 4.5 -> 4, 4.5 -> 4, 6, 7
     EXPECT_EQ(f.MSFlexGrid1.row(), 4);
