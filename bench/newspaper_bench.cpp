@@ -1,11 +1,14 @@
 // Save and restore of the newspaper certificate's pages with 2,000 rows in
 // their lists: page 3, and page 7-1 (its rows through SaveListViewRows); the
-// certificate's PDF copy with 500 rows in every list.
+// certificate's PDF copy with 500 rows in every list; and one Add through the
+// button of each kind of list at 10 and at 10,000 rows already there, and
+// 10,000 Adds into an empty list.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -139,6 +142,147 @@ void BM_Page71Restore2000Rows(benchmark::State& state) {
     state.counters["rows"] = s.f->listview1.count();
 }
 BENCHMARK(BM_Page71Restore2000Rows)->Unit(benchmark::kMillisecond);
+
+// ---- Add ------------------------------------------------------------------------
+
+// One kind of list with its Add: the boxes typed, the button clicked.
+struct ListKind {
+    const char* name;
+    const char* page;
+    std::function<void(ui::Form&)> type;  // fills the entry boxes
+    ui::CommandButton& (*add)(ui::Form&);
+    ui::CommandButton& (*del)(ui::Form&);
+    ui::ListView& (*list)(ui::Form&);
+};
+
+template <class F>
+F& as(ui::Form& f) {
+    return dynamic_cast<F&>(f);
+}
+
+const ListKind kListKinds[] = {
+    {"Page2", "FRMNP2", [](ui::Form& f) {
+         as<forms::FRMNP2>(f).txt_10_single1.setText("12");
+         as<forms::FRMNP2>(f).txt_10_single2.setText("2.5");
+     },
+     [](ui::Form& f) -> ui::CommandButton& { return as<forms::FRMNP2>(f).pb_add1; },
+     [](ui::Form& f) -> ui::CommandButton& { return as<forms::FRMNP2>(f).pb_delete1; },
+     [](ui::Form& f) -> ui::ListView& { return as<forms::FRMNP2>(f).listview1; }},
+    {"Page3", "FRMNP3", [](ui::Form& f) {
+         as<forms::FRMNP3>(f).txt_single2.setText("12");
+         as<forms::FRMNP3>(f).txt_single_trade.setText("2.5");
+     },
+     [](ui::Form& f) -> ui::CommandButton& { return as<forms::FRMNP3>(f).pb_add1; },
+     [](ui::Form& f) -> ui::CommandButton& { return as<forms::FRMNP3>(f).pb_delete1; },
+     [](ui::Form& f) -> ui::ListView& { return as<forms::FRMNP3>(f).listview1; }},
+    {"Page4", "FRMNP4", [](ui::Form& f) {
+         auto& p = as<forms::FRMNP4>(f);
+         p.txt_scheme1.setText("Yearly");
+         p.txt_cover_price1.setText("10");
+         p.txt_sub_rate1.setText("8");
+         p.txt_no_copies1.setText("12");
+     },
+     [](ui::Form& f) -> ui::CommandButton& { return as<forms::FRMNP4>(f).pb_add1; },
+     [](ui::Form& f) -> ui::CommandButton& { return as<forms::FRMNP4>(f).pb_delete1; },
+     [](ui::Form& f) -> ui::ListView& { return as<forms::FRMNP4>(f).listview1; }},
+    {"Page6Combo", "FRMNP6", [](ui::Form& f) {
+         auto& p = as<forms::FRMNP6>(f);
+         p.txt_12_combo_copy.setText("Weekly");
+         p.txt_12_combo_copies.setText("12");
+         p.txt_12_combo_coverprice.setText("3");
+     },
+     [](ui::Form& f) -> ui::CommandButton& { return as<forms::FRMNP6>(f).pb_add1; },
+     [](ui::Form& f) -> ui::CommandButton& { return as<forms::FRMNP6>(f).pb_delete1; },
+     [](ui::Form& f) -> ui::ListView& { return as<forms::FRMNP6>(f).listview1; }},
+    {"Page6CoverPrice", "FRMNP6", [](ui::Form& f) {
+         auto& p = as<forms::FRMNP6>(f);
+         p.txt_13_coverprice.setText("5");
+         p.txtCPPubdays.setText("26");
+         p.txt_13_avg.setText("1300");
+     },
+     [](ui::Form& f) -> ui::CommandButton& { return as<forms::FRMNP6>(f).pb_add2; },
+     [](ui::Form& f) -> ui::CommandButton& { return as<forms::FRMNP6>(f).pb_delete2; },
+     [](ui::Form& f) -> ui::ListView& { return as<forms::FRMNP6>(f).ListView2; }},
+    {"Page71", "FRMNP71", [](ui::Form& f) {
+         int k = 0;
+         for (ui::TextBox* b : as<forms::FRMNP71>(f).boxes) b->setText(std::to_string(++k) + ".5");
+     },
+     [](ui::Form& f) -> ui::CommandButton& { return as<forms::FRMNP71>(f).pb_add1; },
+     [](ui::Form& f) -> ui::CommandButton& { return as<forms::FRMNP71>(f).pb_delete1; },
+     [](ui::Form& f) -> ui::ListView& { return as<forms::FRMNP71>(f).listview1; }},
+};
+
+// A page shown with its list, the limits of the other pages set high so that
+// no Add warns.
+struct ListPage : Installed {
+    const ListKind& kind;
+    ui::Form& page;
+
+    explicit ListPage(const ListKind& k) : kind(k), page(*app->formByName(k.page)) {
+        auto& one = dynamic_cast<forms::FRMNP1&>(*app->formByName("FRMNP1"));
+        one.lbl_7_total.setCaption("1000000000000");
+        one.lbl_total.setCaption("1000000000000");
+        as<forms::FRMNP2>(*app->formByName("FRMNP2")).lbl_10_total_combo.setCaption("1000000000000");
+        auto& three = as<forms::FRMNP3>(*app->formByName("FRMNP3"));
+        three.lbl_single_total.setCaption("1000000000000");
+        app->dispatch([&] { page.show(); });
+    }
+    void add() {
+        app->dispatch([&] {
+            kind.type(page);
+            kind.add(page).fireClick();
+        });
+    }
+    // Rows put in as a restore puts them, then the totals as Delete leaves them.
+    void fill(int rows) {
+        ui::ListView& list = kind.list(page);
+        add();
+        const ui::ListView::Item row = list.item(0);
+        for (int i = 1; i < rows; ++i) list.addItem(std::to_string(list.count() + 1), row.subItems);
+        app->dispatch([&] { kind.del(page).fireClick(); });  // nothing selected: the totals only
+    }
+};
+
+// 200 Adds one after the other, from state.range(0) rows on; the time is
+// that of one Add on average. (Nothing is undone between them: a pause of
+// the timers would cost more than the Add itself.)
+void BM_AddAt(benchmark::State& state, const ListKind& kind) {
+    ListPage s(kind);
+    s.fill(static_cast<int>(state.range(0)));
+    for (auto _ : state) s.add();
+    state.counters["rows"] = s.kind.list(s.page).count();
+    state.counters["boxes"] = s.dialogs.boxes;
+}
+
+// 10,000 Adds into an empty list, one after the other.
+void BM_TenThousandAdds(benchmark::State& state, const ListKind& kind) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        ListPage s(kind);
+        state.ResumeTiming();
+        for (int i = 0; i < 10000; ++i) s.add();
+        state.PauseTiming();
+        state.counters["rows"] = s.kind.list(s.page).count();
+        state.counters["boxes"] = s.dialogs.boxes;
+        state.ResumeTiming();
+    }
+}
+
+const bool kAddBenchmarks = [] {
+    for (const ListKind& k : kListKinds) {
+        benchmark::RegisterBenchmark((std::string("BM_Add/") + k.name).c_str(), BM_AddAt, k)
+            ->Arg(10)
+            ->Arg(10000)
+            ->Iterations(200)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("BM_10000Adds/") + k.name).c_str(), BM_TenThousandAdds, k)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 }  // namespace
 

@@ -885,6 +885,16 @@ protected:
             showCurrent();
             return;
         }
+        // Rows appended to the grid as it is shown: only they are drawn, so a
+        // line added costs the same however many lines there are.
+        if (p == ui::Prop::Cells && row >= 0 && col < 0 && shownFixed_ == g.fixedRows() &&
+            row == shownFixed_ + table_->rowCount() && table_->columnCount() == g.cols()) {
+            table_->setRowCount(g.rows() - shownFixed_);
+            for (int r = row; r < g.rows(); ++r)
+                for (int c = 0; c < g.cols(); ++c) showCell(r, c);
+            showCurrent();
+            return;
+        }
         shownFixed_ = g.fixedRows();
         const int bodyRows = g.rows() - shownFixed_;
         if (table_->rowCount() != bodyRows) table_->setRowCount(bodyRows);
@@ -1345,6 +1355,12 @@ protected:
         auto mode = lv.multiSelect() ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection;
         if (tree_->selectionMode() != mode) tree_->setSelectionMode(mode);
         if (p == ui::Prop::Items && row >= 0 && row < tree_->topLevelItemCount() && row < lv.count()) {
+            showItem(lv, row);
+            return;
+        }
+        // An item appended to the list as it is shown: only it is drawn.
+        if (p == ui::Prop::Items && row >= 0 && row == tree_->topLevelItemCount() && row == lv.count() - 1) {
+            tree_->addTopLevelItem(new QTreeWidgetItem);
             showItem(lv, row);
             return;
         }

@@ -1,6 +1,7 @@
 #pragma once
 // The classic form controls: each keeps its properties, fires its events when a
 // property changes (from code or from the user alike) and tells the view.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -275,6 +276,10 @@ public:
     void removeItem(int r);
     // Empties every cell; rows and columns stay.
     void clear();
+    // How many times the cells, the rows or the columns have changed (a move of
+    // the current cell, a width or an alignment is no change): a figure worked
+    // out from the cells still holds while this stays the same.
+    std::uint64_t changes() const { return changes_; }
 
     // Whether the grid shows its current cell highlighted: always (the classic
     // default) or never.
@@ -297,6 +302,7 @@ private:
     std::vector<Align> colAligns_;
     int cols_ = 2, fixedRows_ = 1, fixedCols_ = 1, row_ = 1, col_ = 1;
     HighLight highLight_ = HighLight::Always;
+    std::uint64_t changes_ = 0;
 };
 
 // ComboBox and ListBox: a list of items, a selection and (for an editable combo) a text.
@@ -438,6 +444,11 @@ public:
     void setSubItem(int i, int k, const std::string& t);
     void removeItem(int i);
     void clear();
+    // How many times the items have changed other than by an item appended (an
+    // item rewritten or removed, the list cleared; a selection is no change): a
+    // figure worked out over the first items still holds for them while this
+    // stays the same, and the items after them are the ones appended since.
+    std::uint64_t rewrites() const { return rewrites_; }
 
     bool multiSelect() const { return multiSelect_; }
     void setMultiSelect(bool v) { multiSelect_ = v; }
@@ -453,6 +464,7 @@ private:
     std::vector<Column> columns_;
     std::vector<Item> items_;
     bool multiSelect_ = true;
+    std::uint64_t rewrites_ = 0;
 };
 
 class ProgressBar : public Control {

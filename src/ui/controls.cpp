@@ -104,9 +104,12 @@ void Grid::checkCol(int c) const {
 void Grid::setRows(int n) {
     if (n < 0 || n < fixedRows_) throw ControlError(err::GridInvalidRow, "Invalid Row value");
     cells_.resize(static_cast<size_t>(n) * static_cast<size_t>(cols_));
+    const int before = rows_;
     rows_ = n;
+    ++changes_;
     if (row_ >= n) row_ = std::max(0, n - 1);
-    changed(Prop::Cells);
+    // Rows added at the end: only they are new to the view.
+    changed(Prop::Cells, n > before ? before : -1);
 }
 
 void Grid::setRows(int n, std::vector<std::string> cells) {
@@ -115,6 +118,7 @@ void Grid::setRows(int n, std::vector<std::string> cells) {
         throw std::invalid_argument("Grid::setRows: the cells do not fill the rows");
     spare_ = std::exchange(cells_, std::move(cells));
     rows_ = n;
+    ++changes_;
     if (row_ >= n) row_ = std::max(0, n - 1);
     changed(Prop::Cells);
 }
@@ -128,6 +132,7 @@ void Grid::setCols(int n) {
                 cells[static_cast<size_t>(r) * static_cast<size_t>(n) + static_cast<size_t>(c)] = std::move(cell(r, c));
         cells_ = std::move(cells);
         cols_ = n;
+        ++changes_;
     }
     colWidths_.resize(static_cast<size_t>(n), -1);
     colAligns_.resize(static_cast<size_t>(n), Align::Left);
@@ -191,6 +196,7 @@ void Grid::setTextMatrix(int r, int c, std::string&& t) {
     std::string& text = cell(r, c);
     if (text == t) return;
     text = std::move(t);
+    ++changes_;
     changed(Prop::Cells, r, c);
 }
 
@@ -230,6 +236,7 @@ void Grid::addItem(const std::string& item, std::optional<int> at) {
     cells_.insert(cells_.begin() + static_cast<long>(pos) * cols_, std::make_move_iterator(row.begin()),
                   std::make_move_iterator(row.end()));
     ++rows_;
+    ++changes_;
     changed(Prop::Cells);
 }
 
@@ -239,12 +246,14 @@ void Grid::removeItem(int r) {
         throw ControlError(err::GridCannotRemoveRow, "Cannot remove last non-fixed row");
     cells_.erase(cells_.begin() + static_cast<long>(r) * cols_, cells_.begin() + static_cast<long>(r + 1) * cols_);
     --rows_;
+    ++changes_;
     if (row_ >= rows()) row_ = rows() - 1;
     changed(Prop::Cells);
 }
 
 void Grid::clear() {
     for (auto& c : cells_) c.clear();
+    ++changes_;
     changed(Prop::Cells);
 }
 
@@ -455,13 +464,15 @@ const ListView::Item& ListView::item(int i) const {
 
 int ListView::addItem(const std::string& text, const std::vector<std::string>& subItems) {
     items_.push_back({text, subItems, false});
-    changed(Prop::Items);
+    // Only the item appended is new to the view.
+    changed(Prop::Items, count() - 1);
     return count() - 1;
 }
 
 void ListView::setItemText(int i, const std::string& t) {
     checkItem(i);
     items_[static_cast<size_t>(i)].text = t;
+    ++rewrites_;
     changed(Prop::Items, i);
 }
 
@@ -478,17 +489,20 @@ void ListView::setSubItem(int i, int k, const std::string& t) {
     auto& subs = items_[static_cast<size_t>(i)].subItems;
     if (static_cast<int>(subs.size()) < k) subs.resize(static_cast<size_t>(k));
     subs[static_cast<size_t>(k - 1)] = t;
+    ++rewrites_;
     changed(Prop::Items, i);
 }
 
 void ListView::removeItem(int i) {
     checkItem(i);
     items_.erase(items_.begin() + i);
+    ++rewrites_;
     changed(Prop::Items);
 }
 
 void ListView::clear() {
     items_.clear();
+    ++rewrites_;
     changed(Prop::Items);
 }
 

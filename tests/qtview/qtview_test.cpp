@@ -502,6 +502,12 @@ TEST_F(QtViewTest, ModelChangesShowInTheWidgets) {
     grid.addItem("\tToner\t9.00");
     ASSERT_EQ(table->rowCount(), 4);
     EXPECT_EQ(table->item(3, 1)->text(), "Toner");
+    // A row appended by a larger row count shows with the rows before it.
+    grid.setRows(grid.rows() + 1);
+    grid.setTextMatrix(grid.rows() - 1, 2, "4.50");
+    ASSERT_EQ(table->rowCount(), 5);
+    EXPECT_EQ(table->item(4, 2)->text(), "4.50");
+    EXPECT_EQ(table->item(3, 1)->text(), "Toner");
     grid.setTextMatrix(0, 1, "Item");
     EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "Item");
     EXPECT_TRUE(table->horizontalHeader()->isVisible());
@@ -514,9 +520,12 @@ TEST_F(QtViewTest, ModelChangesShowInTheWidgets) {
 
     auto& lv = form->c<ui::ListView>("lvwRows");
     lv.addItem("Pens", {"3.20"});
+    lv.addItem("Ink", {"0.75"});
     auto* tree = widget<QTreeWidget>(lv);
-    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
     EXPECT_EQ(tree->topLevelItem(1)->text(1), "3.20");
+    EXPECT_EQ(tree->topLevelItem(2)->text(0), "Ink");
+    EXPECT_EQ(tree->topLevelItem(2)->text(1), "0.75");
     EXPECT_EQ(tree->headerItem()->text(1), "Amount");
 
     auto& frame = form->c<ui::Frame>("fraKind");

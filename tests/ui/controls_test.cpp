@@ -1,6 +1,10 @@
 // The semantics of the individual controls that the forms rely on.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "test_forms.h"
 #include "ui/error.h"
 #include "ui/testing/testing.h"
@@ -127,6 +131,55 @@ TEST_F(Controls, GridCurrentCellAndSize) {
     spare = grd.takeSpareCells();
     EXPECT_EQ(spare, (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g", "h", "i"}));
     EXPECT_EQ(grd.textMatrix(1, 2), "o");
+}
+
+// A total kept over a grid's cells or a list's items is worked out afresh
+// only when they have changed: every change of what they hold must show in
+// the count, and nothing else may.
+TEST_F(Controls, GridAndListViewCountTheChangesOfWhatTheyHold) {
+    auto& grd = form.control<Grid>("grd");
+    grd.setTextMatrix(1, 0, "5");
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool counts;
+    } gridCases[] = {
+        {"a cell written", [&] { grd.setTextMatrix(1, 1, "7"); }, true},
+        {"a cell given its own text", [&] { grd.setTextMatrix(1, 1, "7"); }, false},
+        {"a row appended", [&] { grd.setRows(grd.rows() + 1); }, true},
+        {"a row added by addItem", [&] { grd.addItem("9"); }, true},
+        {"a row removed", [&] { grd.removeItem(2); }, true},
+        {"a column more", [&] { grd.setCols(grd.cols() + 1); }, true},
+        {"every cell at once", [&] { grd.setRows(2, std::vector<std::string>(2u * grd.cols(), "1")); }, true},
+        {"the cells emptied", [&] { grd.clear(); }, true},
+        {"the current cell moved", [&] { grd.setRow(1), grd.setCol(0); }, false},
+        {"a width and an alignment", [&] { grd.setColWidth(0, 900), grd.setColAlignment(0, Align::Right); }, false},
+    };
+    for (const auto& c : gridCases) {
+        const auto before = grd.changes();
+        c.act();
+        EXPECT_EQ(grd.changes() != before, c.counts) << c.what;
+    }
+
+    ListView lv(form, "lvw", std::nullopt);
+    lv.addItem("1", {"10"});
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool counts;
+    } listCases[] = {
+        {"an item appended", [&] { lv.addItem("2", {"20"}); }, false},
+        {"an item selected", [&] { lv.setSelected(0, true); }, false},
+        {"a sub-item rewritten", [&] { lv.setSubItem(0, 1, "15"); }, true},
+        {"an item's text rewritten", [&] { lv.setItemText(1, "3"); }, true},
+        {"an item removed", [&] { lv.removeItem(0); }, true},
+        {"the list cleared", [&] { lv.clear(); }, true},
+    };
+    for (const auto& c : listCases) {
+        const auto before = lv.rewrites();
+        c.act();
+        EXPECT_EQ(lv.rewrites() != before, c.counts) << c.what;
+    }
 }
 
 TEST_F(Controls, ListsKeepItemsSelectionAndText) {

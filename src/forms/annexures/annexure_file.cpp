@@ -123,23 +123,36 @@ std::optional<std::int64_t> serialNumber(std::string_view text) {
     return value;
 }
 
-int lineCount(const std::string& path) {
-    if (!platform::fileExists(path)) return 0;
-    return static_cast<int>(platform::readLines(path).size());
+int lineCount(const std::string& path) { return static_cast<int>(fileLines(path).size()); }
+
+std::vector<std::string> fileLines(const std::string& path) {
+    if (!platform::fileExists(path)) return {};
+    return platform::readLines(path);
 }
 
 std::string withRecordsAdded(const std::string& path, const std::vector<Fields>& records) {
+    return withRecordsAdded(fileLines(path), records);
+}
+
+std::string withRecordsAdded(const std::vector<std::string>& lines, const std::vector<Fields>& records) {
+    size_t size = 0;
+    for (const auto& line : lines) size += line.size() + 2;
     std::string text;
-    if (platform::fileExists(path))
-        for (const auto& line : platform::readLines(path)) text += line + "\r\n";
+    text.reserve(size + 256 * records.size());
+    for (const auto& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
     for (const auto& r : records) text += recordLine(r);
     return text;
 }
 
-std::vector<Fields> readRecords(const std::string& path, size_t count) {
+std::vector<Fields> readRecords(const std::string& path, size_t count) { return readRecords(fileLines(path), count); }
+
+std::vector<Fields> readRecords(const std::vector<std::string>& lines, size_t count) {
     std::vector<Fields> records;
-    if (!platform::fileExists(path)) return records;
-    for (const auto& line : platform::readLines(path)) records.push_back(recordFields(line, count));
+    records.reserve(lines.size());
+    for (const auto& line : lines) records.push_back(recordFields(line, count));
     return records;
 }
 

@@ -55,11 +55,18 @@ std::optional<std::int64_t> serialNumber(std::string_view text);
 
 // Lines of the file; 0 when it does not exist.
 int lineCount(const std::string& path);
+// The lines of the file; none when it does not exist. An entry's Submit reads
+// them once for its serial number, its records and the file written again.
+std::vector<std::string> fileLines(const std::string& path);
 // The text of the file with record lines added at its end (only the lines when
-// there is no file), for a write that replaces it whole.
+// there is no file), for a write that replaces it whole; also from its lines
+// as fileLines() read them.
 std::string withRecordsAdded(const std::string& path, const std::vector<Fields>& records);
-// Every record of the file in order (`count` fields each); none for a missing file.
+std::string withRecordsAdded(const std::vector<std::string>& lines, const std::vector<Fields>& records);
+// Every record of the file in order (`count` fields each); none for a missing
+// file. Also from its lines as fileLines() read them.
 std::vector<Fields> readRecords(const std::string& path, size_t count);
+std::vector<Fields> readRecords(const std::vector<std::string>& lines, size_t count);
 
 // Rewrites the file by serial number: every line whose field 7 is `serial`
 // (text for text) is replaced by `replacement`, or dropped when there is none;

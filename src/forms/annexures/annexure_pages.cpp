@@ -78,11 +78,12 @@ void submitEntry(const EntryStore& s) {
     const std::string file = annexureFile(folder, s.annexure, annexureKey(s.page));
     std::string page;
     try {
-        s.page.control<ui::TextBox>("txtSrNo").setText(std::to_string(lineCount(file) + 1));
+        const std::vector<std::string> lines = fileLines(file);
+        s.page.control<ui::TextBox>("txtSrNo").setText(std::to_string(lines.size() + 1));
         // The record and its page are one unit: a page that cannot be written
         // leaves the file without the record, so a later Submit adds it once.
         platform::FileUnit unit;
-        unit.stage(file, withRecordsAdded(file, {s.record()}));
+        unit.stage(file, withRecordsAdded(lines, {s.record()}));
         page = pagePath(s, folder);
         unit.stage(page, s.printable());
         unit.commit();

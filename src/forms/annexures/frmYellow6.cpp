@@ -107,9 +107,11 @@ void frmYellow6::cmdSubmit_Click() {
         return;
     }
     const std::string file = annexures::annexureFile(folder, 3, annexures::annexureKey(*this));
+    std::vector<std::string> lines;
     std::vector<annexures::Fields> records;
     try {
-        records = annexures::readRecords(file, 11);
+        lines = annexures::fileLines(file);
+        records = annexures::readRecords(lines, 11);
     } catch (const platform::FileError& e) {
         core::reportFileError(app(), e);
         return;
@@ -141,7 +143,7 @@ void frmYellow6::cmdSubmit_Click() {
     const std::string page = annexures::distributionCentrePagePath(*this, folder);
     try {
         platform::FileUnit unit;
-        unit.stage(file, annexures::withRecordsAdded(file, added));
+        unit.stage(file, annexures::withRecordsAdded(lines, added));
         records.insert(records.end(), added.begin(), added.end());
         unit.stage(page, annexures::distributionCentrePage(*this, records));
         unit.commit();

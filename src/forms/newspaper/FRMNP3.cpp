@@ -81,7 +81,7 @@ FRMNP3::FRMNP3(ui::Application& app)
 
 void FRMNP3::bindSection(ui::TextBox& direct, ui::TextBox& agents, ui::TextBox& trade, ui::CommandButton& add,
                          ui::ListView& list, ui::CommandButton& del, ui::Label& total) {
-    auto recompute = [&direct, &list, &total] { total.setCaption(std::to_string(offerTotal(direct, list))); };
+    auto recompute = [this, &direct, &list, &total] { total.setCaption(std::to_string(offerTotal(direct, list))); };
     // The direct box keeps a "0" on entry and stays empty when left empty.
     direct.LostFocus = [this, &direct, recompute] {
         checkEntry(direct);

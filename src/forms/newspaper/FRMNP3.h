@@ -22,7 +22,7 @@ public:
 
     // A section total: the direct copies, then each row's copies added, every
     // running sum rounded to a whole number (halves to the even neighbour).
-    static std::int64_t offerTotal(const ui::TextBox& direct, const ui::ListView& list);
+    std::int64_t offerTotal(const ui::TextBox& direct, const ui::ListView& list);
     void CalcSingleOfferTotal();
     void CalcJointOfferTotal();
     void CalcInstitutionalOfferTotal();

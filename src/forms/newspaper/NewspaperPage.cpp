@@ -70,9 +70,14 @@ std::int64_t NewspaperPage::roundedTotal(const ui::ListView& list, int k, double
         const double r = std::nearbyint(v);
         return r > top ? top : r < -top ? -top : r;
     };
-    double total = round(start);
-    for (int i = 0; i < list.count(); ++i) total = round(core::valueOf(list.subItem(i, k)) + total);
-    return static_cast<std::int64_t>(total);
+    auto [at, fresh] = runningTotals_.try_emplace({&list, k});
+    RunningTotal& t = at->second;
+    // Each running sum depends on the rows before it, so only rows appended
+    // at the end can be added to a total worked out before them.
+    if (fresh || t.rewrites != list.rewrites() || t.rows > list.count() || t.start != start)
+        t = {list.rewrites(), 0, start, round(start)};
+    for (; t.rows < list.count(); ++t.rows) t.total = round(core::valueOf(list.subItem(t.rows, k)) + t.total);
+    return static_cast<std::int64_t>(t.total);
 }
 
 // ---- record fields --------------------------------------------------------------

@@ -7,8 +7,10 @@
 // checks and its totals; everything else lives here once.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/common/handover.h"
@@ -116,8 +118,10 @@ protected:
     static double columnSum(const ui::ListView& list, int k);
     // A whole-number list total: from `start`, each row's leading number of
     // column k added and every running sum rounded (halves to the even
-    // neighbour), held within 64 bits.
-    static std::int64_t roundedTotal(const ui::ListView& list, int k, double start = 0);
+    // neighbour), held within 64 bits. It is kept for each list and column:
+    // the rows appended since it was last worked out are added to it, and any
+    // other change of the list, or another start, works it out afresh.
+    std::int64_t roundedTotal(const ui::ListView& list, int k, double start = 0);
 
 private:
     void pb_next_Click();
@@ -137,6 +141,13 @@ private:
         ui::ListView* list = nullptr;  // a list's marker field
         std::string marker, suffix;
     };
+    // A rounded total as roundedTotal() last left it.
+    struct RunningTotal {
+        std::uint64_t rewrites = 0;  // the list's rewrites() then
+        int rows = 0;                // the rows added into it
+        double start = 0, total = 0;
+    };
+    std::map<std::pair<const ui::ListView*, int>, RunningTotal> runningTotals_;
     Setup setup_;
     std::vector<Field> fields_;
     std::vector<ui::Label*> totals_;

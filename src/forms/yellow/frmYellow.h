@@ -6,6 +6,7 @@
 // subscription and agents' grids with their totals and the summary of item 14,
 // the monthly and period averages, the average trade terms, and the rules
 // that check and complete each entry as it is entered or left.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -268,7 +269,23 @@ private:
     static void alignWord(ui::Grid& g, int col, const std::string& entry);
     // The item-14 total from the six summary boxes as they stand.
     void summaryTotal();
+    // The section total: the direct copies rounded, then each line's copies
+    // added and every running sum rounded (halves to the even neighbour); the
+    // current cell ends on the first cell of the last line, where a walk down
+    // the lines leaves it.
     void sectionTotal(ui::TextBox& direct, ui::Grid& grid, ui::Label& total);
+    // The sum of a section grid as sectionTotal() last worked it out: it holds
+    // while the grid has not changed since and the direct copies are the same.
+    struct SectionSum {
+        std::uint64_t changes = 0;  // the grid's changes() then
+        int lines = -1;
+        double start = 0, sum = 0;
+        bool holds(const ui::Grid& g, double direct) const {
+            return changes == g.changes() && lines == g.rows() - 2 && start == direct;
+        }
+    };
+    SectionSum& sectionSum(const ui::Grid& grid);
+    SectionSum sectionSums_[3];  // 9A, 9B, 9C
     void directSubLeft(ui::TextBox& box, Section s);
 
     // frmYellow_items1to5.cpp: the year of establishment and the approved auditor.

@@ -68,7 +68,19 @@ void frmYellow::addLine(Section s) {
             return endSteps(s);
         }
     }
+    // A section sum that holds for the lines so far takes the line added
+    // alone, instead of a walk down every line.
+    SectionSum* sum = nullptr;
+    if (c.direct) {
+        sum = &sectionSum(c.grid);
+        if (!sum->holds(c.grid, nearestEven(core::valueOf(c.direct->text())))) sum = nullptr;
+    }
     appendLine(c.grid, {copies, s == Section::A11 && isNilWord(percentage) ? "0" : percentage});
+    if (sum) {
+        sum->sum = nearestEven(sum->sum + core::valueOf(c.grid.textMatrix(c.grid.rows() - 2, 0)));
+        sum->lines = c.grid.rows() - 2;
+        sum->changes = c.grid.changes();
+    }
     alignWord(c.grid, 1, percentage);
     if (s == Section::A11) c.total.setCaption(core::plainNumber(core::valueOf(c.total.caption()) + value));
     markChanged();
@@ -107,14 +119,24 @@ void frmYellow::deleteLine(Section s) {
     RefreshSummary();
 }
 
+frmYellow::SectionSum& frmYellow::sectionSum(const ui::Grid& grid) {
+    return sectionSums_[&grid == &MSFlexGrid1 ? 0 : &grid == &MSFlexGrid3 ? 1 : 2];
+}
+
 void frmYellow::sectionTotal(ui::TextBox& direct, ui::Grid& grid, ui::Label& total) {
-    double sum = nearestEven(core::valueOf(direct.text()));
-    for (int r = 1; r <= grid.rows() - 2; ++r) {
-        grid.setRow(r);
-        grid.setCol(0);
-        sum = nearestEven(sum + core::valueOf(grid.text()));
+    const double start = nearestEven(core::valueOf(direct.text()));
+    const int lines = grid.rows() - 2;
+    SectionSum& s = sectionSum(grid);
+    if (!s.holds(grid, start)) {
+        double sum = start;
+        for (int r = 1; r <= lines; ++r) sum = nearestEven(sum + core::valueOf(grid.textMatrix(r, 0)));
+        s = {grid.changes(), lines, start, sum};
     }
-    total.setCaption(core::plainNumber(sum));
+    if (lines >= 1) {
+        grid.setRow(lines);
+        grid.setCol(0);
+    }
+    total.setCaption(core::plainNumber(s.sum));
 }
 
 void frmYellow::CalcSingleSubTotal() {

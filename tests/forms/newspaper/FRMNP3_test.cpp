@@ -84,6 +84,29 @@ TEST_F(Page3, AgentsRowsAddedAndDeleted) {
     EXPECT_FALSE(f.pb_delete1.enabled());
 }
 
+// The total is carried from Add to Add; any other change of the rows
+// (rewritten, removed, cleared and put back) is counted from the first row.
+TEST_F(Page3, TheTotalFollowsEveryChangeOfItsRows) {
+    t::type(f.txt_single1, "1");
+    for (const char* copies : {"0.5", "0.5", "2"}) addSingle(copies);
+    EXPECT_EQ(f.lbl_single_total.caption(), "4");  // 1.5 -> 2, 2.5 -> 2, 4
+    p.app().dispatch([&] { f.listview1.setSubItem(0, 1, "3.5"); });
+    addSingle("1");
+    EXPECT_EQ(f.lbl_single_total.caption(), "7");  // 4.5 -> 4, 4.5 -> 4, 6, 7
+    t::select(f.listview1, {0});
+    t::click(f.pb_delete1);
+    addSingle("0.5");
+    EXPECT_EQ(f.lbl_single_total.caption(), "6");  // 1.5 -> 2, 4, 5, 5.5 -> 6
+    // Cleared and filled again with more rows than before, as a restore does.
+    p.app().dispatch([&] {
+        f.listview1.clear();
+        for (const char* copies : {"2.5", "1", "1", "1", "1"})
+            f.listview1.addItem(std::to_string(f.listview1.count() + 1), {copies, ""});
+    });
+    addSingle("1");
+    EXPECT_EQ(f.lbl_single_total.caption(), "9");  // 3.5 -> 4, 5, 6, 7, 8, 9
+}
+
 TEST_F(Page3, DirectAndCategoryBoxes) {
     // A direct box keeps its "0" on entry and stays empty when left empty.
     t::type(f.txt_joint1, "0");

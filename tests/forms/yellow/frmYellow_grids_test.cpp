@@ -47,6 +47,24 @@ TEST_F(Grids, TheSectionTotalRoundsToTheEvenWholeNumberAfterEachLine) {
     EXPECT_EQ(f.txtTotSubCopy.caption(), "15");
 }
 
+// The total is carried from Add to Add; a line changed in the grid or other
+// direct copies count it again from the first line, and the current cell
+// ends on the last line's copies as a walk down the lines leaves it.
+TEST_F(Grids, TheSectionTotalFollowsEveryChangeOfItsLines) {
+    leaveDirect(f.txtDirectSub, "1");
+    for (const char* copies : {"0.5", "0.5", "2"}) addLine(f.txtSubThruAgents, f.txtCommision, f.cmdAdd, copies, "10");
+    EXPECT_EQ(f.txtTotSubCopy.caption(), "4");  // 1.5 -> 2, 2.5 -> 2, 4
+    p.app.dispatch([&] { f.MSFlexGrid1.setTextMatrix(1, 0, "3.5"); });
+    addLine(f.txtSubThruAgents, f.txtCommision, f.cmdAdd, "1", "10");
+    EXPECT_EQ(f.txtTotSubCopy.caption(), "7");  // 4.5 -> 4, 4.5 -> 4, 6, 7
+    EXPECT_EQ(f.MSFlexGrid1.row(), 4);
+    EXPECT_EQ(f.MSFlexGrid1.col(), 0);
+    leaveDirect(f.txtDirectSub, "2");
+    addLine(f.txtSubThruAgents, f.txtCommision, f.cmdAdd, "0.5", "10");
+    EXPECT_EQ(f.txtTotSubCopy.caption(), "10");  // 5.5 -> 6, 6.5 -> 6, 8, 9, 9.5 -> 10
+    EXPECT_EQ(f.txtISNetTotal.caption(), "10");
+}
+
 TEST_F(Grids, TheNilWordsAndTheirAlignment) {
     addLine(f.txtSubThruAgents, f.txtCommision, f.cmdAdd, "4", "10");
     EXPECT_EQ(f.MSFlexGrid1.colAlignment(1), ui::Align::Left);
