@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "forms/annexures/annexure_pages.h"
 #include "forms/common/documents.h"
+#include "forms/common/handover.h"
 #include "platform/files.h"
 #include "forms/annexures/frmYellow6.h"
 #include "ui/application.h"
@@ -89,8 +90,16 @@ void AnnexureList::Form_Load() {
     grid.setRow(records.empty() ? 1 : static_cast<int>(records.size()));
 }
 
-void AnnexureList::cmdAddMore_Click() {
+// The entry page, done with any other return before anything is written into it
+// (it may come back as a fresh instance); nullptr when there is none or it
+// kept work that could not be saved (shown).
+ui::Form* AnnexureList::readyEntryPage() {
     ui::Form* next = app().formByName(kind_.entry);
+    return next ? common::readyForReturnOf(*this, *next) : nullptr;
+}
+
+void AnnexureList::cmdAddMore_Click() {
+    ui::Form* next = readyEntryPage();
     if (!next) return;
     auto& entry = dynamic_cast<EntryPage&>(*next);
     entry.emptyForAdd();
@@ -105,7 +114,7 @@ void AnnexureList::grid_DblClick() {
     const std::int64_t serial = row == 0 ? 0 : serialOf(grid.textMatrix(row, 0));
     // The header row and the empty last row hold no entry: another one is typed.
     if (serial == 0) return cmdAddMore_Click();
-    ui::Form* next = app().formByName(kind_.entry);
+    ui::Form* next = readyEntryPage();
     if (!next) return;
     auto& srNo = next->control<ui::TextBox>("txtSrNo");
     srNo.setText(std::to_string(serial));

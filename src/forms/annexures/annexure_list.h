@@ -64,6 +64,7 @@ protected:
 
 private:
     bool buildPlan(const ListKind& kind);
+    ui::Form* readyEntryPage();
     std::string folder_;
 };
 
