@@ -4,10 +4,10 @@
 #include "core/text.h"
 #include "forms/annexures/annexure_pages.h"
 #include "forms/common/documents.h"
+#include "forms/common/handover.h"
 #include "platform/files.h"
 #include "forms/annexures/frmYellow6.h"
 #include "ui/application.h"
-#include "ui/error.h"
 
 namespace forms::annexures {
 
@@ -76,6 +76,10 @@ void AnnexureList::Form_Load() {
     if (!folder_.empty())
         records = readRecords(annexureFile(folder_, kind_.annexure, annexureKey(from ? *from : *this)),
                               kind_.listFields);
+    showRecords(records);
+}
+
+void AnnexureList::showRecords(const std::vector<Fields>& records) {
     const int cols = grid.cols();
     std::vector<std::string> cells(kind_.headings);
     for (const auto& r : records) {
@@ -89,8 +93,16 @@ void AnnexureList::Form_Load() {
     grid.setRow(records.empty() ? 1 : static_cast<int>(records.size()));
 }
 
-void AnnexureList::cmdAddMore_Click() {
+// The entry page, done with any other return before anything is written into it
+// (it may come back as a fresh instance); nullptr when there is none or it
+// kept work that could not be saved (shown).
+ui::Form* AnnexureList::readyEntryPage() {
     ui::Form* next = app().formByName(kind_.entry);
+    return next ? common::readyForReturnOf(*this, *next) : nullptr;
+}
+
+void AnnexureList::cmdAddMore_Click() {
+    ui::Form* next = readyEntryPage();
     if (!next) return;
     auto& entry = dynamic_cast<EntryPage&>(*next);
     entry.emptyForAdd();
@@ -105,7 +117,7 @@ void AnnexureList::grid_DblClick() {
     const std::int64_t serial = row == 0 ? 0 : serialOf(grid.textMatrix(row, 0));
     // The header row and the empty last row hold no entry: another one is typed.
     if (serial == 0) return cmdAddMore_Click();
-    ui::Form* next = app().formByName(kind_.entry);
+    ui::Form* next = readyEntryPage();
     if (!next) return;
     auto& srNo = next->control<ui::TextBox>("txtSrNo");
     srNo.setText(std::to_string(serial));
@@ -196,13 +208,15 @@ frmAfterYellow6::frmAfterYellow6(ui::Application& app)
 }
 
 void frmAfterYellow6::grid_Click() {
-    chosen_ = grid.row() == 0 ? 0 : annexures::serialOf(grid.textMatrix(grid.row(), 0));
+    // The header row and the empty last row hold no centre: a Delete then drops no line.
+    const int row = grid.row();
+    chosen_ = row == 0 || row == grid.rows() - 1 ? std::string() : grid.textMatrix(row, 0);
     hasChosen_ = true;
     grid.setHighLight(ui::Grid::HighLight::Always);
 }
 
-// Drops the chosen centre from the file (by its number), removes its row and
-// writes the distribution-centre page again; the list stays open.
+// Drops the chosen centre from the file (by its number), shows the file as it
+// now stands and writes the distribution-centre page again; the list stays open.
 void frmAfterYellow6::cmdDelete_Click() {
     if (!hasChosen_) return;
     std::string folder;
@@ -212,19 +226,22 @@ void frmAfterYellow6::cmdDelete_Click() {
         return;
     }
     const std::string key = annexures::annexureKey(*this);
-    const std::string serial = std::to_string(chosen_);
+    const std::string path = annexures::annexureFile(folder, 3, key);
     try {
-        // Also for the empty row: the file and the page are written again.
-        const int dropped = annexures::rewriteBySerial(annexures::annexureFile(folder, 3, key),
-                                                       annexures::workingCopy(folder, 3, key), serial, nullptr, true);
-        for (int i = 0; i < dropped; ++i) grid.removeItem(grid.row());
-        // The row now current is not the chosen centre, which is gone.
-        if (dropped > 0) grid.setHighLight(ui::Grid::HighLight::Never);
+        // Also for the empty row: the file and the page are written again. A
+        // row without a serial number (none, or not a number) matches no line.
+        const int dropped =
+            annexures::rewriteBySerial(path, annexures::workingCopy(folder, 3, key), chosen_, nullptr, true);
+        // The list is read back from the file, so that it shows every line
+        // dropped gone and every other line still there.
+        if (dropped > 0) {
+            showRecords(annexures::readRecords(path, kind().listFields));
+            // The row now current is not the chosen centre, which is gone.
+            grid.setHighLight(ui::Grid::HighLight::Never);
+        }
         annexures::writeDistributionCentrePage(*this, folder);
     } catch (const platform::FileError& e) {
         core::reportFileError(app(), e);
-    } catch (const ui::ControlError& e) {
-        common::reportDeleteRefusal(app(), e);
     } catch (const common::Reported&) {
     }
 }

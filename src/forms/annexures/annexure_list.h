@@ -58,12 +58,15 @@ protected:
     const ListKind& kind() const { return kind_; }
 
     void Form_Load();
+    // Fills the grid: the headings, a row for each record and an empty last row.
+    void showRecords(const std::vector<Fields>& records);
     void cmdAddMore_Click();
     void grid_DblClick();
     void cmdProceed_Click();
 
 private:
     bool buildPlan(const ListKind& kind);
+    ui::Form* readyEntryPage();
     std::string folder_;
 };
 
@@ -107,7 +110,7 @@ protected:
 private:
     void grid_Click();
     void cmdDelete_Click();
-    std::int64_t chosen_ = 0;
+    std::string chosen_;  // the first cell of the row last clicked; empty for no centre
     bool hasChosen_ = false;
 };
 

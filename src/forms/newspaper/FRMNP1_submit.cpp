@@ -39,7 +39,8 @@ void FRMNP1::wdaySubmit_Click() {
         core::reportFileError(app(), e);
         return;
     }
-    nprecord::handOverAndShowFacsimile(app(), *this, nullptr);
+    // A closing form that kept another return's unsaved work stops the hand-over: the page stays.
+    if (!nprecord::handOverAndShowFacsimile(app(), *this, nullptr)) return;
     hide();
 }
 

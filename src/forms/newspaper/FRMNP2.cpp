@@ -77,6 +77,7 @@ void FRMNP2::bindHalf(ui::TextBox& copies, ui::TextBox& rate, ui::CommandButton&
                       ui::Label& listTotal, const std::vector<ui::TextBox*>& bands, ui::Label& bandTotal) {
     entryBox(copies);
     auto addRow = [this, &copies, &rate, &list, &del, &listTotal] {
+        if (!entriesPass({&copies, &rate})) return;
         if (number(copies) == 0) return;  // nothing to add, nothing said
         const double added = number(copies);
         appendRow(list, del, {&copies, &rate},

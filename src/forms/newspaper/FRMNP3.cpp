@@ -90,6 +90,7 @@ void FRMNP3::bindSection(ui::TextBox& direct, ui::TextBox& agents, ui::TextBox& 
     entryBox(agents);
     entryBox(trade);
     auto addRow = [this, &agents, &trade, &list, &del, recompute] {
+        if (!entriesPass({&agents, &trade})) return;
         if (number(agents) == 0) return;  // nothing to add, nothing said
         appendRow(list, del, {&agents, &trade}, recompute);
     };

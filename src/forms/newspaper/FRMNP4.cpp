@@ -164,6 +164,7 @@ double FRMNP4::page3(const Block& b) const {
 }
 
 void FRMNP4::Add(const Block& b) {
+    if (!entriesPass({b.cover, b.rate, b.value, b.delivery, b.other, b.copies})) return;
     if (b.scheme->text().empty() || b.cover->text().empty() || b.rate->text().empty() || b.copies->text().empty() ||
         b.copies->text() == "0") {
         app().msgBox("Please fill values for Scheme, Cover Price, Subscription Rate and No. of copies");

@@ -128,6 +128,7 @@ void FRMNP6::TotalCoverPriceRows() {
 }
 
 void FRMNP6::addComboRow() {
+    if (!entriesPass({&txt_12_combo_copies, &txt_12_combo_coverprice})) return;
     const std::string& copies = txt_12_combo_copies.text();
     const std::string& price = txt_12_combo_coverprice.text();
     if (txt_12_combo_copy.text().empty() || copies.empty() || copies == "0" || price.empty() || price == "0") {
@@ -145,6 +146,7 @@ void FRMNP6::addComboRow() {
 }
 
 void FRMNP6::addCoverPriceRow() {
+    if (!entriesPass({&txt_13_coverprice, &txtCPPubdays, &txt_13_avg})) return;
     auto missing = [](const ui::TextBox& b) { return b.text().empty() || b.text() == "0"; };
     // Days that read as 0 ("NIL", "00", "0.0") are refused too: there is nothing to divide by.
     if (missing(txt_13_coverprice) || missing(txtCPPubdays) || missing(txt_13_avg) || number(txtCPPubdays) == 0) {

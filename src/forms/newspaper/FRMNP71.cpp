@@ -66,6 +66,7 @@ FRMNP71::FRMNP71(ui::Application& app)
 }
 
 void FRMNP71::pb_add1_Click() {
+    if (!entriesPass({boxes.begin(), boxes.end()})) return;
     if (number(txt_coverprice) == 0) return;  // nothing to add, nothing said
     appendRow(listview1, pb_delete1, {boxes.begin(), boxes.end()}, [] {});
 }

@@ -57,7 +57,8 @@ void FRMNP71::pb_submit_Click() {
     }
     app().msgBox("Procesing Complete!");
     const std::string path = lblPathToIE.caption();
-    nprecord::handOverAndShowFacsimile(app(), page1(), &path);
+    // A closing form that kept another return's unsaved work stops the hand-over: the page stays.
+    if (!nprecord::handOverAndShowFacsimile(app(), page1(), &path)) return;
     unload();
 }
 

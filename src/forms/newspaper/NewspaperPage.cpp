@@ -116,6 +116,12 @@ void NewspaperPage::bindNavigation(ui::CommandButton& next, ui::CommandButton& b
 
 bool NewspaperPage::checkEntry(ui::TextBox& box) { return core::clsCtrlAction(app()).CheckTextBoxVal(box); }
 
+bool NewspaperPage::entriesPass(const std::vector<ui::TextBox*>& boxes) {
+    for (ui::TextBox* box : boxes)
+        if (!checkEntry(*box)) return false;
+    return true;
+}
+
 void NewspaperPage::numberBox(ui::TextBox& box, std::function<void()> recompute) {
     box.GotFocus = [&box] {
         if (core::valueOf(box.text()) == 0) box.setText("");

@@ -102,6 +102,10 @@ protected:
     void entryBox(ui::TextBox& box);
     // True when the text passes the number check (a refusal is shown).
     bool checkEntry(ui::TextBox& box);
+    // Add's own check of the boxes whose figures go into its row: each as its
+    // leaving checks it, since Add runs while the focus may still be in one.
+    // False at the first box refused (its message shown, the box emptied and focused).
+    bool entriesPass(const std::vector<ui::TextBox*>& boxes);
 
     // A list with its Add and Delete buttons. Add runs `add`; a row click
     // enables Delete and gives it the focus; Delete removes the selected rows,

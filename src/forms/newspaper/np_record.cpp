@@ -6,6 +6,7 @@
 #include "forms/newspaper/np_record.h"
 
 #include <array>
+#include <vector>
 
 #include "core/lookup.h"
 #include "core/text.h"
@@ -193,20 +194,24 @@ std::string laterPageFields(ui::Application& app) {
 
 std::string tail() { return "</FORM>\r\n"; }
 
-void handOverAndShowFacsimile(ui::Application& app, const FRMNP1& one, const std::string* pathToIE) {
+bool handOverAndShowFacsimile(ui::Application& app, const FRMNP1& one, const std::string* pathToIE) {
     const std::string publication = one.lblPublicationName6.caption();
+    // Every form of the road is done with another return before any receives this one.
+    std::vector<ui::Form*> road;
     for (const char* formName : {"frmauditorNP", "frmDistributionCenter"}) {
         ui::Form* next = app.formByName(formName);
         if (!next) continue;  // not part of this program yet
-        // A form that holds another return is done with it first.
         next = common::readyForReturnOf(one, *next);
-        if (!next) continue;  // it kept that return's work, which could not be saved: shown
+        if (!next) return false;  // it kept that return's work, which could not be saved: shown
+        road.push_back(next);
+    }
+    for (ui::Form* next : road) {
         for (const char* name :
              {"lblAuditPeriod", "lblCertNum", "lblEdition", "lblCirculationSel", "lblFreq", "lblPrintingCentre"})
             common::handOver(*next, name, one.control<ui::Label>(name).caption());
         if (pathToIE) common::handOver(*next, "txtPathToIE", *pathToIE);
         common::handOver(*next, "lblPubName", publication);
-        if (std::string(formName) == "frmauditorNP") {
+        if (next->name() == "frmauditorNP") {
             common::handOver(*next, "txtPublisher", publication);
             common::handOver(*next, "confpublname", publication);
         }
@@ -214,6 +219,7 @@ void handOverAndShowFacsimile(ui::Application& app, const FRMNP1& one, const std
     if (ui::Form* fax = app.formByName("facsimile")) fax->show();
     for (const char* name : {"frmDistributionCenter", "frmauditorNP"})
         if (ui::Form* f = app.loadedForm(name)) f->hide();
+    return true;
 }
 
 }  // namespace forms::nprecord

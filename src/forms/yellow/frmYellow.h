@@ -222,7 +222,8 @@ private:
     bool finalChecks();
     void refreshSummaryBoxes();
     std::string auditorCodes();
-    void handOverToAnnexures();
+    // False when the annexures kept another return's work that could not be saved (shown).
+    [[nodiscard]] bool handOverToAnnexures();
     void endProgress();
     // frmYellow_pdf.cpp: the body of the copy.
     void PdfBody(yellow::PdfPen& pen);

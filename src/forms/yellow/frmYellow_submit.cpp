@@ -178,7 +178,8 @@ void frmYellow::cmdSubmit_Click() {
     endProgress();
     app().msgBox("Processing Complete!");
     // 12. The annexures carry the header on; the facsimile copies order form follows.
-    handOverToAnnexures();
+    // An annexure page that kept another return's unsaved work stops the hand-over: the form stays.
+    if (!handOverToAnnexures()) return;
     if (ui::Form* fax = app().formByName("facsimile")) fax->show();
     unload();
 }
@@ -190,17 +191,19 @@ void frmYellow::endProgress() {
     Timer1.setEnabled(false);
 }
 
-void frmYellow::handOverToAnnexures() {
+bool frmYellow::handOverToAnnexures() {
     ui::Form* next = app().formByName("frmYellow5");
+    if (!next) return true;  // a program without the annexures
     // A page left with another return's entry starts afresh.
-    if (next) next = common::readyForReturnOf(*this, *next);
-    if (!next) return;
+    next = common::readyForReturnOf(*this, *next);
+    if (!next) return false;
     for (const char* name :
          {"lblCertNum", "lblAuditPeriod", "lblEdition", "lblPrintingCentre", "lblFreq", "lblCirculationSel"})
         common::handOver(*next, name, control<ui::Label>(name).caption());
     common::handOver(*next, "txtPathToIE", txtPathToIE.text());
     common::handOver(*next, "lblPubName", lblPublicationName.caption());
     next->hide();
+    return true;
 }
 
 }  // namespace forms

@@ -105,6 +105,49 @@ TEST_F(Centres, DeleteOnTheEmptyRowWritesFileAndPageAgain) {
     EXPECT_EQ(gridRows(), (Strings{"1|Station Road|about 500", "2|Market|about 500", "||"}));
 }
 
+TEST_F(Centres, ADamagedSerialLeavesFileListAndPageAgreeingWhateverRowIsDeleted) {
+    // Centre 2's line numbered 0 or not at all; then the header row, the damaged
+    // row or the empty row is clicked and Delete pressed.
+    const struct {
+        const char* serial;
+        int row;
+        Strings left;  // the centres then in the file, the list and on the page
+    } cases[] = {
+        {"0", 0, {"Station Road", "Market", "Bus Stand"}},
+        {"0", 4, {"Station Road", "Market", "Bus Stand"}},
+        {"0", 2, {"Station Road", "Bus Stand"}},
+        {"x", 0, {"Station Road", "Market", "Bus Stand"}},
+        {"x", 2, {"Station Road", "Market", "Bus Stand"}},
+    };
+    const std::string line = "1001$Pune$July-December 2026$Pune$Daily$Average$Green Acre Monthly$";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.serial) + " row " + std::to_string(c.row));
+        writeBytes(annexure3(), line + "1$Station Road$Near$about 500$\r\r\n" + line + c.serial +
+                                    "$Market$Near$about 500$\r\r\n" + line + "3$Bus Stand$Near$about 500$\r\r\n");
+        reached();
+        auto& l = list();  // reads the file under the entry page's header
+        p.writeHeader(l, "Daily", "/usr/bin/xdg-open");
+        p.show(l);
+        t::clickCell(l.grid, c.row, 0);
+        t::click(l.cmdDelete);
+        EXPECT_FALSE(p.dialogs.pending());
+
+        Strings inFile, inList, onPage;
+        for (const auto& r : forms::annexures::readRecords(annexure3(), 11)) inFile.push_back(r[8]);
+        for (int r = 1; r < l.grid.rows() - 1; ++r) inList.push_back(l.grid.textMatrix(r, 1));
+        const std::string dc = p.page(page());
+        for (const char* name : {"Station Road", "Market", "Bus Stand"})
+            if (dc.find("<font class=fontB>" + std::string(name) + "</font>") != std::string::npos)
+                onPage.push_back(name);
+        EXPECT_EQ(inFile, c.left);
+        EXPECT_EQ(inList, c.left);
+        EXPECT_EQ(onPage, c.left);
+        EXPECT_EQ(l.grid.textMatrix(l.grid.rows() - 1, 1), "");  // the empty row stays last
+        p.app.unload(l);
+        p.app.unload(p.form<frmYellow6>("frmYellow6"));
+    }
+}
+
 TEST_F(Centres, EmptySheetCreatesTheFileAndAPageWithoutCentres) {
     auto& f = reached("");
     p.expectConfirm();

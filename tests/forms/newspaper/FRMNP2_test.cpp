@@ -70,6 +70,20 @@ TEST_F(Page2, RowsAddedAndDeletedKeepTheirNumbersAndTheTotalFollowsTheRows) {
     EXPECT_EQ(f.lbl_10_single.caption(), "50");
 }
 
+TEST_F(Page2, AddRefusesAFigureBeyond15SignificantDigitsWithTheBoxsMessage) {
+    // Add runs while the focus is still in the copies box.
+    p.dialogs.expect("Please enter numerical values", "Numerical Values", Icon::Exclamation);
+    t::type(f.txt_10_single1, "1234567890123456");
+    p.app().dispatch([&] { f.pb_add1.Click(); });
+    EXPECT_EQ(f.listview1.count(), 0);
+    EXPECT_EQ(f.lbl_10_single.caption(), "0");
+    EXPECT_EQ(p.app().focused(), &f.txt_10_single1);
+    t::type(f.txt_10_single1, "123456789012345");
+    p.app().dispatch([&] { f.pb_add1.Click(); });
+    EXPECT_EQ(rows(f.listview1), (Strings{"1:123456789012345:"}));
+    EXPECT_EQ(f.lbl_10_single.caption(), "123456789012345");
+}
+
 TEST_F(Page2, EntryAndBandBoxes) {
     // The 10 (A) rate is refused as it is typed, the 10 (B) rate when it is left.
     p.dialogs.expect("Please enter numerical values", "Numerical Values", Icon::Exclamation);

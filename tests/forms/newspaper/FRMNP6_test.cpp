@@ -117,6 +117,43 @@ TEST_F(Page6, AddRefusesIncompleteRowsAndWarnsAboveThePages) {
     EXPECT_EQ(rows(f.ListView2), (Strings{"2:6:10:20:2", "2:8:10:10:1"}));
 }
 
+TEST_F(Page6, AddRefusesAFigureBeyond15SignificantDigitsWithTheBoxsMessage) {
+    p.page1().lbl_7_total.setCaption("999999999999999");
+    p.page1().lbl_8_total.setCaption("200");
+    p.page2().lbl_10_total_combo.setCaption("999999999999999");
+    const struct {
+        const char* figure;
+        bool taken;
+    } cases[] = {{"9223372036854775807", false}, {"1234567890123456", false}, {"123456789012345", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.figure);
+        // Add runs while the focus is still in the box with the figure.
+        if (!c.taken) p.dialogs.expect("Please enter numerical values", "Numerical Values", Icon::Exclamation);
+        t::type(f.txt_13_coverprice, "5");
+        t::type(f.txtCPPubdays, "30");
+        t::type(f.txt_13_avg, c.figure);
+        p.app().dispatch([&] { f.pb_add2.Click(); });
+        if (!c.taken) p.dialogs.expect("Please enter numerical values", "Numerical Values", Icon::Exclamation);
+        t::type(f.txt_12_combo_copy, "Weekly");
+        t::type(f.txt_12_combo_coverprice, "3");
+        t::type(f.txt_12_combo_copies, c.figure);
+        p.app().dispatch([&] { f.pb_add1.Click(); });
+        EXPECT_FALSE(p.dialogs.pending());
+        if (c.taken) {
+            EXPECT_EQ(rows(f.ListView2), (Strings{"1:5:30:123456789012345:4115226300412"}));
+            EXPECT_EQ(f.lblTotalCopies.caption(), "123456789012345");
+            EXPECT_EQ(f.lbl_total_combo.caption(), "123456789012345");
+        } else {
+            EXPECT_EQ(f.ListView2.count(), 0);
+            EXPECT_EQ(f.listview1.count(), 0);
+            EXPECT_EQ(f.lblTotalCopies.caption(), "0");
+            EXPECT_EQ(f.lbl_total_combo.caption(), "0");
+            EXPECT_EQ(f.txt_12_combo_copies.text(), "");
+            EXPECT_EQ(p.app().focused(), &f.txt_12_combo_copies);
+        }
+    }
+}
+
 TEST_F(Page6, RunningChecksAndNextInOrder) {
     p.page1().lbl_7_total.setCaption("60");
     p.page1().lbl_8_total.setCaption("30");

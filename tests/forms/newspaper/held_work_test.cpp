@@ -1,7 +1,8 @@
 // The launcher opening a newspaper certificate while the newspaper pages hold
 // typed work not yet saved: one question before the restore starts the pages
 // afresh; Yes saves each page that holds changes under the earlier header as
-// its own save does, No forgets them, and a save that fails hands nothing over.
+// its own save does, No forgets them, and a save that fails hands nothing over;
+// the same for page 7-1 handing the return to the closing forms.
 #include "newspaper_test_util.h"
 
 namespace newspapertest {
@@ -88,6 +89,69 @@ TEST_F(HeldWork, ASaveThatFailsHandsNothingOver) {
     EXPECT_EQ(one.txt_RNI.text(), "UPHIN/1978/0042");
     EXPECT_EQ(p.page2().txt_101_single.text(), "40");
     EXPECT_FALSE(fs::exists(p.input(kRecord1)));
+}
+
+// Page 7-1's Submit answered No: the PDF copy, then the hand-over to the
+// closing forms (whose question, if any, `then` answers).
+void submitPage71(Program& p, const std::function<void()>& then = {}) {
+    run(p, [&] { p.page71().show(); });
+    p.dialogs.expect("Do you want to SAVE", "prjVLM", Icon::None, ui::Answer::No);
+    p.dialogs.expect();  // the PDF copy's path
+    p.dialogs.expect("Procesing Complete!", "prjVLM", Icon::None);
+    if (then) then();
+    run(p, [&] { t::click(p.page71().pb_submit); });
+}
+
+TEST(HandOverFromPage71, AClosingFormWhoseEarlierWorkCannotBeSavedStopsItBeforeAnyFormReceivesTheReturn) {
+    const struct {
+        const char* holder;  // holds 1003's unsaved work
+        const char* other;   // the other form of the road
+        const char* box;
+        int index;
+        const char* saved;  // a file its save writes
+    } cases[] = {
+        {"frmauditorNP", "frmDistributionCenter", "txtWastagePer", -1, "frmauditorNPLabels.txt"},
+        {"frmDistributionCenter", "frmauditorNP", "txtName", 0, "NPdistcenternp.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.holder);
+        Program p;
+        p.openThroughLauncher();
+        submitPage71(p);  // 1003 goes on to the closing forms
+        ui::Form& holder = *p.app().formByName(c.holder);
+        run(p, [&] { holder.show(); });
+        auto& box = c.index < 0 ? holder.control<ui::TextBox>(c.box) : holder.control<ui::TextBox>(c.box, c.index);
+        t::type(box, "2.5");
+        const std::string blocked = p.input(kKey + c.saved);
+        fs::create_directories(blocked);  // the save cannot write its file
+
+        p.openThroughLauncher("1005", "Kolkata", 0, "Average");
+        run(p, [&] { p.app().formByName("facsimile")->hide(); });
+        submitPage71(p, [&] {
+            p.dialogs.expect(kSaveQuestion, "Save", Icon::None, ui::Answer::Yes);
+            p.dialogs.expect();  // the failed save
+        });
+        EXPECT_EQ(p.dialogs.last().title, "Error");
+        EXPECT_TRUE(p.shown("FRMNP71"));
+        EXPECT_FALSE(p.shown("facsimile"));
+        EXPECT_EQ(holder.control<ui::Label>("lblCertNum").caption(), "1003");
+        EXPECT_EQ(box.text(), "2.5");
+        if (ui::Form* other = p.app().loadedForm(c.other)) {
+            EXPECT_NE(other->control<ui::Label>("lblCertNum").caption(), "1005");
+        }
+
+        // The fault cleared, the same Submit hands 1005 to both.
+        fs::remove(blocked);
+        submitPage71(p, [&] {
+            p.dialogs.expect(kSaveQuestion, "Save", Icon::None, ui::Answer::Yes);
+            p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+        });
+        EXPECT_TRUE(p.shown("facsimile"));
+        EXPECT_EQ(p.app().loadedForm("FRMNP71"), nullptr);
+        for (const char* name : {c.holder, c.other})
+            EXPECT_EQ(p.app().formByName(name)->control<ui::Label>("lblCertNum").caption(), "1005") << name;
+        EXPECT_FALSE(p.dialogs.pending());
+    }
 }
 
 }  // namespace
