@@ -359,9 +359,13 @@ void FileUnit::setAside(Member& m) {
             if (err != EPERM && err != EXDEV && err != EMLINK && err != ENOTSUP) throw errnoError(err, path);
             struct stat info{};
             const std::string bytes = readAllBytes(path, &info);
-            FileReplacement copy(aside, IfMissing::Create, info.st_mode & 07777);
-            copy.write(bytes);
-            copy.commit();
+            try {
+                FileReplacement copy(aside, IfMissing::Create, info.st_mode & 07777);
+                copy.write(bytes);
+                copy.commit();
+            } catch (const FileError& e) {
+                throw FileError(e.number(), path);  // the member knows the file, not its hidden copy
+            }
             st = info;
         }
         m.previous = aside;

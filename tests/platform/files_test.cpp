@@ -401,6 +401,34 @@ TEST_F(Files, AUnitThatFailsLeavesNothingBesideItsFiles) {
         EXPECT_EQ(readBytes(copy), "new copy");
         EXPECT_EQ(entries(), (Lines{"copy.pdf", "record.txt"}));
     }
+
+    // Links refused and no room for the copy (the file-size limit stands in for a
+    // full disk): the failure names the file itself, and nothing is left.
+    ::chmod(copy.c_str(), 0644);
+    writeBytes(copy, std::string(10000, 'c'));
+    faults::ScopedFault noLinks([](faults::Step step, const std::string&) {
+        return step == faults::Step::Link ? EPERM : 0;
+    });
+    struct sigaction ignore {}, oldAction {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &oldAction);
+    rlimit oldLimit;
+    ::getrlimit(RLIMIT_FSIZE, &oldLimit);
+    rlimit small = oldLimit;
+    small.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    std::string failedPath;
+    try {
+        FileUnit unit;
+        unit.keep(copy);
+    } catch (const FileError& e) {
+        failedPath = e.path();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+    ::sigaction(SIGXFSZ, &oldAction, nullptr);
+    EXPECT_EQ(failedPath, copy);
+    EXPECT_EQ(readBytes(copy), std::string(10000, 'c'));
+    EXPECT_EQ(entries(), (Lines{"copy.pdf", "record.txt"}));
 }
 
 // A program that ends between setting the previous contents aside and putting

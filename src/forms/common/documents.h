@@ -68,7 +68,9 @@ std::string quotedRecord(const std::vector<std::string>& fields);
 std::vector<std::string> quotedRecordFields(std::string line);
 
 // Writes a whole document (a failure leaves the previous file whole); a failure
-// is shown in a critical "Error" box and Reported is thrown.
+// is shown in a critical "Error" box and Reported is thrown. Like every writer
+// of documents here (DocumentUnit, beginPdf), it first removes from the folder
+// what a save cut short left there (platform::removeLeftovers).
 void writeDocument(ui::Application& app, const std::string& path, const std::string& text);
 
 // Documents that belong together, written as one unit: every one in place, or

@@ -1,6 +1,9 @@
 // Submit on page 7-1: the three answers to the question, the record for the
 // organisation with its fields in order (escaped, half-year, circulation code,
 // lists with their cells encoded), the page's rows saved, the hand-over, and a failing write reported.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <map>
 #include <regex>
@@ -160,6 +163,24 @@ TEST_F(Submit, ADocumentThatCannotBeWrittenLeavesEveryDocumentAsItWas) {
     p.dialogs.expect("Procesing Complete!", "prjVLM", Icon::None);
     submit();
     EXPECT_EQ(vlmtest::namesIn(p.out), (Strings{key() + "NPYellow.pdf", key() + "NPtoPrintyellow.htm", key() + "NPyellow.htm"}));
+}
+
+// What a Submit cut short left in the output folder (hidden files of the
+// program's own naming, from a process that has ended) goes with the next
+// Submit, also with one that writes the PDF copy alone.
+TEST_F(Submit, TheNextSubmitRemovesWhatOneCutShortLeftBehind) {
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const std::string id = std::to_string(ended);
+    writeBytes(p.out + "/." + key() + "NPYellow.pdf.old" + id + "-0", "%PDF-1.3 set aside");
+    writeBytes(p.out + "/." + key() + "NPyellow.htm.tmp" + id + "-3", "<html>half a record");
+    ask(ui::Answer::No);
+    p.dialogs.expect("Print file saved as " + pdf(), "prjVLM", Icon::None);
+    p.dialogs.expect("Procesing Complete!", "prjVLM", Icon::None);
+    submit();
+    EXPECT_EQ(vlmtest::namesIn(p.out), Strings{key() + "NPYellow.pdf"});
 }
 
 TEST(NewspaperRecord, CirculationCodesAndTheNameOfNoCirculation) {
