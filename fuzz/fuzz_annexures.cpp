@@ -37,7 +37,7 @@ ui::Form& entryPage(ui::Application& app, const List& l) {
 ui::Form& listPage(ui::Application& app, const List& l) {
     ui::Form& entry = entryPage(app, l);
     ui::Form& list = *app.formByName(l.list);
-    forms::annexures::handOverHeader(entry, list);
+    (void)forms::common::handOverReturn(list, forms::annexures::annexureHeader(entry));
     app.unload(entry);
     return list;
 }

@@ -8,6 +8,7 @@
 #include "core/file_keys.h"
 #include "core/lookup.h"
 #include "forms/common/handover.h"
+#include "forms/common/held_return.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/files.h"
@@ -227,40 +228,25 @@ void frmForYellow::submit() {
     if (!txtFormToCall.text().empty()) {
         if (!report(m)) return;
     } else {
-        // The forms that receive the return are done with any other one first.
-        const std::string key = core::yellowKey(lblCertNum.caption(), period, lblEdition.caption(), centre_,
-                                                lblSelFreq.caption(), "Average");
-        ui::Form *fax = nullptr, *yellow = nullptr;
-        if (!m.newspaper && !ready("frmYellow", key, yellow)) return;
         // The newspaper restore starts every page afresh, even for the same
         // return: the pages' unsaved work is settled under their header first.
         if (ui::Form* page1 = app().loadedForm("FRMNP1"); m.newspaper && page1 && !common::settleHeldWork(*page1))
             return;
-        if (!ready("facsimile", key, fax)) return;
-        if (fax) writeFacsimileHeader(*fax, m, period);
+        // The forms that receive the return are done with any other one first
+        // (either may be missing from this program).
+        const common::ReturnHeader header{lblCertNum.caption(),  period, lblEdition.caption(), centre_,
+                                          lblSelFreq.caption(), "Average", {}};
+        const auto road = common::handOverReturn(
+            {m.newspaper ? nullptr : app().formByName("frmYellow"), app().formByName("facsimile")}, header);
+        if (!road) return;
+        ui::Form *yellow = (*road)[0], *fax = (*road)[1];
+        if (fax) common::handOver(*fax, "pubName", m.pubName);
         if (!(m.newspaper ? newspaperRoad(fax, m, period) : periodicalRoad(yellow, fax, m, period))) return;
     }
 
     // A periodical whose circulation was chosen from the list is done with the launcher.
     const std::string circulation = cmbFor.text();
     if (!m.newspaper && circulation != kPrompt && !circulation.empty()) unload();
-}
-
-bool frmForYellow::ready(const char* name, const std::string& key, ui::Form*& form) {
-    form = app().formByName(name);
-    if (!form) return true;  // a program without that form
-    form = common::readyForReturn(*form, key);
-    return form != nullptr;
-}
-
-void frmForYellow::writeFacsimileHeader(ui::Form& fax, const Member& m, const std::string& period) {
-    common::handOver(fax, "lblCertNum", lblCertNum.caption());
-    common::handOver(fax, "lblEdition", lblEdition.caption());
-    common::handOver(fax, "lblFreq", lblSelFreq.caption());
-    common::handOver(fax, "lblPrintingCentre", centre_);
-    common::handOver(fax, "lblAuditPeriod", period);
-    common::handOver(fax, "pubName", m.pubName);
-    common::handOver(fax, "lblCirculationSel", "Average");
 }
 
 bool frmForYellow::newspaperRoad(ui::Form* fax, const Member& m, const std::string& period) {
@@ -300,14 +286,8 @@ bool frmForYellow::periodicalRoad(ui::Form* yellow, ui::Form* fax, const Member&
     // report mode leaves an open periodical's mark alone).
     if (!lblSelFreq.caption().empty()) common::handOver(*yellow, "lblSubFrequency", m.magazine);
     yellow->control<ui::Control>("lblCertNum").setVisible(true);
-    common::handOver(*yellow, "lblCertNum", lblCertNum.caption());
     common::handOver(*yellow, "txtForCertNum", lblCertNum.caption());
     common::handOver(*yellow, "txtEdition", lblEdition.caption());
-    common::handOver(*yellow, "lblEdition", lblEdition.caption());
-    common::handOver(*yellow, "lblPrintingCentre", centre_);
-    common::handOver(*yellow, "lblFreq", lblSelFreq.caption());
-    common::handOver(*yellow, "lblCirculationSel", "Average");
-    common::handOver(*yellow, "lblAuditPeriod", period);
     common::handOver(*yellow, "lblPublicationName", m.pubName);
 
     if (fax) {

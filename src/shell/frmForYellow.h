@@ -57,10 +57,6 @@ private:
     void showCentres(const std::vector<std::string>& centres);
     void fillCirculations();
     void submit();
-    // Makes the form `name` ready to receive the return of `key` (nullptr when
-    // the program has no such form); false when it kept an earlier return's work.
-    bool ready(const char* name, const std::string& key, ui::Form*& form);
-    void writeFacsimileHeader(ui::Form& fax, const Member& m, const std::string& period);
     // The newspaper road; false when its first page is not there to go to.
     bool newspaperRoad(ui::Form* fax, const Member& m, const std::string& period);
     // The periodical road; false when the periodical's form is not there to go to.

@@ -22,21 +22,17 @@ std::string annexureKey(const ui::Form& page) {
     return key;
 }
 
-void handOverHeader(const ui::Form& from, ui::Form& to) {
-    for (const char* name :
-         {"lblCertNum", "lblAuditPeriod", "lblEdition", "lblPrintingCentre", "lblFreq", "lblCirculationSel"})
-        common::handOver(to, name, from.control<ui::Label>(name).caption());
-    common::handOver(to, "txtPathToIE", from.control<ui::TextBox>("txtPathToIE").text());
-    common::handOver(to, "lblPubName", from.control<ui::Label>("lblPubName").caption());
+common::ReturnHeader annexureHeader(const ui::Form& from) {
+    return common::ReturnHeader::of(from)
+        .with("txtPathToIE", from.control<ui::TextBox>("txtPathToIE").text())
+        .with("lblPubName", from.control<ui::Label>("lblPubName").caption());
 }
 
 std::string EntryPage::heldReturnKey() const { return common::headerKey(dynamic_cast<const ui::Form&>(*this)); }
 
 void handOnTo(ui::Form& from, ui::Form& next) {
-    // A form that holds another return is done with it first.
-    ui::Form* to = common::readyForReturnOf(from, next);
-    if (!to) return;  // it kept that return's work, which could not be saved: shown
-    handOverHeader(from, *to);
+    ui::Form* to = common::handOverReturn(next, annexureHeader(from));
+    if (!to) return;  // it kept another return's work, which could not be saved: shown
     to->show();
     from.unload();
 }

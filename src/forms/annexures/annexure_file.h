@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/common/handover.h"
+#include "forms/common/held_return.h"
 
 namespace ui {
 class Application;
@@ -27,11 +27,12 @@ using Fields = std::vector<std::string>;
 // "N.A."), each through the key-part rule, joined without separators.
 std::string annexureKey(const ui::Form& page);
 
-// Hands the return header of `from` to `to` (captions, browser path), which
-// loads `to` when it is not loaded.
-void handOverHeader(const ui::Form& from, ui::Form& to);
-// The way on from one page to the next: the header handed over, `next` shown
-// and `from` closed.
+// What one annexure page hands on to the next (common::handOverReturn): its
+// return header, the browser path and the publication's name.
+common::ReturnHeader annexureHeader(const ui::Form& from);
+// The way on from one page to the next: the return handed over, `next` shown
+// and `from` closed; `from` stays when `next` kept another return's work that
+// could not be saved (shown).
 void handOnTo(ui::Form& from, ui::Form& next);
 
 // folder + "/Annexure<n>" + key + ".txt", and the working copy "/NewAnnexure<n>…".

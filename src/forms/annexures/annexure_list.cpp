@@ -4,7 +4,7 @@
 #include "core/text.h"
 #include "forms/annexures/annexure_pages.h"
 #include "forms/common/documents.h"
-#include "forms/common/handover.h"
+#include "forms/common/held_return.h"
 #include "platform/files.h"
 #include "forms/annexures/frmYellow6.h"
 #include "ui/application.h"
@@ -93,20 +93,19 @@ void AnnexureList::showRecords(const std::vector<Fields>& records) {
     grid.setRow(records.empty() ? 1 : static_cast<int>(records.size()));
 }
 
-// The entry page, done with any other return before anything is written into it
-// (it may come back as a fresh instance); nullptr when there is none or it
-// kept work that could not be saved (shown).
-ui::Form* AnnexureList::readyEntryPage() {
+// The entry page with the list's return handed over, before anything else is
+// written into it (it may come back as a fresh instance); nullptr when there is
+// none or it kept work that could not be saved (shown).
+ui::Form* AnnexureList::entryPageWithReturn() {
     ui::Form* next = app().formByName(kind_.entry);
-    return next ? common::readyForReturnOf(*this, *next) : nullptr;
+    return next ? common::handOverReturn(*next, annexureHeader(*this)) : nullptr;
 }
 
 void AnnexureList::cmdAddMore_Click() {
-    ui::Form* next = readyEntryPage();
+    ui::Form* next = entryPageWithReturn();
     if (!next) return;
     auto& entry = dynamic_cast<EntryPage&>(*next);
     entry.emptyForAdd();
-    handOverHeader(*this, *next);
     next->show();
     entry.firstBox().setFocus();
     unload();
@@ -117,7 +116,7 @@ void AnnexureList::grid_DblClick() {
     const std::int64_t serial = row == 0 ? 0 : serialOf(grid.textMatrix(row, 0));
     // The header row and the empty last row hold no entry: another one is typed.
     if (serial == 0) return cmdAddMore_Click();
-    ui::Form* next = readyEntryPage();
+    ui::Form* next = entryPageWithReturn();
     if (!next) return;
     auto& srNo = next->control<ui::TextBox>("txtSrNo");
     srNo.setText(std::to_string(serial));
@@ -135,7 +134,8 @@ void AnnexureList::grid_DblClick() {
         if (r.size() > 7 && r[7] == srNo.text()) entry.loadRecord(r);
     next->control<ui::CommandButton>("cmdSubmit").setEnabled(false);
     next->control<ui::CommandButton>("cmdModify").setEnabled(true);
-    handOnTo(*this, *next);
+    next->show();
+    unload();
 }
 
 void AnnexureList::cmdProceed_Click() {

@@ -66,7 +66,7 @@ protected:
 
 private:
     bool buildPlan(const ListKind& kind);
-    ui::Form* readyEntryPage();
+    ui::Form* entryPageWithReturn();
     std::string folder_;
 };
 

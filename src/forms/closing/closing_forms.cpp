@@ -3,7 +3,7 @@
 #include "core/clsFileTransaction.h"
 #include "forms/common/closing_save.h"
 #include "forms/common/documents.h"
-#include "forms/common/handover.h"
+#include "forms/common/held_return.h"
 #include "platform/files.h"
 #include "ui/application.h"
 
@@ -13,14 +13,9 @@ namespace {
 std::string captionOf(const ui::Form& form, const char* name) { return form.control<ui::Label>(name).caption(); }
 }  // namespace
 
-ui::Form* handOverHeader(const ui::Form& from, ui::Form& next, bool browser) {
-    ui::Form* to = common::readyForReturnOf(from, next);
-    if (!to) return nullptr;
-    for (const char* name : {"lblAuditPeriod", "lblCertNum", "lblEdition", "lblCirculationSel", "lblFreq",
-                             "lblPrintingCentre", "lblPubName"})
-        common::handOver(*to, name, captionOf(from, name));
-    if (browser) common::handOver(*to, "txtPathToIE", from.control<ui::TextBox>("txtPathToIE").text());
-    return to;
+common::ReturnHeader headerHandedOn(const ui::Form& from, bool browser) {
+    common::ReturnHeader h = common::ReturnHeader::of(from).with("lblPubName", captionOf(from, "lblPubName"));
+    return browser ? h.with("txtPathToIE", from.control<ui::TextBox>("txtPathToIE").text()) : h;
 }
 
 std::vector<std::string> savedPageRecord(const ui::Form& form, const std::string& path, std::size_t minFields) {

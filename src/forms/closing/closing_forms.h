@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/handover.h"
+#include "forms/common/held_return.h"
 
 namespace ui {
 class Form;
@@ -19,12 +19,10 @@ namespace forms::closing {
 
 using common::headerKey;
 
-// Hands the return on from one closing form to another: `to` is first made
-// ready for it (common::readyForReturn), then takes the seven header captions
-// (and, with `browser`, the text of txtPathToIE) into its same-named controls.
-// Returns the form that took them, or nullptr when `to` kept an earlier
-// return's work that could not be saved.
-ui::Form* handOverHeader(const ui::Form& from, ui::Form& to, bool browser);
+// What one closing form hands on to another (common::handOverReturn): its
+// return header, the caption of lblPubName and, with `browser`, the text of
+// txtPathToIE.
+common::ReturnHeader headerHandedOn(const ui::Form& from, bool browser);
 
 // The decoded fields of the newspaper page record kept in `path` for the
 // return of the form's header: the first line of at least `minFields` fields

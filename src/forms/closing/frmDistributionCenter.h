@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "forms/common/handover.h"
+#include "forms/common/held_return.h"
 #include "ui/form.h"
 
 namespace forms {

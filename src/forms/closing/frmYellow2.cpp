@@ -129,7 +129,7 @@ void frmYellow2::cmdSubmit_Click() {
     // 8. The return goes on to the annexure to the incoming certificate.
     saved_.clearChanged();
     if (ui::Form* next = app().formByName("frmYellow3")) {
-        ui::Form* annexure = closing::handOverHeader(*this, *next, true);
+        ui::Form* annexure = common::handOverReturn(*next, closing::headerHandedOn(*this, true));
         if (!annexure) return;  // it kept an earlier return's work that could not be saved: shown
         annexure->show();
     }

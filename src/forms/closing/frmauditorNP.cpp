@@ -131,7 +131,7 @@ void frmauditorNP::cmdSubmit_Click() {
     saved_.discard();
     // 6. The return goes on to the annexure to the incoming certificate.
     if (ui::Form* next = app().formByName("frmYellow3")) {
-        ui::Form* annexure = closing::handOverHeader(*this, *next, false);
+        ui::Form* annexure = common::handOverReturn(*next, closing::headerHandedOn(*this, false));
         if (!annexure) return;  // it kept an earlier return's work that could not be saved: shown
         annexure->show();
     }

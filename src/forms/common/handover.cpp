@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "core/file_keys.h"
-#include "forms/common/closing_save.h"
 #include "ui/application.h"
 
 namespace forms::common {
@@ -36,37 +34,5 @@ void handOver(ui::Form& form, const std::string& control, const std::string& val
     if (auto* frame = dynamic_cast<ui::Frame*>(&c)) return frame->setCaption(value);
     throw std::logic_error("control " + c.fullName() + " on form " + form.name() + " takes no hand-over value");
 }
-
-std::string headerKey(const ui::Form& f) {
-    auto caption = [&f](const char* name) { return f.control<ui::Label>(name).caption(); };
-    return core::yellowKey(caption("lblCertNum"), caption("lblAuditPeriod"), caption("lblEdition"),
-                           caption("lblPrintingCentre"), caption("lblFreq"), caption("lblCirculationSel"));
-}
-
-bool settleHeldWork(ui::Form& form) {
-    auto* holder = dynamic_cast<HoldsReturn*>(&form);
-    if (!holder) return true;
-    if (holder->unsavedWork()) {
-        const auto save = [holder] { return holder->saveHeldWork(); };
-        if (offerSaveOnClosing(form, save, "Partial Save completed", "Partial save") == ClosingSave::Failed)
-            return false;
-    }
-    holder->discardWork();
-    return true;
-}
-
-ui::Form* readyForReturn(ui::Form& form, const std::string& key) {
-    auto* holder = dynamic_cast<HoldsReturn*>(&form);
-    if (!holder) return &form;
-    const std::string held = holder->heldReturnKey();
-    if (held.empty() || held == key) return &form;
-    if (!settleHeldWork(form)) return nullptr;
-    ui::Application& app = form.app();
-    const std::string name = form.name();
-    if (!app.unload(form)) return nullptr;
-    return app.formByName(name);
-}
-
-ui::Form* readyForReturnOf(const ui::Form& from, ui::Form& to) { return readyForReturn(to, headerKey(from)); }
 
 }  // namespace forms::common

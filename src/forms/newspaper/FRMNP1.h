@@ -13,6 +13,7 @@
 #include <string>
 
 #include "forms/common/handover.h"
+#include "forms/common/held_return.h"
 #include "ui/form.h"
 
 namespace forms {

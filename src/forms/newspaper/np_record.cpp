@@ -6,12 +6,12 @@
 #include "forms/newspaper/np_record.h"
 
 #include <array>
-#include <vector>
 
 #include "core/lookup.h"
 #include "core/text.h"
 #include "forms/common/documents.h"
 #include "forms/common/handover.h"
+#include "forms/common/held_return.h"
 #include "forms/newspaper/FRMNP1.h"
 #include "ui/application.h"
 
@@ -196,25 +196,15 @@ std::string tail() { return "</FORM>\r\n"; }
 
 bool handOverAndShowFacsimile(ui::Application& app, const FRMNP1& one, const std::string* pathToIE) {
     const std::string publication = one.lblPublicationName6.caption();
-    // Every form of the road is done with another return before any receives this one.
-    std::vector<ui::Form*> road;
-    for (const char* formName : {"frmauditorNP", "frmDistributionCenter"}) {
-        ui::Form* next = app.formByName(formName);
-        if (!next) continue;  // not part of this program yet
-        next = common::readyForReturnOf(one, *next);
-        if (!next) return false;  // it kept that return's work, which could not be saved: shown
-        road.push_back(next);
-    }
-    for (ui::Form* next : road) {
-        for (const char* name :
-             {"lblAuditPeriod", "lblCertNum", "lblEdition", "lblCirculationSel", "lblFreq", "lblPrintingCentre"})
-            common::handOver(*next, name, one.control<ui::Label>(name).caption());
-        if (pathToIE) common::handOver(*next, "txtPathToIE", *pathToIE);
-        common::handOver(*next, "lblPubName", publication);
-        if (next->name() == "frmauditorNP") {
-            common::handOver(*next, "txtPublisher", publication);
-            common::handOver(*next, "confpublname", publication);
-        }
+    common::ReturnHeader header = common::ReturnHeader::of(one);
+    if (pathToIE) header = header.with("txtPathToIE", *pathToIE);
+    // Either form may be missing from this program yet.
+    const auto road = common::handOverReturn(
+        {app.formByName("frmauditorNP"), app.formByName("frmDistributionCenter")}, header.with("lblPubName", publication));
+    if (!road) return false;  // a form kept another return's work, which could not be saved: shown
+    if (ui::Form* auditor = road->front()) {
+        common::handOver(*auditor, "txtPublisher", publication);
+        common::handOver(*auditor, "confpublname", publication);
     }
     if (ui::Form* fax = app.formByName("facsimile")) fax->show();
     for (const char* name : {"frmDistributionCenter", "frmauditorNP"})

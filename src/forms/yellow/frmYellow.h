@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/handover.h"
+#include "forms/common/held_return.h"
 #include "ui/form.h"
 
 namespace ui {

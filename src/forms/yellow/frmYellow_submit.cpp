@@ -195,13 +195,10 @@ bool frmYellow::handOverToAnnexures() {
     ui::Form* next = app().formByName("frmYellow5");
     if (!next) return true;  // a program without the annexures
     // A page left with another return's entry starts afresh.
-    next = common::readyForReturnOf(*this, *next);
+    next = common::handOverReturn(*next, common::ReturnHeader::of(*this)
+                                             .with("txtPathToIE", txtPathToIE.text())
+                                             .with("lblPubName", lblPublicationName.caption()));
     if (!next) return false;
-    for (const char* name :
-         {"lblCertNum", "lblAuditPeriod", "lblEdition", "lblPrintingCentre", "lblFreq", "lblCirculationSel"})
-        common::handOver(*next, name, control<ui::Label>(name).caption());
-    common::handOver(*next, "txtPathToIE", txtPathToIE.text());
-    common::handOver(*next, "lblPubName", lblPublicationName.caption());
     next->hide();
     return true;
 }

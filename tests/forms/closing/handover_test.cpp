@@ -17,10 +17,11 @@ struct HandOver : ::testing::Test {
     ui::Form& handTo(const std::string& name, const std::string& circulation) {
         ui::Form& from = *p.app.formByName("frmOther");
         p.writeHeader(from, circulation);
-        forms::closing::handOverHeader(from, *p.app.formByName(name), false);
-        ui::Form& to = *p.app.formByName(name);
-        p.show(to);
-        return to;
+        ui::Form* to = forms::common::handOverReturn(*p.app.formByName(name),
+                                                     forms::closing::headerHandedOn(from, false));
+        EXPECT_NE(to, nullptr);
+        p.show(*to);
+        return *to;
     }
 };
 

@@ -1,0 +1,71 @@
+#pragma once
+// The forms that hold the work of one return at a time, and the one step by
+// which a return is handed to forms: each is made ready for it (done with any
+// other return it holds), and only then does each take the return's header.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ui {
+class Form;
+}
+
+namespace forms::common {
+
+// The file key of the return header a form carries in its labels lblCertNum,
+// lblAuditPeriod, lblEdition, lblPrintingCentre, lblFreq and lblCirculationSel.
+std::string headerKey(const ui::Form& form);
+
+// A form that holds the work of one return at a time and receives returns by
+// hand-over: the entries of one return must never stand under another's header.
+class HoldsReturn {
+public:
+    virtual ~HoldsReturn() = default;
+    // The file key of the return whose work the form holds, from its header as
+    // it stands; empty while it holds none.
+    virtual std::string heldReturnKey() const = 0;
+    // True while the form holds changes not yet saved.
+    virtual bool unsavedWork() const = 0;
+    // Saves the work under the held return's key without asking; false when it
+    // could not be written (the failure has been shown).
+    virtual bool saveHeldWork() = 0;
+    // Forgets the changes not yet saved, so that the form closes without asking.
+    virtual void discardWork() = 0;
+};
+
+// Settles the work a form holds before another return (or the same one again)
+// is handed to it: changes not yet saved are offered for saving under the held
+// return's key ("Do you want to save the form", Yes and No, "Save"), then
+// forgotten. False when they could not be saved: the form keeps them, and
+// nothing is to be handed over.
+bool settleHeldWork(ui::Form& form);
+
+// What a hand-over writes: the six captions of the return's header (which make
+// its file key) into the same-named labels, then further controls in order
+// (a caption, or the text of a text box).
+struct ReturnHeader {
+    std::string certNum, auditPeriod, edition, printingCentre, freq, circulationSel;
+    std::vector<std::pair<std::string, std::string>> more;
+
+    // The header a form carries in its six labels.
+    static ReturnHeader of(const ui::Form& form);
+    // The same header with one more control to write.
+    ReturnHeader with(std::string control, std::string value) const;
+    std::string key() const;
+};
+
+// Hands the return to the forms of a road. Every form is made ready for it
+// first: a form that holds another return is done with it (changes not yet
+// saved offered for saving under the earlier key, then the form unloaded, so
+// that the new return starts from its fresh state and restores its own saved
+// work). Only when all are ready does each take the header. Returns the forms
+// that took it, in the order given (a fresh instance after an unload; nullptr
+// stays nullptr), or nothing when a form kept earlier work that could not be
+// saved (shown): then no form has taken the return.
+[[nodiscard]] std::optional<std::vector<ui::Form*>> handOverReturn(const std::vector<ui::Form*>& road,
+                                                                   const ReturnHeader& header);
+// The same for one form: the form that took the header, or nullptr.
+[[nodiscard]] ui::Form* handOverReturn(ui::Form& to, const ReturnHeader& header);
+
+}  // namespace forms::common
