@@ -21,21 +21,6 @@ bool refuse(ui::Application& app, ui::TextBox& box, const std::string& text, con
     return false;
 }
 
-bool isScrollButton(const std::string& name) {
-    for (const char* b : {"Command1", "Command2", "Command3", "Command4"})
-        if (equalsNoCase(name, b)) return true;
-    return false;
-}
-
-// The controls that scroll: every control whose name contains "frame", the
-// four scroll buttons excepted, in control order.
-std::vector<ui::Control*> panelsOf(const ui::Form& frm) {
-    std::vector<ui::Control*> out;
-    for (ui::Control* c : frm.controls())
-        if (containsNoCase(c->name(), "frame") && !isScrollButton(c->name())) out.push_back(c);
-    return out;
-}
-
 ui::Control& frameElement(const ui::Form& frm, int index) {
     ui::Control* c = frm.find("Frame1", index);
     if (!c) throw ui::ControlError(340, "Control array element '" + std::to_string(index) + "' doesn't exist");
@@ -80,11 +65,17 @@ void clsCtrlAction::Scroll(ui::Form& frmName, int KeyCode, int Shift, int maxVal
     const int n = frmName.count(ui::Kind::Frame);
     if (KeyCode == 40) {
         if (frameElement(frmName, n - 1).top() >= maxValToMove)
-            for (ui::Control* c : panelsOf(frmName)) c->setTop(c->top() - step);
+            for (ui::Control* c : frmName.panels()) c->setTop(c->top() - step);
     } else if (KeyCode == 38) {
         if (frameElement(frmName, 0).top() != 0)
-            for (ui::Control* c : panelsOf(frmName)) c->setTop(c->top() + step);
+            for (ui::Control* c : frmName.panels()) c->setTop(c->top() + step);
     }
+}
+
+void clsCtrlAction::ScrollKeys(ui::Form& frmName, int KeyCode, int Shift, int maxValToMove) {
+    if (Shift != ui::keys::ShiftMask || (KeyCode != 85 && KeyCode != 68)) return;
+    if (const ui::Control* at = app_->focused(); at && ui::takesText(*at)) return;
+    Scroll(frmName, KeyCode == 85 ? 38 : 40, 1, maxValToMove);
 }
 
 bool clsCtrlAction::CheckGrid(const ui::Grid& ctrlGrid) { return ctrlGrid.rows() > 1; }
@@ -148,7 +139,7 @@ std::string clsCtrlAction::ReplaceStr(const std::string& strOrg, const std::stri
 void clsCtrlAction::HScroll(ui::Form& frmName, int KeyCode, int Shift, int maxValToMove) {
     if (KeyCode != 40 && KeyCode != 38) return;
     const double step = Shift == 1 ? 500 : 100;
-    const std::vector<ui::Control*> panels = panelsOf(frmName);
+    const std::vector<ui::Control*> panels = frmName.panels();
 
     bool move = false;
     if (KeyCode == 40) {

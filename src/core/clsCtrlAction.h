@@ -32,6 +32,11 @@ public:
     // else 100. Moves every control whose name contains "frame" except
     // Command1 to Command4.
     void Scroll(ui::Form& frmName, int KeyCode, int Shift, int maxValToMove);
+    // The scroll keys of a form that sees keys first: Shift+U (key code 85) a
+    // step up, Shift+D (68) a step down, with Shift alone held, through Scroll
+    // with the form's limit. While the focus is in a control that takes text they
+    // are letters, and nothing moves.
+    void ScrollKeys(ui::Form& frmName, int KeyCode, int Shift, int maxValToMove);
     // True when the grid has a data row besides its header row.
     bool CheckGrid(const ui::Grid& ctrlGrid);
     // "plus": total += entry; any other action: tmp = total - entry. Nothing when Index is 6.

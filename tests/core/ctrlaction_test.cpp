@@ -243,6 +243,9 @@ const ControlSpec kPanelsPlan[] = {
     {Kind::Frame, "Frame1", 2, "", 120, 6000, 4000, 2800, "Last"},
     {Kind::Label, "lblFrameNote", -1, "", 120, 9000, 2000, 255, "moves with the panels"},
     {Kind::Label, "lblStill", -1, "", 5000, 9000, 2000, 255, "stays"},
+    {Kind::TextBox, "txtLocked", -1, "", 5000, 9400, 1000, 285, "", "locked=1"},
+    {Kind::ComboBox, "cboTyped", -1, "", 5000, 9800, 1000, 315, ""},
+    {Kind::ComboBox, "cboList", -1, "", 5000, 10200, 1000, 315, "", "style=2"},
 };
 
 class PanelsForm : public Form {
@@ -253,6 +256,8 @@ public:
         control<CommandButton>("Command2").Click = [this] { core::clsCtrlAction(app()).Scroll(*this, 40, 1, maxDown); };
         control<CommandButton>("Command3").Click = [this] { core::clsCtrlAction(app()).HScroll(*this, 38, 1, 500); };
         control<CommandButton>("Command4").Click = [this] { core::clsCtrlAction(app()).HScroll(*this, 40, 1, 800); };
+        setKeyPreview(true);
+        KeyDown = [this](int& keyCode, int shift) { core::clsCtrlAction(app()).ScrollKeys(*this, keyCode, shift, maxDown); };
     }
     double top(int i) { return find("Frame1", i)->top(); }
     double left(int i) { return find("Frame1", i)->left(); }
@@ -289,6 +294,33 @@ TEST(Scroll, MovesEveryPanelOneStepWithinTheForm) {
     EXPECT_EQ(f.top(0), -100) << "a step of 100 without Shift";
     core::clsCtrlAction(p.app).Scroll(f, 37, 1, -3500);
     EXPECT_EQ(f.top(0), -100) << "another key does nothing";
+}
+
+// Shift+D and Shift+U scroll from any control but one that takes text, where
+// they are letters.
+TEST(ScrollKeys, ScrollWithShiftAloneButNotWhereTextIsTaken) {
+    const struct {
+        const char* control;
+        bool scrolls;
+    } cases[] = {{"Command1", true}, {"txtIn", false},  {"txtLocked", true},
+                 {"cboTyped", false}, {"cboList", true}};
+    for (const auto& c : cases) {
+        Program p;
+        auto& f = p.app.form<PanelsForm>();
+        f.show();
+        Control& at = f.control<Control>(c.control);
+        t::key(at, 68, keys::ShiftMask);
+        EXPECT_EQ(f.top(0), c.scrolls ? -500 : 0) << c.control;
+        t::key(at, 85, keys::ShiftMask);
+        EXPECT_EQ(f.top(0), 0) << c.control;
+    }
+    Program p;
+    auto& f = p.app.form<PanelsForm>();
+    f.show();
+    auto& button = f.control<CommandButton>("Command1");
+    for (int shift : {0, keys::ShiftMask | keys::CtrlMask, keys::ShiftMask | keys::AltMask}) t::key(button, 68, shift);
+    t::key(button, 69, keys::ShiftMask);
+    EXPECT_EQ(f.top(0), 0) << "D without Shift alone, and other keys, do nothing";
 }
 
 TEST(HScroll, MovesRightWhileAPanelStaysOnTheFormAndLeftBackToTheStart) {

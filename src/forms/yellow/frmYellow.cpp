@@ -158,6 +158,7 @@ frmYellow::frmYellow(ui::Application& app)
     setBackColor(ui::colors::LightYellow);
     setWindowState(ui::WindowState::Maximized);
     setKeyPreview(true);
+    setScrollsPanels(true);
     move(0, 0, 10200, 11000);
 
     Load = [this] { Form_Load(); };
@@ -431,9 +432,7 @@ void frmYellow::Form_Unload(bool& cancel) {
 }
 
 void frmYellow::Form_KeyDown(int& keyCode, int shift) {
-    if (shift != ui::keys::ShiftMask) return;
-    if (keyCode == 85) core::clsCtrlAction(app()).Scroll(*this, 38, 1, -3500);
-    else if (keyCode == 68) core::clsCtrlAction(app()).Scroll(*this, 40, 1, -3500);
+    core::clsCtrlAction(app()).ScrollKeys(*this, keyCode, shift, -3500);
 }
 
 void frmYellow::scrollSideways(bool right) {

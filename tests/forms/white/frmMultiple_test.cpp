@@ -429,12 +429,11 @@ TEST_F(MultipleTest, ScrollingMovesThePanelsWithinTheirLimits) {
     t::key(f.cmdSubmitDays, ui::keys::Down, ui::keys::ShiftMask);
     EXPECT_EQ(top(11), 19755);
 
-    // A capital D typed into a box scrolls, and the letter is typed as well.
+    // A capital D or U typed into a box is a letter there: nothing scrolls.
     chooseCirculations({1});
-    t::type(box(0, Entry::TownOfPub), "D");
-    EXPECT_EQ(box(0, Entry::TownOfPub).text(), "D");
-    EXPECT_EQ(top(11), 19255);
-    t::click(f.Command1);
+    t::type(box(0, Entry::TownOfPub), "Due to Diwali");
+    EXPECT_EQ(box(0, Entry::TownOfPub).text(), "Due to Diwali");
+    EXPECT_EQ(top(11), 19755);
 
     // Sideways: "Left" never goes past the designed place; "Right" and back.
     const double left = f.Frame1[3]->left();
