@@ -26,13 +26,6 @@ ui::Control& frameElement(const ui::Form& frm, int index) {
     if (!c) throw ui::ControlError(340, "Control array element '" + std::to_string(index) + "' doesn't exist");
     return *c;
 }
-
-double absoluteLeft(const ui::Control& c) {
-    double left = c.left();
-    for (const ui::Control* k = c.container(); k; k = k->container()) left += k->left();
-    return left;
-}
-
 }  // namespace
 
 clsCtrlAction::clsCtrlAction(ui::Application& app) : app_(&app) {}
@@ -137,25 +130,15 @@ std::string clsCtrlAction::ReplaceStr(const std::string& strOrg, const std::stri
 }
 
 void clsCtrlAction::HScroll(ui::Form& frmName, int KeyCode, int Shift, int maxValToMove) {
-    if (KeyCode != 40 && KeyCode != 38) return;
     const double step = Shift == 1 ? 500 : 100;
-    const std::vector<ui::Control*> panels = frmName.panels();
-
-    bool move = false;
     if (KeyCode == 40) {
-        // Right: only while some panel stays inside the form's width.
-        for (const ui::Control* c : panels)
-            if (absoluteLeft(*c) + step < frmName.width()) move = true;
-    } else {
-        // Left: never past the places the screen plan gave the panels.
-        move = !panels.empty();
-        for (const ui::Control* c : panels)
-            if (c->left() - step < c->designLeft()) move = false;
+        // Right: only while the last panel stands at the limit or below it.
+        if (frameElement(frmName, frmName.count(ui::Kind::Frame) - 1).top() < maxValToMove) return;
+    } else if (KeyCode != 38) {
+        return;
     }
-    if (move) {
-        const double by = KeyCode == 40 ? step : -step;
-        for (ui::Control* c : panels) c->setLeft(c->left() + by);
-    }
+    const double by = KeyCode == 40 ? step : -step;
+    for (ui::Control* c : frmName.panels()) c->setLeft(c->left() + by);
 }
 
 bool clsCtrlAction::validateMonths(ui::TextBox& arrNetTxt, ui::TextBox& arrPubTxt, ui::Label& arrNetLbl,

@@ -55,9 +55,9 @@ public:
     std::string ConvZeroTo(const std::string& strValToConv, const std::string& changeZeroTo) const;
     // Every occurrence of `strToRep` (exact, from the left, no overlaps) replaced.
     std::string ReplaceStr(const std::string& strOrg, const std::string& strToRep, const std::string& strRepWith) const;
-    // One step of the panels right (KeyCode 40) or left (38). Right only while
-    // some panel stays inside the form's width after the move; left never past
-    // the place where the panels stood before they were first moved sideways.
+    // One step of the panels right (KeyCode 40) or left (38), the same panels and
+    // step as Scroll. Right only while the top of the last panel (element n - 1
+    // of Frame1) is at least `maxValToMove`; left without bound.
     void HScroll(ui::Form& frmName, int KeyCode, int Shift, int maxValToMove);
     // Both empty: false; both filled: true; one empty: asks for it, focus there, true.
     bool validateMonths(ui::TextBox& arrNetTxt, ui::TextBox& arrPubTxt, ui::Label& arrNetLbl, ui::Label& arrPubLbl);

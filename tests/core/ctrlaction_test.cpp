@@ -323,26 +323,38 @@ TEST(ScrollKeys, ScrollWithShiftAloneButNotWhereTextIsTaken) {
     EXPECT_EQ(f.top(0), 0) << "D without Shift alone, and other keys, do nothing";
 }
 
-TEST(HScroll, MovesRightWhileAPanelStaysOnTheFormAndLeftBackToTheStart) {
+TEST(HScroll, RightWhileTheLastPanelStandsAtTheLimitAndLeftWithoutBound) {
     Program p;
     auto& f = p.app.form<PanelsForm>();
     f.show();
     auto &left = f.control<CommandButton>("Command3"), &right = f.control<CommandButton>("Command4");
+    auto& down = f.control<CommandButton>("Command2");
     t::click(left);
-    EXPECT_EQ(f.left(0), 120) << "never left of where the panels started";
-
+    t::click(left);
+    EXPECT_EQ(f.left(0), -880) << "left has no bound";
     t::click(right);
-    EXPECT_EQ(f.left(0), 620);
-    EXPECT_EQ(f.left(1), 3140);
-    EXPECT_EQ(right.left(), 9000);
-    for (int i = 0; i < 40; ++i) t::click(right);
-    EXPECT_LT(f.left(0), f.width()) << "a panel stays within the form";
-    EXPECT_GE(f.left(0) + 500, f.width()) << "and the panels went as far as that allows";
-    EXPECT_EQ(f.left(1) - f.left(0), 2520) << "all panels move together";
+    EXPECT_EQ(f.left(0), -380);
+    EXPECT_EQ(f.left(1), 2140) << "all panels move together";
+    EXPECT_EQ(f.control<Label>("lblFrameNote").left(), -380) << "any control named like a panel moves";
+    EXPECT_EQ(f.control<Label>("lblStill").left(), 5000);
+    EXPECT_EQ(right.left(), 9000) << "the scroll buttons never move";
 
-    for (int i = 0; i < 40; ++i) t::click(left);
+    // Right only while the last panel's top is at least the limit the button passes (800).
+    for (int i = 0; i < 10; ++i) t::click(down);
+    ASSERT_EQ(f.top(2), 1000);
+    t::click(right);
     EXPECT_EQ(f.left(0), 120);
-    EXPECT_EQ(f.left(1), 2640);
+    t::click(down);
+    ASSERT_EQ(f.top(2), 500);
+    t::click(right);
+    EXPECT_EQ(f.left(0), 120);
+    t::click(left);
+    EXPECT_EQ(f.left(0), -380);
+
+    core::clsCtrlAction(p.app).HScroll(f, 38, 0, 500);
+    EXPECT_EQ(f.left(0), -480) << "a step of 100 without Shift";
+    core::clsCtrlAction(p.app).HScroll(f, 39, 1, 500);
+    EXPECT_EQ(f.left(0), -480) << "another key does nothing";
 }
 
 }  // namespace

@@ -171,8 +171,8 @@ frmYellow::frmYellow(ui::Application& app)
     cmdClearAll.Click = [this] { cmdClearAll_Click(); };
     Command1.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 38, 1, 500); };
     Command2.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 40, 1, -55000); };
-    Command3.Click = [this] { scrollSideways(false); };
-    Command4.Click = [this] { scrollSideways(true); };
+    Command3.Click = [this] { core::clsCtrlAction(this->app()).HScroll(*this, 38, 1, 500); };
+    Command4.Click = [this] { core::clsCtrlAction(this->app()).HScroll(*this, 40, 1, 800); };
     Timer1.TimerEvent = [this] { Timer1_Timer(); };
 
     // Items 9 and 11A.
@@ -433,11 +433,6 @@ void frmYellow::Form_Unload(bool& cancel) {
 
 void frmYellow::Form_KeyDown(int& keyCode, int shift) {
     core::clsCtrlAction(app()).ScrollKeys(*this, keyCode, shift, -3500);
-}
-
-void frmYellow::scrollSideways(bool right) {
-    if (right && control<ui::Frame>("Frame1", 6).top() < 800) return;
-    for (ui::Control* panel : elements("Frame1")) panel->setLeft(panel->left() + (right ? 500 : -500));
 }
 
 bool frmYellow::saveHeldWork() {
