@@ -21,33 +21,11 @@ bool refuse(ui::Application& app, ui::TextBox& box, const std::string& text, con
     return false;
 }
 
-bool isScrollButton(const std::string& name) {
-    for (const char* b : {"Command1", "Command2", "Command3", "Command4"})
-        if (equalsNoCase(name, b)) return true;
-    return false;
-}
-
-// The controls that scroll: every control whose name contains "frame", the
-// four scroll buttons excepted, in control order.
-std::vector<ui::Control*> panelsOf(const ui::Form& frm) {
-    std::vector<ui::Control*> out;
-    for (ui::Control* c : frm.controls())
-        if (containsNoCase(c->name(), "frame") && !isScrollButton(c->name())) out.push_back(c);
-    return out;
-}
-
 ui::Control& frameElement(const ui::Form& frm, int index) {
     ui::Control* c = frm.find("Frame1", index);
     if (!c) throw ui::ControlError(340, "Control array element '" + std::to_string(index) + "' doesn't exist");
     return *c;
 }
-
-double absoluteLeft(const ui::Control& c) {
-    double left = c.left();
-    for (const ui::Control* k = c.container(); k; k = k->container()) left += k->left();
-    return left;
-}
-
 }  // namespace
 
 clsCtrlAction::clsCtrlAction(ui::Application& app) : app_(&app) {}
@@ -80,11 +58,17 @@ void clsCtrlAction::Scroll(ui::Form& frmName, int KeyCode, int Shift, int maxVal
     const int n = frmName.count(ui::Kind::Frame);
     if (KeyCode == 40) {
         if (frameElement(frmName, n - 1).top() >= maxValToMove)
-            for (ui::Control* c : panelsOf(frmName)) c->setTop(c->top() - step);
+            for (ui::Control* c : frmName.panels()) c->setTop(c->top() - step);
     } else if (KeyCode == 38) {
         if (frameElement(frmName, 0).top() != 0)
-            for (ui::Control* c : panelsOf(frmName)) c->setTop(c->top() + step);
+            for (ui::Control* c : frmName.panels()) c->setTop(c->top() + step);
     }
+}
+
+void clsCtrlAction::ScrollKeys(ui::Form& frmName, int KeyCode, int Shift, int maxValToMove) {
+    if (Shift != ui::keys::ShiftMask || (KeyCode != 85 && KeyCode != 68)) return;
+    if (const ui::Control* at = app_->focused(); at && ui::takesText(*at)) return;
+    Scroll(frmName, KeyCode == 85 ? 38 : 40, 1, maxValToMove);
 }
 
 bool clsCtrlAction::CheckGrid(const ui::Grid& ctrlGrid) { return ctrlGrid.rows() > 1; }
@@ -146,25 +130,15 @@ std::string clsCtrlAction::ReplaceStr(const std::string& strOrg, const std::stri
 }
 
 void clsCtrlAction::HScroll(ui::Form& frmName, int KeyCode, int Shift, int maxValToMove) {
-    if (KeyCode != 40 && KeyCode != 38) return;
     const double step = Shift == 1 ? 500 : 100;
-    const std::vector<ui::Control*> panels = panelsOf(frmName);
-
-    bool move = false;
     if (KeyCode == 40) {
-        // Right: only while some panel stays inside the form's width.
-        for (const ui::Control* c : panels)
-            if (absoluteLeft(*c) + step < frmName.width()) move = true;
-    } else {
-        // Left: never past the places the screen plan gave the panels.
-        move = !panels.empty();
-        for (const ui::Control* c : panels)
-            if (c->left() - step < c->designLeft()) move = false;
+        // Right: only while the last panel stands at the limit or below it.
+        if (frameElement(frmName, frmName.count(ui::Kind::Frame) - 1).top() < maxValToMove) return;
+    } else if (KeyCode != 38) {
+        return;
     }
-    if (move) {
-        const double by = KeyCode == 40 ? step : -step;
-        for (ui::Control* c : panels) c->setLeft(c->left() + by);
-    }
+    const double by = KeyCode == 40 ? step : -step;
+    for (ui::Control* c : frmName.panels()) c->setLeft(c->left() + by);
 }
 
 bool clsCtrlAction::validateMonths(ui::TextBox& arrNetTxt, ui::TextBox& arrPubTxt, ui::Label& arrNetLbl,

@@ -32,6 +32,11 @@ public:
     // else 100. Moves every control whose name contains "frame" except
     // Command1 to Command4.
     void Scroll(ui::Form& frmName, int KeyCode, int Shift, int maxValToMove);
+    // The scroll keys of a form that sees keys first: Shift+U (key code 85) a
+    // step up, Shift+D (68) a step down, with Shift alone held, through Scroll
+    // with the form's limit. While the focus is in a control that takes text they
+    // are letters, and nothing moves.
+    void ScrollKeys(ui::Form& frmName, int KeyCode, int Shift, int maxValToMove);
     // True when the grid has a data row besides its header row.
     bool CheckGrid(const ui::Grid& ctrlGrid);
     // "plus": total += entry; any other action: tmp = total - entry. Nothing when Index is 6.
@@ -50,9 +55,9 @@ public:
     std::string ConvZeroTo(const std::string& strValToConv, const std::string& changeZeroTo) const;
     // Every occurrence of `strToRep` (exact, from the left, no overlaps) replaced.
     std::string ReplaceStr(const std::string& strOrg, const std::string& strToRep, const std::string& strRepWith) const;
-    // One step of the panels right (KeyCode 40) or left (38). Right only while
-    // some panel stays inside the form's width after the move; left never past
-    // the place where the panels stood before they were first moved sideways.
+    // One step of the panels right (KeyCode 40) or left (38), the same panels and
+    // step as Scroll. Right only while the top of the last panel (element n - 1
+    // of Frame1) is at least `maxValToMove`; left without bound.
     void HScroll(ui::Form& frmName, int KeyCode, int Shift, int maxValToMove);
     // Both empty: false; both filled: true; one empty: asks for it, focus there, true.
     bool validateMonths(ui::TextBox& arrNetTxt, ui::TextBox& arrPubTxt, ui::Label& arrNetLbl, ui::Label& arrPubLbl);

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QProxyStyle>
+#include <QRegularExpression>
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -200,6 +201,18 @@ int asciiOf(const QString& t) {
     return c < 256 ? c : '?';
 }
 
+// Text as the user means it: a letter followed by a combining accent is one
+// character (Unicode NFC), which the system's files may well hold.
+QString composed(const QString& t) { return t.normalized(QString::NormalizationForm_C); }
+
+// What stands before the cursor once `ch` is typed at `start`, composed; empty
+// when `ch` joins nothing there (the text before it is the model's, composed).
+QString composedPrefix(const QString& text, int start, const QString& ch) {
+    const QString typed = text.left(start) + ch;
+    QString joined = composed(typed);
+    return joined == typed ? QString() : joined;
+}
+
 Qt::Alignment qalign(ui::Align a) {
     switch (a) {
         case ui::Align::Right: return Qt::AlignRight;
@@ -295,6 +308,7 @@ void Adapter::user(const std::function<void(ui::Control&)>& action) {
 void Adapter::applyGeometry() {
     ui::Control& c = *control_;
     QRect r(px(c.left()), px(c.top()), px(c.width()), px(c.height()));
+    if (!c.container()) r.translate(0, host_.canvasShift(c.form()));
     if (widget_->geometry() != r) widget_->setGeometry(r);
 }
 
@@ -384,11 +398,8 @@ bool Adapter::keyPress(QKeyEvent& e) {
     }
     if (printable(e)) {
         int ascii = asciiOf(e.text()), typed = ascii;
+        // A control that takes no text refuses no character: the key does what it does there.
         host_.run([&] {
-            if (!ui::user::acceptsText(*c, ss(e.text()))) {
-                typed = 0;  // refused with its box: the line edit does not type it
-                return;
-            }
             app.keyDown(*c, code, shift);
             if (!app.isLoaded(c->form())) return;
             typed = app.keyPress(*c, ascii);
@@ -481,7 +492,7 @@ protected:
             QObject::connect(multi_, &QPlainTextEdit::textChanged, ctx(), [this] {
                 // Paste, cut, undo: the whole new text.
                 if (quiet()) return;
-                std::string t = toModelLines(multi_->toPlainText());
+                std::string t = toModelLines(composed(multi_->toPlainText()));
                 if (t != tb().text()) user([t](ui::Control& c) { ui::user::edited(static_cast<ui::TextBox&>(c), t); });
             });
             return multi_;
@@ -490,10 +501,12 @@ protected:
         line_->setFrame(true);
         QObject::connect(line_, &QLineEdit::textEdited, ctx(), [this](const QString& text) {
             if (quiet()) return;
-            std::string t = ss(text);
-            int cursor = line_->cursorPosition();
+            // A paste is checked as the user means it: composed.
+            const QString whole = composed(text);
+            std::string t = ss(whole);
+            int cursor = static_cast<int>(composed(text.left(line_->cursorPosition())).size());
             user([t](ui::Control& c) { ui::user::edited(static_cast<ui::TextBox&>(c), t); });
-            if (control_ && line_->text() == text) line_->setCursorPosition(cursor);
+            if (control_ && line_->text() == whole) line_->setCursorPosition(cursor);
         });
         return line_;
     }
@@ -581,25 +594,31 @@ private:
     }
 
     // One key that edits the text. At the end of the text, or over the whole of
-    // it, this is the model's own typing; elsewhere the edit lands at the cursor.
+    // it, this is the model's own typing; elsewhere the edit lands at the cursor,
+    // and so does a combining accent that makes one character with the letter
+    // before it (that letter is replaced by the composed one).
     void edit(Edit kind, const QString& ch, int code, int shift) {
         auto* box = &tb();
         Sel s = current();
         const int len = static_cast<int>(s.text.size());
         bool all = s.start == 0 && s.end == len && len > 0;
         bool atEnd = s.start == s.end && s.end == len;
-        if (kind != Edit::Delete && !(kind == Edit::Type && ch == QLatin1String("\n")) && (all || atEnd)) {
+        const QString joined = kind == Edit::Type ? composedPrefix(s.text, s.start, ch) : QString();
+        if (joined.isEmpty() && kind != Edit::Delete && !(kind == Edit::Type && ch == QLatin1String("\n")) &&
+            (all || atEnd)) {
             std::string typed = kind == Edit::Back ? std::string("\b") : ss(ch);
             host_.run([&] { ui::user::typeChar(*box, typed, all); });
             return;
         }
         ui::Application& app = host_.app();
-        int ascii = kind == Edit::Back ? ui::keys::Back : kind == Edit::Delete ? 0 : ch == QLatin1String("\n") ? 13 : asciiOf(ch);
+        // A joining accent reports the character it makes.
+        const QString key = joined.isEmpty() ? ch : joined.right(1);
+        int ascii = kind == Edit::Back ? ui::keys::Back : kind == Edit::Delete ? 0 : ch == QLatin1String("\n") ? 13 : asciiOf(key);
         QString result;
         int cursor = -1;
         host_.run([&] {
             ui::Form& f = box->form();
-            if (kind == Edit::Type && !box->locked() && !ui::user::acceptsText(*box, ss(ch))) return;
+            if (kind == Edit::Type && !box->locked() && !ui::user::acceptsText(*box, ss(key))) return;
             if (kind != Edit::Back) app.keyDown(*box, code, shift);
             if (!app.isLoaded(f)) return;
             int typed = kind == Edit::Delete ? -1 : app.keyPress(*box, ascii);
@@ -613,6 +632,14 @@ private:
                     if (s.end > s.start) t.remove(s.start, s.end - s.start), cursor = s.start;
                     else if (s.start > 0) t.remove(s.start - 1, 1), cursor = s.start - 1;
                     else cursor = 0;
+                } else if (!joined.isEmpty()) {
+                    // The composed character, or the one a KeyPress handler put in its place.
+                    const QString before = typed == ascii ? joined : joined.chopped(1) + QChar(typed);
+                    const QString after = before + s.text.mid(s.end);
+                    if (box->maxLength() == 0 || after.size() <= box->maxLength()) {
+                        t = after;
+                        cursor = static_cast<int>(before.size());
+                    }
                 } else {
                     QString ins = typed == ascii ? ch : QString(QChar(typed));
                     if (typed == 13) ins = multi_ ? QStringLiteral("\n") : QString();
@@ -988,9 +1015,16 @@ public:
         if (!combo_->isEditable() || !printable(e)) return Adapter::keyPress(e);
         ui::Control* c = control_;
         ui::Application& app = host_.app();
-        int code = keyCodeOf(e), shift = shiftOf(e), ascii = asciiOf(e.text()), typed = ascii;
+        // A combining accent that joins the letter before it is checked, and
+        // reported, as the character it makes.
+        const QLineEdit* line = combo_->lineEdit();
+        const QString joined = composedPrefix(
+            line->text(), line->hasSelectedText() ? static_cast<int>(line->selectionStart()) : line->cursorPosition(),
+            e.text());
+        const QString key = joined.isEmpty() ? e.text() : joined.right(1);
+        int code = keyCodeOf(e), shift = shiftOf(e), ascii = asciiOf(key), typed = ascii;
         host_.run([&] {
-            if (!ui::user::acceptsText(*c, ss(e.text()))) {
+            if (!ui::user::acceptsText(*c, ss(key))) {
                 typed = 0;  // refused with its box: the line edit does not type it
                 return;
             }
@@ -1027,7 +1061,7 @@ protected:
             if (cb.editable()) {
                 combo_->setCompleter(nullptr);
                 QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, ctx(), [this](const QString& text) {
-                    std::string t = ss(text);
+                    std::string t = ss(composed(text));
                     user([t](ui::Control& c) { ui::user::editComboText(static_cast<ui::ComboBox&>(c), t); });
                 });
             }
@@ -1296,20 +1330,89 @@ QDateTime qdatetime(const platform::DateTime& d) {
     return QDateTime(QDate(d.year, d.month, d.day), QTime(d.hour, d.minute, d.second));
 }
 
+// A date picker takes a date typed as written. The keys of a date (digits and
+// the separators / - .) build it from its first character, wherever the cursor
+// stood in the sections: "d/m/yy" or "d/m/yyyy", a two-digit year being 20yy.
+// Each complete date becomes the value; the spin box's sections never see these
+// keys. What is typed shows as typed until the picker loses the focus.
+class DateEdit : public QDateTimeEdit {
+public:
+    using QDateTimeEdit::QDateTimeEdit;
+    QString typed;  // since the picker took the focus
+
+    // The line edit's signals stay blocked: the spin box must not read its own
+    // sections into what is typed.
+    void showTyped() {
+        QSignalBlocker quiet(lineEdit());
+        lineEdit()->setText(typed);
+        lineEdit()->setCursorPosition(static_cast<int>(typed.size()));
+    }
+    // Leaves the typing: the value shows again.
+    void endTyping() {
+        if (typed.isEmpty()) return;
+        typed.clear();
+        QSignalBlocker quiet(lineEdit());
+        lineEdit()->setText(textFromDateTime(dateTime()));
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        typed.clear();
+        QDateTimeEdit::focusInEvent(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        endTyping();
+        QDateTimeEdit::focusOutEvent(e);
+    }
+};
+
+bool isDateKey(const QString& ch) {
+    return ch.size() == 1 && ((ch[0] >= u'0' && ch[0] <= u'9') || ch[0] == u'/' || ch[0] == u'-' || ch[0] == u'.');
+}
+
+// Whether a text can still grow into a typed date.
+bool startsDate(const QString& t) {
+    static const QRegularExpression re(QStringLiteral(R"(^(\d{1,2}([/.-](\d{1,2}([/.-]\d{0,4})?)?)?)?$)"));
+    return re.match(t).hasMatch();
+}
+
+// The date a typed text spells, or an invalid date.
+QDate typedDate(const QString& t) {
+    static const QRegularExpression re(QStringLiteral(R"(^(\d{1,2})[/.-](\d{1,2})[/.-](\d{2}|\d{4})$)"));
+    const QRegularExpressionMatch m = re.match(t);
+    if (!m.hasMatch()) return {};
+    int year = m.captured(3).toInt();
+    if (m.captured(3).size() == 2) year += 2000;
+    return QDate(year, m.captured(2).toInt(), m.captured(1).toInt());
+}
+
 class DateAdapter : public Adapter {
 public:
     using Adapter::Adapter;
 
+    bool keyPress(QKeyEvent& e) override {
+        const bool plain = !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (plain && e.key() == Qt::Key_Backspace && !edit_->typed.isEmpty()) {
+            edit_->typed.chop(1);
+            edit_->showTyped();
+            return true;
+        }
+        if (!printable(e) || !isDateKey(e.text())) {
+            edit_->endTyping();
+            return Adapter::keyPress(e);
+        }
+        // The key events first: a handler may eat the key or move the focus.
+        if (Adapter::keyPress(e) || !control_) return true;
+        typeDateKey(e.text());
+        return true;
+    }
+
 protected:
     QWidget* create(QWidget* parent) override {
-        edit_ = new QDateTimeEdit(parent);
+        edit_ = new DateEdit(parent);
         edit_->setCalendarPopup(true);
         edit_->setMinimumDate(QDate(1753, 1, 1));
-        QObject::connect(edit_, &QDateTimeEdit::dateTimeChanged, ctx(), [this](const QDateTime& v) {
-            platform::DateTime d{v.date().year(), v.date().month(), v.date().day(),
-                                 v.time().hour(), v.time().minute(), v.time().second()};
-            user([d](ui::Control& c) { ui::user::pick(static_cast<ui::DatePicker&>(c), d); });
-        });
+        QObject::connect(edit_, &QDateTimeEdit::dateTimeChanged, ctx(), [this](const QDateTime& v) { pick(v); });
         return edit_;
     }
     void update(ui::Prop, int, int) override {
@@ -1318,10 +1421,31 @@ protected:
         if (edit_->displayFormat() != fmt) edit_->setDisplayFormat(fmt);
         QDateTime v = qdatetime(p.value());
         if (edit_->dateTime() != v) edit_->setDateTime(v);
+        if (!edit_->typed.isEmpty()) edit_->showTyped();
     }
 
 private:
-    QDateTimeEdit* edit_ = nullptr;
+    void pick(const QDateTime& v) {
+        platform::DateTime d{v.date().year(), v.date().month(), v.date().day(),
+                             v.time().hour(), v.time().minute(), v.time().second()};
+        user([d](ui::Control& c) { ui::user::pick(static_cast<ui::DatePicker&>(c), d); });
+    }
+
+    // One key of a typed date. A key that cannot continue the date starts a new
+    // one; after two digits of the day or month the separator may be left out.
+    void typeDateKey(const QString& ch) {
+        QString& t = edit_->typed;
+        if (startsDate(t + ch)) t += ch;
+        else if (startsDate(t + u'/' + ch)) t += u'/' + ch;
+        else if (startsDate(ch)) t = ch;
+        else return;
+        edit_->showTyped();
+        const QDate date = typedDate(t);
+        if (date.isValid() && date >= edit_->minimumDate() && date <= edit_->maximumDate())
+            pick(QDateTime(date, edit_->time()));
+    }
+
+    DateEdit* edit_ = nullptr;
 };
 
 class ListViewAdapter : public Adapter {

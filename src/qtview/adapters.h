@@ -32,6 +32,9 @@ public:
     virtual void quietly(const std::function<void()>& work) = 0;
     // A picture or cursor file named by a form: absolute, or relative to the program folder.
     virtual QString filePath(const std::string& path) const = 0;
+    // How much lower than its plan the form's own controls stand on the canvas
+    // (pixels): the offset of its panels, which the canvas takes in.
+    virtual int canvasShift(const ui::Form&) const { return 0; }
 };
 
 // Conversions shared by the adapters.

@@ -102,6 +102,8 @@ struct FormView {
     QScrollArea* scroll = nullptr; // child forms: the canvas scrolls when the plan exceeds the window
     QWidget* surface = nullptr;    // where the form's own controls sit
     std::vector<std::unique_ptr<Adapter>> adapters;
+    // What the canvas takes in of the offset of panels that scroll as one (pixels).
+    int shift = 0;
     // The form geometry last put on screen, so that moving the window by hand sticks.
     double left = -1, top = -1, width = -1, height = -1;
 };
@@ -125,6 +127,7 @@ struct MainWindow::Impl : detail::Host {
     int busy = 0;
     bool shuttingDown = false;
     bool swallowPress = false, swallowRelease = false, afterDblClick = false;
+    bool followingPanels = false;  // the view itself moves a canvas bar
 
     Impl(MainWindow& w, ui::Application& a) : win(w), application(a) {}
 
@@ -138,6 +141,10 @@ struct MainWindow::Impl : detail::Host {
     void quietly(const std::function<void()>& work) override {
         Busy b(busy);
         work();
+    }
+    int canvasShift(const ui::Form& f) const override {
+        const FormView* v = viewIfAny(f);
+        return v ? v->shift : 0;
     }
     QString filePath(const std::string& path) const override {
         QString p = qs(path);
@@ -210,6 +217,8 @@ struct MainWindow::Impl : detail::Host {
             mdi->addSubWindow(v.sub);
             v.sub->hide();
             byWindow[v.sub] = &v;
+            QObject::connect(v.scroll->verticalScrollBar(), &QScrollBar::valueChanged, v.scroll,
+                             [this, form = &f, scroll = v.scroll](int value) { onCanvasBar(form, scroll, value); });
         }
         byWindow[v.surface] = &v;
         v.built = true;
@@ -218,6 +227,7 @@ struct MainWindow::Impl : detail::Host {
         applyForm(v);
         layoutAligned(v);
         fitCanvas(v);
+        followPanels(v);
     }
 
     // The canvas of a child form is as large as its plan: the right and bottom
@@ -230,7 +240,54 @@ struct MainWindow::Impl : detail::Host {
             if (!detail::alignedTop(*c)) w = std::max(w, px(c->left() + c->width()));
             h = std::max(h, detail::alignedTop(*c) ? px(c->height()) : px(c->top() + c->height()));
         }
+        h += v.shift;
         if (v.surface->minimumSize() != QSize(w, h)) v.surface->setMinimumSize(w, h);
+    }
+
+    // ---- panels that scroll as one
+    // A form's panels, moved up by its buttons or keys, and its canvas bar are one
+    // scroll: the canvas takes in the panels' offset (its own controls stand lower
+    // by it and it is taller by it), so the bar reads that offset plus how far the
+    // canvas itself is scrolled, and moving the bar into the offset moves the panels.
+    int panelShift(const FormView& v) const {
+        return v.form->scrollsPanels() ? std::max(0, px(v.form->panelOffset())) : 0;
+    }
+
+    void followPanels(FormView& v) {
+        if (!v.scroll || !v.built) return;
+        const int shift = panelShift(v);
+        if (shift == v.shift) return;
+        QScrollBar* bar = v.scroll->verticalScrollBar();
+        const int canvas = std::max(bar->value() - v.shift, 0);
+        v.shift = shift;
+        for (auto& a : v.adapters)
+            if (a->control() && !a->control()->container() && a->widget()) a->refresh(ui::Prop::Geometry);
+        fitCanvas(v);
+        // The bar's range follows the canvas at once, before the bar is set
+        // (the canvas fills the window, or is as large as its plan).
+        v.surface->resize(v.scroll->viewport()->size().expandedTo(v.surface->minimumSize()));
+        followingPanels = true;
+        bar->setValue(canvas + shift);
+        followingPanels = false;
+    }
+
+    // The bar moved by the wheel, a drag or the view bringing a control into
+    // sight: within the panels' offset the panels come down, in the buttons'
+    // steps, to where it stands (and the bar to where they stand).
+    void onCanvasBar(ui::Form* form, QScrollArea* scroll, int value) {
+        if (followingPanels) return;
+        FormView* v = viewIfAny(*form);
+        if (!v || v->scroll != scroll || value >= v->shift) return;
+        if (quiet()) {
+            // Inside another event: once it is over, unless the bar has moved on.
+            QTimer::singleShot(0, scroll, [this, form, scroll] {
+                FormView* now = viewIfAny(*form);
+                if (now && now->scroll == scroll && !quiet())
+                    onCanvasBar(form, scroll, scroll->verticalScrollBar()->value());
+            });
+            return;
+        }
+        run([form, value] { form->lowerPanelsTo(value * ui::TwipsPerPixel); });
     }
 
     // Scrolls the canvas so that a control's widget is in view.
@@ -971,6 +1028,7 @@ void MainWindow::controlChanged(ui::Control& c, ui::Prop p, int row, int col) {
         if (parent && a->widget()->parentWidget() != parent) a->widget()->setParent(parent);
     }
     a->refresh(p, row, col);
+    if (v && p == ui::Prop::Geometry && v->form->scrollsPanels()) d_->followPanels(*v);
     // Whether the controls inside paint their own background depends on this one's colour.
     if (v && p == ui::Prop::Style && (c.kind() == ui::Kind::Frame || c.kind() == ui::Kind::PictureBox))
         for (auto& other : v->adapters)

@@ -124,6 +124,14 @@ void Control::copyCommonFrom(const Control& o) {
     visible_ = false;
 }
 
+bool takesText(const Control& c) {
+    switch (c.kind()) {
+        case Kind::TextBox: return !static_cast<const TextBox&>(c).locked();
+        case Kind::ComboBox: return static_cast<const ComboBox&>(c).editable();
+        default: return false;
+    }
+}
+
 std::string captionOf(const Control& c) {
     switch (c.kind()) {
         case Kind::Label: return static_cast<const Label&>(c).caption();

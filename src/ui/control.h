@@ -605,4 +605,8 @@ private:
 // check and option buttons, menus, text boxes, combo boxes); "" otherwise.
 std::string captionOf(const Control& c);
 
+// Whether the control takes typed text: a text box that is not locked, an
+// editable combo. There every printable key is a character of the text.
+bool takesText(const Control& c);
+
 }  // namespace ui

@@ -1,6 +1,8 @@
 #include "ui/form.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 #include "ui/application.h"
@@ -61,6 +63,41 @@ std::vector<Control*> Form::elements(const std::string& name) const {
         if (c->name() == name && c->index()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Control* a, Control* b) { return *a->index() < *b->index(); });
     return out;
+}
+
+namespace {
+
+bool nameHas(const std::string& name, const char* part) {
+    std::string lower = name;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return lower.find(part) != std::string::npos;
+}
+
+bool isScrollButton(const std::string& name) {
+    if (name.size() != 8 || !nameHas(name, "command")) return false;
+    return name[7] >= '1' && name[7] <= '4';
+}
+
+}  // namespace
+
+std::vector<Control*> Form::panels() const {
+    std::vector<Control*> out;
+    for (Control* c : order_)
+        if (nameHas(c->name(), "frame") && !isScrollButton(c->name())) out.push_back(c);
+    return out;
+}
+
+double Form::panelOffset() const {
+    for (Control* c : order_)
+        if (nameHas(c->name(), "frame") && !isScrollButton(c->name())) return c->designTop() - c->top();
+    return 0;
+}
+
+void Form::lowerPanelsTo(double offset) {
+    constexpr double step = 500;
+    const double steps = std::ceil((panelOffset() - offset) / step);
+    if (steps <= 0) return;
+    for (Control* c : panels()) c->setTop(c->top() + steps * step);
 }
 
 bool Form::isArray(const std::string& name) const {

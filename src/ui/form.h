@@ -50,6 +50,19 @@ public:
     void setWindowState(WindowState s);
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool v) { keyPreview_ = v; }
+    // Panels that scroll as one: the form's scroll buttons and keys move every
+    // control whose name contains "frame" (the buttons Command1 to Command4
+    // excepted). A form that has them says so; the view's scroll bar then takes
+    // their offset in, so that the bar and the panels never disagree.
+    bool scrollsPanels() const { return scrollsPanels_; }
+    void setScrollsPanels(bool v) { scrollsPanels_ = v; }
+    std::vector<Control*> panels() const;
+    // How far the panels stand above their planned places (twips), read from
+    // the first of them; 0 when there are none.
+    double panelOffset() const;
+    // Moves the panels down together, in the scroll buttons' steps of 500
+    // twips, until they stand no more than `offset` above their planned places.
+    void lowerPanelsTo(double offset);
     // Title-bar buttons and border: a fixed dialog has no resizing border.
     bool controlBox() const { return controlBox_; }
     bool minButton() const { return minButton_; }
@@ -137,6 +150,7 @@ private:
     std::string name_, caption_, icon_;
     Color backColor_ = colors::ButtonFace;
     WindowState windowState_ = WindowState::Normal;
+    bool scrollsPanels_ = false;
     bool keyPreview_ = false, controlBox_ = true, minButton_ = true, maxButton_ = true, fixedBorder_ = false;
     bool mdiChild_ = true, visible_ = false, loaded_ = false;
     double left_ = 0, top_ = 0, width_ = 9600, height_ = 7200;

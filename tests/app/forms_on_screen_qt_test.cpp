@@ -14,9 +14,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <ostream>
 #include <set>
@@ -257,5 +261,117 @@ TEST_P(FootOnScreen, ComesWhollyIntoSightWithTheFocus) {
 INSTANTIATE_TEST_SUITE_P(LongPanels, FootOnScreen,
                          ::testing::Values(Foot{"FRMNP5", "pb_next"}, Foot{"frmYellow4", "cmdProceed"}),
                          [](const ::testing::TestParamInfo<Foot>& info) { return std::string(info.param.form); });
+
+// Typed text is typing: "Due to Diwali" typed with real keys into a box of a
+// form that sees keys first moves no panel, while Shift+D on a button scrolls.
+struct Typing {
+    const char* form;
+    const char* box;
+    bool scrollKeys;  // the form has Shift+D and Shift+U
+};
+
+void PrintTo(const Typing& t, std::ostream* os) { *os << t.form << "." << t.box; }
+
+class TypingOnScreen : public ProgramOnScreen, public ::testing::WithParamInterface<Typing> {};
+
+TEST_P(TypingOnScreen, CapitalsInABoxAreLettersAndScrollOnlyElsewhere) {
+    ui::Form* f = open(GetParam().form);
+    ASSERT_NE(f, nullptr);
+    auto tops = [&] {
+        std::vector<double> out;
+        for (ui::Control* c : f->controls())
+            if (c->name() == "Frame1") out.push_back(c->top());
+        return out;
+    };
+    const std::vector<double> planned = tops();
+    ASSERT_FALSE(planned.empty());
+    auto& box = f->control<ui::TextBox>(GetParam().box);
+    type(box, "Due to Diwali");
+    EXPECT_EQ(tops(), planned);
+
+    auto& top = f->control<ui::CommandButton>("Command1");
+    ui::testing::focus(top);
+    ASSERT_EQ(QApplication::focusWidget(), window->widgetOf(top));
+    QTest::keyClick(window->widgetOf(top), Qt::Key_D, Qt::ShiftModifier);
+    if (GetParam().scrollKeys) EXPECT_EQ(tops().front(), planned.front() - 500);
+    else EXPECT_EQ(tops(), planned);
+}
+
+INSTANTIATE_TEST_SUITE_P(FormsWithPanels, TypingOnScreen,
+                         ::testing::Values(Typing{"frmYellow", "txtPublRemark", true},
+                                           Typing{"frmYellow2", "txtPublisher", true},
+                                           Typing{"frmYellow5", "txtStartDate", false}),
+                         [](const ::testing::TestParamInfo<Typing>& info) { return std::string(info.param.form); });
+
+// The canvas bar and the panels are one scroll: whatever moves them (keys,
+// buttons, wheel, the bar itself), the panels keep their place on the canvas
+// and the bar holds their offset, so at its top it shows them where the plan
+// put them.
+class BarOnScreen : public ProgramOnScreen, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(BarOnScreen, TheBarAgreesWithThePanels) {
+    ui::Form* f = open(GetParam());
+    ASSERT_NE(f, nullptr);
+    auto* scroll = qobject_cast<QScrollArea*>(window->subWindowOf(*f)->widget());
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar* bar = scroll->verticalScrollBar();
+    const ui::Control& first = f->control<ui::Control>("Frame1", 0);
+    const double planned = first.top();
+    auto offset = [&] { return static_cast<int>(std::lround((first.designTop() - first.top()) / 15)); };
+    auto onCanvas = [&] { return window->widgetOf(first)->mapTo(scroll->widget(), QPoint(0, 0)).y(); };
+    const int placed = onCanvas();
+    auto agrees = [&](const char* after) {
+        EXPECT_NEAR(onCanvas(), placed, 1) << after;
+        EXPECT_GE(bar->value(), offset()) << after;
+    };
+    auto& down = f->control<ui::CommandButton>("Command2");
+    auto& up = f->control<ui::CommandButton>("Command1");
+    auto wheel = [&](int notches) {
+        QWidget* surface = scroll->widget();
+        const QPoint at(surface->width() - 4, 4 + bar->value());
+        QWheelEvent e(at, surface->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        qApp->notify(surface, &e);
+        QTest::qWait(1);
+    };
+
+    ASSERT_EQ(bar->value(), 0);
+    for (int i = 0; i < 3; ++i) click(down);
+    EXPECT_EQ(offset(), 100);
+    EXPECT_EQ(bar->value(), 100);
+    agrees("the buttons");
+    if (f->keyPreview()) {
+        QTest::keyClick(window->widgetOf(down), Qt::Key_D, Qt::ShiftModifier);
+        EXPECT_EQ(offset(), 133);
+        EXPECT_EQ(bar->value(), 133);
+        agrees("the keys");
+    }
+    // The wheel brings the top back: the panels come down with the bar.
+    wheel(1);
+    EXPECT_EQ(bar->value(), offset());
+    EXPECT_GT(offset(), 0);
+    agrees("the wheel");
+    bar->setValue(0);
+    EXPECT_EQ(first.top(), planned);
+    agrees("the bar");
+    // The canvas scrolled by the bar, then the panels by a button: both add up.
+    QTest::qWait(1);
+    bar->setValue(std::min(40, bar->maximum()));
+    const int canvas = bar->value();
+    click(down);
+    EXPECT_EQ(bar->value(), canvas + offset());
+    agrees("the bar and a button");
+    click(up);
+    EXPECT_EQ(first.top(), planned);
+    agrees("a button back");
+    wheel(10);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(first.top(), planned);
+    screenshot(("bar-" + GetParam() + ".png").c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(FormsWithPanels, BarOnScreen, ::testing::Values("frmYellow", "frmYellow2", "frmYellow5"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

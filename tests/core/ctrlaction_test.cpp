@@ -243,6 +243,9 @@ const ControlSpec kPanelsPlan[] = {
     {Kind::Frame, "Frame1", 2, "", 120, 6000, 4000, 2800, "Last"},
     {Kind::Label, "lblFrameNote", -1, "", 120, 9000, 2000, 255, "moves with the panels"},
     {Kind::Label, "lblStill", -1, "", 5000, 9000, 2000, 255, "stays"},
+    {Kind::TextBox, "txtLocked", -1, "", 5000, 9400, 1000, 285, "", "locked=1"},
+    {Kind::ComboBox, "cboTyped", -1, "", 5000, 9800, 1000, 315, ""},
+    {Kind::ComboBox, "cboList", -1, "", 5000, 10200, 1000, 315, "", "style=2"},
 };
 
 class PanelsForm : public Form {
@@ -253,6 +256,8 @@ public:
         control<CommandButton>("Command2").Click = [this] { core::clsCtrlAction(app()).Scroll(*this, 40, 1, maxDown); };
         control<CommandButton>("Command3").Click = [this] { core::clsCtrlAction(app()).HScroll(*this, 38, 1, 500); };
         control<CommandButton>("Command4").Click = [this] { core::clsCtrlAction(app()).HScroll(*this, 40, 1, 800); };
+        setKeyPreview(true);
+        KeyDown = [this](int& keyCode, int shift) { core::clsCtrlAction(app()).ScrollKeys(*this, keyCode, shift, maxDown); };
     }
     double top(int i) { return find("Frame1", i)->top(); }
     double left(int i) { return find("Frame1", i)->left(); }
@@ -291,26 +296,65 @@ TEST(Scroll, MovesEveryPanelOneStepWithinTheForm) {
     EXPECT_EQ(f.top(0), -100) << "another key does nothing";
 }
 
-TEST(HScroll, MovesRightWhileAPanelStaysOnTheFormAndLeftBackToTheStart) {
+// Shift+D and Shift+U scroll from any control but one that takes text, where
+// they are letters.
+TEST(ScrollKeys, ScrollWithShiftAloneButNotWhereTextIsTaken) {
+    const struct {
+        const char* control;
+        bool scrolls;
+    } cases[] = {{"Command1", true}, {"txtIn", false},  {"txtLocked", true},
+                 {"cboTyped", false}, {"cboList", true}};
+    for (const auto& c : cases) {
+        Program p;
+        auto& f = p.app.form<PanelsForm>();
+        f.show();
+        Control& at = f.control<Control>(c.control);
+        t::key(at, 68, keys::ShiftMask);
+        EXPECT_EQ(f.top(0), c.scrolls ? -500 : 0) << c.control;
+        t::key(at, 85, keys::ShiftMask);
+        EXPECT_EQ(f.top(0), 0) << c.control;
+    }
+    Program p;
+    auto& f = p.app.form<PanelsForm>();
+    f.show();
+    auto& button = f.control<CommandButton>("Command1");
+    for (int shift : {0, keys::ShiftMask | keys::CtrlMask, keys::ShiftMask | keys::AltMask}) t::key(button, 68, shift);
+    t::key(button, 69, keys::ShiftMask);
+    EXPECT_EQ(f.top(0), 0) << "D without Shift alone, and other keys, do nothing";
+}
+
+TEST(HScroll, RightWhileTheLastPanelStandsAtTheLimitAndLeftWithoutBound) {
     Program p;
     auto& f = p.app.form<PanelsForm>();
     f.show();
     auto &left = f.control<CommandButton>("Command3"), &right = f.control<CommandButton>("Command4");
+    auto& down = f.control<CommandButton>("Command2");
     t::click(left);
-    EXPECT_EQ(f.left(0), 120) << "never left of where the panels started";
-
+    t::click(left);
+    EXPECT_EQ(f.left(0), -880) << "left has no bound";
     t::click(right);
-    EXPECT_EQ(f.left(0), 620);
-    EXPECT_EQ(f.left(1), 3140);
-    EXPECT_EQ(right.left(), 9000);
-    for (int i = 0; i < 40; ++i) t::click(right);
-    EXPECT_LT(f.left(0), f.width()) << "a panel stays within the form";
-    EXPECT_GE(f.left(0) + 500, f.width()) << "and the panels went as far as that allows";
-    EXPECT_EQ(f.left(1) - f.left(0), 2520) << "all panels move together";
+    EXPECT_EQ(f.left(0), -380);
+    EXPECT_EQ(f.left(1), 2140) << "all panels move together";
+    EXPECT_EQ(f.control<Label>("lblFrameNote").left(), -380) << "any control named like a panel moves";
+    EXPECT_EQ(f.control<Label>("lblStill").left(), 5000);
+    EXPECT_EQ(right.left(), 9000) << "the scroll buttons never move";
 
-    for (int i = 0; i < 40; ++i) t::click(left);
+    // Right only while the last panel's top is at least the limit the button passes (800).
+    for (int i = 0; i < 10; ++i) t::click(down);
+    ASSERT_EQ(f.top(2), 1000);
+    t::click(right);
     EXPECT_EQ(f.left(0), 120);
-    EXPECT_EQ(f.left(1), 2640);
+    t::click(down);
+    ASSERT_EQ(f.top(2), 500);
+    t::click(right);
+    EXPECT_EQ(f.left(0), 120);
+    t::click(left);
+    EXPECT_EQ(f.left(0), -380);
+
+    core::clsCtrlAction(p.app).HScroll(f, 38, 0, 500);
+    EXPECT_EQ(f.left(0), -480) << "a step of 100 without Shift";
+    core::clsCtrlAction(p.app).HScroll(f, 39, 1, 500);
+    EXPECT_EQ(f.left(0), -480) << "another key does nothing";
 }
 
 }  // namespace

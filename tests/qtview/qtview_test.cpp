@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -212,6 +213,26 @@ public:
     }
 };
 
+// A form with two date pickers: one shows a two-digit year, one a four-digit year.
+class DatesForm : public ui::Form {
+public:
+    explicit DatesForm(ui::Application& app) : ui::Form(app, "frmDates") {
+        static const ui::ControlSpec plan[] = {
+            {ui::Kind::DatePicker, "dtShort", -1, "", 120, 120, 1500, 315, "", "format=dd/MM/yy;value=2002-12-18"},
+            {ui::Kind::DatePicker, "dtLong", -1, "", 120, 600, 1800, 315, "", "value=2002-12-18"},
+            {ui::Kind::TextBox, "txtOther", -1, "", 120, 1080, 1800, 315, ""},
+        };
+        build(plan);
+        setCaption("Dates");
+        move(0, 0, 3600, 2400);
+    }
+};
+
+// A key that types a character no key code names, as an input method sends it.
+void typeUnnamed(QWidget* w, const char* utf8) {
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString::fromUtf8(utf8), Qt::NoModifier);
+}
+
 // Waits for the next modal box, hands it to `act` (which closes it), and
 // returns at once: the box is shown by code the caller runs next.
 void onNextModal(std::function<void(QWidget*)> act) {
@@ -375,6 +396,117 @@ TEST_F(QtViewTest, ACharacterTheFilesCannotHoldStaysOutOfTheWidgets) {
     typeChar(cbo->lineEdit(), "\u20B9");
     EXPECT_EQ(combo.text(), "ab");
     EXPECT_EQ(cbo->currentText(), QStringLiteral("ab"));
+}
+
+// "e" and a combining acute accent are "é", which the files hold: typed at the
+// end or in the middle, or pasted, into a box, a multi-line box or an editable
+// combo, the text is composed and no box is shown. An accent that joins
+// nothing is still refused.
+TEST_F(QtViewTest, ACombiningAccentJoinsTheLetterBeforeIt) {
+    const char* jose = "Jos\u00E9";
+    auto& name = form->c<ui::TextBox>("txtName");
+    auto* edit = widget<QLineEdit>(name);
+    click(name);
+    QTest::keyClicks(edit, "Jose");
+    typeUnnamed(edit, "\u0301");
+    EXPECT_EQ(name.text(), jose);
+    EXPECT_EQ(edit->text(), QString::fromUtf8(jose));
+    QTest::keyClicks(edit, " Diaz");
+    EXPECT_EQ(name.text(), std::string(jose) + " Diaz");
+
+    // In the middle: after "Jose" of "Jose Diaz".
+    name.setText("Jose Diaz");
+    edit->setCursorPosition(4);
+    typeUnnamed(edit, "\u0301");
+    EXPECT_EQ(name.text(), std::string(jose) + " Diaz");
+    EXPECT_EQ(edit->cursorPosition(), 4);
+
+    // Pasted as some systems copy it.
+    name.setText("");
+    QApplication::clipboard()->setText(QString::fromUtf8("Jose\u0301"));
+    edit->paste();
+    EXPECT_EQ(name.text(), jose);
+
+    auto& notes = form->c<ui::TextBox>("txtNotes");
+    auto* plain = widget<QPlainTextEdit>(notes);
+    click(notes);
+    QTest::keyClicks(plain, "Jose");
+    typeUnnamed(plain, "\u0301");
+    EXPECT_EQ(notes.text(), jose);
+    plain->insertPlainText(QString::fromUtf8("\r\nJose\u0301"));
+    EXPECT_EQ(notes.text(), std::string(jose) + "\r\n" + jose);
+
+    auto& combo = form->c<ui::ComboBox>("cboType");
+    combo.setStyle(ui::ComboBox::DropDownCombo);
+    auto* cbo = widget<QComboBox>(combo);
+    click(combo);
+    QTest::keyClicks(cbo->lineEdit(), "Jose");
+    typeUnnamed(cbo->lineEdit(), "\u0301");
+    EXPECT_EQ(combo.text(), jose);
+    EXPECT_FALSE(dialogs.pending());
+
+    // Alone at the start it is the accent itself, which the files cannot hold.
+    name.setText("");
+    click(name);
+    dialogs.expect("The character U+0301 cannot be saved: \u0301\r\nPlease type it another way.",
+                   "Character Not Allowed", ui::Icon::Exclamation);
+    typeUnnamed(edit, "\u0301");
+    EXPECT_EQ(name.text(), "");
+}
+
+// On a control that takes no text a key is no character to refuse: no box, and
+// the key does what it does there (here: nothing).
+TEST_F(QtViewTest, AKeyOnAControlThatTakesNoTextRefusesNothing) {
+    auto& grid = form->c<ui::Grid>("grdItems");
+    grid.setTextMatrix(2, 1, "Paper");
+    auto& agree = form->c<ui::CheckBox>("chkAgree");
+    auto& combo = form->c<ui::ComboBox>("cboType");
+    combo.setListIndex(0);
+    auto& list = form->c<ui::ListView>("lvwRows");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&form->c<ui::CommandButton>("cmdOK"), &grid, &list,
+                                                               &agree, &combo}) {
+        c->setFocus();
+        ASSERT_EQ(app.focused(), c);
+        form->log.clear();
+        typeUnnamed(QApplication::focusWidget(), "\u20B9");
+        EXPECT_EQ(app.focused(), c) << c->fullName();
+        EXPECT_TRUE(form->log.empty()) << c->fullName() << ": " << form->log.front();
+    }
+    EXPECT_EQ(grid.textMatrix(2, 1), "Paper");
+    EXPECT_EQ(agree.value(), 0);
+    EXPECT_EQ(combo.text(), "Monthly");
+    EXPECT_EQ(list.item(0).text, "Paper");
+}
+
+// A date typed as written is that date, whatever section the cursor stood in:
+// day, month or year; with a two- or four-digit year, in a picker that shows
+// either.
+TEST_F(QtViewTest, ADateTypedAsWrittenIsThatDate) {
+    auto& dates = app.form<DatesForm>();
+    dates.show();
+    QTest::qWait(1);
+    auto& other = dates.control<ui::TextBox>("txtOther");
+    const platform::DateTime before{2002, 12, 18, 0, 0, 0}, typed{2026, 9, 15, 0, 0, 0};
+    for (const char* name : {"dtShort", "dtLong"}) {
+        auto& picker = dates.control<ui::DatePicker>(name);
+        auto* edit = widget<QDateTimeEdit>(picker);
+        for (int section = 0; section < 3; ++section) {
+            for (const char* text : {"15/09/26", "15/09/2026"}) {
+                click(other);
+                picker.setValue(before);
+                click(picker);
+                ASSERT_EQ(app.focused(), &picker);
+                QTest::keyClick(edit, Qt::Key_Home);
+                for (int i = 0; i < 3 * section; ++i) QTest::keyClick(edit, Qt::Key_Right);
+                QTest::keyClicks(edit, text);
+                EXPECT_EQ(picker.value(), typed) << name << " section " << section << " " << text << ": "
+                                                 << picker.value().toText();
+                click(other);
+                EXPECT_EQ(picker.value(), typed) << name << " after leaving";
+                EXPECT_EQ(edit->date(), QDate(2026, 9, 15)) << name;
+            }
+        }
+    }
 }
 
 TEST_F(QtViewTest, LeavingRunsValidateAndACancelKeepsTheFocus) {

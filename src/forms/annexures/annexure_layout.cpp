@@ -38,6 +38,7 @@ void addHeadingPanels(std::vector<ui::ControlSpec>& plan) {
 }
 
 void wireScrollButtons(ui::Form& page) {
+    page.setScrollsPanels(true);
     auto button = [&page](const char* name) -> ui::CommandButton& { return page.control<ui::CommandButton>(name); };
     button("Command1").Click = [&page] { core::clsCtrlAction(page.app()).Scroll(page, 38, 1, -18000); };
     button("Command2").Click = [&page] { core::clsCtrlAction(page.app()).Scroll(page, 40, 1, -18000); };

@@ -39,6 +39,7 @@ frmYellow2::frmYellow2(ui::Application& app)
     setBackColor(ui::colors::LightYellow);
     setWindowState(ui::WindowState::Maximized);
     setKeyPreview(true);
+    setScrollsPanels(true);
     move(0, 0, 12900, 12000);
 
     Activate = [this] { saved_.restoreOnce(); };
@@ -67,9 +68,7 @@ std::string frmYellow2::PartialSaveBase() const { return app().inputFolder() + F
 const std::string& frmYellow2::paragraph(const std::string& name) const { return control<ui::TextBox>(name).text(); }
 
 void frmYellow2::Form_KeyDown(int& keyCode, int shift) {
-    if (shift != ui::keys::ShiftMask) return;
-    if (keyCode == 85) core::clsCtrlAction(app()).Scroll(*this, 38, 1, -18000);
-    else if (keyCode == 68) core::clsCtrlAction(app()).Scroll(*this, 40, 1, -18000);
+    core::clsCtrlAction(app()).ScrollKeys(*this, keyCode, shift, -18000);
 }
 
 void frmYellow2::cmdPartialSave_Click() {

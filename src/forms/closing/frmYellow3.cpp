@@ -62,6 +62,7 @@ frmYellow3::frmYellow3(ui::Application& app)
     cmdPartialSave.Click = [this] { cmdPartialSave_Click(); };
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
     txtDatesForPrinting.KeyPress = [this](int& keyAscii) { txtDatesForPrinting_KeyPress(keyAscii); };
+    setScrollsPanels(true);
     Command1.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 38, 1, -18000); };
     Command2.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 40, 1, -18000); };
     Command3.Click = [this] { core::clsCtrlAction(this->app()).HScroll(*this, 38, 1, 500); };

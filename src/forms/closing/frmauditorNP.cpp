@@ -46,6 +46,7 @@ frmauditorNP::frmauditorNP(ui::Application& app)
     Activate = [this] { restoreOnOpening(); };
     Unload = [this](bool& cancel) { saved_.askOnClose(cancel, [this] { return saveWork(); }); };
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
+    setScrollsPanels(true);
     Command1.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 38, 1, -28000); };
     Command2.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 40, 1, -28000); };
     Command3.Click = [this] { core::clsCtrlAction(this->app()).HScroll(*this, 38, 1, 500); };

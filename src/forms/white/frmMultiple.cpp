@@ -53,6 +53,7 @@ frmMultiple::frmMultiple(ui::Application& app) : ui::Form(app, "frmMultiple"), p
     setBackColor(ui::colors::White);
     setWindowState(ui::WindowState::Maximized);
     setKeyPreview(true);
+    setScrollsPanels(true);
     move(0, 0, 12840, 9000);
     bindCirculations();
     wireLifeCycle();
@@ -239,13 +240,10 @@ void frmMultiple::clearAll() {
     }
 }
 
-// Shift+U and Shift+D scroll the panels whatever control has the focus; the
-// key still reaches that control.
+// Shift+U and Shift+D scroll the panels whatever control has the focus, but
+// for one that takes text: there they are letters.
 void frmMultiple::keyDown(int keyCode, int shift) {
-    if (shift != ui::keys::ShiftMask) return;
-    if (keyCode != 85 && keyCode != 68) return;
-    core::clsCtrlAction ca(app());
-    ca.Scroll(*this, keyCode == 85 ? 38 : 40, 1, -3500);
+    core::clsCtrlAction(app()).ScrollKeys(*this, keyCode, shift, -3500);
 }
 
 void frmMultiple::appendRow(ui::Grid& grid, const std::vector<std::string>& cells) {

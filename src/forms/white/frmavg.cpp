@@ -73,6 +73,7 @@ frmavg::frmavg(ui::Application& app)
     setBackColor(ui::colors::White);
     setWindowState(ui::WindowState::Maximized);
     setKeyPreview(true);
+    setScrollsPanels(true);
     move(0, 0, 12300, 11000);
     for (const char* zone : {"Select Zone", "Southern Zone", "Western Zone", "Northern Zone", "Eastern Zone",
                              "Outside India Zone"})
@@ -223,9 +224,7 @@ void frmavg::Form_Unload(bool& cancel) {
 }
 
 void frmavg::Form_KeyDown(int& keyCode, int shift) {
-    if (shift != ui::keys::ShiftMask) return;
-    if (keyCode == 85) core::clsCtrlAction(app()).Scroll(*this, 38, 1, -3500);
-    else if (keyCode == 68) core::clsCtrlAction(app()).Scroll(*this, 40, 1, -3500);
+    core::clsCtrlAction(app()).ScrollKeys(*this, keyCode, shift, -3500);
 }
 
 void frmavg::lblDistrictTotal_Click() {

@@ -158,6 +158,7 @@ frmYellow::frmYellow(ui::Application& app)
     setBackColor(ui::colors::LightYellow);
     setWindowState(ui::WindowState::Maximized);
     setKeyPreview(true);
+    setScrollsPanels(true);
     move(0, 0, 10200, 11000);
 
     Load = [this] { Form_Load(); };
@@ -170,8 +171,8 @@ frmYellow::frmYellow(ui::Application& app)
     cmdClearAll.Click = [this] { cmdClearAll_Click(); };
     Command1.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 38, 1, 500); };
     Command2.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 40, 1, -55000); };
-    Command3.Click = [this] { scrollSideways(false); };
-    Command4.Click = [this] { scrollSideways(true); };
+    Command3.Click = [this] { core::clsCtrlAction(this->app()).HScroll(*this, 38, 1, 500); };
+    Command4.Click = [this] { core::clsCtrlAction(this->app()).HScroll(*this, 40, 1, 800); };
     Timer1.TimerEvent = [this] { Timer1_Timer(); };
 
     // Items 9 and 11A.
@@ -435,14 +436,7 @@ void frmYellow::Form_Unload(bool& cancel) {
 }
 
 void frmYellow::Form_KeyDown(int& keyCode, int shift) {
-    if (shift != ui::keys::ShiftMask) return;
-    if (keyCode == 85) core::clsCtrlAction(app()).Scroll(*this, 38, 1, -3500);
-    else if (keyCode == 68) core::clsCtrlAction(app()).Scroll(*this, 40, 1, -3500);
-}
-
-void frmYellow::scrollSideways(bool right) {
-    if (right && control<ui::Frame>("Frame1", 6).top() < 800) return;
-    for (ui::Control* panel : elements("Frame1")) panel->setLeft(panel->left() + (right ? 500 : -500));
+    core::clsCtrlAction(app()).ScrollKeys(*this, keyCode, shift, -3500);
 }
 
 bool frmYellow::saveHeldWork() {

@@ -244,9 +244,6 @@ private:
     bool isMagazine() const;
     void cmdPartialSave_Click();
     void cmdClearAll_Click();
-    // The panels one step sideways: "&Left" always, "&Right" only while the
-    // top of the item-8 panel is at least 800.
-    void scrollSideways(bool right);
     void markChanged() {
         if (!filling_) intFormChanged_ = 1;
     }

@@ -196,9 +196,13 @@ TEST_F(Auditor, TheScrollButtonsAndKeysMoveThePanels) {
     const double top = stages.top();
     t::click(f.Command2);
     EXPECT_EQ(stages.top(), top - 500);
-    t::key(f.txtPublisher, 'D', ui::keys::ShiftMask);
+    t::key(f.Command1, 'D', ui::keys::ShiftMask);
     EXPECT_EQ(stages.top(), top - 1000);
-    t::key(f.txtPublisher, 'U', ui::keys::ShiftMask);
+    // In a box that takes text they are letters.
+    t::type(f.txtPublisher, "Due to Diwali");
+    EXPECT_EQ(f.txtPublisher.text(), "Due to Diwali");
+    EXPECT_EQ(stages.top(), top - 1000);
+    t::key(f.Command1, 'U', ui::keys::ShiftMask);
     t::click(f.Command1);
     EXPECT_EQ(stages.top(), top);
     EXPECT_EQ(f.Command1.top(), 120);

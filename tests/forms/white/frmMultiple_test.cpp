@@ -429,21 +429,25 @@ TEST_F(MultipleTest, ScrollingMovesThePanelsWithinTheirLimits) {
     t::key(f.cmdSubmitDays, ui::keys::Down, ui::keys::ShiftMask);
     EXPECT_EQ(top(11), 19755);
 
-    // A capital D typed into a box scrolls, and the letter is typed as well.
+    // A capital D or U typed into a box is a letter there: nothing scrolls.
     chooseCirculations({1});
-    t::type(box(0, Entry::TownOfPub), "D");
-    EXPECT_EQ(box(0, Entry::TownOfPub).text(), "D");
-    EXPECT_EQ(top(11), 19255);
-    t::click(f.Command1);
+    t::type(box(0, Entry::TownOfPub), "Due to Diwali");
+    EXPECT_EQ(box(0, Entry::TownOfPub).text(), "Due to Diwali");
+    EXPECT_EQ(top(11), 19755);
 
-    // Sideways: "Left" never goes past the designed place; "Right" and back.
+    // Sideways: "Left" without bound; "Right" while the last panel's top is 500 or more.
     const double left = f.Frame1[3]->left();
     t::click(f.Command3);
-    EXPECT_EQ(f.Frame1[3]->left(), left);
+    EXPECT_EQ(f.Frame1[3]->left(), left - 500);
+    t::click(f.Command4);
     t::click(f.Command4);
     EXPECT_EQ(f.Frame1[3]->left(), left + 500);
     EXPECT_EQ(f.Frame1[2]->left(), 7540 + 500);
     t::click(f.Command3);
+    EXPECT_EQ(f.Frame1[3]->left(), left);
+    for (int i = 0; i < 39; ++i) t::click(f.Command2);
+    ASSERT_EQ(top(11), 255);
+    t::click(f.Command4);
     EXPECT_EQ(f.Frame1[3]->left(), left);
 
     EXPECT_EQ(buttons(), buttonPlaces);

@@ -336,25 +336,26 @@ TEST_F(AvgForm, ScrollButtonsAndKeys) {
     EXPECT_EQ(top(7), 6120);
 
     // The keys go further down: 20 steps in all.
-    for (int i = 0; i < 25; ++i) t::key(f.txtpubdays, 68, ui::keys::ShiftMask);
+    for (int i = 0; i < 25; ++i) t::key(f.Command1, 68, ui::keys::ShiftMask);
     EXPECT_EQ(top(7), -3880);
-    t::key(f.txtpubdays, 85, ui::keys::ShiftMask | ui::keys::CtrlMask);  // not Shift alone
+    t::key(f.Command1, 85, ui::keys::ShiftMask | ui::keys::CtrlMask);  // not Shift alone
     EXPECT_EQ(top(7), -3880);
-    for (int i = 0; i < 25; ++i) t::key(f.txtpubdays, 85, ui::keys::ShiftMask);
+    for (int i = 0; i < 25; ++i) t::key(f.Command1, 85, ui::keys::ShiftMask);
     EXPECT_EQ(top(0), 0);
 
-    // A capital D typed into a box scrolls and is typed.
-    t::type(f.txtpubdays, "D");
-    EXPECT_EQ(f.txtpubdays.text(), "D");
-    EXPECT_EQ(top(0), -500);
+    // In a box that takes text Shift+D and Shift+U are letters: nothing scrolls.
+    t::type(f.txtpubdays, "DU");
+    EXPECT_EQ(f.txtpubdays.text(), "DU");
+    t::key(f.txtpubdays, 68, ui::keys::ShiftMask);
+    EXPECT_EQ(top(0), 0);
 
-    // Sideways: one step right, back left, and no further left than the start.
+    // Sideways: one step right, and left without bound.
     const double left = f.find("Frame1", 2)->left();
     t::click(f.Command4);
     EXPECT_EQ(f.find("Frame1", 2)->left(), left + 500);
     t::click(f.Command3);
     t::click(f.Command3);
-    EXPECT_EQ(f.find("Frame1", 2)->left(), left);
+    EXPECT_EQ(f.find("Frame1", 2)->left(), left - 500);
 }
 
 TEST_F(AvgForm, DistrictTotal) {

@@ -427,15 +427,20 @@ TEST(YellowScreen, ThePanelsScrollByTheirLimits) {
     int moves = 0;
     for (int i = 0; i < 40; ++i) {
         const double before = top(6);
-        t::key(f.txtPrice, 68, ui::keys::ShiftMask);
+        t::key(f.Command1, 68, ui::keys::ShiftMask);
         if (top(6) != before) ++moves;
     }
     EXPECT_EQ(moves, 34);
     EXPECT_EQ(top(6), -3890);
     // Shift with Ctrl does nothing.
-    t::key(f.txtPrice, 85, ui::keys::ShiftMask | ui::keys::CtrlMask);
+    t::key(f.Command1, 85, ui::keys::ShiftMask | ui::keys::CtrlMask);
     EXPECT_EQ(top(6), -3890);
-    for (int i = 0; i < 34; ++i) t::key(f.txtPrice, 85, ui::keys::ShiftMask);
+    for (int i = 0; i < 34; ++i) t::key(f.Command1, 85, ui::keys::ShiftMask);
+    EXPECT_EQ(top(6), 13110);
+    // In a box that takes text they are letters: the remark is typed, nothing scrolls.
+    t::type(f.txtPublRemark, "Due to Diwali");
+    EXPECT_EQ(f.txtPublRemark.text(), "Due to Diwali");
+    t::key(f.txtPrice, 68, ui::keys::ShiftMask);
     EXPECT_EQ(top(6), 13110);
 
     moves = 0;
@@ -465,11 +470,11 @@ TEST(YellowScreen, RightMovesWhileTheItem8PanelStandsAt800OrLowerAndLeftAlways) 
     for (int i = 0; i < 3; ++i) t::click(f.Command3);
     EXPECT_EQ(left(0), -880);  // no bound to the left
     EXPECT_EQ(left(6), -880);
-    for (int i = 0; i < 24; ++i) t::key(f.txtPrice, 68, ui::keys::ShiftMask);
+    for (int i = 0; i < 24; ++i) t::key(f.Command1, 68, ui::keys::ShiftMask);
     ASSERT_EQ(top(6), 1110);
     t::click(f.Command4);
     EXPECT_EQ(left(0), -380);
-    t::key(f.txtPrice, 68, ui::keys::ShiftMask);
+    t::key(f.Command1, 68, ui::keys::ShiftMask);
     ASSERT_EQ(top(6), 610);
     t::click(f.Command4);
     EXPECT_EQ(left(0), -380);
