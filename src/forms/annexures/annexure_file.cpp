@@ -152,9 +152,10 @@ std::vector<Fields> readRecords(const std::vector<std::string>& lines, size_t co
     return records;
 }
 
-int rewriteBySerial(const std::string& path, const std::string& working, const std::string& serial,
-                    const Fields* replacement, bool numeric) {
+Rewrite rewriteBySerial(platform::FileUnit& unit, const std::string& path, const std::string& working,
+                        const std::string& serial, const Fields* replacement, bool numeric) {
     std::string text;
+    std::vector<std::string> lines;
     int matched = 0;
     for (const auto& line : platform::readLines(path)) {
         // A line with no field 7 (fewer than eight "$") matches nothing.
@@ -173,14 +174,19 @@ int rewriteBySerial(const std::string& path, const std::string& working, const s
         }
         if (!match) {
             text += line + "\r\n";
+            lines.push_back(line);
             continue;
         }
         ++matched;
-        if (replacement) text += recordLine(*replacement);
+        if (replacement) {
+            const std::string record = recordLine(*replacement);
+            text += record;
+            lines.push_back(record.substr(0, record.size() - 2));  // without its CR LF
+        }
     }
-    platform::writeFile(working, text);
-    platform::writeFile(path, text);
-    return matched;
+    unit.stage(working, text);
+    unit.stage(path, text);
+    return {std::move(lines), matched};
 }
 
 namespace {

@@ -12,6 +12,9 @@
 
 #include "forms/common/held_return.h"
 
+namespace platform {
+class FileUnit;
+}
 namespace ui {
 class Application;
 class Control;
@@ -69,14 +72,19 @@ std::string withRecordsAdded(const std::vector<std::string>& lines, const std::v
 std::vector<Fields> readRecords(const std::string& path, size_t count);
 std::vector<Fields> readRecords(const std::vector<std::string>& lines, size_t count);
 
-// Rewrites the file by serial number: every line whose field 7 is `serial`
+// The file rewritten by serial number: every line whose field 7 is `serial`
 // (text for text) is replaced by `replacement`, or dropped when there is none;
 // with `numeric`, field 7 and `serial` are compared as serial numbers, and a
-// field 7 that is none matches nothing. The lines go to the working
-// copy, which stays in the folder, and then back into the file, every other
-// line byte for byte; each file is replaced whole. The number of lines matched.
-int rewriteBySerial(const std::string& path, const std::string& working, const std::string& serial,
-                    const Fields* replacement, bool numeric = false);
+// field 7 that is none matches nothing. Every other line stays byte for byte.
+// The new text is staged in `unit` for the working copy, which stays in the
+// folder, and for the file, each replaced whole when the caller commits the
+// unit with whatever else the change writes.
+struct Rewrite {
+    std::vector<std::string> lines;  // the file as it will stand, as fileLines() will read it
+    int matched = 0;                 // the number of lines matched
+};
+Rewrite rewriteBySerial(platform::FileUnit& unit, const std::string& path, const std::string& working,
+                        const std::string& serial, const Fields* replacement, bool numeric = false);
 
 // What an entry page keeps for the rest of the run, also while it is closed:
 // the output folder of its latest Submit, for Save Data.

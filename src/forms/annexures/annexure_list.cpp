@@ -230,16 +230,21 @@ void frmAfterYellow6::cmdDelete_Click() {
     try {
         // Also for the empty row: the file and the page are written again. A
         // row without a serial number (none, or not a number) matches no line.
-        const int dropped =
-            annexures::rewriteBySerial(path, annexures::workingCopy(folder, 3, key), chosen_, nullptr, true);
+        // The file, its working copy and the page are one unit: a Delete that
+        // fails leaves all three, and the list, as they were.
+        platform::FileUnit unit;
+        const annexures::Rewrite rewrite =
+            annexures::rewriteBySerial(unit, path, annexures::workingCopy(folder, 3, key), chosen_, nullptr, true);
+        unit.stage(annexures::distributionCentrePagePath(*this, folder),
+                   annexures::distributionCentrePage(*this, annexures::readRecords(rewrite.lines, 11)));
+        unit.commit();
         // The list is read back from the file, so that it shows every line
         // dropped gone and every other line still there.
-        if (dropped > 0) {
-            showRecords(annexures::readRecords(path, kind().listFields));
+        if (rewrite.matched > 0) {
+            showRecords(annexures::readRecords(rewrite.lines, kind().listFields));
             // The row now current is not the chosen centre, which is gone.
             grid.setHighLight(ui::Grid::HighLight::Never);
         }
-        annexures::writeDistributionCentrePage(*this, folder);
     } catch (const platform::FileError& e) {
         core::reportFileError(app(), e);
     } catch (const common::Reported&) {

@@ -46,21 +46,6 @@ std::string pagePath(const EntryStore& s, const std::string& folder) {
            annexureKey(s.page) + ".htm";
 }
 
-// Writes the page and shows the list page; false when the page could not be
-// written, and the entry page stays as it is. `done` runs once the page is written.
-bool finish(const EntryStore& s, const std::string& folder, bool open, const std::function<void()>& done = {}) {
-    const std::string path = pagePath(s, folder);
-    try {
-        common::writeDocument(s.page.app(), path, s.printable());
-    } catch (const common::Reported&) {
-        return false;
-    }
-    if (done) done();
-    if (open) openPage(s.page, path);
-    showList(s.page, s.list, folder);
-    return true;
-}
-
 }  // namespace
 
 void submitEntry(const EntryStore& s) {
@@ -106,15 +91,23 @@ void saveEntry(const EntryStore& s, bool openAfter) {
     }
     const std::string key = annexureKey(s.page);
     const auto record = s.record();
+    const std::string page = pagePath(s, folder);
     try {
-        rewriteBySerial(annexureFile(folder, s.annexure, key), workingCopy(folder, s.annexure, key),
+        // The record, its working copy and its page are one unit: a save that
+        // fails leaves all three as they were.
+        platform::FileUnit unit;
+        rewriteBySerial(unit, annexureFile(folder, s.annexure, key), workingCopy(folder, s.annexure, key),
                         s.page.control<ui::TextBox>("txtSrNo").text(), &record);
+        unit.stage(page, s.printable());
+        unit.commit();
     } catch (const platform::FileError& e) {
         return core::reportFileError(app, e);
     }
     // Save Data is turned off only once the change is saved: a save that fails
     // can be tried again.
-    finish(s, folder, openAfter, [&s] { s.page.control<ui::CommandButton>("cmdModify").setEnabled(false); });
+    s.page.control<ui::CommandButton>("cmdModify").setEnabled(false);
+    if (openAfter) openPage(s.page, page);
+    showList(s.page, s.list, folder);
 }
 
 }  // namespace forms::annexures

@@ -54,13 +54,6 @@ std::string distributionCentrePagePath(const ui::Form& page, const std::string& 
     return folder + "/dc-" + annexureKey(page) + ".htm";
 }
 
-std::string writeDistributionCentrePage(ui::Form& page, const std::string& folder) {
-    const std::string path = distributionCentrePagePath(page, folder);
-    common::writeDocument(page.app(), path,
-                          distributionCentrePage(page, readRecords(annexureFile(folder, 3, annexureKey(page)), 11)));
-    return path;
-}
-
 }  // namespace annexures
 
 frmYellow6::frmYellow6(ui::Application& app)

@@ -49,9 +49,6 @@ namespace annexures {
 std::string distributionCentrePage(const ui::Form& page, const std::vector<Fields>& records);
 // Its path: folder/dc-<key>.htm.
 std::string distributionCentrePagePath(const ui::Form& page, const std::string& folder);
-// Writes it there from the file and gives its path; a failure is reported
-// (common::Reported).
-std::string writeDistributionCentrePage(ui::Form& page, const std::string& folder);
 }  // namespace annexures
 
 }  // namespace forms

@@ -84,7 +84,8 @@ TEST_F(Statement, SubmitSaveDataAndTheList) {
 }
 
 // A Save Data that cannot write (the working copy or the page taken by a
-// folder) is reported and leaves the page as it was, Save Data still on; once
+// folder) is reported and leaves the page and the files as they were, Save
+// Data still on; once
 // the cause is gone a second Save Data stores the edit.
 TEST_F(Statement, SaveDataThatFailsCanBeTriedAgain) {
     auto& f = reached();
@@ -101,11 +102,17 @@ TEST_F(Statement, SaveDataThatFailsCanBeTriedAgain) {
         cover = std::to_string(std::stoi(cover) + 1);
         t::type(edit.txtPubCoverPrice, cover);
         t::leave(edit.txtPubCoverPrice);
+        const std::string file = readBytes(annexure4());
+        auto copyOf = [&working] { return fs::is_regular_file(working) ? readBytes(working) : std::string("(none)"); };
+        const std::string copy = copyOf();
         fs::remove(taken);
         fs::create_directories(taken);
         p.dialogs.expect();
         t::click(edit.cmdModify);
         EXPECT_EQ(p.dialogs.last().title, "Error");
+        // Nothing of the edit is stored: the file and the copy are as they were.
+        EXPECT_EQ(readBytes(annexure4()), file);
+        if (taken != working) EXPECT_EQ(copyOf(), copy);
         ASSERT_TRUE(p.shown("frmYellow4"));
         EXPECT_TRUE(edit.cmdModify.enabled());
         EXPECT_EQ(edit.txtPubCoverPrice.text(), cover);

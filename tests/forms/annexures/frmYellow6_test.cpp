@@ -105,6 +105,35 @@ TEST_F(Centres, DeleteOnTheEmptyRowWritesFileAndPageAgain) {
     EXPECT_EQ(gridRows(), (Strings{"1|Station Road|about 500", "2|Market|about 500", "||"}));
 }
 
+// A Delete whose page cannot be written (a folder in its place) is reported and
+// leaves the file, its working copy, the list and the page as they were; once
+// the cause is gone the same Delete drops the centre from all of them.
+TEST_F(Centres, ADeleteThatCannotWriteThePageLeavesEverythingAsItWas) {
+    auto& f = reached();
+    submitRows(f, {{0, "Station Road"}, {1, "Market"}});
+    const std::string working = p.output("NewAnnexure3" + annexureKey("Daily") + ".txt");
+    const std::string file = readBytes(annexure3());
+    const std::string copy = fs::exists(working) ? readBytes(working) : std::string("(none)");
+    const Strings rows = gridRows();
+    fs::remove(p.output(page()));
+    fs::create_directories(p.output(page()));
+    t::clickCell(list().grid, 1, 0);
+    p.dialogs.expect();
+    t::click(list().cmdDelete);
+    EXPECT_EQ(p.dialogs.last().title, "Error");
+    EXPECT_EQ(readBytes(annexure3()), file);
+    EXPECT_EQ(fs::exists(working) ? readBytes(working) : std::string("(none)"), copy);
+    EXPECT_EQ(gridRows(), rows);
+
+    fs::remove(p.output(page()));
+    t::clickCell(list().grid, 1, 0);
+    t::click(list().cmdDelete);
+    EXPECT_FALSE(p.dialogs.pending());
+    EXPECT_EQ(serials(), (Strings{"2:Market"}));
+    EXPECT_EQ(readBytes(working), readBytes(annexure3()));
+    EXPECT_EQ(p.page(page()).find("Station Road"), std::string::npos);
+}
+
 TEST_F(Centres, ADamagedSerialLeavesFileListAndPageAgreeingWhateverRowIsDeleted) {
     // Centre 2's line numbered 0 or not at all; then the header row, the damaged
     // row or the empty row is clicked and Delete pressed.
