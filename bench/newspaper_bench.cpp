@@ -19,6 +19,7 @@
 #include "forms/newspaper/FRMNP6.h"
 #include "forms/newspaper/FRMNP71.h"
 #include "forms/newspaper/register.h"
+#include "add_bench.h"
 #include "quiet_dialogs.h"
 #include "ui/application.h"
 
@@ -268,21 +269,7 @@ void BM_TenThousandAdds(benchmark::State& state, const ListKind& kind) {
     }
 }
 
-const bool kAddBenchmarks = [] {
-    for (const ListKind& k : kListKinds) {
-        benchmark::RegisterBenchmark((std::string("BM_Add/") + k.name).c_str(), BM_AddAt, k)
-            ->Arg(10)
-            ->Arg(10000)
-            ->Iterations(200)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string("BM_10000Adds/") + k.name).c_str(), BM_TenThousandAdds, k)
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
-    }
-    return true;
-}();
+const bool kAddBenchmarks = addbench::registerAdds(kListKinds, BM_AddAt, BM_TenThousandAdds);
 
 }  // namespace
 

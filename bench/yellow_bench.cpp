@@ -14,6 +14,7 @@
 #include "forms/yellow/frmYellow.h"
 #include "forms/yellow/register.h"
 #include "platform/files.h"
+#include "add_bench.h"
 #include "quiet_dialogs.h"
 #include "ui/application.h"
 
@@ -203,21 +204,7 @@ void BM_TenThousandAdds(benchmark::State& state, const GridKind& kind) {
     }
 }
 
-const bool kAddBenchmarks = [] {
-    for (const GridKind& k : kGridKinds) {
-        benchmark::RegisterBenchmark((std::string("BM_Add/") + k.name).c_str(), BM_AddAt, k)
-            ->Arg(10)
-            ->Arg(10000)
-            ->Iterations(200)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string("BM_10000Adds/") + k.name).c_str(), BM_TenThousandAdds, k)
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
-    }
-    return true;
-}();
+const bool kAddBenchmarks = addbench::registerAdds(kGridKinds, BM_AddAt, BM_TenThousandAdds);
 
 }  // namespace
 
