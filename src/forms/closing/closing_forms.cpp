@@ -51,65 +51,53 @@ bool writePageRecord(ui::Form& form, const std::string& path,
     return true;
 }
 
-SavedWork::SavedWork(ui::Form& form, std::function<std::string()> base) : form_(form), base_(std::move(base)) {}
+PartialSet::PartialSet(ui::Form& form, std::function<std::string()> base, common::UnsavedWork& unsaved)
+    : form_(form), base_(std::move(base)), unsaved_(unsaved) {}
 
-bool SavedWork::restoreOnce() {
+bool PartialSet::restoreOnce() {
     const std::string base = base_();
     if (base == opened_) return false;
     opened_ = base;
     return restore();
 }
 
-bool SavedWork::restore() {
+bool PartialSet::restore() {
     const std::string base = base_();
     core::clsFileTransaction ft(form_.app());
     if (!ft.FileExists(base + "Labels.txt")) return false;
-    restoring_ = true;
-    try {
+    {
+        const common::UnsavedWork::Quiet quiet(unsaved_);
         ft.RetrievePartialSave(form_, base);
-    } catch (...) {
-        restoring_ = false;
-        throw;
     }
-    restoring_ = false;
-    changed_ = false;
+    unsaved_.forget();
     return true;
 }
 
-bool SavedWork::discard() {
-    changed_ = false;
+bool PartialSet::discard() {
+    unsaved_.forget();
     return core::clsFileTransaction(form_.app()).ClearAll(base_());
 }
 
-void SavedWork::watch(ui::TextBox& box) {
-    common::watchTyping(box, [this] { markChanged(); });
-}
+bool PartialSet::save() { return common::savePartialSet(form_, base_()); }
 
-bool SavedWork::save() { return common::savePartialSet(form_, base_()); }
-
-bool SavedWork::saveHeld() {
+bool PartialSet::saveHeld() {
     if (!save()) return false;
-    changed_ = false;
+    unsaved_.forget();
     return true;
 }
 
-bool SavedWork::saveAndReport() {
+bool PartialSet::saveAndReport() {
     if (!saveHeld()) return false;
     form_.app().msgBox("Partial Save completed", ui::Buttons::OK, ui::Icon::Information, std::string("Partial save"));
     return true;
 }
 
-void SavedWork::askOnClose(bool& cancel) {
+void PartialSet::askOnClose(bool& cancel) {
     askOnClose(cancel, [this] { return save(); });
 }
 
-void SavedWork::askOnClose(bool& cancel, const std::function<bool()>& saveAll) {
-    if (!changed_) return;
-    switch (common::offerSaveOnClosing(form_, saveAll, "Partial Save completed", "Partial save")) {
-        case common::ClosingSave::Failed: cancel = true; break;
-        case common::ClosingSave::Saved: changed_ = false; break;
-        case common::ClosingSave::Declined: break;
-    }
+void PartialSet::askOnClose(bool& cancel, const std::function<bool()>& saveAll) {
+    unsaved_.askOnClose(form_, cancel, saveAll);
 }
 
 }  // namespace forms::closing

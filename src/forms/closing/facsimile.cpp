@@ -42,7 +42,7 @@ facsimile::facsimile(ui::Application& app)
     cmdSave.Click = [this] { cmdSave_Click(); };
     for (ui::TextBox* box : {&txtDate, &pubName, &yCop, &wCop, &repName, &repDesig, &repAddr1, &repAddr2, &telno,
                              &faxno, &email})
-        common::watchTyping(*box, [this] { changed_ = true; });
+        unsaved_.watch(*box);
 }
 
 std::string facsimile::heldReturnKey() const { return closing::headerKey(*this); }
@@ -54,7 +54,7 @@ std::string facsimile::RecordPath() const {
 // ---- restore ---------------------------------------------------------------
 
 void facsimile::facsimile_partial_load() {
-    changed_ = false;
+    unsaved_.forget();
     const std::string path = RecordPath();
     if (!platform::fileExists(path)) return;
     std::vector<std::string> lines;
@@ -86,7 +86,7 @@ std::string facsimile::recordLine(const std::string& volume) const {
 bool facsimile::writeRecord() {
     if (!closing::writePageRecord(*this, RecordPath(), [this](const std::string& v) { return recordLine(v); }))
         return false;
-    changed_ = false;
+    unsaved_.forget();
     return true;
 }
 
@@ -122,7 +122,7 @@ void facsimile::cmdSave_Click() {
         unit.keep(pdf);
         createPDF(pdf);
         unit.commit();
-        changed_ = false;
+        unsaved_.forget();
     } catch (const common::Reported&) {
         return;  // shown; the form stays open with the order
     } catch (const platform::FileError& e) {

@@ -7,6 +7,7 @@
 
 #include "forms/common/handover.h"
 #include "forms/common/held_return.h"
+#include "forms/common/unsaved_work.h"
 #include "ui/form.h"
 
 namespace forms {
@@ -34,9 +35,9 @@ public:
     // The return it holds, for a hand-over of another one: the order typed
     // since the last restore or save is its unsaved work, kept in its record.
     std::string heldReturnKey() const override;
-    bool unsavedWork() const override { return changed_; }
+    bool unsavedWork() const override { return unsaved_.unsaved(); }
     bool saveHeldWork() override { return writeRecord(); }
-    void discardWork() override { changed_ = false; }
+    void discardWork() override { unsaved_.forget(); }
 
     // Hidden header, written by the launcher.
     ui::Label& lblCertNum;
@@ -67,7 +68,7 @@ private:
     std::string recordLine(const std::string& volume) const;
     // Writes the record; false when it could not be written (shown).
     bool writeRecord();
-    bool changed_ = false;  // an entry typed since the last restore or save
+    common::UnsavedWork unsaved_;  // an entry typed since the last restore or save
 };
 
 }  // namespace forms

@@ -46,7 +46,7 @@ frmDistributionCenter::frmDistributionCenter(ui::Application& app)
     control<ui::CommandButton>("Command4").Click = [this] { core::clsCtrlAction(this->app()).HScroll(*this, 40, 1, 800); };
     for (int i = 0; i < 12; ++i)
         for (ui::TextBox* box : {txtName[i], txtAddress[i], txtNoOfCopies[i]})
-            common::watchTyping(*box, [this] { changed_ = true; });
+            unsaved_.watch(*box);
 }
 
 std::string frmDistributionCenter::heldReturnKey() const { return closing::headerKey(*this); }
@@ -70,7 +70,7 @@ void frmDistributionCenter::frmDistributionCenter_partial_load() {
     if (restoredOnce_ && key == restoredKey_) return;
     restoredOnce_ = true;
     restoredKey_ = key;
-    changed_ = false;
+    unsaved_.forget();
     const std::vector<std::string> f = closing::savedPageRecord(*this, RecordPath(), 40);
     if (f.empty()) return;
     for (int i = 0; i < 12; ++i) {
@@ -129,7 +129,7 @@ std::string frmDistributionCenter::page() const {
 bool frmDistributionCenter::SaveDistributionCenters() {
     if (!closing::writePageRecord(*this, RecordPath(), [this](const std::string& v) { return recordLine(v); }))
         return false;
-    changed_ = false;
+    unsaved_.forget();
     return true;
 }
 
@@ -141,7 +141,7 @@ void frmDistributionCenter::cmdSubmit_Click() {
         unit.stage(RecordPath(), recordLine(common::currentVolume(app())));
         unit.stage(PagePath(folder), page());
         unit.commit();
-        changed_ = false;
+        unsaved_.forget();
     } catch (const common::Reported&) {
         return;  // shown; the form stays with its rows
     } catch (const platform::FileError& e) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "forms/common/held_return.h"
+#include "forms/common/unsaved_work.h"
 #include "ui/form.h"
 
 namespace forms {
@@ -31,9 +32,9 @@ public:
     // The return it holds, for a hand-over of another one: the rows typed
     // since the last restore or save are its unsaved work, kept in its record.
     std::string heldReturnKey() const override;
-    bool unsavedWork() const override { return changed_; }
+    bool unsavedWork() const override { return unsaved_.unsaved(); }
     bool saveHeldWork() override { return SaveDistributionCenters(); }
-    void discardWork() override { changed_ = false; }
+    void discardWork() override { unsaved_.forget(); }
 
     ui::Label& lblCertNum;
     ui::Label& lblAuditPeriod;
@@ -51,7 +52,7 @@ private:
     std::string recordLine(const std::string& volume) const;
     // Writes the record; false when it could not be written (shown).
     bool SaveDistributionCenters();
-    bool changed_ = false;  // a row typed since the last restore or save
+    common::UnsavedWork unsaved_;  // a row typed since the last restore or save
     std::string restoredKey_;  // the header whose record was last restored
     bool restoredOnce_ = false;
 };

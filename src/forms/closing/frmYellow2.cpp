@@ -34,7 +34,7 @@ frmYellow2::frmYellow2(ui::Application& app)
       Command2(control<ui::CommandButton>("Command2")),
       Command3(control<ui::CommandButton>("Command3")),
       Command4(control<ui::CommandButton>("Command4")),
-      saved_(*this, [this] { return PartialSaveBase(); }) {
+      saved_(*this, [this] { return PartialSaveBase(); }, unsaved_) {
     setCaption("Auditor's Certificate");
     setBackColor(ui::colors::LightYellow);
     setWindowState(ui::WindowState::Maximized);
@@ -56,9 +56,9 @@ frmYellow2::frmYellow2(ui::Application& app)
     // The auditor's changes mark the form, so closing offers to save them.
     for (ui::TextBox* box : {&txtPublisher, &txtPubName, &txtper, &txtWastagePer,
                              &control<ui::TextBox>("txtagslsiv")})
-        saved_.watch(*box);
+        unsaved_.watch(*box);
     for (const char* group : {"chkGeneral", "chkPrintOrders", "chkAgents", "chkSubs", "chkSales"})
-        for (ui::CheckBox* box : array<ui::CheckBox>(group)) box->Click = [this] { saved_.markChanged(); };
+        for (ui::CheckBox* box : array<ui::CheckBox>(group)) box->Click = [this] { unsaved_.note(); };
 }
 
 std::string frmYellow2::FileKey() const { return closing::headerKey(*this); }
@@ -91,7 +91,7 @@ void frmYellow2::cmdClearAll_Click() {
     }
     app().msgBox("All the records were deleted permanently", ui::Buttons::OK, ui::Icon::Information,
                  std::string("Records Deleted"));
-    saved_.clearChanged();
+    unsaved_.forget();
     unload();
 }
 
@@ -126,7 +126,7 @@ void frmYellow2::cmdSubmit_Click() {
     // 7. The printable copy in the browser, or where to find it.
     common::viewDocument(app(), txtPathToIE.text(), printable);
     // 8. The return goes on to the annexure to the incoming certificate.
-    saved_.clearChanged();
+    unsaved_.forget();
     if (ui::Form* next = app().formByName("frmYellow3")) {
         ui::Form* annexure = common::handOverReturn(*next, closing::headerHandedOn(*this, true));
         if (!annexure) return;  // it kept an earlier return's work that could not be saved: shown

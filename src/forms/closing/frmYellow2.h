@@ -19,13 +19,13 @@ public:
 
     std::string FileKey() const;
     std::string PartialSaveBase() const;
-    bool unsavedChanges() const { return saved_.changed(); }
+    bool unsavedChanges() const { return unsaved_.unsaved(); }
 
     // The return it holds, for a hand-over of another one.
     std::string heldReturnKey() const override { return FileKey(); }
-    bool unsavedWork() const override { return saved_.changed(); }
+    bool unsavedWork() const override { return unsaved_.unsaved(); }
     bool saveHeldWork() override { return saved_.saveHeld(); }
-    void discardWork() override { saved_.clearChanged(); }
+    void discardWork() override { unsaved_.forget(); }
 
     // The books of a group, as the record lists the ticked ones: the group's
     // letter and each ticked box's number, joined by ",".
@@ -68,7 +68,8 @@ private:
     void cmdClearAll_Click();
     void cmdSubmit_Click();
 
-    closing::SavedWork saved_;
+    common::UnsavedWork unsaved_;  // the mark of the member's changes
+    closing::PartialSet saved_;
 };
 
 }  // namespace forms

@@ -48,7 +48,7 @@ frmYellow3::frmYellow3(ui::Application& app)
       Command3(control<ui::CommandButton>("Command3")),
       Command4(control<ui::CommandButton>("Command4")),
       txtPathToIE(control<ui::TextBox>("txtPathToIE")),
-      saved_(*this, [this] { return PartialSaveBase(); }) {
+      saved_(*this, [this] { return PartialSaveBase(); }, unsaved_) {
     setCaption("VELMORA");
     setBackColor(ui::colors::LightYellow);
     setWindowState(ui::WindowState::Maximized);
@@ -72,7 +72,7 @@ frmYellow3::frmYellow3(ui::Application& app)
     for (ui::TextBox* box : {&txtName, &txtAddress1, &txtAddress2, &txtTelephone, &txtFax, &txtNSt, &txtNCt,
                              &txtDatesForPrinting, &txtScheduleForPrinting, &txtSizeOfPage, &txtNumberOfPages,
                              &txtNewprintUsed, &txtMakePrintingMachines, &txtPrintingCapacity, &txtNumPrintingUnits})
-        saved_.watch(*box);
+        unsaved_.watch(*box);
 }
 
 std::string frmYellow3::FileKey() const { return closing::headerKey(*this); }
@@ -88,7 +88,7 @@ void frmYellow3::Form_Load() {
     }
     // The five columns share the grid's width, less room for its scroll bar.
     for (int c = 0; c < 5; ++c) MSFlexGrid1.setColWidth(c, (MSFlexGrid1.width() - 360) / 5);
-    saved_.clearChanged();
+    unsaved_.forget();
 }
 
 void frmYellow3::Form_Activate() {
@@ -144,7 +144,7 @@ void frmYellow3::cmdAdd_Click() {
     }
     for (ui::TextBox* box : {&txtName, &txtAddress1, &txtAddress2, &txtTelephone, &txtFax}) box->setText("");
     txtName.setFocus();
-    saved_.markChanged();
+    unsaved_.note();
 }
 
 void frmYellow3::cmdDelete_Click() {
@@ -164,7 +164,7 @@ void frmYellow3::cmdDelete_Click() {
                          std::string("Confirm Delete")) != ui::Answer::Yes)
             return;
         g.removeItem(g.row());
-        saved_.markChanged();
+        unsaved_.note();
     } catch (const ui::ControlError& e) {
         app().msgBox(e.number() == ui::err::GridCannotRemoveRow ? "You cannot delete a fixed row" : e.description(),
                      ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));

@@ -20,13 +20,13 @@ public:
     std::string FileKey() const;
     std::string PartialSaveBase() const;
     bool newspaperMode() const { return newspaper_; }
-    bool unsavedChanges() const { return saved_.changed(); }
+    bool unsavedChanges() const { return unsaved_.unsaved(); }
 
     // The return it holds, for a hand-over of another one.
     std::string heldReturnKey() const override { return FileKey(); }
-    bool unsavedWork() const override { return saved_.changed(); }
+    bool unsavedWork() const override { return unsaved_.unsaved(); }
     bool saveHeldWork() override { return saved_.saveHeld(); }
-    void discardWork() override { saved_.clearChanged(); }
+    void discardWork() override { unsaved_.forget(); }
 
     // Header.
     ui::Label& lblCertNum;
@@ -83,7 +83,8 @@ private:
     std::string printableCopy() const;
 
     bool newspaper_ = false;
-    closing::SavedWork saved_;
+    common::UnsavedWork unsaved_;  // the mark of the member's changes
+    closing::PartialSet saved_;
 };
 
 }  // namespace forms

@@ -186,7 +186,7 @@ void frmYellow3::cmdSubmit_Click() {
                    "<!--------------------------- VELMORA -------------------------"
                    "--!><HTML><Title>Velmora</Title></form></body></html>\r\n");
         if (!saved_.save()) return;
-        saved_.clearChanged();
+        unsaved_.forget();
         unit.commit();
     } catch (const common::Reported&) {
         return;  // shown; no closing messages, and the form stays

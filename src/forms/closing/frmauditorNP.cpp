@@ -37,7 +37,7 @@ frmauditorNP::frmauditorNP(ui::Application& app)
       Command2(control<ui::CommandButton>("Command2")),
       Command3(control<ui::CommandButton>("Command3")),
       Command4(control<ui::CommandButton>("Command4")),
-      saved_(*this, [this] { return PartialSaveBase(); }) {
+      saved_(*this, [this] { return PartialSaveBase(); }, unsaved_) {
     setCaption("Auditor Certificate");
     setBackColor(ui::colors::LightYellow);
     move(0, 0, 12600, 9600);
@@ -54,7 +54,7 @@ frmauditorNP::frmauditorNP(ui::Application& app)
 
     // What the auditor types marks the form (the hand-over's pre-filled names do not).
     for (ui::TextBox* box : {&txtPublisher, &txtWastagePer, &confpublname, &control<ui::TextBox>("txtagslsiv")})
-        saved_.watch(*box);
+        unsaved_.watch(*box);
 }
 
 std::string frmauditorNP::heldReturnKey() const { return closing::headerKey(*this); }
@@ -82,7 +82,7 @@ void frmauditorNP::restoreOnOpening() {
 void frmauditorNP::restoreSavedWork() {
     frmauditorNP_partial_load();
     saved_.restore();
-    saved_.clearChanged();
+    unsaved_.forget();
 }
 
 void frmauditorNP::frmauditorNP_partial_load() {
@@ -98,7 +98,7 @@ std::string frmauditorNP::recordLine(const std::string& volume) const {
 // The set holds every box; the record for the organisation waits for Submit.
 bool frmauditorNP::saveWork() {
     if (!saved_.save()) return false;
-    saved_.clearChanged();
+    unsaved_.forget();
     return true;
 }
 

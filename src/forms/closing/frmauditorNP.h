@@ -39,13 +39,13 @@ public:
     std::string PrintablePath(const std::string& outputFolder) const;
     // The printable certificate's text.
     std::string printableCertificate() const;
-    bool unsavedChanges() const { return saved_.changed(); }
+    bool unsavedChanges() const { return unsaved_.unsaved(); }
 
     // The return it holds, for a hand-over of another one.
     std::string heldReturnKey() const override;
-    bool unsavedWork() const override { return saved_.changed(); }
+    bool unsavedWork() const override { return unsaved_.unsaved(); }
     bool saveHeldWork() override { return saveWork(); }
-    void discardWork() override { saved_.clearChanged(); }
+    void discardWork() override { unsaved_.forget(); }
 
     // Header.
     ui::Label& lblCertNum;
@@ -79,7 +79,8 @@ private:
 
     std::string restoredKey_;  // the header whose saved work was last restored
     bool restoredOnce_ = false;
-    closing::SavedWork saved_;  // the set, and the mark of the auditor's changes
+    common::UnsavedWork unsaved_;  // the mark of the member's changes
+    closing::PartialSet saved_;
 };
 
 }  // namespace forms

@@ -32,11 +32,4 @@ ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save
     return ClosingSave::Saved;
 }
 
-void watchTyping(ui::TextBox& box, std::function<void()> mark) {
-    box.Change = [&box, mark = std::move(mark), own = std::move(box.Change)] {
-        if (box.hasFocus()) mark();
-        if (own) own();
-    };
-}
-
 }  // namespace forms::common

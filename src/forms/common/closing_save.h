@@ -7,7 +7,6 @@
 
 namespace ui {
 class Form;
-class TextBox;
 }
 
 namespace forms::common {
@@ -27,10 +26,5 @@ ClosingSave offerSaveOnClosing(ui::Form& form, const std::string& base, const st
 // returns false when it could not be written (its box shown).
 ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save, const std::string& doneText,
                                const std::string& doneTitle);
-
-// What the member types marks the work: `mark` runs on every change of the box's
-// text made while it has the focus (a restore or a hand-over sets texts without
-// it), before any handler the box had already.
-void watchTyping(ui::TextBox& box, std::function<void()> mark);
 
 }  // namespace forms::common

@@ -91,7 +91,7 @@ FRMNP1::FRMNP1(ui::Application& app)
     pb_next.Click = [this] { pb_next_Click(); };
     wdaySubmit.Click = [this] { wdaySubmit_Click(); };
     bindItems7to9();
-    watchMemberEdits(*this, touched_);
+    unsaved_.watchEdits(*this);
 }
 
 std::string FRMNP1::FileKey() const {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "forms/common/handover.h"
+#include "forms/common/unsaved_work.h"
 #include "forms/common/held_return.h"
 #include "ui/form.h"
 
@@ -144,8 +145,8 @@ private:
     std::string contents() const;
     bool page1Changed() const;
     void markSaved();
-    std::optional<std::string> settled_;  // the contents after the last restore or save
-    bool touched_ = false;                // the member has edited page 1 since
+    // The member's edits since the last restore or save, weighed by what the save would write.
+    common::UnsavedWork unsaved_{[this] { return contents(); }};
 };
 
 }  // namespace forms

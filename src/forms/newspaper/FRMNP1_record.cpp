@@ -76,12 +76,9 @@ std::vector<NewspaperPage*> loadedLaterPages(const ui::Application& app) {
 
 }  // namespace
 
-void FRMNP1::markSaved() {
-    settled_ = contents();
-    touched_ = false;
-}
+void FRMNP1::markSaved() { unsaved_.forget(); }
 
-bool FRMNP1::page1Changed() const { return touched_ && settled_ && contents() != *settled_; }
+bool FRMNP1::page1Changed() const { return unsaved_.unsaved(); }
 
 bool FRMNP1::unsavedWork() const {
     if (page1Changed()) return true;

@@ -27,20 +27,6 @@ NewspaperPage::NewspaperPage(ui::Application& app, const Setup& setup) : ui::For
     setControlBox(false);
     move(0, 0, 11100, 9000);
     defineOperation(std::string(setup.name) + "_partial_load", [this] { partialLoad(); });
-    // The page's own handlers are bound by the time it is loaded.
-    Load = [this] { watchMemberEdits(*this, touched_); };
-}
-
-void watchMemberEdits(ui::Form& form, bool& touched) {
-    for (ui::Control* c : form.controls()) {
-        if (auto* box = dynamic_cast<ui::TextBox*>(c))
-            common::watchTyping(*box, [&touched] { touched = true; });
-        else if (auto* combo = dynamic_cast<ui::ComboBox*>(c))
-            combo->Click = [combo, &touched, own = std::move(combo->Click)] {
-                if (combo->hasFocus()) touched = true;
-                if (own) own();
-            };
-    }
 }
 
 FRMNP1& NewspaperPage::page1() const { return dynamic_cast<FRMNP1&>(*app().formByName("FRMNP1")); }
@@ -140,7 +126,7 @@ void NewspaperPage::entryBox(ui::TextBox& box) {
 void NewspaperPage::bindList(ui::ListView& list, ui::CommandButton& add, ui::CommandButton& del,
                              std::function<void()> add_, std::function<void()> afterDelete) {
     add.Click = [this, add_ = std::move(add_)] {
-        touched_ = true;
+        unsaved_.note();
         add_();
     };
     list.ItemClick = [&del](int) {
@@ -148,7 +134,7 @@ void NewspaperPage::bindList(ui::ListView& list, ui::CommandButton& add, ui::Com
         del.setFocus();
     };
     del.Click = [this, &list, &del, afterDelete = std::move(afterDelete)] {
-        touched_ = true;
+        unsaved_.note();
         const int n = list.selectedCount();
         for (int k = 0; k < n; ++k) {
             const int row = list.nextSelected(-1);
@@ -256,7 +242,17 @@ std::string NewspaperPage::contents() const {
     return out;
 }
 
-bool NewspaperPage::unsavedChanges() const { return touched_ && settled_ && contents() != *settled_; }
+bool NewspaperPage::unsavedChanges() const { return unsaved_.unsaved(); }
+
+void NewspaperPage::markSaved() {
+    // Nothing counts before the page first settles; by then the page's own
+    // handlers are bound, and the watch keeps every one of them.
+    if (!watching_) {
+        unsaved_.watchEdits(*this);
+        watching_ = true;
+    }
+    unsaved_.forget();
+}
 
 void NewspaperPage::partialLoad() {
     // The current volume is read first; a failure there is not passed over.

@@ -14,16 +14,12 @@
 #include <vector>
 
 #include "forms/common/handover.h"
+#include "forms/common/unsaved_work.h"
 #include "ui/form.h"
 
 namespace forms {
 
 class FRMNP1;
-
-// Sets `touched` whenever the member edits a text box or chooses in a combo box
-// of the form (a change while the control has the focus); the form's own
-// handlers still run. Called once the form's handlers are bound.
-void watchMemberEdits(ui::Form& form, bool& touched);
 
 class NewspaperPage : public ui::Form, public common::PublicOperations {
 public:
@@ -56,10 +52,7 @@ public:
     // reset, restore or save.
     bool unsavedChanges() const;
     // What the page holds now counts as saved.
-    void markSaved() {
-        settled_ = contents();
-        touched_ = false;
-    }
+    void markSaved();
 
     // The page record: input folder, file key, "NP", "temp", suffix, ".txt".
     std::string RecordPath() const;
@@ -155,8 +148,10 @@ private:
     Setup setup_;
     std::vector<Field> fields_;
     std::vector<ui::Label*> totals_;
-    std::optional<std::string> settled_;  // what markSaved last saw; none before the first reset
-    bool touched_ = false;                // the member has edited the page since
+    // The member's edits since the last reset, restore or save, weighed by what
+    // the page's save would write.
+    common::UnsavedWork unsaved_{[this] { return contents(); }};
+    bool watching_ = false;  // the member's edits are watched (from the first reset or restore)
 };
 
 }  // namespace forms

@@ -258,15 +258,11 @@ frmYellow::frmYellow(ui::Application& app)
 
     // Every change the member makes counts, so closing asks: what is typed into
     // a box, the auditor chosen, the check box. The form's own fills do not.
-    for (ui::Control* c : controls()) {
-        if (auto* box = dynamic_cast<ui::TextBox*>(c))
-            box->Change = [this, box] {
-                if (box->hasFocus()) markChanged();
-            };
-    }
-    cmbPrinterName.Click = [this] { markChanged(); };
+    for (ui::Control* c : controls())
+        if (auto* box = dynamic_cast<ui::TextBox*>(c)) unsaved_.watch(*box);
+    cmbPrinterName.Click = [this] { unsaved_.note(); };
     chkResponsibilityStatement.Click = [this] {
-        markChanged();
+        unsaved_.note();
         chkResponsibilityStatement_Click();
     };
 }
@@ -279,7 +275,7 @@ std::string frmYellow::FileKey() const {
 std::string frmYellow::PartialSaveBase() const { return app().inputFolder() + FileKey() + "frmYellow"; }
 
 void frmYellow::Form_Load() {
-    const OwnWrites own(*this);
+    const common::UnsavedWork::Quiet own(unsaved_);
     for (ui::Grid* g : {&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3, &MSFlexGrid5, &MSFlexGrid6}) {
         g->setTextMatrix(0, 0, "Copies");
         g->setTextMatrix(0, 1, "Commission");
@@ -323,7 +319,7 @@ void frmYellow::Form_Load() {
         cmbPrinterName.setListIndex(chosen);
     }
     txtCycle1[6]->setText("0");
-    intFormChanged_ = 0;
+    unsaved_.forget();
 }
 
 void frmYellow::Form_Activate() {
@@ -335,7 +331,7 @@ void frmYellow::Form_Activate() {
         if (dialog) dialog->show();
         return;
     }
-    const OwnWrites own(*this);
+    const common::UnsavedWork::Quiet own(unsaved_);
 
     lblCertNum.setCaption(txtForCertNum.caption());
     lblEdition.setCaption(txtEdition.caption());
@@ -361,7 +357,7 @@ void frmYellow::Form_Activate() {
             lblSubFrequency.setCaption(magazine);
         }
         selectRememberedAuditor();
-        intFormChanged_ = 0;
+        unsaved_.forget();
     }
     setMagazineCaptions();
 }
@@ -427,12 +423,7 @@ void frmYellow::setMagazineCaptions() {
 }
 
 void frmYellow::Form_Unload(bool& cancel) {
-    if (intFormChanged_ != 1) return;
-    switch (common::offerSaveOnClosing(*this, PartialSaveBase(), "Partial Save completed", "Partial save")) {
-        case common::ClosingSave::Failed: cancel = true; break;
-        case common::ClosingSave::Saved: intFormChanged_ = 0; break;
-        case common::ClosingSave::Declined: break;
-    }
+    unsaved_.askOnClose(*this, cancel, [this] { return common::savePartialSet(*this, PartialSaveBase()); });
 }
 
 void frmYellow::Form_KeyDown(int& keyCode, int shift) {
@@ -441,7 +432,7 @@ void frmYellow::Form_KeyDown(int& keyCode, int shift) {
 
 bool frmYellow::saveHeldWork() {
     if (!common::savePartialSet(*this, PartialSaveBase())) return false;
-    intFormChanged_ = 0;
+    unsaved_.forget();
     return true;
 }
 
@@ -453,7 +444,7 @@ void frmYellow::cmdPartialSave_Click() {
     // A failure has been reported; no success message, and the form stays unsaved.
     if (!common::savePartialSet(*this, PartialSaveBase())) return;
     app().msgBox("Partial Save completed", ui::Buttons::OK, ui::Icon::Information, std::string("Partial save"));
-    intFormChanged_ = 0;
+    unsaved_.forget();
 }
 
 void frmYellow::cmdClearAll_Click() {
@@ -465,7 +456,7 @@ void frmYellow::cmdClearAll_Click() {
     if (core::clsFileTransaction(app()).ClearAll(PartialSaveBase())) {
         app().msgBox("All the records were deleted permanently", ui::Buttons::OK, ui::Icon::Information,
                      std::string("Records Deleted"));
-        intFormChanged_ = 0;
+        unsaved_.forget();
         unload();
     } else {
         app().msgBox("There was some problem in deleting the records please report the error!!!", ui::Buttons::OK,
@@ -478,12 +469,12 @@ void frmYellow::zeroEmptiedOnEntry(ui::TextBox& box) {
         settingBack_ = nullptr;
         return;
     }
-    const OwnWrites own(*this);
+    const common::UnsavedWork::Quiet own(unsaved_);
     if (core::valueOf(box.text()) == 0) box.setText("");
 }
 
 void frmYellow::zeroWhenEmpty(ui::TextBox& box) {
-    const OwnWrites own(*this);
+    const common::UnsavedWork::Quiet own(unsaved_);
     if (box.text().empty()) box.setText("0");
 }
 

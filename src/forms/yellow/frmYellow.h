@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "forms/common/held_return.h"
+#include "forms/common/unsaved_work.h"
 #include "ui/form.h"
 
 namespace ui {
@@ -34,14 +35,11 @@ public:
     std::string FileKey() const;
     std::string PartialSaveBase() const;
 
-    // 1 while the form holds changes not yet saved.
-    int intFormChanged() const { return intFormChanged_; }
-
     // The return it holds, for a hand-over of another one.
     std::string heldReturnKey() const override { return FileKey(); }
-    bool unsavedWork() const override { return intFormChanged_ == 1; }
+    bool unsavedWork() const override { return unsaved_.unsaved(); }
     bool saveHeldWork() override;
-    void discardWork() override { intFormChanged_ = 0; }
+    void discardWork() override { unsaved_.forget(); }
 
     // One step of the progress bar; the submission and the PDF copy call it directly.
     void Timer1_Timer();
@@ -244,9 +242,6 @@ private:
     bool isMagazine() const;
     void cmdPartialSave_Click();
     void cmdClearAll_Click();
-    void markChanged() {
-        if (!filling_) intFormChanged_ = 1;
-    }
 
     // frmYellow_items9to11.cpp: the grids of 9A, 9B, 9C and 11A.
     void addLine(Section s);
@@ -328,18 +323,9 @@ private:
     // refusal left in it, as a box entered afresh would not.
     ui::TextBox* settingBack_ = nullptr;
 
-    int intFormChanged_ = 0;
-    // The form's own fills (activation, restore, the zero emptied or put back as a
-    // box is entered or left) are no change by the member.
-    bool filling_ = false;
-    struct OwnWrites {
-        explicit OwnWrites(frmYellow& f) : flag(f.filling_), was(f.filling_) { flag = true; }
-        ~OwnWrites() { flag = was; }
-        OwnWrites(const OwnWrites&) = delete;
-        OwnWrites& operator=(const OwnWrites&) = delete;
-        bool& flag;
-        bool was;
-    };
+    // Every change the member makes counts; the form's own fills (activation,
+    // restore, the zero emptied or put back as a box is entered or left) do not.
+    common::UnsavedWork unsaved_;
     // The return opened last: the member list and the saved set are read once per opening.
     std::string openedBase_;
 };

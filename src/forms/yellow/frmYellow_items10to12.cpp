@@ -31,7 +31,7 @@ void frmYellow::Command8_Click() {
     alignWord(MSFlexGrid4, 1, copies);
     txtTotJointSub1.setCaption(txtTotJointSub1.caption().empty() ? core::plainNumber(core::valueOf(copies))
                                                                  : plus(txtTotJointSub1.caption(), copies));
-    markChanged();
+    unsaved_.note();
     txt10A1.setText("");
     txtJointSubAvgCopies.setText("");
     txt10A1.setFocus();
@@ -50,7 +50,7 @@ void frmYellow::Command10_Click() {
         appendLine(MSFlexGrid5, {copies, isNilWord(percentage) ? "0" : percentage});
         alignWord(MSFlexGrid5, 1, percentage);
         txtTotComboSalesThruAgents.setText(plus(txtTotComboSalesThruAgents.text(), copies));
-        markChanged();
+        unsaved_.note();
         txtComboCopies.setText("");
         txtComboSalesPerc.setText("");
         txtComboCopies.setFocus();
@@ -75,7 +75,7 @@ void frmYellow::Command12_Click() {
     alignWord(MSFlexGrid12, 2, price);
     txtTotal12.setCaption(txtTotal12.caption().empty() ? core::plainNumber(core::valueOf(copies))
                                                        : plus(txtTotal12.caption(), copies));
-    markChanged();
+    unsaved_.note();
     txt12Combo1.setText("");
     txt12Combo2.setText("");
     txt12Combo3.setText("");
@@ -110,7 +110,7 @@ void frmYellow::deleteOfferLine(OfferGrid which) {
                 if (g.textMatrix(row, 0).empty()) return showSelectARow();
                 setTotal(core::plainNumber(core::valueOf(total()) - core::valueOf(g.textMatrix(row, copiesCol))));
                 g.removeItem(row);
-                markChanged();
+                unsaved_.note();
             }
         }
     } catch (const ui::ControlError& e) {

@@ -78,7 +78,7 @@ void frmYellow::salesLostFocus(int half, int index) {
     }
     zeroWhenEmpty(box);
     if (core::valueOf(box.text()) == 0) {
-        const OwnWrites own(*this);
+        const common::UnsavedWork::Quiet own(unsaved_);
         (half == 1 ? txtNumPubDays1 : txtNumPubDays2)[i]->setText("0");
     }
     CalcAverages();
@@ -101,7 +101,7 @@ void frmYellow::daysLostFocus(int half, int index) {
     auto& days = half == 1 ? txtNumPubDays1 : txtNumPubDays2;
     auto& sales = half == 1 ? txtCycle1 : txtCycle2;
     ui::TextBox& box = *days[static_cast<size_t>(index)];
-    const OwnWrites own(*this);
+    const common::UnsavedWork::Quiet own(unsaved_);
     // A half-year total (open on an annual return) is recomputed, whatever was typed there.
     if (index == 6) {
         CalcAverages();

@@ -83,7 +83,7 @@ void frmYellow::addLine(Section s) {
     }
     alignWord(c.grid, 1, percentage);
     if (s == Section::A11) c.total.setCaption(core::plainNumber(core::valueOf(c.total.caption()) + value));
-    markChanged();
+    unsaved_.note();
     c.copies.setText("");
     c.percentage.setText("");
     c.copies.setFocus();
@@ -107,7 +107,7 @@ void frmYellow::deleteLine(Section s) {
                 if (s == Section::A11 || s == Section::C9)
                     c.total.setCaption(core::plainNumber(core::valueOf(c.total.caption()) - core::valueOf(copies)));
                 g.removeItem(g.row());
-                markChanged();
+                unsaved_.note();
             }
         }
     } catch (const ui::ControlError& e) {

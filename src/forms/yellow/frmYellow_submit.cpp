@@ -26,7 +26,7 @@ double numberOf(const ui::TextBox& b) { return core::valueOf(b.text()); }
 }  // namespace
 
 void frmYellow::refreshSummaryBoxes() {
-    const OwnWrites own(*this);
+    const common::UnsavedWork::Quiet own(unsaved_);
     txtSingleCopySub.setText(core::plainNumber(numberOf(txtTotSubCopy)));
     txtJointSubCopy.setText(core::plainNumber(numberOf(txtTotJointSubCopy)));
     txtInsSub.setText(core::plainNumber(numberOf(txtTotInstSubCopy)));
@@ -124,7 +124,7 @@ void frmYellow::cmdSubmit_Click() {
     if (!finalChecks()) return;
     // 3. Item 14 and the averages once more, and 4. item 14 against item 8.
     {
-        const OwnWrites own(*this);
+        const common::UnsavedWork::Quiet own(unsaved_);
         double total = 0;
         for (const ui::TextBox* b : {&txtSingleCopySub, &txtJointSubCopy, &txtInsSub, &txtSingleCopySales,
                                      &txtComboSaleCopies, &txtInsSaleCopies})
@@ -161,7 +161,7 @@ void frmYellow::cmdSubmit_Click() {
         unit.stage(platform::join(folder, base + "yellow.htm"), record);
         // 9. The partial save, so the certificate reopens as submitted.
         core::clsFileTransaction(app()).DoPartialSave(*this, PartialSaveBase());
-        intFormChanged_ = 0;
+        unsaved_.forget();
         // 10. The PDF copy.
         unit.keep(PdfPath(folder));
         createPDF(folder);

@@ -75,6 +75,27 @@ TEST_F(HeldWork, NoForgetsTheTypedWorkAndTheSameCertificateOpensAsSaved) {
     EXPECT_EQ(one.lblCertNum.caption(), "1005");
 }
 
+// A page that binds a Load handler of its own.
+struct PageWithOwnLoad : forms::FRMNP2 {
+    explicit PageWithOwnLoad(ui::Application& app) : FRMNP2(app) {
+        Load = [this] { ++loads; };
+    }
+    int loads = 0;
+};
+
+TEST_F(HeldWork, APageWithItsOwnLoadHandlerKeepsItAndStillAsksAboutTypedWork) {
+    p.app().registerForm<PageWithOwnLoad>("FRMNP2");
+    FRMNP1& one = p.openThroughLauncher();
+    FRMNP2& two = p.page2();
+    EXPECT_EQ(dynamic_cast<PageWithOwnLoad&>(two).loads, 1);
+    p.app().dispatch([&] { two.show(); });
+    t::type(two.txt_101_single, "40");
+    p.dialogs.expect(kSaveQuestion, "Save", Icon::None, ui::Answer::No);
+    p.openThroughLauncher("1005", "Kolkata", 0, "Average");
+    EXPECT_EQ(one.lblCertNum.caption(), "1005");
+    EXPECT_EQ(two.txt_101_single.text(), "");
+}
+
 TEST_F(HeldWork, ASaveThatFailsHandsNothingOver) {
     FRMNP1& one = typeEntries(p);
     {

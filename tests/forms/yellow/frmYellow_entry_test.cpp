@@ -40,7 +40,7 @@ TEST_F(Entry, AFigureBoxOfZeroIsEmptiedOnEntryAndAnEmptyOneGetsZeroWhenLeftWitho
         EXPECT_EQ(b->text(), "");
         t::leave(*b);
     }
-    EXPECT_EQ(f.intFormChanged(), 0);
+    EXPECT_FALSE(f.unsavedWork());
     // A nil word has the value 0 too.
     enter(f.txtGenSubsc, "nil");
     EXPECT_EQ(f.txtGenSubsc.text(), "nil");
@@ -276,7 +276,7 @@ TEST_F(Entry, TickingTheResponsibilityStatementEmptiesAndLocksItsDetails) {
 
 TEST_F(Entry, ClosingAfterChangingOnlyAFigureAsksToSave) {
     enter(*f.txtCycle2[0], "3100");
-    EXPECT_EQ(f.intFormChanged(), 1);
+    EXPECT_TRUE(f.unsavedWork());
     p.dialogs.expect("Do you want to save the form", "Save", Icon::None, Answer::No);
     t::close(f);
     EXPECT_FALSE(p.yellow());

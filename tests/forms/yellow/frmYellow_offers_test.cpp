@@ -40,7 +40,7 @@ TEST_F(Offers, AFreshGridsDeleteDoesNothingAndTheFirstAddWritesRowOne) {
     EXPECT_EQ(f.txt10A1.text(), "");
     EXPECT_EQ(f.txtJointSubAvgCopies.text(), "");
     EXPECT_TRUE(f.txt10A1.hasFocus());
-    EXPECT_EQ(f.intFormChanged(), 1);
+    EXPECT_TRUE(f.unsavedWork());
 }
 
 TEST_F(Offers, JointSubscriptionOffersTheirRefusalsNilAndDeletion) {

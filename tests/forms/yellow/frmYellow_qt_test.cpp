@@ -82,7 +82,7 @@ TEST_F(YellowOnScreen, ALineAddedThroughTheWidgets) {
     click(f.cmdAdd);
     EXPECT_EQ(dataRows(f.MSFlexGrid1), (Strings{"2.5|10", "3|20"}));
     EXPECT_EQ(f.txtTotSubCopy.caption(), "15");
-    EXPECT_EQ(f.intFormChanged(), 1);
+    EXPECT_TRUE(f.unsavedWork());
     screenshot("frmYellow-item9.png");
 }
 
@@ -208,7 +208,7 @@ TEST_F(YellowOnScreen, TheMonthsTypedAndLeftThroughTheWidgets) {
     EXPECT_EQ(texts(f.txtAvgNetPdSales2), (Strings{"1000", "919", "1000", "1000", "1000", "1000"}));
     EXPECT_EQ(f.txtCycle2[6]->text(), "181500");
     EXPECT_EQ(f.txtAvgforPeriod.caption(), "986");  // 181500 / 184 = 986.4
-    EXPECT_EQ(f.intFormChanged(), 1);
+    EXPECT_TRUE(f.unsavedWork());
     screenshot("frmYellow-items6to8.png");
 }
 

@@ -396,7 +396,7 @@ TEST_F(Submission, APdfCopyThatCannotBeWrittenStopsBeforeTheCompletionAndTheHand
     EXPECT_FALSE(p.dialogs.pending());
     EXPECT_EQ(readBytes(pdf), "%PDF-1.3 the copy of an earlier submission");
     EXPECT_EQ(vlmtest::namesIn(p.out), Strings{kBase + "YellowToPrint.pdf"});
-    EXPECT_EQ(f.intFormChanged(), 0) << "saved before the copy";
+    EXPECT_FALSE(f.unsavedWork()) << "saved before the copy";
     EXPECT_FALSE(f.lblMesg.visible());
     EXPECT_EQ(p.yellow(), &f);
     EXPECT_EQ(p.app.loadedForm("frmYellow5"), nullptr);

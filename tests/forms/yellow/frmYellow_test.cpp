@@ -69,7 +69,7 @@ TEST(YellowLife, OpenedFromTheLauncherTheFormShowsTheHeaderAndTheMembersParticul
     EXPECT_EQ(f.txtNumPubDays2[0]->text(), "");
     t::leave(*f.txtNumPubDays2[0]);
     EXPECT_EQ(f.txtNumPubDays2[0]->text(), "0");
-    EXPECT_EQ(f.intFormChanged(), 0);
+    EXPECT_FALSE(f.unsavedWork());
     t::close(f);
     EXPECT_FALSE(p.yellow());
     EXPECT_TRUE(p.dialogs.boxes().empty());
@@ -148,7 +148,7 @@ TEST(YellowLife, TheRememberedAuditorIsChosenAgainWhenTheReturnIsReopened) {
     }
     auto& f = p.open();
     EXPECT_EQ(f.cmbPrinterName.text(), "Kapoor Iyer and Co - Pune");
-    EXPECT_EQ(f.intFormChanged(), 0);
+    EXPECT_FALSE(f.unsavedWork());
 }
 
 TEST(YellowLife, OpenedWithoutTheLauncherTheFormGivesWayToTheCertificateDialog) {
@@ -168,7 +168,7 @@ TEST(YellowLife, ClosingAsksWhileTheMembersChangesAreUnsavedAndSavesOnYes) {
     {
         auto& f = p.open();
         t::type(f.txtPrice, "Rs. 40");
-        EXPECT_EQ(f.intFormChanged(), 1);
+        EXPECT_TRUE(f.unsavedWork());
         p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::Yes);
         p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
         t::close(f);
@@ -179,7 +179,7 @@ TEST(YellowLife, ClosingAsksWhileTheMembersChangesAreUnsavedAndSavesOnYes) {
         EXPECT_EQ(f.txtPrice.text(), "Rs. 40");
         // A grid line and the check box are changes too; No closes without saving.
         addLine(f.txtSubThruAgents, f.txtCommision, f.cmdAdd, "5", "10");
-        EXPECT_EQ(f.intFormChanged(), 1);
+        EXPECT_TRUE(f.unsavedWork());
         p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::No);
         t::close(f);
     }
@@ -187,14 +187,14 @@ TEST(YellowLife, ClosingAsksWhileTheMembersChangesAreUnsavedAndSavesOnYes) {
         auto& f = p.open();
         EXPECT_EQ(f.MSFlexGrid1.rows(), 2);
         t::check(f.chkResponsibilityStatement);
-        EXPECT_EQ(f.intFormChanged(), 1);
+        EXPECT_TRUE(f.unsavedWork());
         p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::No);
         t::close(f);
     }
     {
         auto& f = p.open();
         t::choose(f.cmbPrinterName, "Desai Menon and Co - Chennai");
-        EXPECT_EQ(f.intFormChanged(), 1);
+        EXPECT_TRUE(f.unsavedWork());
         p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::No);
         t::close(f);
     }
@@ -257,7 +257,7 @@ TEST(YellowSave, APartialSaveWritesTheSetByteForByteAndAFreshFormGetsEveryValueB
         auto& f = p.open();
         f.txtPathToIE.setText("/usr/bin/xdg-open");  // the same browser path on every machine
         fillForm(p, f);
-        EXPECT_EQ(f.intFormChanged(), 0);
+        EXPECT_FALSE(f.unsavedWork());
         EXPECT_EQ(f.txtAvgTradeTerms.caption(), "23.5");  // 3000 / 127.5, computed before the save
         before = snapshot(f);
         t::close(f);  // nothing unsaved: no question
@@ -271,7 +271,7 @@ TEST(YellowSave, APartialSaveWritesTheSetByteForByteAndAFreshFormGetsEveryValueB
     EXPECT_EQ(f.txtPathToIE.text(), p.browser());
     f.txtPathToIE.setText("/usr/bin/xdg-open");
     EXPECT_EQ(snapshot(f), before);
-    EXPECT_EQ(f.intFormChanged(), 0);
+    EXPECT_FALSE(f.unsavedWork());
 }
 
 TEST(YellowSave, AnotherWindowActivatedAndLeftKeepsTheEntriesNotYetSaved) {
@@ -287,7 +287,7 @@ TEST(YellowSave, AnotherWindowActivatedAndLeftKeepsTheEntriesNotYetSaved) {
     EXPECT_EQ(p.app.activeForm(), &f);
     EXPECT_EQ(f.txtPrice.text(), "Rs. 45");
     EXPECT_EQ(dataRows(f.MSFlexGrid1), (Strings{"100|30", "20|Nil", "3|5"}));
-    EXPECT_EQ(f.intFormChanged(), 1);
+    EXPECT_TRUE(f.unsavedWork());
     EXPECT_EQ(f.cmbPrinterName.text(), "Kapoor Iyer and Co - Pune");
 }
 
@@ -342,7 +342,7 @@ TEST(YellowHandOver, AnotherReturnAsksFirstYesSavesTheEarlierSetAndTheNewOneCome
     EXPECT_EQ(f.txtPrice.text(), "");
     t::type(f.txtPrice, "Rs. 40");
     addLine(f.txtSubThruAgents, f.txtCommision, f.cmdAdd, "100", "30");
-    ASSERT_EQ(f.intFormChanged(), 1);
+    ASSERT_TRUE(f.unsavedWork());
     // The set the form would save just now, under another name.
     const std::string reference = p.input("reference");
     core::clsFileTransaction(p.app).DoPartialSave(f, reference);
@@ -359,7 +359,7 @@ TEST(YellowHandOver, AnotherReturnAsksFirstYesSavesTheEarlierSetAndTheNewOneCome
     EXPECT_EQ(g.txtPrice.text(), "Rs. 25");
     EXPECT_EQ(g.MSFlexGrid1.rows(), 2);
     EXPECT_EQ(g.txtTotSubCopy.caption(), "0");
-    EXPECT_EQ(g.intFormChanged(), 0);
+    EXPECT_FALSE(g.unsavedWork());
 
     auto& h = p.open();
     EXPECT_EQ(h.txtPrice.text(), "Rs. 40");
@@ -377,7 +377,7 @@ TEST(YellowHandOver, NoDiscardsTheEarlierEntriesAndTheNewReturnStartsFresh) {
     EXPECT_EQ(g.lblCertNum.caption(), "1002");
     EXPECT_EQ(g.txtPrice.text(), "");
     EXPECT_EQ(g.MSFlexGrid1.rows(), 2);
-    EXPECT_EQ(g.intFormChanged(), 0);
+    EXPECT_FALSE(g.unsavedWork());
     // Closing the new return asks nothing: the earlier entries are gone with their form.
     t::close(g);
     EXPECT_EQ(p.open().txtPrice.text(), "");
@@ -390,7 +390,7 @@ TEST(YellowHandOver, TheSameReturnOpenedAgainKeepsTheEntriesWithoutAQuestion) {
     auto& g = p.open();
     EXPECT_EQ(&g, &f);
     EXPECT_EQ(g.txtPrice.text(), "Rs. 40");
-    EXPECT_EQ(g.intFormChanged(), 1);
+    EXPECT_TRUE(g.unsavedWork());
 }
 
 TEST(YellowHandOver, ASaveThatFailsKeepsTheEarlierReturnOpenAndHandsNothingOver) {

@@ -188,11 +188,11 @@ TEST(YellowWalk, AWholeReturnTypedItemByItemAndSavedPartially) {
         w.item12();
         w.items13to18();
         EXPECT_FALSE(p.dialogs.pending());
-        EXPECT_EQ(f.intFormChanged(), 1);
+        EXPECT_TRUE(f.unsavedWork());
         p.dialogs.expect("Do You really want to save the form partially?", "Partial Save", Icon::None, Answer::OK);
         p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
         t::click(f.cmdPartialSave);
-        EXPECT_EQ(f.intFormChanged(), 0);
+        EXPECT_FALSE(f.unsavedWork());
         t::close(f);
     }
     const std::string written = std::string(VLM_TEST_OUTPUT_DIR) + "/entry_set_";
@@ -210,7 +210,7 @@ TEST(YellowWalk, AWholeReturnTypedItemByItemAndSavedPartially) {
     EXPECT_EQ(f.cmbPrinterName.text(), "Kapoor Iyer and Co - Pune");
     EXPECT_EQ(f.txtISNetTotal.caption(), "1000");
     EXPECT_EQ(dataRows(f.MSFlexGrid5), (Strings{"65|15"}));
-    EXPECT_EQ(f.intFormChanged(), 0);
+    EXPECT_FALSE(f.unsavedWork());
 }
 
 }  // namespace

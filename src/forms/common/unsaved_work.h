@@ -1,0 +1,68 @@
+#pragma once
+// Whether a form holds work that its save has not written yet: the one record
+// every form that asks before losing typed work keeps.
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace ui {
+class Form;
+class TextBox;
+}  // namespace ui
+
+namespace forms::common {
+
+class UnsavedWork {
+public:
+    UnsavedWork() = default;
+    // `written` gives what the form's save would write now. A noted change then
+    // counts only while that differs from what it was when the work was last
+    // forgotten (an entry typed and typed back is no unsaved work), and nothing
+    // counts before the first forget.
+    explicit UnsavedWork(std::function<std::string()> written);
+
+    // A change that alters what the form's save writes; not noted while the form
+    // fills itself (a Quiet lives).
+    void note() {
+        if (quiet_ == 0) noted_ = true;
+    }
+    bool unsaved() const;
+    // The work has been saved or discarded.
+    void forget();
+
+    // While one lives, changes are the form's own (a restore, a fill from a
+    // master file, a hand-over) and are not noted.
+    class Quiet {
+    public:
+        explicit Quiet(UnsavedWork& work) : work_(work) { ++work_.quiet_; }
+        ~Quiet() { --work_.quiet_; }
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+
+    private:
+        UnsavedWork& work_;
+    };
+    bool quiet() const { return quiet_ > 0; }
+
+    // Notes every change of the box's text made while it has the focus (what
+    // the member types; a restore or a hand-over sets texts without it). The
+    // box's own Change handler keeps running, after the note.
+    void watch(ui::TextBox& box);
+    // The same for every text box of the form, and every choice the member
+    // makes in one of its combo boxes; each keeps its own handlers.
+    void watchEdits(ui::Form& form);
+
+    // On closing the form: with unsaved work, asks "Do you want to save the
+    // form"; Yes runs `save` (false when it could not write, its box shown),
+    // reports "Partial Save completed" and forgets the work. A failed save
+    // cancels the close, so that nothing typed is lost.
+    void askOnClose(ui::Form& form, bool& cancel, const std::function<bool()>& save);
+
+private:
+    std::function<std::string()> written_;
+    std::optional<std::string> settled_;  // what `written_` gave at the last forget
+    bool noted_ = false;
+    int quiet_ = 0;
+};
+
+}  // namespace forms::common
