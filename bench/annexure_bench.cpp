@@ -18,6 +18,7 @@
 #include "forms/annexures/frmYellow6.h"
 #include "forms/annexures/register.h"
 #include "platform/files.h"
+#include "installation.h"
 #include "quiet_dialogs.h"
 #include "ui/application.h"
 
@@ -33,12 +34,8 @@ struct Return {
     std::unique_ptr<ui::Application> app;
 
     Return() {
-        std::string pattern = (fs::temp_directory_path() / "annexure-bench-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        fs::copy(fs::path(__FILE__).parent_path().parent_path() / "data", root, fs::copy_options::recursive);
+        root = vlmbench::copyInstallation("annexure-bench", true);
         out = root + "/out";
-        fs::create_directories(out);
-        platform::writeFile(root + "/inputfiles/filepath.txt", out + "\r\n");
         app = std::make_unique<ui::Application>(root, dialogs);
         forms::registerAnnexureForms(*app);
         auto& page = entry();
@@ -143,12 +140,8 @@ struct AnnexureReturn {
     std::string filled() const { return root + "/filled.txt"; }  // the file as fill() left it
 
     explicit AnnexureReturn(const AnnexureKind& k) : kind(k) {
-        std::string pattern = (fs::temp_directory_path() / "annexure-bench-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        fs::copy(fs::path(__FILE__).parent_path().parent_path() / "data", root, fs::copy_options::recursive);
+        root = vlmbench::copyInstallation("annexure-bench", true);
         out = root + "/out";
-        fs::create_directories(out);
-        platform::writeFile(root + "/inputfiles/filepath.txt", out + "\r\n");
         app = std::make_unique<ui::Application>(root, dialogs);
         forms::registerAnnexureForms(*app);
         ui::Form& f = *app->formByName(kind.entry);

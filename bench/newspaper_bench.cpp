@@ -20,6 +20,7 @@
 #include "forms/newspaper/FRMNP71.h"
 #include "forms/newspaper/register.h"
 #include "add_bench.h"
+#include "installation.h"
 #include "quiet_dialogs.h"
 #include "ui/application.h"
 
@@ -38,9 +39,7 @@ struct Installed {
     std::unique_ptr<ui::Application> app;
 
     Installed() {
-        std::string pattern = (fs::temp_directory_path() / "newspaper-bench-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        fs::copy(fs::path(__FILE__).parent_path().parent_path() / "data", root, fs::copy_options::recursive);
+        root = vlmbench::copyInstallation("newspaper-bench");
         app = std::make_unique<ui::Application>(root, dialogs);
         forms::registerNewspaperForms(*app);
         auto& one = dynamic_cast<forms::FRMNP1&>(*app->formByName("FRMNP1"));

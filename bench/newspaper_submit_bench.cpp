@@ -20,6 +20,7 @@
 #include "forms/newspaper/FRMNP6.h"
 #include "forms/newspaper/FRMNP71.h"
 #include "forms/newspaper/register.h"
+#include "installation.h"
 #include "quiet_dialogs.h"
 #include "ui/application.h"
 
@@ -36,11 +37,7 @@ struct Certificate {
     std::unique_ptr<ui::Application> app;
 
     Certificate() {
-        std::string pattern = (fs::temp_directory_path() / "newspaper-submit-bench-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        fs::copy(fs::path(__FILE__).parent_path().parent_path() / "data", root, fs::copy_options::recursive);
-        fs::create_directories(root + "/out");
-        std::ofstream(root + "/inputfiles/filepath.txt", std::ios::binary) << root << "/out\r\n";
+        root = vlmbench::copyInstallation("newspaper-submit-bench", true);
         app = std::make_unique<ui::Application>(root, dialogs);
         forms::registerClosingForms(*app);
         forms::registerNewspaperForms(*app);

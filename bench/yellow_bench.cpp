@@ -15,10 +15,23 @@
 #include "forms/yellow/register.h"
 #include "platform/files.h"
 #include "add_bench.h"
+#include "installation.h"
 #include "quiet_dialogs.h"
 #include "ui/application.h"
 
 namespace {
+
+// The periodical form with the header as the launcher hands it over, shown.
+forms::frmYellow& shownForm(ui::Application& app) {
+    auto& f = dynamic_cast<forms::frmYellow&>(*app.formByName("frmYellow"));
+    f.txtForCertNum.setCaption("1001");
+    f.txtEdition.setCaption("Pune");
+    f.lblPrintingCentre.setCaption("Pune");
+    f.lblFreq.setCaption("Monthly");
+    f.lblCirculationSel.setCaption("Average");
+    app.dispatch([&] { f.show(); });
+    return f;
+}
 
 namespace fs = std::filesystem;
 
@@ -33,19 +46,10 @@ struct Filled {
     forms::frmYellow* f = nullptr;
 
     Filled() {
-        std::string pattern = (fs::temp_directory_path() / "yellow-bench-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        fs::copy(fs::path(__FILE__).parent_path().parent_path() / "data", root, fs::copy_options::recursive);
+        root = vlmbench::copyInstallation("yellow-bench");
         app = std::make_unique<ui::Application>(root, dialogs);
         forms::registerYellowForms(*app);
-        f = &dynamic_cast<forms::frmYellow&>(*app->formByName("frmYellow"));
-        // The header as the launcher hands it over.
-        f->txtForCertNum.setCaption("1001");
-        f->txtEdition.setCaption("Pune");
-        f->lblPrintingCentre.setCaption("Pune");
-        f->lblFreq.setCaption("Monthly");
-        f->lblCirculationSel.setCaption("Average");
-        app->dispatch([&] { f->show(); });
+        f = &shownForm(*app);
         for (ui::Grid* g : {&f->MSFlexGrid1, &f->MSFlexGrid2, &f->MSFlexGrid3, &f->MSFlexGrid4, &f->MSFlexGrid5,
                             &f->MSFlexGrid6, &f->MSFlexGrid12}) {
             for (int i = 0; i < kLines; ++i) {
@@ -139,18 +143,10 @@ struct Shown {
     const GridKind& kind;
 
     explicit Shown(const GridKind& k) : kind(k) {
-        std::string pattern = (fs::temp_directory_path() / "yellow-bench-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        fs::copy(fs::path(__FILE__).parent_path().parent_path() / "data", root, fs::copy_options::recursive);
+        root = vlmbench::copyInstallation("yellow-bench");
         app = std::make_unique<ui::Application>(root, dialogs);
         forms::registerYellowForms(*app);
-        f = &dynamic_cast<Y&>(*app->formByName("frmYellow"));
-        f->txtForCertNum.setCaption("1001");
-        f->txtEdition.setCaption("Pune");
-        f->lblPrintingCentre.setCaption("Pune");
-        f->lblFreq.setCaption("Monthly");
-        f->lblCirculationSel.setCaption("Average");
-        app->dispatch([&] { f->show(); });
+        f = &shownForm(*app);
         f->txtAvgforPeriod.setCaption("1000000000000");
     }
     ~Shown() {
