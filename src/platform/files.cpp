@@ -314,8 +314,9 @@ bool processRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || e
 
 namespace faults {
 
-ScopedFault::ScopedFault(std::function<int(Step, const std::string&)> fault) { unitFault() = std::move(fault); }
-ScopedFault::~ScopedFault() { unitFault() = nullptr; }
+ScopedFault::ScopedFault(std::function<int(Step, const std::string&)> fault)
+    : previous_(std::exchange(unitFault(), std::move(fault))) {}
+ScopedFault::~ScopedFault() { unitFault() = std::move(previous_); }
 
 }  // namespace faults
 
@@ -375,6 +376,8 @@ void FileUnit::setAside(Member& m) {
         return;
     }
 }
+
+void removeLeftoversBeside(const std::string& path) { removeLeftovers(folderOf(path)); }
 
 void FileUnit::sweepFolderOf(const std::string& path) {
     const std::string folder = folderOf(path);

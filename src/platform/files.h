@@ -149,6 +149,8 @@ private:
 // whose process no longer runs. Nothing else is touched; a folder that cannot
 // be read is left as it is.
 void removeLeftovers(const std::string& folder);
+// The same for the folder that holds `path`.
+void removeLeftoversBeside(const std::string& path);
 
 // ---- streams --------------------------------------------------------------
 

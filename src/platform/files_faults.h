@@ -13,13 +13,16 @@ enum class Step {
 
 // While it lives, `fault` is asked before each step with the path of the file;
 // an errno value other than 0 makes the step fail as the file system would
-// have failed it.
+// have failed it. When it ends, the fault in force before it is again.
 class ScopedFault {
 public:
     explicit ScopedFault(std::function<int(Step, const std::string& path)> fault);
     ~ScopedFault();
     ScopedFault(const ScopedFault&) = delete;
     ScopedFault& operator=(const ScopedFault&) = delete;
+
+private:
+    std::function<int(Step, const std::string& path)> previous_;
 };
 
 }  // namespace platform::faults

@@ -115,17 +115,10 @@ void reported(ui::Application& app, Step step) {
     }
 }
 
-// What a save cut short left in the document's folder goes before the document
-// is written there.
-void removeLeftoversBeside(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    platform::removeLeftovers(slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash));
-}
-
 }  // namespace
 
 void writeDocument(ui::Application& app, const std::string& path, const std::string& text) {
-    removeLeftoversBeside(path);
+    platform::removeLeftoversBeside(path);
     reported(app, [&] { platform::writeFile(path, text); });
 }
 
@@ -146,7 +139,7 @@ void DocumentUnit::commit() {
 }
 
 void beginPdf(qelPDF& pdf, ui::Application& app, const std::string& title, const std::string& file) {
-    removeLeftoversBeside(file);
+    platform::removeLeftoversBeside(file);
     pdf.PDFTitle(title);
     pdf.PDFFileName(file);
     pdf.PDFLoadAfm(platform::join(app.path(), "Fonts"));
