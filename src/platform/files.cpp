@@ -79,6 +79,26 @@ int writeAll(int fd, std::string_view data) {
     return 0;
 }
 
+// Writes all of `data` at `offset`; returns 0 or the errno of the failure.
+int writeAllAt(int fd, std::string_view data, off_t offset) {
+    while (!data.empty()) {
+        const ssize_t n = ::pwrite(fd, data.data(), data.size(), offset);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        data.remove_prefix(static_cast<size_t>(n));
+        offset += n;
+    }
+    return 0;
+}
+
+FileState stateOf(const struct stat& st) {
+    return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+            static_cast<std::uint64_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
 std::string readAllBytes(const std::string& path, struct stat* info) {
     const int fd = openForReading(path);
     if (info) ::fstat(fd, info);
@@ -401,6 +421,82 @@ void FileUnit::stage(const std::string& path, std::string_view text) {
     members_.push_back(std::move(m));
 }
 
+std::optional<FileState> fileState(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        throw errnoError(errno, path);
+    }
+    if (S_ISDIR(st.st_mode)) throw FileError(fileerr::PathFileAccess, path);
+    return stateOf(st);
+}
+
+void FileUnit::stageInPlace(const std::string& path, const FileState& expected, std::uint64_t offset,
+                            std::string_view text) {
+    sweepFolderOf(path);
+    Member m;
+    m.path = path;
+    m.inPlace = true;
+    m.expected = expected;
+    m.offset = offset;
+    m.bytes = toCp1252(text);
+    const int fd = openForReading(path);
+    struct stat st;
+    int err = ::fstat(fd, &st) != 0 ? errno : 0;
+    if (err == 0 && (stateOf(st) != expected || offset > expected.size)) err = -1;
+    if (err == 0) {
+        m.replaced.resize(static_cast<size_t>(expected.size - offset));
+        size_t got = 0;
+        while (err == 0 && got < m.replaced.size()) {
+            const ssize_t n = ::pread(fd, m.replaced.data() + got, m.replaced.size() - got,
+                                      static_cast<off_t>(offset + got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) err = errno;
+            else if (n == 0) err = -1;  // shorter than it stood a moment ago
+            else got += static_cast<size_t>(n);
+        }
+    }
+    ::close(fd);
+    if (err == -1) throw FileError(fileerr::PathFileAccess, path);
+    if (err != 0) throw errnoError(err, path);
+    members_.push_back(std::move(m));
+}
+
+// Writes the member's bytes from its offset on and cuts the file after them,
+// durably. A failure leaves the file as it was, as far as it can be put back.
+void FileUnit::writeInPlace(Member& m) {
+    if (const int err = injectedFault(faults::Step::WriteInPlace, m.path)) throw errnoError(err, m.path);
+    const int fd = openOrThrow(m.path, O_WRONLY);
+    struct stat st;
+    int err = ::fstat(fd, &st) != 0 ? errno : 0;
+    if (err == 0 && stateOf(st) != m.expected) err = -1;
+    if (err == 0) {
+        m.changed = true;
+        err = writeAllAt(fd, m.bytes, static_cast<off_t>(m.offset));
+        if (err == 0 && ::ftruncate(fd, static_cast<off_t>(m.offset + m.bytes.size())) != 0) err = errno;
+        if (err == 0 && ::fdatasync(fd) != 0 && errno != EINVAL) err = errno;
+    }
+    ::close(fd);
+    if (err == -1) throw FileError(fileerr::PathFileAccess, m.path);
+    if (err != 0) throw errnoError(err, m.path);
+}
+
+// Writes back the bytes a member written in place replaced, with the file's old
+// size and time.
+void FileUnit::putBack(const Member& m) noexcept {
+    const int fd = ::open(m.path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    if (writeAllAt(fd, m.replaced, static_cast<off_t>(m.offset)) == 0 &&
+        ::ftruncate(fd, static_cast<off_t>(m.expected.size)) == 0) {
+        ::fdatasync(fd);
+        const timespec times[2] = {{0, UTIME_OMIT},
+                                   {static_cast<time_t>(m.expected.mtimeNs / 1'000'000'000),
+                                    static_cast<long>(m.expected.mtimeNs % 1'000'000'000)}};
+        ::futimens(fd, times);
+    }
+    ::close(fd);
+}
+
 void FileUnit::keep(const std::string& path) {
     sweepFolderOf(path);
     Member m;
@@ -416,6 +512,10 @@ void FileUnit::commit() {
         for (Member& m : members_)
             if (m.staged.isOpen()) setAside(m);
         for (Member& m : members_) {
+            if (m.inPlace) {
+                writeInPlace(m);
+                continue;
+            }
             if (!m.staged.isOpen()) continue;
             if (const int err = injectedFault(faults::Step::PutInPlace, m.path)) {
                 m.staged.discard();
@@ -436,6 +536,10 @@ void FileUnit::rollBack() noexcept {
         m.staged.discard();
         if (!m.changed) continue;
         m.changed = false;
+        if (m.inPlace) {
+            putBack(m);
+            continue;
+        }
         if (!m.existed) {
             ::unlink(m.path.c_str());
             continue;

@@ -5,6 +5,8 @@
 // functions every text is UTF-8. Reading accepts LF alone as a line end too.
 // A failure raises FileError with the classic error number and description.
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -102,6 +104,18 @@ private:
     std::string path_, temp_;
 };
 
+// The state of a file as it stands: its device, inode, size and time of its
+// last change. A file that still has the state it had is taken to hold what it
+// held then.
+struct FileState {
+    unsigned long long device = 0, inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t mtimeNs = 0;
+    bool operator==(const FileState&) const = default;
+};
+// The state of the file; none when it does not exist. Other failures raise FileError.
+std::optional<FileState> fileState(const std::string& path);
+
 // Files that belong together, replaced as one unit: all of them, or none
 // changed. stage() writes a text (converted as writeFile converts it) to a
 // temporary file beside its path; keep() names a file that another writer
@@ -125,6 +139,16 @@ public:
 
     void stage(const std::string& path, std::string_view text);
     void keep(const std::string& path);
+    // A member written in place rather than replaced whole (an append, or a
+    // page's tail written again): at commit the file's bytes from `offset` on
+    // are replaced by `text` (converted as stage() converts it), the file ends
+    // after it, and the write is made durable. The file must stand as
+    // `expected`, and `offset` lie within it; otherwise FileError 75 is raised
+    // and nothing is written. The bytes replaced are read now; a rollback
+    // writes them back and gives the file its old size and time. A crash during
+    // the commit can leave the file with part of `text` at its end.
+    void stageInPlace(const std::string& path, const FileState& expected, std::uint64_t offset,
+                      std::string_view text);
     void commit();
 
 private:
@@ -135,7 +159,15 @@ private:
         std::string previous;  // the previous content, set aside beside the path
         unsigned long long device = 0, inode = 0;  // the file at the path when it was set aside
         bool changed = false;  // put in place, or kept: it may differ from before
+        // Written in place: the state it must have, the offset, the new bytes
+        // and the bytes they replace.
+        bool inPlace = false;
+        FileState expected;
+        std::uint64_t offset = 0;
+        std::string bytes, replaced;
     };
+    void writeInPlace(Member& m);
+    static void putBack(const Member& m) noexcept;
     void setAside(Member& m);
     void sweepFolderOf(const std::string& path);
     void rollBack() noexcept;

@@ -9,6 +9,7 @@ namespace platform::faults {
 enum class Step {
     Link,        // a second name is made for a file being set aside (a refusal takes the copy)
     PutInPlace,  // a staged file is renamed into place; every previous content is set aside by then
+    WriteInPlace,  // a member written in place gets its new bytes
 };
 
 // While it lives, `fault` is asked before each step with the path of the file;

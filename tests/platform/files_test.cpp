@@ -431,6 +431,76 @@ TEST_F(Files, AUnitThatFailsLeavesNothingBesideItsFiles) {
     EXPECT_EQ(entries(), (Lines{"copy.pdf", "record.txt"}));
 }
 
+// A member written in place: an append, or the bytes from an offset replaced.
+// Committed, the file holds the new bytes and nothing lies beside it; when a
+// later member fails, or the in-place write itself, every file is as it was,
+// the written one byte for byte and with its old state. A file that no longer
+// stands as the caller saw it, or an offset past its end, is refused before
+// anything is written.
+TEST_F(Files, AUnitWritesInPlaceAndPutsTheBytesBackWhenItFails) {
+    const std::string record = dir / "record.txt", page = dir / "page.htm";
+    writeBytes(record, "one\r\n");
+    writeBytes(page, "<head>rows</tail>");
+    EXPECT_FALSE(fileState(dir / "none.txt").has_value());
+    const FileState recordBefore = fileState(record).value(), pageBefore = fileState(page).value();
+    EXPECT_EQ(recordBefore.size, 5u);
+
+    int putInPlace = 0, inPlace = 0;
+    faults::ScopedFault fault([&](faults::Step step, const std::string&) {
+        if (step == faults::Step::PutInPlace) return putInPlace;
+        if (step == faults::Step::WriteInPlace) return inPlace;
+        return 0;
+    });
+    const struct Case {
+        const char* what;
+        int putInPlace, inPlace;
+    } cases[] = {
+        {"the page after it cannot be put in place", EACCES, 0},
+        {"the in-place write fails", 0, ENOSPC},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        putInPlace = c.putInPlace;
+        inPlace = c.inPlace;
+        {
+            FileUnit unit;
+            unit.stageInPlace(record, recordBefore, 5, "two\r\n");
+            unit.stageInPlace(page, pageBefore, 10, "more rows</tail>");
+            unit.stage(dir / "new.htm", "new");
+            EXPECT_NE(errorNumber([&] { unit.commit(); }), 0);
+        }
+        EXPECT_EQ(readBytes(record), "one\r\n");
+        EXPECT_EQ(readBytes(page), "<head>rows</tail>");
+        EXPECT_EQ(fileState(record), recordBefore);
+        EXPECT_EQ(fileState(page), pageBefore);
+        EXPECT_EQ(entries(), (Lines{"page.htm", "record.txt"}));
+    }
+    putInPlace = inPlace = 0;
+    {
+        FileUnit unit;
+        unit.stageInPlace(record, recordBefore, 5, "two\r\n");
+        unit.stageInPlace(page, pageBefore, 6, "x");  // shorter: the file ends after it
+        unit.commit();
+    }
+    EXPECT_EQ(readBytes(record), "one\r\ntwo\r\n");
+    EXPECT_EQ(readBytes(page), "<head>x");
+    EXPECT_EQ(entries(), (Lines{"page.htm", "record.txt"}));
+    const FileState recordAfter = fileState(record).value();
+    EXPECT_EQ(recordAfter.size, 10u);
+    EXPECT_EQ(recordAfter.inode, recordBefore.inode);
+
+    // Not as the caller saw it, or past its end: refused, nothing written.
+    FileUnit refused;
+    EXPECT_EQ(errorNumber([&] { refused.stageInPlace(record, recordBefore, 5, "three\r\n"); }),
+              fileerr::PathFileAccess);
+    EXPECT_EQ(errorNumber([&] { refused.stageInPlace(record, recordAfter, 11, "three\r\n"); }),
+              fileerr::PathFileAccess);
+    EXPECT_EQ(errorNumber([&] { refused.stageInPlace(dir / "none.txt", recordAfter, 0, "x"); }),
+              fileerr::FileNotFound);
+    refused.commit();
+    EXPECT_EQ(readBytes(record), "one\r\ntwo\r\n");
+}
+
 // A program that ends between setting the previous contents aside and putting
 // the new files in place leaves hidden files of its own naming. The next unit
 // that writes into the folder removes them, and nothing else: neither another
