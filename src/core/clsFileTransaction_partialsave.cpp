@@ -5,11 +5,6 @@
 // '"', CR and LF percent-encoded and decoded again on restore, so every value
 // comes back as saved; a set whose values hold none of them is written exactly
 // in the plain format.
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
-#include <cstdio>
 #include <optional>
 
 #include "core/clsFileTransaction.h"
@@ -78,13 +73,6 @@ std::string folderOf(const std::string& path) {
 std::string nameOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// A temporary name beside the file, hidden from the folder's listing.
-std::string tempPathFor(const std::string& path) {
-    static std::atomic<unsigned> counter{0};
-    return folderOf(path) + "/." + nameOf(path) + ".tmp" + std::to_string(::getpid()) + "-" +
-           std::to_string(counter.fetch_add(1));
 }
 
 }  // namespace
@@ -208,37 +196,24 @@ void clsFileTransaction::DoPartialSave(ui::Form& frmName, const std::string& fil
     const std::vector<std::string>* contents[] = {&gridvals, &lists,  &labels,     &textBoxes,  &buttons,
                                                   &frames,   &grids,  &checkBoxes, &datePickers};
 
-    // Every file goes to a temporary file first; only when all nine are written
-    // do they replace the set, so a failure leaves the previous set whole.
-    std::vector<std::string> temps;
-    auto discard = [&] {
-        for (const std::string& t : temps) ::unlink(t.c_str());
-    };
-    auto fail = [&](int number, const std::string& path) {
-        discard();
-        reportFileError(*app_, platform::FileError(number, path));
-        throw SaveFailed(number, path);
-    };
-    for (size_t i = 0; i < std::size(kSaveOrder); ++i) {
-        const std::string path = fileToCreate + kSaveOrder[i];
-        if (platform::folderExists(path)) fail(platform::fileerr::PathFileAccess, path);
-        const std::string temp = tempPathFor(path);
-        try {
-            platform::TextWriter w(temp, platform::TextWriter::Mode::CreateOrReplace);
-            temps.push_back(temp);
-            for (const std::string& line : *contents[i]) w.writeLine(line);
-            w.close();
-        } catch (const platform::FileError& e) {
-            fail(e.number(), path);
+    // The nine files are one unit: each goes to a temporary file first, and
+    // only when all are written do they replace the set; a failure at any step
+    // leaves the previous set whole, every file of it.
+    try {
+        platform::FileUnit unit;
+        for (size_t i = 0; i < std::size(kSaveOrder); ++i) {
+            std::string text;
+            for (const std::string& line : *contents[i]) text += line + "\r\n";
+            unit.stage(fileToCreate + kSaveOrder[i], text);
         }
-    }
-    for (size_t i = 0; i < std::size(kSaveOrder); ++i) {
-        const std::string path = fileToCreate + kSaveOrder[i];
-        if (std::rename(temps[i].c_str(), path.c_str()) != 0) {
-            // Files renamed before this one are in place already; the rest are discarded.
-            const platform::FileError e = platform::FileError::fromErrno(errno, path);
-            fail(e.number(), path);
-        }
+        unit.commit();
+    } catch (const platform::FileError& e) {
+        // A folder that is not there is reported as such, not as a missing file.
+        const int number = e.number() == platform::fileerr::FileNotFound && !platform::folderExists(folderOf(e.path()))
+                               ? platform::fileerr::PathNotFound
+                               : e.number();
+        reportFileError(*app_, platform::FileError(number, e.path()));
+        throw SaveFailed(number, e.path());
     }
 }
 

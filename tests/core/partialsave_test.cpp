@@ -8,6 +8,7 @@
 #include <map>
 
 #include "core/clsFileTransaction.h"
+#include "platform/files_faults.h"
 #include "core_test_util.h"
 
 using namespace ui;
@@ -396,6 +397,22 @@ TEST(DoPartialSave, AFailedSaveIsReportedAndLeavesThePreviousSetWhole) {
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.app.inputFolder()), {}), 9)
         << "no temporary file is left behind";
+
+    // A file of the set that cannot be put in place after others already are:
+    // those go back as they were, so the set is never half old and half new.
+    std::filesystem::remove(f.setBase + "Grids.txt");
+    writeBytes(f.setBase + "Grids.txt", before["Grids.txt"]);
+    {
+        platform::faults::ScopedFault fault([&](platform::faults::Step step, const std::string& path) {
+            return step == platform::faults::Step::PutInPlace && path == f.setBase + "CommandButtons.txt" ? ENOSPC
+                                                                                                        : 0;
+        });
+        p.dialogs.expect("Error: Disk full " + f.setBase + "CommandButtons.txt", "Error", Icon::Critical);
+        t::click(f.control<CommandButton>("cmdPartialSave"));
+    }
+    for (const char* file : kSetFiles) EXPECT_EQ(readBytes(f.setBase + file), before[file]) << file;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.app.inputFolder()), {}), 9)
+        << "nothing is left beside the set";
 
     // A missing input folder.
     f.setBase = p.folder.path() + "/gone/C1frmSaving";
