@@ -30,6 +30,23 @@ common::ReturnHeader annexureHeader(const ui::Form& from) {
 
 std::string EntryPage::heldReturnKey() const { return common::headerKey(dynamic_cast<const ui::Form&>(*this)); }
 
+// The page's own fills are no work of the member's.
+void EntryPage::loadRecord(const Fields& fields) {
+    {
+        const common::UnsavedWork::Quiet own(unsaved_);
+        fillFromRecord(fields);
+    }
+    unsaved_.forget();
+}
+
+void EntryPage::emptyForAdd() {
+    {
+        const common::UnsavedWork::Quiet own(unsaved_);
+        emptyBoxes();
+    }
+    unsaved_.forget();
+}
+
 void handOnTo(ui::Form& from, ui::Form& next) {
     ui::Form* to = common::handOverReturn(next, annexureHeader(from));
     if (!to) return;  // it kept another return's work, which could not be saved: shown

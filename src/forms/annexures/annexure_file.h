@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "forms/common/held_return.h"
+#include "forms/common/unsaved_work.h"
 
 namespace platform {
 class FileUnit;
@@ -97,20 +98,30 @@ std::string takePassFolder(ui::Application& app);
 // Forgets everything kept for the application (a new run).
 void forgetKept(ui::Application& app);
 
-// An entry page as its list page fills it. What is typed on it is kept only by
-// its Submit, so a page that receives another return starts afresh.
+// An entry page as its list page fills it. It holds the entry typed on it for
+// the return of its header: another return handed to it offers that entry for
+// saving under this return, as the page's Submit (a new entry) or Save Data
+// (an entry opened from the list) writes it.
 class EntryPage : public common::HoldsReturn {
 public:
     std::string heldReturnKey() const override;
-    bool unsavedWork() const override { return false; }
-    bool saveHeldWork() override { return true; }
-    void discardWork() override {}
+    bool unsavedWork() const override { return unsaved_.unsaved(); }
+    void discardWork() override { unsaved_.forget(); }
     // Fills the page's boxes from a record's fields 8 onwards.
-    virtual void loadRecord(const Fields& fields) = 0;
+    void loadRecord(const Fields& fields);
     // Empties the boxes that "add another" empties.
-    virtual void emptyForAdd() = 0;
+    void emptyForAdd();
     // The box that takes the focus for another entry.
     virtual ui::Control& firstBox() = 0;
+
+protected:
+    // The member's edits since the page last filled itself or wrote its entry;
+    // the page watches its boxes once its own handlers are bound.
+    common::UnsavedWork unsaved_;
+
+private:
+    virtual void fillFromRecord(const Fields& fields) = 0;
+    virtual void emptyBoxes() = 0;
 };
 
 }  // namespace forms::annexures

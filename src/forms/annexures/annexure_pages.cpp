@@ -48,18 +48,26 @@ std::string pagePath(const EntryStore& s, const std::string& folder) {
 
 }  // namespace
 
-void submitEntry(const EntryStore& s) {
-    ui::Application& app = s.page.app();
-    if (app.msgBox("Do you want to submit the form?\r\nPlease check all the enteries before submitting the form",
-                   ui::Buttons::YesNo, ui::Icon::None, "Confirm Submit") != ui::Answer::Yes)
-        return;
-    std::string folder;
+std::optional<std::string> outputFolderShown(ui::Application& app) {
     try {
-        folder = common::outputFolder(app);
+        return common::outputFolder(app);
     } catch (const common::Reported&) {
-        return;
+        return std::nullopt;
     }
-    keepFolder(app, s.annexure, folder);
+}
+
+bool submitConfirmed(ui::Application& app) {
+    return app.msgBox("Do you want to submit the form?\r\nPlease check all the enteries before submitting the form",
+                      ui::Buttons::YesNo, ui::Icon::None, "Confirm Submit") == ui::Answer::Yes;
+}
+
+namespace {
+
+// Submit's write: the next serial number into txtSrNo, the record appended and
+// the page written as one unit. False when it failed (shown): neither file is
+// changed.
+bool writeNewEntry(const EntryStore& s, const std::string& folder) {
+    ui::Application& app = s.page.app();
     const std::string file = annexureFile(folder, s.annexure, annexureKey(s.page));
     std::string page;
     try {
@@ -73,22 +81,23 @@ void submitEntry(const EntryStore& s) {
         unit.stage(page, s.printable());
         unit.commit();
     } catch (const platform::FileError& e) {
-        return core::reportFileError(app, e);
+        core::reportFileError(app, e);
+        return false;
     }
-    openPage(s.page, page);
-    showList(s.page, s.list, folder);
+    return true;
 }
 
-void saveEntry(const EntryStore& s, bool openAfter) {
+// The folder of Save Data: that of the latest Submit, else the output folder.
+std::optional<std::string> saveDataFolder(const EntryStore& s) {
+    const std::string folder = keptFolder(s.page.app(), s.annexure);
+    if (!folder.empty()) return folder;
+    return outputFolderShown(s.page.app());
+}
+
+// Save Data's write: the record of txtSrNo replaced and the page written again.
+// False when it failed (shown): nothing is changed.
+bool writeEntry(const EntryStore& s, const std::string& folder) {
     ui::Application& app = s.page.app();
-    std::string folder = keptFolder(app, s.annexure);
-    if (folder.empty()) {
-        try {
-            folder = common::outputFolder(app);
-        } catch (const common::Reported&) {
-            return;
-        }
-    }
     const std::string key = annexureKey(s.page);
     const auto record = s.record();
     const std::string page = pagePath(s, folder);
@@ -101,13 +110,47 @@ void saveEntry(const EntryStore& s, bool openAfter) {
         unit.stage(page, s.printable());
         unit.commit();
     } catch (const platform::FileError& e) {
-        return core::reportFileError(app, e);
+        core::reportFileError(app, e);
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+void submitEntry(const EntryStore& s) {
+    ui::Application& app = s.page.app();
+    if (!submitConfirmed(app)) return;
+    const auto folder = outputFolderShown(app);
+    if (!folder) return;
+    keepFolder(app, s.annexure, *folder);
+    if (!writeNewEntry(s, *folder)) return;
+    s.unsaved.forget();
+    openPage(s.page, pagePath(s, *folder));
+    showList(s.page, s.list, *folder);
+}
+
+void saveEntry(const EntryStore& s, bool openAfter) {
+    const auto folder = saveDataFolder(s);
+    if (!folder || !writeEntry(s, *folder)) return;
+    s.unsaved.forget();
     // Save Data is turned off only once the change is saved: a save that fails
     // can be tried again.
     s.page.control<ui::CommandButton>("cmdModify").setEnabled(false);
-    if (openAfter) openPage(s.page, page);
-    showList(s.page, s.list, folder);
+    if (openAfter) openPage(s.page, pagePath(s, *folder));
+    showList(s.page, s.list, *folder);
+}
+
+bool saveHeldEntry(const EntryStore& s) {
+    if (s.page.control<ui::CommandButton>("cmdSubmit").enabled()) {
+        const auto folder = outputFolderShown(s.page.app());
+        if (!folder) return false;
+        keepFolder(s.page.app(), s.annexure, *folder);
+        return writeNewEntry(s, *folder);
+    }
+    if (!s.page.control<ui::CommandButton>("cmdModify").enabled()) return true;
+    const auto folder = saveDataFolder(s);
+    return folder && writeEntry(s, *folder);
 }
 
 }  // namespace forms::annexures

@@ -3,12 +3,16 @@
 // organisation and the return header of the page that writes them), and the
 // browser started with a page that has just been written.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace ui {
 class Application;
 class Form;
+}
+namespace forms::common {
+class UnsavedWork;
 }
 
 namespace forms::annexures {
@@ -26,6 +30,12 @@ void openPage(ui::Form& page, const std::string& path);
 // the header and reads from that folder, and the entry page closes.
 void showList(ui::Form& page, const char* list, const std::string& folder);
 
+// The output folder, or none when it is not set or not found (shown).
+std::optional<std::string> outputFolderShown(ui::Application& app);
+
+// "Do you want to submit the form?" of the entry pages' Submit: true on Yes.
+bool submitConfirmed(ui::Application& app);
+
 // A figure rounded to two decimals, an exact half to the even neighbour.
 double roundCents(double value);
 
@@ -37,6 +47,7 @@ struct EntryStore {
     const char* list;        // the list page shown afterwards
     std::function<std::vector<std::string>()> record;
     std::function<std::string()> printable;
+    common::UnsavedWork& unsaved;  // the page's, forgotten once the entry is written
 };
 
 // Submit: the question, the output folder (kept for Save Data), the next
@@ -49,5 +60,10 @@ void submitEntry(const EntryStore& store);
 // the list page shown. A write that fails is reported and the page stays as it
 // is, Save Data still enabled.
 void saveEntry(const EntryStore& store, bool openAfter);
+// The entry on the page written under the return it holds, without a question,
+// the browser or the list page: a new entry (Submit enabled) as Submit writes
+// it, one opened from the list (Save Data enabled) as Save Data writes it.
+// False when it could not be written (shown): nothing has changed.
+bool saveHeldEntry(const EntryStore& store);
 
 }  // namespace forms::annexures

@@ -53,6 +53,7 @@ frmYellow4::frmYellow4(ui::Application& app)
         ui::TextBox& b = box(name);
         b.LostFocus = [this, &b] { figure_LostFocus(b); };
     }
+    unsaved_.watchEdits(*this);
 }
 
 void frmYellow4::figure_LostFocus(ui::TextBox& b) {
@@ -66,7 +67,7 @@ void frmYellow4::netRealisation() {
     txtNetRealisation.setCaption(core::plainNumber(annexures::roundCents(cover - discount * cover / 100)));
 }
 
-void frmYellow4::loadRecord(const annexures::Fields& fields) {
+void frmYellow4::fillFromRecord(const annexures::Fields& fields) {
     const auto& names = figureBoxNames();
     if (fields.size() < 21) return;
     box(names[0]).setText(fields[8]);
@@ -75,7 +76,7 @@ void frmYellow4::loadRecord(const annexures::Fields& fields) {
     for (size_t i = 2; i < names.size(); ++i) box(names[i]).setText(fields[9 + i]);
 }
 
-void frmYellow4::emptyForAdd() {
+void frmYellow4::emptyBoxes() {
     for (const auto& name : figureBoxNames()) box(name).setText("");
     txtNetRealisation.setCaption("");
 }
@@ -169,7 +170,7 @@ std::string frmYellow4::StatementPage() const {
 
 annexures::EntryStore frmYellow4::store() {
     return {*this, 4, "rs", "frmAfterYellow4", [this] { return ResponsibilityStatementRecord(); },
-            [this] { return StatementPage(); }};
+            [this] { return StatementPage(); }, unsaved_};
 }
 
 void frmYellow4::cmdProceed_Click() {

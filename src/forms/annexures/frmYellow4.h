@@ -27,9 +27,9 @@ public:
     // The printable page of the statement, every line ended by CR LF.
     std::string StatementPage() const;
 
-    void loadRecord(const annexures::Fields& fields) override;
-    void emptyForAdd() override;
     ui::Control& firstBox() override { return txtPubCoverPrice; }
+    // The statement typed on the page, written as Submit or Save Data writes it.
+    bool saveHeldWork() override { return annexures::saveHeldEntry(store()); }
 
     ui::Label& lblCertNum;
     ui::Label& lblAuditPeriod;
@@ -58,6 +58,8 @@ private:
     void netRealisation();
     void cmdProceed_Click();
     annexures::EntryStore store();
+    void fillFromRecord(const annexures::Fields& fields) override;
+    void emptyBoxes() override;
 };
 
 }  // namespace forms

@@ -96,9 +96,10 @@ frmYellow5::frmYellow5(ui::Application& app)
             b.LostFocus = [this, &b, balance, c] { numericBox_LostFocus(b, balance, c); };
         }
     }
+    unsaved_.watchEdits(*this);
 }
 
-void frmYellow5::loadRecord(const annexures::Fields& fields) {
+void frmYellow5::fillFromRecord(const annexures::Fields& fields) {
     const auto& names = sheetBoxNames();
     for (size_t i = 0; i < names.size() && 8 + i < fields.size(); ++i) {
         std::string value = fields[8 + i];
@@ -107,7 +108,7 @@ void frmYellow5::loadRecord(const annexures::Fields& fields) {
     }
 }
 
-void frmYellow5::emptyForAdd() {
+void frmYellow5::emptyBoxes() {
     for (const auto& name : sheetBoxNames()) {
         if (name == "txtStartDate" || name == "txtEndDate" || name.rfind("txtPubName", 0) == 0) continue;
         if (name != "txtAmount" && name != "txtPercent" &&

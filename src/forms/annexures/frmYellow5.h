@@ -44,9 +44,9 @@ public:
     ui::CommandButton& Command3;
     ui::CommandButton& Command4;
 
-    void loadRecord(const annexures::Fields& fields) override;
-    void emptyForAdd() override;
     ui::Control& firstBox() override;
+    // The scheme typed on the page, written as Submit or Save Data writes it.
+    bool saveHeldWork() override { return annexures::saveHeldEntry(store()); }
 
     ui::TextBox& box(const std::string& name) { return control<ui::TextBox>(name); }
     const ui::TextBox& box(const std::string& name) const { return control<ui::TextBox>(name); }
@@ -64,6 +64,9 @@ private:
     void cmdSubmit_Click();
     void cmdModify_Click();
     annexures::EntryStore store();
+
+    void fillFromRecord(const annexures::Fields& fields) override;
+    void emptyBoxes() override;
 };
 
 namespace annexures {

@@ -166,7 +166,8 @@ std::string frmYellow5::SchemePage() const {
 }
 
 annexures::EntryStore frmYellow5::store() {
-    return {*this, 2, "sc", "frmAfterYellow5", [this] { return SchemeRecord(); }, [this] { return SchemePage(); }};
+    return {*this, 2, "sc", "frmAfterYellow5", [this] { return SchemeRecord(); }, [this] { return SchemePage(); },
+            unsaved_};
 }
 
 void frmYellow5::cmdSubmit_Click() { annexures::submitEntry(store()); }

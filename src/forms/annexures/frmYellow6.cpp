@@ -75,9 +75,10 @@ frmYellow6::frmYellow6(ui::Application& app)
     move(0, 0, 12600, 10800);
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
     annexures::wireScrollButtons(*this);
+    unsaved_.watchEdits(*this);
 }
 
-void frmYellow6::emptyForAdd() {
+void frmYellow6::emptyBoxes() {
     for (int i = 0; i < 10; ++i) {
         txtName(i).setText("");
         txtAddress(i).setText("");
@@ -93,12 +94,20 @@ annexures::Fields frmYellow6::DistributionCentreRecord(int row, const std::strin
 }
 
 void frmYellow6::cmdSubmit_Click() {
-    std::string folder;
-    try {
-        folder = common::outputFolder(app());
-    } catch (const common::Reported&) {
-        return;
-    }
+    const auto folder = annexures::outputFolderShown(app());
+    if (!folder) return;
+    if (!writeNewCentres(*folder, [this] { return annexures::submitConfirmed(app()); })) return;
+    unsaved_.forget();
+    annexures::openPage(*this, annexures::distributionCentrePagePath(*this, *folder));
+    annexures::showList(*this, "frmAfterYellow6", *folder);
+}
+
+bool frmYellow6::saveHeldWork() {
+    const auto folder = annexures::outputFolderShown(app());
+    return folder && writeNewCentres(*folder, [] { return true; });
+}
+
+bool frmYellow6::writeNewCentres(const std::string& folder, const std::function<bool()>& confirmed) {
     const std::string file = annexures::annexureFile(folder, 3, annexures::annexureKey(*this));
     std::vector<std::string> lines;
     std::vector<annexures::Fields> records;
@@ -107,7 +116,7 @@ void frmYellow6::cmdSubmit_Click() {
         records = annexures::readRecords(lines, 11);
     } catch (const platform::FileError& e) {
         core::reportFileError(app(), e);
-        return;
+        return false;
     }
     // The next serial number follows that of the last line that is not empty
     // and has one (a serial number is at most MaxSerial, so this never overflows).
@@ -122,9 +131,7 @@ void frmYellow6::cmdSubmit_Click() {
         }
     }
     txtSrNo.setText(std::to_string(serial));
-    if (app().msgBox("Do you want to submit the form?\r\nPlease check all the enteries before submitting the form",
-                     ui::Buttons::YesNo, ui::Icon::None, "Confirm Submit") != ui::Answer::Yes)
-        return;
+    if (!confirmed()) return false;
     std::vector<annexures::Fields> added;
     for (int i = 0; i < 10; ++i) {
         if (txtName(i).text().empty()) continue;
@@ -142,10 +149,9 @@ void frmYellow6::cmdSubmit_Click() {
         unit.commit();
     } catch (const platform::FileError& e) {
         core::reportFileError(app(), e);
-        return;
+        return false;
     }
-    annexures::openPage(*this, page);
-    annexures::showList(*this, "frmAfterYellow6", folder);
+    return true;
 }
 
 }  // namespace forms

@@ -3,6 +3,7 @@
 // centres per sheet; Submit appends one record per named row to the Annexure
 // 3 file, writes the distribution-centre page from the whole file, opens it
 // and shows the list of centres.
+#include <functional>
 #include <string>
 
 #include "forms/annexures/annexure_file.h"
@@ -19,9 +20,9 @@ public:
     // The record of row i with the given serial number.
     annexures::Fields DistributionCentreRecord(int row, const std::string& serial);
 
-    void loadRecord(const annexures::Fields&) override {}
-    void emptyForAdd() override;
     ui::Control& firstBox() override { return txtName(0); }
+    // The centres typed on the page, written as Submit writes them.
+    bool saveHeldWork() override;
 
     ui::Label& lblCertNum;
     ui::Label& lblAuditPeriod;
@@ -41,6 +42,13 @@ public:
 private:
     bool buildPlan();  // frmYellow6_layout.cpp
     void cmdSubmit_Click();
+    // Submit's write into `folder`: a record for every named row appended to the
+    // file and the page written from the whole file, as one unit; `confirmed`
+    // is asked once the first new serial number stands in txtSrNo. False when
+    // it was not confirmed or the write failed (shown): nothing is changed.
+    bool writeNewCentres(const std::string& folder, const std::function<bool()>& confirmed);
+    void fillFromRecord(const annexures::Fields&) override {}
+    void emptyBoxes() override;
 };
 
 namespace annexures {

@@ -194,7 +194,8 @@ void frmYellow::endProgress() {
 bool frmYellow::handOverToAnnexures() {
     ui::Form* next = app().formByName("frmYellow5");
     if (!next) return true;  // a program without the annexures
-    // A page left with another return's entry starts afresh.
+    // A page left with another return's entry offers it for saving under that
+    // return, then starts afresh; false when it could not be saved (shown).
     next = common::handOverReturn(*next, common::ReturnHeader::of(*this)
                                              .with("txtPathToIE", txtPathToIE.text())
                                              .with("lblPubName", lblPublicationName.caption()));

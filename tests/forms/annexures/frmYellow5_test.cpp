@@ -233,7 +233,8 @@ TEST_F(SchemePage, ProceedLeavesForTheStatementWithoutSaving) {
 }
 
 // A page left open with an entry of one return, then reached by another return:
-// the entry never stands under the other return's header.
+// the entry is offered for saving under its own return (here declined) and
+// never stands under the other return's header.
 TEST_F(SchemePage, AnotherReturnReachesTheStatementPageFresh) {
     auto& statement = p.app.formByName("frmYellow4")->control<ui::TextBox>("txtPubCoverPrice");
     ui::Form& held = *p.app.formByName("frmYellow4");
@@ -241,6 +242,7 @@ TEST_F(SchemePage, AnotherReturnReachesTheStatementPageFresh) {
     p.show(held);
     t::type(statement, "15");
     auto& f = reached();
+    p.dialogs.expect("Do you want to save the form", "Save", Icon::None, Answer::No);
     t::click(f.cmdProceed);
     ASSERT_TRUE(p.shown("frmYellow4"));
     ui::Form& next = *p.app.loadedForm("frmYellow4");
