@@ -142,3 +142,16 @@ TEST_F(MultipleTest, TheFiveStepsLockTheirRowsInOrder) {
     EXPECT_TRUE(box(1, Entry::Section2).enabled());
     EXPECT_EQ(f.intUnsavedChanges, 1);
 }
+
+// An issue date the member picks is a change, as a figure typed is.
+TEST_F(MultipleTest, APickedIssueDateIsAChange) {
+    forms::frmMultiple& f = open();
+    chooseCirculations({1});
+    partialSave();
+    ASSERT_EQ(f.intUnsavedChanges, 0);
+    t::pick(*f.circulation(1).picker, platform::DateTime{2026, 7, 6});
+    EXPECT_EQ(f.intUnsavedChanges, 1);
+    dialogs.expect("Do you want to save the form", "Save", ui::Icon::None, ui::Answer::No);
+    t::close(f);
+    EXPECT_FALSE(loaded());
+}

@@ -324,6 +324,32 @@ TEST_F(AvgForm, TypingIntoAnEntryIsAChangeToo) {
     EXPECT_NE(readBytes(p.base() + "TextBoxes.txt").find("txtpubdays=26=True="), std::string::npos);
 }
 
+// A return handed over into the open form brings its saved set back; what the
+// set writes into a box, even the one with the focus, is no change of the member's.
+TEST_F(AvgForm, ARestoreIntoTheBoxWithTheFocusIsNoChange) {
+    auto& saved = p.open(kLucknow);
+    t::type(saved.txtpubdays, "26");
+    p.dialogs.expect("Do You really want to save the form partially?", "Partial Save", Icon::None, Answer::OK);
+    p.dialogs.expect("Partial Saving Completed", "Partial Saving", Icon::None);
+    t::click(saved.cmdPartialSave);
+    t::close(saved);
+
+    auto& f = p.open(kPune);
+    t::focus(f.txtpubdays);
+    p.dialogs.expect("If you were in SectionII when you last partially saved the form then please press SectionII "
+                     "again",
+                     "VLM", Icon::Information);
+    ASSERT_EQ(&p.open(kLucknow), &f);
+    // The activation that restores, reached while the box keeps the focus.
+    p.app.dispatch([&] { f.Activate(); });
+    EXPECT_EQ(f.intRestored(), 1);
+    EXPECT_EQ(f.txtpubdays.text(), "26");
+    EXPECT_TRUE(f.txtpubdays.hasFocus());
+    EXPECT_EQ(f.intUnsavedChanges(), 0);
+    t::close(f);  // nothing to ask
+    EXPECT_EQ(p.loaded(), nullptr);
+}
+
 TEST_F(AvgForm, ScrollButtonsAndKeys) {
     auto& f = p.open();
     auto top = [&](int i) { return f.find("Frame1", i)->top(); };
