@@ -19,9 +19,9 @@ void UnsavedWork::forget() {
     if (written_) settled_ = written_();
 }
 
-void UnsavedWork::watch(ui::TextBox& box) {
-    box.Change = [this, &box, own = std::move(box.Change)] {
-        if (box.hasFocus()) note();
+void UnsavedWork::watch(ui::Control& control) {
+    control.Change = [this, &control, own = std::move(control.Change)] {
+        if (control.hasFocus()) note();
         if (own) own();
     };
 }
@@ -38,9 +38,10 @@ void UnsavedWork::watchEdits(ui::Form& form) {
     }
 }
 
-void UnsavedWork::askOnClose(ui::Form& form, bool& cancel, const std::function<bool()>& save) {
+void UnsavedWork::askOnClose(ui::Form& form, bool& cancel, const std::function<bool()>& save,
+                             const std::string& doneText, const std::string& doneTitle) {
     if (!unsaved()) return;
-    switch (offerSaveOnClosing(form, save, "Partial Save completed", "Partial save")) {
+    switch (offerSaveOnClosing(form, save, doneText, doneTitle)) {
         case ClosingSave::Failed: cancel = true; break;
         case ClosingSave::Saved: forget(); break;
         case ClosingSave::Declined: break;

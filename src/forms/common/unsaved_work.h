@@ -6,8 +6,8 @@
 #include <string>
 
 namespace ui {
+class Control;
 class Form;
-class TextBox;
 }  // namespace ui
 
 namespace forms::common {
@@ -44,19 +44,22 @@ public:
     };
     bool quiet() const { return quiet_ > 0; }
 
-    // Notes every change of the box's text made while it has the focus (what
-    // the member types; a restore or a hand-over sets texts without it). The
-    // box's own Change handler keeps running, after the note.
-    void watch(ui::TextBox& box);
+    // Notes every change of the control's value (a box's text, a picker's date)
+    // made while it has the focus (what the member types or picks; a restore or
+    // a hand-over sets values without it). The control's own Change handler
+    // keeps running, after the note.
+    void watch(ui::Control& control);
     // The same for every text box of the form, and every choice the member
     // makes in one of its combo boxes; each keeps its own handlers.
     void watchEdits(ui::Form& form);
 
     // On closing the form: with unsaved work, asks "Do you want to save the
     // form"; Yes runs `save` (false when it could not write, its box shown),
-    // reports "Partial Save completed" and forgets the work. A failed save
+    // reports `doneText` under `doneTitle` and forgets the work. A failed save
     // cancels the close, so that nothing typed is lost.
-    void askOnClose(ui::Form& form, bool& cancel, const std::function<bool()>& save);
+    void askOnClose(ui::Form& form, bool& cancel, const std::function<bool()>& save,
+                    const std::string& doneText = "Partial Save completed",
+                    const std::string& doneTitle = "Partial save");
 
 private:
     std::function<std::string()> written_;

@@ -1,6 +1,6 @@
 // The multiple-days White Form's life cycle: loading, the opening at each
 // activation (header labels, the restore of a partial save once per opening),
-// closing, Partial Save, Clear All, scrolling and the unsaved-change flag.
+// closing, Partial Save, Clear All, scrolling and the unsaved work.
 #include "forms/white/frmMultiple.h"
 
 #include <cstdint>
@@ -120,18 +120,13 @@ void frmMultiple::wireLifeCycle() {
     Command4.Click = scroller(true, 40);
 
     // What the member types or picks is a change too, so closing asks. (The
-    // handlers' own writes set the flag where they change the form.)
-    auto byMember = [this](ui::Control& c) {
-        return [this, &c] {
-            if (c.hasFocus()) markChanged();
-        };
-    };
+    // handlers note their own writes where they change the form.)
     for (int c = 0; c < kCirculations; ++c) {
-        for (ui::TextBox* b : circ_[c].boxes) b->Change = byMember(*b);
-        if (circ_[c].picker) circ_[c].picker->Change = byMember(*circ_[c].picker);
+        for (ui::TextBox* b : circ_[c].boxes) unsaved_.watch(*b);
+        if (circ_[c].picker) unsaved_.watch(*circ_[c].picker);
     }
-    txtEdit.Change = byMember(txtEdit);
-    txtEditSec2.Change = byMember(txtEditSec2);
+    unsaved_.watch(txtEdit);
+    unsaved_.watch(txtEditSec2);
 }
 
 // Once, when the form is created.
@@ -148,7 +143,7 @@ void frmMultiple::loading() {
     MSFlexGrid3.setWidth(5000);
     for (const char* z : kZones) cmbSelectZone.addItem(z);
     intOtherStateRows = MSFlexGrid1.rows();
-    intUnsavedChanges = 0;
+    unsaved_.forget();
 }
 
 // Each time the form becomes the active child window.
@@ -195,7 +190,7 @@ void frmMultiple::opening() {
     cmdSectionII.setEnabled(true);
     intRestored = 1;
     reopenAfterRestore();
-    intUnsavedChanges = 0;  // the form now holds what the set holds
+    unsaved_.forget();  // the form now holds what the set holds
 }
 
 bool frmMultiple::saveSet() {
@@ -205,12 +200,7 @@ bool frmMultiple::saveSet() {
 // The form is unloaded: the close box, the main window's closing, Clear All,
 // the final submission.
 void frmMultiple::closing(bool& cancel) {
-    if (intUnsavedChanges != 1) return;
-    switch (common::offerSaveOnClosing(*this, partialSaveBase(), "Partial Save Completed", "Partial Save")) {
-        case common::ClosingSave::Failed: cancel = true; break;
-        case common::ClosingSave::Saved: intUnsavedChanges = 0; break;
-        case common::ClosingSave::Declined: break;
-    }
+    unsaved_.askOnClose(*this, cancel, [this] { return saveSet(); }, "Partial Save Completed", "Partial Save");
 }
 
 void frmMultiple::partialSave() {
@@ -218,7 +208,7 @@ void frmMultiple::partialSave() {
                      ui::Buttons::OKCancel, ui::Icon::None, std::string("Partial Save")) != ui::Answer::OK)
         return;
     if (!saveSet()) return;
-    intUnsavedChanges = 0;
+    unsaved_.forget();
     app().msgBox("Partial Saving Completed", ui::Buttons::OK, ui::Icon::None, std::string("Partial Saving"));
 }
 
@@ -232,7 +222,7 @@ void frmMultiple::clearAll() {
     if (ft.ClearAll(partialSaveBase())) {
         app().msgBox("All the records were deleted permanently", ui::Buttons::OK, ui::Icon::Information,
                      std::string("Records Deleted"));
-        intUnsavedChanges = 0;
+        unsaved_.forget();
         unload();
     } else {
         app().msgBox("There was some problem in deleting the records please report the error!!!", ui::Buttons::OK,

@@ -6,7 +6,7 @@
 // Files of the form:
 //   frmMultiple_layout.cpp     the screen plan
 //   frmMultiple.cpp            loading, opening with the restore, closing,
-//                              Partial Save, Clear All, scrolling, change flag
+//                              Partial Save, Clear All, scrolling, unsaved work
 //   frmMultiple_section1.cpp   Section I: circulations, town of publication,
 //                              publishing days, issue dates, state of publication
 //   frmMultiple_otherstates.cpp  the "In other States" panel
@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/common/unsaved_work.h"
 #include "ui/control.h"
 #include "ui/form.h"
 
@@ -64,8 +65,10 @@ public:
     // EnableCirculationColumns for each circulation whose check box is checked.
     void EnableCheckedCirculations();
 
+    // Whether the form holds changes not yet saved.
+    bool unsavedWork() const { return unsaved_.unsaved(); }
+
     // ---- form-level variables (none is part of the partial-save set) -------
-    int intUnsavedChanges = 0;      // 1 while the form holds changes not yet saved
     int intRestored = 0;            // 1 once the opening has restored a saved set
     int intOtherStateRows = 0;      // the row count of MSFlexGrid1
     int intBreakdownThreshold = 0;  // 0 until Section II is opened, then 250 or 100
@@ -161,7 +164,6 @@ private:
     void keyDown(int keyCode, int shift);
     // Saves the form's set; false (after the save's own box) when it failed.
     bool saveSet();
-    void markChanged() { intUnsavedChanges = 1; }
 
     // Section I.
     void chkdaysClick(int index);
@@ -212,6 +214,9 @@ private:
     std::string recordForOrganisation(const std::string& volume) const;
 
     Circulation circ_[kCirculations];
+    // Every change the member makes counts, so closing asks; what a restore
+    // brings back does not.
+    common::UnsavedWork unsaved_;
     // The partial-save base whose set the opening has looked for; the set is
     // restored once per opening of a return, never over entries made since.
     std::string restoreCheckedFor_;

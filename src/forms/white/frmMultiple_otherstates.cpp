@@ -94,7 +94,7 @@ void frmMultiple::addOtherState() {
         core::plainNumber(ca.GiveValue(box(0, Entry::OtherState).text()) + ca.GiveValue(lblavgpdcir.caption())));
 
     for (int c = 0; c < kCirculations; ++c) box(c, Entry::OtherState).setText("");
-    intUnsavedChanges = 1;
+    unsaved_.note();
     cmbSelectState.setFocus();
 }
 
@@ -115,7 +115,7 @@ void frmMultiple::deleteOtherState() {
             core::plainNumber(ca.GiveValue(lblavgpdcir.caption()) - ca.GiveValue(MSFlexGrid1.textMatrix(row, 1))));
         MSFlexGrid1.removeItem(row);
         --intOtherStateRows;
-        intUnsavedChanges = 1;
+        unsaved_.note();
     } catch (const ui::ControlError& e) {
         common::reportDeleteRefusal(app(), e);
     }
@@ -174,7 +174,7 @@ void frmMultiple::editOtherState() {
     txtEdit.setVisible(false);
     txtForEdit.setText("0");
     cmdEdit.setCaption("Edit");
-    intUnsavedChanges = 1;
+    unsaved_.note();
 }
 
 }  // namespace forms

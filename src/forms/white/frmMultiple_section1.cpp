@@ -27,7 +27,7 @@ void frmMultiple::chkdaysClick(int index) {
         chkdays[0]->setValue(1);
         return;
     }
-    if (index != 0) markChanged();
+    if (index != 0) unsaved_.note();
 }
 
 void frmMultiple::EnableCirculationColumns(int circulation) {
@@ -69,7 +69,7 @@ void frmMultiple::submitDays() {
     cmdTownOfPubSubmit.setEnabled(true);
     EnableCheckedCirculations();
     box(0, Entry::TownOfPub).setFocus();
-    intUnsavedChanges = 1;
+    unsaved_.note();
 }
 
 void frmMultiple::townOfPubSubmit() {
@@ -80,7 +80,7 @@ void frmMultiple::townOfPubSubmit() {
     for (int c = 0; c < kCirculations; ++c) box(c, Entry::TownOfPub).setEnabled(false);
     cmdSubForNumPubDays.setEnabled(true);
     cmdTownOfPubSubmit.setEnabled(false);
-    intUnsavedChanges = 1;
+    unsaved_.note();
 }
 
 void frmMultiple::numPubDaysSubmit() {
@@ -88,7 +88,7 @@ void frmMultiple::numPubDaysSubmit() {
     for (int c = 0; c < kCirculations; ++c) box(c, Entry::PubDays).setEnabled(false);
     cmdSubmitForDates.setEnabled(true);
     cmdSubForNumPubDays.setEnabled(false);
-    intUnsavedChanges = 1;
+    unsaved_.note();
 }
 
 // No checks: a chosen day takes its picker's date, any other "-"; the labels
@@ -102,7 +102,7 @@ void frmMultiple::datesSubmit() {
     }
     cmdSubForStateOfPub.setEnabled(true);
     cmdSubmitForDates.setEnabled(false);
-    intUnsavedChanges = 1;
+    unsaved_.note();
 }
 
 void frmMultiple::stateOfPubSubmit() {
@@ -112,7 +112,7 @@ void frmMultiple::stateOfPubSubmit() {
         core::plainNumber(ca.GiveValue(lblavgpdcir.caption()) + ca.GiveValue(box(0, Entry::StateOfPub).text())));
     for (int c = 0; c < kCirculations; ++c) box(c, Entry::StateOfPub).setEnabled(false);
     cmdSubForStateOfPub.setEnabled(false);
-    intUnsavedChanges = 1;
+    unsaved_.note();
     // The other states follow.
     cmbSelectZone.setListIndex(0);
     cmbSelectZone.setFocus();

@@ -103,7 +103,7 @@ void frmMultiple::openSectionII() {
     cmdDelete.setEnabled(false);
     cmdEdit.setEnabled(false);
     cmdSectionII.setEnabled(false);
-    intUnsavedChanges = 1;
+    unsaved_.note();
 }
 
 }  // namespace forms

@@ -154,7 +154,7 @@ void frmMultiple::addSec2() {
         diffs.setTextMatrix(r, 3, core::plainNumber(ca.GiveValue(diffs.textMatrix(r, 3)) - ca.GiveValue(entry.text())));
         entry.setText("");
     }
-    markChanged();
+    unsaved_.note();
     focusIfPossible(cmbSec2Town);
 }
 
@@ -233,7 +233,7 @@ void frmMultiple::deleteSec2() {
         for (int c = 0; c < kCirculations; ++c) figures.push_back(ca.GiveValue(towns.textMatrix(row, 3 + c)));
         // The row goes first, so a refusal leaves the differences as they were.
         towns.removeItem(row);
-        markChanged();
+        unsaved_.note();
         if (isPubTown(state, town)) return;
         ui::Grid& diffs = MSFlexGrid3;
         for (int r = 1; r < diffs.rows(); ++r) {
@@ -364,7 +364,7 @@ void frmMultiple::updateSec2Cell() {
     towns.setRow(row);
     towns.setCol(col);
     closeSec2Edit();
-    markChanged();
+    unsaved_.note();
 }
 
 }  // namespace forms

@@ -115,7 +115,7 @@ void frmMultiple::submitChecked() {
     unit.stage(printable, printableCopy());
     unit.stage(platform::join(folder, fileKey() + "Multi.htm"), recordForOrganisation(volume));
     core::clsFileTransaction(app()).DoPartialSave(*this, partialSaveBase());
-    intUnsavedChanges = 0;
+    unsaved_.forget();
     unit.commit();
 
     if (!common::offerToView(app(), txtPathToIE.text(), printable)) return;

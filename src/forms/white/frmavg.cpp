@@ -114,9 +114,7 @@ frmavg::frmavg(ui::Application& app)
     // What the member types into an entry box is a change too, so closing asks.
     for (ui::TextBox* box : {&txtpubdays, &txtAvgCircForPubTown, &txtAvgCircForState, &txtAvgCircForOtherStates,
                              &txtForEdit, &txtSec2AvgCirc, &txtEditSec2})
-        box->Change = [this, box] {
-            if (!restoring_ && box->hasFocus()) markChanged();
-        };
+        unsaved_.watch(*box);
 }
 
 std::string frmavg::FileKey() const {
@@ -148,7 +146,7 @@ void frmavg::Form_Load() {
     }
     txtForNetPdCirc.setText("0");
     txtForSec2Edit.setText("0");
-    intUnsavedChanges_ = 0;
+    unsaved_.forget();
     intRestored_ = 0;
     intBreakdown_ = 0;
 }
@@ -182,14 +180,10 @@ void frmavg::Form_Activate() {
     openedBase_ = base;
     core::clsFileTransaction ft(app());
     if (!ft.FileExists(base + "Labels.txt")) return;
-    restoring_ = true;
-    try {
+    {
+        const common::UnsavedWork::Quiet restoring(unsaved_);
         ft.RetrievePartialSave(*this, base);
-    } catch (...) {
-        restoring_ = false;
-        throw;
     }
-    restoring_ = false;
     closeRestoredEdits();
     intRestored_ = 1;
 }
@@ -215,12 +209,9 @@ void frmavg::closeRestoredEdits() {
 }
 
 void frmavg::Form_Unload(bool& cancel) {
-    if (intUnsavedChanges_ != 1) return;
-    switch (common::offerSaveOnClosing(*this, PartialSaveBase(), "Partial Save Completed", "Partial Save")) {
-        case common::ClosingSave::Failed: cancel = true; break;
-        case common::ClosingSave::Saved: intUnsavedChanges_ = 0; break;
-        case common::ClosingSave::Declined: break;
-    }
+    unsaved_.askOnClose(
+        *this, cancel, [this] { return common::savePartialSet(*this, PartialSaveBase()); }, "Partial Save Completed",
+        "Partial Save");
 }
 
 void frmavg::Form_KeyDown(int& keyCode, int shift) {
@@ -260,7 +251,7 @@ void frmavg::cmdPartialSave_Click() {
         return;  // reported; no success message, and the form stays unsaved
     }
     app().msgBox("Partial Saving Completed", ui::Buttons::OK, ui::Icon::None, std::string("Partial Saving"));
-    intUnsavedChanges_ = 0;
+    unsaved_.forget();
 }
 
 void frmavg::cmdClearAll_Click() {
@@ -272,7 +263,7 @@ void frmavg::cmdClearAll_Click() {
     if (core::clsFileTransaction(app()).ClearAll(PartialSaveBase())) {
         app().msgBox("All the records were deleted permanently", ui::Buttons::OK, ui::Icon::Information,
                      std::string("Records Deleted"));
-        intUnsavedChanges_ = 0;
+        unsaved_.forget();
         unload();
     } else {
         app().msgBox("There was some problem in deleting the records please report the error!!!", ui::Buttons::OK,

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "forms/common/unsaved_work.h"
 #include "ui/form.h"
 
 namespace forms {
@@ -29,7 +30,7 @@ public:
     std::string PartialSaveBase() const;
 
     // Form-level state, readable for tests and the shell.
-    int intUnsavedChanges() const { return intUnsavedChanges_; }
+    bool unsavedWork() const { return unsaved_.unsaved(); }
     int intRestored() const { return intRestored_; }
     std::int32_t breakdownThreshold() const { return intBreakdown_; }
 
@@ -101,7 +102,6 @@ private:
     void lblDistrictTotal_MouseMove();
     void cmdPartialSave_Click();
     void cmdClearAll_Click();
-    void markChanged() { intUnsavedChanges_ = 1; }
     // Closes the edits a restored set may have left open (their rows are not saved).
     void closeRestoredEdits();
 
@@ -138,7 +138,9 @@ private:
     std::string printableCopy() const;
     std::string recordForOrganisation(const std::string& currentVolume) const;
 
-    int intUnsavedChanges_ = 0;
+    // Every change the member makes counts, so closing asks; the restore of a
+    // saved set does not.
+    common::UnsavedWork unsaved_;
     int intRestored_ = 0;
     std::int32_t intBreakdown_ = 0;
     // The other state under edit; the town and state values before their edits.
@@ -150,7 +152,6 @@ private:
     std::string sec2FormerValue_;
     // The partial-save base restored last: a set is restored once per opening.
     std::string openedBase_;
-    bool restoring_ = false;
 };
 
 }  // namespace forms

@@ -53,7 +53,7 @@ void frmavg::cmdTownOfPubSubmit_Click() {
              &cmdSubmitForOtherStates, &MSFlexGrid1, &cmdDelete, &cmdEdit, &txtForEdit, &cmdEditForTown,
              &cmdEditForState, &cmdClearAll})
         c->setEnabled(true);
-    markChanged();
+    unsaved_.note();
     cmbSelectZone.setListIndex(0);
     cmbSelectZone.setFocus();
 }
@@ -117,7 +117,7 @@ void frmavg::cmdSubmitForOtherStates_Click() {
     cmdDelete.setEnabled(true);
     cmdEdit.setEnabled(true);
     txtForEdit.setEnabled(true);
-    markChanged();
+    unsaved_.note();
 }
 
 void frmavg::cmdDelete_Click() {
@@ -137,7 +137,7 @@ void frmavg::cmdDelete_Click() {
     }
     const std::int64_t running = runningTotal() - value;
     setTotals(running, std::to_string(running));
-    markChanged();
+    unsaved_.note();
 }
 
 void frmavg::cmdEdit_Click() {
@@ -167,7 +167,7 @@ void frmavg::cmdEdit_Click() {
     setTotals(runningTotal() - wholeOf(old) + whole(now), core::plainNumber(shownTotal() - core::valueOf(old) + now));
     MSFlexGrid1.setTextMatrix(editRow_, 1, std::to_string(whole(now)));
     closeOtherStateEdit();
-    markChanged();
+    unsaved_.note();
 }
 
 void frmavg::closeOtherStateEdit() {
@@ -212,7 +212,7 @@ void frmavg::editPublicationValue(ui::CommandButton& button, ui::TextBox& box, b
     else stateBeforeEdit_.reset();
     button.setCaption("Edit");
     box.setEnabled(false);
-    markChanged();
+    unsaved_.note();
 }
 
 }  // namespace forms

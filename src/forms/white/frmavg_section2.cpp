@@ -103,7 +103,7 @@ void frmavg::cmdSectionII_Click() {
         cmbSec2State.setListIndex(0);
         cmbSec2State.setFocus();
     }
-    markChanged();
+    unsaved_.note();
 }
 
 // ---- the area lists -----------------------------------------------------------
@@ -209,7 +209,7 @@ void frmavg::cmdAddSec2_Click() {
     txtSec2AvgCirc.setText("");
     cmbSec2Town.setFocus();
     cmdFinalSubmit.setEnabled(true);
-    markChanged();
+    unsaved_.note();
     if (!pubTown && diffRow > 0)
         MSFlexGrid3.setTextMatrix(diffRow, 3, number(core::valueOf(MSFlexGrid3.textMatrix(diffRow, 3)) - value));
 }
@@ -313,7 +313,7 @@ void frmavg::cmdEditSec2_Click() {
         closeSec2Edit();
         g.setRow(sec2EditRow_);
     }
-    markChanged();
+    unsaved_.note();
 }
 
 // ---- delete --------------------------------------------------------------------------
@@ -340,7 +340,7 @@ void frmavg::cmdDelSec2_Click() {
                 MSFlexGrid3.setTextMatrix(diffRow, 3,
                                           number(core::valueOf(MSFlexGrid3.textMatrix(diffRow, 3)) +
                                                  core::valueOf(value)));
-        markChanged();
+        unsaved_.note();
     } catch (const ui::ControlError& e) {
         if (e.number() == ui::err::GridCannotRemoveRow)
             app().msgBox("Sorry!\r\nYou cannot delete the last row", ui::Buttons::OK, ui::Icon::Critical,

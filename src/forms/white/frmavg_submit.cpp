@@ -214,7 +214,7 @@ void frmavg::cmdFinalSubmit_Click() {
         unit.stage(printable, printableCopy());
         unit.stage(platform::join(folder, key + "Avg.htm"), recordForOrganisation(volume));
         core::clsFileTransaction(app()).DoPartialSave(*this, PartialSaveBase());
-        intUnsavedChanges_ = 0;
+        unsaved_.forget();
         unit.commit();
         // 13. The printable copy in the browser, if the member wants it.
         if (!common::offerToView(app(), txtPathToIE.text(), printable)) return;

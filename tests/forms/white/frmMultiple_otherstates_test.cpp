@@ -145,7 +145,7 @@ TEST_F(MultipleTest, DeletingOtherStates) {
     EXPECT_EQ(f.intOtherStateRows, 3);
     EXPECT_EQ(f.lblavgpdcir.caption(), "1540");
     // A deletion is a change: closing asks.
-    EXPECT_EQ(f.intUnsavedChanges, 1);
+    EXPECT_TRUE(f.unsavedWork());
 
     // The heading row refuses its removal: reported, nothing else changes.
     t::clickCell(g, 0, 0);
@@ -184,7 +184,7 @@ TEST_F(MultipleTest, EditingAnOtherStateCell) {
     t::click(f.cmdEdit);
     EXPECT_EQ(f.cmdEdit.caption(), "Edit");
     EXPECT_FALSE(f.txtEdit.visible());
-    EXPECT_EQ(f.intUnsavedChanges, 0);
+    EXPECT_FALSE(f.unsavedWork());
 
     // The Average: the box shows the figure; a refused figure keeps the edit pending.
     dialogs.expect("Do you want to edit the Average value for Kerala", "Confirm Edit", ui::Icon::None,
@@ -207,7 +207,7 @@ TEST_F(MultipleTest, EditingAnOtherStateCell) {
     EXPECT_EQ(f.cmdEdit.caption(), "Edit");
     EXPECT_FALSE(f.txtEdit.visible());
     EXPECT_EQ(f.txtForEdit.text(), "0");
-    EXPECT_EQ(f.intUnsavedChanges, 1);
+    EXPECT_TRUE(f.unsavedWork());
 
     // "NIL" writes 0; a day column changes no total.
     t::clickCell(g, 1, 3);

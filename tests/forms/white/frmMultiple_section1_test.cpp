@@ -27,7 +27,7 @@ TEST_F(MultipleTest, ChoosingCirculationsEnablesExactlyTheirColumns) {
 
         EXPECT_FALSE(f.Frame1[1]->enabled());
         EXPECT_TRUE(f.cmdTownOfPubSubmit.enabled());
-        EXPECT_EQ(f.intUnsavedChanges, 1);
+        EXPECT_TRUE(f.unsavedWork());
         EXPECT_EQ(app->focused(), &box(0, Entry::TownOfPub));
         for (int c = 0; c < 9; ++c) {
             // Every box of a chosen circulation at once, the later rows' included.
@@ -58,7 +58,7 @@ TEST_F(MultipleTest, AverageAloneIsNoChoice) {
     EXPECT_TRUE(f.Frame1[1]->enabled());
     EXPECT_FALSE(f.cmdTownOfPubSubmit.enabled());
     EXPECT_FALSE(box(0, Entry::TownOfPub).enabled());
-    EXPECT_EQ(f.intUnsavedChanges, 0);
+    EXPECT_FALSE(f.unsavedWork());
 }
 
 TEST_F(MultipleTest, ARowStopsAtItsFirstRefusedBox) {
@@ -140,5 +140,18 @@ TEST_F(MultipleTest, TheFiveStepsLockTheirRowsInOrder) {
     EXPECT_EQ(app->focused(), &f.cmbSelectZone);
     EXPECT_TRUE(box(1, Entry::OtherState).enabled());
     EXPECT_TRUE(box(1, Entry::Section2).enabled());
-    EXPECT_EQ(f.intUnsavedChanges, 1);
+    EXPECT_TRUE(f.unsavedWork());
+}
+
+// An issue date the member picks is a change, as a figure typed is.
+TEST_F(MultipleTest, APickedIssueDateIsAChange) {
+    forms::frmMultiple& f = open();
+    chooseCirculations({1});
+    partialSave();
+    ASSERT_FALSE(f.unsavedWork());
+    t::pick(*f.circulation(1).picker, platform::DateTime{2026, 7, 6});
+    EXPECT_TRUE(f.unsavedWork());
+    dialogs.expect("Do you want to save the form", "Save", ui::Icon::None, ui::Answer::No);
+    t::close(f);
+    EXPECT_FALSE(loaded());
 }

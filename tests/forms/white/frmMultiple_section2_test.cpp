@@ -69,7 +69,7 @@ TEST_F(MultipleSectionII, PressedRightAfterTheOpening) {
     t::click(f.cmdSectionII);
     EXPECT_EQ(f.intBreakdownThreshold, 0);
     EXPECT_TRUE(f.cmdSectionII.enabled());
-    EXPECT_EQ(f.intUnsavedChanges, 0);
+    EXPECT_FALSE(f.unsavedWork());
 
     openSectionII();
     EXPECT_EQ(f.intBreakdownThreshold, 100);
@@ -81,7 +81,7 @@ TEST_F(MultipleSectionII, PressedRightAfterTheOpening) {
     EXPECT_EQ(app->focused(), &f.cmbSec2State);
     for (auto* b : {&f.cmdAddOtherState, &f.cmdDelete, &f.cmdEdit, &f.cmdSectionII})
         EXPECT_FALSE(b->enabled()) << b->name();
-    EXPECT_EQ(f.intUnsavedChanges, 1);
+    EXPECT_TRUE(f.unsavedWork());
 }
 
 // The state of publication first, Saturday to Average; then the other states

@@ -321,7 +321,7 @@ TEST_F(MultipleSubmit, WithoutTownsOnlyThePdfIsWritten) {
     t::click(f.cmdFinalSubmit);
     EXPECT_EQ(outputs(), (std::vector<std::string>{kKey + "MultiToPrint.pdf"}));
     EXPECT_EQ(app->focused(), &f.cmbSec2State);
-    EXPECT_EQ(f.intUnsavedChanges, 1);
+    EXPECT_TRUE(f.unsavedWork());
 }
 
 // Section II opened before the town of publication's Section I row was
@@ -355,7 +355,7 @@ TEST_F(MultipleSubmit, WithoutABrowserTheMemberIsToldWhereTheCopyIs) {
                    "Internet Explorer path missing", Icon::Information);
     t::click(f.cmdFinalSubmit);
     EXPECT_TRUE(loaded());  // the form stays open
-    EXPECT_EQ(f.intUnsavedChanges, 0);
+    EXPECT_FALSE(f.unsavedWork());
     EXPECT_EQ(outputs(),
               (std::vector<std::string>{kKey + "Multi.htm", kKey + "MultiToPrint.htm", kKey + "MultiToPrint.pdf"}));
     EXPECT_NE(readBytes(output(kKey + "MultiToPrint.htm")).find("</table></DIV>\r\n</BODY></HTML>\r\n"),
@@ -418,7 +418,7 @@ TEST_F(MultipleSubmit, AFailedWriteIsReportedAndTheSubmissionEndsThere) {
                 EXPECT_FALSE(fs::exists(output(kKey + document))) << document;
             }
         EXPECT_FALSE(fs::exists(base() + "Labels.txt"));
-        EXPECT_EQ(f.intUnsavedChanges, 1);
+        EXPECT_TRUE(f.unsavedWork());
         EXPECT_TRUE(loaded());
         fs::remove(output(kKey + blocked));
     }
@@ -443,7 +443,7 @@ TEST_F(MultipleSubmit, APdfCopyThatFillsTheDiskHalfWayEndsTheSubmission) {
     EXPECT_EQ(readBytes(pdf), earlier);
     EXPECT_EQ(outputs(), (std::vector<std::string>{kKey + "MultiToPrint.pdf"}));
     EXPECT_FALSE(fs::exists(base() + "Labels.txt"));
-    EXPECT_EQ(f.intUnsavedChanges, 1);
+    EXPECT_TRUE(f.unsavedWork());
     EXPECT_TRUE(loaded());
 }
 
@@ -472,7 +472,7 @@ TEST_F(MultipleSubmit, WithoutAnOutputFolderNothingIsWrittenAnywhere) {
         EXPECT_EQ(vlmtest::fileTree(folder.path()), program) << c.line;
         EXPECT_EQ(vlmtest::fileTree(working.path()), cwd) << c.line;
         EXPECT_TRUE(loaded());
-        EXPECT_EQ(f.intUnsavedChanges, 1);
+        EXPECT_TRUE(f.unsavedWork());
     }
     EXPECT_FALSE(fs::exists(gone));
 

@@ -198,7 +198,7 @@ TEST_F(MultipleTest, PartialSaveCancelledWritesNothing) {
                    ui::Icon::None, ui::Answer::Cancel);
     t::click(form().cmdPartialSave);
     EXPECT_FALSE(std::filesystem::exists(base() + "Labels.txt"));
-    EXPECT_EQ(form().intUnsavedChanges, 1);
+    EXPECT_TRUE(form().unsavedWork());
 }
 
 TEST_F(MultipleTest, AFailedSaveIsReportedAndNeverAnnouncedAsDone) {
@@ -213,7 +213,7 @@ TEST_F(MultipleTest, AFailedSaveIsReportedAndNeverAnnouncedAsDone) {
     t::click(form().cmdPartialSave);
     EXPECT_EQ(dialogs.last().title, "Error");
     EXPECT_EQ(dialogs.last().icon, ui::Icon::Critical);
-    EXPECT_EQ(form().intUnsavedChanges, 1);
+    EXPECT_TRUE(form().unsavedWork());
 
     // On closing, a failed save keeps the form open with its entries.
     dialogs.expect("Do you want to save the form", "Save", ui::Icon::None, ui::Answer::Yes);
@@ -282,7 +282,7 @@ TEST_F(MultipleTest, APartialSaveInTheMiddleOfSectionOneComesBackWhole) {
     EXPECT_THAT(snapshot(g), ::testing::ElementsAreArray(before));
     EXPECT_EQ(g.intRestored, 1);
     EXPECT_EQ(g.intOtherStateRows, 3);
-    EXPECT_EQ(g.intUnsavedChanges, 0);
+    EXPECT_FALSE(g.unsavedWork());
     // Typing goes on where it stopped: the issue dates are next.
     EXPECT_TRUE(g.cmdSubmitForDates.enabled());
     t::click(g.cmdSubmitForDates);
@@ -367,7 +367,7 @@ TEST_F(MultipleTest, TheSavedWorkComesBackOncePerOpening) {
     ASSERT_FALSE(g.isActive());
     t::activate(g);
     EXPECT_EQ(box(0, Entry::TownOfPub).text(), "999");
-    EXPECT_EQ(g.intUnsavedChanges, 1);
+    EXPECT_TRUE(g.unsavedWork());
 
     // The certificate dialog hands another edition over to the open form: that
     // return's saved work comes back.

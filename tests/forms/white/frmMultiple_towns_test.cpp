@@ -154,7 +154,7 @@ TEST_F(MultipleTowns, AddChecksTheFiguresAndTheChoiceFirst) {
 TEST_F(MultipleTowns, AnAdditionLowersTheDifferencesOfItsState) {
     forms::frmMultiple& f = ready();
     partialSave();
-    ASSERT_EQ(f.intUnsavedChanges, 0);
+    ASSERT_FALSE(f.unsavedWork());
 
     addTown("West Bengal", "Howrah", "Howrah", {"300", "200", "100"});
     EXPECT_EQ(rowsOf(f.MSFlexGrid2),
@@ -163,7 +163,7 @@ TEST_F(MultipleTowns, AnAdditionLowersTheDifferencesOfItsState) {
     EXPECT_EQ(difference("West Bengal", "Weekday"), "600");
     EXPECT_EQ(difference("West Bengal", "Sunday"), "500");
     EXPECT_EQ(sec2Boxes(), std::vector<std::string>(9));
-    EXPECT_EQ(f.intUnsavedChanges, 1);
+    EXPECT_TRUE(f.unsavedWork());
     // The lists keep their choices, ready for the next town of the district.
     EXPECT_EQ(app->focused(), &f.cmbSec2Town);
     EXPECT_EQ(f.cmbSec2State.text(), "West Bengal");
@@ -308,7 +308,7 @@ TEST_F(MultipleTowns, DeleteGivesTheFiguresBackToTheirState) {
                    "Confirm Delete", Icon::None, Answer::No);
     t::click(f.cmdDelSec2);
     EXPECT_EQ(rowsOf(f.MSFlexGrid2), towns);
-    EXPECT_EQ(f.intUnsavedChanges, 0);
+    EXPECT_FALSE(f.unsavedWork());
 
     // Yes: the row's Average comes back; its Sunday of 0 changes nothing.
     dialogs.expect(Answer::Yes);
@@ -316,7 +316,7 @@ TEST_F(MultipleTowns, DeleteGivesTheFiguresBackToTheirState) {
     EXPECT_EQ(townRow("Aluva"), 0);
     EXPECT_EQ(difference("Kerala", "Average"), "400");
     EXPECT_EQ(difference("Kerala", "Sunday"), "300");
-    EXPECT_EQ(f.intUnsavedChanges, 1);
+    EXPECT_TRUE(f.unsavedWork());
 
     // The town of publication gives nothing back; "Other Places" does.
     const Rows diffs = rowsOf(f.MSFlexGrid3);
@@ -383,7 +383,7 @@ TEST_F(MultipleTowns, EditWorksTheDifferenceOutAnew) {
     EXPECT_TRUE(f.cmdDelSec2.enabled());
     EXPECT_EQ(f.MSFlexGrid2.row(), b);
     EXPECT_EQ(f.MSFlexGrid2.col(), 3);
-    EXPECT_EQ(f.intUnsavedChanges, 1);
+    EXPECT_TRUE(f.unsavedWork());
 
     // A figure that makes the Difference 0; then, at 0, any greater figure is
     // refused as a negative remainder, and the edit stays until a figure fits.

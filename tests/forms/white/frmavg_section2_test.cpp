@@ -50,7 +50,7 @@ TEST_F(AvgSection2, TheMoveListsTheStatesAtOrAboveTheThreshold) {
         EXPECT_TRUE(c->enabled()) << c->name();
     EXPECT_EQ(f.cmbSec2State.listIndex(), 0);
     EXPECT_TRUE(f.cmbSec2State.hasFocus());
-    EXPECT_EQ(f.intUnsavedChanges(), 1);
+    EXPECT_TRUE(f.unsavedWork());
 }
 
 TEST_F(AvgSection2, NoChangesOnlyTheFlag) {
@@ -59,13 +59,13 @@ TEST_F(AvgSection2, NoChangesOnlyTheFlag) {
     p.dialogs.expect(Answer::OK);  // the partial save question
     p.dialogs.expect(Answer::OK);
     t::click(f.cmdPartialSave);
-    EXPECT_EQ(f.intUnsavedChanges(), 0);
+    EXPECT_FALSE(f.unsavedWork());
     p.dialogs.expect(Answer::No);
     t::click(f.cmdSectionII);
     EXPECT_EQ(f.cmbSec2State.listCount(), 0);
     EXPECT_FALSE(f.find("Frame1", 7)->enabled());
     EXPECT_EQ(f.MSFlexGrid3.textMatrix(1, 0), "");
-    EXPECT_EQ(f.intUnsavedChanges(), 1);
+    EXPECT_TRUE(f.unsavedWork());
 }
 
 TEST_F(AvgSection2, TheThresholdOfANewspaper) {

@@ -187,7 +187,7 @@ TEST_F(AvgSubmit, WithoutTownsOnlyThePdfIsWritten) {
     t::click(f.cmdFinalSubmit);
     EXPECT_EQ(outputs(), (std::vector<std::string>{kKey + "AvgToPrint.pdf"}));
     EXPECT_TRUE(f.cmbSec2State.hasFocus());
-    EXPECT_EQ(f.intUnsavedChanges(), 1);
+    EXPECT_TRUE(f.unsavedWork());
     EXPECT_EQ(qpdfCheck(p.output(kKey + "AvgToPrint.pdf")), "");
 }
 
@@ -242,7 +242,7 @@ TEST_F(AvgSubmit, WithoutABrowserTheMemberIsToldWhereTheCopyIs) {
                      "Internet Explorer path missing", Icon::Information);
     t::click(f.cmdFinalSubmit);
     EXPECT_EQ(p.loaded(), &f);  // the form stays open
-    EXPECT_EQ(f.intUnsavedChanges(), 0);
+    EXPECT_FALSE(f.unsavedWork());
     EXPECT_EQ(outputs(), (std::vector<std::string>{kKey + "Avg.htm", kKey + "AvgToPrint.htm",
                                                    kKey + "AvgToPrint.pdf"}));
     EXPECT_NE(readBytes(p.output(kKey + "AvgToPrint.htm")).find("</BODY></HTML>\r\n"), std::string::npos);
@@ -312,7 +312,7 @@ TEST_F(AvgSubmit, APdfThatCannotBeWrittenEndsTheSubmission) {
     EXPECT_EQ(readBytes(pdf), earlier);
     EXPECT_EQ(outputs(), (std::vector<std::string>{kKey + "AvgToPrint.pdf"}));
     EXPECT_FALSE(fs::exists(p.base() + "Labels.txt"));
-    EXPECT_EQ(f.intUnsavedChanges(), 1);
+    EXPECT_TRUE(f.unsavedWork());
     EXPECT_EQ(p.loaded(), &f);
 
     fs::remove(pdf);
@@ -341,7 +341,7 @@ TEST_F(AvgSubmit, AFailedWriteIsReportedAndTheSubmissionEndsThere) {
                 EXPECT_FALSE(fs::exists(p.output(kKey + document))) << document;
             }
         EXPECT_FALSE(fs::exists(p.base() + "Labels.txt"));
-        EXPECT_EQ(f.intUnsavedChanges(), 1);
+        EXPECT_TRUE(f.unsavedWork());
         EXPECT_EQ(p.loaded(), &f);
         fs::remove(p.output(kKey + blocked));
     }
@@ -373,7 +373,7 @@ TEST_F(AvgSubmit, WithoutAnOutputFolderNothingIsWrittenAnywhere) {
         EXPECT_EQ(vlmtest::fileTree(p.folder.path()), program) << c.line;
         EXPECT_EQ(vlmtest::fileTree(working.path()), cwd) << c.line;
         EXPECT_EQ(p.loaded(), &f);
-        EXPECT_EQ(f.intUnsavedChanges(), 1);
+        EXPECT_TRUE(f.unsavedWork());
     }
     EXPECT_FALSE(fs::exists(gone));
 

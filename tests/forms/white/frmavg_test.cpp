@@ -105,7 +105,7 @@ TEST_F(AvgForm, SubmitRecordsTheTownAndStateOfPublication) {
     EXPECT_FALSE(f.find("Frame1", 4)->enabled());  // until the first addition
     EXPECT_EQ(f.cmbSelectZone.text(), "Select Zone");
     EXPECT_TRUE(f.cmbSelectZone.hasFocus());
-    EXPECT_EQ(f.intUnsavedChanges(), 1);
+    EXPECT_TRUE(f.unsavedWork());
 }
 
 TEST_F(AvgForm, SubmitRoundsTheSumHalfToEven) {
@@ -298,12 +298,12 @@ TEST_F(AvgForm, EveryChangeAsksOnClosing) {
     p.dialogs.expect("Do You really want to save the form partially?", "Partial Save", Icon::None, Answer::OK);
     p.dialogs.expect("Partial Saving Completed", "Partial Saving", Icon::None);
     t::click(f.cmdPartialSave);
-    EXPECT_EQ(f.intUnsavedChanges(), 0);
+    EXPECT_FALSE(f.unsavedWork());
 
     t::clickCell(f.MSFlexGrid1, 1, 0);
     p.dialogs.expect(Answer::Yes);
     t::click(f.cmdDelete);
-    EXPECT_EQ(f.intUnsavedChanges(), 1);
+    EXPECT_TRUE(f.unsavedWork());
 
     // No closes without writing; the set of the partial save stays as it was.
     const std::string before = readBytes(p.base() + "Gridvals.txt");
@@ -316,12 +316,38 @@ TEST_F(AvgForm, EveryChangeAsksOnClosing) {
 TEST_F(AvgForm, TypingIntoAnEntryIsAChangeToo) {
     auto& f = p.open();
     t::type(f.txtpubdays, "26");
-    EXPECT_EQ(f.intUnsavedChanges(), 1);
+    EXPECT_TRUE(f.unsavedWork());
     p.dialogs.expect("Do you want to save the form", "Save", Icon::None, Answer::Yes);
     p.dialogs.expect("Partial Save Completed", "Partial Save", Icon::Information);
     t::close(f);
     EXPECT_EQ(p.loaded(), nullptr);
     EXPECT_NE(readBytes(p.base() + "TextBoxes.txt").find("txtpubdays=26=True="), std::string::npos);
+}
+
+// A return handed over into the open form brings its saved set back; what the
+// set writes into a box, even the one with the focus, is no change of the member's.
+TEST_F(AvgForm, ARestoreIntoTheBoxWithTheFocusIsNoChange) {
+    auto& saved = p.open(kLucknow);
+    t::type(saved.txtpubdays, "26");
+    p.dialogs.expect("Do You really want to save the form partially?", "Partial Save", Icon::None, Answer::OK);
+    p.dialogs.expect("Partial Saving Completed", "Partial Saving", Icon::None);
+    t::click(saved.cmdPartialSave);
+    t::close(saved);
+
+    auto& f = p.open(kPune);
+    t::focus(f.txtpubdays);
+    p.dialogs.expect("If you were in SectionII when you last partially saved the form then please press SectionII "
+                     "again",
+                     "VLM", Icon::Information);
+    ASSERT_EQ(&p.open(kLucknow), &f);
+    // The activation that restores, reached while the box keeps the focus.
+    p.app.dispatch([&] { f.Activate(); });
+    EXPECT_EQ(f.intRestored(), 1);
+    EXPECT_EQ(f.txtpubdays.text(), "26");
+    EXPECT_TRUE(f.txtpubdays.hasFocus());
+    EXPECT_FALSE(f.unsavedWork());
+    t::close(f);  // nothing to ask
+    EXPECT_EQ(p.loaded(), nullptr);
 }
 
 TEST_F(AvgForm, ScrollButtonsAndKeys) {
@@ -401,7 +427,7 @@ TEST_F(AvgForm, APartialSaveComesBackIntoAFreshForm) {
     p.dialogs.expect("Do You really want to save the form partially?", "Partial Save", Icon::None, Answer::OK);
     p.dialogs.expect("Partial Saving Completed", "Partial Saving", Icon::None);
     t::click(f.cmdPartialSave);
-    EXPECT_EQ(f.intUnsavedChanges(), 0);
+    EXPECT_FALSE(f.unsavedWork());
     for (const char* file : {"Labels.txt", "TextBoxes.txt", "CommandButtons.txt", "Frames.txt", "Grids.txt",
                              "Gridvals.txt", "List.txt", "checkbox.txt", "dtpicker.txt"})
         EXPECT_TRUE(fs::exists(p.base() + file)) << file;
@@ -415,7 +441,7 @@ TEST_F(AvgForm, APartialSaveComesBackIntoAFreshForm) {
                      "VLM", Icon::Information);
     auto& g = p.open();
     EXPECT_EQ(g.intRestored(), 1);
-    EXPECT_EQ(g.intUnsavedChanges(), 0);
+    EXPECT_FALSE(g.unsavedWork());
     EXPECT_EQ(g.txtpubdays.text(), "26");
     EXPECT_FALSE(g.txtpubdays.enabled());
     EXPECT_EQ(g.txtAvgCircForPubTown.text(), "1000");
@@ -479,13 +505,13 @@ TEST_F(AvgForm, CancelAndNoChangeNothing) {
     p.dialogs.expect("Do You really want to save the form partially?", "Partial Save", Icon::None, Answer::Cancel);
     t::click(f.cmdPartialSave);
     EXPECT_FALSE(fs::exists(p.base() + "Labels.txt"));
-    EXPECT_EQ(f.intUnsavedChanges(), 1);
+    EXPECT_TRUE(f.unsavedWork());
     p.dialogs.expect("All the records will be deleted permanently.\r\nDo you still want to delete all the records "
                      "permanently?\r\nAfter deletion the form would be closed for updating the system",
                      "Confirm Delete", Icon::None, Answer::No);
     t::click(f.cmdClearAll);
     EXPECT_EQ(p.loaded(), &f);
-    EXPECT_EQ(f.intUnsavedChanges(), 1);
+    EXPECT_TRUE(f.unsavedWork());
 }
 
 TEST_F(AvgForm, ClearAll) {
@@ -523,7 +549,7 @@ TEST_F(AvgForm, AFailedSaveIsReportedAndNothingElse) {
     p.dialogs.expect("Do You really want to save the form partially?", "Partial Save", Icon::None, Answer::OK);
     p.dialogs.expect("Error: Path/File access error " + p.base() + "Grids.txt", "Error", Icon::Critical);
     t::click(f.cmdPartialSave);
-    EXPECT_EQ(f.intUnsavedChanges(), 1);
+    EXPECT_TRUE(f.unsavedWork());
     EXPECT_FALSE(fs::exists(p.base() + "Labels.txt"));
 
     // Closing with Yes: the failure keeps the form open with its entries.
