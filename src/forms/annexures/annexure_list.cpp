@@ -72,6 +72,8 @@ void AnnexureList::Form_Activate() {
     if (!std::exchange(hiddenByAdd_, false)) return;
     readFile(true);
     grid.setCol(firstCol_);
+    // A list opened afresh shows its first rows.
+    grid.setTopRow(grid.fixedRows());
     reopened();
     if (grid.visible() && grid.enabled()) grid.setFocus();
 }
