@@ -3,7 +3,8 @@
 // the file written again, the page written, the list opened). One Add of each
 // annexure list (its Add button, the entry typed, Submit, the list shown
 // again) at 10 and at 10,000 entries already in the file, and 1,000 and
-// 10,000 Adds.
+// 10,000 Adds; and the list's own part of an Add alone (the list shown after
+// a Submit that appended its record, then its Add) at 10 and at 10,000.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -13,11 +14,10 @@
 
 #include "forms/annexures/annexure_file.h"
 #include "forms/annexures/annexure_list.h"
-#include "forms/annexures/frmYellow4.h"
 #include "forms/annexures/frmYellow5.h"
-#include "forms/annexures/frmYellow6.h"
 #include "forms/annexures/register.h"
 #include "platform/files.h"
+#include "annexure_return.h"
 #include "installation.h"
 #include "quiet_dialogs.h"
 #include "ui/application.h"
@@ -93,99 +93,8 @@ BENCHMARK(BM_SaveDataIn5000)->Unit(benchmark::kMillisecond);
 
 // ---- Add ------------------------------------------------------------------------
 
-struct AnnexureKind {
-    const char* name;
-    int annexure;
-    const char* entry;
-    const char* list;
-    // Types one entry into the page; `i` numbers it.
-    std::function<void(ui::Form&, int i)> type;
-    // The records of what is typed.
-    std::function<std::vector<forms::annexures::Fields>(ui::Form&)> records;
-};
-
-const AnnexureKind kAnnexureKinds[] = {
-    {"Schemes", 2, "frmYellow5", "frmAfterYellow5",
-     [](ui::Form& f, int i) {
-         auto& p = dynamic_cast<forms::frmYellow5&>(f);
-         p.box("txtStartDate").setText("1 July " + std::to_string(i));
-         p.box("txtCoverPrice").setText(std::to_string(10 + i % 90));
-     },
-     [](ui::Form& f) {
-         return std::vector<forms::annexures::Fields>{dynamic_cast<forms::frmYellow5&>(f).SchemeRecord()};
-     }},
-    {"Statements", 4, "frmYellow4", "frmAfterYellow4",
-     [](ui::Form& f, int i) { dynamic_cast<forms::frmYellow4&>(f).txtPubCoverPrice.setText(std::to_string(i % 90)); },
-     [](ui::Form& f) {
-         return std::vector<forms::annexures::Fields>{
-             dynamic_cast<forms::frmYellow4&>(f).ResponsibilityStatementRecord()};
-     }},
-    {"Centres", 3, "frmYellow6", "frmAfterYellow6",
-     [](ui::Form& f, int i) {
-         auto& p = dynamic_cast<forms::frmYellow6&>(f);
-         p.txtName(0).setText("Centre " + std::to_string(i));
-         p.txtNoOfCopies(0).setText("120");
-     },
-     [](ui::Form& f) {
-         auto& p = dynamic_cast<forms::frmYellow6&>(f);
-         return std::vector<forms::annexures::Fields>{p.DistributionCentreRecord(0, p.txtSrNo.text())};
-     }},
-};
-
-struct AnnexureReturn {
-    const AnnexureKind& kind;
-    std::string root, out;
-    vlmbench::QuietDialogs dialogs;
-    std::unique_ptr<ui::Application> app;
-    std::string filled() const { return root + "/filled.txt"; }  // the file as fill() left it
-
-    explicit AnnexureReturn(const AnnexureKind& k) : kind(k) {
-        root = vlmbench::copyInstallation("annexure-bench", true);
-        out = root + "/out";
-        app = std::make_unique<ui::Application>(root, dialogs);
-        forms::registerAnnexureForms(*app);
-        ui::Form& f = *app->formByName(kind.entry);
-        const std::pair<const char*, const char*> header[] = {
-            {"lblCertNum", "1001"}, {"lblAuditPeriod", "July-December 2026"}, {"lblEdition", "Pune"},
-            {"lblPrintingCentre", "Pune"}, {"lblFreq", "Daily"}, {"lblCirculationSel", "Average"},
-            {"lblPubName", "Green Acre Daily"}};
-        for (const auto& [name, value] : header) f.control<ui::Label>(name).setCaption(value);
-        app->dispatch([&] { f.show(); });
-    }
-    ~AnnexureReturn() {
-        app.reset();
-        fs::remove_all(root);
-    }
-    std::string file() const {
-        return out + "/Annexure" + std::to_string(kind.annexure) + "1001July-December 2026PunePuneDailyAverage.txt";
-    }
-    // `entries` in the file, as earlier Submits left them.
-    void fill(int entries) {
-        ui::Form& f = *app->formByName(kind.entry);
-        std::vector<forms::annexures::Fields> records;
-        for (int i = 1; i <= entries; ++i) {
-            f.control<ui::TextBox>("txtSrNo").setText(std::to_string(i));
-            kind.type(f, i);
-            for (auto& r : kind.records(f)) records.push_back(std::move(r));
-        }
-        platform::writeFile(file(), forms::annexures::withRecordsAdded(file(), records));
-        platform::copyFile(file(), filled());
-    }
-    // Submit of the entry page, which shows the list; then the list's Add,
-    // which shows the entry page again.
-    void add(int i) {
-        app->dispatch([&] {
-            ui::Form& entry = *app->formByName(kind.entry);
-            kind.type(entry, i);
-            entry.control<ui::CommandButton>("cmdSubmit").fireClick();
-            if (ui::Form* list = app->loadedForm(kind.list))
-                list->control<ui::CommandButton>("cmdAddMore").fireClick();
-        });
-    }
-};
-
-void BM_AnnexureAddAt(benchmark::State& state, const AnnexureKind& kind) {
-    AnnexureReturn r(kind);
+void BM_AnnexureAddAt(benchmark::State& state, const annexurebench::AnnexureKind& kind) {
+    annexurebench::AnnexureReturn r(kind);
     r.fill(static_cast<int>(state.range(0)));
     int i = 0;
     for (auto _ : state) {
@@ -200,10 +109,10 @@ void BM_AnnexureAddAt(benchmark::State& state, const AnnexureKind& kind) {
 
 // state.range(0) Adds into a return without entries, one after the other
 // (each writes the file whole, and waits for it to reach the disk).
-void BM_AnnexureAdds(benchmark::State& state, const AnnexureKind& kind) {
+void BM_AnnexureAdds(benchmark::State& state, const annexurebench::AnnexureKind& kind) {
     for (auto _ : state) {
         state.PauseTiming();
-        AnnexureReturn r(kind);
+        annexurebench::AnnexureReturn r(kind);
         state.ResumeTiming();
         for (int i = 1; i <= state.range(0); ++i) r.add(i);
         state.PauseTiming();
@@ -213,8 +122,21 @@ void BM_AnnexureAdds(benchmark::State& state, const AnnexureKind& kind) {
     }
 }
 
+// The list's part of an Add: the list shown by the hand-over of a Submit
+// whose record was appended to the file where it stands, then the list's Add.
+// Each Add adds an entry: a fixed count of them keeps the file near its size.
+void BM_AnnexureListAddAt(benchmark::State& state, const annexurebench::AnnexureKind& kind) {
+    annexurebench::AnnexureReturn r(kind);
+    const int entries = static_cast<int>(state.range(0));
+    r.fill(entries);
+    r.showList();
+    int i = entries;
+    for (auto _ : state) r.listAdd(++i);
+    state.counters["rows"] = r.list().grid.rows();
+}
+
 const bool kAddBenchmarks = [] {
-    for (const AnnexureKind& k : kAnnexureKinds) {
+    for (const annexurebench::AnnexureKind& k : annexurebench::kAnnexureKinds) {
         benchmark::RegisterBenchmark((std::string("BM_Add/") + k.name).c_str(), BM_AnnexureAddAt, k)
             ->Arg(10)
             ->Arg(10000)
@@ -224,6 +146,11 @@ const bool kAddBenchmarks = [] {
             ->Arg(10000)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("BM_ListAdd/") + k.name).c_str(), BM_AnnexureListAddAt, k)
+            ->Arg(10)
+            ->Arg(10000)
+            ->Iterations(100)
+            ->Unit(benchmark::kMicrosecond);
     }
     return true;
 }();

@@ -912,6 +912,12 @@ protected:
             showCurrent();
             return;
         }
+        if (p == ui::Prop::Scroll) {
+            const int r = g.topRow() - shownFixed_;
+            if (r <= 0) table_->scrollToTop();
+            else if (r < table_->rowCount()) table_->scrollTo(table_->model()->index(r, 0), QAbstractItemView::PositionAtTop);
+            return;
+        }
         // Rows appended to the grid as it is shown: only they are drawn, so a
         // line added costs the same however many lines there are.
         if (p == ui::Prop::Cells && row >= 0 && col < 0 && shownFixed_ == g.fixedRows() &&

@@ -17,7 +17,7 @@ class Form;
 class Application;
 
 // What changed on a control, so the view refreshes only that.
-enum class Prop { Geometry, Enabled, Visible, Text, Style, Items, Selection, Value, Cells, CurrentCell, Columns, Other };
+enum class Prop { Geometry, Enabled, Visible, Text, Style, Items, Selection, Value, Cells, CurrentCell, Columns, Scroll, Other };
 
 class Control {
 public:
@@ -258,6 +258,10 @@ public:
     int col() const { return col_; }
     void setRow(int r);
     void setCol(int c);
+    // The row put at the top of the rows that scroll, by code: the view shows
+    // it there (its own scrolling since is not followed here).
+    int topRow() const { return topRow_; }
+    void setTopRow(int r);
     // Text of the current cell.
     const std::string& text() const;
     void setText(const std::string& t);
@@ -300,7 +304,7 @@ private:
     int rows_ = 2;
     std::vector<double> colWidths_;
     std::vector<Align> colAligns_;
-    int cols_ = 2, fixedRows_ = 1, fixedCols_ = 1, row_ = 1, col_ = 1;
+    int cols_ = 2, fixedRows_ = 1, fixedCols_ = 1, row_ = 1, col_ = 1, topRow_ = 1;
     HighLight highLight_ = HighLight::Always;
     std::uint64_t changes_ = 0;
 };

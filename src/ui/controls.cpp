@@ -166,6 +166,12 @@ void Grid::setRow(int r) {
     if (RowColChange) RowColChange();
 }
 
+void Grid::setTopRow(int r) {
+    checkRow(r);
+    topRow_ = r;
+    changed(Prop::Scroll);
+}
+
 void Grid::setCol(int c) {
     checkCol(c);
     if (c == col_) return;

@@ -5,6 +5,7 @@
 #include "forms/annexures/annexure_pages.h"
 #include "forms/common/documents.h"
 #include "forms/common/held_return.h"
+#include "platform/codepage.h"
 #include "platform/files.h"
 #include "forms/annexures/frmYellow6.h"
 #include "ui/application.h"
@@ -55,13 +56,29 @@ AnnexureList::AnnexureList(ui::Application& app, const ListKind& kind)
     setBackColor(ui::colors::LightYellow);
     move(0, 0, 9800, 6900);
     for (int c = 0; c < grid.cols(); ++c) grid.setColWidth(c, 9000.0 / grid.cols());
+    firstCol_ = grid.col();
     Load = [this] { Form_Load(); };
+    Activate = [this] { Form_Activate(); };
     cmdAddMore.Click = [this] { cmdAddMore_Click(); };
     cmdProceed.Click = [this] { cmdProceed_Click(); };
     if (!kind.deletes) grid.DblClick = [this] { grid_DblClick(); };
 }
 
-void AnnexureList::Form_Load() {
+void AnnexureList::Form_Load() { readFile(false); }
+
+// Shown again after its Add by the hand-over of the entry page's Submit or Save
+// Data: the list stands as it would opened afresh on the file as it now is.
+void AnnexureList::Form_Activate() {
+    if (!std::exchange(hiddenByAdd_, false)) return;
+    readFile(true);
+    grid.setCol(firstCol_);
+    // A list opened afresh shows its first rows.
+    grid.setTopRow(grid.fixedRows());
+    reopened();
+    if (grid.visible() && grid.enabled()) grid.setFocus();
+}
+
+void AnnexureList::readFile(bool onFromShown) {
     // The header being handed over is still on the entry page; the folder is
     // the one its Submit or Save Data wrote into.
     const ui::Form* from = app().loadedForm(kind_.entry);
@@ -72,20 +89,76 @@ void AnnexureList::Form_Load() {
         } catch (const common::Reported&) {
         }
     }
-    std::vector<Fields> records;
-    if (!folder_.empty())
-        records = readRecords(annexureFile(folder_, kind_.annexure, annexureKey(from ? *from : *this)),
-                              kind_.listFields);
-    showRecords(records);
+    const std::string path =
+        folder_.empty() ? std::string() : annexureFile(folder_, kind_.annexure, annexureKey(from ? *from : *this));
+    if (onFromShown && readOnFromShown(path)) return;
+    shown_ = {};
+    std::optional<platform::FileBytes> read;
+    if (!path.empty()) read = platform::readBytesFrom(path, 0);
+    showRecords(read ? records(read->bytes) : std::vector<Fields>());
+    // Only a file that ends with a whole line can be read on from where it ends.
+    if (read && (read->bytes.empty() || read->bytes.back() == '\n')) {
+        const size_t keep = std::min<size_t>(read->bytes.size(), 512);
+        shown_ = {path, read->identity.device, read->identity.inode, read->size, read->bytes.substr(read->bytes.size() - keep)};
+    }
+}
+
+// The file the grid shows, grown since only by whole lines appended (the same
+// file, larger, and the bytes before the end the grid showed still the same):
+// their rows are added after those shown. False for any other file or change,
+// which the caller reads whole.
+bool AnnexureList::readOnFromShown(const std::string& path) {
+    if (path.empty() || path != shown_.path) return false;
+    const std::uint64_t from = shown_.end - shown_.tail.size();
+    const auto read = platform::readBytesFrom(path, from);
+    if (!read || read->identity.device != shown_.device || read->identity.inode != shown_.inode ||
+        read->size <= shown_.end || std::string_view(read->bytes).substr(0, shown_.tail.size()) != shown_.tail ||
+        read->bytes.back() != '\n')
+        return false;
+    const std::vector<Fields> added = records(std::string_view(read->bytes).substr(shown_.tail.size()));
+    const size_t keep = std::min<size_t>(read->bytes.size(), 512);
+    shown_.end = read->size;
+    shown_.tail = read->bytes.substr(read->bytes.size() - keep);
+    // The empty last row takes the first entry added, and an empty row follows the last.
+    const int cols = grid.cols();
+    int row = grid.rows() - 1;
+    grid.setRows(grid.rows() + static_cast<int>(added.size()));
+    for (const auto& r : added) {
+        const auto cells = rowCells(r);
+        for (int c = 0; c < cols; ++c) grid.setTextMatrix(row, c, cells[static_cast<size_t>(c)]);
+        ++row;
+    }
+    grid.setRow(row - 1);
+    return true;
+}
+
+// Lines as the file's reader gives them: each ends at a LF, less a CR before
+// it; bytes after the last LF are a last line.
+std::vector<Fields> AnnexureList::records(std::string_view bytes) const {
+    std::vector<Fields> out;
+    while (!bytes.empty()) {
+        const size_t lf = bytes.find('\n');
+        std::string_view line = bytes.substr(0, lf);
+        if (lf != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+        out.push_back(recordFields(platform::fromCp1252(line), kind_.listFields));
+        bytes.remove_prefix(lf == std::string_view::npos ? bytes.size() : lf + 1);
+    }
+    return out;
+}
+
+std::vector<std::string> AnnexureList::rowCells(const Fields& r) const {
+    // A line that begins with a CR (the statements list) gives an empty row.
+    const bool skip = kind_.skipLineStartingWithCR && !r.empty() && !r[0].empty() && r[0][0] == '\r';
+    return skip ? std::vector<std::string>(static_cast<size_t>(grid.cols())) : kind_.cells(r);
 }
 
 void AnnexureList::showRecords(const std::vector<Fields>& records) {
     const int cols = grid.cols();
+    // The grid no longer shows the file as it was read: a later showing reads it whole.
+    shown_ = {};
     std::vector<std::string> cells(kind_.headings);
     for (const auto& r : records) {
-        // A line that begins with a CR (the statements list) gives an empty row.
-        const bool skip = kind_.skipLineStartingWithCR && !r.empty() && !r[0].empty() && r[0][0] == '\r';
-        auto row = skip ? std::vector<std::string>(cols) : kind_.cells(r);
+        auto row = rowCells(r);
         cells.insert(cells.end(), row.begin(), row.end());
     }
     cells.resize(cells.size() + cols);
@@ -108,7 +181,10 @@ void AnnexureList::cmdAddMore_Click() {
     entry.emptyForAdd();
     next->show();
     entry.firstBox().setFocus();
-    unload();
+    // Out of sight until the entry page hands the return back: then it reads on
+    // from where it stopped instead of being built and filled anew.
+    hide();
+    hiddenByAdd_ = true;
 }
 
 void AnnexureList::grid_DblClick() {
@@ -205,6 +281,12 @@ frmAfterYellow6::frmAfterYellow6(ui::Application& app)
     grid.setHighLight(ui::Grid::HighLight::Never);
     grid.Click = [this] { grid_Click(); };
     cmdDelete.Click = [this] { cmdDelete_Click(); };
+}
+
+void frmAfterYellow6::reopened() {
+    chosen_.clear();
+    hasChosen_ = false;
+    grid.setHighLight(ui::Grid::HighLight::Never);
 }
 
 void frmAfterYellow6::grid_Click() {

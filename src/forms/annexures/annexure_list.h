@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/annexures/annexure_file.h"
@@ -58,8 +59,12 @@ protected:
     const ListKind& kind() const { return kind_; }
 
     void Form_Load();
+    void Form_Activate();
     // Fills the grid: the headings, a row for each record and an empty last row.
     void showRecords(const std::vector<Fields>& records);
+    // The list shown again after its Add: what a list opened afresh starts with
+    // besides its rows (nothing here).
+    virtual void reopened() {}
     void cmdAddMore_Click();
     void grid_DblClick();
     void cmdProceed_Click();
@@ -67,7 +72,25 @@ protected:
 private:
     bool buildPlan(const ListKind& kind);
     ui::Form* entryPageWithReturn();
+    // Reads the annexure file of the return being handed over, from the folder
+    // handed over with it, into the grid. With `onFromShown`, a file that has only
+    // grown by lines appended since the grid showed it gives just those lines.
+    void readFile(bool onFromShown);
+    bool readOnFromShown(const std::string& path);
+    std::vector<std::string> rowCells(const Fields& record) const;
+    // The rows for the records of whole lines of the file's bytes.
+    std::vector<Fields> records(std::string_view bytes) const;
     std::string folder_;
+    // What of the file the grid shows: the lines up to the byte offset `end`
+    // of the file `path` (device and inode), which ended in the bytes `tail`.
+    // No path when the grid shows no file it can read on from.
+    struct Shown {
+        std::string path;
+        std::uint64_t device = 0, inode = 0, end = 0;
+        std::string tail;
+    } shown_;
+    bool hiddenByAdd_ = false;
+    int firstCol_;  // the current column of a list opened afresh
 };
 
 }  // namespace forms::annexures
@@ -106,6 +129,8 @@ public:
 
 protected:
     std::string nextPage() const override { return "frmYellow2"; }
+
+    void reopened() override;
 
 private:
     void grid_Click();

@@ -1,0 +1,305 @@
+// The list pages between an Add and the Submit that follows it: the list comes
+// back showing the file as it then stands, with the entry just submitted as
+// its last row, whatever happened to the file in between, and looks as a list
+// opened afresh on that file looks.
+#include <fstream>
+#include <functional>
+#include <ostream>
+
+#include "annexure_test_util.h"
+#include "forms/annexures/annexure_file.h"
+#include "forms/annexures/annexure_list.h"
+#include "forms/annexures/annexure_pages.h"
+#include "forms/annexures/frmYellow5.h"
+#include "platform/files.h"
+
+namespace annexuretest {
+namespace {
+
+using forms::annexures::AnnexureList;
+using forms::annexures::Fields;
+
+struct ListKind {
+    const char* list;
+    const char* entry;
+    int annexure;
+    size_t fields;
+    // The row of an entry made by record() below.
+    std::function<std::string(const std::string& serial, const std::string& name)> row;
+    const char* headings;
+    const char* emptyRow;
+};
+
+const ListKind kKinds[] = {
+    {"frmAfterYellow5", "frmYellow5", 2, 96,
+     [](const std::string& s, const std::string& n) { return s + "|" + n + "|31 Dec|Rs. 12"; }, "Sr. No.|Start Date|End Date|Cover Price", "|||"},
+    {"frmAfterYellow4", "frmYellow4", 4, 21, [](const std::string& s, const std::string& n) { return s + "|Rs." + n; },
+     "Sr. No.|Cover Price", "|"},
+    {"frmAfterYellow6", "frmYellow6", 3, 11,
+     [](const std::string& s, const std::string& n) { return s + "|" + n + "|150"; }, "Sr. No.|Name|No. of Copies", "||"},
+};
+
+void PrintTo(const ListKind& k, std::ostream* os) { *os << k.list; }
+
+Strings gridRows(const ui::Grid& g) {
+    Strings rows;
+    for (int r = 0; r < g.rows(); ++r) {
+        std::string row;
+        for (int c = 0; c < g.cols(); ++c) row += (c ? "|" : "") + g.textMatrix(r, c);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// What the member sees of a list: its rows, its current cell, what is chosen
+// and where the focus is.
+struct Seen {
+    Strings rows;
+    int row, col;
+    ui::Grid::HighLight highLight;
+    bool focusOnGrid;
+    bool operator==(const Seen&) const = default;
+};
+void PrintTo(const Seen& s, std::ostream* os) {
+    for (const auto& r : s.rows) *os << "[" << r << "] ";
+    *os << "row " << s.row << " col " << s.col << " highlight " << static_cast<int>(s.highLight) << " focus "
+        << s.focusOnGrid;
+}
+Seen seen(const AnnexureList& l) {
+    return {gridRows(l.grid), l.grid.row(), l.grid.col(), l.grid.highLight(), l.app().focused() == &l.grid};
+}
+
+class ListAdd : public ::testing::TestWithParam<ListKind> {
+protected:
+    Program p;
+    const ListKind& kind = GetParam();
+
+    std::string file(const std::string& circulation = "Average") const {
+        return p.output("Annexure" + std::to_string(kind.annexure) + annexureKey("Daily", circulation) + ".txt");
+    }
+    Fields record(const std::string& serial, const std::string& name) const {
+        Fields f(kind.fields);
+        f[0] = "1001";
+        f[7] = serial;
+        f[8] = name;
+        f[9] = "31 Dec";
+        f[10] = "150";
+        if (f.size() > 14) f[14] = "12";
+        return f;
+    }
+    std::string lines(const std::vector<std::pair<std::string, std::string>>& entries) const {
+        std::string text;
+        for (const auto& [serial, name] : entries) text += forms::annexures::recordLine(record(serial, name));
+        return text;
+    }
+    static void append(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::app) << bytes;
+    }
+    // Rewrites the file where it stands (the same file, not another renamed into place).
+    static void rewriteInPlace(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    AnnexureList& list() { return dynamic_cast<AnnexureList&>(*p.app.loadedForm(kind.list)); }
+    ui::Form& entry(const std::string& circulation = "Average") {
+        ui::Form& e = *p.app.formByName(kind.entry);
+        p.writeHeader(e, "Daily", "", circulation);
+        return e;
+    }
+    // What a Submit of the entry page does once its record is in the file: the
+    // list takes the header and the folder, is shown, and the entry page closes.
+    void handOver(ui::Form& e) {
+        p.app.dispatch([&] { forms::annexures::showList(e, kind.list, p.out); });
+        ASSERT_TRUE(p.shown(kind.list));
+        ASSERT_FALSE(p.loaded(kind.entry));
+    }
+    // A Submit whose record is appended to the file where it stands.
+    void submit(const std::string& serial, const std::string& name, const std::string& circulation = "Average") {
+        ui::Form& e = entry(circulation);
+        append(file(circulation), lines({{serial, name}}));
+        handOver(e);
+    }
+    // The list's Add: the entry page shown, the list out of sight but kept, so
+    // that it comes back without being built again.
+    void add() {
+        t::click(list().cmdAddMore);
+        ASSERT_TRUE(p.shown(kind.entry));
+        ASSERT_FALSE(p.shown(kind.list));
+        ASSERT_TRUE(p.loaded(kind.list));
+    }
+    // The list as it looks when opened afresh on the files as they stand, in a
+    // program of its own.
+    Seen fresh(const std::string& circulation = "Average") {
+        t::ScriptedDialogs dialogs;
+        ui::Application other{p.program, dialogs};
+        forms::registerAnnexureForms(other);
+        ui::Form& e = *other.formByName(kind.entry);
+        p.writeHeader(e, "Daily", "", circulation);
+        other.dispatch([&] { e.show(); });
+        other.dispatch([&] { forms::annexures::showList(e, kind.list, p.out); });
+        const Seen s = seen(dynamic_cast<AnnexureList&>(*other.loadedForm(kind.list)));
+        forms::annexures::forgetKept(other);
+        return s;
+    }
+    Strings rows(const std::vector<std::pair<std::string, std::string>>& entries) const {
+        Strings r{kind.headings};
+        for (const auto& [serial, name] : entries) r.push_back(kind.row(serial, name));
+        r.push_back(kind.emptyRow);
+        return r;
+    }
+    // Entries 1 and 2 in the file and the list shown by a Submit.
+    void listed() {
+        writeBytes(file(), lines({{"1", "first"}, {"2", "second"}}));
+        ui::Form& e = entry();
+        p.show(e);
+        handOver(e);
+    }
+};
+
+TEST_P(ListAdd, TheEntrySubmittedAfterAnAddIsTheLastRow) {
+    listed();
+    const Seen opened = seen(list());
+    EXPECT_EQ(opened, fresh());
+    EXPECT_EQ(opened.rows, rows({{"1", "first"}, {"2", "second"}}));
+    EXPECT_TRUE(opened.focusOnGrid);
+    // A row clicked before the Add: the list comes back as if opened afresh.
+    t::clickCell(list().grid, 1, 0);
+    for (int n = 3; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        add();
+        submit(std::to_string(n), "entry " + std::to_string(n));
+        const Seen s = seen(list());
+        EXPECT_EQ(s, fresh());
+        EXPECT_EQ(s.rows.end()[-2], kind.row(std::to_string(n), "entry " + std::to_string(n)));
+        EXPECT_EQ(s.rows.back(), kind.emptyRow);
+        EXPECT_EQ(s.row, n);
+    }
+    // "Proceed to Next  Step" still closes the list.
+    t::click(list().cmdProceed);
+    EXPECT_FALSE(p.loaded(kind.list));
+}
+
+TEST_P(ListAdd, AListComesBackRightWhateverHappenedToTheFile) {
+    const std::string one = lines({{"1", "first"}}), two = lines({{"2", "second"}});
+    const struct {
+        const char* what;
+        std::function<void(const std::string& path)> change;
+    } cases[] = {
+        {"nothing", [](const std::string&) {}},
+        {"another entry appended", [&](const std::string& path) { append(path, lines({{"7", "seventh"}})); }},
+        {"odd lines appended",
+         [&](const std::string& path) { append(path, "\r" + lines({{"8", "eighth"}}) + "short$\r\n\r\n\n"); }},
+        {"the same size, another content",
+         [&](const std::string& path) { rewriteInPlace(path, one + lines({{"2", "SECOND"}})); }},
+        {"longer in place", [&](const std::string& path) { rewriteInPlace(path, one + lines({{"2", "second!!"}})); }},
+        {"shorter in place", [&](const std::string& path) { rewriteInPlace(path, one); }},
+        {"emptied", [&](const std::string& path) { rewriteInPlace(path, ""); }},
+        {"replaced by another file", [&](const std::string& path) { platform::writeFile(path, two + one); }},
+        {"replaced by a longer copy", [&](const std::string& path) { platform::writeFile(path, one + two + two); }},
+        {"removed", [&](const std::string& path) { fs::remove(path); }},
+        {"a line left unended", [&](const std::string& path) { append(path, "9$unended"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        listed();
+        add();
+        c.change(file());
+        submit("3", "third");
+        EXPECT_EQ(seen(list()), fresh());
+        // And once more, after the list has read the file as it now stands.
+        add();
+        submit("4", "fourth");
+        EXPECT_EQ(seen(list()), fresh());
+        EXPECT_EQ(seen(list()).rows.end()[-2], kind.row("4", "fourth"));
+        t::click(list().cmdProceed);
+        p.app.dispatch([&] {
+            for (ui::Form* f : p.app.forms())
+                if (f->name() != "frmMainmdi") p.app.unload(*f);
+        });
+    }
+}
+
+TEST_P(ListAdd, AnotherReturnsHeaderShowsItsOwnFile) {
+    listed();
+    add();
+    writeBytes(file("N.A."), lines({{"1", "other one"}}));
+    submit("2", "other two", "N.A.");
+    EXPECT_EQ(seen(list()), fresh("N.A."));
+    EXPECT_EQ(seen(list()).rows, rows({{"1", "other one"}, {"2", "other two"}}));
+    EXPECT_EQ(list().control<ui::Label>("lblCirculationSel").caption(), "N.A.");
+    // And back to the first return.
+    add();
+    submit("3", "third");
+    EXPECT_EQ(seen(list()).rows, rows({{"1", "first"}, {"2", "second"}, {"3", "third"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ListAdd, ::testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(info.param.list); });
+
+// The lists rewritten by the program itself between an Add and its Submit:
+// Save Data of an earlier scheme, and a centre deleted.
+TEST(ListRewritten, SaveDataOfAnEarlierSchemeThenAnAdd) {
+    Program p;
+    auto& e = p.form<forms::frmYellow5>("frmYellow5");
+    p.writeHeader(e, "Monthly", "/usr/bin/xdg-open");
+    p.show(e);
+    t::type(e.box("txtStartDate"), "1 Jul");
+    p.expectConfirm();
+    t::click(e.cmdSubmit);
+    t::click(p.form<AnnexureList>("frmAfterYellow5").cmdAddMore);
+    auto& second = p.form<forms::frmYellow5>("frmYellow5");
+    t::type(second.box("txtStartDate"), "1 Aug");
+    p.expectConfirm();
+    t::click(second.cmdSubmit);
+    t::dblClickCell(p.form<AnnexureList>("frmAfterYellow5").grid, 1, 0);
+    auto& change = p.form<forms::frmYellow5>("frmYellow5");
+    t::type(change.box("txtStartDate"), "2 July, changed");
+    t::click(change.cmdModify);
+    auto& l = p.form<AnnexureList>("frmAfterYellow5");
+    t::click(l.cmdAddMore);
+    auto& third = p.form<forms::frmYellow5>("frmYellow5");
+    t::type(third.box("txtStartDate"), "1 Sep");
+    p.expectConfirm();
+    t::click(third.cmdSubmit);
+    EXPECT_EQ(gridRows(p.form<AnnexureList>("frmAfterYellow5").grid),
+              (Strings{"Sr. No.|Start Date|End Date|Cover Price", "1|2 July, changed||Rs. ", "2|1 Aug||Rs. ",
+                       "3|1 Sep||Rs. ", "|||"}));
+}
+
+TEST(ListRewritten, ACentreDeletedThenAnAdd) {
+    Program p;
+    const ListKind& kind = kKinds[2];
+    const std::string file = p.output("Annexure3" + annexureKey("Daily") + ".txt");
+    std::string text;
+    for (const char* n : {"1", "2", "3"}) {
+        Fields f(kind.fields);
+        f[7] = n;
+        f[8] = std::string("centre ") + n;
+        text += forms::annexures::recordLine(f);
+    }
+    writeBytes(file, text);
+    auto& e = p.form<ui::Form>("frmYellow6");
+    p.writeHeader(e, "Daily");
+    p.show(e);
+    p.app.dispatch([&] { forms::annexures::showList(e, "frmAfterYellow6", p.out); });
+    auto& l = p.form<forms::frmAfterYellow6>("frmAfterYellow6");
+    t::clickCell(l.grid, 2, 1);
+    t::click(l.cmdDelete);
+    t::click(l.cmdAddMore);
+    Fields f(kind.fields);
+    f[7] = "4";
+    f[8] = "centre 4";
+    std::ofstream(file, std::ios::binary | std::ios::app) << forms::annexures::recordLine(f);
+    p.app.dispatch([&] { forms::annexures::showList(*p.app.loadedForm("frmYellow6"), "frmAfterYellow6", p.out); });
+    auto& again = p.form<forms::frmAfterYellow6>("frmAfterYellow6");
+    EXPECT_EQ(gridRows(again.grid), (Strings{"Sr. No.|Name|No. of Copies", "1|centre 1|", "3|centre 3|", "4|centre 4|", "||"}));
+    EXPECT_EQ(again.grid.row(), 3);
+    // No centre is chosen in the list shown again: Delete drops nothing.
+    EXPECT_EQ(again.grid.highLight(), ui::Grid::HighLight::Never);
+    const std::string before = readBytes(file);
+    t::click(again.cmdDelete);
+    EXPECT_EQ(readBytes(file), before);
+}
+
+}  // namespace
+}  // namespace annexuretest
