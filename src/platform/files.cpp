@@ -222,9 +222,8 @@ std::optional<FileBytes> readBytesFrom(const std::string& path, std::uint64_t fr
     try {
         struct stat st;
         if (::fstat(fd, &st) != 0) throw errnoError(errno, path);
-        read.identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
-        read.size = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
-        if (from < read.size) read.bytes.resize(read.size - from);
+        read.state = stateOf(st);
+        if (from < read.state.size) read.bytes.resize(read.state.size - from);
         size_t done = 0;
         while (done < read.bytes.size()) {
             const ssize_t n = ::pread(fd, read.bytes.data() + done, read.bytes.size() - done,
@@ -236,7 +235,7 @@ std::optional<FileBytes> readBytesFrom(const std::string& path, std::uint64_t fr
         }
         if (done < read.bytes.size()) {
             read.bytes.resize(done);
-            read.size = from + done;
+            read.state.size = from + done;
         }
     } catch (...) {
         ::close(fd);

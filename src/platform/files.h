@@ -59,22 +59,6 @@ private:
 // further line; an empty file has no lines.
 std::vector<std::string> readLines(const std::string& path);
 
-// Which file a path names: two looks that give the same identity saw the same
-// file, not another one renamed into its place in between.
-struct FileIdentity {
-    std::uint64_t device = 0, inode = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
-// The bytes of a file from an offset on, as one open file holds them.
-struct FileBytes {
-    FileIdentity identity;
-    std::uint64_t size = 0;  // the size of the file as it was read
-    std::string bytes;       // its bytes from the offset asked to its end, unconverted
-};
-// The file's bytes from `from` to its end (none when it is no longer), with its
-// identity and size; nothing when no ordinary file of that path exists.
-std::optional<FileBytes> readBytesFrom(const std::string& path, std::uint64_t from);
-
 enum class IfMissing { Create, Fail };
 
 // Replaces the file's content with `text`, written exactly (no line end added).
@@ -131,6 +115,14 @@ struct FileState {
 };
 // The state of the file; none when it does not exist. Other failures raise FileError.
 std::optional<FileState> fileState(const std::string& path);
+// The bytes of a file from an offset on, as one open file holds them.
+struct FileBytes {
+    FileState state;    // the file as it was read (its size that of the bytes read)
+    std::string bytes;  // its bytes from the offset asked to its end, unconverted
+};
+// The file's bytes from `from` to its end (none when it is no longer), with its
+// state; nothing when no ordinary file of that path exists.
+std::optional<FileBytes> readBytesFrom(const std::string& path, std::uint64_t from);
 
 // Files that belong together, replaced as one unit: all of them, or none
 // changed. stage() writes a text (converted as writeFile converts it) to a
