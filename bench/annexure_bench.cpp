@@ -3,7 +3,8 @@
 // the file written again, the page written, the list opened). One Add of each
 // annexure list (its Add button, the entry typed, Submit, the list shown
 // again) at 10 and at 10,000 entries already in the file (an Add after the
-// run's first, which reads the file once), and 1,000 and 10,000 Adds.
+// run's first, which reads the file once), also of the entry page's Submit
+// alone, and 1,000 and 10,000 Adds.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -102,6 +103,8 @@ struct AnnexureKind {
     std::function<void(ui::Form&, int i)> type;
     // The records of what is typed.
     std::function<std::vector<forms::annexures::Fields>(ui::Form&)> records;
+    // Registers the entry page alone.
+    void (*registerEntry)(ui::Application&);
 };
 
 const AnnexureKind kAnnexureKinds[] = {
@@ -113,13 +116,15 @@ const AnnexureKind kAnnexureKinds[] = {
      },
      [](ui::Form& f) {
          return std::vector<forms::annexures::Fields>{dynamic_cast<forms::frmYellow5&>(f).SchemeRecord()};
-     }},
+     },
+     [](ui::Application& a) { a.registerForm<forms::frmYellow5>("frmYellow5"); }},
     {"Statements", 4, "frmYellow4", "frmAfterYellow4",
      [](ui::Form& f, int i) { dynamic_cast<forms::frmYellow4&>(f).txtPubCoverPrice.setText(std::to_string(i % 90)); },
      [](ui::Form& f) {
          return std::vector<forms::annexures::Fields>{
              dynamic_cast<forms::frmYellow4&>(f).ResponsibilityStatementRecord()};
-     }},
+     },
+     [](ui::Application& a) { a.registerForm<forms::frmYellow4>("frmYellow4"); }},
     {"Centres", 3, "frmYellow6", "frmAfterYellow6",
      [](ui::Form& f, int i) {
          auto& p = dynamic_cast<forms::frmYellow6&>(f);
@@ -129,7 +134,8 @@ const AnnexureKind kAnnexureKinds[] = {
      [](ui::Form& f) {
          auto& p = dynamic_cast<forms::frmYellow6&>(f);
          return std::vector<forms::annexures::Fields>{p.DistributionCentreRecord(0, p.txtSrNo.text())};
-     }},
+     },
+     [](ui::Application& a) { a.registerForm<forms::frmYellow6>("frmYellow6"); }},
 };
 
 struct AnnexureReturn {
@@ -139,18 +145,28 @@ struct AnnexureReturn {
     std::unique_ptr<ui::Application> app;
     std::string filled() const { return root + "/filled.txt"; }  // the file as fill() left it
 
-    explicit AnnexureReturn(const AnnexureKind& k) : kind(k) {
+    bool withList = true;  // false: the entry page alone, which its Submit closes
+
+    explicit AnnexureReturn(const AnnexureKind& k, bool list = true) : kind(k), withList(list) {
         root = vlmbench::copyInstallation("annexure-bench", true);
         out = root + "/out";
         app = std::make_unique<ui::Application>(root, dialogs);
-        forms::registerAnnexureForms(*app);
+        if (withList)
+            forms::registerAnnexureForms(*app);
+        else
+            kind.registerEntry(*app);
+        ui::Form& f = entry();
+        app->dispatch([&] { f.show(); });
+    }
+    // The entry page with the return header, as the page before it writes it.
+    ui::Form& entry() {
         ui::Form& f = *app->formByName(kind.entry);
         const std::pair<const char*, const char*> header[] = {
             {"lblCertNum", "1001"}, {"lblAuditPeriod", "July-December 2026"}, {"lblEdition", "Pune"},
             {"lblPrintingCentre", "Pune"}, {"lblFreq", "Daily"}, {"lblCirculationSel", "Average"},
             {"lblPubName", "Green Acre Daily"}};
         for (const auto& [name, value] : header) f.control<ui::Label>(name).setCaption(value);
-        app->dispatch([&] { f.show(); });
+        return f;
     }
     ~AnnexureReturn() {
         app.reset();
@@ -175,7 +191,7 @@ struct AnnexureReturn {
     // which shows the entry page again.
     void add(int i) {
         app->dispatch([&] {
-            ui::Form& entry = *app->formByName(kind.entry);
+            ui::Form& entry = withList ? *app->formByName(kind.entry) : this->entry();
             kind.type(entry, i);
             entry.control<ui::CommandButton>("cmdSubmit").fireClick();
             if (ui::Form* list = app->loadedForm(kind.list))
@@ -184,8 +200,8 @@ struct AnnexureReturn {
     }
 };
 
-void BM_AnnexureAddAt(benchmark::State& state, const AnnexureKind& kind) {
-    AnnexureReturn r(kind);
+void BM_AnnexureAddAt(benchmark::State& state, const AnnexureKind& kind, bool withList) {
+    AnnexureReturn r(kind, withList);
     r.fill(static_cast<int>(state.range(0)));
     int i = 0;
     for (auto _ : state) {
@@ -218,7 +234,12 @@ void BM_AnnexureAdds(benchmark::State& state, const AnnexureKind& kind) {
 
 const bool kAddBenchmarks = [] {
     for (const AnnexureKind& k : kAnnexureKinds) {
-        benchmark::RegisterBenchmark((std::string("BM_Add/") + k.name).c_str(), BM_AnnexureAddAt, k)
+        benchmark::RegisterBenchmark((std::string("BM_Add/") + k.name).c_str(), BM_AnnexureAddAt, k, true)
+            ->Arg(10)
+            ->Arg(10000)
+            ->Unit(benchmark::kMicrosecond);
+        // The entry page's Submit alone: no list page is shown after it.
+        benchmark::RegisterBenchmark((std::string("BM_Submit/") + k.name).c_str(), BM_AnnexureAddAt, k, false)
             ->Arg(10)
             ->Arg(10000)
             ->Unit(benchmark::kMicrosecond);
