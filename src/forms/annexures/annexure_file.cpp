@@ -158,7 +158,11 @@ Rewrite rewriteBySerial(platform::FileUnit& unit, const std::string& path, const
     std::string text;
     std::vector<std::string> lines;
     int matched = 0;
-    for (const auto& line : platform::readLines(path)) {
+    std::vector<std::string> read = platform::readLines(path);
+    // A last line without its line end is an append cut short, no record: it
+    // is not written back.
+    if (!read.empty() && !platform::endsWithLineEnd(path)) read.pop_back();
+    for (const auto& line : read) {
         // A line with no field 7 (fewer than eight "$") matches nothing.
         size_t start = 0;
         for (int i = 0; i < 7 && start != std::string::npos; ++i) {

@@ -73,7 +73,8 @@ std::vector<Fields> readRecords(const std::vector<std::string>& lines, size_t co
 // The file rewritten by serial number: every line whose field 7 is `serial`
 // (text for text) is replaced by `replacement`, or dropped when there is none;
 // with `numeric`, field 7 and `serial` are compared as serial numbers, and a
-// field 7 that is none matches nothing. Every other line stays byte for byte.
+// field 7 that is none matches nothing. Every other line stays byte for byte;
+// a last line without its line end (an append cut short) is dropped.
 // The new text is staged in `unit` for the working copy, which stays in the
 // folder, and for the file, each replaced whole when the caller commits the
 // unit with whatever else the change writes.

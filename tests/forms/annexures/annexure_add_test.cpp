@@ -9,6 +9,7 @@
 
 #include "annexure_test_util.h"
 #include "forms/annexures/annexure_file.h"
+#include "forms/annexures/annexure_list.h"
 #include "forms/annexures/frmYellow6.h"
 #include "platform/files.h"
 #include "platform/files_faults.h"
@@ -161,6 +162,25 @@ TEST(AnnexureAdd, ALastLineCutShortIsDropped) {
             EXPECT_TRUE(fs::exists(a.page(3)));
         }
     }
+}
+
+// A Delete on the centres' list writes the file again: a last line cut short
+// is not written back as a record either.
+TEST(AnnexureAdd, ADeleteDropsALastLineCutShort) {
+    Adds a(kKinds[2]);
+    const std::string cut = readBytes(fixturePath("cut_short.txt"));
+    writeBytes(a.file(), cut);
+    auto& entry = a.p.form<forms::frmYellow6>("frmYellow6");
+    a.p.writeHeader(entry, "Daily");
+    forms::annexures::setPassFolder(a.p.app, a.p.out);
+    auto& list = a.p.form<forms::frmAfterYellow6>("frmAfterYellow6");
+    a.p.app.unload(entry);
+    a.p.writeHeader(list, "Daily");
+    a.p.show(list);
+    t::clickCell(list.grid, 1, 0);
+    t::click(list.cmdDelete);
+    EXPECT_EQ(a.serials(), Strings{"2:Harbour"});
+    EXPECT_EQ(readBytes(a.file()), cut.substr(cut.find('\n') + 1, cut.rfind('\n') - cut.find('\n')));
 }
 
 // The records and their page are one unit also when written in place: a
