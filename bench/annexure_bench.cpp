@@ -2,9 +2,11 @@
 // Data of one scheme in that file (its line replaced, the working copy and
 // the file written again, the page written, the list opened). One Add of each
 // annexure list (its Add button, the entry typed, Submit, the list shown
-// again) at 10 and at 10,000 entries already in the file, and 1,000 and
-// 10,000 Adds; and the list's own part of an Add alone (the list shown after
-// a Submit that appended its record, then its Add) at 10 and at 10,000.
+// again) at 10 and at 10,000 entries already in the file (an Add after the
+// run's first, which reads the file once), also of the entry page's Submit
+// alone, and 1,000 and 10,000 Adds; and the list's own part of an Add alone
+// (the list shown after a Submit that appended its record, then its Add) at 10
+// and at 10,000.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -93,22 +95,25 @@ BENCHMARK(BM_SaveDataIn5000)->Unit(benchmark::kMillisecond);
 
 // ---- Add ------------------------------------------------------------------------
 
-void BM_AnnexureAddAt(benchmark::State& state, const annexurebench::AnnexureKind& kind) {
-    annexurebench::AnnexureReturn r(kind);
+void BM_AnnexureAddAt(benchmark::State& state, const annexurebench::AnnexureKind& kind, bool withList) {
+    annexurebench::AnnexureReturn r(kind, withList);
     r.fill(static_cast<int>(state.range(0)));
     int i = 0;
     for (auto _ : state) {
-        r.add(++i);
         state.PauseTiming();
+        // The file as filled, and the first Add of a run into it, which reads it
+        // once: the Add measured is one of the Adds that follow.
         platform::copyFile(r.filled(), r.file());
+        r.add(++i);
         state.ResumeTiming();
+        r.add(++i);
     }
     state.counters["entries"] = forms::annexures::lineCount(r.file());
     state.counters["boxes"] = r.dialogs.boxes;
 }
 
 // state.range(0) Adds into a return without entries, one after the other
-// (each writes the file whole, and waits for it to reach the disk).
+// (each waits for its records and page to reach the disk).
 void BM_AnnexureAdds(benchmark::State& state, const annexurebench::AnnexureKind& kind) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -137,7 +142,12 @@ void BM_AnnexureListAddAt(benchmark::State& state, const annexurebench::Annexure
 
 const bool kAddBenchmarks = [] {
     for (const annexurebench::AnnexureKind& k : annexurebench::kAnnexureKinds) {
-        benchmark::RegisterBenchmark((std::string("BM_Add/") + k.name).c_str(), BM_AnnexureAddAt, k)
+        benchmark::RegisterBenchmark((std::string("BM_Add/") + k.name).c_str(), BM_AnnexureAddAt, k, true)
+            ->Arg(10)
+            ->Arg(10000)
+            ->Unit(benchmark::kMicrosecond);
+        // The entry page's Submit alone: no list page is shown after it.
+        benchmark::RegisterBenchmark((std::string("BM_Submit/") + k.name).c_str(), BM_AnnexureAddAt, k, false)
             ->Arg(10)
             ->Arg(10000)
             ->Unit(benchmark::kMicrosecond);

@@ -36,6 +36,8 @@ struct AnnexureKind {
     std::function<void(ui::Form&, int i)> type;
     // The records of what is typed.
     std::function<std::vector<forms::annexures::Fields>(ui::Form&)> records;
+    // Registers the entry page alone.
+    void (*registerEntry)(ui::Application&);
 };
 
 inline const AnnexureKind kAnnexureKinds[] = {
@@ -47,13 +49,15 @@ inline const AnnexureKind kAnnexureKinds[] = {
      },
      [](ui::Form& f) {
          return std::vector<forms::annexures::Fields>{dynamic_cast<forms::frmYellow5&>(f).SchemeRecord()};
-     }},
+     },
+     [](ui::Application& a) { a.registerForm<forms::frmYellow5>("frmYellow5"); }},
     {"Statements", 4, "frmYellow4", "frmAfterYellow4",
      [](ui::Form& f, int i) { dynamic_cast<forms::frmYellow4&>(f).txtPubCoverPrice.setText(std::to_string(i % 90)); },
      [](ui::Form& f) {
          return std::vector<forms::annexures::Fields>{
              dynamic_cast<forms::frmYellow4&>(f).ResponsibilityStatementRecord()};
-     }},
+     },
+     [](ui::Application& a) { a.registerForm<forms::frmYellow4>("frmYellow4"); }},
     {"Centres", 3, "frmYellow6", "frmAfterYellow6",
      [](ui::Form& f, int i) {
          auto& p = dynamic_cast<forms::frmYellow6&>(f);
@@ -63,7 +67,8 @@ inline const AnnexureKind kAnnexureKinds[] = {
      [](ui::Form& f) {
          auto& p = dynamic_cast<forms::frmYellow6&>(f);
          return std::vector<forms::annexures::Fields>{p.DistributionCentreRecord(0, p.txtSrNo.text())};
-     }},
+     },
+     [](ui::Application& a) { a.registerForm<forms::frmYellow6>("frmYellow6"); }},
 };
 
 struct AnnexureReturn {
@@ -73,18 +78,28 @@ struct AnnexureReturn {
     std::unique_ptr<ui::Application> app;
     std::string filled() const { return root + "/filled.txt"; }  // the file as fill() left it
 
-    explicit AnnexureReturn(const AnnexureKind& k) : kind(k) {
+    bool withList = true;  // false: the entry page alone, which its Submit closes
+
+    explicit AnnexureReturn(const AnnexureKind& k, bool list = true) : kind(k), withList(list) {
         root = vlmbench::copyInstallation("annexure-bench", true);
         out = root + "/out";
         app = std::make_unique<ui::Application>(root, dialogs);
-        forms::registerAnnexureForms(*app);
+        if (withList)
+            forms::registerAnnexureForms(*app);
+        else
+            kind.registerEntry(*app);
+        ui::Form& f = entry();
+        app->dispatch([&] { f.show(); });
+    }
+    // The entry page with the return header, as the page before it writes it.
+    ui::Form& entry() {
         ui::Form& f = *app->formByName(kind.entry);
         const std::pair<const char*, const char*> header[] = {
             {"lblCertNum", "1001"}, {"lblAuditPeriod", "July-December 2026"}, {"lblEdition", "Pune"},
             {"lblPrintingCentre", "Pune"}, {"lblFreq", "Daily"}, {"lblCirculationSel", "Average"},
             {"lblPubName", "Green Acre Daily"}};
         for (const auto& [name, value] : header) f.control<ui::Label>(name).setCaption(value);
-        app->dispatch([&] { f.show(); });
+        return f;
     }
     ~AnnexureReturn() {
         app.reset();
@@ -109,7 +124,7 @@ struct AnnexureReturn {
     // which shows the entry page again.
     void add(int i) {
         app->dispatch([&] {
-            ui::Form& entry = *app->formByName(kind.entry);
+            ui::Form& entry = withList ? *app->formByName(kind.entry) : this->entry();
             kind.type(entry, i);
             entry.control<ui::CommandButton>("cmdSubmit").fireClick();
             if (ui::Form* list = app->loadedForm(kind.list))

@@ -1,5 +1,6 @@
 #include "forms/annexures/annexure_file.h"
 
+#include <algorithm>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -174,7 +175,11 @@ Rewrite rewriteBySerial(platform::FileUnit& unit, const std::string& path, const
     std::string text;
     std::vector<std::string> lines;
     int matched = 0;
-    for (const auto& line : platform::readLines(path)) {
+    std::vector<std::string> read = platform::readLines(path);
+    // A last line without its line end is an append cut short, no record: it
+    // is not written back.
+    if (!read.empty() && !platform::endsWithLineEnd(path)) read.pop_back();
+    for (const auto& line : read) {
         // A line with no field 7 (fewer than eight "$") matches nothing.
         size_t start = 0;
         for (int i = 0; i < 7 && start != std::string::npos; ++i) {
@@ -211,6 +216,7 @@ namespace {
 struct Kept {
     std::map<int, std::string> folders;
     std::string pass;
+    std::map<std::string, Known> files;
 };
 std::map<const ui::Application*, Kept>& kept() {
     static std::map<const ui::Application*, Kept> k;
@@ -234,5 +240,94 @@ void setPassFolder(ui::Application& app, const std::string& folder) { kept()[&ap
 std::string takePassFolder(ui::Application& app) { return std::exchange(kept()[&app].pass, std::string()); }
 
 void forgetKept(ui::Application& app) { kept().erase(&app); }
+
+std::optional<Known> known(ui::Application& app, const std::string& path) {
+    auto& files = kept()[&app].files;
+    const auto it = files.find(path);
+    if (it == files.end()) return std::nullopt;
+    if (platform::fileState(path) == it->second.state) return it->second;
+    files.erase(it);
+    return std::nullopt;
+}
+
+void know(ui::Application& app, const std::string& path, Known k) {
+    std::optional<platform::FileState> state;
+    try {
+        state = platform::fileState(path);
+    } catch (const platform::FileError&) {
+        // The write is done; the next Add reads the file again.
+    }
+    if (!state) return forget(app, path);
+    k.state = *state;
+    kept()[&app].files[path] = std::move(k);
+}
+
+void forget(ui::Application& app, const std::string& path) { kept()[&app].files.erase(path); }
+
+FileAdd::FileAdd(ui::Application& app, std::string path) : app_(app), path_(std::move(path)) {
+    known_ = known(app_, path_);
+    // A file the program wrote ends with a line end; one that does not (an
+    // append cut short) is read again, without its unterminated last line.
+    if (known_ && known_->state.size > 0 && !platform::endsWithLineEnd(path_)) known_.reset();
+    if (known_) {
+        lines_ = known_->count;
+        return;
+    }
+    read_ = annexures::fileLines(path_);
+    if (!read_->empty() && !platform::endsWithLineEnd(path_)) read_->pop_back();
+    lines_ = static_cast<int>(read_->size());
+}
+
+const std::vector<std::string>& FileAdd::fileLines() {
+    if (!read_) read_ = annexures::fileLines(path_);
+    return *read_;
+}
+
+namespace {
+
+// The serial number after that of the last of the records that is not empty
+// and has one; none when no record has one.
+template <class It, class FieldsOf>
+std::optional<std::int64_t> serialAfter(It first, It last, FieldsOf fieldsOf) {
+    for (It it = last; it != first;) {
+        const Fields record = fieldsOf(*--it);
+        if (std::all_of(record.begin(), record.end(), [](const std::string& f) { return f.empty(); })) continue;
+        // A serial number is at most MaxSerial, so the next one never overflows.
+        if (const auto serial = serialNumber(record[7])) return *serial + 1;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::int64_t FileAdd::nextSerial(size_t count) {
+    if (!next_) {
+        if (known_ && known_->nextSerial) {
+            next_ = known_->nextSerial;
+        } else {
+            const auto& lines = fileLines();
+            next_ = serialAfter(lines.begin(), lines.end(),
+                                [count](const std::string& line) { return recordFields(line, count); })
+                        .value_or(1);
+        }
+    }
+    return *next_;
+}
+
+void FileAdd::stage(platform::FileUnit& unit, const std::vector<Fields>& records) {
+    forget(app_, path_);  // known again only once the unit is committed
+    added_ = static_cast<int>(records.size());
+    if (next_)
+        next_ = serialAfter(records.begin(), records.end(), [](const Fields& r) { return r; }).value_or(*next_);
+    if (known_) {
+        std::string text;
+        for (const auto& r : records) text += recordLine(r);
+        unit.stageInPlace(path_, known_->state, known_->state.size, text);
+    } else {
+        unit.stage(path_, withRecordsAdded(fileLines(), records));
+    }
+}
+
+void FileAdd::committed() { know(app_, path_, Known{{}, lines_ + added_, next_, {}}); }
 
 }  // namespace forms::annexures

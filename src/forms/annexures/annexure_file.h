@@ -12,10 +12,8 @@
 
 #include "forms/common/held_return.h"
 #include "forms/common/unsaved_work.h"
+#include "platform/files.h"
 
-namespace platform {
-class FileUnit;
-}
 namespace ui {
 class Application;
 class Control;
@@ -76,7 +74,8 @@ std::vector<Fields> readRecords(const std::vector<std::string>& lines, size_t co
 // The file rewritten by serial number: every line whose field 7 is `serial`
 // (text for text) is replaced by `replacement`, or dropped when there is none;
 // with `numeric`, field 7 and `serial` are compared as serial numbers, and a
-// field 7 that is none matches nothing. Every other line stays byte for byte.
+// field 7 that is none matches nothing. Every other line stays byte for byte;
+// a last line without its line end (an append cut short) is dropped.
 // The new text is staged in `unit` for the working copy, which stays in the
 // folder, and for the file, each replaced whole when the caller commits the
 // unit with whatever else the change writes.
@@ -86,6 +85,55 @@ struct Rewrite {
 };
 Rewrite rewriteBySerial(platform::FileUnit& unit, const std::string& path, const std::string& working,
                         const std::string& serial, const Fields* replacement, bool numeric = false);
+
+// What the program knows of a file it wrote or read, for the next Add: the
+// file's state then, and what it held. Taken only while the file still has
+// that state; one changed, replaced or removed since is read again.
+struct Known {
+    platform::FileState state;
+    int count = 0;                // its lines, or the rows of a page
+    std::optional<std::int64_t> nextSerial;  // the serial number after its last numbered record, when sought
+    std::string head;             // a page's head as it was written
+};
+std::optional<Known> known(ui::Application& app, const std::string& path);
+// After a unit that wrote the file is committed: it stands as `known` describes
+// (its state is taken now; a file whose state cannot be taken is not known).
+void know(ui::Application& app, const std::string& path, Known known);
+void forget(ui::Application& app, const std::string& path);
+
+// An Add of records at the end of an annexure file: the file's lines and next
+// serial number as the program knows them, or read once when it does not. A
+// file whose last line lacks its line end (an append cut short) is not known,
+// and that line is no record: the file is then written whole without it.
+class FileAdd {
+public:
+    FileAdd(ui::Application& app, std::string path);
+    int lines() const { return lines_; }
+    // True when the file stands as the program knows it: the records go in place.
+    bool inPlace() const { return known_.has_value(); }
+    // The serial number after that of the last record (of `count` fields) that
+    // is not empty and has one; 1 when there is none.
+    std::int64_t nextSerial(size_t count);
+    // The lines of the file as they will stand before the records added (read
+    // now when the file was known).
+    const std::vector<std::string>& fileLines();
+    // Stages the records at the end of the file: in place when the file stands
+    // as the program knows it, else the file written whole.
+    void stage(platform::FileUnit& unit, const std::vector<Fields>& records);
+    // After the unit is committed: the file with its records added is known,
+    // with the serial number after them when nextSerial() was asked.
+    void committed();
+    const std::string& path() const { return path_; }
+
+private:
+    ui::Application& app_;
+    std::string path_;
+    std::optional<Known> known_;
+    std::optional<std::vector<std::string>> read_;  // the lines, once read
+    int lines_ = 0;
+    int added_ = 0;
+    std::optional<std::int64_t> next_;  // once asked: the next serial number (after the records staged)
+};
 
 // What an entry page keeps for the rest of the run, also while it is closed:
 // the output folder of its latest Submit, for Save Data.

@@ -71,15 +71,16 @@ bool writeNewEntry(const EntryStore& s, const std::string& folder) {
     const std::string file = annexureFile(folder, s.annexure, annexureKey(s.page));
     std::string page;
     try {
-        const std::vector<std::string> lines = fileLines(file);
-        s.page.control<ui::TextBox>("txtSrNo").setText(std::to_string(lines.size() + 1));
+        FileAdd add(app, file);
+        s.page.control<ui::TextBox>("txtSrNo").setText(std::to_string(add.lines() + 1));
         // The record and its page are one unit: a page that cannot be written
         // leaves the file without the record, so a later Submit adds it once.
         platform::FileUnit unit;
-        unit.stage(file, withRecordsAdded(lines, {s.record()}));
+        add.stage(unit, {s.record()});
         page = pagePath(s, folder);
         unit.stage(page, s.printable());
         unit.commit();
+        add.committed();
     } catch (const platform::FileError& e) {
         core::reportFileError(app, e);
         return false;

@@ -1,6 +1,10 @@
-// The distribution centres page: Submit of the named rows, the distribution-
-// centre page written from the whole file, and the scroll buttons.
+// The distribution centres page: Submit of the named rows (added at the end of
+// the file, and to the distribution-centre page of the whole file), and the
+// scroll buttons.
 #include "forms/annexures/frmYellow6.h"
+
+#include <optional>
+#include <string_view>
 
 #include "core/clsFileTransaction.h"
 #include "forms/annexures/annexure_layout.h"
@@ -13,8 +17,10 @@ namespace forms {
 
 namespace annexures {
 
-std::string distributionCentrePage(const ui::Form& page, const std::vector<Fields>& records) {
-    using common::html;
+namespace {
+
+// The page up to its first centre row.
+std::string centresHead(const ui::Form& page) {
     std::string text = pageHead(page, false);
     auto line = [&text](const std::string& s) { text += s + "\r\n"; };
     line("<!--- main table starts --->");
@@ -30,29 +36,69 @@ std::string distributionCentrePage(const ui::Form& page, const std::vector<Field
     line("<td align=center width=170>&nbsp;<font class=fontB>Approx.(average) no. <br>&nbsp;of copies supplied "
          "</font></td>");
     line("</tr>");
+    return text;
+}
+
+// The row of a record, the n-th of the page.
+std::string centreRow(int n, const Fields& r) {
+    using common::html;
+    return "<tr>\r\n<td align=center>" + std::to_string(n) + "</td>\r\n<td>&nbsp;<font class=fontB>" + html(r[8]) +
+           "</font><br>&nbsp;" + html(r[9]) + "</td>\r\n<td align=right>" + html(r[10]) + "&nbsp;</td>\r\n</tr>\r\n";
+}
+
+// The page after its last centre row, the same on every page (plain ASCII, so
+// as long on disk as here).
+constexpr std::string_view kCentresTail =
+    "</table>\r\n"
+    "<br><Br><Br><Br>\r\n"
+    "<table width=625 border=0>\r\n"
+    "<tr><td align=center><table width=600><tr><td width=50%>Seal and signature of the Publisher / Authorised "
+    "Signatory</td></tr>\r\n"
+    "</table>\r\n"
+    "<br><Br>\r\n"
+    "</body>\r\n"
+    "</html>\r\n";
+
+}  // namespace
+
+std::string distributionCentrePage(const ui::Form& page, const std::vector<Fields>& records) {
+    std::string text = centresHead(page);
     int n = 0;
-    for (const auto& r : records) {
-        line("<tr>");
-        line("<td align=center>" + std::to_string(++n) + "</td>");
-        line("<td>&nbsp;<font class=fontB>" + html(r[8]) + "</font><br>&nbsp;" + html(r[9]) + "</td>");
-        line("<td align=right>" + html(r[10]) + "&nbsp;</td>");
-        line("</tr>");
-    }
-    line("</table>");
-    line("<br><Br><Br><Br>");
-    line("<table width=625 border=0>");
-    line("<tr><td align=center><table width=600><tr><td width=50%>Seal and signature of the Publisher / Authorised "
-         "Signatory</td></tr>");
-    line("</table>");
-    line("<br><Br>");
-    line("</body>");
-    line("</html>");
+    for (const auto& r : records) text += centreRow(++n, r);
+    text += kCentresTail;
     return text;
 }
 
 std::string distributionCentrePagePath(const ui::Form& page, const std::string& folder) {
     return folder + "/dc-" + annexureKey(page) + ".htm";
 }
+
+namespace {
+
+// Stages the page of every centre with the rows of `added` after those of the
+// file: put in before the page's tail when the page stands as the program
+// wrote it for the file as it stands, else written whole from every record.
+// Returns the page's head, for what the program knows of the page.
+std::string stageCentresPage(const ui::Form& form, platform::FileUnit& unit, FileAdd& add, const std::string& page,
+                             const std::vector<Fields>& added) {
+    std::string head = centresHead(form);
+    const auto k = known(form.app(), page);
+    forget(form.app(), page);  // known again only once the unit is committed
+    if (k && add.inPlace() && k->count == add.lines() && k->head == head && k->state.size >= kCentresTail.size()) {
+        std::string rows;
+        int n = add.lines();
+        for (const auto& r : added) rows += centreRow(++n, r);
+        rows += kCentresTail;
+        unit.stageInPlace(page, k->state, k->state.size - kCentresTail.size(), rows);
+        return head;
+    }
+    std::vector<Fields> records = readRecords(add.fileLines(), 11);
+    records.insert(records.end(), added.begin(), added.end());
+    unit.stage(page, distributionCentrePage(form, records));
+    return head;
+}
+
+}  // namespace
 
 }  // namespace annexures
 
@@ -109,26 +155,14 @@ bool frmYellow6::saveHeldWork() {
 
 bool frmYellow6::writeNewCentres(const std::string& folder, const std::function<bool()>& confirmed) {
     const std::string file = annexures::annexureFile(folder, 3, annexures::annexureKey(*this));
-    std::vector<std::string> lines;
-    std::vector<annexures::Fields> records;
+    std::optional<annexures::FileAdd> add;
+    std::int64_t serial = 1;
     try {
-        lines = annexures::fileLines(file);
-        records = annexures::readRecords(lines, 11);
+        add.emplace(app(), file);
+        serial = add->nextSerial(11);
     } catch (const platform::FileError& e) {
         core::reportFileError(app(), e);
         return false;
-    }
-    // The next serial number follows that of the last line that is not empty
-    // and has one (a serial number is at most MaxSerial, so this never overflows).
-    std::int64_t serial = 1;
-    for (auto it = records.rbegin(); it != records.rend(); ++it) {
-        bool empty = true;
-        for (const auto& f : *it) empty = empty && f.empty();
-        if (empty) continue;
-        if (const auto last = annexures::serialNumber((*it)[7])) {
-            serial = *last + 1;
-            break;
-        }
     }
     txtSrNo.setText(std::to_string(serial));
     if (!confirmed()) return false;
@@ -138,15 +172,16 @@ bool frmYellow6::writeNewCentres(const std::string& folder, const std::function<
         added.push_back(DistributionCentreRecord(i, txtSrNo.text()));
         txtSrNo.setText(std::to_string(++serial));
     }
-    // The records and the page written from the whole file are one unit: a page
-    // that cannot be written leaves the file without the new centres.
+    // The records and the page of every record in the file are one unit: a
+    // page that cannot be written leaves the file without the new centres.
     const std::string page = annexures::distributionCentrePagePath(*this, folder);
     try {
         platform::FileUnit unit;
-        unit.stage(file, annexures::withRecordsAdded(lines, added));
-        records.insert(records.end(), added.begin(), added.end());
-        unit.stage(page, annexures::distributionCentrePage(*this, records));
+        add->stage(unit, added);
+        std::string head = annexures::stageCentresPage(*this, unit, *add, page, added);
         unit.commit();
+        add->committed();
+        annexures::know(app(), page, {{}, add->lines() + static_cast<int>(added.size()), {}, std::move(head)});
     } catch (const platform::FileError& e) {
         core::reportFileError(app(), e);
         return false;

@@ -1,0 +1,249 @@
+// An Add on the annexure entry pages (schemes, statements, centres): the
+// records go at the end of the file as the program last left it, and the
+// centres' page gets its new rows before its tail; a file changed since, or one
+// whose last line was cut short, is read again; a write that fails leaves the
+// file and the page as they were.
+#include <cerrno>
+#include <chrono>
+#include <functional>
+
+#include "annexure_test_util.h"
+#include "forms/annexures/annexure_file.h"
+#include "forms/annexures/annexure_list.h"
+#include "forms/annexures/frmYellow6.h"
+#include "platform/files.h"
+#include "platform/files_faults.h"
+
+namespace annexuretest {
+namespace {
+
+using platform::faults::ScopedFault;
+using platform::faults::Step;
+
+struct Kind {
+    const char* name;
+    const char* entry;
+    int annexure;
+    const char* freq;
+    const char* pagePrefix;  // a page per record; none for the centres' one page
+};
+const Kind kKinds[] = {
+    {"schemes", "frmYellow5", 2, "Monthly", "sc"},
+    {"statements", "frmYellow4", 4, "Monthly", "rs"},
+    {"centres", "frmYellow6", 3, "Daily", nullptr},
+};
+
+struct Adds {
+    const Kind& kind;
+    Program p;
+
+    explicit Adds(const Kind& k) : kind(k) {}
+    std::string file() const {
+        return p.output("Annexure" + std::to_string(kind.annexure) + annexureKey(kind.freq) + ".txt");
+    }
+    bool centres() const { return kind.pagePrefix == nullptr; }
+    // The page that the Add of serial number `serial` writes.
+    std::string page(int serial) const {
+        return p.output(centres() ? "dc-" + annexureKey(kind.freq) + ".htm"
+                                  : kind.pagePrefix + std::to_string(serial) + "-" + annexureKey(kind.freq) + ".htm");
+    }
+    // Submit of one entry (a centre of that name). One that fails shows an
+    // error box and leaves the entry page, which is then closed.
+    void submit(const std::string& name, bool fails = false) {
+        ui::Form& f = *p.app.formByName(kind.entry);
+        p.writeHeader(f, kind.freq, "/usr/bin/xdg-open");
+        p.show(f);
+        if (centres()) t::type(dynamic_cast<forms::frmYellow6&>(f).txtName(0), name);
+        p.expectConfirm();
+        if (fails) p.dialogs.expect();
+        t::click(f.control<ui::CommandButton>("cmdSubmit"));
+        EXPECT_FALSE(p.dialogs.pending());
+        EXPECT_EQ(p.loaded(kind.entry), fails);
+        if (fails) {
+            EXPECT_EQ(p.dialogs.last().title, "Error");
+            p.app.unload(f);
+        }
+    }
+    // The serial number of each line of the file, with the centre's name.
+    Strings serials() const {
+        Strings s;
+        for (const auto& line : platform::readLines(file())) {
+            const auto r = forms::annexures::recordFields(line, 11);
+            s.push_back(r[7] + ":" + (centres() ? r[8] : ""));
+        }
+        return s;
+    }
+    // The centres' page as written whole from every record of the file.
+    std::string wholeCentresPage() {
+        ui::Form& f = *p.app.formByName("frmYellow6");
+        p.writeHeader(f, kind.freq, "/usr/bin/xdg-open");
+        std::string page = forms::annexures::distributionCentrePage(f, forms::annexures::readRecords(file(), 11));
+        p.app.unload(f);
+        return page;
+    }
+};
+
+std::string centreLine(const std::string& serial, const std::string& name) {
+    return "1001$Pune$" + kPeriod + "$Pune$Daily$Average$Green Acre Monthly$" + serial + "$" + name + "$$$\r\r\n";
+}
+
+// The line with its serial number (field 7) replaced.
+std::string withSerial(const std::string& line, const std::string& serial) {
+    size_t start = 0;
+    for (int i = 0; i < 7; ++i) start = line.find('$', start) + 1;
+    return line.substr(0, start) + serial + line.substr(line.find('$', start));
+}
+
+// A file changed behind the program's back after its Adds (another content of
+// the same size, a line more or fewer, removed) is read again: the next record
+// gets the serial number of the file as it now stands and goes after what it
+// now holds.
+TEST(AnnexureAdd, AFileChangedSinceTheLastAddIsReadAgain) {
+    using Lines = std::vector<std::string>;
+    const struct {
+        const char* change;
+        std::function<std::string(const Lines&)> changed;  // the file's new content from its two lines
+        Strings serials;                                   // after the next Add, for the schemes and statements
+        Strings centres;                                   // and for the centres
+    } cases[] = {
+        {"same size", [](const Lines& l) { return l[0] + withSerial(l[1], "7"); }, {"1:", "7:", "3:"},
+         {"1:Fort", "7:Market", "8:Dock"}},
+        {"a line more", [](const Lines& l) { return l[0] + l[1] + centreLine("9", "Airport"); },
+         {"1:", "2:", "9:", "4:"}, {"1:Fort", "2:Market", "9:Airport", "10:Dock"}},
+        {"a line fewer", [](const Lines& l) { return l[0]; }, {"1:", "2:"}, {"1:Fort", "2:Dock"}},
+        {"removed", [](const Lines&) { return std::string(); }, {"1:"}, {"1:Dock"}},
+    };
+    for (const Kind& k : kKinds) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(k.name) + ", " + c.change);
+            Adds a(k);
+            a.submit("Fort");
+            a.submit("Market");  // written in place: the program knows the file
+            const std::string two = readBytes(a.file());
+            const size_t end = two.find('\n') + 1;
+            const std::string changed = c.changed({two.substr(0, end), two.substr(end)});
+            if (std::string(c.change) == "removed") {
+                fs::remove(a.file());
+            } else {
+                writeBytes(a.file(), changed);
+                // The same size written within the clock's tick keeps the
+                // file's time: the change is told by a later time.
+                fs::last_write_time(a.file(), fs::last_write_time(a.file()) + std::chrono::seconds(1));
+            }
+            a.submit("Dock");
+            EXPECT_EQ(a.serials(), a.centres() ? c.centres : c.serials);
+            EXPECT_EQ(readBytes(a.file()).substr(0, changed.size()), changed);
+            if (a.centres()) EXPECT_EQ(readBytes(a.page(0)), a.wholeCentresPage());
+        }
+    }
+}
+
+// A last line without its line end (an append cut short) is no record: the
+// next Add writes the file again without it, and numbers after the records
+// before it, whether the program knew the file or not.
+TEST(AnnexureAdd, ALastLineCutShortIsDropped) {
+    const std::string cut = readBytes(fixturePath("cut_short.txt"));
+    const std::string whole = cut.substr(0, cut.rfind('\n') + 1);
+    for (const Kind& k : kKinds) {
+        for (const bool knownBefore : {false, true}) {
+            SCOPED_TRACE(std::string(k.name) + (knownBefore ? ", known" : ""));
+            Adds a(k);
+            std::string complete = whole;  // the lines before the one cut short
+            if (knownBefore) {
+                writeBytes(a.file(), whole.substr(0, whole.find('\n') + 1));
+                a.submit("Harbour");
+                complete = readBytes(a.file());
+            }
+            writeBytes(a.file(), complete + cut.substr(whole.size()));
+            a.submit("Dock");
+            EXPECT_EQ(a.serials(), a.centres() ? (Strings{"1:Fort", "2:Harbour", "3:Dock"})
+                                               : (Strings{"1:", "2:", "3:"}));
+            EXPECT_EQ(readBytes(a.file()).substr(0, complete.size()), complete);
+            EXPECT_TRUE(fs::exists(a.page(3)));
+        }
+    }
+}
+
+// A Delete on the centres' list writes the file again: a last line cut short
+// is not written back as a record either.
+TEST(AnnexureAdd, ADeleteDropsALastLineCutShort) {
+    Adds a(kKinds[2]);
+    const std::string cut = readBytes(fixturePath("cut_short.txt"));
+    writeBytes(a.file(), cut);
+    auto& entry = a.p.form<forms::frmYellow6>("frmYellow6");
+    a.p.writeHeader(entry, "Daily");
+    forms::annexures::setPassFolder(a.p.app, a.p.out);
+    auto& list = a.p.form<forms::frmAfterYellow6>("frmAfterYellow6");
+    a.p.app.unload(entry);
+    a.p.writeHeader(list, "Daily");
+    a.p.show(list);
+    t::clickCell(list.grid, 1, 0);
+    t::click(list.cmdDelete);
+    EXPECT_EQ(a.serials(), Strings{"2:Harbour"});
+    EXPECT_EQ(readBytes(a.file()), cut.substr(cut.find('\n') + 1, cut.rfind('\n') - cut.find('\n')));
+}
+
+// The records and their page are one unit also when written in place: a
+// failure of either write leaves the file and the page byte for byte as they
+// were, and the Submit made again adds the entry once.
+TEST(AnnexureAdd, AFailedWriteInPlaceLeavesFileAndPageAsTheyWere) {
+    for (const Kind& k : kKinds) {
+        for (const bool failFile : {true, false}) {
+            SCOPED_TRACE(std::string(k.name) + (failFile ? ", the file fails" : ", the page fails"));
+            Adds a(k);
+            a.submit("Fort");
+            a.submit("Market");
+            const std::string file = readBytes(a.file());
+            const std::string page = a.centres() ? readBytes(a.page(3)) : "";
+            {
+                // The centres' page is written in place; another page is new.
+                const std::string failing = failFile ? a.file() : a.page(3);
+                const Step step = failFile || a.centres() ? Step::WriteInPlace : Step::PutInPlace;
+                ScopedFault fault([&](Step s, const std::string& path) { return s == step && path == failing ? EIO : 0; });
+                a.submit("Dock", true);
+            }
+            EXPECT_EQ(readBytes(a.file()), file);
+            if (a.centres())
+                EXPECT_EQ(readBytes(a.page(3)), page);
+            else
+                EXPECT_FALSE(fs::exists(a.page(3)));
+
+            a.submit("Dock");
+            EXPECT_EQ(a.serials(), a.centres() ? (Strings{"1:Fort", "2:Market", "3:Dock"})
+                                               : (Strings{"1:", "2:", "3:"}));
+            EXPECT_TRUE(fs::exists(a.page(3)));
+            if (a.centres()) EXPECT_EQ(readBytes(a.page(3)), a.wholeCentresPage());
+        }
+    }
+}
+
+// The centres' page written in place is the page written whole from the file;
+// a page changed since, or a header that writes another head, is written whole.
+TEST(AnnexureAdd, TheCentresPageInPlaceIsThePageOfTheWholeFile) {
+    Adds a(kKinds[2]);
+    a.submit("Fort");
+    a.submit("Market <East>");
+    EXPECT_EQ(readBytes(a.page(0)), a.wholeCentresPage());
+
+    writeBytes(a.page(0), "changed");
+    a.submit("Dock");
+    EXPECT_EQ(readBytes(a.page(0)), a.wholeCentresPage());
+
+    // Another publication's name under the same key: the head changes.
+    ui::Form& f = *a.p.app.formByName("frmYellow6");
+    a.p.writeHeader(f, "Daily", "/usr/bin/xdg-open");
+    f.control<ui::Label>("lblPubName").setCaption("Green Acre Daily");
+    a.p.show(f);
+    t::type(dynamic_cast<forms::frmYellow6&>(f).txtName(0), "Airport");
+    a.p.expectConfirm();
+    t::click(f.control<ui::CommandButton>("cmdSubmit"));
+    ui::Form& head = *a.p.app.formByName("frmYellow6");
+    a.p.writeHeader(head, "Daily", "/usr/bin/xdg-open");
+    head.control<ui::Label>("lblPubName").setCaption("Green Acre Daily");
+    EXPECT_EQ(readBytes(a.page(0)),
+              forms::annexures::distributionCentrePage(head, forms::annexures::readRecords(a.file(), 11)));
+    EXPECT_EQ(a.serials(), (Strings{"1:Fort", "2:Market <East>", "3:Dock", "4:Airport"}));
+}
+
+}  // namespace
+}  // namespace annexuretest
