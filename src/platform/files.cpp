@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <mutex>
+#include <set>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -429,10 +431,19 @@ void FileUnit::setAside(Member& m) {
 
 void removeLeftoversBeside(const std::string& path) { removeLeftovers(folderOf(path)); }
 
+// What a save cut short leaves comes from a process that has ended, so a folder
+// is swept before the first unit of this run writes into it and not again:
+// listing a folder of thousands of pages on every unit would make each save
+// cost more as the folder fills. (Leftovers of another copy of the program
+// that ends during this run go at the next run's first unit.)
 void FileUnit::sweepFolderOf(const std::string& path) {
+    static std::mutex guard;
+    static std::set<std::string> swept;
     const std::string folder = folderOf(path);
-    if (std::find(swept_.begin(), swept_.end(), folder) != swept_.end()) return;
-    swept_.push_back(folder);
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        if (!swept.insert(folder).second) return;
+    }
     removeLeftovers(folder);
 }
 

@@ -135,9 +135,10 @@ std::optional<FileBytes> readBytesFrom(const std::string& path, std::uint64_t fr
 // Nothing set aside outlives the unit. Failures raise FileError for the path,
 // as FileReplacement does.
 //
-// Before a unit first writes into a folder it removes what a program that
-// ended in the middle of a save left there: the hidden temporary and set-aside
-// files of this system's own naming made by a process that no longer runs.
+// Before the first unit of a run writes into a folder, it removes what a
+// program that ended in the middle of a save left there: the hidden temporary
+// and set-aside files of this system's own naming made by a process that no
+// longer runs.
 class FileUnit {
 public:
     FileUnit() = default;
@@ -180,7 +181,6 @@ private:
     void sweepFolderOf(const std::string& path);
     void rollBack() noexcept;
     std::vector<Member> members_;
-    std::vector<std::string> swept_;
     bool committed_ = false;
 };
 
