@@ -52,8 +52,10 @@ int Form::count(Kind k) const {
 }
 
 Control* Form::find(const std::string& name, std::optional<int> index) const {
-    for (Control* c : order_)
-        if (c->name() == name && c->index() == index) return c;
+    const auto named = byName_.find(name);
+    if (named == byName_.end()) return nullptr;
+    for (Control* c : named->second)
+        if (c->index() == index) return c;
     return nullptr;
 }
 
@@ -136,6 +138,7 @@ Control& Form::insert(std::unique_ptr<Control> c, bool) {
     Control& ref = *c;
     ref.attached_ = true;
     order_.push_back(&ref);
+    byName_[ref.name()].push_back(&ref);
     owned_.push_back(std::move(c));
     if (loaded_)
         if (View* v = app_->view()) v->controlAdded(ref);
@@ -361,6 +364,8 @@ void Form::unloadElement(const std::string& name, int index) {
     for (Control* other : order_)
         if (other->container_ == c) other->container_ = c->container_;
     order_.erase(it);
+    auto& named = byName_[name];
+    named.erase(std::find(named.begin(), named.end(), c));
     auto own = std::find_if(owned_.begin(), owned_.end(), [&](auto& p) { return p.get() == c; });
     removed_.push_back(std::move(*own));
     owned_.erase(own);

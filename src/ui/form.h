@@ -6,6 +6,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/control.h"
@@ -156,6 +157,8 @@ private:
     double left_ = 0, top_ = 0, width_ = 9600, height_ = 7200;
     std::vector<std::unique_ptr<Control>> owned_;
     std::vector<Control*> order_;
+    // The controls of each name (an array's elements and a lone control), for find().
+    std::unordered_map<std::string, std::vector<Control*>> byName_;
     std::vector<std::unique_ptr<Control>> removed_;  // unloaded array elements, kept until the form goes
     Control* activeControl_ = nullptr;
 };
