@@ -41,16 +41,6 @@ const ListKind kKinds[] = {
 
 void PrintTo(const ListKind& k, std::ostream* os) { *os << k.list; }
 
-Strings gridRows(const ui::Grid& g) {
-    Strings rows;
-    for (int r = 0; r < g.rows(); ++r) {
-        std::string row;
-        for (int c = 0; c < g.cols(); ++c) row += (c ? "|" : "") + g.textMatrix(r, c);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 // What the member sees of a list: its rows, its current cell, what is chosen
 // and where the focus is.
 struct Seen {

@@ -102,4 +102,15 @@ struct Program {
     }
 };
 
+// The rows of a grid, each its cells joined by "|".
+inline Strings gridRows(const ui::Grid& g) {
+    Strings rows;
+    for (int r = 0; r < g.rows(); ++r) {
+        std::string row;
+        for (int c = 0; c < g.cols(); ++c) row += (c ? "|" : "") + g.textMatrix(r, c);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 }  // namespace annexuretest

@@ -11,16 +11,6 @@ namespace {
 using forms::frmAfterYellow5;
 using forms::frmYellow5;
 
-Strings gridRows(const ui::Grid& g) {
-    Strings rows;
-    for (int r = 0; r < g.rows(); ++r) {
-        std::string row;
-        for (int c = 0; c < g.cols(); ++c) row += (c ? "|" : "") + g.textMatrix(r, c);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 class SchemeList : public ::testing::Test {
 protected:
     Program p;
