@@ -144,6 +144,16 @@ std::vector<std::string> fileLines(const std::string& path) {
     return platform::readLines(path);
 }
 
+namespace {
+
+// A last line without its line end is an append cut short, no record: it is
+// dropped, and never written back.
+void dropCutShortLine(std::vector<std::string>& lines, const std::string& path) {
+    if (!lines.empty() && !platform::endsWithLineEnd(path)) lines.pop_back();
+}
+
+}  // namespace
+
 std::string withRecordsAdded(const std::string& path, const std::vector<Fields>& records) {
     return withRecordsAdded(fileLines(path), records);
 }
@@ -176,9 +186,7 @@ Rewrite rewriteBySerial(platform::FileUnit& unit, const std::string& path, const
     std::vector<std::string> lines;
     int matched = 0;
     std::vector<std::string> read = platform::readLines(path);
-    // A last line without its line end is an append cut short, no record: it
-    // is not written back.
-    if (!read.empty() && !platform::endsWithLineEnd(path)) read.pop_back();
+    dropCutShortLine(read, path);
     for (const auto& line : read) {
         // A line with no field 7 (fewer than eight "$") matches nothing.
         size_t start = 0;
@@ -274,7 +282,7 @@ FileAdd::FileAdd(ui::Application& app, std::string path) : app_(app), path_(std:
         return;
     }
     read_ = annexures::fileLines(path_);
-    if (!read_->empty() && !platform::endsWithLineEnd(path_)) read_->pop_back();
+    dropCutShortLine(*read_, path_);
     lines_ = static_cast<int>(read_->size());
 }
 
