@@ -1,8 +1,6 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +10,7 @@
 #include <functional>
 
 #include "platform/files_faults.h"
+#include "support/filesize.h"
 #include "tempfolder.h"
 
 namespace platform {
@@ -248,17 +247,10 @@ TEST_F(Files, FailedWholeFileWriteLeavesThePreviousFileWhole) {
     writeBytes(path, "previous\r\n");
 
     // The file-size limit stops the write halfway, as a full disk would; it holds for root too.
-    struct sigaction ignore {}, oldAction {};
-    ignore.sa_handler = SIG_IGN;
-    ::sigaction(SIGXFSZ, &ignore, &oldAction);
-    rlimit oldLimit;
-    ::getrlimit(RLIMIT_FSIZE, &oldLimit);
-    rlimit small = oldLimit;
-    small.rlim_cur = 4096;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    const int number = errorNumber([&] { writeFile(path, std::string(100000, 'y')); });
-    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
-    ::sigaction(SIGXFSZ, &oldAction, nullptr);
+    const int number = [&] {
+        const vlmtest::FileSizeLimit full(4096);
+        return errorNumber([&] { writeFile(path, std::string(100000, 'y')); });
+    }();
 
     EXPECT_EQ(number, fileerr::DiskFull);
     EXPECT_EQ(readBytes(path), "previous\r\n");
@@ -422,23 +414,14 @@ TEST_F(Files, AUnitThatFailsLeavesNothingBesideItsFiles) {
     faults::ScopedFault noLinks([](faults::Step step, const std::string&) {
         return step == faults::Step::Link ? EPERM : 0;
     });
-    struct sigaction ignore {}, oldAction {};
-    ignore.sa_handler = SIG_IGN;
-    ::sigaction(SIGXFSZ, &ignore, &oldAction);
-    rlimit oldLimit;
-    ::getrlimit(RLIMIT_FSIZE, &oldLimit);
-    rlimit small = oldLimit;
-    small.rlim_cur = 4096;
-    ::setrlimit(RLIMIT_FSIZE, &small);
     std::string failedPath;
     try {
+        const vlmtest::FileSizeLimit full(4096);
         FileUnit unit;
         unit.keep(copy);
     } catch (const FileError& e) {
         failedPath = e.path();
     }
-    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
-    ::sigaction(SIGXFSZ, &oldAction, nullptr);
     EXPECT_EQ(failedPath, copy);
     EXPECT_EQ(readBytes(copy), std::string(10000, 'c'));
     EXPECT_EQ(entries(), (Lines{"copy.pdf", "record.txt"}));

@@ -3,13 +3,10 @@
 // annexure to the incoming certificate; the wastage restored once per
 // opening of the same return only; a failed write; closing with changes; and
 // the way in from the distribution centres.
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "closing_test_util.h"
 #include "forms/closing/frmDistributionCenter.h"
 #include "forms/closing/frmauditorNP.h"
+#include "support/filesize.h"
 
 namespace closingtest {
 namespace {
@@ -140,17 +137,12 @@ TEST_F(AuditorNP, AFailedWriteIsReportedTheEarlierCopyStaysAndTheFormStaysOpen) 
     writeBytes(printable(kNpKey + "Average"), earlier);
 
     // Room for the record, not for the certificate.
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    auto* oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    p.expectConfirm();
-    p.dialogs.expect();
-    t::click(f.cmdSubmit);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, oldHandler);
+    {
+        const vlmtest::FileSizeLimit full(4096);
+        p.expectConfirm();
+        p.dialogs.expect();
+        t::click(f.cmdSubmit);
+    }
 
     EXPECT_EQ(p.dialogs.last().title, "Error");
     EXPECT_EQ(p.dialogs.last().icon, Icon::Critical);

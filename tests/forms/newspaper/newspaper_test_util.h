@@ -4,8 +4,6 @@
 // the newspaper pages registered, and the launcher driven as the certificate
 // dialog leaves it.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <string>
@@ -22,6 +20,7 @@
 #include "forms/newspaper/FRMNP71.h"
 #include "forms/newspaper/register.h"
 #include "shell/register.h"
+#include "support/filesize.h"
 #include "support/testsupport.h"
 #include "ui/application.h"
 #include "ui/testing/testing.h"
@@ -121,24 +120,7 @@ inline Strings rows(const ui::ListView& list) {
 // While it lives no file may grow past a few bytes, so every write fails (also
 // for root, whom a read-only folder would not stop).
 class WritesFail {
-public:
-    WritesFail() {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        handler_ = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old_;
-        small.rlim_cur = 16;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~WritesFail() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        ::signal(SIGXFSZ, handler_);
-    }
-    WritesFail(const WritesFail&) = delete;
-    WritesFail& operator=(const WritesFail&) = delete;
-
-private:
-    rlimit old_{};
-    sighandler_t handler_ = nullptr;
+    vlmtest::FileSizeLimit limit_{16};
 };
 
 // Runs a public operation of the page as one event.
