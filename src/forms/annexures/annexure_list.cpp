@@ -99,7 +99,7 @@ void AnnexureList::readFile(bool onFromShown) {
     // Only a file that ends with a whole line can be read on from where it ends.
     if (read && (read->bytes.empty() || read->bytes.back() == '\n')) {
         const size_t keep = std::min<size_t>(read->bytes.size(), 512);
-        shown_ = {path, read->state.device, read->state.inode, read->state.size, read->bytes.substr(read->bytes.size() - keep)};
+        shown_ = {path, read->state, read->bytes.substr(read->bytes.size() - keep)};
     }
 }
 
@@ -109,15 +109,15 @@ void AnnexureList::readFile(bool onFromShown) {
 // which the caller reads whole.
 bool AnnexureList::readOnFromShown(const std::string& path) {
     if (path.empty() || path != shown_.path) return false;
-    const std::uint64_t from = shown_.end - shown_.tail.size();
+    const std::uint64_t from = shown_.state.size - shown_.tail.size();
     const auto read = platform::readBytesFrom(path, from);
-    if (!read || read->state.device != shown_.device || read->state.inode != shown_.inode ||
-        read->state.size <= shown_.end || std::string_view(read->bytes).substr(0, shown_.tail.size()) != shown_.tail ||
+    if (!read || read->state.device != shown_.state.device || read->state.inode != shown_.state.inode ||
+        read->state.size <= shown_.state.size || std::string_view(read->bytes).substr(0, shown_.tail.size()) != shown_.tail ||
         read->bytes.back() != '\n')
         return false;
     const std::vector<Fields> added = records(std::string_view(read->bytes).substr(shown_.tail.size()));
     const size_t keep = std::min<size_t>(read->bytes.size(), 512);
-    shown_.end = read->state.size;
+    shown_.state = read->state;
     shown_.tail = read->bytes.substr(read->bytes.size() - keep);
     // The empty last row takes the first entry added, and an empty row follows the last.
     const int cols = grid.cols();

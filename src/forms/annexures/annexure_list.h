@@ -81,12 +81,13 @@ private:
     // The rows for the records of whole lines of the file's bytes.
     std::vector<Fields> records(std::string_view bytes) const;
     std::string folder_;
-    // What of the file the grid shows: the lines up to the byte offset `end`
-    // of the file `path` (device and inode), which ended in the bytes `tail`.
-    // No path when the grid shows no file it can read on from.
+    // What of the file the grid shows: the lines of the file `path` as it stood
+    // (`state`: its device, inode and size, where the grid's lines end), which
+    // ended in the bytes `tail`. No path when the grid shows no file it can
+    // read on from.
     struct Shown {
         std::string path;
-        std::uint64_t device = 0, inode = 0, end = 0;
+        platform::FileState state;
         std::string tail;
     } shown_;
     bool hiddenByAdd_ = false;
