@@ -16,11 +16,6 @@ bool savePartialSet(ui::Form& form, const std::string& base) {
     return true;
 }
 
-ClosingSave offerSaveOnClosing(ui::Form& form, const std::string& base, const std::string& doneText,
-                               const std::string& doneTitle) {
-    return offerSaveOnClosing(form, [&] { return savePartialSet(form, base); }, doneText, doneTitle);
-}
-
 ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save, const std::string& doneText,
                                const std::string& doneTitle) {
     if (form.app().msgBox("Do you want to save the form", ui::Buttons::YesNo, ui::Icon::None, std::string("Save")) !=

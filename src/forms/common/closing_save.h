@@ -17,13 +17,9 @@ bool savePartialSet(ui::Form& form, const std::string& base);
 
 enum class ClosingSave { Declined, Saved, Failed };
 
-// Asks "Do you want to save the form" (Yes, No; "Save"). On Yes the set is
-// written under `base` and `doneText` is shown under `doneTitle`. Failed means
-// the form must stay open.
-ClosingSave offerSaveOnClosing(ui::Form& form, const std::string& base, const std::string& doneText,
-                               const std::string& doneTitle);
-// The same for a form that keeps its work otherwise: `save` writes it and
-// returns false when it could not be written (its box shown).
+// Asks "Do you want to save the form" (Yes, No; "Save"). On Yes `save` writes
+// the work (false when it could not be written, its box shown) and `doneText`
+// is shown under `doneTitle`. Failed means the form must stay open.
 ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save, const std::string& doneText,
                                const std::string& doneTitle);
 
