@@ -82,7 +82,9 @@ std::vector<std::string> PdfLine::cut(const std::string& ink, double room) const
             line.clear();
             unit = trimmedLeft(unit);
         }
-        if (width(unit) <= room) {
+        // A figure (a piece without letters) is never cut: it stands whole
+        // on a line of its own when it is wider than the column.
+        if (width(unit) <= room || std::none_of(unit.begin(), unit.end(), letter)) {
             line = unit;
             continue;
         }
