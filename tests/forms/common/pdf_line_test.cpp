@@ -123,6 +123,33 @@ TEST(PdfLinePlacer, AColumnMovesAsOne) {
     for (const auto& c : cases) EXPECT_EQ(line.columnAfter(100, 15, c.captions), c.colon) << c.captions[1];
 }
 
+// The columns of a table: they stay where laid out while their texts fit, move
+// as one after a long name, and stop where the columns after them still have
+// room before the margin for their widest word or figure; a name wider than
+// its column then ends a space before the next.
+TEST(PdfLinePlacer, TableColumnsStayWithinTheMargin) {
+    Courier sink;
+    const PdfLine line(sink, Margin, Step);
+    const std::vector<double> laidOut{115, 215, 315, 420};
+    struct {
+        const char* name;
+        std::vector<std::vector<std::string>> texts;
+        std::vector<double> x;
+    } const cases[] = {
+        {"texts that fit", {{"Kerala"}, {"Kollam"}, {"Kollam"}, {"1500"}}, {115, 215, 315, 420}},
+        {"a long state moves the rest as one",
+         {{"Kerala", "United States of America"}, {"California"}, {"Kollam"}, {"1500"}},
+         {115, 265, 365, 470}},
+        {"the longest of each column, seven-digit figures",
+         {{"United States of America"}, {"Sahibzada Ajit Singh Nagar"}, {"Thiruvananthapuram"}, {"1234567"}},
+         {115, 265, 421, 535}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(line.columns(laidOut, c.texts), c.x) << c.name;
+    // Cut to the room left, the district ends a space before the town.
+    EXPECT_EQ(line.columnEnd(421), 418);
+    EXPECT_EQ(line.depth("Sahibzada Ajit Singh Nagar", 265, 418), 10);
+}
+
 // How deep a text would reach, were it set alone, without placing anything.
 TEST(PdfLinePlacer, DepthOfACutText) {
     Courier sink;
