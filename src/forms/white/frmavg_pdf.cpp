@@ -45,9 +45,9 @@ void frmavg::createPDF() {
     // moves the lines below it down, and a row that would stand below the
     // last line of the page starts a new page.
     white::PdfPage page(pdf);
-    auto cell = [&](int family, int style, double x, const std::string& text, double right = 0) {
+    auto cell = [&](int family, int style, double x, const std::string& text) {
         pdf.PDFSetFont(family, 10, style);
-        page.cell(x, text, right);
+        page.cell(x, text);
     };
 
     cell(Arial, Bold, 210, "VELMORA");
