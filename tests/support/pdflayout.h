@@ -30,6 +30,28 @@ inline std::string longestTyped(int maxLength) {
     return out.substr(0, maxLength > 0 ? static_cast<size_t>(maxLength) : 200);
 }
 
+// The rows of the area master files (state, district, town) that hold the
+// longest state (a country among them), the longest district and the longest
+// town a member can pick.
+inline std::vector<std::vector<std::string>> longestAreaRows() {
+    std::vector<std::vector<std::string>> longest(3);
+    for (const char* zone : {"East", "North", "Other", "South", "West"}) {
+        std::ifstream in(std::string(VLM_SOURCE_DIR) + "/data/inputfiles/AreaDistMst" + zone + ".txt");
+        std::string line;
+        std::getline(in, line);  // the header
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            std::vector<std::string> row;
+            std::istringstream fields(line);
+            for (std::string f; std::getline(fields, f, ',');) row.push_back(f);
+            if (row.size() != 3) continue;
+            for (size_t c = 0; c < 3; ++c)
+                if (longest[c].empty() || row[c].size() > longest[c][c].size()) longest[c] = row;
+        }
+    }
+    return longest;
+}
+
 class PdfLayout {
 public:
     // The margins of the copies on A4, in points.

@@ -158,16 +158,6 @@ void endPdf(qelPDF& pdf) {
     }
 }
 
-PdfFlow::PdfFlow(qelPDF& pdf, double top, double cellHeight)
-    : y(top), pdf_(pdf), top_(top), cellHeight_(cellHeight), foot_(pdf.PDFGetPageHeight() - top) {}
-
-void PdfFlow::room(double extent) {
-    if (y + extent + cellHeight_ <= foot_) return;
-    pdf_.PDFEndPage();
-    pdf_.PDFNewPage();
-    y = top_;
-}
-
 void reportDeleteRefusal(ui::Application& app, const ui::ControlError& e) {
     if (e.number() == ui::err::GridCannotRemoveRow)
         app.msgBox("Sorry!\r\nYou cannot delete the last row", ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));

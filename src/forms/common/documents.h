@@ -114,19 +114,4 @@ void beginPdf(qelPDF& pdf, ui::Application& app, const std::string& title, const
 // (the writer has shown its box, an earlier copy is unchanged) throws Reported.
 void endPdf(qelPDF& pdf);
 
-// The running line position of a PDF copy. A block of lines that would cross
-// the foot of the page starts a new page, at the top line.
-class PdfFlow {
-public:
-    // `top`: the first line of a page; `cellHeight`: the height of every cell.
-    PdfFlow(qelPDF& pdf, double top, double cellHeight);
-    double y;
-    // Makes room for a block whose last line stands `extent` points below y.
-    void room(double extent = 0);
-
-private:
-    qelPDF& pdf_;
-    double top_, cellHeight_, foot_;
-};
-
 }  // namespace forms::common

@@ -82,7 +82,9 @@ std::vector<std::string> PdfLine::cut(const std::string& ink, double room) const
             line.clear();
             unit = trimmedLeft(unit);
         }
-        if (width(unit) <= room) {
+        // A figure (a piece without letters) is never cut: it stands whole
+        // on a line of its own when it is wider than the column.
+        if (width(unit) <= room || std::none_of(unit.begin(), unit.end(), letter)) {
             line = unit;
             continue;
         }
@@ -188,6 +190,37 @@ double PdfLine::columnAfter(double x, double after, const std::vector<std::strin
         if (!ink.empty()) x = std::max(x, after + width(ink) + space);
     }
     return x;
+}
+
+std::vector<double> PdfLine::columns(const std::vector<double>& xs,
+                                     const std::vector<std::vector<std::string>>& texts) const {
+    const size_t n = xs.size();
+    const double space = width(" ");
+    // The widest word or figure of each column, and its longest text.
+    std::vector<double> least(n, 0), longest(n, 0);
+    for (size_t c = 0; c < n && c < texts.size(); ++c)
+        for (const std::string& t : texts[c]) {
+            const std::string ink = trimmedRight(t);
+            if (ink.empty()) continue;
+            least[c] = std::max(least[c], widestUnit(ink));
+            longest[c] = std::max(longest[c], width(ink));
+        }
+    // The furthest each column may stand and still leave the columns after it
+    // their least room.
+    std::vector<double> furthest(n, PdfRightMargin);
+    for (size_t c = n; c-- > 0;)
+        furthest[c] = (c + 1 == n ? PdfRightMargin - cellMargin_ : furthest[c + 1] - space) - least[c];
+    std::vector<double> out(n);
+    for (size_t c = 0; c < n; ++c) {
+        if (c == 0) {
+            out[c] = xs[c];
+            continue;
+        }
+        const double shifted = xs[c] + out[c - 1] - xs[c - 1];
+        const double wanted = std::min(std::max(shifted, out[c - 1] + longest[c - 1] + space), furthest[c]);
+        out[c] = std::max(wanted, out[c - 1] + least[c - 1] + space);
+    }
+    return out;
 }
 
 double PdfLine::Placed::cellWidth(double w, const std::string& line) const {

@@ -4,8 +4,8 @@
 // text before it on the same line; then it starts after that text (its width
 // plus a space). A text wider than its column is cut into lines one line step
 // apart, at its spaces or after a hyphen inside a word (a word wider than the
-// column is the only one cut inside), and the line grows by the height they
-// take. A text that the move would leave no room to stand whole (a figure, a
+// column is the only one cut inside; a figure, a piece without letters, is never
+// cut), and the line grows by the height they take. A text that the move would leave no room to stand whole (a figure, a
 // short value) is never cut: it keeps its own x on the first line below that
 // is clear there.
 #include <functional>
@@ -74,6 +74,17 @@ public:
     // the longest of them ends plus a space. Every row of the column takes the
     // same x, and the columns after it move by as much.
     double columnAfter(double x, double after, const std::vector<std::string>& texts) const;
+    // Where the columns of a table laid out at `xs` stand, in the font in force,
+    // with `texts` the texts of each column: a column moves as one after the
+    // longest text of the column before it (and the columns after it by as
+    // much), but no further than leaves each later column room before the
+    // right margin for its widest word or figure. A text still wider than its
+    // column is then cut within it (see columnEnd).
+    std::vector<double> columns(const std::vector<double>& xs,
+                                const std::vector<std::vector<std::string>>& texts) const;
+    // Where the ink of a column must end so that it keeps a space before the
+    // column that stands at `nextX`: the `right` to give its cells.
+    double columnEnd(double nextX) const { return nextX + cellMargin_ - width(" "); }
     // The line `d` below the line at y and below what its cut texts took.
     double next(double y, double d) { return y + d + takeGrowth(); }
     // What the lines placed since the last call took below their line.

@@ -1,9 +1,15 @@
 // The PDF copy of the multiple-days White Form: the banner and the edition's
 // particulars, each other state with one line per circulation, the average net
-// paid circulation and the town-wise breakdown, in lines 10 points apart.
+// paid circulation and the town-wise breakdown, in lines 10 points apart, on as
+// many pages as they take.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/numbers.h"
 #include "forms/white/frmMultiple.h"
 #include "forms/white/white_documents.h"
+#include "forms/white/white_pdf.h"
 #include "pdf/qelPDF.h"
 #include "platform/paths.h"
 #include "ui/application.h"
@@ -15,9 +21,7 @@ namespace {
 constexpr int Arial = 0;
 constexpr int Regular = 0, Bold = 2;
 constexpr int Centred = 0, Left = 1;
-constexpr double Top = 10;    // the first line of a page
-constexpr double CellH = 40;  // every cell's height
-constexpr double Line = 10;   // one line down
+constexpr double Line = 10;  // one line down
 
 }  // namespace
 
@@ -30,73 +34,85 @@ void frmMultiple::createPDF() {
     pdf.PDFSetTextColor(0);
     pdf.PDFSetAlignement(Centred);
 
-    const double w = pdf.PDFGetPageWidth() - 30;
-    common::PdfFlow flow(pdf, Top, CellH);
-    auto cell = [&](double x, const std::string& text) { pdf.PDFCell(text, x, flow.y, w, CellH); };
+    // The lines are laid out 10 points apart; a text cut into lines moves the
+    // lines below it down, and a block that would stand below the last line of
+    // the page starts a new page.
+    white::PdfPage page(pdf);
+    auto cell = [&](double x, const std::string& text, double right = 0) { page.cell(x, text, right); };
     auto chosen = [this](int c) { return chkdays[c]->value() == 1; };
 
     cell(15, "--------------------------- VELMORA -------------------------");
-    flow.y = 20;
+    page.step(Line);
     cell(15, "------------------------- AREA BREAKDOWN STATEMENT -------------------------");
     pdf.PDFSetFont(Arial, 10, Bold);
-    flow.y = 30;
+    page.step(Line);
     cell(15, "For Velmora");
     pdf.PDFSetFont(Arial, 10, Regular);
-    flow.y = 40;
+    page.step(Line);
     cell(15, "Certificate Number : ");
     pdf.PDFSetFont(Arial, 10, Bold);
     cell(75, lblCertNum.caption());
     pdf.PDFSetFont(Arial, 10, Regular);
-    flow.y = 50;
+    page.step(Line);
     cell(15, "Name of the publication : " + lblPubName.caption());
-    flow.y = 60;
+    page.step(Line);
     cell(15, "Edition : " + lblTownName.caption());
-    flow.y = 80;
+    page.step(2 * Line);
     cell(15, "In other States");
     pdf.PDFSetAlignement(Left);
+    page.step(Line);
 
     // Each other state: its name, then one line per circulation, Average to
     // Saturday, blank for a circulation not chosen; the ten lines stay together.
-    flow.y = 90;
     const ui::Grid& states = MSFlexGrid1;
     const int lastCol = states.cols() - 2;  // the zone column is not written
     for (int r = 1; r <= states.rows() - 2; ++r) {
-        flow.room(lastCol * Line);
+        page.room(lastCol * Line + page.line.depth(states.textMatrix(r, 0), 15));
         for (int col = 0; col <= lastCol; ++col) {
             if (col == 0)
                 cell(15, states.textMatrix(r, 0));
             else if (chosen(col - 1))
                 cell(15, core::plainNumber(core::numericValue(states.textMatrix(r, col))));
-            flow.y += Line;
+            page.step(Line);
         }
     }
 
     // The figure stands clear of its caption, which reaches past x 140.
-    flow.y += Line;
-    flow.room();
+    page.step(Line);
+    page.room();
     cell(15, "Average Net Paid Circulation");
     cell(165, lblavgpdcir.caption());
-    flow.y += 20;
-    flow.room();
-    cell(15, "Townwise distribution (Section B)");
-    flow.y += Line;
+    page.step(2 * Line);
 
-    // Each town: state, district and town on one line, then one line per
-    // chosen circulation with its figure; the lines of a town stay together.
+    // Each town: state, district and town on one line, their columns clear of
+    // the longest name before them (a name too long for its column cut within
+    // it), then one line per chosen circulation with its figure; the lines of
+    // a town stay together, and the heading stays with the first town.
     int figures = 0;
     for (int c = 0; c < kCirculations; ++c) figures += chosen(c) ? 1 : 0;
     const ui::Grid& towns = MSFlexGrid2;
+    std::vector<std::vector<std::string>> names(3);
+    for (int r = 1; r <= towns.rows() - 2; ++r)
+        for (int c = 0; c < 3; ++c) names[static_cast<size_t>(c)].push_back(towns.textMatrix(r, c));
+    const std::vector<double> x = page.line.columns({15, 115, 315}, names);
+    const double right[] = {page.line.columnEnd(x[1]), page.line.columnEnd(x[2]), 0};
+    auto extent = [&](int r) {
+        double depth = 0;
+        for (int c = 0; c < 3; ++c) depth = std::max(depth, page.line.depth(towns.textMatrix(r, c), x[c], right[c]));
+        return figures * Line + depth;
+    };
+    page.room(Line + (towns.rows() > 2 ? extent(1) : 0));
+    cell(15, "Townwise distribution (Section B)");
+    page.step(Line);
     for (int r = 1; r <= towns.rows() - 2; ++r) {
-        flow.room(figures * Line);
-        cell(15, towns.textMatrix(r, 0));
-        cell(115, towns.textMatrix(r, 1));
-        cell(315, towns.textMatrix(r, 2));
+        page.room(extent(r));
+        for (int c = 0; c < 3; ++c) cell(x[c], towns.textMatrix(r, c), right[c]);
         for (int c = 0; c < kCirculations; ++c) {
             if (!chosen(c)) continue;
-            flow.y += Line;
+            page.step(Line);
             cell(15, towns.textMatrix(r, 3 + c));
         }
-        flow.y += Line;
+        page.step(Line);
     }
     common::endPdf(pdf);
 }

@@ -1,9 +1,15 @@
 // The PDF copy of the average White Form: one column of text lines, the header
-// of the return, the state-wise distribution and the town-wise breakdown.
+// of the return, the state-wise distribution and the town-wise breakdown, on as
+// many pages as they take.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/clsFileTransaction.h"
 #include "core/numbers.h"
 #include "forms/white/frmavg.h"
 #include "forms/white/white_documents.h"
+#include "forms/white/white_pdf.h"
 #include "pdf/qelPDF.h"
 #include "platform/paths.h"
 #include "ui/application.h"
@@ -14,9 +20,7 @@ namespace {
 
 constexpr int Arial = 0, Courier = 1;
 constexpr int Regular = 0, Bold = 2;
-constexpr double Top = 10;      // the first line, and the first line of a further page
-constexpr double CellH = 40;    // every cell's height
-constexpr double Line = 10;     // one line down
+constexpr double Line = 10;  // one line down
 
 // A value of the other states' column as the copy prints it: a leading blank for
 // zero and positive numbers (" 1500").
@@ -37,83 +41,110 @@ void frmavg::createPDF() {
     pdf.PDFSetTextColor(0);
     pdf.PDFSetAlignement(1);
 
-    const double w = pdf.PDFGetPageWidth() - 30;
-    // A line whose cell would cross the foot of the page starts a new page.
-    common::PdfFlow flow(pdf, Top, CellH);
-    double& y = flow.y;
-    auto room = [&] { flow.room(); };
+    // The lines are laid out 10 (or 20) points apart; a text cut into lines
+    // moves the lines below it down, and a row that would stand below the
+    // last line of the page starts a new page.
+    white::PdfPage page(pdf);
     auto cell = [&](int family, int style, double x, const std::string& text) {
         pdf.PDFSetFont(family, 10, style);
-        pdf.PDFCell(text, x, y, w, CellH);
+        page.cell(x, text);
     };
 
     cell(Arial, Bold, 210, "VELMORA");
-    y = 20;
+    page.step(Line);
     cell(Arial, Bold, 210, "Details as submitted to the Velmora");
-    y = 30;
+    page.step(Line);
     cell(Arial, Regular, 210, "Certificate Number :");
     cell(Arial, Bold, 325, lblCertNum.caption());
-    y = 40;
+    page.step(Line);
     cell(Arial, Regular, 210, "Name of the publication :");
     cell(Arial, Regular, 325, lblPubName.caption());
-    y = 50;
+    page.step(Line);
     cell(Arial, Regular, 210, "Edition :");
     cell(Arial, Regular, 325, lblTownName.caption());
-    y = 60;
+    page.step(Line);
     cell(Arial, Regular, 210, "Audit Period :");
     cell(Arial, Regular, 325, lblauditperiod.caption());
-    y = 80;
+    page.step(2 * Line);
     cell(Arial, Bold, 210, "Statewise Distribution in India and outside");
-    y = 90;
-    cell(Arial, Regular, 408, "Average");
-    y = 100;
+    page.step(Line);
+    // The heading of the figures' column, again on each page the other states go on to.
+    auto figuresHeading = [&] {
+        cell(Arial, Regular, 408, "Average");
+        page.step(Line);
+    };
+    figuresHeading();
     cell(Arial, Regular, 115, "In the Town of Publication");
-    y = 110;
+    page.step(Line);
     cell(Courier, Bold, 115, lblTownName.caption());
     cell(Courier, Bold, 420, txtAvgCircForPubTown.text());
-    y = 120;
+    page.step(Line);
     cell(Courier, Regular, 115, "In the State of Publication : ");
-    y = 130;
+    page.step(Line);
     cell(Courier, Bold, 115, lblStateName.caption());
     cell(Courier, Bold, 420, txtAvgCircForState.text());
-    y = 150;
+    page.step(2 * Line);
     cell(Arial, Bold, 115, "In other States");
+    page.step(Line);
 
     // Other states, the grid's empty last row included (it moves y on too).
-    y = 160;
     int family = Courier, style = Regular;
     pdf.PDFSetFont(Courier, 10, Regular);
+    page.headings = figuresHeading;
     for (int r = 1; r < MSFlexGrid1.rows(); ++r) {
         const std::string state = MSFlexGrid1.textMatrix(r, 0);
         const std::string value = signSpaced(core::valueOf(MSFlexGrid1.textMatrix(r, 1)));
         if (!state.empty()) {
-            room();
+            page.room();
             cell(Courier, Regular, 115, state);
             cell(Courier, Bold, 415, value);
             style = Bold;
         }
-        y += Line;
+        page.step(Line);
     }
-    room();
+    page.room();
     cell(family, style, 115, "Average Net Paid Circulation");
     cell(Courier, Bold, 415, lblavgpdcir.caption());
+    page.headings = nullptr;
     pdf.PDFSetFont(Courier, 10, Regular);
 
-    y += 20;
-    room();
-    cell(Arial, Regular, 115, "Townwise distribution (Section B)");
-    y += Line;
-    pdf.PDFSetFont(Courier, 10, Regular);
+    // The town-wise breakdown: its columns stand clear of the longest name
+    // before them, and a name too long for its column is cut within it.
+    struct Town {
+        std::string state, district, town, figure;
+    };
+    std::vector<Town> towns;
+    std::vector<std::vector<std::string>> texts(4);
     for (int r = 1; r <= MSFlexGrid2.rows() - 2; ++r) {
-        const std::string state = MSFlexGrid2.textMatrix(r, 0);
-        if (!state.empty()) {
-            room();
-            cell(Courier, Regular, 115, state);
-            cell(Courier, Regular, 215, MSFlexGrid2.textMatrix(r, 1));
-            cell(Courier, Regular, 315, MSFlexGrid2.textMatrix(r, 2));
-            cell(Courier, Regular, 420, core::plainNumber(core::valueOf(MSFlexGrid2.textMatrix(r, 3))));
+        Town t{MSFlexGrid2.textMatrix(r, 0), MSFlexGrid2.textMatrix(r, 1), MSFlexGrid2.textMatrix(r, 2),
+               core::plainNumber(core::valueOf(MSFlexGrid2.textMatrix(r, 3)))};
+        if (!t.state.empty())
+            for (size_t c = 0; const std::string* text : {&t.state, &t.district, &t.town, &t.figure})
+                texts[c++].push_back(*text);
+        towns.push_back(std::move(t));
+    }
+    const std::vector<double> x = page.line.columns({115, 215, 315, 420}, texts);
+    const double right[] = {page.line.columnEnd(x[1]), page.line.columnEnd(x[2]), page.line.columnEnd(x[3]), 0};
+    auto depth = [&](const Town& t) {
+        return std::max({page.line.depth(t.state, x[0], right[0]), page.line.depth(t.district, x[1], right[1]),
+                         page.line.depth(t.town, x[2], right[2])});
+    };
+
+    page.step(2 * Line);
+    // The heading stays with the first town.
+    page.room(Line + (towns.empty() ? 0 : depth(towns.front())));
+    cell(Arial, Regular, 115, "Townwise distribution (Section B)");
+    page.step(Line);
+    pdf.PDFSetFont(Courier, 10, Regular);
+    for (const Town& t : towns) {
+        if (!t.state.empty()) {
+            page.room(depth(t));
+            page.cell(x[0], t.state, right[0]);
+            page.cell(x[1], t.district, right[1]);
+            page.cell(x[2], t.town, right[2]);
+            page.cell(x[3], t.figure);
         }
-        y += Line;
+        page.step(Line);
     }
     common::endPdf(pdf);
 }

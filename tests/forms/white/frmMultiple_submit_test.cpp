@@ -64,6 +64,16 @@ std::vector<Word> pdfWords(const std::string& pdf) {
     return out;
 }
 
+// Rows added to a grid as the form adds them, before its empty last row.
+template <typename Row>
+void fillGrid(ui::Grid& g, int rows, Row row) {
+    for (int i = 0; i < rows; ++i) {
+        g.addItem("");
+        const std::vector<std::string> cells = row(i);
+        for (int c = 0; c < g.cols(); ++c) g.setTextMatrix(g.rows() - 2, c, cells[static_cast<size_t>(c)]);
+    }
+}
+
 }  // namespace
 
 class MultipleSubmit : public MultipleTest {
@@ -571,20 +581,13 @@ TEST_F(MultipleSubmit, ThePdfCopyPlacesItsLines) {
 TEST_F(MultipleSubmit, ALongPdfStartsNewPages) {
     forms::frmMultiple& f = open();
     chooseCirculations({1, 2, 3, 4, 5, 6, 7, 8});
-    auto fill = [](ui::Grid& g, int rows, auto row) {
-        for (int i = 0; i < rows; ++i) {
-            g.addItem("");
-            const std::vector<std::string> cells = row(i);
-            for (int c = 0; c < g.cols(); ++c) g.setTextMatrix(g.rows() - 2, c, cells[static_cast<size_t>(c)]);
-        }
-    };
-    fill(f.MSFlexGrid1, 12, [](int i) {
+    fillGrid(f.MSFlexGrid1, 12, [](int i) {
         std::vector<std::string> cells{"State " + std::to_string(i)};
         for (int c = 0; c < 9; ++c) cells.push_back(std::to_string(1000 + 10 * i + c));
         cells.push_back("Southern Zone");
         return cells;
     });
-    fill(f.MSFlexGrid2, 40, [](int i) {
+    fillGrid(f.MSFlexGrid2, 40, [](int i) {
         std::vector<std::string> cells{"West Bengal", "Howrah", "Town " + std::to_string(i)};
         for (int c = 0; c < 9; ++c) cells.push_back(std::to_string(100 * i + c));
         return cells;
@@ -623,4 +626,44 @@ TEST_F(MultipleSubmit, ALongPdfStartsNewPages) {
         ++words;
     }
     EXPECT_GT(words, 500);
+}
+
+// Both tables with the longest names of the master files, seven-digit figures
+// and lists that cross pages: no text prints over another, passes the margins
+// or the foot, and every town reads whole and in order, its figures under it.
+TEST_F(MultipleSubmit, TheLongestNamesReadCleanlyOnEveryPage) {
+    vlmtest::PdfLayout layout;
+    forms::frmMultiple& f = open();
+    chooseCirculations({1, 2, 3, 4, 5, 6, 7, 8});
+    std::vector<std::vector<std::string>> names = vlmtest::longestAreaRows();
+    names.push_back({"Uttar Pradesh", "Gautam Buddha Nagar", "Greater Noida"});
+    names.push_back({"Jammu and Kashmir", "Anantnag", "Pahalgam"});
+    const auto name = [&](int i) { return names[static_cast<size_t>(i) % names.size()]; };
+    const auto figure = [](int i, int c) { return std::to_string(1000000 + 10 * i + c); };
+    fillGrid(f.MSFlexGrid1, 12, [&](int i) {
+        std::vector<std::string> cells{name(i)[0]};
+        for (int c = 0; c < 9; ++c) cells.push_back(figure(i, c));
+        cells.push_back("Northern Zone");
+        return cells;
+    });
+    fillGrid(f.MSFlexGrid2, 60, [&](int i) {
+        std::vector<std::string> cells = name(i);
+        for (int c = 0; c < 9; ++c) cells.push_back(figure(i, c));
+        return cells;
+    });
+    app->dispatch([&] { f.createPDF(); });
+    const std::string file = kKey + "MultiToPrint.pdf";
+    EXPECT_EQ(layout.faults(file), "");
+
+    // The texts as drawn, one after another: a name cut into lines reads whole.
+    std::string drawn;
+    for (const auto& l : layout.linesOf(file)) drawn += l.text + " ";
+    size_t at = drawn.find("Townwise distribution (Section B)");
+    ASSERT_NE(at, std::string::npos);
+    for (int i = 0; i < 60; ++i) {
+        std::string row = name(i)[0] + " " + name(i)[1] + " " + name(i)[2] + " ";
+        for (int c = 0; c < 9; ++c) row += figure(i, c) + " ";
+        at = drawn.find(row, at);
+        ASSERT_NE(at, std::string::npos) << row;
+    }
 }

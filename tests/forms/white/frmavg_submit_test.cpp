@@ -8,6 +8,7 @@
 #include <chrono>
 #include <optional>
 #include <regex>
+#include <set>
 #include <thread>
 
 #include "frmavg_test_util.h"
@@ -27,6 +28,16 @@ std::string waitForFile(const std::string& path) {
     for (int i = 0; i < 200 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     return readBytes(path);
+}
+
+// Rows added to a grid as the form adds them, before its empty last row.
+template <typename Row>
+void fillGrid(ui::Grid& g, int rows, Row row) {
+    for (int i = 0; i < rows; ++i) {
+        g.addItem("");
+        const std::vector<std::string> cells = row(i);
+        for (int c = 0; c < g.cols(); ++c) g.setTextMatrix(g.rows() - 2, c, cells[static_cast<size_t>(c)]);
+    }
 }
 
 class AvgSubmit : public ::testing::Test {
@@ -435,17 +446,10 @@ TEST_F(AvgSubmit, AMissingCertificateRowLeavesTheHeaderOutOfEveryDocument) {
 TEST_F(AvgSubmit, ALongPdfStartsNewPages) {
     auto& f = p.open();
     submitSectionI(f, "26", "1000", "500");
-    auto fill = [](ui::Grid& g, int rows, auto row) {
-        for (int i = 0; i < rows; ++i) {
-            g.addItem("");
-            const std::vector<std::string> cells = row(i);
-            for (int c = 0; c < g.cols(); ++c) g.setTextMatrix(g.rows() - 2, c, cells[c]);
-        }
-    };
-    fill(f.MSFlexGrid1, 40, [](int i) {
+    fillGrid(f.MSFlexGrid1, 40, [](int i) {
         return std::vector<std::string>{"State " + std::to_string(i), std::to_string(100 + i), "Southern Zone"};
     });
-    fill(f.MSFlexGrid2, 120, [](int i) {
+    fillGrid(f.MSFlexGrid2, 120, [](int i) {
         return std::vector<std::string>{"Maharashtra", "Pune", "Town " + std::to_string(i), std::to_string(i)};
     });
     p.app.dispatch([&] { f.createPDF(); });
@@ -479,6 +483,55 @@ TEST_F(AvgSubmit, ALongPdfStartsNewPages) {
         ++words;
     }
     EXPECT_GT(words, 500);
+}
+
+// Both tables with the longest names of the master files (the issue's
+// ordinary "Gautam Buddha Nagar" of Greater Noida too), seven-digit figures and
+// lists that cross pages: no text prints over another, passes the margins or
+// the foot; every row reads whole and in order; the figures' heading opens each
+// page the other states go on to.
+TEST_F(AvgSubmit, TheLongestNamesReadCleanlyOnEveryPage) {
+    vlmtest::PdfLayout layout;
+    auto& f = p.open();
+    submitSectionI(f, "26", "1000", "500");
+    std::vector<std::vector<std::string>> names = vlmtest::longestAreaRows();
+    names.push_back({"Uttar Pradesh", "Gautam Buddha Nagar", "Greater Noida"});
+    names.push_back({"Jammu and Kashmir", "Anantnag", "Pahalgam"});
+    ASSERT_EQ(names[0][0], "United States of America");
+    const auto name = [&](int i) { return names[static_cast<size_t>(i) % names.size()]; };
+    fillGrid(f.MSFlexGrid1, 70, [&](int i) {
+        return std::vector<std::string>{name(i)[0], std::to_string(1000000 + i), "Northern Zone"};
+    });
+    fillGrid(f.MSFlexGrid2, 150, [&](int i) {
+        std::vector<std::string> row = name(i);
+        row.push_back(std::to_string(2000000 + i));
+        return row;
+    });
+    p.app.dispatch([&] { f.createPDF(); });
+    const std::string file = kKey + "AvgToPrint.pdf";
+    EXPECT_EQ(layout.faults(file), "");
+
+    // The texts as drawn, one after another: a name cut into lines reads whole.
+    std::string drawn;
+    std::set<int> headed, statePages;
+    for (const auto& l : layout.linesOf(file)) {
+        drawn += l.text + " ";
+        if (l.text == "Average") headed.insert(l.page);
+    }
+    size_t at = 0;
+    for (int i = 0; i < 70; ++i) {
+        at = drawn.find(name(i)[0] + "  " + std::to_string(1000000 + i) + " ", at);
+        ASSERT_NE(at, std::string::npos) << i;
+    }
+    for (const auto& l : layout.linesOf(file))
+        if (l.text == " 1000069") statePages.insert(l.page);
+    for (int i = 0; i < 150; ++i) {
+        const std::vector<std::string> row = name(i);
+        at = drawn.find(row[0] + " " + row[1] + " " + row[2] + " " + std::to_string(2000000 + i) + " ", at);
+        ASSERT_NE(at, std::string::npos) << i;
+    }
+    EXPECT_EQ(headed, (std::set<int>{1, 2}));
+    EXPECT_EQ(statePages, std::set<int>{2});
 }
 
 }  // namespace

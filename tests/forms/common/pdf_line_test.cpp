@@ -1,0 +1,163 @@
+// The line placer of the PDF copies at its interface: where the texts of one
+// line go, how a text wider than its room is cut, and where a column moved by a
+// long text stands. The sink measures as Courier 10 does (6 points a character)
+// and keeps the cells it is given.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/common/pdf_line.h"
+
+namespace {
+
+using forms::common::PdfLine;
+
+constexpr double Margin = 3;  // the writer's cell margin
+constexpr double Step = 10;   // the step between the lines of a cut text
+
+struct Cell {
+    std::string text;
+    double x, y;
+    bool operator==(const Cell&) const = default;
+};
+
+void PrintTo(const Cell& c, std::ostream* os) { *os << "{\"" << c.text << "\", " << c.x << ", " << c.y << "}"; }
+
+struct Courier : forms::common::PdfLineSink {
+    std::vector<Cell> cells;
+    double textWidth(const std::string& text) const override { return 6.0 * static_cast<double>(text.size()); }
+    bool leftAligned() const override { return true; }
+    int pageNumber() const override { return 1; }
+    void cell(const std::string& text, double x, double y, double, double) override { cells.push_back({text, x, y}); }
+};
+
+// One text of a line; `right` ends a column of its own (0: none).
+struct Text {
+    std::string text;
+    double x, right = 0;
+};
+
+struct Case {
+    const char* name;
+    std::vector<Text> texts;  // set in this order on the line at y 100
+    std::vector<Cell> cells;  // the cells drawn
+    double growth;            // how far the line's cut texts reach below it
+};
+
+// Room in a column at x ending at r: r - x - 3 points, one character a 6.
+const Case kCases[] = {
+    {"a figure in a narrow column of its own stays whole",
+     {{"Karnataka", 115, 215}, {"1234567", 215, 245}},
+     {{"Karnataka", 115, 100}, {"1234567", 215, 100}},
+     0},
+    {"a name wider than its column is cut at its spaces",
+     {{"Sahibzada Ajit Singh Nagar", 215, 315}, {"Mohali", 315, 415}},
+     {{"Sahibzada Ajit", 215, 100}, {"Singh Nagar", 215, 110}, {"Mohali", 315, 100}},
+     10},
+    {"a word with a hyphen breaks after it",
+     {{"Pimpri-Chinchwad", 315, 400}},
+     {{"Pimpri-", 315, 100}, {"Chinchwad", 315, 110}},
+     10},
+    {"a word wider than its column is cut where it passes it",
+     {{"Thiruvananthapuram", 315, 415}},
+     {{"Thiruvananthapur", 315, 100}, {"am", 315, 110}},
+     10},
+    {"a text that would print over the one before it moves aside",
+     {{"Average Net Paid Circulation", 15}, {"2050", 115}},
+     {{"Average Net Paid Circulation", 15, 100}, {"2050", 189, 100}},
+     0},
+    {"a figure that would be cut where it is moved keeps its x on the next clear line",
+     {{"Copies supplied to hospitals, clinics and nursing homes of the district and the state too", 15},
+      {"1234567", 530}},
+     {{"Copies supplied to hospitals, clinics and nursing homes of the district and the state too", 15, 100},
+      {"1234567", 530, 110}},
+     10},
+    {"a moved text with words is cut to the margin",
+     {{"Name of the publication :", 210}, {"The Morning Meridian of the Hills and the Plains", 300}},
+     {{"Name of the publication :", 210, 100},
+      {"The Morning Meridian of the Hills", 366, 100},
+      {"and the Plains", 366, 110}},
+     10},
+    {"the lines of a text of several lines stand under its first",
+     {{"12 Park Street\r\nKolkata", 115}},
+     {{"12 Park Street", 115, 100}, {"Kolkata", 115, 110}},
+     10},
+};
+
+TEST(PdfLinePlacer, PlacesTheTextsOfALine) {
+    for (const Case& c : kCases) {
+        Courier sink;
+        PdfLine line(sink, Margin, Step);
+        for (const Text& t : c.texts) line.cell(t.text, t.x, 100, 565, 40, t.right);
+        EXPECT_EQ(sink.cells, c.cells) << c.name;
+        EXPECT_EQ(line.takeGrowth(), c.growth) << c.name;
+        EXPECT_EQ(line.takeGrowth(), 0) << c.name;
+    }
+}
+
+// Lines at different positions, or on different pages, do not push each other.
+TEST(PdfLinePlacer, OnlyTextsOfTheSameLineMeet) {
+    Courier sink;
+    PdfLine line(sink, Margin, Step);
+    line.cell("Average Net Paid Circulation", 15, 100, 565, 40);
+    line.cell("2050", 115, 110, 565, 40);
+    EXPECT_EQ(sink.cells.back(), (Cell{"2050", 115, 110}));
+    const PdfLine::Placed later = line.place("2050", 115, 100, 0, 2);
+    EXPECT_EQ(later.x, 115);
+}
+
+// A column of colons: where one caption reaches the colons, the colons of its
+// column, and what follows them, move as one by as much as that caption needs.
+TEST(PdfLinePlacer, AColumnMovesAsOne) {
+    Courier sink;
+    const PdfLine line(sink, Margin, Step);
+    struct {
+        std::vector<std::string> captions;
+        double colon;
+    } const cases[] = {
+        {{"Name", "Email"}, 100},                           // all clear: the colons stay
+        {{"Name", "VLM Certificate (Yellow)", ""}, 165},   // 15 + 24 * 6 + 6
+        {{"Designation   ", "Phone Number"}, 100},          // trailing spaces take no room
+    };
+    for (const auto& c : cases) EXPECT_EQ(line.columnAfter(100, 15, c.captions), c.colon) << c.captions[1];
+}
+
+// The columns of a table: they stay where laid out while their texts fit, move
+// as one after a long name, and stop where the columns after them still have
+// room before the margin for their widest word or figure; a name wider than
+// its column then ends a space before the next.
+TEST(PdfLinePlacer, TableColumnsStayWithinTheMargin) {
+    Courier sink;
+    const PdfLine line(sink, Margin, Step);
+    const std::vector<double> laidOut{115, 215, 315, 420};
+    struct {
+        const char* name;
+        std::vector<std::vector<std::string>> texts;
+        std::vector<double> x;
+    } const cases[] = {
+        {"texts that fit", {{"Kerala"}, {"Kollam"}, {"Kollam"}, {"1500"}}, {115, 215, 315, 420}},
+        {"a long state moves the rest as one",
+         {{"Kerala", "United States of America"}, {"California"}, {"Kollam"}, {"1500"}},
+         {115, 265, 365, 470}},
+        {"the longest of each column, seven-digit figures",
+         {{"United States of America"}, {"Sahibzada Ajit Singh Nagar"}, {"Thiruvananthapuram"}, {"1234567"}},
+         {115, 265, 421, 535}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(line.columns(laidOut, c.texts), c.x) << c.name;
+    // Cut to the room left, the district ends a space before the town.
+    EXPECT_EQ(line.columnEnd(421), 418);
+    EXPECT_EQ(line.depth("Sahibzada Ajit Singh Nagar", 265, 418), 10);
+}
+
+// How deep a text would reach, were it set alone, without placing anything.
+TEST(PdfLinePlacer, DepthOfACutText) {
+    Courier sink;
+    PdfLine line(sink, Margin, Step);
+    EXPECT_EQ(line.depth("Sahibzada Ajit Singh Nagar", 215, 315), 10);
+    EXPECT_EQ(line.depth("Pune", 215, 315), 0);
+    EXPECT_EQ(line.depth("12 Park Street\r\nKolkata", 115), 10);
+    EXPECT_EQ(line.takeGrowth(), 0);
+}
+
+}  // namespace
