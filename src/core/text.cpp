@@ -1,5 +1,7 @@
 #include "core/text.h"
 
+#include "platform/codepage.h"
+
 namespace core {
 
 std::vector<std::string> split(std::string_view text, std::string_view delimiter) {
@@ -141,47 +143,83 @@ bool parseWhole(std::string_view text, int& out) {
     return true;
 }
 
-std::string encodeField(std::string_view value, char delimiter) {
+namespace {
+
+void appendEscaped(std::string& out, char c) {
     static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(value.size());
-    for (char c : value) {
-        if (c == '%' || c == delimiter || c == '"' || c == '\r' || c == '\n') {
-            out += '%';
-            out += hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
-            out += hex[static_cast<unsigned char>(c) & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    out += '%';
+    out += hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+    out += hex[static_cast<unsigned char>(c) & 0xF];
 }
 
-namespace {
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
 }
-}  // namespace
 
-std::string decodeField(std::string_view field) {
-    if (field.find('%') == std::string_view::npos) return std::string(field);
+// The byte of "%" and two hex digits at text[i], or -1 when there is none.
+int escapedByte(std::string_view text, size_t i) {
+    if (text[i] != '%' || i + 2 >= text.size()) return -1;
+    const int hi = hexDigit(text[i + 1]), lo = hexDigit(text[i + 2]);
+    return hi < 0 || lo < 0 ? -1 : hi * 16 + lo;
+}
+
+// The text with each "%" and two hex digits of a byte that `decodes` takes
+// replaced by that byte.
+template <class Decodes>
+std::string decoded(std::string_view text, Decodes decodes) {
+    if (text.find('%') == std::string_view::npos) return std::string(text);
     std::string out;
-    out.reserve(field.size());
-    for (size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '%' && i + 2 < field.size()) {
-            const int hi = hexDigit(field[i + 1]), lo = hexDigit(field[i + 2]);
-            if (hi >= 0 && hi < 8 && lo >= 0) {
-                out += static_cast<char>(hi * 16 + lo);
-                i += 2;
-                continue;
-            }
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int b = escapedByte(text, i);
+        if (b >= 0 && decodes(b)) {
+            out += static_cast<char>(b);
+            i += 2;
+        } else {
+            out += text[i];
         }
-        out += field[i];
     }
     return out;
+}
+
+}  // namespace
+
+std::string encodeField(std::string_view value, char delimiter) {
+    std::string out;
+    out.reserve(value.size());
+    for (char c : value) {
+        if (c == '%' || c == delimiter || c == '"' || c == '\r' || c == '\n') appendEscaped(out, c);
+        else out += c;
+    }
+    return out;
+}
+
+std::string encodeFolderName(std::string_view folder) {
+    std::string out;
+    out.reserve(folder.size());
+    for (size_t pos = 0; pos < folder.size();) {
+        size_t len;
+        platform::decodeUtf8(folder, pos, len);
+        const std::string_view ch = folder.substr(pos, len);
+        const auto first = static_cast<unsigned char>(ch[0]);
+        if (first == '%' || first < 0x20 || first == 0x7F || !platform::firstUnencodable(ch).empty())
+            for (char c : ch) appendEscaped(out, c);
+        else
+            out += ch;
+        pos += len;
+    }
+    return out;
+}
+
+std::string decodeFolderName(std::string_view line) {
+    return decoded(line, [](int b) { return b == '%' || (b > 0 && b < 0x20) || b >= 0x7F; });
+}
+
+std::string decodeField(std::string_view field) {
+    return decoded(field, [](int b) { return b < 0x80; });
 }
 
 }  // namespace core

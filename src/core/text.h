@@ -40,4 +40,13 @@ std::string encodeField(std::string_view value, char delimiter);
 // becomes that character; any other "%" stays as it is.
 std::string decodeField(std::string_view field);
 
+// A folder's name as filepath.txt keeps it, so that the folder read back is the
+// folder chosen: "%", the control characters, and every byte of a character
+// the code page cannot hold (or of bytes that are no UTF-8) are written as "%"
+// and two hex digits; a name without them is written unchanged.
+std::string encodeFolderName(std::string_view folder);
+// The reverse: "%" and two hex digits of a byte that the encoding writes ("%25",
+// a control character, 0x80 and above) become that byte; any other "%" stays.
+std::string decodeFolderName(std::string_view line);
+
 }  // namespace core

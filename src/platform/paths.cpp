@@ -22,9 +22,20 @@ std::string join(std::string_view folder, std::string_view name) {
 }
 
 std::string keyPart(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c == '/' || c == '\\') c = '_';
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        // A C1 control character is two bytes in UTF-8: C2 80 to C2 9F.
+        const bool c1 = c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F || c1) {
+            out += '_';
+            if (c1) ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
     return out;
 }
 

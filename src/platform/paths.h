@@ -9,7 +9,9 @@ namespace platform {
 // join("a", "/b") are both "a/b". An empty folder gives the name alone.
 std::string join(std::string_view folder, std::string_view name);
 
-// A part of a file key made safe for a file name: "/" and "\" become "_".
+// A part of a file key made safe for a file name: "/", "\" and every control
+// character (NUL, tab, CR, LF, DEL and the C1 controls) become "_", one "_"
+// for each character.
 std::string keyPart(std::string_view text);
 
 // The folder that holds the running program (from /proc/self/exe); "." when

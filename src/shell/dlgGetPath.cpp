@@ -1,6 +1,7 @@
 #include "shell/dlgGetPath.h"
 
 #include "core/clsFileTransaction.h"
+#include "core/text.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/files.h"
@@ -16,12 +17,10 @@ dlgGetPath::dlgGetPath(ui::Application& app) : ui::Form(app, "dlgGetPath") {
 }
 
 void dlgGetPath::formLoad() {
-    core::clsFileTransaction files(app());
-    const std::string file = filePathFile(app());
     std::string stored;
-    if (files.FileExists(file)) {
+    if (core::clsFileTransaction(app()).FileExists(filePathFile(app()))) {
         try {
-            stored = files.GetFileContent(file).front();
+            stored = readOutputFolder(app());
             lblPath.setCaption("Path set: - " + stored);
         } catch (const platform::FileError&) {
             // the reading box has been shown; the label keeps its designed text
@@ -44,7 +43,8 @@ void dlgGetPath::setPath() {
     if (!files.FileExists(file)) return;
     const std::string folder = Dir1.path();
     try {
-        files.WriteToFile(file, folder);
+        // Kept encoded where the code page cannot hold the name as it stands.
+        files.WriteToFile(file, core::encodeFolderName(folder));
     } catch (const platform::FileError& e) {
         core::reportFileError(app(), e);
         return;

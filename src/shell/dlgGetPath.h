@@ -1,6 +1,7 @@
 #pragma once
 // The output-folder dialog: a drive list and a folder list, and Set Path, which
-// stores the chosen folder as the first line of filepath.txt.
+// stores the chosen folder as the first line of filepath.txt, encoded where the
+// code page cannot hold its name (core::encodeFolderName).
 #include "ui/application.h"
 
 namespace shell {

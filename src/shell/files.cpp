@@ -3,6 +3,7 @@
 #include "core/clsFileTransaction.h"
 #include "core/columns.h"
 #include "core/lookup.h"
+#include "core/text.h"
 #include "ui/application.h"
 
 namespace shell {
@@ -11,7 +12,7 @@ std::string filePathFile(const ui::Application& app) { return app.inputFolder() 
 
 std::string readOutputFolder(ui::Application& app) {
     core::clsFileTransaction files(app);
-    return files.GetFileContent(filePathFile(app)).front();
+    return core::decodeFolderName(files.GetFileContent(filePathFile(app)).front());
 }
 
 std::string currentPeriodValue(ui::Application& app, const std::string& column) {

@@ -16,8 +16,9 @@ namespace shell {
 
 // The file that names the output folder: inputfiles/filepath.txt.
 std::string filePathFile(const ui::Application& app);
-// Line 0 of filepath.txt ("" for an empty file). A file that cannot be read
-// shows the "Error: " box and raises platform::FileError.
+// The output folder: line 0 of filepath.txt ("" for an empty file), decoded
+// (core::decodeFolderName). A file that cannot be read shows the "Error: " box
+// and raises platform::FileError.
 std::string readOutputFolder(ui::Application& app);
 // Column `column` of the last row of volume.txt (the current period). Failures
 // as for readOutputFolder; a file that is no column file, or holds its header

@@ -77,7 +77,7 @@ void frmMainmdi::formLoad() {
     outputFolder_.clear();
     if (readable && files.FileExists(file)) {
         try {
-            outputFolder_ = files.GetFileContent(file).front();
+            outputFolder_ = readOutputFolder(app());
         } catch (const platform::FileError&) {
         }
     }

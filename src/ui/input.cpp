@@ -51,6 +51,12 @@ CommandButton* findButton(Form& f, bool wantDefault) {
 bool acceptsText(Control& c, const std::string& text) {
     const std::string ch = platform::firstUnencodable(text);
     if (ch.empty()) return true;
+    // A password box shows nothing of what is typed, and neither does its refusal.
+    if (c.kind() == Kind::TextBox && static_cast<const TextBox&>(c).passwordChar() != 0) {
+        c.app().msgBox("This character cannot be used in a password.", Buttons::OK, Icon::Exclamation,
+                       std::string("Character Not Allowed"));
+        return false;
+    }
     size_t len;
     const long cp = platform::decodeUtf8(ch, 0, len);
     char code[32];

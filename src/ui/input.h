@@ -14,7 +14,8 @@ bool focus(Control& c);
 bool leave(Control& c);
 // The system's files are Windows-1252: a text holding a character they cannot
 // keep is refused where the user enters it, with a box that names the first
-// such character. False when refused (the box has been shown).
+// such character; in a password box (a passwordChar set) the box says only that
+// a character cannot be used. False when refused (the box has been shown).
 bool acceptsText(Control& c, const std::string& text);
 
 // Types one character (UTF-8) into the box that has the focus: KeyDown, KeyPress

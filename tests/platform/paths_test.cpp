@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "platform/files.h"
 
@@ -25,10 +26,24 @@ TEST(Paths, JoinPutsOneSeparatorBetween) {
     for (const auto& c : cases) EXPECT_EQ(join(c.folder, c.name), c.joined) << c.folder << " + " << c.name;
 }
 
-TEST(Paths, KeyPartReplacesBothSlashes) {
-    EXPECT_EQ(keyPart("JAN/2024 - JUN\\2024"), "JAN_2024 - JUN_2024");
-    EXPECT_EQ(keyPart("Combined Form for Editions"), "Combined Form for Editions");
-    EXPECT_EQ(keyPart("../x"), ".._x");
+// What a file name cannot carry, or should not: each such character is one "_";
+// every other character, the code page's accents and "\u20AC" included, stays.
+TEST(Paths, KeyPartReplacesSlashesAndControlCharacters) {
+    using namespace std::string_literals;
+    const struct {
+        std::string text, part;
+    } cases[] = {
+        {"JAN/2024 - JUN\\2024", "JAN_2024 - JUN_2024"},
+        {"Combined Form for Editions", "Combined Form for Editions"},
+        {"../x", ".._x"},
+        {"Pu\0ne"s, "Pu_ne"},
+        {"\0"s, "_"},
+        {"Pu\tne\r\n", "Pu_ne__"},
+        {"a\x01\x1F\x7F" "b", "a___b"},
+        {"a\u0085b\u009Fc\u0080", "a_b_c_"},  // C1 controls
+        {"Cin\u00E9 \u20AC \u00A0x", "Cin\u00E9 \u20AC \u00A0x"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(keyPart(c.text), c.part) << c.text;
 }
 
 TEST(Paths, ProgramFolderHoldsThisProgram) {

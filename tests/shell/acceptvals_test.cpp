@@ -4,6 +4,7 @@
 
 #include "shell/frmAcceptVals.h"
 #include "shell_test_util.h"
+#include "ui/input.h"
 
 namespace {
 
@@ -134,6 +135,33 @@ TEST_F(CertificateDialog, PasswordBelongsToTheCertificateAndTheCurrentPeriod) {
     }
     enterPassword(dlg, "GreenAcre@JD26");
     EXPECT_FALSE(app.isLoaded<frmAcceptVals>());
+}
+
+// A character the files cannot hold is refused in the password box too, but
+// the box says only that a character cannot be used: it neither shows nor
+// names what was typed, typed or pasted.
+TEST_F(CertificateDialog, ARefusedCharacterOfThePasswordIsNeitherShownNorNamed) {
+    auto& dlg = open("frmavg");
+    enterCertificate(dlg, "1001");
+    auto& txtPwd = dlg.control<ui::TextBox>("txtPwd");
+    ASSERT_NE(txtPwd.passwordChar(), 0);
+    const auto refusal = [&] {
+        inst.dialogs.expect("This character cannot be used in a password.", "Character Not Allowed",
+                            ui::Icon::Exclamation);
+    };
+    refusal();
+    type(txtPwd, "GreenAcre\u20B9@JD26");
+    EXPECT_EQ(txtPwd.text(), "GreenAcre@JD26");
+    refusal();
+    app.dispatch([&] { ui::user::edited(txtPwd, "Green\u0905cre@JD26"); });
+    EXPECT_EQ(txtPwd.text(), "GreenAcre@JD26");
+    for (const auto& box : inst.dialogs.boxes()) {
+        EXPECT_EQ(box.text.find("U+"), std::string::npos) << box.text;
+        EXPECT_EQ(box.text.find("\u20B9"), std::string::npos) << box.text;
+        EXPECT_EQ(box.text.find("\u0905"), std::string::npos) << box.text;
+    }
+    submit(dlg);
+    EXPECT_FALSE(app.isLoaded<frmAcceptVals>()) << "the password typed around the refusal is right";
 }
 
 TEST_F(CertificateDialog, ACertificateWithoutAPasswordRowNeverOpens) {

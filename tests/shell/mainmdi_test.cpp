@@ -2,10 +2,13 @@
 // output-folder dialog.
 #include <gtest/gtest.h>
 
+#include "forms/common/documents.h"
+#include "platform/paths.h"
 #include "shell/dlgGetPath.h"
 #include "shell/frmAcceptVals.h"
 #include "shell/frmMainmdi.h"
 #include "shell/frmPrintFles.h"
+#include "shell/files.h"
 #include "shell/frmSearch.h"
 #include "shell_test_util.h"
 #include "ui/input.h"
@@ -253,6 +256,58 @@ TEST_F(FolderDialog, OpensAtTheStoredOutputFolderWhenItExists) {
     EXPECT_EQ(dir.path(), inst.out);
     ASSERT_EQ(dir.listCount(), 1);
     EXPECT_EQ(dir.list(0), inst.out + "/2026");
+}
+
+// The folder chosen is the folder the documents go to, whatever its name holds:
+// characters the code page lacks (Devanagari, a letter with a combining accent
+// as the file system spells it), a line feed, a "%", a byte that is no UTF-8.
+// filepath.txt keeps such a name percent-encoded; every reader gets it back whole.
+TEST_F(FolderDialog, AFolderWhoseNameTheCodePageCannotHoldIsStoredAndUsedExactly) {
+    const struct {
+        std::string name, stored;
+    } cases[] = {
+        {"\u0926\u0938", "%E0%A4%A6%E0%A4%B8"},
+        {"Cafe\u0301", "Cafe%CC%81"},
+        {"first\nsecond", "first%0Asecond"},
+        {"50%25 off", "50%2525 off"},
+        {"\xE9t\xE9", "%E9t%E9"},
+        {"Caf\u00E9", "Caf\xE9"},  // the code page holds it: written as before
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Installation fresh;
+        fresh.setFilePath("");
+        const std::string folder = fresh.out + "/" + c.name;
+        fs::create_directories(folder);
+        fs::create_directories(fresh.out + "/first");  // where a name cut at its line feed would lead
+        auto& dlg = fresh.app.form<dlgGetPath>();
+        dlg.show();
+        fresh.app.dispatch([&] { ui::user::chooseDir(dlg.control<ui::DirList>("Dir1"), folder); });
+        fresh.dialogs.expect("Path Set", "Path", ui::Icon::Information);
+        click(dlg.control<ui::CommandButton>("cmdSetPath"));
+        EXPECT_EQ(readBytes(fresh.input("filepath.txt")), fresh.out + "/" + c.stored);
+
+        EXPECT_EQ(shell::readOutputFolder(fresh.app), folder);
+        EXPECT_EQ(forms::common::outputFolder(fresh.app), folder);
+        forms::common::writeDocument(fresh.app, platform::join(folder, "K1Avg.htm"), "<html>");
+        EXPECT_EQ(readBytes(folder + "/K1Avg.htm"), "<html>");
+        EXPECT_TRUE(fs::is_empty(fresh.out + "/first"));
+        EXPECT_EQ(fresh.app.form<frmMainmdi>().outputFolder(), folder);
+        auto& again = fresh.app.form<dlgGetPath>();
+        EXPECT_EQ(again.control<ui::Label>("lblPath").caption(), "Path set: - " + folder);
+        EXPECT_EQ(again.control<ui::DirList>("Dir1").path(), folder);
+    }
+}
+
+// A "%" that no encoding wrote (a file written by hand, or before names were
+// encoded) is read as it stands.
+TEST_F(FolderDialog, APercentSignNoEncodingWroteIsReadAsItStands) {
+    for (const std::string name : {"a%20b", "100%", "x%zz", "%41"}) {
+        SCOPED_TRACE(name);
+        fs::create_directories(inst.out + "/" + name);
+        inst.setFilePath(inst.out + "/" + name + "\r\n");
+        EXPECT_EQ(forms::common::outputFolder(app), inst.out + "/" + name);
+    }
 }
 
 TEST_F(FolderDialog, WithoutFilePathTheLabelKeepsItsDesign) {

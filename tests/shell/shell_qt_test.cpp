@@ -20,6 +20,7 @@
 #include "shell/dlgGetPath.h"
 #include "shell/frmAcceptVals.h"
 #include "shell/frmForYellow.h"
+#include "shell/files.h"
 #include "shell/frmMainmdi.h"
 #include "ui/input.h"
 #include "shell_test_util.h"
@@ -145,6 +146,39 @@ TEST_F(ShellOnScreen, TheFolderDialogOpensAtTheOutputFolderAndEscapeClosesIt) {
     press(Qt::Key_Escape);
     EXPECT_FALSE(inst.app.isLoaded<shell::dlgGetPath>());
     EXPECT_EQ(readBytes(inst.input("filepath.txt")), inst.out);
+}
+
+// A folder whose name the code page lacks, or that holds a line feed, opened in
+// the list and set: the folder stored is the folder chosen, and the dialog
+// opened again names it and opens there.
+TEST_F(ShellOnScreen, AFolderWithAnyNameIsChosenInTheListAndStoredWhole) {
+    window->resize(1600, 1000);
+    for (const std::string name : {"\u0926\u0938", "first\nsecond"}) {
+        SCOPED_TRACE(name);
+        const std::string folder = inst.out + "/" + name;
+        fs::create_directories(folder);
+        inst.setFilePath(inst.out);
+        window->actionOf(main->control<ui::Menu>("mnuchangepath"))->trigger();
+        auto& dlg = inst.app.form<shell::dlgGetPath>();
+        auto* list = qobject_cast<QListWidget*>(window->widgetOf(dlg.control<ui::DirList>("Dir1")));
+        ASSERT_NE(list, nullptr);
+        const auto items = list->findItems(QString::fromStdString(name), Qt::MatchEndsWith);
+        ASSERT_EQ(items.size(), 1);
+        emit list->itemActivated(items.front());
+        EXPECT_EQ(dlg.control<ui::DirList>("Dir1").path(), folder);
+        inst.dialogs.expect("Path Set", "Path", ui::Icon::Information);
+        qobject_cast<QAbstractButton*>(window->widgetOf(dlg.control<ui::CommandButton>("cmdSetPath")))->click();
+        EXPECT_FALSE(inst.app.isLoaded<shell::dlgGetPath>());
+        EXPECT_EQ(shell::readOutputFolder(inst.app), folder);
+
+        window->actionOf(main->control<ui::Menu>("mnuchangepath"))->trigger();
+        auto& again = inst.app.form<shell::dlgGetPath>();
+        EXPECT_EQ(again.control<ui::Label>("lblPath").caption(), "Path set: - " + folder);
+        EXPECT_EQ(again.control<ui::DirList>("Dir1").path(), folder);
+        if (name.find('\n') == std::string::npos) save("shell-folder-dialog-devanagari.png");
+        else save("shell-folder-dialog-line-feed.png");
+        ui::testing::click(again.control<ui::CommandButton>("CancelButton"));
+    }
 }
 
 TEST_F(ShellOnScreen, TheCertificateDialogKeepsItsOwnSizeBesideAMaximisedFormAndEscapeIsItsExit) {

@@ -48,7 +48,8 @@ std::string charsetDeclaration() {
 std::string outputFolder(ui::Application& app) {
     std::string folder;
     try {
-        folder = core::clsFileTransaction(app).GetFileContent(app.inputFolder() + "filepath.txt").at(0);
+        folder = core::decodeFolderName(
+            core::clsFileTransaction(app).GetFileContent(app.inputFolder() + "filepath.txt").at(0));
     } catch (const platform::FileError&) {
         throw Reported();  // the reading box has been shown
     }

@@ -39,10 +39,10 @@ std::string recordField(std::string_view value);
 // file is written in; it opens the page's head.
 std::string charsetDeclaration();
 
-// The output folder: line 0 of filepath.txt in the input folder, read anew. A
-// document is written nowhere else: when the line is empty, or names no
-// existing folder (a relative path counts as none), a critical "Error" box says
-// so and names "Change file path", and Reported is thrown. A filepath.txt that
+// The output folder: line 0 of filepath.txt in the input folder, read anew and
+// decoded (core::decodeFolderName). A document is written nowhere else: when the
+// line is empty, or names no existing folder (a relative path counts as none), a
+// critical "Error" box says so and names "Change file path", and Reported is thrown. A filepath.txt that
 // cannot be read has shown its reading box, and Reported is thrown too.
 std::string outputFolder(ui::Application& app);
 

@@ -467,6 +467,24 @@ TEST_F(AvgForm, APartialSaveComesBackIntoAFreshForm) {
     EXPECT_EQ(g.txtForNetPdCirc.text(), "2150");
 }
 
+// A control character of a master value (here a NUL in the edition) goes the
+// way of "/" in every file name: the set keeps its nine files, each under the
+// whole key.
+TEST_F(AvgForm, AControlCharacterInTheEditionKeepsEveryFileNameWhole) {
+    const Return withNul{"1001", "1", std::string("Pu\0ne", 5)};
+    auto& f = p.open(withNul);
+    submitSectionI(f, "26", "1000", "500");
+    EXPECT_EQ(f.FileKey(), "1001July-December 2026Pu_ne");
+    p.dialogs.expect("Do You really want to save the form partially?", "Partial Save", Icon::None, Answer::OK);
+    p.dialogs.expect("Partial Saving Completed", "Partial Saving", Icon::None);
+    t::click(f.cmdPartialSave);
+    const std::string base = p.input("1001July-December 2026Pu_nefrmavg");
+    for (const char* file : {"Labels.txt", "TextBoxes.txt", "CommandButtons.txt", "Frames.txt", "Grids.txt",
+                             "Gridvals.txt", "List.txt", "checkbox.txt", "dtpicker.txt"})
+        EXPECT_TRUE(fs::exists(base + file)) << file;
+    EXPECT_FALSE(fs::exists(p.input("1001July-December 2026Pu")));
+}
+
 // A file of the saved set that cannot be read (here a folder in its place) is
 // reported once, whichever of the three grids asks for it; the rest comes back.
 TEST_F(AvgForm, AnUnreadableFileOfTheSetIsReportedOnce) {
