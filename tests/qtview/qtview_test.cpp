@@ -1005,17 +1005,26 @@ TEST_F(QtViewTest, MinimiseAndRestoreKeepTheActiveFormAndTheShownOneTogether) {
 // Ctrl+F4 is the active child's close box: the same question (QueryUnload from
 // the control menu), which may keep the form; a form without a close box stays.
 TEST_F(QtViewTest, CtrlF4ClosesTheActiveFormAsItsCloseBoxWould) {
+    // The sub-window's own menu carries the platform's close shortcut, which is
+    // Ctrl+W on X11: without it only the view's key can act.
+    window->subWindowOf(*form)->setSystemMenu(nullptr);
     auto& name = form->c<ui::TextBox>("txtName");
     click(name);
     form->refuseUnload = true;
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
-    EXPECT_EQ(form->count("QueryUnload(0)"), 1);
-    EXPECT_TRUE(app.isLoaded<TestForm>());
-    EXPECT_EQ(name.text(), "");
+    int asked = 0;
+    for (ui::WindowState state : {ui::WindowState::Normal, ui::WindowState::Maximized}) {
+        app.dispatch([&] { form->setWindowState(state); });
+        QTest::qWait(1);
+        click(name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+        EXPECT_EQ(form->count("QueryUnload(0)"), ++asked) << static_cast<int>(state);
+        EXPECT_TRUE(app.isLoaded<TestForm>());
+        EXPECT_EQ(name.text(), "");
+    }
 
     form->setControlBox(false);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
-    EXPECT_EQ(form->count("QueryUnload(0)"), 1);
+    EXPECT_EQ(form->count("QueryUnload(0)"), asked);
 
     form->setControlBox(true);
     form->refuseUnload = false;
