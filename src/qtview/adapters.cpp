@@ -765,6 +765,17 @@ class ViewStyle : public QProxyStyle {
 public:
     void drawControl(ControlElement ce, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
         QProxyStyle::drawControl(ce, o, p, w);
+        if (ce == CE_ShapedFrame && (o->state & State_HasFocus) &&
+            (qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractItemView*>(w))) {
+            // A multi-line box, a grid or a list with the focus shows it on its
+            // frame, as a one-line box does.
+            p->save();
+            p->setBrush(Qt::NoBrush);
+            p->setPen(QPen(o->palette.color(QPalette::Active, QPalette::Highlight), 1));
+            p->drawRect(o->rect.adjusted(0, 0, -1, -1));
+            p->restore();
+            return;
+        }
         if (ce != CE_PushButton || !(o->state & State_HasFocus)) return;
         p->save();
         p->setPen(QPen(o->palette.color(QPalette::ButtonText), 1, Qt::DotLine));

@@ -1090,6 +1090,26 @@ TEST_F(QtViewTest, TheGridsCurrentCellShowsWhetherItHasTheFocus) {
     EXPECT_TRUE(near(colourOfCurrent(), without)) << colourOfCurrent().name().toStdString();
 }
 
+// A multi-line box and a grid with the focus show it on their frames, as a
+// one-line box does; without it the frame is the plain one.
+TEST_F(QtViewTest, AMultiLineBoxAndAGridShowTheFocusOnTheirFrames) {
+    auto& name = form->c<ui::TextBox>("txtName");
+    const QColor mark = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    for (const char* control : {"txtNotes", "grdItems"}) {
+        ui::Control& c = form->c<ui::Control>(control);
+        QWidget* w = window->widgetOf(c);
+        auto frame = [&] {
+            QTest::qWait(1);
+            return w->grab().toImage().pixelColor(0, w->height() / 2);
+        };
+        ui::testing::focus(c);
+        ASSERT_EQ(QApplication::focusWidget(), w) << control;
+        EXPECT_EQ(frame(), mark) << control << " " << frame().name().toStdString();
+        click(name);
+        EXPECT_NE(frame(), mark) << control;
+    }
+}
+
 // A handler that disables the control with the focus: the focus goes where Tab
 // would take it (past a control without a tab stop), not along Qt's own chain.
 TEST_F(QtViewTest, TheFocusLeavesADisabledControlAsTabWould) {
