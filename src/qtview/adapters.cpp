@@ -229,18 +229,6 @@ bool hasDefaultButton(const ui::Form& f) {
     return false;
 }
 
-// The control before `c` in tab order on its form (Shift+Tab), wrapping round.
-ui::Control* previousInTabOrder(ui::Control& c) {
-    std::vector<ui::Control*> order;
-    for (ui::Control* x : c.form().controls())
-        if (x->canTakeFocus() && x->tabStop() && x->effectivelyEnabled() && x->effectivelyVisible()) order.push_back(x);
-    std::stable_sort(order.begin(), order.end(), [](ui::Control* a, ui::Control* b) { return a->tabIndex() < b->tabIndex(); });
-    if (order.empty()) return nullptr;
-    auto it = std::find(order.begin(), order.end(), &c);
-    if (it == order.end()) return order.back();
-    return it == order.begin() ? order.back() : *(it - 1);
-}
-
 template <class W>
 void setIfDiffers(W* w, const QString& text) {
     if (w->text() != text) w->setText(text);
@@ -383,7 +371,7 @@ bool Adapter::keyPress(QKeyEvent& e) {
         host_.run([&] {
             app.keyDown(*c, ui::keys::Tab, ui::keys::ShiftMask);
             if (!app.isLoaded(c->form()) || !c->hasFocus()) return;
-            if (ui::Control* prev = previousInTabOrder(*c); prev && prev != c) ui::user::focus(*prev);
+            if (ui::Control* prev = ui::user::tabFrom(*c, true)) ui::user::focus(*prev);
         });
         return true;
     }
@@ -777,6 +765,17 @@ class ViewStyle : public QProxyStyle {
 public:
     void drawControl(ControlElement ce, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
         QProxyStyle::drawControl(ce, o, p, w);
+        if (ce == CE_ShapedFrame && (o->state & State_HasFocus) &&
+            (qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractItemView*>(w))) {
+            // A multi-line box, a grid or a list with the focus shows it on its
+            // frame, as a one-line box does.
+            p->save();
+            p->setBrush(Qt::NoBrush);
+            p->setPen(QPen(o->palette.color(QPalette::Active, QPalette::Highlight), 1));
+            p->drawRect(o->rect.adjusted(0, 0, -1, -1));
+            p->restore();
+            return;
+        }
         if (ce != CE_PushButton || !(o->state & State_HasFocus)) return;
         p->save();
         p->setPen(QPen(o->palette.color(QPalette::ButtonText), 1, Qt::DotLine));
@@ -849,13 +848,41 @@ private:
     int height_ = 0;
 };
 
+// The current cell shows in the selection colour while the grid has the focus
+// and in pale grey while it has not, so that where the focus is is never in
+// doubt and the row a button will act on still shows.
+class GridTable : public QTableWidget {
+public:
+    explicit GridTable(QWidget* parent) : QTableWidget(parent) { showFocus(false); }
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        showFocus(true);
+        QTableWidget::focusInEvent(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        showFocus(false);
+        QTableWidget::focusOutEvent(e);
+    }
+
+private:
+    void showFocus(bool focused) {
+        QPalette pal = palette();
+        const QPalette& app = QApplication::palette();
+        setRole(pal, QPalette::Highlight, focused ? app.color(QPalette::Active, QPalette::Highlight) : QColor(0xD8, 0xD8, 0xD8));
+        setRole(pal, QPalette::HighlightedText,
+                focused ? app.color(QPalette::Active, QPalette::HighlightedText) : pal.color(QPalette::Active, QPalette::Text));
+        if (pal != palette()) setPalette(pal);
+    }
+};
+
 class GridAdapter : public Adapter {
 public:
     using Adapter::Adapter;
 
 protected:
     QWidget* create(QWidget* parent) override {
-        table_ = new QTableWidget(parent);
+        table_ = new GridTable(parent);
         table_->setStyle(GridStyle::instance());
         header_ = new FixedRowsHeader(table_);
         table_->setHorizontalHeader(header_);

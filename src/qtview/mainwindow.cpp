@@ -79,6 +79,13 @@ bool isSwitchKey(const QKeyEvent& e) {
 }
 bool switchesBack(const QKeyEvent& e) { return e.key() == Qt::Key_Backtab || (e.modifiers() & Qt::ShiftModifier); }
 
+// Ctrl+F4 closes the active child window.
+bool isCloseKey(const QKeyEvent& e) {
+    return e.key() == Qt::Key_F4 &&
+           (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier)) ==
+               Qt::ControlModifier;
+}
+
 // The character of an access key (Alt, perhaps with Shift, and a character); 0 for other keys.
 char32_t accessCharOf(const QKeyEvent& e) {
     auto mods = e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -296,6 +303,22 @@ struct MainWindow::Impl : detail::Host {
         Adapter* a = adapterOf(c);
         if (!v || !v->scroll || !a || !a->widget() || !a->widget()->isVisible()) return;
         v->scroll->ensureWidgetVisible(a->widget(), 8, 8);
+    }
+
+    // The focused control, or a panel around it, was disabled or hidden, and Qt
+    // has moved its focus along its own chain of widgets: it goes where Tab
+    // would take it instead, in sight (the model's focus follows at the
+    // member's next key or click there).
+    void focusPastUnusable() {
+        ui::Control* f = application.focused();
+        if (!f || &f->form() != application.activeForm() || (f->effectivelyEnabled() && f->effectivelyVisible()))
+            return;
+        ui::Control* next = ui::user::tabFrom(*f);
+        Adapter* a = next ? adapterOf(*next) : nullptr;
+        if (!a || !a->focusTarget()) return;
+        Busy b(busy);
+        if (QApplication::focusWidget() != a->focusTarget()) a->focusTarget()->setFocus(Qt::OtherFocusReason);
+        bringIntoView(*next);
     }
 
     // Caption, colour, icon, title-bar buttons, border, geometry and window state.
@@ -580,7 +603,7 @@ struct MainWindow::Impl : detail::Host {
     bool onShortcutOverride(QObject* o, QKeyEvent& e) {
         if (!ours(o) || quiet()) return false;
         bool claim = false;
-        if (isSwitchKey(e)) {
+        if (isSwitchKey(e) || isCloseKey(e)) {
             claim = true;
         } else if (char32_t ch = accessCharOf(e)) {
             ui::Form* f = keyForm();
@@ -651,6 +674,11 @@ struct MainWindow::Impl : detail::Host {
             return true;
         }
         ui::Form* active = keyForm();
+        if (isCloseKey(e)) {
+            // As the child's close box: a form without one is closed by its own buttons only.
+            if (active && active->controlBox()) run([active] { ui::user::close(*active); });
+            return true;
+        }
         FormView* here = formViewAt(w);
         if (active && here && !here->isMain && here->form != active) {
             // Qt's focus is in a window that is not the active child: the key goes
@@ -1028,6 +1056,7 @@ void MainWindow::controlChanged(ui::Control& c, ui::Prop p, int row, int col) {
         if (parent && a->widget()->parentWidget() != parent) a->widget()->setParent(parent);
     }
     a->refresh(p, row, col);
+    if (p == ui::Prop::Enabled || p == ui::Prop::Visible) d_->focusPastUnusable();
     if (v && p == ui::Prop::Geometry && v->form->scrollsPanels()) d_->followPanels(*v);
     // Whether the controls inside paint their own background depends on this one's colour.
     if (v && p == ui::Prop::Style && (c.kind() == ui::Kind::Frame || c.kind() == ui::Kind::PictureBox))

@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "ui/error.h"
+#include "ui/input.h"
 #include "ui/view.h"
 
 namespace ui {
@@ -99,7 +100,7 @@ Control* firstFocusable(Form& f) {
     if (Control* a = f.activeControl(); a && a->effectivelyEnabled() && a->effectivelyVisible()) return a;
     Control* best = nullptr;
     for (Control* c : f.controls()) {
-        if (!c->canTakeFocus() || !c->tabStop() || !c->effectivelyEnabled() || !c->effectivelyVisible()) continue;
+        if (!user::inTabOrder(*c)) continue;
         if (!best || c->tabIndex() < best->tabIndex()) best = c;
     }
     return best;

@@ -349,7 +349,13 @@ Control& Form::loadElement(const std::string& name, int index) {
         case Kind::Menu: static_cast<Menu&>(*c).setCaption(static_cast<const Menu&>(from).caption()); break;
         default: break;
     }
-    c->tabIndex_ = static_cast<int>(order_.size());
+    // A loaded element follows the elements of its array in tab order, however
+    // many controls the form had then: the controls after them move on by one.
+    int last = els.front()->tabIndex_;
+    for (const Control* e : els) last = std::max(last, e->tabIndex_);
+    for (Control* x : order_)
+        if (x->tabIndex_ > last) ++x->tabIndex_;
+    c->tabIndex_ = last + 1;
     return insert(std::move(c), true);
 }
 

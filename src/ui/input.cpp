@@ -74,22 +74,77 @@ bool focus(Control& c) {
     return c.app().moveFocus(c);
 }
 
-bool leave(Control& c) {
-    Form& f = c.form();
+namespace {
+
+// Whether a control's rectangle and its container's area share some room.
+bool showsInContainer(const Control& c) {
+    for (const Control* x = &c; x->container(); x = x->container()) {
+        const Control& box = *x->container();
+        if (x->left() >= box.width() || x->top() >= box.height() || x->left() + x->width() <= 0 ||
+            x->top() + x->height() <= 0)
+            return false;
+    }
+    return true;
+}
+
+// Controls in tab order: by tab index, ties in control order.
+void sortByTabIndex(std::vector<Control*>& v) {
+    std::stable_sort(v.begin(), v.end(), [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+}
+
+std::vector<Control*> tabOrder(const Form& f) {
     std::vector<Control*> order;
     for (Control* x : f.controls())
-        if (x->canTakeFocus() && x->tabStop() && x->effectivelyEnabled() && x->effectivelyVisible()) order.push_back(x);
-    std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+        if (inTabOrder(*x)) order.push_back(x);
+    sortByTabIndex(order);
+    return order;
+}
+
+// An arrow key on an option button: the next option of its group (the option
+// buttons of its container, in tab order, wrapping round), or the one before,
+// takes the focus and is selected, as a click would select it.
+void stepOption(Control& o, bool forward) {
+    std::vector<Control*> group;
+    for (Control* x : o.form().controls())
+        if (x->kind() == Kind::OptionButton && x->container() == o.container() &&
+            (x == &o || (x->effectivelyEnabled() && x->effectivelyVisible() && showsInContainer(*x))))
+            group.push_back(x);
+    sortByTabIndex(group);
+    const auto n = static_cast<long>(group.size());
+    if (n < 2) return;
+    const long at = std::find(group.begin(), group.end(), &o) - group.begin();
+    click(*group[static_cast<size_t>((at + (forward ? 1 : n - 1)) % n)]);
+}
+
+}  // namespace
+
+bool inTabOrder(const Control& c) {
+    if (c.kind() == Kind::TextBox && static_cast<const TextBox&>(c).locked()) return false;
+    return c.canTakeFocus() && c.tabStop() && c.effectivelyEnabled() && c.effectivelyVisible() && showsInContainer(c);
+}
+
+Control* tabFrom(const Control& c, bool back) {
+    const std::vector<Control*> order = tabOrder(c.form());
+    if (order.empty()) return nullptr;
     auto it = std::find(order.begin(), order.end(), &c);
-    Control* next = nullptr;
-    if (it != order.end()) {
-        for (auto j = it + 1; j != order.end() && !next; ++j) next = *j;
-        for (auto j = order.begin(); j != it && !next; ++j) next = *j;
-    } else if (!order.empty()) {
-        next = order.front();
+    Control* to;
+    if (it == order.end()) {
+        // From a control out of the order: the first after it by tab index (the last before it, back).
+        auto after = std::find_if(order.begin(), order.end(), [&](Control* x) { return x->tabIndex() > c.tabIndex(); });
+        if (back) to = after == order.begin() ? order.back() : *(after - 1);
+        else to = after == order.end() ? order.front() : *after;
+    } else if (back) {
+        to = it == order.begin() ? order.back() : *(it - 1);
+    } else {
+        to = it + 1 == order.end() ? order.front() : *(it + 1);
     }
+    return to == &c ? nullptr : to;
+}
+
+bool leave(Control& c) {
+    Control* next = tabFrom(c);
     if (!c.hasFocus() && !focus(c)) return false;
-    if (next && next != &c) return c.app().moveFocus(*next);
+    if (next) return c.app().moveFocus(*next);
     return c.app().releaseFocus();
 }
 
@@ -226,6 +281,9 @@ void key(Control& c, int keyCode, int shift) {
         leave(c);
         return;
     }
+    if (c.kind() == Kind::OptionButton && shift == 0 && keyCode >= keys::Left && keyCode <= keys::Down && c.hasFocus())
+        stepOption(c, keyCode == keys::Right || keyCode == keys::Down);
+    if (!app.isLoaded(f)) return;
     app.keyUp(c, keyCode, shift);
 }
 
@@ -264,8 +322,7 @@ char32_t folded(char32_t ch) { return ch < 0x80 ? static_cast<char32_t>(std::tol
 Control* nextInTabOrder(const Control& c) {
     Control* best = nullptr;
     for (Control* x : c.form().controls()) {
-        if (x == &c || !x->canTakeFocus() || !x->tabStop() || !x->effectivelyEnabled() || !x->effectivelyVisible())
-            continue;
+        if (x == &c || !inTabOrder(*x)) continue;
         if (x->tabIndex() <= c.tabIndex()) continue;
         if (!best || x->tabIndex() < best->tabIndex()) best = x;
     }
@@ -292,7 +349,7 @@ Control* focusTargetOf(Control& owner) {
 // focused control in tab order, wrapping round, and nothing is pressed.
 void focusNextOwner(Form& form, const std::vector<Control*>& owners) {
     std::vector<Control*> order = form.controls();
-    std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+    sortByTabIndex(order);
     auto position = [&](const Control* c) {
         return static_cast<long>(std::find(order.begin(), order.end(), c) - order.begin());
     };

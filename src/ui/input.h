@@ -12,6 +12,14 @@ namespace ui::user {
 bool focus(Control& c);
 // Leaves the control for the next one in tab order on its form.
 bool leave(Control& c);
+// Whether Tab stops at the control: it takes the focus, has a tab stop, is
+// enabled and visible, shows at least in part within its container (a control
+// placed beyond its panel's edge is out of sight and out of reach) and, for a
+// text box, is not locked (there is nothing to fill in).
+bool inTabOrder(const Control& c);
+// The control Tab (or Shift+Tab, `back`) moves to from `c` on its form, in tab
+// order and wrapping round; nullptr when no other control is in tab order.
+Control* tabFrom(const Control& c, bool back = false);
 // The system's files are Windows-1252: a text holding a character they cannot
 // keep is refused where the user enters it, with a box that names the first
 // such character; in a password box (a passwordChar set) the box says only that

@@ -1002,4 +1002,127 @@ TEST_F(QtViewTest, MinimiseAndRestoreKeepTheActiveFormAndTheShownOneTogether) {
     if (app.activeForm() == &other) EXPECT_EQ(other.activations, before + 1);
 }
 
+// Ctrl+F4 is the active child's close box: the same question (QueryUnload from
+// the control menu), which may keep the form; a form without a close box stays.
+TEST_F(QtViewTest, CtrlF4ClosesTheActiveFormAsItsCloseBoxWould) {
+    // The sub-window's own menu carries the platform's close shortcut, which is
+    // Ctrl+W on X11: without it only the view's key can act.
+    window->subWindowOf(*form)->setSystemMenu(nullptr);
+    auto& name = form->c<ui::TextBox>("txtName");
+    click(name);
+    form->refuseUnload = true;
+    int asked = 0;
+    for (ui::WindowState state : {ui::WindowState::Normal, ui::WindowState::Maximized}) {
+        app.dispatch([&] { form->setWindowState(state); });
+        QTest::qWait(1);
+        click(name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+        EXPECT_EQ(form->count("QueryUnload(0)"), ++asked) << static_cast<int>(state);
+        EXPECT_TRUE(app.isLoaded<TestForm>());
+        EXPECT_EQ(name.text(), "");
+    }
+
+    form->setControlBox(false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(form->count("QueryUnload(0)"), asked);
+
+    form->setControlBox(true);
+    form->refuseUnload = false;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_FALSE(app.isLoaded<TestForm>());
+    EXPECT_FALSE(app.ended());
+}
+
+// The arrow keys move the focus within a group of option buttons (those of one
+// frame), wrapping round, and select the option they reach, with its Click.
+TEST_F(QtViewTest, ArrowKeysMoveWithinAGroupOfOptionsAndSelect) {
+    auto& individual = form->c<ui::OptionButton>("optKind", 0);
+    auto& company = form->c<ui::OptionButton>("optKind", 1);
+    click(individual);
+    struct Step {
+        Qt::Key key;
+        const ui::OptionButton* to;
+    };
+    for (const Step& s : {Step{Qt::Key_Down, &company}, Step{Qt::Key_Down, &individual}, Step{Qt::Key_Up, &company},
+                          Step{Qt::Key_Left, &individual}, Step{Qt::Key_Right, &company}}) {
+        form->log.clear();
+        QTest::keyClick(QApplication::focusWidget(), s.key);
+        EXPECT_EQ(app.focused(), s.to);
+        EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(*s.to));
+        EXPECT_TRUE(s.to->value());
+        EXPECT_TRUE(widget<QRadioButton>(*s.to)->isChecked());
+        EXPECT_EQ(form->log, std::vector<std::string>{"optKind(" + std::to_string(*s.to->index()) + ").Click"});
+    }
+    EXPECT_FALSE(individual.value());
+}
+
+// The grid's current cell is drawn in the selection colour only while the grid
+// has the focus; without it the cell stays marked, in another colour.
+TEST_F(QtViewTest, TheGridsCurrentCellShowsWhetherItHasTheFocus) {
+    auto& grid = form->c<ui::Grid>("grdItems");
+    auto& name = form->c<ui::TextBox>("txtName");
+    auto* table = widget<QTableWidget>(grid);
+    app.dispatch([&] {
+        grid.setRow(2);
+        grid.setCol(2);
+    });
+    auto colourOfCurrent = [&] {
+        QTest::qWait(1);
+        const QRect cell = table->visualItemRect(table->item(1, 2));
+        return table->viewport()->grab().toImage().pixelColor(cell.left() + 3, cell.center().y());
+    };
+    const QColor blank = table->palette().color(QPalette::Base);
+    const QColor selection = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+
+    // Colours as drawn, give or take the style's shading.
+    auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 24;
+    };
+
+    click(name);
+    const QColor without = colourOfCurrent();
+    ui::testing::focus(grid);
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    EXPECT_TRUE(near(colourOfCurrent(), selection)) << colourOfCurrent().name().toStdString();
+    EXPECT_FALSE(near(without, selection)) << without.name().toStdString();
+    EXPECT_FALSE(near(without, blank)) << without.name().toStdString();
+    click(name);
+    EXPECT_TRUE(near(colourOfCurrent(), without)) << colourOfCurrent().name().toStdString();
+}
+
+// A multi-line box and a grid with the focus show it on their frames, as a
+// one-line box does; without it the frame is the plain one.
+TEST_F(QtViewTest, AMultiLineBoxAndAGridShowTheFocusOnTheirFrames) {
+    auto& name = form->c<ui::TextBox>("txtName");
+    const QColor mark = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    for (const char* control : {"txtNotes", "grdItems"}) {
+        ui::Control& c = form->c<ui::Control>(control);
+        QWidget* w = window->widgetOf(c);
+        auto frame = [&] {
+            QTest::qWait(1);
+            return w->grab().toImage().pixelColor(0, w->height() / 2);
+        };
+        ui::testing::focus(c);
+        ASSERT_EQ(QApplication::focusWidget(), w) << control;
+        EXPECT_EQ(frame(), mark) << control << " " << frame().name().toStdString();
+        click(name);
+        EXPECT_NE(frame(), mark) << control;
+    }
+}
+
+// A handler that disables the control with the focus: the focus goes where Tab
+// would take it (past a control without a tab stop), not along Qt's own chain.
+TEST_F(QtViewTest, TheFocusLeavesADisabledControlAsTabWould) {
+    auto& name = form->c<ui::TextBox>("txtName");
+    auto& city = form->c<ui::TextBox>("txtCity");
+    auto& ok = form->c<ui::CommandButton>("cmdOK");
+    city.setTabStop(false);
+    click(name);
+    app.dispatch([&] { name.setEnabled(false); });
+    EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(ok));
+    // The member's next key is the model's: Tab goes on from there.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(app.focused(), &form->c<ui::CommandButton>("cmdCancel"));
+}
+
 }  // namespace

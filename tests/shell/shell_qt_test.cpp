@@ -223,6 +223,62 @@ shell::frmForYellow& openLauncher(Installation& inst, shell::frmMainmdi& main) {
     return dynamic_cast<shell::frmForYellow&>(*inst.app.loadedForm("frmForYellow"));
 }
 
+// The editions of a Yellow return, at the first opening and at the next: Tab
+// runs down the options in their order, then to Submit; the arrow keys move
+// among them, wrapping round, and choose the one they reach.
+TEST_F(ShellOnScreen, TheEditionsTakeTabInTheirOrderAtEveryOpeningAndArrowsChoose) {
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        ui::testing::menu(main->control<ui::Menu>("mnuyellowfrm"));
+        auto& dlg = inst.app.form<shell::frmAcceptVals>();
+        ui::testing::type(dlg.control<ui::TextBox>("txtCertNum"), "1005");
+        ui::testing::click(dlg.control<ui::CommandButton>("cmdSubmit"));
+        ui::testing::type(dlg.control<ui::TextBox>("txtPwd"), "Daybreak@JD26");
+        inst.dialogs.expect("Please select Edition or Combined Form", "prjVLM", ui::Icon::None);
+        ui::testing::click(dlg.control<ui::CommandButton>("cmdSubmit"));
+        const std::vector<ui::OptionButton*> opts = dlg.array<ui::OptionButton>("opt");
+        ASSERT_EQ(opts.size(), 4u);  // Durgapur, Kolkata, Siliguri, the combined form
+
+        ui::testing::focus(*opts[0]);
+        for (size_t i = 1; i < opts.size(); ++i) {
+            press(Qt::Key_Tab);
+            EXPECT_EQ(inst.app.focused(), opts[i]) << inst.app.focused()->fullName();
+        }
+        press(Qt::Key_Tab);
+        EXPECT_EQ(inst.app.focused(), &dlg.control<ui::CommandButton>("cmdSubmit"));
+
+        ui::testing::focus(*opts[0]);
+        for (auto [key, to] : {std::pair{Qt::Key_Down, 1}, {Qt::Key_Right, 2}, {Qt::Key_Up, 1}, {Qt::Key_Left, 0},
+                               {Qt::Key_Up, 3}, {Qt::Key_Down, 0}}) {
+            press(key);
+            EXPECT_EQ(inst.app.focused(), opts[to]) << to;
+            for (size_t i = 0; i < opts.size(); ++i) EXPECT_EQ(opts[i]->value(), static_cast<int>(i) == to) << i;
+        }
+        if (opening == 1) save("shell-editions-arrows.png");
+        inst.dialogs.expect("Do you really want to exit", "Exit", ui::Icon::None, ui::Answer::OK);
+        ui::testing::click(dlg.control<ui::CommandButton>("cmdExit"));
+        ASSERT_FALSE(inst.app.isLoaded<shell::frmAcceptVals>());
+        QTest::qWait(1);
+    }
+}
+
+// The town search's match options: the arrow keys choose among them.
+TEST_F(ShellOnScreen, TheArrowKeysChooseTheTownSearchsMatch) {
+    ui::testing::menu(main->control<ui::Menu>("mnuSearch"));
+    ui::Form* search = inst.app.loadedForm("frmSearch");
+    ASSERT_NE(search, nullptr);
+    const std::vector<ui::OptionButton*> opts = {
+        &search->control<ui::OptionButton>("optExact"), &search->control<ui::OptionButton>("optIn"),
+        &search->control<ui::OptionButton>("optStart"), &search->control<ui::OptionButton>("optEnd")};
+    ui::testing::focus(*opts[0]);
+    for (auto [key, to] : {std::pair{Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Right, 3}, {Qt::Key_Right, 0},
+                           {Qt::Key_Left, 3}}) {
+        press(key);
+        EXPECT_EQ(inst.app.focused(), opts[to]) << to;
+        for (size_t i = 0; i < opts.size(); ++i) EXPECT_EQ(opts[i]->value(), static_cast<int>(i) == to) << i;
+    }
+}
+
 TEST_F(ShellOnScreen, TheLauncherOpensMaximisedEachTimeAndShowsWhereTheFocusIs) {
     inst.app.registerForm<shell::frmForYellow>("frmForYellow");
     registerYellowStandIns(inst.app);

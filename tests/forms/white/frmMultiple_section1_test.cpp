@@ -155,3 +155,36 @@ TEST_F(MultipleTest, APickedIssueDateIsAChange) {
     t::close(f);
     EXPECT_FALSE(loaded());
 }
+
+// After the publishing days, Tab runs from the Weekday picker through the
+// picker of every chosen day, in screen order, to the dates' Submit; from the
+// last box of a row it never stops on the locked issue-date boxes that lie
+// below the panel's edge.
+TEST_F(MultipleTest, TabReachesEveryChosenDaysPickerAndNoLockedBox) {
+    forms::frmMultiple& f = open();
+    chooseCirculations({1, 2, 8});
+    typeRow(Entry::TownOfPub, {"500", "400", "300", "", "", "", "", "", "200"});
+    t::click(f.cmdTownOfPubSubmit);
+    typeRow(Entry::PubDays, {"26", "22", "4", "", "", "", "", "", "4"});
+    t::click(f.cmdSubForNumPubDays);
+    ASSERT_TRUE(f.cmdSubmitForDates.enabled());
+
+    t::focus(*f.circulation(1).picker);
+    const std::vector<const ui::Control*> expected{f.circulation(2).picker, f.circulation(8).picker, &f.cmdSubmitForDates};
+    for (const ui::Control* next : expected) {
+        t::leave(*app->focused());
+        EXPECT_EQ(app->focused(), next) << app->focused()->fullName();
+    }
+
+    // From the state of publication's last box on, through the whole form and round.
+    t::focus(box(8, Entry::StateOfPub));
+    for (size_t i = 0; i < f.controls().size(); ++i) {
+        t::leave(*app->focused());
+        const ui::Control* at = app->focused();
+        ASSERT_NE(at, nullptr);
+        EXPECT_FALSE(at->container() == f.Frame1[5] && at->top() >= f.Frame1[5]->height()) << at->fullName();
+        if (at->kind() == ui::Kind::TextBox) EXPECT_FALSE(static_cast<const ui::TextBox*>(at)->locked()) << at->fullName();
+    }
+    dialogs.expect("Do you want to save the form", "Save", ui::Icon::None, ui::Answer::No);
+    t::close(f);
+}

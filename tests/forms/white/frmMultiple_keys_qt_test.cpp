@@ -1,0 +1,84 @@
+// The keyboard on the multiple-days White Form in real widgets (offscreen): a
+// member who reaches the issue dates types each chosen day's date and tabs on.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDateTimeEdit>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QTest>
+
+#include "forms/white/frmMultiple.h"
+#include "frmavg_test_util.h"
+#include "shell/register.h"
+#include "support/onscreen.h"
+
+namespace {
+
+using namespace avgtest;
+using Entry = forms::frmMultiple::Entry;
+
+class MultipleOnScreen : public vlmtest::OnScreen {
+protected:
+    Program p;
+    void SetUp() override {
+        shell::registerForms(p.app);
+        openWindow(p.app, 1600, 1000);
+    }
+
+    // Certificate 1005, Kolkata (row 9 of certedt.txt), as the certificate dialog hands it over.
+    forms::frmMultiple& open() {
+        auto& m = dynamic_cast<forms::frmMultiple&>(*p.app.formByName("frmMultiple"));
+        m.lblCertNum.setCaption("1005");
+        m.txtArrNum.setText("9");
+        m.lblTownName.setCaption("Kolkata");
+        p.app.dispatch([&] { m.show(); });
+        QTest::qWait(20);
+        return m;
+    }
+    void typeRow(forms::frmMultiple& m, Entry e, const std::vector<QString>& values) {
+        for (size_t c = 0; c < values.size(); ++c)
+            if (!values[c].isEmpty()) type(m.box(static_cast<int>(c), e), values[c]);
+    }
+    // Whether the widget stands wholly in the window's sight.
+    bool inSight(const forms::frmMultiple& m, const ui::Control& c) {
+        auto* canvas = qobject_cast<QScrollArea*>(window->subWindowOf(m)->widget());
+        QWidget* w = window->widgetOf(c);
+        return canvas && w && canvas->viewport()->rect().contains(QRect(w->mapTo(canvas->viewport(), QPoint(0, 0)), w->size()));
+    }
+};
+
+TEST_F(MultipleOnScreen, TabFromTheWeekdayPickerReachesSundayAndSaturday) {
+    forms::frmMultiple& m = open();
+    for (int day : {1, 2, 8}) click(*m.chkdays[day]);
+    click(m.cmdSubmitDays);
+    typeRow(m, Entry::TownOfPub, {"500", "400", "300", "", "", "", "", "", "200"});
+    click(m.cmdTownOfPubSubmit);
+    typeRow(m, Entry::PubDays, {"26", "22", "4", "", "", "", "", "", "4"});
+    click(m.cmdSubForNumPubDays);
+
+    // The Submit that had the focus is disabled: the focus goes on to the first issue date.
+    const ui::DatePicker* pickers[] = {m.circulation(1).picker, m.circulation(2).picker, m.circulation(8).picker};
+    ASSERT_EQ(QApplication::focusWidget(), window->widgetOf(*pickers[0]));
+    EXPECT_TRUE(inSight(m, *pickers[0]));
+    const char* typed[] = {"01/07/26", "05/07/26", "04/07/26"};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(QApplication::focusWidget(), window->widgetOf(*pickers[i])) << i;
+        QTest::keyClicks(QApplication::focusWidget(), typed[i]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(m.cmdSubmitForDates));
+    EXPECT_EQ(p.app.focused(), &m.cmdSubmitForDates);
+    EXPECT_TRUE(inSight(m, m.cmdSubmitForDates));
+    screenshot("frmMultiple-issue-dates-tabbed.png");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    EXPECT_EQ(m.circulation(1).dateLabel->caption(), "01/07/2026");
+    EXPECT_EQ(m.circulation(2).dateLabel->caption(), "05/07/2026");
+    EXPECT_EQ(m.circulation(8).dateLabel->caption(), "04/07/2026");
+    EXPECT_EQ(m.circulation(3).dateLabel->caption(), "-");
+    p.dialogs.expect("Do you want to save the form", "Save", Icon::None, Answer::No);
+    p.app.dispatch([&] { t::close(m); });
+}
+
+}  // namespace
