@@ -112,6 +112,24 @@ TEST_F(Submit, AFailingWriteIsReportedAndThePageStaysWithItsProgressEnded) {
     EXPECT_FALSE(fs::exists(pdf()));
 }
 
+// The bar reaches 100 % only when the work is done: a PDF copy that cannot be
+// written leaves it where the work stopped, under the error box and after it.
+TEST_F(Submit, APdfThatCannotBeWrittenNeverShowsTheWorkDone) {
+    qelpdf::ScopedFileFault full([](qelpdf::FileStep step, long long) {
+        return step == qelpdf::FileStep::Write ? ENOSPC : 0;
+    });
+    ask(ui::Answer::Yes);
+    p.dialogs.expect(ui::Answer::OK);  // the "Error" box
+    submit();
+    ASSERT_EQ(p.dialogs.boxes().size(), 2u);
+    EXPECT_EQ(p.dialogs.boxes()[1].title, "Error");
+    FRMNP71& page = p.page71();
+    EXPECT_LT(page.ProgressBar1.value(), page.ProgressBar1.max());
+    EXPECT_NE(page.lblPercent.caption(), "100%");
+    EXPECT_FALSE(page.Timer1.enabled());
+    EXPECT_FALSE(page.lblMesg.visible());
+}
+
 // The printable certificate, the record and the PDF copy are one unit: when
 // one of them cannot be written, each stays as it was (or absent), nothing
 // else stands in the output folder, and no success message follows.
