@@ -32,26 +32,46 @@ public:
     virtual bool saveHeldWork() = 0;
     // Forgets the changes not yet saved, so that the form closes without asking.
     virtual void discardWork() = 0;
+    // What is shown, and under which title, once the work has been saved on the
+    // way to another return: the words of the form's own save on closing.
+    virtual std::pair<std::string, std::string> heldWorkSaved() const { return {"Partial Save completed", "Partial save"}; }
 };
 
 // Settles the work a form holds before another return (or the same one again)
 // is handed to it: changes not yet saved are offered for saving under the held
-// return's key ("Do you want to save the form", Yes and No, "Save"), then
-// forgotten. False when they could not be saved: the form keeps them, and
+// return's key ("Do you want to save the form", Yes and No, "Save"; a save is
+// then announced as heldWorkSaved says), then forgotten. False when they could not be saved: the form keeps them, and
 // nothing is to be handed over.
 bool settleHeldWork(ui::Form& form);
 
-// What a hand-over writes: the six captions of the return's header (which make
-// its file key) into the same-named labels, then further controls in order
-// (a caption, or the text of a text box).
+// One control a hand-over writes: a caption, or the text of a text box; `index`
+// names an element of a control array.
+struct HandedValue {
+    std::string control, value;
+    std::optional<int> index;
+};
+
+// What a hand-over of a Yellow return writes: the six captions of the return's
+// header (which make its file key) into the same-named labels, then further
+// controls in order.
 struct ReturnHeader {
     std::string certNum, auditPeriod, edition, printingCentre, freq, circulationSel;
-    std::vector<std::pair<std::string, std::string>> more;
+    std::vector<HandedValue> more;
 
     // The header a form carries in its six labels.
     static ReturnHeader of(const ui::Form& form);
     // The same header with one more control to write.
-    ReturnHeader with(std::string control, std::string value) const;
+    ReturnHeader with(std::string control, std::string value, std::optional<int> index = std::nullopt) const;
+    std::string key() const;
+};
+
+// What a hand-over of a White return writes: the certificate number into
+// lblCertNum, the edition's row in the edition list into txtArrNum, the edition
+// into lblTownName and the browser path into txtPathToIE. The audit period is
+// not written (the form reads the current one itself) but is part of the file key.
+struct WhiteHeader {
+    std::string certNum, auditPeriod, edition, editionRow, browserPath;
+
     std::string key() const;
 };
 
@@ -67,5 +87,6 @@ struct ReturnHeader {
                                                                    const ReturnHeader& header);
 // The same for one form: the form that took the header, or nullptr.
 [[nodiscard]] ui::Form* handOverReturn(ui::Form& to, const ReturnHeader& header);
+[[nodiscard]] ui::Form* handOverReturn(ui::Form& to, const WhiteHeader& header);
 
 }  // namespace forms::common
