@@ -49,6 +49,7 @@ ui::Form* readyFor(ui::Form& form, const std::string& key) {
     const std::string held = holder->heldReturnKey();
     if (held.empty() || held == key) return &form;
     if (!settleHeldWork(form)) return nullptr;
+    if (holder->startsAfreshItself()) return &form;
     ui::Application& app = form.app();
     const std::string name = form.name();
     if (!app.unload(form)) return nullptr;

@@ -35,6 +35,9 @@ public:
     // What is shown, and under which title, once the work has been saved on the
     // way to another return: the words of the form's own save on closing.
     virtual std::pair<std::string, std::string> heldWorkSaved() const { return {"Partial Save completed", "Partial save"}; }
+    // True for a form that stays loaded when it receives another return, because
+    // its own restore starts it afresh; any other form is unloaded for it.
+    virtual bool startsAfreshItself() const { return false; }
 };
 
 // Settles the work a form holds before another return (or the same one again)
@@ -79,7 +82,7 @@ struct WhiteHeader {
 // first: a form that holds another return is done with it (changes not yet
 // saved offered for saving under the earlier key, then the form unloaded, so
 // that the new return starts from its fresh state and restores its own saved
-// work). Only when all are ready does each take the header. Returns the forms
+// work; one that starts afresh itself stays loaded for its restore). Only when all are ready does each take the header. Returns the forms
 // that took it, in the order given (a fresh instance after an unload; nullptr
 // stays nullptr), or nothing when a form kept earlier work that could not be
 // saved (shown): then no form has taken the return.
