@@ -82,10 +82,11 @@ struct WhiteHeader {
 // first: a form that holds another return is done with it (changes not yet
 // saved offered for saving under the earlier key, then the form unloaded, so
 // that the new return starts from its fresh state and restores its own saved
-// work; one that starts afresh itself stays loaded for its restore). Only when all are ready does each take the header. Returns the forms
-// that took it, in the order given (a fresh instance after an unload; nullptr
-// stays nullptr), or nothing when a form kept earlier work that could not be
-// saved (shown): then no form has taken the return.
+// work; one that starts afresh itself stays loaded for its restore). Only when
+// all are ready does each take the header. Returns the forms that took it, in
+// the order given (a fresh instance after an unload; nullptr stays nullptr),
+// or nothing when a form kept earlier work that could not be saved (shown):
+// then no form has taken the return.
 [[nodiscard]] std::optional<std::vector<ui::Form*>> handOverReturn(const std::vector<ui::Form*>& road,
                                                                    const ReturnHeader& header);
 // The same for one form: the form that took the header, or nullptr.
