@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollArea>
@@ -245,6 +246,49 @@ TEST_F(AvgOnScreen, TheMultipleDaysFormScrollsToItsSectionIIButton) {
     EXPECT_GT(bar->value(), 0);
     EXPECT_TRUE(inView());
     screenshot("frmMultiple-section2-button.png");
+}
+
+// Another return through the certificate dialog in real widgets while the form
+// holds typed entries: the question, then a fresh form under the new header in
+// the window the view shows and activates.
+TEST_F(AvgOnScreen, AnotherReturnThroughTheDialogShowsAFreshFormUnderItsHeader) {
+    const std::string bin = p.folder.path() + "/bin";
+    standInBrowser(bin);
+    ScopedEnv path("PATH", bin);
+    window->resize(1600, 1000);
+    forms::frmavg& earlier = p.open(kPune);
+    submitSectionI(earlier);
+
+    window->actionOf(main->control<ui::Menu>("mnuwhitefrm"))->trigger();
+    ui::Form* dialog = p.app.loadedForm("frmAcceptVals");
+    ASSERT_NE(dialog, nullptr);
+    type(dialog->control<ui::TextBox>("txtCertNum"), "1003");
+    click(dialog->control<ui::CommandButton>("cmdSubmit"));
+    type(dialog->control<ui::TextBox>("txtPwd"), "Meridian@JD26");
+    p.dialogs.expect("Please select Edition", "prjVLM", Icon::None);
+    click(dialog->control<ui::CommandButton>("cmdSubmit"));
+    // An option takes a click on its circle or its caption.
+    for (ui::Control* o : dialog->elements("opt"))
+        if (static_cast<ui::OptionButton*>(o)->caption() == "Lucknow")
+            QTest::mouseClick(window->widgetOf(*o), Qt::LeftButton, {}, QPoint(8, window->widgetOf(*o)->height() / 2));
+    p.dialogs.expect("Do you want to save the form", "Save", Icon::None, Answer::No);
+    click(dialog->control<ui::CommandButton>("cmdSubmit"));
+
+    forms::frmavg* shown = p.loaded();
+    ASSERT_NE(shown, nullptr);
+    forms::frmavg& f = *shown;
+    QMdiSubWindow* sub = window->subWindowOf(f);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_EQ(window->findChild<QMdiArea*>()->activeSubWindow(), sub);
+    EXPECT_EQ(widget<QLabel>(f.lblCertNum)->text(), "1003");
+    EXPECT_EQ(widget<QLabel>(f.lblTownName)->text(), "Lucknow");
+    EXPECT_EQ(widget<QLabel>(f.lblPubName)->text(), "Morning Meridian");
+    EXPECT_EQ(widget<QLabel>(f.lblavgpdcir)->text(), "0");
+    EXPECT_EQ(widget<QLineEdit>(f.txtAvgCircForPubTown)->text(), "");
+    EXPECT_TRUE(f.txtpubdays.enabled());
+    EXPECT_TRUE(widget<QLineEdit>(f.txtpubdays)->isEnabled());
+    screenshot("frmavg-another-return.png");
 }
 
 }  // namespace
