@@ -68,6 +68,18 @@ protected:
         EXPECT_EQ(g.row(), row);
     }
 
+    // The White Form menu, then certificate number and password in the
+    // certificate dialog; the dialog, or nullptr when the menu opened none.
+    ui::Form* unlockThroughTheMenu(const char* cert, const char* password) {
+        window->actionOf(main->control<ui::Menu>("mnuwhitefrm"))->trigger();
+        ui::Form* dialog = p.app.loadedForm("frmAcceptVals");
+        if (!dialog) return nullptr;
+        type(dialog->control<ui::TextBox>("txtCertNum"), cert);
+        click(dialog->control<ui::CommandButton>("cmdSubmit"));
+        type(dialog->control<ui::TextBox>("txtPwd"), password);
+        click(dialog->control<ui::CommandButton>("cmdSubmit"));
+        return dialog;
+    }
     void submitSectionI(forms::frmavg& f) {
         type(f.txtpubdays, "26");
         type(f.txtAvgCircForPubTown, "1000");
@@ -110,13 +122,7 @@ TEST_F(AvgOnScreen, AWholeReturnInRealWidgets) {
     auto path = std::make_optional<ScopedEnv>("PATH", bin);
 
     // The White Form menu, the certificate dialog.
-    window->actionOf(main->control<ui::Menu>("mnuwhitefrm"))->trigger();
-    ui::Form* dialog = p.app.loadedForm("frmAcceptVals");
-    ASSERT_NE(dialog, nullptr);
-    type(dialog->control<ui::TextBox>("txtCertNum"), "1001");
-    click(dialog->control<ui::CommandButton>("cmdSubmit"));
-    type(dialog->control<ui::TextBox>("txtPwd"), "GreenAcre@JD26");
-    click(dialog->control<ui::CommandButton>("cmdSubmit"));
+    ASSERT_NE(unlockThroughTheMenu("1001", "GreenAcre@JD26"), nullptr);
     forms::frmavg* shown = p.loaded();
     ASSERT_NE(shown, nullptr);
     forms::frmavg& f = *shown;
@@ -259,14 +265,9 @@ TEST_F(AvgOnScreen, AnotherReturnThroughTheDialogShowsAFreshFormUnderItsHeader) 
     forms::frmavg& earlier = p.open(kPune);
     submitSectionI(earlier);
 
-    window->actionOf(main->control<ui::Menu>("mnuwhitefrm"))->trigger();
-    ui::Form* dialog = p.app.loadedForm("frmAcceptVals");
-    ASSERT_NE(dialog, nullptr);
-    type(dialog->control<ui::TextBox>("txtCertNum"), "1003");
-    click(dialog->control<ui::CommandButton>("cmdSubmit"));
-    type(dialog->control<ui::TextBox>("txtPwd"), "Meridian@JD26");
     p.dialogs.expect("Please select Edition", "prjVLM", Icon::None);
-    click(dialog->control<ui::CommandButton>("cmdSubmit"));
+    ui::Form* dialog = unlockThroughTheMenu("1003", "Meridian@JD26");
+    ASSERT_NE(dialog, nullptr);
     // An option takes a click on its circle or its caption.
     for (ui::Control* o : dialog->elements("opt"))
         if (static_cast<ui::OptionButton*>(o)->caption() == "Lucknow")
