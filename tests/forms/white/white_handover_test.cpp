@@ -14,7 +14,9 @@ namespace {
 using namespace avgtest;
 using Entry = forms::frmMultiple::Entry;
 
-enum class Reply { Yes, No, SaveFails };
+// The member's reply to the question on the earlier return's work; SavedBefore:
+// no question, as the form's own Partial Save has just written the work.
+enum class Reply { Yes, No, SaveFails, SavedBefore };
 
 // The White forms and the shell in a fresh installation.
 struct Road {
@@ -45,6 +47,7 @@ struct Road {
     // The question on the earlier return's work and what follows the reply.
     // A failing save finds a folder where the set's grid file belongs.
     void expectQuestion(Reply reply, const std::string& earlierBase) {
+        if (reply == Reply::SavedBefore) return;
         if (reply == Reply::SaveFails) fs::create_directory(earlierBase + "Grids.txt");
         p.dialogs.expect("Do you want to save the form", "Save", Icon::None,
                          reply == Reply::No ? Answer::No : Answer::Yes);
@@ -59,7 +62,7 @@ struct Road {
 };
 
 TEST(WhiteHandOver, AverageFormSettlesTypedEntriesBeforeTakingAnotherReturn) {
-    for (const Reply reply : {Reply::Yes, Reply::No, Reply::SaveFails}) {
+    for (const Reply reply : {Reply::Yes, Reply::No, Reply::SaveFails, Reply::SavedBefore}) {
         SCOPED_TRACE(static_cast<int>(reply));
         Road road;
         Program& p = road.p;
@@ -68,7 +71,12 @@ TEST(WhiteHandOver, AverageFormSettlesTypedEntriesBeforeTakingAnotherReturn) {
         auto& f = p.open(kPune, browser);
         submitSectionI(f, "26", "1000", "500");
         t::type(f.txtAvgCircForOtherStates, "75");  // typed, not yet added
-        ASSERT_TRUE(f.unsavedWork());
+        if (reply == Reply::SavedBefore) {
+            p.dialogs.expect("Do You really want to save the form partially?", "Partial Save", Icon::None, Answer::OK);
+            p.dialogs.expect("Partial Saving Completed", "Partial Saving", Icon::None);
+            t::click(f.cmdPartialSave);
+        }
+        ASSERT_EQ(f.unsavedWork(), reply != Reply::SavedBefore);
 
         ui::Form& dlg = road.dialogAt("1003", "Meridian@JD26", "Lucknow");
         road.expectQuestion(reply, earlier);
@@ -91,7 +99,7 @@ TEST(WhiteHandOver, AverageFormSettlesTypedEntriesBeforeTakingAnotherReturn) {
         }
         // The saved set holds the earlier return's entries under its own key, or nothing.
         const std::string saved = road.savedBoxes(earlier);
-        EXPECT_EQ(saved.find("txtForNetPdCirc=1500=") != std::string::npos, reply == Reply::Yes);
+        EXPECT_EQ(saved.find("txtForNetPdCirc=1500=") != std::string::npos, reply != Reply::No);
         EXPECT_FALSE(fs::exists(p.base(kLucknow) + "Labels.txt"));
         // The new return's header over a form with none of the earlier entries.
         EXPECT_EQ(now->lblCertNum.caption(), "1003");
