@@ -10,6 +10,7 @@
 #include "platform/programs.h"
 #include "core/file_keys.h"
 #include "forms/common/handover.h"
+#include "forms/common/held_return.h"
 #include "platform/paths.h"
 #include "shell/files.h"
 #include "shell/reports.h"
@@ -270,9 +271,10 @@ void frmAcceptVals::submitEdition() {
                 editionRow_ = static_cast<std::int32_t>(j);
                 break;
             }
-        if (target == "frmavg" || target == "frmMultiple")
-            handOverWhite(listedDayWise(app(), certNo_) ? "frmMultiple" : "frmavg");
-        else if (target == "frmYellow")
+        if (target == "frmavg" || target == "frmMultiple") {
+            if (!handOverWhite(listedDayWise(app(), certNo_) ? "frmMultiple" : "frmavg"))
+                return;  // the dialog stays open at the edition
+        } else if (target == "frmYellow")
             handOverYellow();
         else if (!dispatchReport(target))
             return;  // the dialog stays open at the edition
@@ -282,14 +284,18 @@ void frmAcceptVals::submitEdition() {
     unload();
 }
 
-void frmAcceptVals::handOverWhite(const std::string& name) {
+bool frmAcceptVals::handOverWhite(const std::string& name) {
     ui::Form* form = app().formByName(name);
-    if (!form) return;
-    form->control<ui::Label>("lblCertNum").setCaption(certNo_);
-    form->control<ui::TextBox>("txtArrNum").setText(std::to_string(editionRow_));
-    form->control<ui::Label>("lblTownName").setCaption(edition_);
-    form->control<ui::TextBox>("txtPathToIE").setText(browserPath_);
-    form->show();
+    if (!form) return true;
+    // A form that holds another return is done with it first (its unsaved
+    // entries offered for saving under that return), so that no entry of one
+    // return stands under another's header.
+    const common::WhiteHeader header{certNo_, currentPeriodValue(app(), "description"), edition_,
+                                     std::to_string(editionRow_), browserPath_};
+    ui::Form* to = common::handOverReturn(*form, header);
+    if (!to) return false;
+    to->show();
+    return true;
 }
 
 void frmAcceptVals::handOverYellow() {

@@ -44,7 +44,9 @@ private:
     // Back to the certificate number, as after loading.
     void backToStart();
     // Writes the hand-over values into the White Form `name` and shows it.
-    void handOverWhite(const std::string& name);
+    // False when the White form kept another return's work that could not be
+    // saved (shown): nothing has been handed over.
+    bool handOverWhite(const std::string& name);
     void handOverYellow();
     // The report targets of the hidden menus; false when the dialog is to stay open.
     bool dispatchReport(const std::string& target);

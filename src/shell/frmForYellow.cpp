@@ -253,19 +253,20 @@ bool frmForYellow::newspaperRoad(ui::Form* fax, const Member& m, const std::stri
     if (fax) common::handOver(*fax, "isnewspaaper", "1");
     ui::Form* page1 = app().formByName("FRMNP1");
     if (!page1) return false;  // the newspaper certificate is not part of this program yet
-    common::handOver(*page1, "lblCertNum", lblCertNum.caption());
-    common::handOver(*page1, "lblEdition", lblEdition.caption());
-    common::handOver(*page1, "lblPrintingCentre", centre_);
-    common::handOver(*page1, "lblFreq", lblSelFreq.caption());
-    common::handOver(*page1, "lblAuditPeriod", period);
-    common::handOver(*page1, "lblPublicationName", m.pubName, 6);
-    common::handOver(*page1, "txt_address", commasForUnderscores(m.proprietor));
-    common::handOver(*page1, "txtAddress1", commasForUnderscores(m.address));
-    common::handOver(*page1, "dispfreq", m.dispFreq);
-    common::handOver(*page1, "lblLanguage", m.language);
-    common::handOver(*page1, "lbl_pub_form", lblEdition.caption());
-    common::handOver(*page1, "lbl_printedat", "");
-    common::handOver(*page1, "lblCirculationSel", lblCirculation.caption());
+    // Page 1 takes the header through the same step as every form; its unsaved
+    // work has been settled before the road was handed the return.
+    const common::ReturnHeader header =
+        common::ReturnHeader{lblCertNum.caption(), period, lblEdition.caption(), centre_, lblSelFreq.caption(),
+                             lblCirculation.caption(), {}}
+            .with("lblPublicationName", m.pubName, 6)
+            .with("txt_address", commasForUnderscores(m.proprietor))
+            .with("txtAddress1", commasForUnderscores(m.address))
+            .with("dispfreq", m.dispFreq)
+            .with("lblLanguage", m.language)
+            .with("lbl_pub_form", lblEdition.caption())
+            .with("lbl_printedat", "");
+    page1 = common::handOverReturn(*page1, header);
+    if (!page1) return false;
     if (ui::Form* page71 = app().formByName("FRMNP71")) common::handOver(*page71, "lblPathToIE", txtPathToIE.text());
 
     // The average goes on to page 2; another circulation is submitted from page 1.

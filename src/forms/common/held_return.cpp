@@ -14,8 +14,8 @@ bool settleHeldWork(ui::Form& form) {
     if (!holder) return true;
     if (holder->unsavedWork()) {
         const auto save = [holder] { return holder->saveHeldWork(); };
-        if (offerSaveOnClosing(form, save, "Partial Save completed", "Partial save") == ClosingSave::Failed)
-            return false;
+        const auto [text, title] = holder->heldWorkSaved();
+        if (offerSaveOnClosing(form, save, text, title) == ClosingSave::Failed) return false;
     }
     holder->discardWork();
     return true;
@@ -27,15 +27,17 @@ ReturnHeader ReturnHeader::of(const ui::Form& f) {
             caption("lblPrintingCentre"), caption("lblFreq"), caption("lblCirculationSel"), {}};
 }
 
-ReturnHeader ReturnHeader::with(std::string control, std::string value) const {
+ReturnHeader ReturnHeader::with(std::string control, std::string value, std::optional<int> index) const {
     ReturnHeader h = *this;
-    h.more.emplace_back(std::move(control), std::move(value));
+    h.more.push_back({std::move(control), std::move(value), index});
     return h;
 }
 
 std::string ReturnHeader::key() const {
     return core::yellowKey(certNum, auditPeriod, edition, printingCentre, freq, circulationSel);
 }
+
+std::string WhiteHeader::key() const { return core::whiteKey(certNum, auditPeriod, edition); }
 
 namespace {
 
@@ -47,6 +49,7 @@ ui::Form* readyFor(ui::Form& form, const std::string& key) {
     const std::string held = holder->heldReturnKey();
     if (held.empty() || held == key) return &form;
     if (!settleHeldWork(form)) return nullptr;
+    if (holder->startsAfreshItself()) return &form;
     ui::Application& app = form.app();
     const std::string name = form.name();
     if (!app.unload(form)) return nullptr;
@@ -59,12 +62,18 @@ void write(ui::Form& to, const ReturnHeader& h) {
         {"lblPrintingCentre", h.printingCentre}, {"lblFreq", h.freq}, {"lblCirculationSel", h.circulationSel},
     };
     for (const auto& [name, value] : header) handOver(to, name, value);
-    for (const auto& [name, value] : h.more) handOver(to, name, value);
+    for (const HandedValue& v : h.more) handOver(to, v.control, v.value, v.index);
 }
 
-}  // namespace
+void write(ui::Form& to, const WhiteHeader& h) {
+    handOver(to, "lblCertNum", h.certNum);
+    handOver(to, "txtArrNum", h.editionRow);
+    handOver(to, "lblTownName", h.edition);
+    handOver(to, "txtPathToIE", h.browserPath);
+}
 
-std::optional<std::vector<ui::Form*>> handOverReturn(const std::vector<ui::Form*>& road, const ReturnHeader& header) {
+template <class Header>
+std::optional<std::vector<ui::Form*>> handOverTo(const std::vector<ui::Form*>& road, const Header& header) {
     const std::string key = header.key();
     std::vector<ui::Form*> ready;
     for (ui::Form* form : road) {
@@ -77,9 +86,20 @@ std::optional<std::vector<ui::Form*>> handOverReturn(const std::vector<ui::Form*
     return ready;
 }
 
-ui::Form* handOverReturn(ui::Form& to, const ReturnHeader& header) {
-    const auto taken = handOverReturn(std::vector<ui::Form*>{&to}, header);
+template <class Header>
+ui::Form* handOverToOne(ui::Form& to, const Header& header) {
+    const auto taken = handOverTo(std::vector<ui::Form*>{&to}, header);
     return taken ? taken->front() : nullptr;
 }
+
+}  // namespace
+
+std::optional<std::vector<ui::Form*>> handOverReturn(const std::vector<ui::Form*>& road, const ReturnHeader& header) {
+    return handOverTo(road, header);
+}
+
+ui::Form* handOverReturn(ui::Form& to, const ReturnHeader& header) { return handOverToOne(to, header); }
+
+ui::Form* handOverReturn(ui::Form& to, const WhiteHeader& header) { return handOverToOne(to, header); }
 
 }  // namespace forms::common

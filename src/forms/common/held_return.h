@@ -32,26 +32,49 @@ public:
     virtual bool saveHeldWork() = 0;
     // Forgets the changes not yet saved, so that the form closes without asking.
     virtual void discardWork() = 0;
+    // What is shown, and under which title, once the work has been saved on the
+    // way to another return: the words of the form's own save on closing.
+    virtual std::pair<std::string, std::string> heldWorkSaved() const { return {"Partial Save completed", "Partial save"}; }
+    // True for a form that stays loaded when it receives another return, because
+    // its own restore starts it afresh; any other form is unloaded for it.
+    virtual bool startsAfreshItself() const { return false; }
 };
 
 // Settles the work a form holds before another return (or the same one again)
 // is handed to it: changes not yet saved are offered for saving under the held
-// return's key ("Do you want to save the form", Yes and No, "Save"), then
-// forgotten. False when they could not be saved: the form keeps them, and
+// return's key ("Do you want to save the form", Yes and No, "Save"; a save is
+// then announced as heldWorkSaved says), then forgotten. False when they could not be saved: the form keeps them, and
 // nothing is to be handed over.
 bool settleHeldWork(ui::Form& form);
 
-// What a hand-over writes: the six captions of the return's header (which make
-// its file key) into the same-named labels, then further controls in order
-// (a caption, or the text of a text box).
+// One control a hand-over writes: a caption, or the text of a text box; `index`
+// names an element of a control array.
+struct HandedValue {
+    std::string control, value;
+    std::optional<int> index;
+};
+
+// What a hand-over of a Yellow return writes: the six captions of the return's
+// header (which make its file key) into the same-named labels, then further
+// controls in order.
 struct ReturnHeader {
     std::string certNum, auditPeriod, edition, printingCentre, freq, circulationSel;
-    std::vector<std::pair<std::string, std::string>> more;
+    std::vector<HandedValue> more;
 
     // The header a form carries in its six labels.
     static ReturnHeader of(const ui::Form& form);
     // The same header with one more control to write.
-    ReturnHeader with(std::string control, std::string value) const;
+    ReturnHeader with(std::string control, std::string value, std::optional<int> index = std::nullopt) const;
+    std::string key() const;
+};
+
+// What a hand-over of a White return writes: the certificate number into
+// lblCertNum, the edition's row in the edition list into txtArrNum, the edition
+// into lblTownName and the browser path into txtPathToIE. The audit period is
+// not written (the form reads the current one itself) but is part of the file key.
+struct WhiteHeader {
+    std::string certNum, auditPeriod, edition, editionRow, browserPath;
+
     std::string key() const;
 };
 
@@ -59,13 +82,15 @@ struct ReturnHeader {
 // first: a form that holds another return is done with it (changes not yet
 // saved offered for saving under the earlier key, then the form unloaded, so
 // that the new return starts from its fresh state and restores its own saved
-// work). Only when all are ready does each take the header. Returns the forms
-// that took it, in the order given (a fresh instance after an unload; nullptr
-// stays nullptr), or nothing when a form kept earlier work that could not be
-// saved (shown): then no form has taken the return.
+// work; one that starts afresh itself stays loaded for its restore). Only when
+// all are ready does each take the header. Returns the forms that took it, in
+// the order given (a fresh instance after an unload; nullptr stays nullptr),
+// or nothing when a form kept earlier work that could not be saved (shown):
+// then no form has taken the return.
 [[nodiscard]] std::optional<std::vector<ui::Form*>> handOverReturn(const std::vector<ui::Form*>& road,
                                                                    const ReturnHeader& header);
 // The same for one form: the form that took the header, or nullptr.
 [[nodiscard]] ui::Form* handOverReturn(ui::Form& to, const ReturnHeader& header);
+[[nodiscard]] ui::Form* handOverReturn(ui::Form& to, const WhiteHeader& header);
 
 }  // namespace forms::common

@@ -53,6 +53,9 @@ public:
     // at the first failure (shown).
     bool saveHeldWork() override;
     void discardWork() override;
+    // Another return does not unload page 1: its restore (np_partial_load)
+    // starts every page afresh.
+    bool startsAfreshItself() const override { return true; }
 
     // The file key of every newspaper file, from the six header labels.
     std::string FileKey() const;

@@ -36,13 +36,15 @@ void FRMNP71::pb_submit_Click() {
             unit.stage(platform::join(folder, one.FileKey() + "NP" + "yellow.htm"), record);
             const std::string pdf = PdfPath(folder);
             unit.keep(pdf);
-            // The progress ends before the PDF copy's boxes: nothing goes on behind a
-            // box, and a bar that went on its way shows the work done.
+            // The timer stops before the PDF copy, so that no tick goes on behind a
+            // box of its writer; the bar shows the work done only once all of it is
+            // in place, before the message that says so.
+            Timer1.setEnabled(false);
+            writePDF(pdf);
+            unit.commit();
             ProgressBar1.setValue(ProgressBar1.max());
             lblPercent.setCaption("100%");
             endProgress();
-            writePDF(pdf);
-            unit.commit();
             app().msgBox("Print file saved as " + pdf);
         } else {
             createPDF();

@@ -197,10 +197,19 @@ bool frmMultiple::saveSet() {
     return common::savePartialSet(*this, partialSaveBase());
 }
 
+std::string frmMultiple::heldReturnKey() const { return txtArrNum.text().empty() ? std::string() : fileKey(); }
+
+bool frmMultiple::saveHeldWork() {
+    if (!saveSet()) return false;
+    unsaved_.forget();
+    return true;
+}
+
 // The form is unloaded: the close box, the main window's closing, Clear All,
 // the final submission.
 void frmMultiple::closing(bool& cancel) {
-    unsaved_.askOnClose(*this, cancel, [this] { return saveSet(); }, "Partial Save Completed", "Partial Save");
+    const auto [text, title] = heldWorkSaved();
+    unsaved_.askOnClose(*this, cancel, [this] { return saveSet(); }, text, title);
 }
 
 void frmMultiple::partialSave() {

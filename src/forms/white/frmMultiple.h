@@ -19,13 +19,14 @@
 #include <string>
 #include <vector>
 
+#include "forms/common/held_return.h"
 #include "forms/common/unsaved_work.h"
 #include "ui/control.h"
 #include "ui/form.h"
 
 namespace forms {
 
-class frmMultiple : public ui::Form {
+class frmMultiple : public ui::Form, public common::HoldsReturn {
 public:
     explicit frmMultiple(ui::Application& app);
 
@@ -65,8 +66,15 @@ public:
     // EnableCirculationColumns for each circulation whose check box is checked.
     void EnableCheckedCirculations();
 
-    // Whether the form holds changes not yet saved.
-    bool unsavedWork() const { return unsaved_.unsaved(); }
+    // The return it holds (none before the certificate dialog's hand-over), for
+    // a hand-over of another one: its work is settled as on closing.
+    std::string heldReturnKey() const override;
+    bool unsavedWork() const override { return unsaved_.unsaved(); }
+    bool saveHeldWork() override;
+    void discardWork() override { unsaved_.forget(); }
+    std::pair<std::string, std::string> heldWorkSaved() const override {
+        return {"Partial Save Completed", "Partial Save"};
+    }
 
     // ---- form-level variables (none is part of the partial-save set) -------
     int intRestored = 0;            // 1 once the opening has restored a saved set

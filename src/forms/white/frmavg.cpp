@@ -123,6 +123,14 @@ std::string frmavg::FileKey() const {
 
 std::string frmavg::PartialSaveBase() const { return app().inputFolder() + FileKey() + "frmavg"; }
 
+std::string frmavg::heldReturnKey() const { return txtArrNum.text().empty() ? std::string() : FileKey(); }
+
+bool frmavg::saveHeldWork() {
+    if (!common::savePartialSet(*this, PartialSaveBase())) return false;
+    unsaved_.forget();
+    return true;
+}
+
 void frmavg::Form_Load() {
     const struct {
         ui::Grid& grid;
@@ -209,9 +217,8 @@ void frmavg::closeRestoredEdits() {
 }
 
 void frmavg::Form_Unload(bool& cancel) {
-    unsaved_.askOnClose(
-        *this, cancel, [this] { return common::savePartialSet(*this, PartialSaveBase()); }, "Partial Save Completed",
-        "Partial Save");
+    const auto [text, title] = heldWorkSaved();
+    unsaved_.askOnClose(*this, cancel, [this] { return common::savePartialSet(*this, PartialSaveBase()); }, text, title);
 }
 
 void frmavg::Form_KeyDown(int& keyCode, int shift) {

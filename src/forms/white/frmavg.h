@@ -7,12 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "forms/common/held_return.h"
 #include "forms/common/unsaved_work.h"
 #include "ui/form.h"
 
 namespace forms {
 
-class frmavg : public ui::Form {
+class frmavg : public ui::Form, public common::HoldsReturn {
     // Built before the references below are bound (members start in this order).
     bool planBuilt_;
 
@@ -29,8 +30,17 @@ public:
     std::string FileKey() const;
     std::string PartialSaveBase() const;
 
+    // The return it holds (none before the certificate dialog's hand-over), for
+    // a hand-over of another one: its work is settled as on closing.
+    std::string heldReturnKey() const override;
+    bool unsavedWork() const override { return unsaved_.unsaved(); }
+    bool saveHeldWork() override;
+    void discardWork() override { unsaved_.forget(); }
+    std::pair<std::string, std::string> heldWorkSaved() const override {
+        return {"Partial Save Completed", "Partial Save"};
+    }
+
     // Form-level state, readable for tests and the shell.
-    bool unsavedWork() const { return unsaved_.unsaved(); }
     int intRestored() const { return intRestored_; }
     std::int32_t breakdownThreshold() const { return intBreakdown_; }
 

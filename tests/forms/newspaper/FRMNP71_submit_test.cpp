@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <map>
+#include <optional>
 #include <regex>
 
 #include "forms/common/documents.h"
@@ -98,18 +99,31 @@ TEST_F(Submit, NoWritesOnlyThePdfAndCancelLeavesThePageAsItIs) {
     EXPECT_TRUE(p.shown("facsimile"));
 }
 
+// A write that fails is reported and the page stays, its progress ended where
+// the work stopped: the bar shows 100 % only once everything is written.
 TEST_F(Submit, AFailingWriteIsReportedAndThePageStaysWithItsProgressEnded) {
-    fs::create_directories(record());  // the record cannot be written over a folder
-    ask(ui::Answer::Yes);
-    p.dialogs.expect(ui::Answer::OK);  // the "Error" box
-    submit();
-    ASSERT_EQ(p.dialogs.boxes().size(), 2u);
-    EXPECT_EQ(p.dialogs.boxes()[1].title, "Error");
-    FRMNP71& page = p.page71();
-    EXPECT_TRUE(p.shown("FRMNP71"));
-    EXPECT_FALSE(page.lblMesg.visible());
-    EXPECT_FALSE(page.Timer1.enabled());
-    EXPECT_FALSE(fs::exists(pdf()));
+    for (const bool pdfFails : {false, true}) {
+        SCOPED_TRACE(pdfFails ? "the PDF copy on a full disk" : "the record's place taken by a folder");
+        std::optional<qelpdf::ScopedFileFault> full;
+        if (pdfFails)
+            full.emplace([](qelpdf::FileStep step, long long) { return step == qelpdf::FileStep::Write ? ENOSPC : 0; });
+        else
+            fs::create_directories(record());
+        p.dialogs.clear();
+        ask(ui::Answer::Yes);
+        p.dialogs.expect(ui::Answer::OK);  // the "Error" box
+        submit();
+        ASSERT_EQ(p.dialogs.boxes().size(), 2u);
+        EXPECT_EQ(p.dialogs.boxes()[1].title, "Error");
+        FRMNP71& page = p.page71();
+        EXPECT_TRUE(p.shown("FRMNP71"));
+        EXPECT_FALSE(page.lblMesg.visible());
+        EXPECT_FALSE(page.Timer1.enabled());
+        EXPECT_LT(page.ProgressBar1.value(), page.ProgressBar1.max());
+        EXPECT_NE(page.lblPercent.caption(), "100%");
+        EXPECT_FALSE(fs::exists(pdf()));
+        fs::remove_all(record());
+    }
 }
 
 // The printable certificate, the record and the PDF copy are one unit: when

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollArea>
@@ -67,6 +68,18 @@ protected:
         EXPECT_EQ(g.row(), row);
     }
 
+    // The White Form menu, then certificate number and password in the
+    // certificate dialog; the dialog, or nullptr when the menu opened none.
+    ui::Form* unlockThroughTheMenu(const char* cert, const char* password) {
+        window->actionOf(main->control<ui::Menu>("mnuwhitefrm"))->trigger();
+        ui::Form* dialog = p.app.loadedForm("frmAcceptVals");
+        if (!dialog) return nullptr;
+        type(dialog->control<ui::TextBox>("txtCertNum"), cert);
+        click(dialog->control<ui::CommandButton>("cmdSubmit"));
+        type(dialog->control<ui::TextBox>("txtPwd"), password);
+        click(dialog->control<ui::CommandButton>("cmdSubmit"));
+        return dialog;
+    }
     void submitSectionI(forms::frmavg& f) {
         type(f.txtpubdays, "26");
         type(f.txtAvgCircForPubTown, "1000");
@@ -109,13 +122,7 @@ TEST_F(AvgOnScreen, AWholeReturnInRealWidgets) {
     auto path = std::make_optional<ScopedEnv>("PATH", bin);
 
     // The White Form menu, the certificate dialog.
-    window->actionOf(main->control<ui::Menu>("mnuwhitefrm"))->trigger();
-    ui::Form* dialog = p.app.loadedForm("frmAcceptVals");
-    ASSERT_NE(dialog, nullptr);
-    type(dialog->control<ui::TextBox>("txtCertNum"), "1001");
-    click(dialog->control<ui::CommandButton>("cmdSubmit"));
-    type(dialog->control<ui::TextBox>("txtPwd"), "GreenAcre@JD26");
-    click(dialog->control<ui::CommandButton>("cmdSubmit"));
+    ASSERT_NE(unlockThroughTheMenu("1001", "GreenAcre@JD26"), nullptr);
     forms::frmavg* shown = p.loaded();
     ASSERT_NE(shown, nullptr);
     forms::frmavg& f = *shown;
@@ -245,6 +252,44 @@ TEST_F(AvgOnScreen, TheMultipleDaysFormScrollsToItsSectionIIButton) {
     EXPECT_GT(bar->value(), 0);
     EXPECT_TRUE(inView());
     screenshot("frmMultiple-section2-button.png");
+}
+
+// Another return through the certificate dialog in real widgets while the form
+// holds typed entries: the question, then a fresh form under the new header in
+// the window the view shows and activates.
+TEST_F(AvgOnScreen, AnotherReturnThroughTheDialogShowsAFreshFormUnderItsHeader) {
+    const std::string bin = p.folder.path() + "/bin";
+    standInBrowser(bin);
+    ScopedEnv path("PATH", bin);
+    window->resize(1600, 1000);
+    forms::frmavg& earlier = p.open(kPune);
+    submitSectionI(earlier);
+
+    p.dialogs.expect("Please select Edition", "prjVLM", Icon::None);
+    ui::Form* dialog = unlockThroughTheMenu("1003", "Meridian@JD26");
+    ASSERT_NE(dialog, nullptr);
+    // An option takes a click on its circle or its caption.
+    for (ui::Control* o : dialog->elements("opt"))
+        if (static_cast<ui::OptionButton*>(o)->caption() == "Lucknow")
+            QTest::mouseClick(window->widgetOf(*o), Qt::LeftButton, {}, QPoint(8, window->widgetOf(*o)->height() / 2));
+    p.dialogs.expect("Do you want to save the form", "Save", Icon::None, Answer::No);
+    click(dialog->control<ui::CommandButton>("cmdSubmit"));
+
+    forms::frmavg* shown = p.loaded();
+    ASSERT_NE(shown, nullptr);
+    forms::frmavg& f = *shown;
+    QMdiSubWindow* sub = window->subWindowOf(f);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_EQ(window->findChild<QMdiArea*>()->activeSubWindow(), sub);
+    EXPECT_EQ(widget<QLabel>(f.lblCertNum)->text(), "1003");
+    EXPECT_EQ(widget<QLabel>(f.lblTownName)->text(), "Lucknow");
+    EXPECT_EQ(widget<QLabel>(f.lblPubName)->text(), "Morning Meridian");
+    EXPECT_EQ(widget<QLabel>(f.lblavgpdcir)->text(), "0");
+    EXPECT_EQ(widget<QLineEdit>(f.txtAvgCircForPubTown)->text(), "");
+    EXPECT_TRUE(f.txtpubdays.enabled());
+    EXPECT_TRUE(widget<QLineEdit>(f.txtpubdays)->isEnabled());
+    screenshot("frmavg-another-return.png");
 }
 
 }  // namespace
