@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "forms/common/handover.h"
+#include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/control.h"
@@ -144,15 +145,35 @@ std::vector<std::string> fileLines(const std::string& path) {
     return platform::readLines(path);
 }
 
-namespace {
-
-// A last line without its line end is an append cut short, no record: it is
-// dropped, and never written back.
-void dropCutShortLine(std::vector<std::string>& lines, const std::string& path) {
-    if (!lines.empty() && !platform::endsWithLineEnd(path)) lines.pop_back();
+bool holdsEveryField(std::string_view line, size_t count) {
+    return static_cast<size_t>(std::count(line.begin(), line.end(), '$')) >= count;
 }
 
-}  // namespace
+std::vector<std::string> recordLines(std::string_view bytes, size_t count) {
+    std::vector<std::string> lines;
+    while (!bytes.empty()) {
+        const size_t lf = bytes.find('\n');
+        std::string_view line = bytes.substr(0, lf);
+        if (lf == std::string_view::npos) {
+            // The last line without its line end: a record when it holds every
+            // field, ended as a record is (its own CR, then CR LF); else an
+            // append cut short, no record.
+            if (!holdsEveryField(line, count)) break;
+            while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            lines.push_back(platform::fromCp1252(line) + '\r');
+            break;
+        }
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(platform::fromCp1252(line));
+        bytes.remove_prefix(lf + 1);
+    }
+    return lines;
+}
+
+std::vector<std::string> recordLines(const std::string& path, size_t count) {
+    const auto read = platform::readBytesFrom(path, 0);
+    return read ? recordLines(std::string_view(read->bytes), count) : std::vector<std::string>();
+}
 
 std::string withRecordsAdded(const std::string& path, const std::vector<Fields>& records) {
     return withRecordsAdded(fileLines(path), records);
@@ -171,7 +192,9 @@ std::string withRecordsAdded(const std::vector<std::string>& lines, const std::v
     return text;
 }
 
-std::vector<Fields> readRecords(const std::string& path, size_t count) { return readRecords(fileLines(path), count); }
+std::vector<Fields> readRecords(const std::string& path, size_t count) {
+    return readRecords(recordLines(path, count), count);
+}
 
 std::vector<Fields> readRecords(const std::vector<std::string>& lines, size_t count) {
     std::vector<Fields> records;
@@ -181,13 +204,11 @@ std::vector<Fields> readRecords(const std::vector<std::string>& lines, size_t co
 }
 
 Rewrite rewriteBySerial(platform::FileUnit& unit, const std::string& path, const std::string& working,
-                        const std::string& serial, const Fields* replacement, bool numeric) {
+                        size_t count, const std::string& serial, const Fields* replacement, bool numeric) {
     std::string text;
     std::vector<std::string> lines;
     int matched = 0;
-    std::vector<std::string> read = platform::readLines(path);
-    dropCutShortLine(read, path);
-    for (const auto& line : read) {
+    for (const auto& line : recordLines(path, count)) {
         // A line with no field 7 (fewer than eight "$") matches nothing.
         size_t start = 0;
         for (int i = 0; i < 7 && start != std::string::npos; ++i) {
@@ -272,22 +293,22 @@ void know(ui::Application& app, const std::string& path, Known k) {
 
 void forget(ui::Application& app, const std::string& path) { kept()[&app].files.erase(path); }
 
-FileAdd::FileAdd(ui::Application& app, std::string path) : app_(app), path_(std::move(path)) {
+FileAdd::FileAdd(ui::Application& app, std::string path, size_t count)
+    : app_(app), path_(std::move(path)), count_(count) {
     known_ = known(app_, path_);
-    // A file the program wrote ends with a line end; one that does not (an
-    // append cut short) is read again, without its unterminated last line.
+    // A file the program wrote ends with a line end; one that does not is read
+    // again, and written whole with its last line ended or dropped.
     if (known_ && known_->state.size > 0 && !platform::endsWithLineEnd(path_)) known_.reset();
     if (known_) {
         lines_ = known_->count;
         return;
     }
-    read_ = annexures::fileLines(path_);
-    dropCutShortLine(*read_, path_);
+    read_ = recordLines(path_, count_);
     lines_ = static_cast<int>(read_->size());
 }
 
 const std::vector<std::string>& FileAdd::fileLines() {
-    if (!read_) read_ = annexures::fileLines(path_);
+    if (!read_) read_ = recordLines(path_, count_);
     return *read_;
 }
 
@@ -308,14 +329,14 @@ std::optional<std::int64_t> serialAfter(It first, It last, FieldsOf fieldsOf) {
 
 }  // namespace
 
-std::int64_t FileAdd::nextSerial(size_t count) {
+std::int64_t FileAdd::nextSerial() {
     if (!next_) {
         if (known_ && known_->nextSerial) {
             next_ = known_->nextSerial;
         } else {
             const auto& lines = fileLines();
             next_ = serialAfter(lines.begin(), lines.end(),
-                                [count](const std::string& line) { return recordFields(line, count); })
+                                [this](const std::string& line) { return recordFields(line, count_); })
                         .value_or(1);
         }
     }

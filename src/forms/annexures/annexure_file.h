@@ -61,21 +61,32 @@ int lineCount(const std::string& path);
 // The lines of the file; none when it does not exist. An entry's Submit reads
 // them once for its serial number, its records and the file written again.
 std::vector<std::string> fileLines(const std::string& path);
+// True when the line (as read, or as its bytes) holds every field of a record
+// of `count` fields: `count` "$" at least.
+bool holdsEveryField(std::string_view line, size_t count);
+// The one rule of which lines of an annexure file are records: every line of
+// the file, as the reader gives it (converted, without its line end), and a
+// last line without its line end only when it holds every field; that one is
+// then given ended as a record is (with its own CR), so that what is written
+// after it starts a line of its own. A last line with fewer fields is an
+// append cut short, and no record. None for a missing file.
+std::vector<std::string> recordLines(std::string_view bytes, size_t count);
+std::vector<std::string> recordLines(const std::string& path, size_t count);
 // The text of the file with record lines added at its end (only the lines when
 // there is no file), for a write that replaces it whole; also from its lines
 // as fileLines() read them.
 std::string withRecordsAdded(const std::string& path, const std::vector<Fields>& records);
 std::string withRecordsAdded(const std::vector<std::string>& lines, const std::vector<Fields>& records);
-// Every record of the file in order (`count` fields each); none for a missing
-// file. Also from its lines as fileLines() read them.
+// Every record of the file in order (`count` fields each), as recordLines()
+// takes them; none for a missing file. Also from lines already taken.
 std::vector<Fields> readRecords(const std::string& path, size_t count);
 std::vector<Fields> readRecords(const std::vector<std::string>& lines, size_t count);
 
-// The file rewritten by serial number: every line whose field 7 is `serial`
+// The file rewritten by serial number: every line of its records (`count`
+// fields, recordLines()) whose field 7 is `serial`
 // (text for text) is replaced by `replacement`, or dropped when there is none;
 // with `numeric`, field 7 and `serial` are compared as serial numbers, and a
-// field 7 that is none matches nothing. Every other line stays byte for byte;
-// a last line without its line end (an append cut short) is dropped.
+// field 7 that is none matches nothing. Every other line stays byte for byte.
 // The new text is staged in `unit` for the working copy, which stays in the
 // folder, and for the file, each replaced whole when the caller commits the
 // unit with whatever else the change writes.
@@ -84,7 +95,7 @@ struct Rewrite {
     int matched = 0;                 // the number of lines matched
 };
 Rewrite rewriteBySerial(platform::FileUnit& unit, const std::string& path, const std::string& working,
-                        const std::string& serial, const Fields* replacement, bool numeric = false);
+                        size_t count, const std::string& serial, const Fields* replacement, bool numeric = false);
 
 // What the program knows of a file it wrote or read, for the next Add: the
 // file's state then, and what it held. Taken only while the file still has
@@ -101,19 +112,20 @@ std::optional<Known> known(ui::Application& app, const std::string& path);
 void know(ui::Application& app, const std::string& path, Known known);
 void forget(ui::Application& app, const std::string& path);
 
-// An Add of records at the end of an annexure file: the file's lines and next
-// serial number as the program knows them, or read once when it does not. A
-// file whose last line lacks its line end (an append cut short) is not known,
-// and that line is no record: the file is then written whole without it.
+// An Add of records (`count` fields each) at the end of an annexure file: the
+// file's lines and next serial number as the program knows them, or its
+// records (recordLines()) read once when it does not. A file whose last line
+// lacks its line end is not known: it is written whole, that line ended as a
+// record when it holds every field, else dropped.
 class FileAdd {
 public:
-    FileAdd(ui::Application& app, std::string path);
+    FileAdd(ui::Application& app, std::string path, size_t count);
     int lines() const { return lines_; }
     // True when the file stands as the program knows it: the records go in place.
     bool inPlace() const { return known_.has_value(); }
-    // The serial number after that of the last record (of `count` fields) that
-    // is not empty and has one; 1 when there is none.
-    std::int64_t nextSerial(size_t count);
+    // The serial number after that of the last record that is not empty and
+    // has one; 1 when there is none.
+    std::int64_t nextSerial();
     // The lines of the file as they will stand before the records added (read
     // now when the file was known).
     const std::vector<std::string>& fileLines();
@@ -128,6 +140,7 @@ public:
 private:
     ui::Application& app_;
     std::string path_;
+    size_t count_;
     std::optional<Known> known_;
     std::optional<std::vector<std::string>> read_;  // the lines, once read
     int lines_ = 0;

@@ -132,17 +132,10 @@ bool AnnexureList::readOnFromShown(const std::string& path) {
     return true;
 }
 
-// Lines as the file's reader gives them: each ends at a LF, less a CR before
-// it; bytes after the last LF are a last line.
+// The rows of the file's records, by the one rule of which lines are records.
 std::vector<Fields> AnnexureList::records(std::string_view bytes) const {
     std::vector<Fields> out;
-    while (!bytes.empty()) {
-        const size_t lf = bytes.find('\n');
-        std::string_view line = bytes.substr(0, lf);
-        if (lf != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-        out.push_back(recordFields(platform::fromCp1252(line), kind_.listFields));
-        bytes.remove_prefix(lf == std::string_view::npos ? bytes.size() : lf + 1);
-    }
+    for (const auto& line : recordLines(bytes, kind_.fields)) out.push_back(recordFields(line, kind_.listFields));
     return out;
 }
 
@@ -316,7 +309,7 @@ void frmAfterYellow6::cmdDelete_Click() {
         // fails leaves all three, and the list, as they were.
         platform::FileUnit unit;
         const annexures::Rewrite rewrite =
-            annexures::rewriteBySerial(unit, path, annexures::workingCopy(folder, 3, key), chosen_, nullptr, true);
+            annexures::rewriteBySerial(unit, path, annexures::workingCopy(folder, 3, key), 11, chosen_, nullptr, true);
         unit.stage(annexures::distributionCentrePagePath(*this, folder),
                    annexures::distributionCentrePage(*this, annexures::readRecords(rewrite.lines, 11)));
         unit.commit();

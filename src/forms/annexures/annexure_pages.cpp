@@ -71,7 +71,7 @@ bool writeNewEntry(const EntryStore& s, const std::string& folder) {
     const std::string file = annexureFile(folder, s.annexure, annexureKey(s.page));
     std::string page;
     try {
-        FileAdd add(app, file);
+        FileAdd add(app, file, s.fields);
         s.page.control<ui::TextBox>("txtSrNo").setText(std::to_string(add.lines() + 1));
         // The record and its page are one unit: a page that cannot be written
         // leaves the file without the record, so a later Submit adds it once.
@@ -106,7 +106,7 @@ bool writeEntry(const EntryStore& s, const std::string& folder) {
         // The record, its working copy and its page are one unit: a save that
         // fails leaves all three as they were.
         platform::FileUnit unit;
-        rewriteBySerial(unit, annexureFile(folder, s.annexure, key), workingCopy(folder, s.annexure, key),
+        rewriteBySerial(unit, annexureFile(folder, s.annexure, key), workingCopy(folder, s.annexure, key), s.fields,
                         s.page.control<ui::TextBox>("txtSrNo").text(), &record);
         unit.stage(page, s.printable());
         unit.commit();

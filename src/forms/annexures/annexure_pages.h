@@ -43,6 +43,7 @@ double roundCents(double value);
 struct EntryStore {
     ui::Form& page;
     int annexure;
+    size_t fields;           // of a record
     const char* pagePrefix;  // "sc" or "rs"
     const char* list;        // the list page shown afterwards
     std::function<std::vector<std::string>()> record;

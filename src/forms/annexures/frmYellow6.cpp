@@ -158,8 +158,8 @@ bool frmYellow6::writeNewCentres(const std::string& folder, const std::function<
     std::optional<annexures::FileAdd> add;
     std::int64_t serial = 1;
     try {
-        add.emplace(app(), file);
-        serial = add->nextSerial(11);
+        add.emplace(app(), file, 11);
+        serial = add->nextSerial();
     } catch (const platform::FileError& e) {
         core::reportFileError(app(), e);
         return false;
