@@ -97,28 +97,21 @@ void AnnexureList::readFile(bool onFromShown) {
     if (!path.empty()) read = platform::readBytesFrom(path, 0);
     showRecords(read ? records(read->bytes) : std::vector<Fields>());
     // Only a file that ends with a whole line can be read on from where it ends.
-    if (read && (read->bytes.empty() || read->bytes.back() == '\n')) {
-        const size_t keep = std::min<size_t>(read->bytes.size(), 512);
-        shown_ = {path, read->state, read->bytes.substr(read->bytes.size() - keep)};
-    }
+    if (read && (read->bytes.empty() || read->bytes.back() == '\n')) shown_ = {path, std::move(read->bytes)};
 }
 
-// The file the grid shows, grown since only by whole lines appended (the same
-// file, larger, and the bytes before the end the grid showed still the same):
-// their rows are added after those shown. False for any other file or change,
-// which the caller reads whole.
+// The file the grid shows, grown since only by whole lines appended (every
+// byte the grid showed still the same, whatever became of the file's inode,
+// size or time in between): their rows are added after those shown. False for
+// any other file or change, which the caller reads whole.
 bool AnnexureList::readOnFromShown(const std::string& path) {
     if (path.empty() || path != shown_.path) return false;
-    const std::uint64_t from = shown_.state.size - shown_.tail.size();
-    const auto read = platform::readBytesFrom(path, from);
-    if (!read || read->state.device != shown_.state.device || read->state.inode != shown_.state.inode ||
-        read->state.size <= shown_.state.size || std::string_view(read->bytes).substr(0, shown_.tail.size()) != shown_.tail ||
+    auto read = platform::readBytesFrom(path, 0);
+    if (!read || read->bytes.size() <= shown_.bytes.size() || !read->bytes.starts_with(shown_.bytes) ||
         read->bytes.back() != '\n')
         return false;
-    const std::vector<Fields> added = records(std::string_view(read->bytes).substr(shown_.tail.size()));
-    const size_t keep = std::min<size_t>(read->bytes.size(), 512);
-    shown_.state = read->state;
-    shown_.tail = read->bytes.substr(read->bytes.size() - keep);
+    const std::vector<Fields> added = records(std::string_view(read->bytes).substr(shown_.bytes.size()));
+    shown_.bytes = std::move(read->bytes);
     // The empty last row takes the first entry added, and an empty row follows the last.
     const int cols = grid.cols();
     int row = grid.rows() - 1;
