@@ -168,6 +168,8 @@ public:
     std::string heldReturnKey() const override;
     bool unsavedWork() const override { return unsaved_.unsaved(); }
     void discardWork() override { unsaved_.forget(); }
+    // What the latest saveHeldWork() wrote, under the title "Save".
+    std::pair<std::string, std::string> savedWorkBox() const override { return {saved_, "Save"}; }
     // Fills the page's boxes from a record's fields 8 onwards.
     void loadRecord(const Fields& fields);
     // Empties the boxes that "add another" empties.
@@ -179,6 +181,8 @@ protected:
     // The member's edits since the page last filled itself or wrote its entry;
     // the page watches its boxes once its own handlers are bound.
     common::UnsavedWork unsaved_;
+    // What the latest saveHeldWork() wrote; empty when nothing was.
+    std::string saved_;
 
 private:
     virtual void fillFromRecord(const Fields& fields) = 0;

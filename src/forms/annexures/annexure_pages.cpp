@@ -1,5 +1,6 @@
 #include "forms/annexures/annexure_pages.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "core/clsFileTransaction.h"
@@ -142,16 +143,26 @@ void saveEntry(const EntryStore& s, bool openAfter) {
     showList(s.page, s.list, *folder);
 }
 
-bool saveHeldEntry(const EntryStore& s) {
+bool saveHeldEntry(const EntryStore& s, std::string& written) {
+    written.clear();
+    const auto entry = [&s] {
+        return std::string(s.entryName) + " " + s.page.control<ui::TextBox>("txtSrNo").text() + " saved in Annexure " +
+               std::to_string(s.annexure);
+    };
     if (s.page.control<ui::CommandButton>("cmdSubmit").enabled()) {
         const auto folder = outputFolderShown(s.page.app());
         if (!folder) return false;
         keepFolder(s.page.app(), s.annexure, *folder);
-        return writeNewEntry(s, *folder);
+        if (!writeNewEntry(s, *folder)) return false;
+        written = entry();
+        written[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(written[0])));
+        return true;
     }
     if (!s.page.control<ui::CommandButton>("cmdModify").enabled()) return true;
     const auto folder = saveDataFolder(s);
-    return folder && writeEntry(s, *folder);
+    if (!folder || !writeEntry(s, *folder)) return false;
+    written = "Changes to " + entry();
+    return true;
 }
 
 }  // namespace forms::annexures

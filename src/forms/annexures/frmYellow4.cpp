@@ -169,7 +169,7 @@ std::string frmYellow4::StatementPage() const {
 }
 
 annexures::EntryStore frmYellow4::store() {
-    return {*this, 4, 21, "rs", "frmAfterYellow4", [this] { return ResponsibilityStatementRecord(); },
+    return {*this, 4, 21, "responsibility statement", "rs", "frmAfterYellow4", [this] { return ResponsibilityStatementRecord(); },
             [this] { return StatementPage(); }, unsaved_};
 }
 

@@ -149,8 +149,22 @@ void frmYellow6::cmdSubmit_Click() {
 }
 
 bool frmYellow6::saveHeldWork() {
+    saved_.clear();
     const auto folder = annexures::outputFolderShown(app());
-    return folder && writeNewCentres(*folder, [] { return true; });
+    if (!folder || !writeNewCentres(*folder, [] { return true; })) return false;
+    // A centre is written for each row with a name; txtSrNo now holds the
+    // number after the last one.
+    std::int64_t named = 0;
+    for (int i = 0; i < 10; ++i) named += txtName(i).text().empty() ? 0 : 1;
+    const std::int64_t next = annexures::serialNumber(txtSrNo.text()).value_or(0);
+    if (named == 0)
+        saved_ = "No distribution centre saved in Annexure 3: no row has a name";
+    else if (named == 1)
+        saved_ = "Distribution centre " + std::to_string(next - 1) + " saved in Annexure 3";
+    else
+        saved_ = "Distribution centres " + std::to_string(next - named) + " to " + std::to_string(next - 1) +
+                 " saved in Annexure 3";
+    return true;
 }
 
 bool frmYellow6::writeNewCentres(const std::string& folder, const std::function<bool()>& confirmed) {

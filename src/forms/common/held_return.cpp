@@ -14,7 +14,8 @@ bool settleHeldWork(ui::Form& form) {
     if (!holder) return true;
     if (holder->unsavedWork()) {
         const auto save = [holder] { return holder->saveHeldWork(); };
-        if (offerSaveOnClosing(form, save, "Partial Save completed", "Partial save") == ClosingSave::Failed)
+        const auto done = [holder] { return holder->savedWorkBox(); };
+        if (offerSaveOnClosing(form, save, done) == ClosingSave::Failed)
             return false;
     }
     holder->discardWork();

@@ -32,6 +32,11 @@ public:
     virtual bool saveHeldWork() = 0;
     // Forgets the changes not yet saved, so that the form closes without asking.
     virtual void discardWork() = 0;
+    // What the box after saveHeldWork() says (text, title): what was written.
+    // An empty text shows no box.
+    virtual std::pair<std::string, std::string> savedWorkBox() const {
+        return {"Partial Save completed", "Partial save"};
+    }
 };
 
 // Settles the work a form holds before another return (or the same one again)
