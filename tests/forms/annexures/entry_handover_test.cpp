@@ -1,8 +1,8 @@
 // Another return handed to an annexure entry page that holds a typed entry:
 // the question, Yes writing the entry as its Submit or Save Data would under
-// the earlier return's key and saying what it wrote, No writing nothing, a failed write keeping the page
-// and its entry, and no question where nothing was typed since the page filled
-// itself.
+// the earlier return's key and saying what it wrote, No writing nothing, a
+// failed write keeping the page and its entry, and no question where nothing
+// was typed since the page filled itself.
 #include <cctype>
 #include <cerrno>
 
