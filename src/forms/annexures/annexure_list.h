@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forms/annexures/annexure_file.h"
+#include "forms/annexures/entry_page.h"
 #include "ui/form.h"
 
 namespace forms::annexures {

@@ -5,6 +5,7 @@
 
 #include "core/clsFileTransaction.h"
 #include "forms/annexures/annexure_file.h"
+#include "forms/annexures/entry_page.h"
 #include "forms/common/browser.h"
 #include "forms/common/documents.h"
 #include "forms/common/logo.h"

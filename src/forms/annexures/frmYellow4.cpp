@@ -6,6 +6,7 @@
 #include "core/clsCtrlAction.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "forms/annexures/annexure_file.h"
 #include "forms/annexures/annexure_layout.h"
 #include "forms/common/documents.h"
 #include "ui/application.h"

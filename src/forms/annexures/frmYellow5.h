@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/annexures/annexure_file.h"
+#include "forms/annexures/entry_page.h"
 #include "forms/annexures/annexure_pages.h"
 #include "ui/form.h"
 

@@ -8,6 +8,7 @@
 
 #include "core/clsFileTransaction.h"
 #include "forms/annexures/annexure_layout.h"
+#include "forms/annexures/annexure_file.h"
 #include "forms/annexures/annexure_pages.h"
 #include "forms/common/documents.h"
 #include "platform/files.h"

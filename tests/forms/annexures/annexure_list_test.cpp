@@ -128,7 +128,6 @@ protected:
         other.dispatch([&] { e.show(); });
         other.dispatch([&] { forms::annexures::showList(e, kind.list, p.out); });
         const Seen s = seen(dynamic_cast<AnnexureList&>(*other.loadedForm(kind.list)));
-        forms::annexures::forgetKept(other);
         return s;
     }
     Strings rows(const std::vector<std::pair<std::string, std::string>>& entries) const {
