@@ -5,7 +5,6 @@
 #include "forms/annexures/annexure_pages.h"
 #include "forms/common/documents.h"
 #include "forms/common/held_return.h"
-#include "platform/codepage.h"
 #include "platform/files.h"
 #include "forms/annexures/frmYellow6.h"
 #include "ui/application.h"
