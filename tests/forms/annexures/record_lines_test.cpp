@@ -15,7 +15,7 @@ namespace {
 
 using forms::annexures::AnnexureList;
 
-enum class Action { Add, SaveData, Delete };
+enum class Action { Add, SaveData, SaveDataOfTheCutOne, Delete };
 
 struct Case {
     const char* entry;
@@ -30,11 +30,16 @@ const Case kCases[] = {
     {"frmYellow6", "frmAfterYellow6", 3, 11, Action::Add},
     {"frmYellow5", "frmAfterYellow5", 2, 96, Action::SaveData},
     {"frmYellow4", "frmAfterYellow4", 4, 21, Action::SaveData},
+    {"frmYellow5", "frmAfterYellow5", 2, 96, Action::SaveDataOfTheCutOne},
+    {"frmYellow4", "frmAfterYellow4", 4, 21, Action::SaveDataOfTheCutOne},
     {"frmYellow6", "frmAfterYellow6", 3, 11, Action::Delete},
 };
 
 std::string caseName(const Case& c) {
-    const char* action = c.action == Action::Add ? "Add" : c.action == Action::SaveData ? "Save Data" : "Delete";
+    const char* action = c.action == Action::Add                   ? "Add"
+                         : c.action == Action::SaveData            ? "Save Data"
+                         : c.action == Action::SaveDataOfTheCutOne ? "Save Data of the cut one"
+                                                                   : "Delete";
     return std::string(c.entry) + ", " + action;
 }
 
@@ -72,11 +77,12 @@ public:
             t::click(e.control<ui::CommandButton>("cmdSubmit"));
             break;
         }
-        case Action::SaveData: {
-            // Entry 1 opened from the list, changed and saved.
+        case Action::SaveData:
+        case Action::SaveDataOfTheCutOne: {
+            // Entry 1 (or 2) opened from the list, changed and saved.
             ui::Form& e = *p.app.formByName(c_.entry);
             p.writeHeader(e, "Daily", "/usr/bin/xdg-open");
-            e.control<ui::TextBox>("txtSrNo").setText("1");
+            e.control<ui::TextBox>("txtSrNo").setText(c_.action == Action::SaveData ? "1" : "2");
             e.control<ui::CommandButton>("cmdSubmit").setEnabled(false);
             e.control<ui::CommandButton>("cmdModify").setEnabled(true);
             p.show(e);
@@ -135,6 +141,13 @@ TEST(RecordLines, ALastLineCutAfterEachByteIsKeptWhenWholeAndDroppedWhenTorn) {
             case Action::SaveData:
                 // Entry 1 written again, the second kept only when whole.
                 EXPECT_EQ(file.substr(file.find('\n') + 1), after.substr(first.size()));
+                EXPECT_EQ(rows.size(), kept ? 4u : 3u);
+                break;
+            case Action::SaveDataOfTheCutOne:
+                // A whole one is written again; a torn one is no entry 2 to match.
+                EXPECT_EQ(file.substr(0, first.size()), first);
+                EXPECT_EQ(forms::annexures::recordFields(file.substr(std::min(first.size(), file.size())), 8)[7],
+                          kept ? "2" : "");
                 EXPECT_EQ(rows.size(), kept ? 4u : 3u);
                 break;
             case Action::Delete:
