@@ -33,9 +33,6 @@ constexpr int kFirstOfSecondColumn = 15;
 constexpr double kSubmitLeft = 42 * kPt, kExitLeft = 108 * kPt, kButtonsTop = 222 * kPt;
 constexpr double kBelowButtons = 50 * kPt;
 
-const char* const kCirculations[] = {"Average",   "Weekday",  "Sunday", "Monday",  "Tuesday",
-                                     "Wednesday", "Thursday", "Friday", "Saturday"};
-
 std::string commasForUnderscores(std::string text) {
     std::replace(text.begin(), text.end(), '_', ',');
     return text;

@@ -103,6 +103,15 @@ public:
     // Returns the character that reaches the control (0 when a handler ate it).
     int keyPress(Control& c, int keyAscii);
 
+    // What a service keeps for this application (one object of each type, made
+    // on first use), so that it lives as long as the application and no longer.
+    template <class T>
+    T& serviceState() {
+        std::shared_ptr<void>& slot = serviceStates_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     // The End statement: the program stops at once, no further events fire.
     void end();
     bool ended() const { return ended_; }
@@ -120,6 +129,7 @@ private:
     std::string path_, title_ = "prjVLM";
     Dialogs* dialogs_;
     View* view_ = nullptr;
+    std::map<std::type_index, std::shared_ptr<void>> serviceStates_;  // outlives the forms
     std::map<std::string, std::function<std::unique_ptr<Form>(Application&)>> factories_;
     std::map<std::type_index, std::string> typeNames_;
     std::map<std::type_index, std::unique_ptr<Form>> byType_;

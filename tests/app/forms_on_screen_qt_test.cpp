@@ -77,8 +77,9 @@ const std::pair<const char*, const char*> kHandOver[] = {
     {"lblLanguage", "Bengali"},
 };
 
-// What the Parts' plans make unavoidable, by form, control name (every element
-// of an array) and finding.
+// What the forms' screen plans lay down and the check finds all the same, by
+// form, control name (every element of an array) and finding: each is where
+// and as large as its plan puts it.
 struct Unavoidable {
     const char* form;
     const char* control;

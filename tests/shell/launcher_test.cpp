@@ -150,8 +150,8 @@ TEST_F(Launcher, AListedCertificateChoosesItsCirculationAfterBothChecks) {
     EXPECT_TRUE(l.dayWise());
     EXPECT_TRUE(cmbFor.visible());
     EXPECT_FALSE(l.control<ui::Label>("lblCirculation").visible());
-    // Activation put the nine circulations in; the list, first to take the focus,
-    // was entered at once, which empties it and offers the prompt and three circulations.
+    // Activation put the prompt and three circulations in; the list, first to
+    // take the focus, was entered at once, which fills it again the same way.
     const Strings entered{"Select a Circulation", "Average", "Weekday", "Sunday"};
     EXPECT_TRUE(cmbFor.hasFocus());
     EXPECT_EQ(items(), entered);

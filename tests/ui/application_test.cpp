@@ -27,6 +27,26 @@ TEST_F(App, FoldersAndTitle) {
     app.msgBox("Hello");
 }
 
+// What a service keeps for an application is its own: another application
+// starts without it, and it ends with its application.
+TEST_F(App, AServiceStateBelongsToItsApplication) {
+    struct Kept {
+        std::string folder;
+        std::shared_ptr<int> alive = std::make_shared<int>();
+    };
+    app.serviceState<Kept>().folder = "out";
+    EXPECT_EQ(app.serviceState<Kept>().folder, "out");
+    std::weak_ptr<int> alive;
+    {
+        Application other{"/tmp/other/", dialogs};
+        EXPECT_EQ(other.serviceState<Kept>().folder, "");
+        alive = other.serviceState<Kept>().alive;
+        EXPECT_FALSE(alive.expired());
+    }
+    EXPECT_TRUE(alive.expired());
+    EXPECT_EQ(app.serviceState<Kept>().folder, "out");
+}
+
 // A form whose captions mark access keys.
 class AccessForm : public Form {
 public:

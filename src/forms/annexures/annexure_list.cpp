@@ -5,7 +5,6 @@
 #include "forms/annexures/annexure_pages.h"
 #include "forms/common/documents.h"
 #include "forms/common/held_return.h"
-#include "platform/codepage.h"
 #include "platform/files.h"
 #include "forms/annexures/frmYellow6.h"
 #include "ui/application.h"
@@ -97,28 +96,21 @@ void AnnexureList::readFile(bool onFromShown) {
     if (!path.empty()) read = platform::readBytesFrom(path, 0);
     showRecords(read ? records(read->bytes) : std::vector<Fields>());
     // Only a file that ends with a whole line can be read on from where it ends.
-    if (read && (read->bytes.empty() || read->bytes.back() == '\n')) {
-        const size_t keep = std::min<size_t>(read->bytes.size(), 512);
-        shown_ = {path, read->state, read->bytes.substr(read->bytes.size() - keep)};
-    }
+    if (read && (read->bytes.empty() || read->bytes.back() == '\n')) shown_ = {path, std::move(read->bytes)};
 }
 
-// The file the grid shows, grown since only by whole lines appended (the same
-// file, larger, and the bytes before the end the grid showed still the same):
-// their rows are added after those shown. False for any other file or change,
-// which the caller reads whole.
+// The file the grid shows, grown since only by whole lines appended (every
+// byte the grid showed still the same, whatever became of the file's inode,
+// size or time in between): their rows are added after those shown. False for
+// any other file or change, which the caller reads whole.
 bool AnnexureList::readOnFromShown(const std::string& path) {
     if (path.empty() || path != shown_.path) return false;
-    const std::uint64_t from = shown_.state.size - shown_.tail.size();
-    const auto read = platform::readBytesFrom(path, from);
-    if (!read || read->state.device != shown_.state.device || read->state.inode != shown_.state.inode ||
-        read->state.size <= shown_.state.size || std::string_view(read->bytes).substr(0, shown_.tail.size()) != shown_.tail ||
+    auto read = platform::readBytesFrom(path, 0);
+    if (!read || read->bytes.size() <= shown_.bytes.size() || !read->bytes.starts_with(shown_.bytes) ||
         read->bytes.back() != '\n')
         return false;
-    const std::vector<Fields> added = records(std::string_view(read->bytes).substr(shown_.tail.size()));
-    const size_t keep = std::min<size_t>(read->bytes.size(), 512);
-    shown_.state = read->state;
-    shown_.tail = read->bytes.substr(read->bytes.size() - keep);
+    const std::vector<Fields> added = records(std::string_view(read->bytes).substr(shown_.bytes.size()));
+    shown_.bytes = std::move(read->bytes);
     // The empty last row takes the first entry added, and an empty row follows the last.
     const int cols = grid.cols();
     int row = grid.rows() - 1;
@@ -132,17 +124,10 @@ bool AnnexureList::readOnFromShown(const std::string& path) {
     return true;
 }
 
-// Lines as the file's reader gives them: each ends at a LF, less a CR before
-// it; bytes after the last LF are a last line.
+// The rows of the file's records, by the one rule of which lines are records.
 std::vector<Fields> AnnexureList::records(std::string_view bytes) const {
     std::vector<Fields> out;
-    while (!bytes.empty()) {
-        const size_t lf = bytes.find('\n');
-        std::string_view line = bytes.substr(0, lf);
-        if (lf != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-        out.push_back(recordFields(platform::fromCp1252(line), kind_.listFields));
-        bytes.remove_prefix(lf == std::string_view::npos ? bytes.size() : lf + 1);
-    }
+    for (const auto& line : recordLines(bytes, kind_.fields)) out.push_back(recordFields(line, kind_.listFields));
     return out;
 }
 
@@ -316,7 +301,7 @@ void frmAfterYellow6::cmdDelete_Click() {
         // fails leaves all three, and the list, as they were.
         platform::FileUnit unit;
         const annexures::Rewrite rewrite =
-            annexures::rewriteBySerial(unit, path, annexures::workingCopy(folder, 3, key), chosen_, nullptr, true);
+            annexures::rewriteBySerial(unit, path, annexures::workingCopy(folder, 3, key), 11, chosen_, nullptr, true);
         unit.stage(annexures::distributionCentrePagePath(*this, folder),
                    annexures::distributionCentrePage(*this, annexures::readRecords(rewrite.lines, 11)));
         unit.commit();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forms/annexures/annexure_file.h"
+#include "forms/annexures/entry_page.h"
 #include "ui/form.h"
 
 namespace forms::annexures {
@@ -81,14 +82,12 @@ private:
     // The rows for the records of whole lines of the file's bytes.
     std::vector<Fields> records(std::string_view bytes) const;
     std::string folder_;
-    // What of the file the grid shows: the lines of the file `path` as it stood
-    // (`state`: its device, inode and size, where the grid's lines end), which
-    // ended in the bytes `tail`. No path when the grid shows no file it can
-    // read on from.
+    // What of the file the grid shows: the file `path` as it stood, every byte
+    // (the grid's lines end where they end). No path when the grid shows no
+    // file it can read on from.
     struct Shown {
         std::string path;
-        platform::FileState state;
-        std::string tail;
+        std::string bytes;
     } shown_;
     bool hiddenByAdd_ = false;
     int firstCol_;  // the current column of a list opened afresh

@@ -1,9 +1,11 @@
 #include "forms/annexures/annexure_pages.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "core/clsFileTransaction.h"
 #include "forms/annexures/annexure_file.h"
+#include "forms/annexures/entry_page.h"
 #include "forms/common/browser.h"
 #include "forms/common/documents.h"
 #include "forms/common/logo.h"
@@ -71,7 +73,7 @@ bool writeNewEntry(const EntryStore& s, const std::string& folder) {
     const std::string file = annexureFile(folder, s.annexure, annexureKey(s.page));
     std::string page;
     try {
-        FileAdd add(app, file);
+        FileAdd add(app, file, s.fields);
         s.page.control<ui::TextBox>("txtSrNo").setText(std::to_string(add.lines() + 1));
         // The record and its page are one unit: a page that cannot be written
         // leaves the file without the record, so a later Submit adds it once.
@@ -106,7 +108,7 @@ bool writeEntry(const EntryStore& s, const std::string& folder) {
         // The record, its working copy and its page are one unit: a save that
         // fails leaves all three as they were.
         platform::FileUnit unit;
-        rewriteBySerial(unit, annexureFile(folder, s.annexure, key), workingCopy(folder, s.annexure, key),
+        rewriteBySerial(unit, annexureFile(folder, s.annexure, key), workingCopy(folder, s.annexure, key), s.fields,
                         s.page.control<ui::TextBox>("txtSrNo").text(), &record);
         unit.stage(page, s.printable());
         unit.commit();
@@ -142,16 +144,26 @@ void saveEntry(const EntryStore& s, bool openAfter) {
     showList(s.page, s.list, *folder);
 }
 
-bool saveHeldEntry(const EntryStore& s) {
+bool saveHeldEntry(const EntryStore& s, std::string& written) {
+    written.clear();
+    const auto entry = [&s] {
+        return std::string(s.entryName) + " " + s.page.control<ui::TextBox>("txtSrNo").text() + " saved in Annexure " +
+               std::to_string(s.annexure);
+    };
     if (s.page.control<ui::CommandButton>("cmdSubmit").enabled()) {
         const auto folder = outputFolderShown(s.page.app());
         if (!folder) return false;
         keepFolder(s.page.app(), s.annexure, *folder);
-        return writeNewEntry(s, *folder);
+        if (!writeNewEntry(s, *folder)) return false;
+        written = entry();
+        written[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(written[0])));
+        return true;
     }
     if (!s.page.control<ui::CommandButton>("cmdModify").enabled()) return true;
     const auto folder = saveDataFolder(s);
-    return folder && writeEntry(s, *folder);
+    if (!folder || !writeEntry(s, *folder)) return false;
+    written = "Changes to " + entry();
+    return true;
 }
 
 }  // namespace forms::annexures

@@ -43,6 +43,8 @@ double roundCents(double value);
 struct EntryStore {
     ui::Form& page;
     int annexure;
+    size_t fields;           // of a record
+    const char* entryName;   // what an entry is, in the middle of a sentence
     const char* pagePrefix;  // "sc" or "rs"
     const char* list;        // the list page shown afterwards
     std::function<std::vector<std::string>()> record;
@@ -63,7 +65,9 @@ void saveEntry(const EntryStore& store, bool openAfter);
 // The entry on the page written under the return it holds, without a question,
 // the browser or the list page: a new entry (Submit enabled) as Submit writes
 // it, one opened from the list (Save Data enabled) as Save Data writes it.
-// False when it could not be written (shown): nothing has changed.
-bool saveHeldEntry(const EntryStore& store);
+// False when it could not be written (shown): nothing has changed. `written`
+// says what was written ("Subscription scheme 3 saved in Annexure 2"); empty
+// when nothing was.
+bool saveHeldEntry(const EntryStore& store, std::string& written);
 
 }  // namespace forms::annexures

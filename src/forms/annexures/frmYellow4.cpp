@@ -6,6 +6,7 @@
 #include "core/clsCtrlAction.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "forms/annexures/annexure_file.h"
 #include "forms/annexures/annexure_layout.h"
 #include "forms/common/documents.h"
 #include "ui/application.h"
@@ -169,7 +170,7 @@ std::string frmYellow4::StatementPage() const {
 }
 
 annexures::EntryStore frmYellow4::store() {
-    return {*this, 4, "rs", "frmAfterYellow4", [this] { return ResponsibilityStatementRecord(); },
+    return {*this, 4, 21, "responsibility statement", "rs", "frmAfterYellow4", [this] { return ResponsibilityStatementRecord(); },
             [this] { return StatementPage(); }, unsaved_};
 }
 

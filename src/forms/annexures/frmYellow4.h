@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/annexures/annexure_file.h"
+#include "forms/annexures/entry_page.h"
 #include "forms/annexures/annexure_pages.h"
 #include "ui/form.h"
 
@@ -29,7 +29,7 @@ public:
 
     ui::Control& firstBox() override { return txtPubCoverPrice; }
     // The statement typed on the page, written as Submit or Save Data writes it.
-    bool saveHeldWork() override { return annexures::saveHeldEntry(store()); }
+    bool saveHeldWork() override { return annexures::saveHeldEntry(store(), saved_); }
 
     ui::Label& lblCertNum;
     ui::Label& lblAuditPeriod;

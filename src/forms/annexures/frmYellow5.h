@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/annexures/annexure_file.h"
+#include "forms/annexures/entry_page.h"
 #include "forms/annexures/annexure_pages.h"
 #include "ui/form.h"
 
@@ -46,7 +46,7 @@ public:
 
     ui::Control& firstBox() override;
     // The scheme typed on the page, written as Submit or Save Data writes it.
-    bool saveHeldWork() override { return annexures::saveHeldEntry(store()); }
+    bool saveHeldWork() override { return annexures::saveHeldEntry(store(), saved_); }
 
     ui::TextBox& box(const std::string& name) { return control<ui::TextBox>(name); }
     const ui::TextBox& box(const std::string& name) const { return control<ui::TextBox>(name); }

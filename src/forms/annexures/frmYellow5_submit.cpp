@@ -166,7 +166,7 @@ std::string frmYellow5::SchemePage() const {
 }
 
 annexures::EntryStore frmYellow5::store() {
-    return {*this, 2, "sc", "frmAfterYellow5", [this] { return SchemeRecord(); }, [this] { return SchemePage(); },
+    return {*this, 2, 96, "subscription scheme", "sc", "frmAfterYellow5", [this] { return SchemeRecord(); }, [this] { return SchemePage(); },
             unsaved_};
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/clsFileTransaction.h"
 #include "forms/annexures/annexure_layout.h"
+#include "forms/annexures/annexure_file.h"
 #include "forms/annexures/annexure_pages.h"
 #include "forms/common/documents.h"
 #include "platform/files.h"
@@ -149,8 +150,22 @@ void frmYellow6::cmdSubmit_Click() {
 }
 
 bool frmYellow6::saveHeldWork() {
+    saved_.clear();
     const auto folder = annexures::outputFolderShown(app());
-    return folder && writeNewCentres(*folder, [] { return true; });
+    if (!folder || !writeNewCentres(*folder, [] { return true; })) return false;
+    // A centre is written for each row with a name; txtSrNo now holds the
+    // number after the last one.
+    std::int64_t named = 0;
+    for (int i = 0; i < 10; ++i) named += txtName(i).text().empty() ? 0 : 1;
+    const std::int64_t next = annexures::serialNumber(txtSrNo.text()).value_or(0);
+    if (named == 0)
+        saved_ = "No distribution centre saved in Annexure 3: no row has a name";
+    else if (named == 1)
+        saved_ = "Distribution centre " + std::to_string(next - 1) + " saved in Annexure 3";
+    else
+        saved_ = "Distribution centres " + std::to_string(next - named) + " to " + std::to_string(next - 1) +
+                 " saved in Annexure 3";
+    return true;
 }
 
 bool frmYellow6::writeNewCentres(const std::string& folder, const std::function<bool()>& confirmed) {
@@ -158,8 +173,8 @@ bool frmYellow6::writeNewCentres(const std::string& folder, const std::function<
     std::optional<annexures::FileAdd> add;
     std::int64_t serial = 1;
     try {
-        add.emplace(app(), file);
-        serial = add->nextSerial(11);
+        add.emplace(app(), file, 11);
+        serial = add->nextSerial();
     } catch (const platform::FileError& e) {
         core::reportFileError(app(), e);
         return false;

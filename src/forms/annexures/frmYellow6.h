@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "forms/annexures/annexure_file.h"
+#include "forms/annexures/entry_page.h"
 #include "ui/form.h"
 
 namespace forms {

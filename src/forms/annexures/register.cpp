@@ -9,7 +9,6 @@
 namespace forms {
 
 void registerAnnexureForms(ui::Application& app) {
-    annexures::forgetKept(app);
     app.registerForm<frmYellow5>("frmYellow5");
     app.registerForm<frmAfterYellow5>("frmAfterYellow5");
     app.registerForm<frmYellow4>("frmYellow4");

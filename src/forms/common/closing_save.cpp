@@ -18,12 +18,18 @@ bool savePartialSet(ui::Form& form, const std::string& base) {
 
 ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save, const std::string& doneText,
                                const std::string& doneTitle) {
+    return offerSaveOnClosing(form, save, [&] { return std::pair(doneText, doneTitle); });
+}
+
+ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save,
+                               const std::function<std::pair<std::string, std::string>()>& done) {
     if (form.app().msgBox("Do you want to save the form", ui::Buttons::YesNo, ui::Icon::None, std::string("Save")) !=
         ui::Answer::Yes)
         return ClosingSave::Declined;
     // A failed save keeps the form and its entries open rather than losing them.
     if (!save()) return ClosingSave::Failed;
-    form.app().msgBox(doneText, ui::Buttons::OK, ui::Icon::Information, doneTitle);
+    const auto [text, title] = done();
+    if (!text.empty()) form.app().msgBox(text, ui::Buttons::OK, ui::Icon::Information, title);
     return ClosingSave::Saved;
 }
 

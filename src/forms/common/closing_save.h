@@ -4,6 +4,7 @@
 // open when the set could not be written.
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace ui {
 class Form;
@@ -22,5 +23,9 @@ enum class ClosingSave { Declined, Saved, Failed };
 // is shown under `doneTitle`. Failed means the form must stay open.
 ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save, const std::string& doneText,
                                const std::string& doneTitle);
+// The same, the box's text and title taken once the work is written (they say
+// what was written); an empty text shows no box.
+ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save,
+                               const std::function<std::pair<std::string, std::string>()>& done);
 
 }  // namespace forms::common

@@ -14,8 +14,9 @@ bool settleHeldWork(ui::Form& form) {
     if (!holder) return true;
     if (holder->unsavedWork()) {
         const auto save = [holder] { return holder->saveHeldWork(); };
-        const auto [text, title] = holder->heldWorkSaved();
-        if (offerSaveOnClosing(form, save, text, title) == ClosingSave::Failed) return false;
+        const auto done = [holder] { return holder->savedWorkBox(); };
+        if (offerSaveOnClosing(form, save, done) == ClosingSave::Failed)
+            return false;
     }
     holder->discardWork();
     return true;

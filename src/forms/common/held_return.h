@@ -32,9 +32,11 @@ public:
     virtual bool saveHeldWork() = 0;
     // Forgets the changes not yet saved, so that the form closes without asking.
     virtual void discardWork() = 0;
-    // What is shown, and under which title, once the work has been saved on the
-    // way to another return: the words of the form's own save on closing.
-    virtual std::pair<std::string, std::string> heldWorkSaved() const { return {"Partial Save completed", "Partial save"}; }
+    // What the box after saveHeldWork() says (text, title): what was written.
+    // An empty text shows no box.
+    virtual std::pair<std::string, std::string> savedWorkBox() const {
+        return {"Partial Save completed", "Partial save"};
+    }
     // True for a form that stays loaded when it receives another return, because
     // its own restore starts it afresh; any other form is unloaded for it.
     virtual bool startsAfreshItself() const { return false; }
@@ -43,8 +45,8 @@ public:
 // Settles the work a form holds before another return (or the same one again)
 // is handed to it: changes not yet saved are offered for saving under the held
 // return's key ("Do you want to save the form", Yes and No, "Save"; a save is
-// then announced as heldWorkSaved says), then forgotten. False when they could not be saved: the form keeps them, and
-// nothing is to be handed over.
+// then announced as savedWorkBox says), then forgotten. False when they could
+// not be saved: the form keeps them, and nothing is to be handed over.
 bool settleHeldWork(ui::Form& form);
 
 // One control a hand-over writes: a caption, or the text of a text box; `index`

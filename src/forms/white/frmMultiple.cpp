@@ -208,7 +208,7 @@ bool frmMultiple::saveHeldWork() {
 // The form is unloaded: the close box, the main window's closing, Clear All,
 // the final submission.
 void frmMultiple::closing(bool& cancel) {
-    const auto [text, title] = heldWorkSaved();
+    const auto [text, title] = savedWorkBox();
     unsaved_.askOnClose(*this, cancel, [this] { return saveSet(); }, text, title);
 }
 

@@ -217,7 +217,7 @@ void frmavg::closeRestoredEdits() {
 }
 
 void frmavg::Form_Unload(bool& cancel) {
-    const auto [text, title] = heldWorkSaved();
+    const auto [text, title] = savedWorkBox();
     unsaved_.askOnClose(*this, cancel, [this] { return common::savePartialSet(*this, PartialSaveBase()); }, text, title);
 }
 

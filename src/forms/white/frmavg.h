@@ -36,7 +36,7 @@ public:
     bool unsavedWork() const override { return unsaved_.unsaved(); }
     bool saveHeldWork() override;
     void discardWork() override { unsaved_.forget(); }
-    std::pair<std::string, std::string> heldWorkSaved() const override {
+    std::pair<std::string, std::string> savedWorkBox() const override {
         return {"Partial Save Completed", "Partial Save"};
     }
 

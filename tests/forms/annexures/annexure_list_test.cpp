@@ -128,7 +128,6 @@ protected:
         other.dispatch([&] { e.show(); });
         other.dispatch([&] { forms::annexures::showList(e, kind.list, p.out); });
         const Seen s = seen(dynamic_cast<AnnexureList&>(*other.loadedForm(kind.list)));
-        forms::annexures::forgetKept(other);
         return s;
     }
     Strings rows(const std::vector<std::pair<std::string, std::string>>& entries) const {
@@ -206,6 +205,33 @@ TEST_P(ListAdd, AListComesBackRightWhateverHappenedToTheFile) {
             for (ui::Form* f : p.app.forms())
                 if (f->name() != "frmMainmdi") p.app.unload(*f);
         });
+    }
+}
+
+// A change far from the end of the file, of the same size, is seen however the
+// file was replaced: written where it stands, or a new file renamed over it.
+TEST_P(ListAdd, AChangeFarFromTheEndOfTheFileIsSeen) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int n = 1; n <= 40; ++n) entries.emplace_back(std::to_string(n), "entry");
+    for (const bool renamed : {false, true}) {
+        SCOPED_TRACE(renamed ? "renamed over it" : "written where it stands");
+        writeBytes(file(), lines(entries));
+        ui::Form& e = entry();
+        p.show(e);
+        handOver(e);
+        add();
+        auto changed = entries;
+        changed[0].second = "ENTRY";
+        if (renamed) {
+            writeBytes(file() + ".new", lines(changed));
+            fs::rename(file() + ".new", file());
+        } else {
+            rewriteInPlace(file(), lines(changed));
+        }
+        submit("41", "entry");
+        EXPECT_EQ(seen(list()), fresh());
+        EXPECT_EQ(seen(list()).rows[1], kind.row("1", "ENTRY"));
+        p.app.unload(list());
     }
 }
 

@@ -1,8 +1,9 @@
 // Another return handed to an annexure entry page that holds a typed entry:
 // the question, Yes writing the entry as its Submit or Save Data would under
-// the earlier return's key, No writing nothing, a failed write keeping the page
-// and its entry, and no question where nothing was typed since the page filled
-// itself.
+// the earlier return's key and saying what it wrote, No writing nothing, a
+// failed write keeping the page and its entry, and no question where nothing
+// was typed since the page filled itself.
+#include <cctype>
 #include <cerrno>
 
 #include "annexure_test_util.h"
@@ -27,12 +28,21 @@ struct Kind {
     size_t fields;       // of a record
     size_t field;        // the one that holds the box
     const char* prefix;  // of the page written for entry 1: "<prefix>1-<key>.htm", or "dc-<key>.htm"
+    const char* entry;   // what an entry is, in the box after it was saved
 };
 const Kind kKinds[] = {
-    {"frmYellow5", "frmAfterYellow5", 2, "txtCoverPrice", -1, 96, 14, "sc"},
-    {"frmYellow4", "frmAfterYellow4", 4, "txtPubCoverPrice", -1, 21, 8, "rs"},
-    {"frmYellow6", "frmAfterYellow6", 3, "txtName", 0, 11, 8, "dc"},
+    {"frmYellow5", "frmAfterYellow5", 2, "txtCoverPrice", -1, 96, 14, "sc", "subscription scheme"},
+    {"frmYellow4", "frmAfterYellow4", 4, "txtPubCoverPrice", -1, 21, 8, "rs", "responsibility statement"},
+    {"frmYellow6", "frmAfterYellow6", 3, "txtName", 0, 11, 8, "dc", "distribution centre"},
 };
+
+// The box after Yes: what was written.
+std::string savedText(const Kind& k, const std::string& serial, bool changed = false) {
+    std::string what = std::string(k.entry) + " " + serial + " saved in Annexure " + std::to_string(k.annexure);
+    if (changed) return "Changes to " + what;
+    what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
+    return what;
+}
 
 class EntryHandOver : public ::testing::Test {
 protected:
@@ -96,7 +106,7 @@ TEST_F(EntryHandOver, ATypedEntryIsOfferedForSavingUnderItsOwnReturn) {
         p.show(*sunday);
         t::type(box(*sunday, k), "15");
         p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::Yes);
-        p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+        p.dialogs.expect(savedText(k, "1"), "Save", Icon::Information);
         ui::Form* average = handTo(k, "Average");
         ASSERT_NE(average, nullptr);
         EXPECT_EQ(typed(k, "Sunday"), Strings{"15"});
@@ -156,13 +166,35 @@ TEST_F(EntryHandOver, AChangedEntryFromTheListIsSavedByItsSerialNumber) {
         ASSERT_TRUE(edit.control<ui::CommandButton>("cmdModify").enabled());
         t::type(box(edit, k), "14");
         p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::Yes);
-        p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+        p.dialogs.expect(savedText(k, "1", true), "Save", Icon::Information);
         ASSERT_NE(handTo(k, "Sunday"), nullptr);
         EXPECT_EQ(typed(k, "Average"), (Strings{"14", "13"}));
         EXPECT_NE(p.page(page(k, "Average")).find("14"), std::string::npos);
         EXPECT_EQ(p.browser.documents().size(), opened + 2) << "only the two Submits opened their pages";
         EXPECT_FALSE(p.dialogs.pending());
         p.app.unload(*p.app.loadedForm(k.page));
+    }
+}
+
+// The centres' box counts the rows written: one for each row with a name.
+TEST_F(EntryHandOver, TheBoxAfterYesSaysWhichCentresWereWritten) {
+    const struct {
+        std::vector<std::pair<const char*, int>> typed;  // box and row
+        const char* saved;
+    } cases[] = {
+        {{{"txtName", 0}, {"txtName", 2}}, "Distribution centres 1 to 2 saved in Annexure 3"},
+        {{{"txtAddress", 1}}, "No distribution centre saved in Annexure 3: no row has a name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        ui::Form& f = reached(kKinds[2], "Average");
+        for (const auto& [name, row] : c.typed) t::type(f.control<ui::TextBox>(name, row), "Fort");
+        p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::Yes);
+        p.dialogs.expect(c.saved, "Save", Icon::Information);
+        ASSERT_NE(handTo(kKinds[2], "Sunday"), nullptr);
+        EXPECT_FALSE(p.dialogs.pending());
+        for (const auto& name : p.outputs()) fs::remove(p.output(name));
+        p.app.unload(*p.app.loadedForm(kKinds[2].page));
     }
 }
 
