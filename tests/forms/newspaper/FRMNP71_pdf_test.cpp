@@ -510,6 +510,47 @@ TEST_F(CertificatePdf, ATableThatAPageBreaksRepeatsItsColumnHeadings) {
     EXPECT_EQ(layout.faults(file), "");
 }
 
+// The ruled tables' figures, ordinary ones in the millions and ones at the
+// boxes' fifteen digits, row about, in lists long enough to run over pages.
+TEST_F(CertificatePdf, TheRuledTablesHoldTheirFiguresWholeUpToTheBoxesLimits) {
+    const std::string values[2] = {"1234567", "999999999999999"};
+    auto value = [&](int i) { return values[i % 2]; };
+    vlmtest::PdfLayout layout;
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    FRMNP4& four = p.page4();
+    for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3}) {
+        list->clear();
+        for (int i = 0; i < 40; ++i) {
+            Strings row(9, value(i));
+            row[0] = "Annual plan " + std::to_string(i);
+            list->addItem(std::to_string(i + 1), row);
+        }
+    }
+    FRMNP6& six = p.page6();
+    six.listview1.clear();
+    six.ListView2.clear();
+    for (int i = 0; i < 60; ++i) {
+        six.listview1.addItem(std::to_string(i + 1), {"Weekly magazine " + std::to_string(i), value(i), value(i)});
+        six.ListView2.addItem(std::to_string(i + 1), {value(i), value(i), value(i), value(i)});
+    }
+    FRMNP71& last = p.page71();
+    last.listview1.clear();
+    for (int i = 0; i < 40; ++i) last.listview1.addItem(std::to_string(i + 1), Strings(17, value(i)));
+    write(one);
+    const std::string file = one.FileKey() + "NPYellow.pdf";
+    EXPECT_EQ(layout.faults(file), "");
+    // The combo and cover price tables' figures, each whole on one line.
+    for (const std::string& v : values) {
+        std::string shown = v;
+        for (int at = static_cast<int>(shown.size()) - 3; at > 0; at -= 3) shown.insert(static_cast<size_t>(at), ",");
+        int whole = 0;
+        for (const auto& l : layout.linesOf(file))
+            if (l.font == "Courier" && l.text.find(shown) != std::string::npos) ++whole;
+        EXPECT_GE(whole, 30 * 2 + 30 * 3) << shown;
+    }
+}
+
 TEST_F(CertificatePdf, EveryFreeTextAtItsLongestLeavesTheCopyLaidOut) {
     vlmtest::PdfLayout layout;
     FRMNP1& one = fillPage1("Average");
