@@ -4,6 +4,8 @@
 // the partial save, the hand-over to the annexures and the facsimile form.
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "forms/common/logo.h"
 #include "forms/yellow/yellow_pdf.h"
@@ -593,6 +595,48 @@ TEST_F(Submission, NoPdfLineRunsBelowTheFooterLineWithEmptyOrLongGrids) {
         t::close(f);
         p.dialogs.clear();
     }
+}
+
+TEST_F(Submission, ATableThatAPageBreaksRepeatsItsColumnHeadings) {
+    auto starts = [](const char* prefix) {
+        return [prefix](const Cell& c) { return c.text.rfind(prefix, 0) == 0; };
+    };
+    const struct {
+        const char* table;
+        std::function<bool(const Cell&)> row;
+        const char* heading;
+    } tables[] = {
+        {"10 A", starts("Subscription offer along with"), " A. Joint Subscription offer"},
+        {"10 C", [](const Cell& c) { return c.text.find("of the cover price") != std::string::npos ||
+                                            c.text.find("10C(a+b+c)") != std::string::npos; },
+         " C. Details of inducements / delivery charges offered on subscription copies"},
+        {"12", starts("Combo along with"), "12. Combo copy sales"},
+    };
+    // The lists at lengths that break each of the tables somewhere.
+    std::map<std::string, int> broken;
+    for (int rows = 20; rows <= 44; ++rows) {
+        SCOPED_TRACE(rows);
+        auto& f = ready();
+        fillGrids(f, rows);
+        RecordingPen pen(p.app);
+        f.drawPdf(pen);
+        for (const auto& table : tables) {
+            SCOPED_TRACE(table.table);
+            std::map<int, double> firstRow, heading;
+            for (const Cell& c : pen.cells) {
+                if (table.row(c) && !firstRow.count(c.page)) firstRow[c.page] = c.y;
+                if (c.text == table.heading && !heading.count(c.page)) heading[c.page] = c.y;
+            }
+            if (firstRow.size() > 1) ++broken[table.table];
+            for (const auto& [page, y] : firstRow) {
+                if (!heading.count(page)) ADD_FAILURE() << table.table << ": no column headings on page " << page;
+                else EXPECT_LT(heading[page], y) << "page " << page;
+            }
+        }
+        t::close(f);
+        p.dialogs.clear();
+    }
+    for (const char* table : {"10 A", "10 C", "12"}) EXPECT_GT(broken[table], 0) << table << " is never broken";
 }
 
 TEST_F(Submission, EveryFreeTextAtItsLongestLeavesTheCopyLaidOut) {
