@@ -551,6 +551,32 @@ TEST_F(CertificatePdf, TheRuledTablesHoldTheirFiguresWholeUpToTheBoxesLimits) {
     }
 }
 
+// Every figure of the return at the boxes' fifteen digits, in lists long enough to cross pages.
+TEST_F(CertificatePdf, EveryFigureAtTheBoxesLimitsLeavesTheCopyLaidOut) {
+    const std::string limit = "999999999999999";
+    vlmtest::PdfLayout layout;
+    FRMNP1& one = fillPage1("Average");
+    fillLongLists();
+    // The figures' boxes and totals of every page; the free texts keep what the return holds.
+    const std::set<std::string> texts = {"txt_address", "txtAddress1", "txt_RNI", "txt_established",
+                                         "txt_single_copy", "txt_combo_copy", "Txt_remark",
+                                         "txt_misc1", "txt_misc2", "txt_misc3"};
+    for (const char* page : {"FRMNP1", "FRMNP2", "FRMNP3", "FRMNP5", "FRMNP6", "FRMNP7"})
+        for (ui::Control* c : p.app().formByName(page)->controls()) {
+            const std::string& name = c->name();
+            if (texts.count(name)) continue;
+            if (auto* box = dynamic_cast<ui::TextBox*>(c)) box->setText(limit);
+            else if (auto* label = dynamic_cast<ui::Label*>(c);
+                     label && (name.rfind("lbl_", 0) == 0 || name == "LBL_TOTAL" || name.rfind("qual", 0) == 0))
+                label->setCaption(limit);
+        }
+    for (ui::ListView* list : {&p.page2().listview1, &p.page2().ListView2, &p.page3().listview1,
+                               &p.page3().ListView2, &p.page3().ListView3})
+        for (int i = 0; i < 40; ++i) list->addItem(std::to_string(list->count() + 1), {limit, "12.5"});
+    write(one);
+    EXPECT_EQ(layout.faults(one.FileKey() + "NPYellow.pdf"), "");
+}
+
 TEST_F(CertificatePdf, EveryFreeTextAtItsLongestLeavesTheCopyLaidOut) {
     vlmtest::PdfLayout layout;
     FRMNP1& one = fillPage1("Average");

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "forms/common/logo.h"
 #include "forms/yellow/yellow_pdf.h"
@@ -637,6 +638,40 @@ TEST_F(Submission, ATableThatAPageBreaksRepeatsItsColumnHeadings) {
         p.dialogs.clear();
     }
     for (const char* table : {"10 A", "10 C", "12"}) EXPECT_GT(broken[table], 0) << table << " is never broken";
+}
+
+// Every figure at the boxes' fifteen digits, in lists long enough to cross pages.
+TEST_F(Submission, FiguresAtTheBoxesLimitsInListsThatCrossPagesLeaveTheCopyLaidOut) {
+    const std::string limit = "999999999999999";
+    for (int rows : {25, 40}) {
+        SCOPED_TRACE(rows);
+        vlmtest::PdfLayout layout;
+        auto& f = ready();
+        fillGrids(f, rows);
+        for (ui::Grid* g : {&f.MSFlexGrid1, &f.MSFlexGrid3, &f.MSFlexGrid6, &f.MSFlexGrid4, &f.MSFlexGrid2,
+                            &f.MSFlexGrid5, &f.MSFlexGrid12})
+            for (int r = 1; r <= rows; ++r)
+                for (int c = g == &f.MSFlexGrid4 || g == &f.MSFlexGrid12 ? 1 : 0; c < g->cols(); ++c)
+                    g->setTextMatrix(r, c, limit);
+        // The figures' boxes and totals; the free texts keep what the return holds.
+        const std::set<std::string> texts = {"txtProprietorName", "txtAddress", "txtEstablished", "txtPrice",
+                                             "txtAreaPrintedAt1", "txtPublRemark", "txtAreaResponsibilityStatement"};
+        for (ui::Control* c : f.controls()) {
+            const std::string& name = c->name();
+            if (texts.count(name) || name.find("OthersSp") != std::string::npos) continue;
+            if (auto* box = dynamic_cast<ui::TextBox*>(c)) box->setText(limit);
+            else if (auto* label = dynamic_cast<ui::Label*>(c); label && name.rfind("txt", 0) == 0)
+                label->setCaption(limit);
+        }
+        for (const char* kind : {"SS", "IS"})
+            for (int i = 1; i <= 3; ++i)
+                f.control<ui::TextBox>("txt" + std::string(kind) + "OthersSp" + std::to_string(i))
+                    .setText("Copies to the district's reading rooms " + std::to_string(i));
+        f.createPDF(p.out);
+        EXPECT_EQ(layout.faults(kBase + "YellowToPrint.pdf"), "");
+        t::close(f);
+        p.dialogs.clear();
+    }
 }
 
 TEST_F(Submission, EveryFreeTextAtItsLongestLeavesTheCopyLaidOut) {
