@@ -4,7 +4,7 @@
 // installed font metrics. A fault is a text printed over another, a text that
 // runs out of the box it was given (or that the writer had to cut into lines)
 // or past the page margins, a text below the foot of the page (where only the
-// page number stands), a text crossed by a ruled line, a ruled line past the
+// page number stands) or above its top, a text crossed by a ruled line, a ruled line past the
 // margins or below the foot, a figure cut into pieces, or a heading (a line all
 // in bold) left as the last line of a page that has a page after it.
 #include <algorithm>
@@ -79,6 +79,7 @@ public:
                 out << where(a) << " runs out of its box " << t.left << " to " << t.right << "\n";
             if (a.left < kLeft - kSlack || a.right > kRight + kSlack) out << where(a) << " runs past the margins\n";
             if (a.bottom > kFoot + kSlack && !isPageNumber(t)) out << where(a) << " runs below the foot of the page\n";
+            if (a.top < -kSlack) out << where(a) << " runs above the top of the page\n";
             if (t.line > 1) out << where(a) << " is line " << t.line << " of a cell too narrow for its text\n";
         }
         // A ruled line crosses no text and stays within the margins, above the foot.

@@ -518,14 +518,14 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
         f.font(Courier, 10, Regular);
         const std::vector<std::string> pieces =
             core::split(core::WrapText("Combo along with " + MSFlexGrid12.textMatrix(r, 0), 40), "|");
-        // A row's pieces stay on one page with its figures under the headings.
+        // A row's pieces stay on one page with its figures, which stand on the
+        // line of the last piece.
         if (f.y > 10 && f.y + 10.0 * static_cast<double>(pieces.size() - 1) > common::PdfLastLine)
             f.breakKeepingFont();
-        for (const std::string& piece : pieces) {
-            f.cell(15, piece);
-            f.step(10);
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (i > 0) f.step(10);
+            f.cell(15, pieces[i]);
         }
-        f.step(-10);
         f.cell(255, f.num(MSFlexGrid12.textMatrix(r, 1)));
         f.cell(415, f.num(MSFlexGrid12.textMatrix(r, 2)));
         f.above(10, 700);

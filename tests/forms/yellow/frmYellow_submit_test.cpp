@@ -640,6 +640,47 @@ TEST_F(Submission, ATableThatAPageBreaksRepeatsItsColumnHeadings) {
     for (const char* table : {"10 A", "10 C", "12"}) EXPECT_GT(broken[table], 0) << table << " is never broken";
 }
 
+// Combos named at length: each row's pieces and its figures on one page, the
+// figures on the line of the last piece, whichever row a page break meets.
+TEST_F(Submission, AComboRowKeepsItsPiecesAndFiguresTogetherOnOnePage) {
+    const std::string name = vlmtest::longestTyped(0) + " " + vlmtest::longestTyped(0);
+    // The other lists' lengths move item 12 down the page a line at a time.
+    for (int before = 0; before < 12; ++before) {
+        SCOPED_TRACE(before);
+        auto& f = ready();
+        fillGrids(f, before);
+        ui::Grid& combos = f.MSFlexGrid12;
+        combos.setRows(12);
+        for (int r = 1; r <= 10; ++r) {
+            combos.setTextMatrix(r, 0, name);
+            combos.setTextMatrix(r, 1, std::to_string(r));
+            combos.setTextMatrix(r, 2, std::to_string(r));
+        }
+        for (int c = 0; c < 3; ++c) combos.setTextMatrix(11, c, "");
+        RecordingPen pen(p.app);
+        f.drawPdf(pen);
+        const auto heading = std::find_if(pen.cells.begin(), pen.cells.end(),
+                                          [](const Cell& c) { return c.text == "12. Combo copy sales"; });
+        ASSERT_NE(heading, pen.cells.end());
+        const Cell* lastPiece = nullptr;
+        int rows = 0;
+        for (auto c = heading; c != pen.cells.end() && !(c->text == "Total" && c->x == 28); ++c) {
+            if (c->family != 1) continue;
+            if (c->x == 15) lastPiece = &*c;
+            // The copies: at 255, or after a piece that reaches past it.
+            if (c->x < 255 || c->x >= 415) continue;
+            ++rows;
+            ASSERT_NE(lastPiece, nullptr);
+            EXPECT_EQ(c->page, lastPiece->page) << "row " << rows;
+            EXPECT_EQ(c->y, lastPiece->y) << "row " << rows;
+            EXPECT_LE(lastPiece->y, 750) << "row " << rows;
+        }
+        EXPECT_EQ(rows, 10);
+        t::close(f);
+        p.dialogs.clear();
+    }
+}
+
 // Every figure at the boxes' fifteen digits, in lists long enough to cross pages.
 TEST_F(Submission, FiguresAtTheBoxesLimitsInListsThatCrossPagesLeaveTheCopyLaidOut) {
     const std::string limit = "999999999999999";
