@@ -92,8 +92,9 @@ std::string trimmedRight(const std::string& s) {
 
 TableLayout fitTable(CertPdf& d, const std::vector<TableColumn>& columns, double right, int family, int size,
                      int style, double headScale) {
-    constexpr double Gap = 1;  // between a rule and the ink beside it
-    constexpr double Ease = 0.01;  // so that a text measured to fit fits as the line measures it
+    constexpr double Gap = TableGap;
+    constexpr double Ease = 0.01;   // so that a text measured to fit fits as the line measures it
+    constexpr int SmallestSize = 4;  // the smallest type a table is set in
     const double margin = d.pdf.PDFGetCellMargin();
     TableLayout out;
     for (int s = size;; --s) {
@@ -134,7 +135,7 @@ TableLayout fitTable(CertPdf& d, const std::vector<TableColumn>& columns, double
                 reached = std::max({rule, x + margin + cells.end + Ease, headX + margin + heads.end + Ease});
             }
             const double last = tight ? reached + Gap : std::max(right + shift, reached + Gap);
-            if (last <= common::PdfRightMargin + 0.01 || (tight && s <= 4)) {
+            if (last <= common::PdfRightMargin + 0.01 || (tight && s <= SmallestSize)) {
                 out.rules.push_back(last);
                 if (tight) {
                     // The room left goes to the columns of words, or else to every column alike.

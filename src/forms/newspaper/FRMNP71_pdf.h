@@ -42,6 +42,9 @@ struct TableColumn {
     bool words = false;
 };
 
+// The room between a table's rule and the ink beside it.
+inline constexpr double TableGap = 2;
+
 // The columns of a ruled table placed for what they hold.
 struct TableLayout {
     std::vector<double> rules;  // each column's left rule, then the table's right rule
@@ -49,7 +52,7 @@ struct TableLayout {
     std::vector<double> headXs; // where its headings are placed
     int size = 0;               // the type size of the table
     // Where the texts of column k must end.
-    double end(size_t k) const { return rules[k + 1] - 1; }
+    double end(size_t k) const { return rules[k + 1] - TableGap; }
 };
 
 struct CertPdf;
@@ -57,8 +60,8 @@ struct CertPdf;
 // column keeps its laid-out place while the ones before it leave room for it;
 // one that would reach the next rule widens, and the columns after it move as
 // one. A table the page cannot hold so is set tight in the room between its
-// left rule and the right margin, in a smaller size where even that is too
-// narrow. Leaves the table's font in force at the size found.
+// left rule and the right margin, in a smaller size (down to 4 points) where
+// even that is too narrow. Leaves the table's font in force at the size found.
 // `headScale` is the size of the headings' type to the table's.
 TableLayout fitTable(CertPdf& d, const std::vector<TableColumn>& columns, double right, int family, int size,
                      int style, double headScale = 1);
