@@ -4,9 +4,11 @@
 // installed font metrics. A fault is a text printed over another, a text that
 // runs out of the box it was given (or that the writer had to cut into lines)
 // or past the page margins, a text below the foot of the page (where only the
-// page number stands), a text crossed by a ruled line, or a heading (a
-// line all in bold) left as the last line of a page that has a page after it.
+// page number stands) or above its top, a text crossed by a ruled line, a ruled line past the
+// margins or below the foot, a figure cut into pieces, or a heading (a line all
+// in bold) left as the last line of a page that has a page after it.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -99,18 +101,35 @@ public:
                 out << where(a) << " runs out of its box " << t.left << " to " << t.right << "\n";
             if (a.left < kLeft - kSlack || a.right > kRight + kSlack) out << where(a) << " runs past the margins\n";
             if (a.bottom > kFoot + kSlack && !isPageNumber(t)) out << where(a) << " runs below the foot of the page\n";
+            if (a.top < -kSlack) out << where(a) << " runs above the top of the page\n";
             if (t.line > 1) out << where(a) << " is line " << t.line << " of a cell too narrow for its text\n";
         }
-        // A ruled line crosses no text.
+        // A ruled line crosses no text and stays within the margins, above the foot.
         const int document = lines.front().document;
         for (const auto& r : rules_) {
             if (r.file != lines.front().file || r.document != document) continue;
+            if (std::min(r.x1, r.x2) < kLeft - kSlack || std::max(r.x1, r.x2) > kRight + kSlack)
+                out << ruleAt(r) << " runs past the margins\n";
+            if (std::max(r.y1, r.y2) > kFoot + kSlack) out << ruleAt(r) << " runs below the foot of the page\n";
             for (const Ink& a : inks) {
                 if (a.line->page != r.page) continue;
                 const bool across = std::min(r.x1, r.x2) < a.right - kSlack && std::max(r.x1, r.x2) > a.left + kSlack &&
                                     std::min(r.y1, r.y2) < a.bottom - kSlack && std::max(r.y1, r.y2) > a.top + kSlack;
                 if (across) out << where(a) << " is crossed by a line\n";
             }
+        }
+        // A figure stands whole: no piece of one that breaks its grouping, and no
+        // run of figures carried on to the next line of its cell.
+        for (size_t i = 0; i < inks.size(); ++i) {
+            const std::string text = trimmed(inks[i].line->text);
+            if (figureShaped(text) && !wellGrouped(text)) out << where(inks[i]) << " is a figure cut into pieces\n";
+            if (i + 1 == inks.size()) continue;
+            const auto &t = *inks[i].line, &n = *inks[i + 1].line;
+            const std::string next = trimmed(n.text);
+            if (figureShaped(text) && figureShaped(next) && n.page == t.page && n.x == t.x && n.font == t.font &&
+                n.size == t.size && n.baseline > t.baseline && n.baseline <= t.baseline + std::max(12.0, 1.5 * t.size) &&
+                carriesOn(text, next))
+                out << where(inks[i]) << " is a figure carried on to the next line\n";
         }
         for (size_t i = 0; i < inks.size(); ++i)
             for (size_t j = i + 1; j < inks.size(); ++j) {
@@ -150,6 +169,56 @@ private:
         std::vector<int> widths = std::vector<int>(256, 0);
         double ascender = 0.718, descender = 0.207;
     };
+
+    static std::string trimmed(const std::string& s) {
+        const size_t first = s.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(' ') + 1 - first);
+    }
+    // Digits with the marks a figure holds, and a digit among them.
+    static bool figureShaped(const std::string& s) {
+        return !s.empty() && s.find_first_not_of("0123456789,.()-") == std::string::npos &&
+               s.find_first_of("0123456789") != std::string::npos && s.find('-', 1) == std::string::npos;
+    }
+    // A figure as the writer groups it: a sign or parentheses around digits in
+    // threes after the first group, a decimal part after them.
+    static bool wellGrouped(const std::string& s) {
+        std::string body = s;
+        if (body.front() == '(' || body.back() == ')') {
+            if (body.size() < 3 || body.front() != '(' || body.back() != ')') return false;
+            body = body.substr(1, body.size() - 2);
+        } else if (body.front() == '-') {
+            body = body.substr(1);
+        }
+        const size_t point = body.find('.');
+        const std::string whole = body.substr(0, point);
+        if (point != std::string::npos && body.find_first_not_of("0123456789", point + 1) != std::string::npos)
+            return false;
+        if (whole.empty() || whole.find_first_not_of("0123456789,") != std::string::npos) return false;
+        if (whole.find(',') == std::string::npos) return true;
+        size_t start = 0, group = 0;
+        for (size_t comma; start <= whole.size(); start = comma + 1, ++group) {
+            comma = whole.find(',', start);
+            if (comma == std::string::npos) comma = whole.size();
+            const size_t digits = comma - start;
+            if (group == 0 ? digits < 1 || digits > 3 : digits != 3) return false;
+        }
+        return true;
+    }
+    // The second text goes on with the first's figure: the first stops inside a
+    // number and the second takes it up.
+    static bool carriesOn(const std::string& first, const std::string& second) {
+        const char a = first.back(), b = second.front();
+        return (std::isdigit(static_cast<unsigned char>(a)) || a == ',' || a == '.' || a == '(' || a == '-') &&
+               (std::isdigit(static_cast<unsigned char>(b)) || b == ',' || b == '.' || b == ')') &&
+               first.find(')') == std::string::npos && second.find('(') == std::string::npos &&
+               first.size() + second.size() >= 11;
+    }
+
+    static std::string ruleAt(const qelpdf::DrawnLine& r) {
+        std::ostringstream s;
+        s << "page " << r.page << " line (" << r.x1 << ", " << r.y1 << ") to (" << r.x2 << ", " << r.y2 << ")";
+        return s.str();
+    }
 
     static bool isPageNumber(const qelpdf::DrawnText& t) { return t.text.rfind("Page ", 0) == 0 && t.baseline > 780; }
 

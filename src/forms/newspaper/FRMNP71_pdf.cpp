@@ -6,6 +6,7 @@
 
 #include "core/mod_proc.h"
 #include "core/text.h"
+#include <algorithm>
 #include "forms/common/documents.h"
 #include "forms/newspaper/FRMNP1.h"
 #include "forms/newspaper/FRMNP2.h"
@@ -65,10 +66,10 @@ void CertPdf::room(double depth, const std::function<void()>& restore) {
 
 void CertPdf::columnRules(const std::vector<double>& xs, double top, double bottom) {
     for (double x : xs) pdf.PDFDrawLine(x, top, x, bottom);
-    rule(bottom);
+    rule(bottom, xs.front(), xs.back());
 }
 
-void CertPdf::rule(double at) { pdf.PDFDrawLine(common::PdfLeftMargin, at, common::PdfRightMargin, at); }
+void CertPdf::rule(double at, double left, double right) { pdf.PDFDrawLine(left, at, right, at); }
 
 std::string CertPdf::figure(const std::string& text) const { return core::RightAlign(pdf.dispNumVal(text), 0); }
 std::string CertPdf::raw(const std::string& text) { return core::RightAlign(text, 0); }
@@ -77,6 +78,82 @@ void CertPdf::wrapped(double x, const std::string& text, int width) {
     for (const std::string& piece : core::split(core::WrapText(text, width), "|")) {
         cell(x, piece);
         advance(10);
+    }
+}
+
+namespace {
+
+std::string trimmedRight(const std::string& s) {
+    const size_t last = s.find_last_not_of(' ');
+    return last == std::string::npos ? std::string() : s.substr(0, last + 1);
+}
+
+}  // namespace
+
+TableLayout fitTable(CertPdf& d, const std::vector<TableColumn>& columns, double right, int family, int size,
+                     int style, double headScale) {
+    constexpr double Gap = TableGap;
+    constexpr double Ease = 0.01;   // so that a text measured to fit fits as the line measures it
+    constexpr int SmallestSize = 4;  // the smallest type a table is set in
+    const double margin = d.pdf.PDFGetCellMargin();
+    TableLayout out;
+    for (int s = size;; --s) {
+        d.font(family, s, style);
+        auto width = [&](const std::string& t) { return d.pdf.PDFGetStringWidth(t, "", static_cast<std::int16_t>(s)); };
+        // The widest ink of texts, from where they are set, and the least blank before it.
+        struct Ink {
+            double lead = 1e9, end = 0;
+        };
+        auto ink = [&](const std::vector<std::string>& texts, double scale) {
+            Ink k;
+            for (const std::string& t : texts) {
+                const std::string set = trimmedRight(t);
+                if (set.empty()) continue;
+                k.lead = std::min(k.lead, width(set.substr(0, set.find_first_not_of(' '))));
+                k.end = std::max(k.end, width(set));
+            }
+            if (k.lead > k.end) k.lead = 0;
+            return Ink{k.lead * scale, k.end * scale};
+        };
+        for (const bool tight : {false, true}) {
+            out = TableLayout{};
+            out.size = s;
+            double shift = 0, reached = columns.front().rule - Gap;
+            for (size_t k = 0; k < columns.size(); ++k) {
+                const TableColumn& c = columns[k];
+                const double rule = k == 0 ? c.rule : tight ? reached + Gap : std::max(c.rule + shift, reached + Gap);
+                shift = rule - c.rule;
+                // A column of words breaks them to fit: only its headings ask for room.
+                const Ink cells = c.words ? Ink{0, 0} : ink(c.cells, 1), heads = ink(c.heads, headScale);
+                // Its texts start right of its rule, all of a kind at one x.
+                const double least = rule + Gap - margin;
+                const double x = std::max(tight ? least : c.x + shift, least - cells.lead);
+                const double headX = std::max(tight ? least : c.headX + shift, least - heads.lead);
+                out.rules.push_back(rule);
+                out.xs.push_back(x);
+                out.headXs.push_back(headX);
+                reached = std::max({rule, x + margin + cells.end + Ease, headX + margin + heads.end + Ease});
+            }
+            const double last = tight ? reached + Gap : std::max(right + shift, reached + Gap);
+            if (last <= common::PdfRightMargin + 0.01 || (tight && s <= SmallestSize)) {
+                out.rules.push_back(last);
+                if (tight) {
+                    // The room left goes to the columns of words, or else to every column alike.
+                    const double spare = std::max(0.0, common::PdfRightMargin - last);
+                    size_t wordy = 0;
+                    for (const TableColumn& c : columns) wordy += c.words ? 1 : 0;
+                    double moved = 0;
+                    for (size_t k = 0; k < columns.size(); ++k) {
+                        out.rules[k] += moved;
+                        out.xs[k] += moved;
+                        out.headXs[k] += moved;
+                        moved += wordy ? (columns[k].words ? spare / wordy : 0) : spare / columns.size();
+                    }
+                    out.rules.back() += moved;
+                }
+                return out;
+            }
+        }
     }
 }
 

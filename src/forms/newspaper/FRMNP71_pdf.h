@@ -31,6 +31,41 @@ constexpr int Arial = 0, Courier = 1;
 constexpr int Regular = 0, Bold = 2;
 constexpr int Centre = 0, Left = 1, Right = 2;
 
+// A column of a ruled table: its left rule, where its cells and its headings
+// are placed, as laid out, and every text it holds. The texts of a column of
+// words break to fit it; any other text (a figure above all) stands whole.
+struct TableColumn {
+    double rule, x;
+    std::vector<std::string> cells;
+    double headX = 0;
+    std::vector<std::string> heads;
+    bool words = false;
+};
+
+// The room between a table's rule and the ink beside it.
+inline constexpr double TableGap = 2;
+
+// The columns of a ruled table placed for what they hold.
+struct TableLayout {
+    std::vector<double> rules;  // each column's left rule, then the table's right rule
+    std::vector<double> xs;     // where each column's cells are placed
+    std::vector<double> headXs; // where its headings are placed
+    int size = 0;               // the type size of the table
+    // Where the texts of column k must end.
+    double end(size_t k) const { return rules[k + 1] - TableGap; }
+};
+
+struct CertPdf;
+// Each column's texts start right of its rule and end left of the next one. A
+// column keeps its laid-out place while the ones before it leave room for it;
+// one that would reach the next rule widens, and the columns after it move as
+// one. A table the page cannot hold so is set tight in the room between its
+// left rule and the right margin, in a smaller size (down to 4 points) where
+// even that is too narrow. Leaves the table's font in force at the size found.
+// `headScale` is the size of the headings' type to the table's.
+TableLayout fitTable(CertPdf& d, const std::vector<TableColumn>& columns, double right, int family, int size,
+                     int style, double headScale = 1);
+
 struct CertPdf {
     qelPDF& pdf;
     std::function<void()> pageBreak;  // footer, next page, heading font and left alignment
@@ -65,10 +100,10 @@ struct CertPdf {
     // the block's font again.
     void room(double depth, const std::function<void()>& restore);
     // The column rules of a ruled table at `xs`, from `top` to `bottom`, and
-    // the bottom rule under them, between the page margins.
+    // the bottom rule under them, from the first to the last.
     void columnRules(const std::vector<double>& xs, double top, double bottom);
-    // A rule between the page margins at `at`.
-    void rule(double at);
+    // A rule at `at` from `left` to `right`, the page margins when not given.
+    void rule(double at, double left = common::PdfLeftMargin, double right = common::PdfRightMargin);
     void rule() { rule(y); }
     // The number that the text begins with, grouped, right-aligned in 10 characters.
     std::string figure(const std::string& text) const;

@@ -2,6 +2,7 @@
 // non-qualifying sales below the rate with their summary, then one four-line
 // row per statement of page 7-1, ruled, its rules drawn again on every page it
 // runs onto.
+#include <array>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -53,86 +54,103 @@ void block(CertPdf& d, std::initializer_list<Heading> headings, std::initializer
 // The table's column rules between the page margins, each column wide enough
 // for its longest caption; a column's texts start just right of its rule.
 constexpr double kRules[] = {15, 51, 98, 142, 182, 220, 254, 288, 342, 384, 418, 452, 496, 580};
+constexpr size_t kColumns = std::size(kRules) - 1;
 // The columns' texts as first laid out, by their x.
 constexpr double kTextX[] = {1, 30, 78, 125, 160, 202, 237, 275, 330, 370, 400, 450, 500};
 
-void rules(CertPdf& d, double top, double bottom) { d.columnRules({std::begin(kRules), std::end(kRules)}, top, bottom); }
-
-// A text of the column laid out at x.
-void column(CertPdf& d, double x, const std::string& text) {
-    for (size_t i = 0; i < std::size(kTextX); ++i)
-        if (kTextX[i] == x) return d.cellIn(kRules[i] + 1, kRules[i + 1], text);
-    d.cell(x, text);
+size_t columnOf(double x) {
+    for (size_t i = 0; i < kColumns; ++i)
+        if (kTextX[i] == x) return i;
+    return 0;
 }
 
 // The table's column headings under its top rule, at its top and at the top
 // of every page it runs onto.
 constexpr double RatesHeading = 50, RatesHeader = 60;
 
-void nrrHeader(CertPdf& d) {
-    struct Head {
-        double x;
-        const char* lines[3];
-    };
-    static const Head heads[] = {
-        {1, {"Cover", "Price", ""}},         {30, {"Trade", "Discount", ""}},   {78, {"Net", "Realis-", "ation"}},
-        {125, {"Pages", "/Issue", ""}},      {160, {"Cutoff", "page", "level"}}, {202, {"GSM", "", ""}},
-        {237, {"Page", "Size", ""}},         {275, {"Wt./Copy", "", ""}},        {330, {"Cutoff", "Wt.", ""}},
-        {370, {"Wt./", "pg", ""}},           {400, {"Waste", "rate", "/kg"}},    {450, {"Value in", "waste/pg", ""}},
-        {500, {"waste price", "/issue", ""}},
-    };
-    d.rule();
-    d.font(Courier, 8, Regular);
+struct Head {
+    double x;
+    const char* lines[3];
+};
+const Head kHeads[] = {
+    {1, {"Cover", "Price", ""}},         {30, {"Trade", "Discount", ""}},   {78, {"Net", "Realis-", "ation"}},
+    {125, {"Pages", "/Issue", ""}},      {160, {"Cutoff", "page", "level"}}, {202, {"GSM", "", ""}},
+    {237, {"Page", "Size", ""}},         {275, {"Wt./Copy", "", ""}},        {330, {"Cutoff", "Wt.", ""}},
+    {370, {"Wt./", "pg", ""}},           {400, {"Waste", "rate", "/kg"}},    {450, {"Value in", "waste/pg", ""}},
+    {500, {"waste price", "/issue", ""}},
+};
+
+using Cells = std::vector<std::pair<double, std::string>>;
+// The four lines of one statement, each a list of texts by the x of their column.
+std::array<Cells, 4> statement(const ui::ListView& list, int i) {
+    auto v = [&](int k) { return core::RightAlign(list.subItem(i, k), k == 7 ? 3 : 5); };
+    return {Cells{{1, v(1)},
+                  {30, v(2)},
+                  {78, v(3)},
+                  {125, "Min:"},
+                  {160, v(6)},
+                  {202, v(7)},
+                  {237, v(8)},
+                  {275, "@Min.Pg.:"},
+                  {330, v(11)},
+                  {370, v(12)},
+                  {400, v(13)},
+                  {450, v(14)},
+                  {500, "@Min.Pg.:" + v(15)}},
+            Cells{{125, v(4)}, {275, v(9)}, {500, "@Max.Pg.:" + v(16)}},
+            Cells{{125, "Max:"}, {275, "@Max.Pg.:"}, {500, "@Cutoff pg.:" + list.subItem(i, 17)}},
+            Cells{{125, v(5)}, {275, v(10)}}};
+}
+
+void nrrHeader(CertPdf& d, const TableLayout& at) {
+    d.rule(d.y, at.rules.front(), at.rules.back());
+    d.font(Courier, at.size, Regular);
     for (int line = 0; line < 3; ++line) {
-        for (const Head& h : heads)
-            if (*h.lines[line]) column(d, h.x, h.lines[line]);
+        for (const Head& h : kHeads)
+            if (*h.lines[line]) {
+                const size_t k = columnOf(h.x);
+                d.cellIn(at.headXs[k], at.end(k), h.lines[line]);
+            }
         d.advance(line == 2 ? 30 : 10);
     }
-    d.rule();
+    d.rule(d.y, at.rules.front(), at.rules.back());
     d.advance(10);
 }
 
 void nrrTable(CertPdf& d, const ui::ListView& list) {
+    std::vector<TableColumn> columns;
+    for (size_t k = 0; k < kColumns; ++k) {
+        columns.push_back({kRules[k], kRules[k] + 1, {}, kRules[k] + 1, {}});
+        for (const char* line : kHeads[k].lines)
+            if (*line) columns.back().heads.push_back(line);
+    }
+    for (int i = 0; i < list.count(); ++i)
+        for (const Cells& line : statement(list, i))
+            for (const auto& [x, text] : line) columns[columnOf(x)].cells.push_back(text);
+    const TableLayout at = fitTable(d, columns, kRules[kColumns], Courier, 8, Regular);
     double top = d.y;
-    nrrHeader(d);
+    nrrHeader(d, at);
     for (int i = 0; i < list.count(); ++i) {
         if (d.y > common::PdfFootLimit) {
             // This page's part is ruled below its last line, as the table's end is.
             d.advance(20);
-            rules(d, top, d.y);
+            d.columnRules(at.rules, top, d.y);
             d.pageBreak();
             d.y = 10;
             top = d.y;
-            nrrHeader(d);
+            nrrHeader(d, at);
         }
-        d.font(Courier, 8, Regular);
-        auto v = [&](int k) { return core::RightAlign(list.subItem(i, k), k == 7 ? 3 : 5); };
-        using Cells = std::vector<std::pair<double, std::string>>;
-        const Cells lines[4] = {
-            {{1, v(1)},
-             {30, v(2)},
-             {78, v(3)},
-             {125, "Min:"},
-             {160, v(6)},
-             {202, v(7)},
-             {237, v(8)},
-             {275, "@Min.Pg.:"},
-             {330, v(11)},
-             {370, v(12)},
-             {400, v(13)},
-             {450, v(14)},
-             {500, "@Min.Pg.:" + v(15)}},
-            {{125, v(4)}, {275, v(9)}, {500, "@Max.Pg.:" + v(16)}},
-            {{125, "Max:"}, {275, "@Max.Pg.:"}, {500, "@Cutoff pg.:" + list.subItem(i, 17)}},
-            {{125, v(5)}, {275, v(10)}},
-        };
-        for (const Cells& line : lines) {
-            for (const auto& [x, text] : line) column(d, x, text);
+        d.font(Courier, at.size, Regular);
+        for (const Cells& line : statement(list, i)) {
+            for (const auto& [x, text] : line) {
+                const size_t k = columnOf(x);
+                d.cellIn(at.xs[k], at.end(k), text);
+            }
             d.advance(10);
         }
     }
     d.advance(20);
-    rules(d, top, d.y);
+    d.columnRules(at.rules, top, d.y);
 }
 
 }  // namespace

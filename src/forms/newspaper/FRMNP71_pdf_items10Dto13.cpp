@@ -3,9 +3,13 @@
 // sales with its combo table, and the break-up by cover price with its table.
 // The rows of both tables are kept above the foot; a table that runs onto a
 // new page is ruled on each page from that page's own top.
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/mod_proc.h"
+#include "core/text.h"
 #include "forms/newspaper/FRMNP5.h"
 #include "forms/newspaper/FRMNP6.h"
 #include "forms/newspaper/FRMNP71_pdf.h"
@@ -16,30 +20,30 @@ namespace forms::newspaper_pdf {
 
 namespace {
 
-// A ruled table between x `left` and `right` with column rules at `xs`, its
-// column headings drawn by `header` at its top and again at the top of every
-// page it runs onto.
+// A ruled table with its columns placed for what they hold, its column
+// headings drawn by `header` at its top and again at the top of every page it
+// runs onto.
 struct Grid {
     CertPdf& d;
-    double left, right;
-    std::initializer_list<double> xs;
+    TableLayout at;
     std::function<void()> header;
     double top = 0;
 
-    void line(double y) { d.pdf.PDFDrawLine(left, y, right, y); }
+    void line(double y) { d.pdf.PDFDrawLine(at.rules.front(), y, at.rules.back(), y); }
     void open() {
         top = d.y;
         line(top);
         header();
     }
     void close() {
-        for (double x : xs) d.pdf.PDFDrawLine(x, top, x, d.y);
+        for (double x : at.rules) d.pdf.PDFDrawLine(x, top, x, d.y);
         line(d.y);
     }
-    // Before a row: past the foot limit, this page's part is ruled and the rows
-    // go on at the top of the next under the column headings.
-    void room(const std::function<void()>& restore) {
-        if (d.y <= common::PdfFootLimit) return;
+    // Before a row that reaches `depth` below its line: past the foot limit, or
+    // where it would reach below the last line, this page's part is ruled and
+    // the rows go on at the top of the next under the column headings.
+    void room(const std::function<void()>& restore, double depth = 0) {
+        if (d.y <= common::PdfFootLimit && d.y + depth <= common::PdfLastLine) return;
         d.advance(20);  // this page's part is ruled below its last line, as the table's end is
         close();
         d.pageBreak();
@@ -56,23 +60,37 @@ constexpr double OthersEnd = 395;
 constexpr double ComboHeading = 30, ComboHeader = 27;
 
 void comboTable(CertPdf& d, const ui::ListView& list) {
-    Grid g{d, 35, 480, {35, 300, 410, 480}, {}};
+    std::vector<std::vector<std::string>> pieces;
+    TableColumn combo{35, 38, {}}, price{300, 315, {}, 315, {"Cover Price Rs."}}, copies{410, 400, {}, 430, {"Copies"}};
+    for (int i = 0; i < list.count(); ++i) {
+        pieces.push_back(core::split(core::WrapText("Combo along with " + list.subItem(i, 1), 40), "|"));
+        combo.cells.insert(combo.cells.end(), pieces.back().begin(), pieces.back().end());
+        price.cells.push_back(d.figure(list.subItem(i, 3)));
+        copies.cells.push_back(d.figure(list.subItem(i, 2)));
+    }
+    combo.words = true;
+    Grid g{d, fitTable(d, {combo, price, copies}, 480, Courier, 10, Regular), {}};
+    const TableLayout& at = g.at;
     g.header = [&] {
         d.headingFont();
-        d.cell(315, "Cover Price Rs.");
-        d.cell(430, "Copies");
+        d.cellIn(at.headXs[1], at.end(1), "Cover Price Rs.");
+        d.cellIn(at.headXs[2], at.end(2), "Copies");
         d.advance(25);
         g.line(d.y);
         d.advance(2);
     };
     g.open();
-    d.figureFont();
+    auto rowFont = [&] { d.font(Courier, at.size, Regular); };
+    rowFont();
     for (int i = 0; i < list.count(); ++i) {
-        g.room([&] { d.figureFont(); });
-        d.wrapped(38, "Combo along with " + list.subItem(i, 1), 40);
+        g.room(rowFont, 10.0 * static_cast<double>(pieces[static_cast<size_t>(i)].size() - 1));
+        for (const std::string& piece : pieces[static_cast<size_t>(i)]) {
+            d.cellIn(at.xs[0], at.end(0), piece);
+            d.advance(10);
+        }
         d.advance(-10);
-        d.cell(315, d.figure(list.subItem(i, 3)));
-        d.cell(400, d.figure(list.subItem(i, 2)));
+        d.cellIn(at.xs[1], at.end(1), d.figure(list.subItem(i, 3)));
+        d.cellIn(at.xs[2], at.end(2), d.figure(list.subItem(i, 2)));
         d.advance(10);
     }
     d.advance(20);
@@ -84,28 +102,38 @@ constexpr double CoverPriceHeading = 10, CoverPriceGap = 20, CoverPriceHeader = 
 
 void coverPriceTable(CertPdf& d, const ui::ListView& list) {
     d.advance(CoverPriceGap);
-    Grid g{d, 10, 550, {10, 130, 305, 390, 550}, {}};
+    std::vector<TableColumn> columns{
+        {common::PdfLeftMargin, 15, {}, 15, {"At various cover", "price Rs."}},
+        {130, 150, {}, 150, {"No. of Publishing days", "(relevant to cover price)"}},
+        {305, 315, {}, 315, {"Total Copies"}},
+        {390, 400, {}, 400, {"Copies per publishing Day", "(relevant to cover price)"}},
+    };
+    for (int i = 0; i < list.count(); ++i) {
+        columns[0].cells.push_back(CertPdf::raw(list.subItem(i, 1)));
+        for (int k = 2; k <= 4; ++k) columns[static_cast<size_t>(k - 1)].cells.push_back(d.figure(list.subItem(i, k)));
+    }
+    Grid g{d, fitTable(d, columns, 550, Courier, 10, Regular, 0.9), {}};
+    const TableLayout& at = g.at;
+    auto rowFont = [&] { d.font(Courier, at.size, Regular); };
     g.header = [&] {
-        d.font(Courier, 9, Bold);
-        d.cell(15, "At various cover");
-        d.cell(150, "No. of Publishing days");
-        d.cell(315, "Total Copies");
-        d.cell(400, "Copies per publishing Day");
-        d.advance(10);
-        d.cell(15, "price Rs.");
-        d.cell(150, "(relevant to cover price)");
-        d.cell(400, "(relevant to cover price)");
-        d.advance(30);
-        d.figureFont();
+        d.font(Courier, std::max(1, at.size - 1), Bold);
+        for (int line = 0; line < 2; ++line) {
+            for (size_t k = 0; k < columns.size(); ++k)
+                if (static_cast<size_t>(line) < columns[k].heads.size())
+                    d.cellIn(at.headXs[k], at.end(k), columns[k].heads[static_cast<size_t>(line)]);
+            d.advance(line == 0 ? 10 : 30);
+        }
+        rowFont();
         g.line(d.y);
     };
     g.open();
     for (int i = 0; i < list.count(); ++i) {
-        g.room([&] { d.figureFont(); });
-        d.cell(15, CertPdf::raw(list.subItem(i, 1)));
-        d.cell(150, d.figure(list.subItem(i, 2)));
-        d.cell(315, d.figure(list.subItem(i, 3)));
-        d.cell(400, d.figure(list.subItem(i, 4)));
+        g.room(rowFont);
+        d.cellIn(at.xs[0], at.end(0), CertPdf::raw(list.subItem(i, 1)));
+        for (int k = 2; k <= 4; ++k) {
+            const size_t c = static_cast<size_t>(k - 1);
+            d.cellIn(at.xs[c], at.end(c), d.figure(list.subItem(i, k)));
+        }
         d.advance(10);
     }
     d.advance(20);

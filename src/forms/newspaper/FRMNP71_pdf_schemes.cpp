@@ -15,28 +15,24 @@ namespace forms::newspaper_pdf {
 
 namespace {
 
-void tableFont(CertPdf& d) { d.font(Courier, 8, Regular); }
-
 // The grid's rules as laid out from x 4 to 585, drawn to scale between the margins.
 constexpr double kRules[] = {4, 60, 111, 188, 253, 319, 389, 460, 530, 585};
 double scaled(double x) {
     return common::PdfLeftMargin + (x - 4) * (common::PdfRightMargin - common::PdfLeftMargin) / (585 - 4);
 }
-// The rule that ends the column in which x stands.
-double columnEnd(double x) {
-    for (double r : kRules)
-        if (r > x) return scaled(r);
-    return common::PdfRightMargin;
-}
-
-void rules(CertPdf& d, double top, double bottom) {
-    std::vector<double> xs;
-    for (double x : kRules) xs.push_back(scaled(x));
-    d.columnRules(xs, top, bottom);
-}
 
 // A table's heading with its note, and its column headings with the first row.
 constexpr double SchemeHeading = 40, SchemeHeader = 55;
+
+// The column headings, three lines of the nine columns.
+const char* const kHeads[3][9] = {
+    {"Scheme", "Cover", "Subscription", "Discount", "Value of", "Maximum", "Any", "Balance", "No. of"},
+    {"(s)", "price", "Rate", "in cover", "*gift(s)", "delivery", "other", "amount", "copies"},
+    {"", "Rs.", "Rs.", "price Rs.", "", "charges Rs.", "expenses Rs.", "retained Rs.", ""},
+};
+// Where the headings and the cells of each column are laid out.
+constexpr double kHeadX[9] = {5, 65, 115, 187, 254, 319, 389, 459, 532};
+constexpr double kCellX[9] = {5, 45, 110, 175, 245, 315, 385, 457, 529};
 
 void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, double headerLimit, double endLimit) {
     // The heading and its note go with the grid's header and first row.
@@ -51,57 +47,57 @@ void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, doub
     d.cell(15, "(attach copies of all subscription schemes included in the undermentioned table)");
     d.advance(30);
     d.check(690);
-    tableFont(d);
+    d.font(Courier, 8, Regular);
     if (list.count() > 0) {
-        struct Head {
-            double x;
-            const char* text;
-        };
-        static const std::initializer_list<Head> header[3] = {
-            {{5, "Scheme"}, {65, "Cover"}, {115, "Subscription"}, {187, "Discount"}, {254, "Value of"},
-             {319, "Maximum"}, {389, "Any"}, {459, "Balance"}, {532, "No. of"}},
-            {{5, "(s)"}, {65, "price"}, {115, "Rate"}, {187, "in cover"}, {254, "*gift(s)"}, {319, "delivery"},
-             {389, "other"}, {459, "amount"}, {532, "copies"}},
-            {{65, "Rs."}, {115, "Rs."}, {187, "price Rs."}, {319, "charges Rs."}, {389, "expenses Rs."},
-             {459, "retained Rs."}},
-        };
+        std::vector<TableColumn> columns;
+        for (size_t k = 0; k < 9; ++k) {
+            TableColumn c{scaled(kRules[k]), scaled(kCellX[k]), {}, scaled(kHeadX[k]), {}};
+            for (const auto& line : kHeads)
+                if (*line[k]) c.heads.push_back(line[k]);
+            for (int i = 0; i < list.count(); ++i) {
+                const std::string& value = list.subItem(i, static_cast<int>(k) + 1);
+                c.cells.push_back(k == 0 ? value : core::RightAlign(value, 0));
+            }
+            c.words = k == 0;
+            columns.push_back(std::move(c));
+        }
+        const TableLayout at = fitTable(d, columns, common::PdfRightMargin, Courier, 8, Regular);
+        auto tableFont = [&] { d.font(Courier, at.size, Regular); };
         // The grid's top rule and column headings, at its top and at the top of every page it runs onto.
         auto open = [&] {
-            d.rule();
+            d.rule(d.y, at.rules.front(), at.rules.back());
             d.advance(5);
-            tableFont(d);
-            for (int line = 0; line < 3; ++line) {
-                for (const Head& h : header[line]) d.cellIn(scaled(h.x), columnEnd(h.x + 2), h.text);
-                d.advance(line == 2 ? 25 : 10);
+            tableFont();
+            for (const auto& line : kHeads) {
+                for (size_t k = 0; k < 9; ++k)
+                    if (*line[k]) d.cellIn(at.headXs[k], at.end(k), line[k]);
+                d.advance(&line == &kHeads[2] ? 25 : 10);
             }
-            d.rule();
+            d.rule(d.y, at.rules.front(), at.rules.back());
             d.advance(5);
         };
         double top = d.y;
         open();
-        static constexpr double xs[8] = {45, 110, 175, 245, 315, 385, 457, 529};
         int onPage = 0;  // the rows on this page
         for (int i = 0; i < list.count(); ++i) {
             // A name cut into lines takes their room too.
-            const double depth = d.line.depth(list.subItem(i, 1), scaled(5), scaled(60));
+            const double depth = d.line.depth(list.subItem(i, 1), at.xs[0], at.end(0));
             if (d.y > common::PdfFootLimit || (onPage > 0 && d.y + depth > common::PdfLastLine)) {
                 onPage = 0;
                 // This page's part is ruled below its last line, as the grid's end is.
                 d.advance(20);
-                rules(d, top, d.y);
+                d.columnRules(at.rules, top, d.y);
                 d.pageBreak();
                 d.y = 10;
                 top = d.y;
                 open();
             }
-            d.cellIn(scaled(5), scaled(60), list.subItem(i, 1));
-            for (int k = 2; k <= 9; ++k)
-                d.cellIn(scaled(xs[k - 2]), columnEnd(xs[k - 2] + 15), core::RightAlign(list.subItem(i, k), 0));
+            for (size_t k = 0; k < 9; ++k) d.cellIn(at.xs[k], at.end(k), columns[k].cells[static_cast<size_t>(i)]);
             d.advance(10);
             ++onPage;
         }
         d.advance(20);
-        rules(d, top, d.y);
+        d.columnRules(at.rules, top, d.y);
     }
     d.advance(20);
     d.check(endLimit);

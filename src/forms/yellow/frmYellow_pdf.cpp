@@ -4,6 +4,7 @@
 // limits; a combo row of item 12 does too, and item 18 with the signatures
 // starts a new page when it would cross the footer line.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,9 @@ struct Flow : common::PdfLineSink {
     int family = -1, size = -1, style = -1;
     int alignment = Left;
     common::PdfLine line{*this, CellMargin, common::PdfLineStep};
+    // The column headings of the table whose rows are being set: drawn again
+    // at the top of every page the table runs onto.
+    std::function<void()> header;
 
     double textWidth(const std::string& text) const override { return pen.textWidth(text); }
     bool leftAligned() const override { return alignment == Left; }
@@ -116,6 +120,7 @@ struct Flow : common::PdfLineSink {
         align(Left);
         ++page;
         y = 10;
+        if (header) header();
     }
     // The next line, d below this one and below the lines a cut text took; a
     // new page when it would stand below the last line of the page.
@@ -155,6 +160,13 @@ struct Flow : common::PdfLineSink {
     void headingWithFirstRow(int lines) {
         if (y + lines * common::PdfLineStep >= common::PdfFootLimit) pageBreak();
     }
+    // A table's heading: drawn now, and again at the top of every page its
+    // rows run onto until `endTable`.
+    void table(std::function<void()> heading) {
+        heading();
+        header = std::move(heading);
+    }
+    void endTable() { header = nullptr; }
 };
 
 }  // namespace
@@ -346,13 +358,18 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     // Item 9: blocks A, B and C.
     auto block = [&](const char* heading, bool averageCopies, double x, const ui::TextBox& direct,
                      const ui::Grid& grid, const ui::Label& total, const char* totalText) {
-        f.font(Arial, 10, Bold);
-        f.cell(15, heading);
-        f.step(10);
-        if (averageCopies) {
-            f.cell(28, "Average Copies");
+        auto lines = [&f, heading, averageCopies] {
+            f.font(Arial, 10, Bold);
+            f.cell(15, heading);
             f.step(10);
-        }
+            if (averageCopies) {
+                f.cell(28, "Average Copies");
+                f.step(10);
+            }
+        };
+        // A block with its column's heading repeats it on every page it runs onto.
+        if (averageCopies) f.table(lines);
+        else lines();
         f.font(Courier, 10, Regular);
         f.cell(x, f.num(direct.text()));
         f.cell(115, "Direct subscription copies @ Nil %");
@@ -367,6 +384,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
         f.font(Courier, 10, Bold);
         f.cell(x, f.num(total.caption()));
         f.cell(115, totalText);
+        f.endTable();
         f.above(20, 690);
     };
     f.font(Arial, 10, Bold);
@@ -383,9 +401,16 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.font(Arial, 10, Bold);
     f.cell(15, "10. Detailed break up of Subscription Sales");
     f.step(10);
-    f.cell(15, " A. Joint Subscription offer");
-    f.cell(415, "Average Copies");
-    f.step(10);
+    // A table whose heading has the column's: " A. Joint Subscription offer" and "Average Copies".
+    auto figureTable = [&f](const char* heading) {
+        f.table([&f, heading] {
+            f.font(Arial, 10, Bold);
+            f.cell(15, heading);
+            f.cell(415, "Average Copies");
+            f.step(10);
+        });
+    };
+    figureTable(" A. Joint Subscription offer");
     for (int r = 1; r <= MSFlexGrid4.rows() - 2; ++r) {
         f.font(Courier, 10, Regular);
         f.roomFor(215, Flow::raw(MSFlexGrid4.textMatrix(r, 0)), OthersEnd);
@@ -400,12 +425,11 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
         f.cell(415, value);
     };
     figureLine(Bold, 28, "Total ", f.num(txtTotJointSub1.caption()));
+    f.endTable();
     f.atOrAbove(20, 700);
+    // The heading goes with its first row, so its own step never breaks the page.
     f.headingWithFirstRow(1);
-    f.font(Arial, 10, Bold);
-    f.cell(15, " B. Subscription Categories (single + joint)");
-    f.cell(415, "Average Copies");
-    f.atOrAbove(10, 700);
+    figureTable(" B. Subscription Categories (single + joint)");
     figureLine(Regular, 28, " a. General Subscription", f.num(txtGenSubsc.text()));
     f.atOrAbove(10, 700);
     figureLine(Regular, 28, " b. School Subscription", f.num(txtSchSubsc.text()));
@@ -428,12 +452,10 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     figureLine(Regular, 28, " Miscellaneous", f.num(txtSSMisc.text()));
     f.atOrAbove(10, 700);
     figureLine(Bold, 28, " Total Subscription Sales (10[B]a+10[B]b+10[B]c+10[B]d)", f.num(txtSSTotal.caption()));
+    f.endTable();
     f.atOrAbove(20, 700);
     f.headingWithFirstRow(1);
-    f.font(Arial, 10, Bold);
-    f.cell(15, " C. Details of inducements / delivery charges offered on subscription copies");
-    f.cell(415, "Average Copies");
-    f.atOrAbove(10, 700);
+    figureTable(" C. Details of inducements / delivery charges offered on subscription copies");
     figureLine(Regular, 28, " a. *At NIL (inducement) on the cover price", f.num(txtSSNil.text()));
     f.atOrAbove(10, 700);
     figureLine(Regular, 28, " b. *upto 50% of the cover price", f.num(txtSSUpto50Percent.text()));
@@ -441,6 +463,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     figureLine(Regular, 28, " c. *upto 90% of the cover price", f.num(txtSSUpto90Percent.text()));
     f.atOrAbove(10, 700);
     figureLine(Bold, 28, " Total Subscription Sales ( 10C(a+b+c) )", f.num(txtSSTotal2.caption()));
+    f.endTable();
     f.atOrAbove(20, 690);
 
     // Item 11.
@@ -482,20 +505,27 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     // Item 12: each combo row is followed by the break test of the 10A rows. The
     // heading goes with the first row.
     f.headingWithFirstRow(2);
-    f.font(Arial, 10, Bold);
-    f.cell(15, "12. Combo copy sales");
-    f.cell(255, "Average copies");
-    f.cell(435, "At Rs.");
-    f.step(10);
-    f.cell(415, "(Combo Price)");
-    f.atOrAbove(10, 700);
+    f.table([&f] {
+        f.font(Arial, 10, Bold);
+        f.cell(15, "12. Combo copy sales");
+        f.cell(255, "Average copies");
+        f.cell(435, "At Rs.");
+        f.step(10);
+        f.cell(415, "(Combo Price)");
+        f.step(10);
+    });
     for (int r = 1; r <= MSFlexGrid12.rows() - 2; ++r) {
         f.font(Courier, 10, Regular);
-        for (const std::string& piece : core::split(core::WrapText("Combo along with " + MSFlexGrid12.textMatrix(r, 0), 40), "|")) {
-            f.cell(15, piece);
-            f.step(10);
+        const std::vector<std::string> pieces =
+            core::split(core::WrapText("Combo along with " + MSFlexGrid12.textMatrix(r, 0), 40), "|");
+        // A row's pieces stay on one page with its figures, which stand on the
+        // line of the last piece.
+        if (f.y > 10 && f.y + 10.0 * static_cast<double>(pieces.size() - 1) > common::PdfLastLine)
+            f.breakKeepingFont();
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (i > 0) f.step(10);
+            f.cell(15, pieces[i]);
         }
-        f.step(-10);
         f.cell(255, f.num(MSFlexGrid12.textMatrix(r, 1)));
         f.cell(415, f.num(MSFlexGrid12.textMatrix(r, 2)));
         f.above(10, 700);
@@ -503,6 +533,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.font(Courier, 10, Bold);
     f.cell(28, "Total");
     f.cell(255, f.num(txtTotal12.caption()));
+    f.endTable();
     f.above(20, 700);
 
     // Item 13.

@@ -510,6 +510,73 @@ TEST_F(CertificatePdf, ATableThatAPageBreaksRepeatsItsColumnHeadings) {
     EXPECT_EQ(layout.faults(file), "");
 }
 
+// The ruled tables' figures, ordinary ones in the millions and ones at the
+// boxes' fifteen digits, row about, in lists long enough to run over pages.
+TEST_F(CertificatePdf, TheRuledTablesHoldTheirFiguresWholeUpToTheBoxesLimits) {
+    const std::string values[2] = {"1234567", "999999999999999"};
+    auto value = [&](int i) { return values[i % 2]; };
+    vlmtest::PdfLayout layout;
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    FRMNP4& four = p.page4();
+    for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3}) {
+        list->clear();
+        for (int i = 0; i < 40; ++i) {
+            Strings row(9, value(i));
+            row[0] = "Annual plan " + std::to_string(i);
+            list->addItem(std::to_string(i + 1), row);
+        }
+    }
+    FRMNP6& six = p.page6();
+    six.listview1.clear();
+    six.ListView2.clear();
+    for (int i = 0; i < 60; ++i) {
+        six.listview1.addItem(std::to_string(i + 1), {"Weekly magazine " + std::to_string(i), value(i), value(i)});
+        six.ListView2.addItem(std::to_string(i + 1), {value(i), value(i), value(i), value(i)});
+    }
+    FRMNP71& last = p.page71();
+    last.listview1.clear();
+    for (int i = 0; i < 40; ++i) last.listview1.addItem(std::to_string(i + 1), Strings(17, value(i)));
+    write(one);
+    const std::string file = one.FileKey() + "NPYellow.pdf";
+    EXPECT_EQ(layout.faults(file), "");
+    // The combo and cover price tables' figures, each whole on one line.
+    for (const std::string& v : values) {
+        std::string shown = v;
+        for (int at = static_cast<int>(shown.size()) - 3; at > 0; at -= 3) shown.insert(static_cast<size_t>(at), ",");
+        int whole = 0;
+        for (const auto& l : layout.linesOf(file))
+            if (l.font == "Courier" && l.text.find(shown) != std::string::npos) ++whole;
+        EXPECT_GE(whole, 30 * 2 + 30 * 3) << shown;
+    }
+}
+
+// Every figure of the return at the boxes' fifteen digits, in lists long enough to cross pages.
+TEST_F(CertificatePdf, EveryFigureAtTheBoxesLimitsLeavesTheCopyLaidOut) {
+    const std::string limit = "999999999999999";
+    vlmtest::PdfLayout layout;
+    FRMNP1& one = fillPage1("Average");
+    fillLongLists();
+    // The figures' boxes and totals of every page; the free texts keep what the return holds.
+    const std::set<std::string> texts = {"txt_address", "txtAddress1", "txt_RNI", "txt_established",
+                                         "txt_single_copy", "txt_combo_copy", "Txt_remark",
+                                         "txt_misc1", "txt_misc2", "txt_misc3"};
+    for (const char* page : {"FRMNP1", "FRMNP2", "FRMNP3", "FRMNP5", "FRMNP6", "FRMNP7"})
+        for (ui::Control* c : p.app().formByName(page)->controls()) {
+            const std::string& name = c->name();
+            if (texts.count(name)) continue;
+            if (auto* box = dynamic_cast<ui::TextBox*>(c)) box->setText(limit);
+            else if (auto* label = dynamic_cast<ui::Label*>(c);
+                     label && (name.rfind("lbl_", 0) == 0 || name == "LBL_TOTAL" || name.rfind("qual", 0) == 0))
+                label->setCaption(limit);
+        }
+    for (ui::ListView* list : {&p.page2().listview1, &p.page2().ListView2, &p.page3().listview1,
+                               &p.page3().ListView2, &p.page3().ListView3})
+        for (int i = 0; i < 40; ++i) list->addItem(std::to_string(list->count() + 1), {limit, "12.5"});
+    write(one);
+    EXPECT_EQ(layout.faults(one.FileKey() + "NPYellow.pdf"), "");
+}
+
 TEST_F(CertificatePdf, EveryFreeTextAtItsLongestLeavesTheCopyLaidOut) {
     vlmtest::PdfLayout layout;
     FRMNP1& one = fillPage1("Average");

@@ -4,6 +4,9 @@
 // the partial save, the hand-over to the annexures and the facsimile form.
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
 
 #include "forms/common/logo.h"
 #include "forms/yellow/yellow_pdf.h"
@@ -590,6 +593,123 @@ TEST_F(Submission, NoPdfLineRunsBelowTheFooterLineWithEmptyOrLongGrids) {
         size_t below = 0;
         for (double bottom : vlmtest::wordBottoms(pdf)) below += bottom > 792 ? 1 : 0;
         EXPECT_EQ(below, 2u * static_cast<size_t>(pen.page)) << "\"Page\" and its number on each page";
+        t::close(f);
+        p.dialogs.clear();
+    }
+}
+
+TEST_F(Submission, ATableThatAPageBreaksRepeatsItsColumnHeadings) {
+    auto starts = [](const char* prefix) {
+        return [prefix](const Cell& c) { return c.text.rfind(prefix, 0) == 0; };
+    };
+    const struct {
+        const char* table;
+        std::function<bool(const Cell&)> row;
+        const char* heading;
+    } tables[] = {
+        {"10 A", starts("Subscription offer along with"), " A. Joint Subscription offer"},
+        {"10 C", [](const Cell& c) { return c.text.find("of the cover price") != std::string::npos ||
+                                            c.text.find("10C(a+b+c)") != std::string::npos; },
+         " C. Details of inducements / delivery charges offered on subscription copies"},
+        {"12", starts("Combo along with"), "12. Combo copy sales"},
+    };
+    // The lists at lengths that break each of the tables somewhere.
+    std::map<std::string, int> broken;
+    for (int rows = 20; rows <= 44; ++rows) {
+        SCOPED_TRACE(rows);
+        auto& f = ready();
+        fillGrids(f, rows);
+        RecordingPen pen(p.app);
+        f.drawPdf(pen);
+        for (const auto& table : tables) {
+            SCOPED_TRACE(table.table);
+            std::map<int, double> firstRow, heading;
+            for (const Cell& c : pen.cells) {
+                if (table.row(c) && !firstRow.count(c.page)) firstRow[c.page] = c.y;
+                if (c.text == table.heading && !heading.count(c.page)) heading[c.page] = c.y;
+            }
+            if (firstRow.size() > 1) ++broken[table.table];
+            for (const auto& [page, y] : firstRow) {
+                if (!heading.count(page)) ADD_FAILURE() << table.table << ": no column headings on page " << page;
+                else EXPECT_LT(heading[page], y) << "page " << page;
+            }
+        }
+        t::close(f);
+        p.dialogs.clear();
+    }
+    for (const char* table : {"10 A", "10 C", "12"}) EXPECT_GT(broken[table], 0) << table << " is never broken";
+}
+
+// Combos named at length: each row's pieces and its figures on one page, the
+// figures on the line of the last piece, whichever row a page break meets.
+TEST_F(Submission, AComboRowKeepsItsPiecesAndFiguresTogetherOnOnePage) {
+    const std::string name = vlmtest::longestTyped(0) + " " + vlmtest::longestTyped(0);
+    // The other lists' lengths move item 12 down the page a line at a time.
+    for (int before = 0; before < 12; ++before) {
+        SCOPED_TRACE(before);
+        auto& f = ready();
+        fillGrids(f, before);
+        ui::Grid& combos = f.MSFlexGrid12;
+        combos.setRows(12);
+        for (int r = 1; r <= 10; ++r) {
+            combos.setTextMatrix(r, 0, name);
+            combos.setTextMatrix(r, 1, std::to_string(r));
+            combos.setTextMatrix(r, 2, std::to_string(r));
+        }
+        for (int c = 0; c < 3; ++c) combos.setTextMatrix(11, c, "");
+        RecordingPen pen(p.app);
+        f.drawPdf(pen);
+        const auto heading = std::find_if(pen.cells.begin(), pen.cells.end(),
+                                          [](const Cell& c) { return c.text == "12. Combo copy sales"; });
+        ASSERT_NE(heading, pen.cells.end());
+        const Cell* lastPiece = nullptr;
+        int rows = 0;
+        for (auto c = heading; c != pen.cells.end() && !(c->text == "Total" && c->x == 28); ++c) {
+            if (c->family != 1) continue;
+            if (c->x == 15) lastPiece = &*c;
+            // The copies: at 255, or after a piece that reaches past it.
+            if (c->x < 255 || c->x >= 415) continue;
+            ++rows;
+            ASSERT_NE(lastPiece, nullptr);
+            EXPECT_EQ(c->page, lastPiece->page) << "row " << rows;
+            EXPECT_EQ(c->y, lastPiece->y) << "row " << rows;
+            EXPECT_LE(lastPiece->y, 750) << "row " << rows;
+        }
+        EXPECT_EQ(rows, 10);
+        t::close(f);
+        p.dialogs.clear();
+    }
+}
+
+// Every figure at the boxes' fifteen digits, in lists long enough to cross pages.
+TEST_F(Submission, FiguresAtTheBoxesLimitsInListsThatCrossPagesLeaveTheCopyLaidOut) {
+    const std::string limit = "999999999999999";
+    for (int rows : {25, 40}) {
+        SCOPED_TRACE(rows);
+        vlmtest::PdfLayout layout;
+        auto& f = ready();
+        fillGrids(f, rows);
+        for (ui::Grid* g : {&f.MSFlexGrid1, &f.MSFlexGrid3, &f.MSFlexGrid6, &f.MSFlexGrid4, &f.MSFlexGrid2,
+                            &f.MSFlexGrid5, &f.MSFlexGrid12})
+            for (int r = 1; r <= rows; ++r)
+                for (int c = g == &f.MSFlexGrid4 || g == &f.MSFlexGrid12 ? 1 : 0; c < g->cols(); ++c)
+                    g->setTextMatrix(r, c, limit);
+        // The figures' boxes and totals; the free texts keep what the return holds.
+        const std::set<std::string> texts = {"txtProprietorName", "txtAddress", "txtEstablished", "txtPrice",
+                                             "txtAreaPrintedAt1", "txtPublRemark", "txtAreaResponsibilityStatement"};
+        for (ui::Control* c : f.controls()) {
+            const std::string& name = c->name();
+            if (texts.count(name) || name.find("OthersSp") != std::string::npos) continue;
+            if (auto* box = dynamic_cast<ui::TextBox*>(c)) box->setText(limit);
+            else if (auto* label = dynamic_cast<ui::Label*>(c); label && name.rfind("txt", 0) == 0)
+                label->setCaption(limit);
+        }
+        for (const char* kind : {"SS", "IS"})
+            for (int i = 1; i <= 3; ++i)
+                f.control<ui::TextBox>("txt" + std::string(kind) + "OthersSp" + std::to_string(i))
+                    .setText("Copies to the district's reading rooms " + std::to_string(i));
+        f.createPDF(p.out);
+        EXPECT_EQ(layout.faults(kBase + "YellowToPrint.pdf"), "");
         t::close(f);
         p.dialogs.clear();
     }
