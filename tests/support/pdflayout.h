@@ -126,9 +126,12 @@ public:
             if (i + 1 == inks.size()) continue;
             const auto &t = *inks[i].line, &n = *inks[i + 1].line;
             const std::string next = trimmed(n.text);
-            if (figureShaped(text) && figureShaped(next) && n.page == t.page && n.x == t.x && n.font == t.font &&
-                n.size == t.size && n.baseline > t.baseline && n.baseline <= t.baseline + std::max(12.0, 1.5 * t.size) &&
-                carriesOn(text, next))
+            // Only a piece that filled its box was carried on: a column of
+            // figures, one a line in a wide box, is no cut figure.
+            const bool filled = inks[i].right + t.size > t.right;
+            if (filled && figureShaped(text) && figureShaped(next) && n.page == t.page && n.x == t.x &&
+                n.font == t.font && n.size == t.size && n.baseline > t.baseline &&
+                n.baseline <= t.baseline + std::max(12.0, 1.5 * t.size) && carriesOn(text, next))
                 out << where(inks[i]) << " is a figure carried on to the next line\n";
         }
         for (size_t i = 0; i < inks.size(); ++i)
