@@ -308,7 +308,7 @@ void Adapter::user(const std::function<void(ui::Control&)>& action) {
 void Adapter::applyGeometry() {
     ui::Control& c = *control_;
     QRect r(px(c.left()), px(c.top()), px(c.width()), px(c.height()));
-    if (!c.container()) r.translate(0, host_.canvasShift(c.form()));
+    if (!c.container()) r.translate(host_.canvasOffset(c));
     if (widget_->geometry() != r) widget_->setGeometry(r);
 }
 

@@ -142,9 +142,12 @@ struct MainWindow::Impl : detail::Host {
         Busy b(busy);
         work();
     }
-    int canvasShift(const ui::Form& f) const override {
-        const FormView* v = viewIfAny(f);
-        return v ? v->shift : 0;
+    QPoint canvasOffset(const ui::Control& c) const override {
+        const FormView* v = viewIfAny(c.form());
+        if (!v || c.container()) return {};
+        if (v->scroll && standsStill(c))
+            return {v->scroll->horizontalScrollBar()->value(), v->scroll->verticalScrollBar()->value()};
+        return {0, v->shift};
     }
     QString filePath(const std::string& path) const override {
         QString p = qs(path);
@@ -219,6 +222,8 @@ struct MainWindow::Impl : detail::Host {
             byWindow[v.sub] = &v;
             QObject::connect(v.scroll->verticalScrollBar(), &QScrollBar::valueChanged, v.scroll,
                              [this, form = &f, scroll = v.scroll](int value) { onCanvasBar(form, scroll, value); });
+            QObject::connect(v.scroll->horizontalScrollBar(), &QScrollBar::valueChanged, v.scroll,
+                             [this, form = &f] { holdScrollButtons(*form); });
         }
         byWindow[v.surface] = &v;
         v.built = true;
@@ -228,6 +233,7 @@ struct MainWindow::Impl : detail::Host {
         layoutAligned(v);
         fitCanvas(v);
         followPanels(v);
+        holdScrollButtons(f);
     }
 
     // The canvas of a child form is as large as its plan: the right and bottom
@@ -240,8 +246,31 @@ struct MainWindow::Impl : detail::Host {
             if (!detail::alignedTop(*c)) w = std::max(w, px(c->left() + c->width()));
             h = std::max(h, detail::alignedTop(*c) ? px(c->height()) : px(c->top() + c->height()));
         }
-        h += v.shift;
+        // The canvas can always scroll by the panels' offset, also where the
+        // form fits its window: so the panels move on screen, not the rest.
+        if (v.shift > 0) h = std::max(h, v.scroll->height()) + v.shift;
         if (v.surface->minimumSize() != QSize(w, h)) v.surface->setMinimumSize(w, h);
+    }
+
+    // The scroll buttons of a form whose panels scroll as one (Command1 to
+    // Command4 on the form itself): they never move on screen.
+    bool standsStill(const ui::Control& c) const {
+        if (c.container() || !c.form().scrollsPanels() || c.name().size() != 8) return false;
+        const QString name = qs(c.name());
+        return name.startsWith(QLatin1String("command"), Qt::CaseInsensitive) && name[7] >= QLatin1Char('1') &&
+               name[7] <= QLatin1Char('4');
+    }
+
+    // Puts the scroll buttons back in their places in the window, over whatever
+    // scrolls beneath them.
+    void holdScrollButtons(const ui::Form& f) {
+        FormView* v = viewIfAny(f);
+        if (!v || !v->scroll || !v->built) return;
+        for (auto& a : v->adapters)
+            if (a->control() && a->widget() && standsStill(*a->control())) {
+                a->refresh(ui::Prop::Geometry);
+                a->widget()->raise();
+            }
     }
 
     // ---- panels that scroll as one
@@ -275,6 +304,7 @@ struct MainWindow::Impl : detail::Host {
     // sight: within the panels' offset the panels come down, in the buttons'
     // steps, to where it stands (and the bar to where they stand).
     void onCanvasBar(ui::Form* form, QScrollArea* scroll, int value) {
+        holdScrollButtons(*form);
         if (followingPanels) return;
         FormView* v = viewIfAny(*form);
         if (!v || v->scroll != scroll || value >= v->shift) return;
@@ -826,6 +856,9 @@ struct MainWindow::Impl : detail::Host {
         }
         auto it = byWindow.find(o);
         if (it != byWindow.end() && it->second->surface == o) layoutAligned(*it->second);
+        // A window resized: the canvas keeps the room to scroll by the panels' offset.
+        for (auto& [form, v] : forms)
+            if (v->scroll == o && v->shift > 0) fitCanvas(*v);
     }
 
     void onSubWindowActivated(QMdiSubWindow* sub) {
