@@ -1545,7 +1545,11 @@ protected:
         const auto& p = static_cast<const ui::ProgressBar&>(*control_);
         double span = p.max() - p.min();
         int v = span > 0 ? static_cast<int>(std::lround((p.value() - p.min()) / span * kSteps)) : 0;
-        if (bar_->value() != v) bar_->setValue(v);
+        if (bar_->value() == v) return;
+        bar_->setValue(v);
+        // The work that moves a bar runs without a pause for the screen: what
+        // stands around it (its message) is painted with each step.
+        if (bar_->isVisible() && bar_->parentWidget()) bar_->parentWidget()->repaint();
     }
 
 private:

@@ -252,17 +252,25 @@ struct MainWindow::Impl : detail::Host {
         if (v.surface->minimumSize() != QSize(w, h)) v.surface->setMinimumSize(w, h);
     }
 
-    // The scroll buttons of a form whose panels scroll as one (Command1 to
-    // Command4 on the form itself): they never move on screen.
+    // What stands outside the scrolling of a form whose panels scroll as one:
+    // its scroll buttons (Command1 to Command4 on the form itself) and the
+    // controls of the form in the column of one of them, below or above it (the
+    // working controls beside the buttons). They never move on screen.
     bool standsStill(const ui::Control& c) const {
-        if (c.container() || !c.form().scrollsPanels() || c.name().size() != 8) return false;
-        const QString name = qs(c.name());
-        return name.startsWith(QLatin1String("command"), Qt::CaseInsensitive) && name[7] >= QLatin1Char('1') &&
-               name[7] <= QLatin1Char('4');
+        if (c.container() || !c.form().scrollsPanels()) return false;
+        static const char* const buttons[] = {"Command1", "Command2", "Command3", "Command4"};
+        for (const char* name : buttons)
+            if (qs(c.name()).compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return true;
+        if (qs(c.name()).contains(QLatin1String("frame"), Qt::CaseInsensitive)) return false;
+        for (const char* name : buttons)
+            if (const ui::Control* b = c.form().find(name); b && !b->container() && c.left() >= b->left() &&
+                                                            c.left() + c.width() <= b->left() + b->width())
+                return true;
+        return false;
     }
 
-    // Puts the scroll buttons back in their places in the window, over whatever
-    // scrolls beneath them.
+    // Puts what stands still back in its place in the window, over whatever
+    // scrolls beneath it.
     void holdScrollButtons(const ui::Form& f) {
         FormView* v = viewIfAny(f);
         if (!v || !v->scroll || !v->built) return;
