@@ -36,7 +36,8 @@ public:
     // Where a control of the form itself (in no container) stands on the canvas
     // against its plan (pixels): lower by the offset of the form's panels, which
     // the canvas takes in; a scroll button of the panels follows the canvas's
-    // own scrolling, so that it stands still in the window.
+    // own vertical scrolling, so that it stands still in the window (sideways
+    // it goes with the canvas, which is how a narrow window reaches it).
     virtual QPoint canvasOffset(const ui::Control&) const { return {}; }
 };
 

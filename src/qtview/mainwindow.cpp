@@ -145,8 +145,7 @@ struct MainWindow::Impl : detail::Host {
     QPoint canvasOffset(const ui::Control& c) const override {
         const FormView* v = viewIfAny(c.form());
         if (!v || c.container()) return {};
-        if (v->scroll && standsStill(c))
-            return {v->scroll->horizontalScrollBar()->value(), v->scroll->verticalScrollBar()->value()};
+        if (v->scroll && standsStill(c)) return {0, v->scroll->verticalScrollBar()->value()};
         return {0, v->shift};
     }
     QString filePath(const std::string& path) const override {
@@ -222,8 +221,6 @@ struct MainWindow::Impl : detail::Host {
             byWindow[v.sub] = &v;
             QObject::connect(v.scroll->verticalScrollBar(), &QScrollBar::valueChanged, v.scroll,
                              [this, form = &f, scroll = v.scroll](int value) { onCanvasBar(form, scroll, value); });
-            QObject::connect(v.scroll->horizontalScrollBar(), &QScrollBar::valueChanged, v.scroll,
-                             [this, form = &f] { holdScrollButtons(*form); });
         }
         byWindow[v.surface] = &v;
         v.built = true;
@@ -255,7 +252,8 @@ struct MainWindow::Impl : detail::Host {
     // What stands outside the scrolling of a form whose panels scroll as one:
     // its scroll buttons (Command1 to Command4 on the form itself) and the
     // controls of the form in the column of one of them, below or above it (the
-    // working controls beside the buttons). They never move on screen.
+    // working controls beside the buttons). Scrolling never moves them up or
+    // down on screen.
     bool standsStill(const ui::Control& c) const {
         if (c.container() || !c.form().scrollsPanels()) return false;
         static const char* const buttons[] = {"Command1", "Command2", "Command3", "Command4"};
