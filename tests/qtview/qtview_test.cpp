@@ -973,6 +973,37 @@ TEST_F(QtViewTest, AGridRefilledByCodeKeepsItsFirstColumnsInView) {
     EXPECT_EQ(table->horizontalScrollBar()->value(), 0);
 }
 
+// A box or grid shows a scroll bar only where it has something to scroll and
+// room for the bar's arrows.
+TEST_F(QtViewTest, AScrollBarOnlyWithSomethingToScrollAndRoomForItsArrows) {
+    auto& notes = form->c<ui::TextBox>("txtNotes");
+    auto* box = widget<QPlainTextEdit>(notes);
+    std::string lines = "line";
+    for (int i = 0; i < 12; ++i) lines += "\r\nline";
+    notes.setText(lines);
+    QTest::qWait(1);
+    EXPECT_FALSE(box->verticalScrollBar()->isVisible()) << "a box of one line";
+    notes.setHeight(1800);
+    QTest::qWait(1);
+    EXPECT_TRUE(box->verticalScrollBar()->isVisible()) << "a box of several lines";
+
+    auto& grid = form->c<ui::Grid>("grdItems");
+    auto* table = widget<QTableWidget>(grid);
+    grid.setColWidth(2, 5175 - 300 - 2800);
+    QTest::qWait(1);
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << "columns out to the border";
+    grid.setColWidth(2, 3000);
+    QTest::qWait(1);
+    EXPECT_TRUE(table->horizontalScrollBar()->isVisible()) << "columns past the border";
+    grid.setColWidth(2, 1800);
+    grid.setRows(20);
+    QTest::qWait(1);
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << "columns within the room beside the rows' bar";
+    grid.setColWidth(2, 5175 - 300 - 2800);
+    QTest::qWait(1);
+    EXPECT_TRUE(table->horizontalScrollBar()->isVisible()) << "columns under the rows' bar";
+}
+
 TEST_F(QtViewTest, MinimiseAndRestoreKeepTheActiveFormAndTheShownOneTogether) {
     auto& other = app.form<OtherForm>();
     other.show();
