@@ -128,6 +128,7 @@ struct MainWindow::Impl : detail::Host {
     bool shuttingDown = false;
     bool swallowPress = false, swallowRelease = false, afterDblClick = false;
     bool followingPanels = false;  // the view itself moves a canvas bar
+    bool windowStateSettling = false;  // a child window is being maximised, minimised or restored
 
     Impl(MainWindow& w, ui::Application& a) : win(w), application(a) {}
 
@@ -586,6 +587,18 @@ struct MainWindow::Impl : detail::Host {
         FormView& v = *it->second;
         scheduleTitle();
         if (!v.form->visible()) return;
+        // The sub-window moves Qt's focus on along its chain as it changes state:
+        // that is not the member's doing, so the focus stays where it was (once
+        // the change has settled, Qt's focus goes back to it).
+        if (!windowStateSettling) {
+            windowStateSettling = true;
+            QTimer::singleShot(0, &win, [this] {
+                windowStateSettling = false;
+                const ui::Control* c = application.focused();
+                const FormView* at = c ? viewIfAny(c->form()) : nullptr;
+                if (!quiet() && at && at->sub && !at->sub->isMinimized()) syncQtFocus();
+            });
+        }
         Qt::WindowStates st = v.sub->windowState();
         ui::WindowState now = st & Qt::WindowMinimized   ? ui::WindowState::Minimized
                               : st & Qt::WindowMaximized ? ui::WindowState::Maximized
@@ -662,8 +675,9 @@ struct MainWindow::Impl : detail::Host {
         ui::Control* c = a->control();
         if (application.focused() == c) return;
         Qt::FocusReason r = e.reason();
-        bool byUser = r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
-                      r == Qt::ShortcutFocusReason;
+        // A sub-window changing state passes Qt's focus on along its chain as if by Tab.
+        const bool tab = (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason) && !windowStateSettling;
+        bool byUser = r == Qt::MouseFocusReason || tab || r == Qt::ShortcutFocusReason;
         if (!byUser) {
             // The window or a sub-window came back and Qt restored its own idea of the focus.
             syncQtFocus();

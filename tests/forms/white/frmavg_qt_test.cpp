@@ -282,6 +282,27 @@ TEST_F(ScrollButtonsOnScreen, TheFocusBelowTheWindowAndASidewaysStep) {
     EXPECT_EQ(buttonsOnScreen(f), buttons) << "Left";
 }
 
+// Maximising and restoring the window leave the keyboard focus in the box that
+// has it: one box shows the text cursor, and typing goes there.
+TEST_F(AvgOnScreen, MaximisingKeepsTheFocusInTheBox) {
+    window->resize(1600, 1000);
+    forms::frmavg& f = p.open(Return{"1004", "8", "Indore"});
+    QMdiSubWindow* sub = window->subWindowOf(f);
+    sub->showNormal();
+    QTest::qWait(20);
+    click(f.txtAvgCircForState);
+    ASSERT_EQ(QApplication::focusWidget(), window->widgetOf(f.txtAvgCircForState));
+    for (bool maximised : {true, false, true}) {
+        if (maximised) sub->showMaximized();
+        else sub->showNormal();
+        QTest::qWait(20);
+        EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(f.txtAvgCircForState)) << maximised;
+        EXPECT_TRUE(f.txtAvgCircForState.hasFocus()) << maximised;
+    }
+    QTest::keyClicks(QApplication::focusWidget(), "75");
+    EXPECT_EQ(f.txtAvgCircForState.text(), "75");
+}
+
 TEST_F(AvgOnScreen, TheMultipleDaysFormScrollsToItsSectionIIButton) {
     window->resize(1600, 1000);
     auto& m = dynamic_cast<forms::frmMultiple&>(*p.app.formByName("frmMultiple"));
