@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "support/focusshown.h"
 #include "support/qtenvironment.h"
 #include "qtview/dialogs.h"
 #include "qtview/mainwindow.h"
@@ -516,10 +517,12 @@ TEST_F(QtViewTest, LeavingRunsValidateAndACancelKeepsTheFocus) {
     QTest::keyClicks(widget<QLineEdit>(name), "bad");
     form->log.clear();
 
+    vlmtest::FocusShown shown(window->subWindowOf(*form));
     click(city);
     EXPECT_EQ(form->log, std::vector<std::string>{"txtName.Validate"});
     EXPECT_EQ(app.focused(), &name);
     EXPECT_EQ(QApplication::focusWidget(), widget<QLineEdit>(name));
+    EXPECT_EQ(shown.showing(), std::vector<QObject*>{widget<QLineEdit>(name)}) << "one box shows a cursor";
     EXPECT_EQ(city.text(), "");
     // A refused click on a check box runs Validate once and does not tick the box.
     auto& agree = form->c<ui::CheckBox>("chkAgree");

@@ -23,6 +23,7 @@
 #include "forms/white/frmMultiple.h"
 #include "qtview/mainwindow.h"
 #include "shell/register.h"
+#include "support/focusshown.h"
 #include "support/onscreen.h"
 
 namespace {
@@ -291,13 +292,18 @@ TEST_F(AvgOnScreen, MaximisingKeepsTheFocusInTheBox) {
     sub->showNormal();
     QTest::qWait(20);
     click(f.txtAvgCircForState);
-    ASSERT_EQ(QApplication::focusWidget(), window->widgetOf(f.txtAvgCircForState));
+    QWidget* box = window->widgetOf(f.txtAvgCircForState);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    vlmtest::FocusShown shown(sub);
     for (bool maximised : {true, false, true}) {
         if (maximised) sub->showMaximized();
         else sub->showNormal();
         QTest::qWait(20);
-        EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(f.txtAvgCircForState)) << maximised;
+        EXPECT_EQ(QApplication::focusWidget(), box) << maximised;
         EXPECT_TRUE(f.txtAvgCircForState.hasFocus()) << maximised;
+        for (QObject* w : shown.showing())
+            EXPECT_TRUE(w == box || (w->isWidgetType() && static_cast<QWidget*>(w)->isAncestorOf(box)))
+                << maximised << ": " << w->objectName().toStdString() << " shows the focus too";
     }
     QTest::keyClicks(QApplication::focusWidget(), "75");
     EXPECT_EQ(f.txtAvgCircForState.text(), "75");
