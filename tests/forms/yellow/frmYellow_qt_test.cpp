@@ -313,6 +313,7 @@ TEST_F(YellowSubmittedOnScreen, AtTheFootASidewaysStepKeepsThePlaceAndTheProgres
     QTest::qWait(20);
     EXPECT_EQ(submit->mapToGlobal(QPoint()), place + QPoint(500 / 15, 0)) << "Alt+R";
     EXPECT_EQ(canvas->verticalScrollBar()->value(), bar) << "Alt+R";
+    screenshot("frmYellow-foot-right.png");
     QTest::keyClick(window->widgetOf(f.Command4), Qt::Key_L, Qt::AltModifier);
     QTest::qWait(20);
     EXPECT_EQ(submit->mapToGlobal(QPoint()), place) << "Alt+L";
