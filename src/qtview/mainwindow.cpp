@@ -667,16 +667,9 @@ struct MainWindow::Impl : detail::Host {
         bringIntoView(*c);
     }
 
-    // True when Qt's focus has already left the widget again: the widget must
-    // not take the focus-in that came too late (it would show a second cursor).
-    bool onFocusIn(QObject* o, QFocusEvent& e) {
+    void onFocusIn(QObject* o, QFocusEvent& e) {
         QWidget* w = ours(o);
-        if (!w || quiet()) return false;
-        moveFocusIn(w, e);
-        return QApplication::focusWidget() != w;
-    }
-
-    void moveFocusIn(QWidget* w, QFocusEvent& e) {
+        if (!w || quiet()) return;
         Adapter* a = adapterAt(w);
         if (!a || !a->control() || !a->control()->canTakeFocus()) return;
         ui::Control* c = a->control();
@@ -1121,7 +1114,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             // is in use, so a button or option holding the focus shows its frame.
             if (d_->ours(watched) && !testAttribute(Qt::WA_KeyboardFocusChange))
                 setAttribute(Qt::WA_KeyboardFocusChange);
-            if (d_->onFocusIn(watched, *static_cast<QFocusEvent*>(event))) return true;
+            d_->onFocusIn(watched, *static_cast<QFocusEvent*>(event));
+            // Qt's focus already went back where the model has it: the widget must
+            // not take this focus-in after the fact (it would show a second cursor).
+            if (d_->ours(watched) && QApplication::focusWidget() != watched) return true;
             break;
         case QEvent::ShortcutOverride:
             if (d_->onShortcutOverride(watched, *static_cast<QKeyEvent*>(event))) return true;
