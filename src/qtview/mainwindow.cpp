@@ -877,8 +877,9 @@ struct MainWindow::Impl : detail::Host {
         auto it = byWindow.find(o);
         if (it != byWindow.end() && it->second->surface == o) layoutAligned(*it->second);
         // A window resized: the canvas keeps the room to scroll by the panels' offset.
-        for (auto& [form, v] : forms)
-            if (v->scroll == o && v->shift > 0) fitCanvas(*v);
+        if (qobject_cast<QScrollArea*>(o))
+            for (auto& [form, v] : forms)
+                if (v->scroll == o && v->shift > 0) fitCanvas(*v);
     }
 
     void onSubWindowActivated(QMdiSubWindow* sub) {

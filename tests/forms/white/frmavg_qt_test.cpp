@@ -251,6 +251,19 @@ TEST_F(ScrollButtonsOnScreen, MaximisedDownAndShiftDMoveThePanels) {
     QTest::qWait(1);
     EXPECT_EQ(buttonsOnScreen(f), buttons) << "Up";
     EXPECT_EQ(panelOnScreen(f, 1), panel) << "Up";
+
+    // Scrolled in a smaller window, then maximised and restored: the panels stay where they were.
+    QMdiSubWindow* sub = window->subWindowOf(f);
+    sub->showNormal();
+    sub->resize(900, 500);
+    QTest::qWait(20);
+    for (int i = 0; i < 3; ++i) click(f.Command2);
+    for (bool maximised : {true, false}) {
+        if (maximised) sub->showMaximized();
+        else sub->showNormal();
+        QTest::qWait(20);
+        EXPECT_EQ(f.find("Frame1", 1)->top(), 1440 - 3 * 500) << maximised;
+    }
 }
 
 // The focus going to a control below the window scrolls the window to it, and
