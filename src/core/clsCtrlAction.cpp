@@ -1,5 +1,6 @@
 #include "core/clsCtrlAction.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -25,6 +26,13 @@ ui::Control& frameElement(const ui::Form& frm, int index) {
     ui::Control* c = frm.find("Frame1", index);
     if (!c) throw ui::ControlError(340, "Control array element '" + std::to_string(index) + "' doesn't exist");
     return *c;
+}
+
+// A control's left edge on the form, through the containers it sits in.
+double absoluteLeft(const ui::Control& c) {
+    double left = c.left();
+    for (const ui::Control* k = c.container(); k; k = k->container()) left += k->left();
+    return left;
 }
 }  // namespace
 
@@ -129,16 +137,25 @@ std::string clsCtrlAction::ReplaceStr(const std::string& strOrg, const std::stri
     return out;
 }
 
-void clsCtrlAction::HScroll(ui::Form& frmName, int KeyCode, int Shift, int maxValToMove) {
+void clsCtrlAction::HScroll(ui::Form& frmName, int KeyCode, int Shift, int /*maxValToMove*/) {
+    if (KeyCode != 40 && KeyCode != 38) return;
     const double step = Shift == 1 ? 500 : 100;
+    const std::vector<ui::Control*> panels = frmName.panels();
+    if (panels.empty()) return;
+    double by = 0;
     if (KeyCode == 40) {
-        // Right: only while the last panel stands at the limit or below it.
-        if (frameElement(frmName, frmName.count(ui::Kind::Frame) - 1).top() < maxValToMove) return;
-    } else if (KeyCode != 38) {
-        return;
+        // Right: only while some panel still stands inside the form's width after the step.
+        for (const ui::Control* c : panels)
+            if (absoluteLeft(*c) + step < frmName.width()) by = step;
+    } else {
+        // Left: never past the places the screen plan gave the panels; the last
+        // step stops at them.
+        by = -step;
+        for (const ui::Control* c : panels) by = std::max(by, c->designLeft() - c->left());
+        if (by > 0) by = 0;
     }
-    const double by = KeyCode == 40 ? step : -step;
-    for (ui::Control* c : frmName.panels()) c->setLeft(c->left() + by);
+    if (by == 0) return;
+    for (ui::Control* c : panels) c->setLeft(c->left() + by);
 }
 
 bool clsCtrlAction::validateMonths(ui::TextBox& arrNetTxt, ui::TextBox& arrPubTxt, ui::Label& arrNetLbl,

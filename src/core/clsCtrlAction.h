@@ -56,8 +56,9 @@ public:
     // Every occurrence of `strToRep` (exact, from the left, no overlaps) replaced.
     std::string ReplaceStr(const std::string& strOrg, const std::string& strToRep, const std::string& strRepWith) const;
     // One step of the panels right (KeyCode 40) or left (38), the same panels and
-    // step as Scroll. Right only while the top of the last panel (element n - 1
-    // of Frame1) is at least `maxValToMove`; left without bound.
+    // step as Scroll, whatever their vertical position (`maxValToMove` is not
+    // used). Right only while some panel still stands inside the form's width
+    // after the step; left never past the places the screen plan gave them.
     void HScroll(ui::Form& frmName, int KeyCode, int Shift, int maxValToMove);
     // Both empty: false; both filled: true; one empty: asks for it, focus there, true.
     bool validateMonths(ui::TextBox& arrNetTxt, ui::TextBox& arrPubTxt, ui::Label& arrNetLbl, ui::Label& arrPubLbl);

@@ -296,7 +296,7 @@ void Adapter::user(const std::function<void(ui::Control&)>& action) {
 void Adapter::applyGeometry() {
     ui::Control& c = *control_;
     QRect r(px(c.left()), px(c.top()), px(c.width()), px(c.height()));
-    if (!c.container()) r.translate(0, host_.canvasShift(c.form()));
+    if (!c.container()) r.translate(host_.canvasOffset(c));
     if (widget_->geometry() != r) widget_->setGeometry(r);
 }
 
@@ -520,6 +520,12 @@ protected:
                 multi_->moveCursor(QTextCursor::End);
             }
             multi_->setReadOnly(box.locked());
+            // A box too low for a scroll bar's arrows shows none; its text still
+            // follows the cursor and the wheel.
+            const int inner = multi_->height() - 2 * multi_->frameWidth();
+            const auto bar = inner < multi_->verticalScrollBar()->sizeHint().height() ? Qt::ScrollBarAlwaysOff
+                                                                                               : Qt::ScrollBarAsNeeded;
+            if (multi_->verticalScrollBarPolicy() != bar) multi_->setVerticalScrollBarPolicy(bar);
         }
         if (p == ui::Prop::Selection) showSelection();
     }
@@ -964,11 +970,21 @@ protected:
             table_->verticalHeader()->setDefaultSectionSize(rowHeight);
         header_->setVisible(shownFixed_ > 0);
         header_->setRowsHeight(shownFixed_ * rowHeight);
+        int across = 0;
         for (int c = 0; c < g.cols(); ++c) {
             double w = g.colWidth(c);
             int pw = w < 0 ? px(960) : px(w);
             if (table_->columnWidth(c) != pw) table_->setColumnWidth(c, pw);
+            across += pw;
         }
+        // Columns that fill the grid out to its border have nothing to scroll:
+        // no bar for the border's few pixels (beside a bar for the rows, the
+        // room it takes counts).
+        const int frame = 2 * table_->frameWidth();
+        const bool tall = g.rows() * rowHeight > table_->height() - frame;
+        const int room = table_->width() - (tall ? table_->verticalScrollBar()->sizeHint().width() : 0);
+        const auto policy = across <= room ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+        if (table_->horizontalScrollBarPolicy() != policy) table_->setHorizontalScrollBarPolicy(policy);
         for (int r = 0; r < g.rows(); ++r)
             for (int c = 0; c < g.cols(); ++c) showCell(r, c);
         showCurrent();
@@ -1572,7 +1588,11 @@ protected:
         const auto& p = static_cast<const ui::ProgressBar&>(*control_);
         double span = p.max() - p.min();
         int v = span > 0 ? static_cast<int>(std::lround((p.value() - p.min()) / span * kSteps)) : 0;
-        if (bar_->value() != v) bar_->setValue(v);
+        if (bar_->value() == v) return;
+        bar_->setValue(v);
+        // The work that moves a bar runs without a pause for the screen: what
+        // stands around it (its message) is painted with each step.
+        if (bar_->isVisible() && bar_->parentWidget()) bar_->parentWidget()->repaint();
     }
 
 private:

@@ -3,6 +3,7 @@
 // Qt widget in step with its ui::Control both ways.
 #include <QColor>
 #include <QFont>
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -32,9 +33,12 @@ public:
     virtual void quietly(const std::function<void()>& work) = 0;
     // A picture or cursor file named by a form: absolute, or relative to the program folder.
     virtual QString filePath(const std::string& path) const = 0;
-    // How much lower than its plan the form's own controls stand on the canvas
-    // (pixels): the offset of its panels, which the canvas takes in.
-    virtual int canvasShift(const ui::Form&) const { return 0; }
+    // Where a control of the form itself (in no container) stands on the canvas
+    // against its plan (pixels): lower by the offset of the form's panels, which
+    // the canvas takes in; a scroll button of the panels follows the canvas's
+    // own vertical scrolling, so that it stands still in the window (sideways
+    // it goes with the canvas, which is how a narrow window reaches it).
+    virtual QPoint canvasOffset(const ui::Control&) const { return {}; }
 };
 
 // Conversions shared by the adapters.

@@ -135,6 +135,7 @@ struct MainWindow::Impl : detail::Host {
     bool shuttingDown = false;
     bool swallowPress = false, swallowRelease = false, afterDblClick = false;
     bool followingPanels = false;  // the view itself moves a canvas bar
+    bool windowStateSettling = false;  // a child window is being maximised, minimised or restored
 
     Impl(MainWindow& w, ui::Application& a) : win(w), application(a) {}
 
@@ -149,9 +150,11 @@ struct MainWindow::Impl : detail::Host {
         Busy b(busy);
         work();
     }
-    int canvasShift(const ui::Form& f) const override {
-        const FormView* v = viewIfAny(f);
-        return v ? v->shift : 0;
+    QPoint canvasOffset(const ui::Control& c) const override {
+        const FormView* v = viewIfAny(c.form());
+        if (!v || c.container()) return {};
+        if (v->scroll && standsStill(c)) return {0, v->scroll->verticalScrollBar()->value()};
+        return {0, v->shift};
     }
     QString filePath(const std::string& path) const override {
         QString p = qs(path);
@@ -235,6 +238,7 @@ struct MainWindow::Impl : detail::Host {
         layoutAligned(v);
         fitCanvas(v);
         followPanels(v);
+        holdScrollButtons(f);
     }
 
     // The canvas of a child form is as large as its plan: the right and bottom
@@ -247,8 +251,40 @@ struct MainWindow::Impl : detail::Host {
             if (!detail::alignedTop(*c)) w = std::max(w, px(c->left() + c->width()));
             h = std::max(h, detail::alignedTop(*c) ? px(c->height()) : px(c->top() + c->height()));
         }
-        h += v.shift;
+        // The canvas can always scroll by the panels' offset, also where the
+        // form fits its window: so the panels move on screen, not the rest.
+        if (v.shift > 0) h = std::max(h, v.scroll->height()) + v.shift;
         if (v.surface->minimumSize() != QSize(w, h)) v.surface->setMinimumSize(w, h);
+    }
+
+    // What stands outside the scrolling of a form whose panels scroll as one:
+    // its scroll buttons (Command1 to Command4 on the form itself) and the
+    // controls of the form in the column of one of them, below or above it (the
+    // working controls beside the buttons). Scrolling never moves them up or
+    // down on screen.
+    bool standsStill(const ui::Control& c) const {
+        if (c.container() || !c.form().scrollsPanels()) return false;
+        static const char* const buttons[] = {"Command1", "Command2", "Command3", "Command4"};
+        for (const char* name : buttons)
+            if (qs(c.name()).compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return true;
+        if (qs(c.name()).contains(QLatin1String("frame"), Qt::CaseInsensitive)) return false;
+        for (const char* name : buttons)
+            if (const ui::Control* b = c.form().find(name); b && !b->container() && c.left() >= b->left() &&
+                                                            c.left() + c.width() <= b->left() + b->width())
+                return true;
+        return false;
+    }
+
+    // Puts what stands still back in its place in the window, over whatever
+    // scrolls beneath it.
+    void holdScrollButtons(const ui::Form& f) {
+        FormView* v = viewIfAny(f);
+        if (!v || !v->scroll || !v->built) return;
+        for (auto& a : v->adapters)
+            if (a->control() && a->widget() && standsStill(*a->control())) {
+                a->refresh(ui::Prop::Geometry);
+                a->widget()->raise();
+            }
     }
 
     // ---- panels that scroll as one
@@ -282,6 +318,7 @@ struct MainWindow::Impl : detail::Host {
     // sight: within the panels' offset the panels come down, in the buttons'
     // steps, to where it stands (and the bar to where they stand).
     void onCanvasBar(ui::Form* form, QScrollArea* scroll, int value) {
+        holdScrollButtons(*form);
         if (followingPanels) return;
         FormView* v = viewIfAny(*form);
         if (!v || v->scroll != scroll || value >= v->shift) return;
@@ -573,6 +610,18 @@ struct MainWindow::Impl : detail::Host {
         FormView& v = *it->second;
         scheduleTitle();
         if (!v.form->visible()) return;
+        // The sub-window moves Qt's focus on along its chain as it changes state:
+        // that is not the member's doing, so the focus stays where it was (once
+        // the change has settled, Qt's focus goes back to it).
+        if (!windowStateSettling) {
+            windowStateSettling = true;
+            QTimer::singleShot(0, &win, [this] {
+                windowStateSettling = false;
+                const ui::Control* c = application.focused();
+                const FormView* at = c ? viewIfAny(c->form()) : nullptr;
+                if (!quiet() && at && at->sub && !at->sub->isMinimized()) syncQtFocus();
+            });
+        }
         Qt::WindowStates st = v.sub->windowState();
         ui::WindowState now = st & Qt::WindowMinimized   ? ui::WindowState::Minimized
                               : st & Qt::WindowMaximized ? ui::WindowState::Maximized
@@ -649,8 +698,9 @@ struct MainWindow::Impl : detail::Host {
         ui::Control* c = a->control();
         if (application.focused() == c) return;
         Qt::FocusReason r = e.reason();
-        bool byUser = r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
-                      r == Qt::ShortcutFocusReason;
+        // A sub-window changing state passes Qt's focus on along its chain as if by Tab.
+        const bool tab = (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason) && !windowStateSettling;
+        bool byUser = r == Qt::MouseFocusReason || tab || r == Qt::ShortcutFocusReason;
         if (!byUser) {
             // The window or a sub-window came back and Qt restored its own idea of the focus.
             syncQtFocus();
@@ -854,6 +904,10 @@ struct MainWindow::Impl : detail::Host {
         }
         auto it = byWindow.find(o);
         if (it != byWindow.end() && it->second->surface == o) layoutAligned(*it->second);
+        // A window resized: the canvas keeps the room to scroll by the panels' offset.
+        if (qobject_cast<QScrollArea*>(o))
+            for (auto& [form, v] : forms)
+                if (v->scroll == o && v->shift > 0) fitCanvas(*v);
     }
 
     void onSubWindowActivated(QMdiSubWindow* sub) {
@@ -1091,6 +1145,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             if (d_->ours(watched) && !testAttribute(Qt::WA_KeyboardFocusChange))
                 setAttribute(Qt::WA_KeyboardFocusChange);
             d_->onFocusIn(watched, *static_cast<QFocusEvent*>(event));
+            // Qt's focus already went back where the model has it: the widget must
+            // not take this focus-in after the fact (it would show a second cursor).
+            if (d_->ours(watched) && QApplication::focusWidget() != watched) return true;
             break;
         case QEvent::ShortcutOverride:
             if (d_->onShortcutOverride(watched, *static_cast<QKeyEvent*>(event))) return true;

@@ -161,6 +161,21 @@ std::string cutCaption(QWidget* w) {
     return {};
 }
 
+// A scroll bar of a box or grid that shows with nothing to scroll, or too short
+// for its arrows.
+std::string idleOrSquashedBar(QWidget* w) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(w);
+    if (!area) return {};
+    QScrollBar* down = area->verticalScrollBar();
+    if (down->isVisible() && down->height() < down->sizeHint().height()) return "a squashed scroll bar";
+    if (auto* t = qobject_cast<QTableWidget*>(w); t && t->horizontalScrollBar()->isVisible()) {
+        int across = 0;
+        for (int c = 0; c < t->columnCount(); ++c) across += t->columnWidth(c);
+        if (across <= t->width()) return "a horizontal bar with nothing to scroll";
+    }
+    return {};
+}
+
 // The program's window at the desktop size, and a form opened as a road opens it.
 class ProgramOnScreen : public vlmtest::OnScreen {
 protected:
@@ -208,6 +223,7 @@ TEST_P(FormOnScreen, EveryControlWholeInItsContainerAndNoCaptionOverAnother) {
             found.insert({s.control, "outside " + (s.control->container() ? s.control->container()->fullName() : "the form")});
         if (!canvas->rect().contains(s.rect)) found.insert({s.control, "outside the scrollable area"});
         if (std::string cut = cutCaption(s.widget); !cut.empty()) found.insert({s.control, cut});
+        if (std::string bar = idleOrSquashedBar(s.widget); !bar.empty()) found.insert({s.control, bar});
         if (s.control->kind() != ui::Kind::Label) continue;
         for (const Shown& o : shown) {
             if (o.widget == s.widget || o.widget->isAncestorOf(s.widget) || s.widget->isAncestorOf(o.widget)) continue;

@@ -323,38 +323,53 @@ TEST(ScrollKeys, ScrollWithShiftAloneButNotWhereTextIsTaken) {
     EXPECT_EQ(f.top(0), 0) << "D without Shift alone, and other keys, do nothing";
 }
 
-TEST(HScroll, RightWhileTheLastPanelStandsAtTheLimitAndLeftWithoutBound) {
+// Sideways the panels stay reachable whatever their vertical position: never
+// left of their planned places, and right only while one still stands on the form.
+TEST(HScroll, KeepsThePanelsReachable) {
     Program p;
     auto& f = p.app.form<PanelsForm>();
     f.show();
     auto &left = f.control<CommandButton>("Command3"), &right = f.control<CommandButton>("Command4");
     auto& down = f.control<CommandButton>("Command2");
     t::click(left);
-    t::click(left);
-    EXPECT_EQ(f.left(0), -880) << "left has no bound";
+    EXPECT_EQ(f.left(0), 120) << "at the plan, Left does nothing";
+    EXPECT_EQ(f.left(1), 2640);
+
     t::click(right);
-    EXPECT_EQ(f.left(0), -380);
-    EXPECT_EQ(f.left(1), 2140) << "all panels move together";
-    EXPECT_EQ(f.control<Label>("lblFrameNote").left(), -380) << "any control named like a panel moves";
+    EXPECT_EQ(f.left(0), 620);
+    EXPECT_EQ(f.left(1), 3140) << "all panels move together";
+    EXPECT_EQ(f.control<Label>("lblFrameNote").left(), 620) << "any control named like a panel moves";
     EXPECT_EQ(f.control<Label>("lblStill").left(), 5000);
     EXPECT_EQ(right.left(), 9000) << "the scroll buttons never move";
-
-    // Right only while the last panel's top is at least the limit the button passes (800).
-    for (int i = 0; i < 10; ++i) t::click(down);
-    ASSERT_EQ(f.top(2), 1000);
-    t::click(right);
-    EXPECT_EQ(f.left(0), 120);
-    t::click(down);
-    ASSERT_EQ(f.top(2), 500);
-    t::click(right);
-    EXPECT_EQ(f.left(0), 120);
     t::click(left);
-    EXPECT_EQ(f.left(0), -380);
+    EXPECT_EQ(f.left(0), 120) << "Right then Left is back at the plan";
+    EXPECT_EQ(f.control<Label>("lblFrameNote").left(), 120);
 
-    core::clsCtrlAction(p.app).HScroll(f, 38, 0, 500);
-    EXPECT_EQ(f.left(0), -480) << "a step of 100 without Shift";
+    // Scrolled to the bottom (the last panel's top far under both buttons' limits).
+    for (int i = 0; i < 40; ++i) t::click(down);
+    ASSERT_EQ(f.top(2), -4000);
+    t::click(right);
+    t::click(right);
+    EXPECT_EQ(f.left(0), 1120) << "Right at the bottom";
+    t::click(left);
+    EXPECT_EQ(f.left(0), 620) << "Left at the bottom";
+
+    for (int i = 0; i < 100; ++i) t::click(right);
+    EXPECT_LT(f.left(0), f.width()) << "a panel stays within the form";
+    EXPECT_GE(f.left(0) + 500, f.width()) << "and the panels went as far as that allows";
+    EXPECT_EQ(f.left(1) - f.left(0), 2520);
+    for (int i = 0; i < 100; ++i) t::click(left);
+    EXPECT_EQ(f.left(0), 120);
+    EXPECT_EQ(f.left(1), 2640);
+
+    // Steps of 100 without Shift; the last step of 500 stops at the plan.
+    core::clsCtrlAction(p.app).HScroll(f, 40, 0, 500);
+    EXPECT_EQ(f.left(0), 220) << "a step of 100 without Shift";
     core::clsCtrlAction(p.app).HScroll(f, 39, 1, 500);
-    EXPECT_EQ(f.left(0), -480) << "another key does nothing";
+    EXPECT_EQ(f.left(0), 220) << "another key does nothing";
+    t::click(left);
+    EXPECT_EQ(f.left(0), 120) << "Left stops at the plan";
+    EXPECT_EQ(f.left(1), 2640);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "support/focusshown.h"
 #include "support/qtenvironment.h"
 #include "qtview/dialogs.h"
 #include "qtview/mainwindow.h"
@@ -516,10 +517,12 @@ TEST_F(QtViewTest, LeavingRunsValidateAndACancelKeepsTheFocus) {
     QTest::keyClicks(widget<QLineEdit>(name), "bad");
     form->log.clear();
 
+    vlmtest::FocusShown shown(window->subWindowOf(*form));
     click(city);
     EXPECT_EQ(form->log, std::vector<std::string>{"txtName.Validate"});
     EXPECT_EQ(app.focused(), &name);
     EXPECT_EQ(QApplication::focusWidget(), widget<QLineEdit>(name));
+    EXPECT_EQ(shown.showing(), std::vector<QObject*>{widget<QLineEdit>(name)}) << "one box shows a cursor";
     EXPECT_EQ(city.text(), "");
     // A refused click on a check box runs Validate once and does not tick the box.
     auto& agree = form->c<ui::CheckBox>("chkAgree");
@@ -971,6 +974,37 @@ TEST_F(QtViewTest, AGridRefilledByCodeKeepsItsFirstColumnsInView) {
         }
     EXPECT_EQ(table->currentColumn(), 11);
     EXPECT_EQ(table->horizontalScrollBar()->value(), 0);
+}
+
+// A box or grid shows a scroll bar only where it has something to scroll and
+// room for the bar's arrows.
+TEST_F(QtViewTest, AScrollBarOnlyWithSomethingToScrollAndRoomForItsArrows) {
+    auto& notes = form->c<ui::TextBox>("txtNotes");
+    auto* box = widget<QPlainTextEdit>(notes);
+    std::string lines = "line";
+    for (int i = 0; i < 12; ++i) lines += "\r\nline";
+    notes.setText(lines);
+    QTest::qWait(1);
+    EXPECT_FALSE(box->verticalScrollBar()->isVisible()) << "a box of one line";
+    notes.setHeight(1800);
+    QTest::qWait(1);
+    EXPECT_TRUE(box->verticalScrollBar()->isVisible()) << "a box of several lines";
+
+    auto& grid = form->c<ui::Grid>("grdItems");
+    auto* table = widget<QTableWidget>(grid);
+    grid.setColWidth(2, 5175 - 300 - 2800);
+    QTest::qWait(1);
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << "columns out to the border";
+    grid.setColWidth(2, 3000);
+    QTest::qWait(1);
+    EXPECT_TRUE(table->horizontalScrollBar()->isVisible()) << "columns past the border";
+    grid.setColWidth(2, 1800);
+    grid.setRows(20);
+    QTest::qWait(1);
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << "columns within the room beside the rows' bar";
+    grid.setColWidth(2, 5175 - 300 - 2800);
+    QTest::qWait(1);
+    EXPECT_TRUE(table->horizontalScrollBar()->isVisible()) << "columns under the rows' bar";
 }
 
 TEST_F(QtViewTest, MinimiseAndRestoreKeepTheActiveFormAndTheShownOneTogether) {

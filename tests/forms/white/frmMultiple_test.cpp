@@ -435,11 +435,10 @@ TEST_F(MultipleTest, ScrollingMovesThePanelsWithinTheirLimits) {
     EXPECT_EQ(box(0, Entry::TownOfPub).text(), "Due to Diwali");
     EXPECT_EQ(top(11), 19755);
 
-    // Sideways: "Left" without bound; "Right" while the last panel's top is 500 or more.
+    // Sideways: "Left" never past the designed place; "Right" and back, at any height.
     const double left = f.Frame1[3]->left();
     t::click(f.Command3);
-    EXPECT_EQ(f.Frame1[3]->left(), left - 500);
-    t::click(f.Command4);
+    EXPECT_EQ(f.Frame1[3]->left(), left);
     t::click(f.Command4);
     EXPECT_EQ(f.Frame1[3]->left(), left + 500);
     EXPECT_EQ(f.Frame1[2]->left(), 7540 + 500);
@@ -448,6 +447,8 @@ TEST_F(MultipleTest, ScrollingMovesThePanelsWithinTheirLimits) {
     for (int i = 0; i < 39; ++i) t::click(f.Command2);
     ASSERT_EQ(top(11), 255);
     t::click(f.Command4);
+    EXPECT_EQ(f.Frame1[3]->left(), left + 500);
+    t::click(f.Command3);
     EXPECT_EQ(f.Frame1[3]->left(), left);
 
     EXPECT_EQ(buttons(), buttonPlaces);

@@ -24,6 +24,7 @@
 #include "forms/white/frmMultiple.h"
 #include "qtview/mainwindow.h"
 #include "shell/register.h"
+#include "support/focusshown.h"
 #include "support/onscreen.h"
 
 namespace {
@@ -219,6 +220,113 @@ TEST_F(AvgOnScreen, TheWheelOverTheFormScrollsItsWindow) {
     EXPECT_LT(label->mapTo(canvas, QPoint(0, 0)).y(), before.y()) << "the content did not move";
     EXPECT_EQ(own->value(), ownBefore);
     screenshot("frmavg-wheel.png");
+}
+
+// The four scroll buttons stand still on screen; the panels move, whether the
+// form fits its window or the window scrolls it.
+class ScrollButtonsOnScreen : public AvgOnScreen {
+protected:
+    const char* names[4] = {"Command1", "Command2", "Command3", "Command4"};
+    std::vector<QPoint> buttonsOnScreen(const ui::Form& f) {
+        std::vector<QPoint> at;
+        for (const char* n : names) at.push_back(window->widgetOf(f.control<ui::Control>(n))->mapToGlobal(QPoint()));
+        return at;
+    }
+    int panelOnScreen(const ui::Form& f, int i) {
+        return window->widgetOf(f.control<ui::Control>("Frame1", i))->mapToGlobal(QPoint()).y();
+    }
+};
+
+TEST_F(ScrollButtonsOnScreen, MaximisedDownAndShiftDMoveThePanels) {
+    window->resize(1600, 1000);
+    forms::frmavg& f = p.open(Return{"1004", "8", "Indore"});
+    window->subWindowOf(f)->showMaximized();
+    QTest::qWait(20);
+    const std::vector<QPoint> buttons = buttonsOnScreen(f);
+    const int panel = panelOnScreen(f, 1);
+    click(f.Command2);
+    QTest::qWait(1);
+    EXPECT_EQ(buttonsOnScreen(f), buttons) << "Down";
+    EXPECT_NEAR(panelOnScreen(f, 1), panel - 500 / 15, 1) << "Down";
+    for (int i = 0; i < 10; ++i) QTest::keyClick(window->widgetOf(f.Command2), Qt::Key_D, Qt::ShiftModifier);
+    QTest::qWait(1);
+    ASSERT_EQ(f.find("Frame1", 1)->top(), 1440 - 11 * 500);
+    EXPECT_EQ(buttonsOnScreen(f), buttons) << "Shift+D";
+    EXPECT_NEAR(panelOnScreen(f, 1), panel - 11 * 500 / 15, 1) << "Shift+D";
+    screenshot("frmavg-maximised-scrolled.png");
+    for (int i = 0; i < 11; ++i) click(f.Command1);
+    QTest::qWait(1);
+    EXPECT_EQ(buttonsOnScreen(f), buttons) << "Up";
+    EXPECT_EQ(panelOnScreen(f, 1), panel) << "Up";
+
+    // Scrolled in a smaller window, then maximised and restored: the panels stay where they were.
+    QMdiSubWindow* sub = window->subWindowOf(f);
+    sub->showNormal();
+    sub->resize(900, 500);
+    QTest::qWait(20);
+    for (int i = 0; i < 3; ++i) click(f.Command2);
+    for (bool maximised : {true, false}) {
+        if (maximised) sub->showMaximized();
+        else sub->showNormal();
+        QTest::qWait(20);
+        EXPECT_EQ(f.find("Frame1", 1)->top(), 1440 - 3 * 500) << maximised;
+    }
+}
+
+// The focus going to a control below the window scrolls the window to it, and
+// the scroll buttons stay where they stand; Left and Right from there keep the
+// member's place.
+TEST_F(ScrollButtonsOnScreen, TheFocusBelowTheWindowAndASidewaysStep) {
+    window->resize(1100, 450);
+    forms::frmavg& f = p.open(Return{"1004", "8", "Indore"});
+    QTest::qWait(20);
+    auto* canvas = window->subWindowOf(f)->findChild<QScrollArea*>();
+    ASSERT_NE(canvas, nullptr);
+    const std::vector<QPoint> buttons = buttonsOnScreen(f);
+    auto& clear = f.control<ui::CommandButton>("cmdClearAll");
+    ui::testing::focus(clear);
+    QTest::qWait(20);
+    QWidget* w = window->widgetOf(clear);
+    ASSERT_GT(canvas->verticalScrollBar()->value(), 0) << "the window did not scroll";
+    EXPECT_TRUE(canvas->viewport()->rect().contains(QRect(w->mapTo(canvas->viewport(), QPoint()), w->size())));
+    EXPECT_EQ(buttonsOnScreen(f), buttons);
+    screenshot("frmavg-focus-below.png");
+
+    const QPoint place = w->mapToGlobal(QPoint());
+    click(f.Command4);
+    QTest::qWait(20);
+    EXPECT_EQ(w->mapToGlobal(QPoint()), place + QPoint(500 / 15, 0)) << "Right";
+    EXPECT_EQ(buttonsOnScreen(f), buttons) << "Right";
+    click(f.Command3);
+    QTest::qWait(20);
+    EXPECT_EQ(w->mapToGlobal(QPoint()), place) << "Left";
+    EXPECT_EQ(buttonsOnScreen(f), buttons) << "Left";
+}
+
+// Maximising and restoring the window leave the keyboard focus in the box that
+// has it: one box shows the text cursor, and typing goes there.
+TEST_F(AvgOnScreen, MaximisingKeepsTheFocusInTheBox) {
+    window->resize(1600, 1000);
+    forms::frmavg& f = p.open(Return{"1004", "8", "Indore"});
+    QMdiSubWindow* sub = window->subWindowOf(f);
+    sub->showNormal();
+    QTest::qWait(20);
+    click(f.txtAvgCircForState);
+    QWidget* box = window->widgetOf(f.txtAvgCircForState);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    vlmtest::FocusShown shown(sub);
+    for (bool maximised : {true, false, true}) {
+        if (maximised) sub->showMaximized();
+        else sub->showNormal();
+        QTest::qWait(20);
+        EXPECT_EQ(QApplication::focusWidget(), box) << maximised;
+        EXPECT_TRUE(f.txtAvgCircForState.hasFocus()) << maximised;
+        for (QObject* w : shown.showing())
+            EXPECT_TRUE(w == box || (w->isWidgetType() && static_cast<QWidget*>(w)->isAncestorOf(box)))
+                << maximised << ": " << w->objectName().toStdString() << " shows the focus too";
+    }
+    QTest::keyClicks(QApplication::focusWidget(), "75");
+    EXPECT_EQ(f.txtAvgCircForState.text(), "75");
 }
 
 TEST_F(AvgOnScreen, TheMultipleDaysFormScrollsToItsSectionIIButton) {

@@ -375,13 +375,13 @@ TEST_F(AvgForm, ScrollButtonsAndKeys) {
     t::key(f.txtpubdays, 68, ui::keys::ShiftMask);
     EXPECT_EQ(top(0), 0);
 
-    // Sideways: one step right, and left without bound.
+    // Sideways: one step right, and left no further than the start.
     const double left = f.find("Frame1", 2)->left();
     t::click(f.Command4);
     EXPECT_EQ(f.find("Frame1", 2)->left(), left + 500);
     t::click(f.Command3);
     t::click(f.Command3);
-    EXPECT_EQ(f.find("Frame1", 2)->left(), left - 500);
+    EXPECT_EQ(f.find("Frame1", 2)->left(), left);
 }
 
 TEST_F(AvgForm, DistrictTotal) {

@@ -9,10 +9,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QScrollArea>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "frmYellow_submit_util.h"
@@ -274,6 +277,63 @@ TEST_F(YellowSubmittedOnScreen, TheFilledFormIsSubmittedThroughItsButton) {
     ASSERT_NE(fax, nullptr);
     EXPECT_TRUE(fax->visible());
     screenshot("frmYellow-submitted.png");
+}
+
+// Calls back at each paint of the widget it watches.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(std::function<void()> onPaint) : onPaint_(std::move(onPaint)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) onPaint_();
+        return false;
+    }
+
+private:
+    std::function<void()> onPaint_;
+};
+
+// At the foot of the form, where Submit stands: a sideways step keeps the
+// member's place, and the progress bar and its message come into sight while
+// the submission runs.
+TEST_F(YellowSubmittedOnScreen, AtTheFootASidewaysStepKeepsThePlaceAndTheProgressIsInSight) {
+    auto& f = s.ready();
+    ui::testing::focus(f.cmdSubmit);
+    QTest::qWait(20);
+    auto* canvas = qobject_cast<QScrollArea*>(window->subWindowOf(f)->widget());
+    ASSERT_NE(canvas, nullptr);
+    auto inSight = [&](QWidget* w) {
+        return w->isVisible() && canvas->viewport()->rect().contains(QRect(w->mapTo(canvas->viewport(), QPoint()), w->size()));
+    };
+    QWidget* submit = window->widgetOf(f.cmdSubmit);
+    ASSERT_TRUE(inSight(submit));
+    const QPoint place = submit->mapToGlobal(QPoint());
+    const int bar = canvas->verticalScrollBar()->value();
+    ASSERT_GT(bar, 1000);
+    QTest::keyClick(submit, Qt::Key_R, Qt::AltModifier);
+    QTest::qWait(20);
+    EXPECT_EQ(submit->mapToGlobal(QPoint()), place + QPoint(500 / 15, 0)) << "Alt+R";
+    EXPECT_EQ(canvas->verticalScrollBar()->value(), bar) << "Alt+R";
+    screenshot("frmYellow-foot-right.png");
+    QTest::keyClick(window->widgetOf(f.Command4), Qt::Key_L, Qt::AltModifier);
+    QTest::qWait(20);
+    EXPECT_EQ(submit->mapToGlobal(QPoint()), place) << "Alt+L";
+    EXPECT_EQ(canvas->verticalScrollBar()->value(), bar) << "Alt+L";
+
+    auto* progress = qobject_cast<QProgressBar*>(window->widgetOf(f.ProgressBar1));
+    ASSERT_NE(progress, nullptr);
+    // The bar painted while the work runs, with its message, both in sight.
+    int painted = 0, seen = 0;
+    PaintWatch watch([&] {
+        ++painted;
+        if (inSight(progress) && inSight(window->widgetOf(f.lblMesg))) ++seen;
+    });
+    progress->installEventFilter(&watch);
+    s.expectConfirm(ui::Answer::Yes);
+    s.p.dialogs.expect("Processing Complete!", "prjVLM", ui::Icon::None);
+    click(f.cmdSubmit);
+    EXPECT_FALSE(s.p.dialogs.pending());
+    EXPECT_GT(painted, 0) << "the progress was never painted";
+    EXPECT_EQ(seen, painted) << "the progress out of sight";
 }
 
 }  // namespace

@@ -459,27 +459,26 @@ TEST(YellowScreen, ThePanelsScrollByTheirLimits) {
     EXPECT_EQ(g.find("Frame1", 7)->top(), 17300);
 }
 
-TEST(YellowScreen, RightMovesWhileTheItem8PanelStandsAt800OrLowerAndLeftAlways) {
+TEST(YellowScreen, RightAndLeftKeepThePanelsReachableAtEveryHeight) {
     Program p;
     auto& f = p.open();
     auto left = [&](int i) { return f.find("Frame1", i)->left(); };
     auto top = [&](int i) { return f.find("Frame1", i)->top(); };
+    t::click(f.Command3);
+    EXPECT_EQ(left(0), 120) << "never left of the plan";
     t::click(f.Command4);
     EXPECT_EQ(left(0), 620);
     EXPECT_EQ(left(7), 620);
     for (int i = 0; i < 3; ++i) t::click(f.Command3);
-    EXPECT_EQ(left(0), -880);  // no bound to the left
-    EXPECT_EQ(left(6), -880);
-    for (int i = 0; i < 24; ++i) t::key(f.Command1, 68, ui::keys::ShiftMask);
-    ASSERT_EQ(top(6), 1110);
-    t::click(f.Command4);
-    EXPECT_EQ(left(0), -380);
-    t::key(f.Command1, 68, ui::keys::ShiftMask);
+    EXPECT_EQ(left(0), 120);
+    EXPECT_EQ(left(6), 120);
+    // Scrolled down past the item-8 panel's old limit of 800, both still move.
+    for (int i = 0; i < 25; ++i) t::key(f.Command1, 68, ui::keys::ShiftMask);
     ASSERT_EQ(top(6), 610);
     t::click(f.Command4);
-    EXPECT_EQ(left(0), -380);
+    EXPECT_EQ(left(0), 620);
     t::click(f.Command3);
-    EXPECT_EQ(left(0), -880);
+    EXPECT_EQ(left(0), 120);
 }
 
 TEST(YellowScreen, TheProgressStepMovesTheBarAndStopsTheTimerAtItsMaximum) {
