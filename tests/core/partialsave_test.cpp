@@ -10,6 +10,8 @@
 #include "core/clsFileTransaction.h"
 #include "platform/files_faults.h"
 #include "core_test_util.h"
+#include "platform/files.h"
+#include "support/crashes.h"
 
 using namespace ui;
 namespace t = ui::testing;
@@ -425,6 +427,46 @@ TEST(DoPartialSave, AFailedSaveIsReportedAndLeavesThePreviousSetWhole) {
     } catch (const core::SaveFailed& e) {
         EXPECT_EQ(e.description(), "Path not found");
         EXPECT_EQ(e.path(), f.setBase + "Gridvals.txt");
+    }
+}
+
+// A Partial Save killed before any one of the steps by which it changes its
+// nine files: the sweep of the input folder that the program makes as it starts
+// gives back the previous set, every file of it, with nothing beside it (killed
+// once the save is done, the new set).
+TEST(DoPartialSave, ASaveCutShortIsUndoneByTheSweepOfTheInputFolder) {
+    const auto contents = [](const std::string& folder) {
+        std::map<std::string, std::string> files;
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            files[e.path().filename()] = readBytes(e.path());
+        return files;
+    };
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("killed at step " + std::to_string(n));
+        Program p;
+        auto& f = p.app.form<SavingForm>();
+        f.show();
+        const std::string setBase = base(p, "frmSaving");
+        core::clsFileTransaction(p.app).DoPartialSave(f, setBase);
+        const auto before = contents(p.app.inputFolder());
+        f.box("txtA").setText("typed since");
+        f.label("lblA").setCaption("changed");
+        const vlmtest::CrashRun run =
+            vlmtest::runKilledAtStep(n, [&] { core::clsFileTransaction(p.app).DoPartialSave(f, setBase); });
+        if (!run.killed) {
+            EXPECT_GT(n, 9);
+            break;
+        }
+        platform::removeLeftovers(p.app.inputFolder());
+        const auto now = contents(p.app.inputFolder());
+        if (run.steps.back() == platform::faults::Step::Tidy) {  // done: the new set, nothing beside it
+            EXPECT_EQ(now.size(), before.size());
+            EXPECT_NE(now.at(setBase.substr(setBase.rfind('/') + 1) + "Labels.txt"),
+                      before.at(setBase.substr(setBase.rfind('/') + 1) + "Labels.txt"));
+        } else {
+            EXPECT_EQ(now, before);
+        }
+        ASSERT_LT(n, 100);
     }
 }
 

@@ -8,8 +8,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
 
 #include "platform/files_faults.h"
+#include "support/crashes.h"
 #include "support/filesize.h"
 #include "tempfolder.h"
 
@@ -358,6 +362,7 @@ TEST_F(Files, AUnitThatFailsLeavesNothingBesideItsFiles) {
         int putInPlace = 0;
         faults::ScopedFault fault([&](faults::Step step, const std::string&) {
             if (step == faults::Step::PutInPlace) return putInPlace;
+            if (step != faults::Step::Link) return 0;
             links = true;
             return linksRefused ? EPERM : 0;
         });
@@ -527,7 +532,7 @@ TEST_F(Files, TheNextUnitRemovesWhatASaveCutShortLeftBehind) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(entries().size(), 8u) << "two set aside, two temporary files";
+    EXPECT_EQ(entries().size(), 9u) << "two set aside, two temporary files, the journal";
     EXPECT_EQ(readBytes(record), "old record");
 
     {
@@ -537,6 +542,84 @@ TEST_F(Files, TheNextUnitRemovesWhatASaveCutShortLeftBehind) {
     }
     EXPECT_EQ(entries(), (Lines{"." + ownSave, ".notes.old", "copy.pdf", "page.htm", "record.txt"}));
     EXPECT_EQ(readBytes(copy), "old copy");
+}
+
+// A unit killed before any one of the steps by which it changes files (its
+// journal, a set-aside link, a file put in place, a write in place or its cut,
+// the journal's removal): the sweep of the folder puts every member back as it
+// was, byte for byte and with its old state where it was written in place, and
+// leaves nothing beside them. Killed once the unit is done, every member is new.
+TEST_F(Files, AUnitKilledAtAnyStepIsUndoneByTheSweep) {
+    const std::string record = dir / "record.txt", copy = dir / "copy.pdf", log = dir / "log.txt",
+                      tail = dir / "tail.htm";
+    const std::map<std::string, std::string> before = {{"copy.pdf", "old copy"},
+                                                       {"log.txt", "one\r\n"},
+                                                       {"record.txt", "old record"},
+                                                       {"tail.htm", "<head>rows</tail>"}};
+    const std::map<std::string, std::string> after = {{"copy.pdf", "new copy"},
+                                                      {"log.txt", "one\r\ntwo\r\n"},
+                                                      {"page.htm", "new page"},
+                                                      {"record.txt", "new record"},
+                                                      {"tail.htm", "<head>x"}};
+    const auto contents = [&] {
+        std::map<std::string, std::string> files;
+        for (const std::string& name : entries()) files[name] = readBytes(dir / name);
+        return files;
+    };
+    std::set<faults::Step> killedAt;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("killed at step " + std::to_string(n));
+        for (const auto& e : entries()) std::filesystem::remove(dir / e);
+        for (const auto& [name, bytes] : before) writeBytes(dir / name, bytes);
+        const FileState logBefore = fileState(log).value(), tailBefore = fileState(tail).value();
+        const vlmtest::CrashRun run = vlmtest::runKilledAtStep(n, [&] {
+            FileUnit unit;
+            unit.stage(record, "new record");
+            unit.stage(dir / "page.htm", "new page");
+            unit.stageInPlace(log, logBefore, 5, "two\r\n");
+            unit.stageInPlace(tail, tailBefore, 6, "x");
+            unit.keep(copy);
+            FileReplacement writer(copy);
+            writer.write("new copy");
+            writer.commit();
+            unit.commit();
+        });
+        if (!run.killed) {
+            EXPECT_EQ(contents(), after);
+            break;
+        }
+        ASSERT_FALSE(run.steps.empty());
+        killedAt.insert(run.steps.back());
+        EXPECT_NE(contents(), before) << "the kill left nothing to undo";
+        removeLeftovers(dir.path());
+        if (run.steps.back() == faults::Step::Tidy) {
+            EXPECT_EQ(contents(), after);
+        } else {
+            EXPECT_EQ(contents(), before);
+            EXPECT_EQ(fileState(log), logBefore);
+            EXPECT_EQ(fileState(tail), tailBefore);
+        }
+        ASSERT_LT(n, 100);
+    }
+    EXPECT_EQ(killedAt, (std::set<faults::Step>{faults::Step::Journal, faults::Step::Link, faults::Step::PutInPlace,
+                                                faults::Step::WriteInPlace, faults::Step::Truncate,
+                                                faults::Step::Done, faults::Step::Tidy}));
+}
+
+// A unit under way in this process is no save cut short: the sweep leaves its
+// journal and what it set aside alone, and the unit still undoes itself.
+TEST_F(Files, TheSweepLeavesALiveUnitAlone) {
+    const std::string record = dir / "record.txt";
+    writeBytes(record, "old record");
+    std::optional<FileUnit> unit(std::in_place);
+    unit->keep(record);
+    writeFile(record, "being written");
+    removeLeftovers(dir.path());
+    EXPECT_EQ(entries().size(), 3u) << "the file, its set-aside copy and the journal";
+    EXPECT_EQ(readBytes(record), "being written");
+    unit.reset();
+    EXPECT_EQ(readBytes(record), "old record");
+    EXPECT_EQ(entries(), Lines{"record.txt"});
 }
 
 TEST_F(Files, ExistsCreateCopyDelete) {

@@ -185,6 +185,7 @@ Rewrite rewriteBySerial(platform::FileUnit& unit, const std::string& path, const
     std::string text;
     std::vector<std::string> lines;
     int matched = 0;
+    platform::recoverFolderOf(path);
     std::vector<std::string> read = platform::readLines(path);
     dropCutShortLine(read, path);
     for (const auto& line : read) {
@@ -273,6 +274,7 @@ void know(ui::Application& app, const std::string& path, Known k) {
 void forget(ui::Application& app, const std::string& path) { kept()[&app].files.erase(path); }
 
 FileAdd::FileAdd(ui::Application& app, std::string path) : app_(app), path_(std::move(path)) {
+    platform::recoverFolderOf(path_);  // a save cut short is undone before the file is read
     known_ = known(app_, path_);
     // A file the program wrote ends with a line end; one that does not (an
     // append cut short) is read again, without its unterminated last line.

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <functional>
+#include <set>
 
 #include "annexure_test_util.h"
 #include "forms/annexures/annexure_file.h"
@@ -13,6 +14,7 @@
 #include "forms/annexures/frmYellow6.h"
 #include "platform/files.h"
 #include "platform/files_faults.h"
+#include "support/crashes.h"
 
 namespace annexuretest {
 namespace {
@@ -213,6 +215,41 @@ TEST(AnnexureAdd, AFailedWriteInPlaceLeavesFileAndPageAsTheyWere) {
                                                : (Strings{"1:", "2:", "3:"}));
             EXPECT_TRUE(fs::exists(a.page(3)));
             if (a.centres()) EXPECT_EQ(readBytes(a.page(3)), a.wholeCentresPage());
+        }
+    }
+}
+
+// An Add killed before any one of the steps by which it changes its files (the
+// records appended in place with a page written whole, or both written in
+// place for the centres): the next Add into the folder first undoes what the
+// killed one began, so the entry gets the next serial number once, its page
+// agrees with the file, and nothing lies beside them. Killed once its unit is
+// done, the entry stands and the next Add follows it.
+TEST(AnnexureAdd, AnAddKilledAtAnyStepIsUndoneByTheNextAdd) {
+    for (const Kind& k : kKinds) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(std::string(k.name) + ", killed at step " + std::to_string(n));
+            Adds a(k);
+            // The earlier Adds in a process of their own: this one has not yet written into the folder.
+            vlmtest::runKilledAtStep(0, [&] {
+                a.submit("Fort");
+                a.submit("Market");
+            });
+            const vlmtest::CrashRun run = vlmtest::runKilledAtStep(n, [&] { a.submit("Dock"); });
+            if (!run.killed) break;
+            const bool done = run.steps.back() == Step::Tidy;
+            a.submit(done ? "Airport" : "Dock");
+            EXPECT_EQ(a.serials(), a.centres() ? (done ? Strings{"1:Fort", "2:Market", "3:Dock", "4:Airport"}
+                                                       : Strings{"1:Fort", "2:Market", "3:Dock"})
+                                               : (done ? Strings{"1:", "2:", "3:", "4:"} : Strings{"1:", "2:", "3:"}));
+            std::set<std::string> names;
+            for (const auto& e : fs::directory_iterator(a.p.out)) names.insert(e.path().filename());
+            std::set<std::string> expected = {fs::path(a.file()).filename()};
+            for (int serial = 1; serial <= (a.centres() ? 1 : done ? 4 : 3); ++serial)
+                expected.insert(fs::path(a.page(serial)).filename());
+            EXPECT_EQ(names, expected);
+            if (a.centres()) EXPECT_EQ(readBytes(a.page(0)), a.wholeCentresPage());
+            ASSERT_LT(n, 50);
         }
     }
 }
