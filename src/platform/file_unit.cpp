@@ -184,9 +184,11 @@ bool putBackInPlace(const std::string& path, unsigned long long device, unsigned
     return ok;
 }
 
-// Puts a member replaced whole back from its set-aside name. True when it is
-// as it was.
-bool putBackWhole(const std::string& path, bool existed, const std::string& aside) noexcept {
+// Puts a member replaced whole back from its set-aside name. The file that
+// was there (`device`, `inode`) still being there, it was never replaced. True
+// when it is as it was.
+bool putBackWhole(const std::string& path, bool existed, const std::string& aside, unsigned long long device,
+                  unsigned long long inode) noexcept {
     struct stat at, as;
     if (!existed) {
         // It did not exist before the unit: whatever the unit put there goes.
@@ -197,7 +199,8 @@ bool putBackWhole(const std::string& path, bool existed, const std::string& asid
     if (!S_ISREG(as.st_mode)) return true;
     // A file never replaced is as it was: only the name that set it aside goes
     // (renaming a second link over its own file would change nothing).
-    if (::stat(path.c_str(), &at) == 0 && at.st_dev == as.st_dev && at.st_ino == as.st_ino)
+    if (::stat(path.c_str(), &at) == 0 && static_cast<unsigned long long>(at.st_dev) == device &&
+        static_cast<unsigned long long>(at.st_ino) == inode)
         return ::unlink(aside.c_str()) == 0;
     return ::rename(aside.c_str(), path.c_str()) == 0;
 }
@@ -233,7 +236,7 @@ void recoverJournal(const std::string& folder, const std::string& name, long own
         const std::string member = join(folder, r->name);
         const bool back = r->kind == 'P' ? putBackInPlace(member, r->device, r->inode, r->offset, r->replaced,
                                                           r->size, r->mtimeNs)
-                                         : putBackWhole(member, r->existed, join(folder, r->aside));
+                                         : putBackWhole(member, r->existed, join(folder, r->aside), r->device, r->inode);
         if (!back) {
             whole = false;
             if (r->kind == 'R' && r->existed) needed.insert(r->aside);
@@ -348,7 +351,11 @@ void FileUnit::journal(const std::vector<Member*>& members) {
             r.replaced = m->replaced;
         } else {
             r.existed = m->existed;
-            if (m->existed) r.aside = baseOf(m->previous);
+            if (m->existed) {
+                r.aside = baseOf(m->previous);
+                r.device = m->device;
+                r.inode = m->inode;
+            }
         }
         const std::string folder = folderOf(m->path);
         byFolder[folder] += encodeRecord(r);
@@ -577,7 +584,7 @@ bool FileUnit::rollBack() noexcept {
             continue;
         }
         // When the previous content cannot be put back, it stays set aside, not lost.
-        if (!putBackWhole(m->path, m->existed, m->previous)) {
+        if (!putBackWhole(m->path, m->existed, m->previous, m->device, m->inode)) {
             whole = false;
             m->previous.clear();
             continue;
