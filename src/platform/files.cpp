@@ -51,9 +51,12 @@ int openOrThrow(const std::string& path, int flags, mode_t mode) {
 
 // Opens an existing ordinary file for reading; a folder is an access error.
 int openForReading(const std::string& path) {
-    const int fd = openOrThrow(path, O_RDONLY);
+    // Without blocking: a FIFO put in a file's place must not hold the program
+    // up in open(). Only an ordinary file is read (not a FIFO, nor a device
+    // such as /dev/zero that never ends).
+    const int fd = openOrThrow(path, O_RDONLY | O_NONBLOCK);
     struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         throw FileError(fileerr::PathFileAccess, path);
     }
@@ -457,6 +460,8 @@ std::string_view TextReader::readLineBytes(char mark, size_t* marks, size_t maxM
 #endif
         if (nl != std::string_view::npos) break;
         const size_t seen = end_ - pos_;
+        // No line the program writes comes near this: the file is not one of its own.
+        if (seen > kMaxLine) throw FileError(fileerr::PathFileAccess, path_);
         if (!fill()) break;
         from = pos_ + seen;
     }

@@ -137,8 +137,9 @@ public:
     TextReader(const TextReader&) = delete;
     TextReader& operator=(const TextReader&) = delete;
 
-    // Opens the file (closing one open before). Failure: FileError, and the
-    // reader keeps the file it had.
+    // Opens the file (closing one open before), never waiting: anything but
+    // an ordinary file (a FIFO, a device) is an access error (75). Failure:
+    // FileError, and the reader keeps the file it had.
     void open(const std::string& path);
     void close();
     bool isOpen() const { return fd_ >= 0; }
@@ -160,6 +161,9 @@ public:
 
     // The bytes asked of the file at a time; a line longer than that grows the buffer.
     static constexpr size_t kBlock = 256 * 1024;
+    // A line longer than this ends the read with FileError 75: the program
+    // writes none so long, and a file that holds one is not its own.
+    static constexpr size_t kMaxLine = 1024 * 1024;
 
 private:
     bool fill();  // reads more into the buffer; false at the end of the file

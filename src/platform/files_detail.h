@@ -23,7 +23,8 @@ bool isFolder(const std::string& path);
 FileError errnoError(int err, const std::string& path, Target target = Target::File);
 // Opens the path, retrying an interrupted open; a failure raises FileError.
 int openOrThrow(const std::string& path, int flags, mode_t mode = 0666);
-// Opens an existing ordinary file for reading; a folder is an access error.
+// Opens an existing ordinary file for reading without blocking; anything else
+// (a folder, a FIFO, a device) is an access error.
 int openForReading(const std::string& path);
 // Write all of `data` (at `offset`); return 0 or the errno of the failure.
 int writeAll(int fd, std::string_view data);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "core/clsFileTransaction.h"
@@ -12,6 +14,7 @@
 #include "core_test_util.h"
 #include "platform/files.h"
 #include "support/crashes.h"
+#include "support/watchdog.h"
 
 using namespace ui;
 namespace t = ui::testing;
@@ -301,6 +304,38 @@ TEST(RetrievePartialSave, AMissingFileIsReportedOnceAndTheRestStillComesBack) {
     p.dialogs.expect(message, "Error", Icon::Critical);
     files.RetrievePartialSave(f, base(p));
     EXPECT_EQ(f.label("lblA").caption(), "0");
+}
+
+// A file of the set that is no file of the program's (a FIFO with no writer, a
+// link to a device that never ends, a line longer than any the program writes)
+// is refused at once with the file error, and the rest of the set comes back.
+TEST(RetrievePartialSave, AFileThatIsNotOneOfTheProgramsIsRefusedAtOnce) {
+    const struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+        {"a line of 2 MB", [](const std::string& path) { writeBytes(path, std::string(2 << 20, 'x')); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Program p;
+        auto& f = p.app.form<KindsForm>();
+        core::clsFileTransaction files(p.app);
+        files.DoPartialSave(f, base(p));
+        const std::string labels = base(p) + "Labels.txt";
+        std::filesystem::remove(labels);
+        c.make(labels);
+        f.box("txtA").setText("typed since");
+        p.dialogs.expect("Error: Path/File access error " + labels, "Error", Icon::Critical);
+        {
+            const vlmtest::Watchdog watchdog(std::string("restoring with ") + c.what);
+            files.RetrievePartialSave(f, base(p));
+        }
+        EXPECT_FALSE(p.dialogs.pending());
+        EXPECT_EQ(f.box("txtA").text(), "12") << "the rest of the set comes back";
+    }
 }
 
 TEST(RetrievePartialSave, TheWhiteFormsEndWithTheSectionTwoReminder) {

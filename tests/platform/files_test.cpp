@@ -15,6 +15,7 @@
 #include "platform/files_faults.h"
 #include "support/crashes.h"
 #include "support/filesize.h"
+#include "support/watchdog.h"
 #include "tempfolder.h"
 
 namespace platform {
@@ -620,6 +621,28 @@ TEST_F(Files, TheSweepLeavesALiveUnitAlone) {
     unit.reset();
     EXPECT_EQ(readBytes(record), "old record");
     EXPECT_EQ(entries(), Lines{"record.txt"});
+}
+
+// Only an ordinary file is read, and it is opened without waiting: a FIFO
+// with no writer, a link to a device that never ends, and a file with a line
+// longer than any the program writes all end the read with the access error.
+TEST_F(Files, ReadingRefusesWhatIsNoOrdinaryFileAndLinesWithoutEnd) {
+    const std::string fifo = dir / "fifo.txt", zero = dir / "zero.txt", endless = dir / "endless.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", zero);
+    writeBytes(endless, "first\r\n" + std::string(TextReader::kMaxLine + 1, 'x'));
+    writeBytes(dir / "long.txt", std::string(TextReader::kMaxLine - 2, 'y') + "\r\n");
+    const vlmtest::Watchdog watchdog("reading a FIFO or a device");
+    for (const std::string& path : {fifo, zero, endless}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(errorNumber([&] { readLines(path); }), fileerr::PathFileAccess);
+    }
+    EXPECT_EQ(errorNumber([&] { endsWithLineEnd(fifo); }), fileerr::PathFileAccess);
+    EXPECT_EQ(errorNumber([&] { copyFile(zero, dir / "copy.txt"); }), fileerr::PathFileAccess);
+    TextReader reader(endless);
+    EXPECT_EQ(reader.readLine(), "first") << "the lines before it are read";
+    EXPECT_EQ(errorNumber([&] { reader.readLine(); }), fileerr::PathFileAccess);
+    EXPECT_EQ(readLines(dir / "long.txt").front().size(), TextReader::kMaxLine - 2) << "a long line of its own";
 }
 
 TEST_F(Files, ExistsCreateCopyDelete) {
