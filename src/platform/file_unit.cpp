@@ -305,10 +305,19 @@ struct FileUnit::Journal {
             if (err == 0 && ::fdatasync(fd) != 0 && errno != EINVAL) err = errno;
             return err;
         }
-        const std::string temp = hiddenName(folder, kJournalBase, ".tmp");
-        const int made = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
-        if (made < 0) return errno;
-        const std::string named = hiddenName(folder, kJournalBase, ".jnl");
+        std::string temp;
+        int made = -1;
+        for (int attempt = 0; made < 0; ++attempt) {
+            temp = hiddenName(folder, kJournalBase, ".tmp");
+            made = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+            if (made < 0 && !(errno == EEXIST && attempt < 100) && errno != EINTR) return errno;
+        }
+        std::string named;
+        struct stat taken;
+        for (int attempt = 0; attempt < 100; ++attempt) {  // a journal kept from a process of the same number stays
+            named = hiddenName(folder, kJournalBase, ".jnl");
+            if (::lstat(named.c_str(), &taken) != 0) break;
+        }
         int err = ::flock(made, LOCK_EX) != 0 ? errno : 0;
         if (err == 0) err = writeAll(made, std::string(kJournalHeader) + records);
         if (err == 0 && ::fsync(made) != 0 && errno != EINVAL) err = errno;
