@@ -504,9 +504,10 @@ TEST_F(Files, AUnitWritesInPlaceAndPutsTheBytesBackWhenItFails) {
 }
 
 // A program that ends between setting the previous contents aside and putting
-// the new files in place leaves hidden files of its own naming. The next unit
-// that writes into the folder removes them, and nothing else: neither another
-// hidden file nor what a running program (this one) has under way.
+// the new files in place leaves hidden files of its own naming (its journal,
+// set-aside and temporary files). The next unit that writes into the folder
+// undoes the save and removes them, and nothing else: neither another hidden
+// file nor what a running program (this one) has under way.
 TEST_F(Files, TheNextUnitRemovesWhatASaveCutShortLeftBehind) {
     const std::string record = dir / "record.txt", copy = dir / "copy.pdf";
     writeBytes(record, "old record");
