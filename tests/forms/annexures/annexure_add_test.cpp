@@ -3,6 +3,8 @@
 // centres' page gets its new rows before its tail; a file changed since, or one
 // whose last line was cut short, is read again; a write that fails leaves the
 // file and the page as they were.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <chrono>
 #include <functional>
@@ -15,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/files_faults.h"
 #include "support/crashes.h"
+#include "support/watchdog.h"
 
 namespace annexuretest {
 namespace {
@@ -250,6 +253,28 @@ TEST(AnnexureAdd, AnAddKilledAtAnyStepIsUndoneByTheNextAdd) {
             EXPECT_EQ(names, expected);
             if (a.centres()) EXPECT_EQ(readBytes(a.page(0)), a.wholeCentresPage());
             ASSERT_LT(n, 50);
+        }
+    }
+}
+
+// An annexure file that is no file of the program's (a FIFO with no writer, a
+// link to a device that never ends) holds no record: the Add never waits on it
+// and puts an ordinary file with the new record in its place.
+TEST(AnnexureAdd, AFileThatIsNoOrdinaryFileHoldsNoRecord) {
+    for (const char* what : {"a FIFO", "a link to /dev/zero"}) {
+        for (const Kind& k : kKinds) {
+            SCOPED_TRACE(std::string(k.name) + ", " + what);
+            Adds a(k);
+            if (std::string(what) == "a FIFO")
+                ASSERT_EQ(::mkfifo(a.file().c_str(), 0600), 0);
+            else
+                fs::create_symlink("/dev/zero", a.file());
+            {
+                const vlmtest::Watchdog watchdog(std::string("an Add over ") + what);
+                a.submit("Fort");
+            }
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(a.file())));
+            EXPECT_EQ(a.serials(), a.centres() ? Strings{"1:Fort"} : Strings{"1:"});
         }
     }
 }
