@@ -251,7 +251,9 @@ TEST(AnnexureAdd, AnAddKilledAtAnyStepIsUndoneByTheNextAdd) {
             for (int serial = 1; serial <= (a.centres() ? 1 : done ? 4 : 3); ++serial)
                 expected.insert(fs::path(a.page(serial)).filename());
             EXPECT_EQ(names, expected);
-            if (a.centres()) EXPECT_EQ(readBytes(a.page(0)), a.wholeCentresPage());
+            if (a.centres()) {
+                EXPECT_EQ(readBytes(a.page(0)), a.wholeCentresPage());
+            }
             ASSERT_LT(n, 50);
         }
     }
