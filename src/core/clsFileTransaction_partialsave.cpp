@@ -100,8 +100,9 @@ bool clsFileTransaction::readColumns(const std::string& path, const std::vector<
     }
     try {
         while (!reader_.eof()) lines.push_back(reader_.readLine());
-    } catch (const platform::FileError&) {
+    } catch (platform::FileError& e) {
         CloseFile();
+        showReadingBox(*app_, e);
         return false;
     }
     CloseFile();

@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,9 +9,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <functional>
-#include <mutex>
-#include <set>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -20,16 +16,12 @@
 #endif
 
 #include "platform/codepage.h"
-#include "platform/files_faults.h"
+#include "platform/files_detail.h"
 #include "platform/paths.h"
 
 namespace platform {
 
-namespace {
-
-constexpr size_t kChunk = 64 * 1024;
-
-enum class Target { File, Folder };
+namespace detail {
 
 // The folder part of a path ("." when it names none).
 std::string folderOf(const std::string& path) {
@@ -44,12 +36,12 @@ bool isFolder(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-FileError errnoError(int err, const std::string& path, Target target = Target::File) {
+FileError errnoError(int err, const std::string& path, Target target) {
     if (err == ENOENT && target == Target::Folder) return FileError(fileerr::PathNotFound, path);
     return FileError::fromErrno(err, path);
 }
 
-int openOrThrow(const std::string& path, int flags, mode_t mode = 0666) {
+int openOrThrow(const std::string& path, int flags, mode_t mode) {
     for (;;) {
         const int fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
         if (fd >= 0) return fd;
@@ -59,9 +51,12 @@ int openOrThrow(const std::string& path, int flags, mode_t mode = 0666) {
 
 // Opens an existing ordinary file for reading; a folder is an access error.
 int openForReading(const std::string& path) {
-    const int fd = openOrThrow(path, O_RDONLY);
+    // Without blocking: a FIFO put in a file's place must not hold the program
+    // up in open(). Only an ordinary file is read (not a FIFO, nor a device
+    // such as /dev/zero that never ends).
+    const int fd = openOrThrow(path, O_RDONLY | O_NONBLOCK);
     struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         throw FileError(fileerr::PathFileAccess, path);
     }
@@ -121,6 +116,11 @@ std::string readAllBytes(const std::string& path, struct stat* info) {
     return out;
 }
 
+}  // namespace detail
+
+using namespace detail;
+
+namespace {
 // Puts `bytes` in place at `path` through a temporary file in the same folder.
 void replaceWhole(const std::string& path, std::string_view bytes, IfMissing ifMissing, mode_t mode) {
     FileReplacement file(path, ifMissing, mode);
@@ -331,137 +331,6 @@ void FileReplacement::discard() noexcept {
     ::close(std::exchange(fd_, -1));
     ::unlink(temp_.c_str());
 }
-
-// ---- FileUnit ---------------------------------------------------------------
-
-namespace {
-
-std::function<int(faults::Step, const std::string&)>& unitFault() {
-    static std::function<int(faults::Step, const std::string&)> fault;
-    return fault;
-}
-
-// The stand-in failure of a step, if a test has set one up: 0 or an errno value.
-int injectedFault(faults::Step step, const std::string& path) { return unitFault() ? unitFault()(step, path) : 0; }
-
-// The process that made a hidden file of this system's naming ("." name, then
-// ".tmp" or ".old", the process number, "-" and a count); 0 for any other name.
-long leftoverOwner(const std::string& name) {
-    if (name.size() < 2 || name[0] != '.') return 0;
-    const auto dash = name.rfind('-');
-    if (dash == std::string::npos || dash + 1 == name.size()) return 0;
-    for (size_t i = dash + 1; i < name.size(); ++i)
-        if (name[i] < '0' || name[i] > '9') return 0;
-    size_t digits = dash;
-    while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9') --digits;
-    if (digits == dash || dash - digits > 9 || digits < 5) return 0;
-    const std::string_view kind(name.data() + digits - 4, 4);
-    if (kind != ".tmp" && kind != ".old") return 0;
-    return std::stol(name.substr(digits, dash - digits));
-}
-
-bool processRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
-
-}  // namespace
-
-namespace faults {
-
-ScopedFault::ScopedFault(std::function<int(Step, const std::string&)> fault)
-    : previous_(std::exchange(unitFault(), std::move(fault))) {}
-ScopedFault::~ScopedFault() { unitFault() = std::move(previous_); }
-
-}  // namespace faults
-
-void removeLeftovers(const std::string& folder) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return;
-    std::vector<std::string> gone;
-    while (const dirent* e = ::readdir(dir)) {
-        const long owner = leftoverOwner(e->d_name);
-        // A save of this process, or of one that still runs, may be under way.
-        if (owner <= 0 || owner == ::getpid() || processRuns(owner)) continue;
-        gone.push_back(join(folder, e->d_name));
-    }
-    ::closedir(dir);
-    for (const std::string& path : gone) {
-        struct stat st;
-        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
-    }
-}
-
-// Sets the file's content aside under a new name beside it: a second link to
-// it, or a copy where the folder allows no links. No name when there is no file.
-void FileUnit::setAside(Member& m) {
-    const std::string& path = m.path;
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT) return;
-        throw errnoError(errno, path);
-    }
-    if (S_ISDIR(st.st_mode)) throw FileError(fileerr::PathFileAccess, path);
-    static std::atomic<unsigned> counter{0};
-    std::string base = path.substr(path.find_last_of('/') + 1);
-    if (base.size() > 100) base.resize(100);
-    for (int attempt = 0;; ++attempt) {
-        const std::string aside = join(folderOf(path), "." + base + ".old" + std::to_string(::getpid()) + "-" +
-                                                           std::to_string(counter.fetch_add(1)));
-        int err = injectedFault(faults::Step::Link, path);
-        if (err == 0 && ::link(path.c_str(), aside.c_str()) != 0) err = errno;
-        if (err == EEXIST && attempt < 100) continue;
-        if (err != 0) {
-            if (err != EPERM && err != EXDEV && err != EMLINK && err != ENOTSUP) throw errnoError(err, path);
-            struct stat info{};
-            const std::string bytes = readAllBytes(path, &info);
-            try {
-                FileReplacement copy(aside, IfMissing::Create, info.st_mode & 07777);
-                copy.write(bytes);
-                copy.commit();
-            } catch (const FileError& e) {
-                throw FileError(e.number(), path);  // the member knows the file, not its hidden copy
-            }
-            st = info;
-        }
-        m.previous = aside;
-        m.existed = true;
-        m.device = st.st_dev;
-        m.inode = st.st_ino;
-        return;
-    }
-}
-
-void removeLeftoversBeside(const std::string& path) { removeLeftovers(folderOf(path)); }
-
-// What a save cut short leaves comes from a process that has ended, so a folder
-// is swept before the first unit of this run writes into it and not again:
-// listing a folder of thousands of pages on every unit would make each save
-// cost more as the folder fills. (Leftovers of another copy of the program
-// that ends during this run go at the next run's first unit.)
-void FileUnit::sweepFolderOf(const std::string& path) {
-    static std::mutex guard;
-    static std::set<std::string> swept;
-    const std::string folder = folderOf(path);
-    {
-        const std::lock_guard<std::mutex> lock(guard);
-        if (!swept.insert(folder).second) return;
-    }
-    removeLeftovers(folder);
-}
-
-FileUnit::~FileUnit() {
-    if (!committed_) rollBack();
-    for (Member& m : members_)
-        if (!m.previous.empty()) ::unlink(m.previous.c_str());
-}
-
-void FileUnit::stage(const std::string& path, std::string_view text) {
-    sweepFolderOf(path);
-    Member m;
-    m.path = path;
-    m.staged = FileReplacement(path);
-    m.staged.write(toCp1252(text));
-    members_.push_back(std::move(m));
-}
-
 std::optional<FileState> fileState(const std::string& path) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) {
@@ -470,133 +339,6 @@ std::optional<FileState> fileState(const std::string& path) {
     }
     if (S_ISDIR(st.st_mode)) throw FileError(fileerr::PathFileAccess, path);
     return stateOf(st);
-}
-
-void FileUnit::stageInPlace(const std::string& path, const FileState& expected, std::uint64_t offset,
-                            std::string_view text) {
-    sweepFolderOf(path);
-    Member m;
-    m.path = path;
-    m.inPlace = true;
-    m.expected = expected;
-    m.offset = offset;
-    m.bytes = toCp1252(text);
-    const int fd = openForReading(path);
-    struct stat st;
-    int err = ::fstat(fd, &st) != 0 ? errno : 0;
-    if (err == 0 && (stateOf(st) != expected || offset > expected.size)) err = -1;
-    if (err == 0) {
-        m.replaced.resize(static_cast<size_t>(expected.size - offset));
-        size_t got = 0;
-        while (err == 0 && got < m.replaced.size()) {
-            const ssize_t n = ::pread(fd, m.replaced.data() + got, m.replaced.size() - got,
-                                      static_cast<off_t>(offset + got));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) err = errno;
-            else if (n == 0) err = -1;  // shorter than it stood a moment ago
-            else got += static_cast<size_t>(n);
-        }
-    }
-    ::close(fd);
-    if (err == -1) throw FileError(fileerr::PathFileAccess, path);
-    if (err != 0) throw errnoError(err, path);
-    members_.push_back(std::move(m));
-}
-
-// Writes the member's bytes from its offset on and cuts the file after them,
-// durably. A failure leaves the file as it was, as far as it can be put back.
-void FileUnit::writeInPlace(Member& m) {
-    if (const int err = injectedFault(faults::Step::WriteInPlace, m.path)) throw errnoError(err, m.path);
-    const int fd = openOrThrow(m.path, O_WRONLY);
-    struct stat st;
-    int err = ::fstat(fd, &st) != 0 ? errno : 0;
-    if (err == 0 && stateOf(st) != m.expected) err = -1;
-    if (err == 0) {
-        m.changed = true;
-        err = writeAllAt(fd, m.bytes, static_cast<off_t>(m.offset));
-        if (err == 0 && ::ftruncate(fd, static_cast<off_t>(m.offset + m.bytes.size())) != 0) err = errno;
-        if (err == 0 && ::fdatasync(fd) != 0 && errno != EINVAL) err = errno;
-    }
-    ::close(fd);
-    if (err == -1) throw FileError(fileerr::PathFileAccess, m.path);
-    if (err != 0) throw errnoError(err, m.path);
-}
-
-// Writes back the bytes a member written in place replaced, with the file's old
-// size and time.
-void FileUnit::putBack(const Member& m) noexcept {
-    const int fd = ::open(m.path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    if (writeAllAt(fd, m.replaced, static_cast<off_t>(m.offset)) == 0 &&
-        ::ftruncate(fd, static_cast<off_t>(m.expected.size)) == 0) {
-        ::fdatasync(fd);
-        const timespec times[2] = {{0, UTIME_OMIT},
-                                   {static_cast<time_t>(m.expected.mtimeNs / 1'000'000'000),
-                                    static_cast<long>(m.expected.mtimeNs % 1'000'000'000)}};
-        ::futimens(fd, times);
-    }
-    ::close(fd);
-}
-
-void FileUnit::keep(const std::string& path) {
-    sweepFolderOf(path);
-    Member m;
-    m.path = path;
-    setAside(m);
-    m.changed = true;
-    members_.push_back(std::move(m));
-}
-
-void FileUnit::commit() {
-    try {
-        // Every previous content is set aside before the first file is replaced.
-        for (Member& m : members_)
-            if (m.staged.isOpen()) setAside(m);
-        for (Member& m : members_) {
-            if (m.inPlace) {
-                writeInPlace(m);
-                continue;
-            }
-            if (!m.staged.isOpen()) continue;
-            if (const int err = injectedFault(faults::Step::PutInPlace, m.path)) {
-                m.staged.discard();
-                throw errnoError(err, m.path);
-            }
-            m.staged.commit();  // a failure removes its own temporary file
-            m.changed = true;
-        }
-    } catch (...) {
-        rollBack();
-        throw;
-    }
-    committed_ = true;
-}
-
-void FileUnit::rollBack() noexcept {
-    for (Member& m : members_) {
-        m.staged.discard();
-        if (!m.changed) continue;
-        m.changed = false;
-        if (m.inPlace) {
-            putBack(m);
-            continue;
-        }
-        if (!m.existed) {
-            ::unlink(m.path.c_str());
-            continue;
-        }
-        struct stat st;
-        const bool untouched =
-            ::stat(m.path.c_str(), &st) == 0 && st.st_dev == m.device && st.st_ino == m.inode;
-        // A file never replaced is as it was: only the name that set it aside goes
-        // (renaming a second link over its own file would change nothing). When
-        // the previous content cannot be put back, it stays set aside, not lost.
-        if (untouched)
-            ::unlink(m.previous.c_str());
-        else
-            ::rename(m.previous.c_str(), m.path.c_str());
-        m.previous.clear();
-    }
 }
 
 // ---- TextReader -----------------------------------------------------------
@@ -718,6 +460,8 @@ std::string_view TextReader::readLineBytes(char mark, size_t* marks, size_t maxM
 #endif
         if (nl != std::string_view::npos) break;
         const size_t seen = end_ - pos_;
+        // No line the program writes comes near this: the file is not one of its own.
+        if (seen > kMaxLine) throw FileError(fileerr::PathFileAccess, path_);
         if (!fill()) break;
         from = pos_ + seen;
     }

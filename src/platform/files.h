@@ -124,74 +124,6 @@ struct FileBytes {
 // state; nothing when no ordinary file of that path exists.
 std::optional<FileBytes> readBytesFrom(const std::string& path, std::uint64_t from);
 
-// Files that belong together, replaced as one unit: all of them, or none
-// changed. stage() writes a text (converted as writeFile converts it) to a
-// temporary file beside its path; keep() names a file that another writer
-// replaces in the meantime by renaming a new file into place (a PDF copy), and
-// sets its present content aside. commit() puts the staged files in place. When
-// a step fails, or the unit ends without a commit, every file of the unit is as
-// it was before: temporary files are removed, and a file already replaced or
-// kept gets its previous content back (one that did not exist is removed).
-// Nothing set aside outlives the unit. Failures raise FileError for the path,
-// as FileReplacement does.
-//
-// Before the first unit of a run writes into a folder, it removes what a
-// program that ended in the middle of a save left there: the hidden temporary
-// and set-aside files of this system's own naming made by a process that no
-// longer runs.
-class FileUnit {
-public:
-    FileUnit() = default;
-    ~FileUnit();
-    FileUnit(const FileUnit&) = delete;
-    FileUnit& operator=(const FileUnit&) = delete;
-
-    void stage(const std::string& path, std::string_view text);
-    void keep(const std::string& path);
-    // A member written in place rather than replaced whole (an append, or a
-    // page's tail written again): at commit the file's bytes from `offset` on
-    // are replaced by `text` (converted as stage() converts it), the file ends
-    // after it, and the write is made durable. The file must stand as
-    // `expected`, and `offset` lie within it; otherwise FileError 75 is raised
-    // and nothing is written. The bytes replaced are read now; a rollback
-    // writes them back and gives the file its old size and time. A crash during
-    // the commit can leave the file with part of `text` at its end.
-    void stageInPlace(const std::string& path, const FileState& expected, std::uint64_t offset,
-                      std::string_view text);
-    void commit();
-
-private:
-    struct Member {
-        std::string path;
-        FileReplacement staged;  // not open for a kept file, nor once put in place
-        bool existed = false;
-        std::string previous;  // the previous content, set aside beside the path
-        unsigned long long device = 0, inode = 0;  // the file at the path when it was set aside
-        bool changed = false;  // put in place, or kept: it may differ from before
-        // Written in place: the state it must have, the offset, the new bytes
-        // and the bytes they replace.
-        bool inPlace = false;
-        FileState expected;
-        std::uint64_t offset = 0;
-        std::string bytes, replaced;
-    };
-    void writeInPlace(Member& m);
-    static void putBack(const Member& m) noexcept;
-    void setAside(Member& m);
-    void sweepFolderOf(const std::string& path);
-    void rollBack() noexcept;
-    std::vector<Member> members_;
-    bool committed_ = false;
-};
-
-// Removes from the folder the hidden temporary and set-aside files of this
-// system's own naming ("." name ".tmp" or ".old", process number "-" count)
-// whose process no longer runs. Nothing else is touched; a folder that cannot
-// be read is left as it is.
-void removeLeftovers(const std::string& folder);
-// The same for the folder that holds `path`.
-void removeLeftoversBeside(const std::string& path);
-
 // ---- streams --------------------------------------------------------------
 
 // A file open for reading, one line at a time.
@@ -205,8 +137,9 @@ public:
     TextReader(const TextReader&) = delete;
     TextReader& operator=(const TextReader&) = delete;
 
-    // Opens the file (closing one open before). Failure: FileError, and the
-    // reader keeps the file it had.
+    // Opens the file (closing one open before), never waiting: anything but
+    // an ordinary file (a FIFO, a device) is an access error (75). Failure:
+    // FileError, and the reader keeps the file it had.
     void open(const std::string& path);
     void close();
     bool isOpen() const { return fd_ >= 0; }
@@ -228,6 +161,9 @@ public:
 
     // The bytes asked of the file at a time; a line longer than that grows the buffer.
     static constexpr size_t kBlock = 256 * 1024;
+    // A line longer than this ends the read with FileError 75: the program
+    // writes none so long, and a file that holds one is not its own.
+    static constexpr size_t kMaxLine = 1024 * 1024;
 
 private:
     bool fill();  // reads more into the buffer; false at the end of the file
@@ -309,3 +245,6 @@ std::vector<std::string> listFiles(const std::string& folder, std::string_view p
 std::vector<std::string> listSubfolders(const std::string& folder);
 
 }  // namespace platform
+
+// The one-unit save of several files, which builds on the files above.
+#include "platform/file_unit.h"

@@ -1,15 +1,20 @@
 #pragma once
-// A seam for tests: stand-in file-system failures while a unit of files sets
-// previous contents aside and puts its staged files in place.
+// A seam for tests: stand-in file-system failures (or a crash) at each step by
+// which a unit of files changes them.
 #include <functional>
 #include <string>
 
 namespace platform::faults {
 
+// The steps that change files, in the order a unit takes them.
 enum class Step {
-    Link,        // a second name is made for a file being set aside (a refusal takes the copy)
-    PutInPlace,  // a staged file is renamed into place; every previous content is set aside by then
+    Journal,       // the unit's journal in a folder is written (made, or added to)
+    Link,          // a second name is made for a file being set aside (a refusal takes the copy)
+    PutInPlace,    // a staged file is renamed into place; every previous content is set aside by then
     WriteInPlace,  // a member written in place gets its new bytes
+    Truncate,      // a member written in place is cut after its new bytes
+    Done,          // the journal is removed: the unit is done
+    Tidy,          // a set-aside copy is removed once the unit is done
 };
 
 // While it lives, `fault` is asked before each step with the path of the file;

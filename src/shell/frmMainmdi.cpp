@@ -50,10 +50,12 @@ frmMainmdi::frmMainmdi(ui::Application& app) : ui::Form(app, "frmMainmdi") {
         };
 }
 
-// Start-up: makes sure the output folder is known. Nothing here stops the start;
-// a step that fails is passed over.
+// Start-up: undoes a save into the input folder that a crash cut short, and
+// makes sure the output folder is known. Nothing here stops the start; a step
+// that fails is passed over.
 void frmMainmdi::formLoad() {
     globalInputFilePath = app().inputFolder();
+    platform::removeLeftovers(app().inputFolder());
     const std::string file = filePathFile(app());
     core::clsFileTransaction files(app());
 

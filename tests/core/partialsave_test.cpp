@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "core/clsFileTransaction.h"
 #include "platform/files_faults.h"
 #include "core_test_util.h"
+#include "platform/files.h"
+#include "support/crashes.h"
+#include "support/watchdog.h"
 
 using namespace ui;
 namespace t = ui::testing;
@@ -301,6 +306,38 @@ TEST(RetrievePartialSave, AMissingFileIsReportedOnceAndTheRestStillComesBack) {
     EXPECT_EQ(f.label("lblA").caption(), "0");
 }
 
+// A file of the set that is no file of the program's (a FIFO with no writer, a
+// link to a device that never ends, a line longer than any the program writes)
+// is refused at once with the file error, and the rest of the set comes back.
+TEST(RetrievePartialSave, AFileThatIsNotOneOfTheProgramsIsRefusedAtOnce) {
+    const struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+        {"a line of 2 MB", [](const std::string& path) { writeBytes(path, std::string(2 << 20, 'x')); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Program p;
+        auto& f = p.app.form<KindsForm>();
+        core::clsFileTransaction files(p.app);
+        files.DoPartialSave(f, base(p));
+        const std::string labels = base(p) + "Labels.txt";
+        std::filesystem::remove(labels);
+        c.make(labels);
+        f.box("txtA").setText("typed since");
+        p.dialogs.expect("Error: Path/File access error " + labels, "Error", Icon::Critical);
+        {
+            const vlmtest::Watchdog watchdog(std::string("restoring with ") + c.what);
+            files.RetrievePartialSave(f, base(p));
+        }
+        EXPECT_FALSE(p.dialogs.pending());
+        EXPECT_EQ(f.box("txtA").text(), "12") << "the rest of the set comes back";
+    }
+}
+
 TEST(RetrievePartialSave, TheWhiteFormsEndWithTheSectionTwoReminder) {
     Program p;
     core::clsFileTransaction files(p.app);
@@ -425,6 +462,46 @@ TEST(DoPartialSave, AFailedSaveIsReportedAndLeavesThePreviousSetWhole) {
     } catch (const core::SaveFailed& e) {
         EXPECT_EQ(e.description(), "Path not found");
         EXPECT_EQ(e.path(), f.setBase + "Gridvals.txt");
+    }
+}
+
+// A Partial Save killed before any one of the steps by which it changes its
+// nine files: the sweep of the input folder that the program makes as it starts
+// gives back the previous set, every file of it, with nothing beside it (killed
+// once the save is done, the new set).
+TEST(DoPartialSave, ASaveCutShortIsUndoneByTheSweepOfTheInputFolder) {
+    const auto contents = [](const std::string& folder) {
+        std::map<std::string, std::string> files;
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            files[e.path().filename()] = readBytes(e.path());
+        return files;
+    };
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("killed at step " + std::to_string(n));
+        Program p;
+        auto& f = p.app.form<SavingForm>();
+        f.show();
+        const std::string setBase = base(p, "frmSaving");
+        core::clsFileTransaction(p.app).DoPartialSave(f, setBase);
+        const auto before = contents(p.app.inputFolder());
+        f.box("txtA").setText("typed since");
+        f.label("lblA").setCaption("changed");
+        const vlmtest::CrashRun run =
+            vlmtest::runKilledAtStep(n, [&] { core::clsFileTransaction(p.app).DoPartialSave(f, setBase); });
+        if (!run.killed) {
+            EXPECT_GT(n, 9);
+            break;
+        }
+        platform::removeLeftovers(p.app.inputFolder());
+        const auto now = contents(p.app.inputFolder());
+        if (run.steps.back() == platform::faults::Step::Tidy) {  // done: the new set, nothing beside it
+            EXPECT_EQ(now.size(), before.size());
+            EXPECT_NE(now.at(setBase.substr(setBase.rfind('/') + 1) + "Labels.txt"),
+                      before.at(setBase.substr(setBase.rfind('/') + 1) + "Labels.txt"));
+        } else {
+            EXPECT_EQ(now, before);
+        }
+        ASSERT_LT(n, 100);
     }
 }
 

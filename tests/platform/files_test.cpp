@@ -8,9 +8,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
 
 #include "platform/files_faults.h"
+#include "support/crashes.h"
 #include "support/filesize.h"
+#include "support/watchdog.h"
 #include "tempfolder.h"
 
 namespace platform {
@@ -358,6 +363,7 @@ TEST_F(Files, AUnitThatFailsLeavesNothingBesideItsFiles) {
         int putInPlace = 0;
         faults::ScopedFault fault([&](faults::Step step, const std::string&) {
             if (step == faults::Step::PutInPlace) return putInPlace;
+            if (step != faults::Step::Link) return 0;
             links = true;
             return linksRefused ? EPERM : 0;
         });
@@ -498,9 +504,10 @@ TEST_F(Files, AUnitWritesInPlaceAndPutsTheBytesBackWhenItFails) {
 }
 
 // A program that ends between setting the previous contents aside and putting
-// the new files in place leaves hidden files of its own naming. The next unit
-// that writes into the folder removes them, and nothing else: neither another
-// hidden file nor what a running program (this one) has under way.
+// the new files in place leaves hidden files of its own naming (its journal,
+// set-aside and temporary files). The next unit that writes into the folder
+// undoes the save and removes them, and nothing else: neither another hidden
+// file nor what a running program (this one) has under way.
 TEST_F(Files, TheNextUnitRemovesWhatASaveCutShortLeftBehind) {
     const std::string record = dir / "record.txt", copy = dir / "copy.pdf";
     writeBytes(record, "old record");
@@ -527,7 +534,7 @@ TEST_F(Files, TheNextUnitRemovesWhatASaveCutShortLeftBehind) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(entries().size(), 8u) << "two set aside, two temporary files";
+    EXPECT_EQ(entries().size(), 9u) << "two set aside, two temporary files, the journal";
     EXPECT_EQ(readBytes(record), "old record");
 
     {
@@ -537,6 +544,106 @@ TEST_F(Files, TheNextUnitRemovesWhatASaveCutShortLeftBehind) {
     }
     EXPECT_EQ(entries(), (Lines{"." + ownSave, ".notes.old", "copy.pdf", "page.htm", "record.txt"}));
     EXPECT_EQ(readBytes(copy), "old copy");
+}
+
+// A unit killed before any one of the steps by which it changes files (its
+// journal, a set-aside link, a file put in place, a write in place or its cut,
+// the journal's removal): the sweep of the folder puts every member back as it
+// was, byte for byte and with its old state where it was written in place, and
+// leaves nothing beside them. Killed once the unit is done, every member is new.
+TEST_F(Files, AUnitKilledAtAnyStepIsUndoneByTheSweep) {
+    const std::string record = dir / "record.txt", copy = dir / "copy.pdf", log = dir / "log.txt",
+                      tail = dir / "tail.htm";
+    const std::map<std::string, std::string> before = {{"copy.pdf", "old copy"},
+                                                       {"log.txt", "one\r\n"},
+                                                       {"record.txt", "old record"},
+                                                       {"tail.htm", "<head>rows</tail>"}};
+    const std::map<std::string, std::string> after = {{"copy.pdf", "new copy"},
+                                                      {"log.txt", "one\r\ntwo\r\n"},
+                                                      {"page.htm", "new page"},
+                                                      {"record.txt", "new record"},
+                                                      {"tail.htm", "<head>x"}};
+    const auto contents = [&] {
+        std::map<std::string, std::string> files;
+        for (const std::string& name : entries()) files[name] = readBytes(dir / name);
+        return files;
+    };
+    std::set<faults::Step> killedAt;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("killed at step " + std::to_string(n));
+        for (const auto& e : entries()) std::filesystem::remove(dir / e);
+        for (const auto& [name, bytes] : before) writeBytes(dir / name, bytes);
+        const FileState logBefore = fileState(log).value(), tailBefore = fileState(tail).value();
+        const vlmtest::CrashRun run = vlmtest::runKilledAtStep(n, [&] {
+            FileUnit unit;
+            unit.stage(record, "new record");
+            unit.stage(dir / "page.htm", "new page");
+            unit.stageInPlace(log, logBefore, 5, "two\r\n");
+            unit.stageInPlace(tail, tailBefore, 6, "x");
+            unit.keep(copy);
+            FileReplacement writer(copy);
+            writer.write("new copy");
+            writer.commit();
+            unit.commit();
+        });
+        if (!run.killed) {
+            EXPECT_EQ(contents(), after);
+            break;
+        }
+        ASSERT_FALSE(run.steps.empty());
+        killedAt.insert(run.steps.back());
+        EXPECT_NE(contents(), before) << "the kill left nothing to undo";
+        removeLeftovers(dir.path());
+        if (run.steps.back() == faults::Step::Tidy) {
+            EXPECT_EQ(contents(), after);
+        } else {
+            EXPECT_EQ(contents(), before);
+            EXPECT_EQ(fileState(log), logBefore);
+            EXPECT_EQ(fileState(tail), tailBefore);
+        }
+        ASSERT_LT(n, 100);
+    }
+    EXPECT_EQ(killedAt, (std::set<faults::Step>{faults::Step::Journal, faults::Step::Link, faults::Step::PutInPlace,
+                                                faults::Step::WriteInPlace, faults::Step::Truncate,
+                                                faults::Step::Done, faults::Step::Tidy}));
+}
+
+// A unit under way in this process is no save cut short: the sweep leaves its
+// journal and what it set aside alone, and the unit still undoes itself.
+TEST_F(Files, TheSweepLeavesALiveUnitAlone) {
+    const std::string record = dir / "record.txt";
+    writeBytes(record, "old record");
+    std::optional<FileUnit> unit(std::in_place);
+    unit->keep(record);
+    writeFile(record, "being written");
+    removeLeftovers(dir.path());
+    EXPECT_EQ(entries().size(), 3u) << "the file, its set-aside copy and the journal";
+    EXPECT_EQ(readBytes(record), "being written");
+    unit.reset();
+    EXPECT_EQ(readBytes(record), "old record");
+    EXPECT_EQ(entries(), Lines{"record.txt"});
+}
+
+// Only an ordinary file is read, and it is opened without waiting: a FIFO
+// with no writer, a link to a device that never ends, and a file with a line
+// longer than any the program writes all end the read with the access error.
+TEST_F(Files, ReadingRefusesWhatIsNoOrdinaryFileAndLinesWithoutEnd) {
+    const std::string fifo = dir / "fifo.txt", zero = dir / "zero.txt", endless = dir / "endless.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", zero);
+    writeBytes(endless, "first\r\n" + std::string(TextReader::kMaxLine + 1, 'x'));
+    writeBytes(dir / "long.txt", std::string(TextReader::kMaxLine - 2, 'y') + "\r\n");
+    const vlmtest::Watchdog watchdog("reading a FIFO or a device");
+    for (const std::string& path : {fifo, zero, endless}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(errorNumber([&] { readLines(path); }), fileerr::PathFileAccess);
+    }
+    EXPECT_EQ(errorNumber([&] { endsWithLineEnd(fifo); }), fileerr::PathFileAccess);
+    EXPECT_EQ(errorNumber([&] { copyFile(zero, dir / "copy.txt"); }), fileerr::PathFileAccess);
+    TextReader reader(endless);
+    EXPECT_EQ(reader.readLine(), "first") << "the lines before it are read";
+    EXPECT_EQ(errorNumber([&] { reader.readLine(); }), fileerr::PathFileAccess);
+    EXPECT_EQ(readLines(dir / "long.txt").front().size(), TextReader::kMaxLine - 2) << "a long line of its own";
 }
 
 TEST_F(Files, ExistsCreateCopyDelete) {

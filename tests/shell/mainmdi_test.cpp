@@ -2,6 +2,8 @@
 // output-folder dialog.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "forms/common/documents.h"
 #include "platform/paths.h"
 #include "shell/dlgGetPath.h"
@@ -11,6 +13,7 @@
 #include "shell/files.h"
 #include "shell/frmSearch.h"
 #include "shell_test_util.h"
+#include "support/crashes.h"
 #include "ui/input.h"
 
 namespace {
@@ -92,6 +95,35 @@ TEST_F(MainWindow, WithoutInputFolderTheStartGoesOnQuietly) {
     click(app.form<dlgGetPath>().control<ui::CommandButton>("cmdSetPath"));
     EXPECT_TRUE(app.isLoaded<dlgGetPath>());
     EXPECT_FALSE(platform::fileExists(inst.input("filepath.txt")));
+}
+
+// A save into the input folder that a crash cut short after one of its two
+// files was put in place is undone as the program starts: both files as they
+// were, nothing beside them.
+TEST_F(MainWindow, StartUndoesASaveIntoTheInputFolderCutShort) {
+    inst.setFilePath(inst.out);
+    const std::string labels = inst.input("1001frmavgLabels.txt"), list = inst.input("1001frmavgList.txt");
+    writeBytes(labels, "old labels");
+    writeBytes(list, "old list");
+    const auto names = [&] {
+        std::set<std::string> found;
+        for (const auto& e : fs::directory_iterator(app.inputFolder())) found.insert(e.path().filename());
+        return found;
+    };
+    const std::set<std::string> before = names();
+    const vlmtest::CrashRun run = vlmtest::runKilledAtStep(5, [&] {
+        platform::FileUnit unit;
+        unit.stage(labels, "new labels");
+        unit.stage(list, "new list");
+        unit.commit();
+    });
+    ASSERT_TRUE(run.killed);
+    ASSERT_EQ(run.steps.back(), platform::faults::Step::PutInPlace);
+    ASSERT_EQ(readBytes(labels), "new labels");
+    start();
+    EXPECT_EQ(readBytes(labels), "old labels");
+    EXPECT_EQ(readBytes(list), "old list");
+    EXPECT_EQ(names(), before);
 }
 
 TEST_F(MainWindow, MenusInTheirOrderWithTheReportMenusHidden) {

@@ -55,6 +55,7 @@ Rewrite rewriteBySerial(platform::FileUnit& unit, const std::string& path, const
     std::string text;
     std::vector<std::string> lines;
     int matched = 0;
+    platform::recoverFolderOf(path);  // a save cut short is undone before the file is read
     for (const auto& line : recordLines(path, count)) {
         // A line with no field 7 (fewer than eight "$") matches nothing.
         const auto field7 = recordField(line, 7);
@@ -131,6 +132,7 @@ void forget(ui::Application& app, const std::string& path) { kept(app).files.era
 
 FileAdd::FileAdd(ui::Application& app, std::string path, size_t count)
     : app_(app), path_(std::move(path)), count_(count) {
+    platform::recoverFolderOf(path_);  // a save cut short is undone before the file is read
     known_ = known(app_, path_);
     if (known_) {
         lines_ = known_->count;

@@ -69,7 +69,7 @@ std::vector<std::string> quotedRecordFields(std::string line);
 
 // Writes a whole document (a failure leaves the previous file whole); a failure
 // is shown in a critical "Error" box and Reported is thrown. Like every writer
-// of documents here (DocumentUnit, beginPdf), it first removes from the folder
+// of documents here (DocumentUnit, beginPdf), it first undoes in the folder
 // what a save cut short left there (platform::removeLeftovers).
 void writeDocument(ui::Application& app, const std::string& path, const std::string& text);
 

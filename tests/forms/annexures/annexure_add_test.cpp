@@ -3,9 +3,12 @@
 // centres' page gets its new rows before its tail; a file changed since, or one
 // whose last line was cut short, is read again; a write that fails leaves the
 // file and the page as they were.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <chrono>
 #include <functional>
+#include <set>
 
 #include "annexure_test_util.h"
 #include "forms/annexures/annexure_file.h"
@@ -13,6 +16,8 @@
 #include "forms/annexures/frmYellow6.h"
 #include "platform/files.h"
 #include "platform/files_faults.h"
+#include "support/crashes.h"
+#include "support/watchdog.h"
 
 namespace annexuretest {
 namespace {
@@ -213,6 +218,65 @@ TEST(AnnexureAdd, AFailedWriteInPlaceLeavesFileAndPageAsTheyWere) {
                                                : (Strings{"1:", "2:", "3:"}));
             EXPECT_TRUE(fs::exists(a.page(3)));
             if (a.centres()) EXPECT_EQ(readBytes(a.page(3)), a.wholeCentresPage());
+        }
+    }
+}
+
+// An Add killed before any one of the steps by which it changes its files (the
+// records appended in place with a page written whole, or both written in
+// place for the centres): the next Add into the folder first undoes what the
+// killed one began, so the entry gets the next serial number once, its page
+// agrees with the file, and nothing lies beside them. Killed once its unit is
+// done, the entry stands and the next Add follows it.
+TEST(AnnexureAdd, AnAddKilledAtAnyStepIsUndoneByTheNextAdd) {
+    for (const Kind& k : kKinds) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(std::string(k.name) + ", killed at step " + std::to_string(n));
+            Adds a(k);
+            // The earlier Adds in a process of their own: this one has not yet written into the folder.
+            vlmtest::runKilledAtStep(0, [&] {
+                a.submit("Fort");
+                a.submit("Market");
+            });
+            const vlmtest::CrashRun run = vlmtest::runKilledAtStep(n, [&] { a.submit("Dock"); });
+            if (!run.killed) break;
+            const bool done = run.steps.back() == Step::Tidy;
+            a.submit(done ? "Airport" : "Dock");
+            EXPECT_EQ(a.serials(), a.centres() ? (done ? Strings{"1:Fort", "2:Market", "3:Dock", "4:Airport"}
+                                                       : Strings{"1:Fort", "2:Market", "3:Dock"})
+                                               : (done ? Strings{"1:", "2:", "3:", "4:"} : Strings{"1:", "2:", "3:"}));
+            std::set<std::string> names;
+            for (const auto& e : fs::directory_iterator(a.p.out)) names.insert(e.path().filename());
+            std::set<std::string> expected = {fs::path(a.file()).filename()};
+            for (int serial = 1; serial <= (a.centres() ? 1 : done ? 4 : 3); ++serial)
+                expected.insert(fs::path(a.page(serial)).filename());
+            EXPECT_EQ(names, expected);
+            if (a.centres()) {
+                EXPECT_EQ(readBytes(a.page(0)), a.wholeCentresPage());
+            }
+            ASSERT_LT(n, 50);
+        }
+    }
+}
+
+// An annexure file that is no file of the program's (a FIFO with no writer, a
+// link to a device that never ends) holds no record: the Add never waits on it
+// and puts an ordinary file with the new record in its place.
+TEST(AnnexureAdd, AFileThatIsNoOrdinaryFileHoldsNoRecord) {
+    for (const char* what : {"a FIFO", "a link to /dev/zero"}) {
+        for (const Kind& k : kKinds) {
+            SCOPED_TRACE(std::string(k.name) + ", " + what);
+            Adds a(k);
+            if (std::string(what) == "a FIFO")
+                ASSERT_EQ(::mkfifo(a.file().c_str(), 0600), 0);
+            else
+                fs::create_symlink("/dev/zero", a.file());
+            {
+                const vlmtest::Watchdog watchdog(std::string("an Add over ") + what);
+                a.submit("Fort");
+            }
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(a.file())));
+            EXPECT_EQ(a.serials(), a.centres() ? Strings{"1:Fort"} : Strings{"1:"});
         }
     }
 }
