@@ -193,30 +193,21 @@ void frmMultiple::opening() {
     unsaved_.forget();  // the form now holds what the set holds
 }
 
-bool frmMultiple::saveSet() {
-    return common::savePartialSet(*this, partialSaveBase());
-}
+std::string frmMultiple::returnKey() const { return txtArrNum.text().empty() ? std::string() : fileKey(); }
 
-std::string frmMultiple::heldReturnKey() const { return txtArrNum.text().empty() ? std::string() : fileKey(); }
-
-bool frmMultiple::saveHeldWork() {
-    if (!saveSet()) return false;
-    unsaved_.forget();
-    return true;
-}
+bool frmMultiple::savePartialSet() { return common::savePartialSet(*this, partialSaveBase()); }
 
 // The form is unloaded: the close box, the main window's closing, Clear All,
 // the final submission.
 void frmMultiple::closing(bool& cancel) {
-    const auto [text, title] = savedWorkBox();
-    unsaved_.askOnClose(*this, cancel, [this] { return saveSet(); }, text, title);
+    askOnClose(*this, cancel);
 }
 
 void frmMultiple::partialSave() {
     if (app().msgBox("Do You really want to save the form partially?\r\nThis may take several minutes",
                      ui::Buttons::OKCancel, ui::Icon::None, std::string("Partial Save")) != ui::Answer::OK)
         return;
-    if (!saveSet()) return;
+    if (!savePartialSet()) return;
     unsaved_.forget();
     app().msgBox("Partial Saving Completed", ui::Buttons::OK, ui::Icon::None, std::string("Partial Saving"));
 }

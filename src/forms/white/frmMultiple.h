@@ -19,14 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/held_return.h"
-#include "forms/common/unsaved_work.h"
+#include "forms/white/white_return.h"
 #include "ui/control.h"
 #include "ui/form.h"
 
 namespace forms {
 
-class frmMultiple : public ui::Form, public common::HoldsReturn {
+class frmMultiple : public ui::Form, public WhiteReturn {
 public:
     explicit frmMultiple(ui::Application& app);
 
@@ -66,15 +65,6 @@ public:
     // EnableCirculationColumns for each circulation whose check box is checked.
     void EnableCheckedCirculations();
 
-    // The return it holds (none before the certificate dialog's hand-over), for
-    // a hand-over of another one: its work is settled as on closing.
-    std::string heldReturnKey() const override;
-    bool unsavedWork() const override { return unsaved_.unsaved(); }
-    bool saveHeldWork() override;
-    void discardWork() override { unsaved_.forget(); }
-    std::pair<std::string, std::string> savedWorkBox() const override {
-        return {"Partial Save Completed", "Partial Save"};
-    }
 
     // ---- form-level variables (none is part of the partial-save set) -------
     int intRestored = 0;            // 1 once the opening has restored a saved set
@@ -84,6 +74,9 @@ public:
     int intSec2EditRow = 0, intSec2EditCol = 0;  // pending Section II edit
 
 private:
+    std::string returnKey() const override;
+    bool savePartialSet() override;
+
     // Builds the screen plan before the controls below are bound.
     struct Plan {
         explicit Plan(frmMultiple& f);
@@ -170,8 +163,6 @@ private:
     void partialSave();
     void clearAll();
     void keyDown(int keyCode, int shift);
-    // Saves the form's set; false (after the save's own box) when it failed.
-    bool saveSet();
 
     // Section I.
     void chkdaysClick(int index);
@@ -222,9 +213,6 @@ private:
     std::string recordForOrganisation(const std::string& volume) const;
 
     Circulation circ_[kCirculations];
-    // Every change the member makes counts, so closing asks; what a restore
-    // brings back does not.
-    common::UnsavedWork unsaved_;
     // The partial-save base whose set the opening has looked for; the set is
     // restored once per opening of a return, never over entries made since.
     std::string restoreCheckedFor_;

@@ -123,13 +123,9 @@ std::string frmavg::FileKey() const {
 
 std::string frmavg::PartialSaveBase() const { return app().inputFolder() + FileKey() + "frmavg"; }
 
-std::string frmavg::heldReturnKey() const { return txtArrNum.text().empty() ? std::string() : FileKey(); }
+std::string frmavg::returnKey() const { return txtArrNum.text().empty() ? std::string() : FileKey(); }
 
-bool frmavg::saveHeldWork() {
-    if (!common::savePartialSet(*this, PartialSaveBase())) return false;
-    unsaved_.forget();
-    return true;
-}
+bool frmavg::savePartialSet() { return common::savePartialSet(*this, PartialSaveBase()); }
 
 void frmavg::Form_Load() {
     const struct {
@@ -217,8 +213,7 @@ void frmavg::closeRestoredEdits() {
 }
 
 void frmavg::Form_Unload(bool& cancel) {
-    const auto [text, title] = savedWorkBox();
-    unsaved_.askOnClose(*this, cancel, [this] { return common::savePartialSet(*this, PartialSaveBase()); }, text, title);
+    askOnClose(*this, cancel);
 }
 
 void frmavg::Form_KeyDown(int& keyCode, int shift) {

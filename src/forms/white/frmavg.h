@@ -7,13 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "forms/common/held_return.h"
-#include "forms/common/unsaved_work.h"
+#include "forms/white/white_return.h"
 #include "ui/form.h"
 
 namespace forms {
 
-class frmavg : public ui::Form, public common::HoldsReturn {
+class frmavg : public ui::Form, public WhiteReturn {
     // Built before the references below are bound (members start in this order).
     bool planBuilt_;
 
@@ -30,15 +29,6 @@ public:
     std::string FileKey() const;
     std::string PartialSaveBase() const;
 
-    // The return it holds (none before the certificate dialog's hand-over), for
-    // a hand-over of another one: its work is settled as on closing.
-    std::string heldReturnKey() const override;
-    bool unsavedWork() const override { return unsaved_.unsaved(); }
-    bool saveHeldWork() override;
-    void discardWork() override { unsaved_.forget(); }
-    std::pair<std::string, std::string> savedWorkBox() const override {
-        return {"Partial Save Completed", "Partial Save"};
-    }
 
     // Form-level state, readable for tests and the shell.
     int intRestored() const { return intRestored_; }
@@ -100,6 +90,9 @@ public:
     ui::TextBox& txtFileName;
 
 private:
+    std::string returnKey() const override;
+    bool savePartialSet() override;
+
     // frmavg_layout.cpp: the screen plan.
     bool buildPlan();
 
@@ -148,9 +141,6 @@ private:
     std::string printableCopy() const;
     std::string recordForOrganisation(const std::string& currentVolume) const;
 
-    // Every change the member makes counts, so closing asks; the restore of a
-    // saved set does not.
-    common::UnsavedWork unsaved_;
     int intRestored_ = 0;
     std::int32_t intBreakdown_ = 0;
     // The other state under edit; the town and state values before their edits.
