@@ -562,23 +562,6 @@ size_t fileSize(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) : 0;
 }
 
-bool endsWithLineEnd(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) return true;
-    const int fd = openForReading(path);  // a folder is an access error
-    int err = ::fstat(fd, &st) != 0 ? errno : 0;
-    char last = '\n';
-    while (err == 0 && st.st_size > 0) {
-        const ssize_t n = ::pread(fd, &last, 1, st.st_size - 1);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) err = errno;
-        break;
-    }
-    ::close(fd);
-    if (err != 0) throw errnoError(err, path);
-    return last == '\n';
-}
-
 bool folderExists(const std::string& path) { return isFolder(path); }
 
 void createEmptyFile(const std::string& path) {

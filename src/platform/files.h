@@ -216,9 +216,6 @@ private:
 bool fileExists(const std::string& path);
 // The size in bytes of the ordinary file of that path; 0 when there is none.
 size_t fileSize(const std::string& path);
-// True when the file ends with a line end (its last byte is LF), or is empty or
-// missing: a file whose last line was cut short does not.
-bool endsWithLineEnd(const std::string& path);
 // True when a folder of that path exists.
 bool folderExists(const std::string& path);
 // Creates the file empty, replacing an existing one.

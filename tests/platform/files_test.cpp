@@ -98,19 +98,6 @@ TEST_F(Files, FileSizeOfAFileAndOfNone) {
     EXPECT_EQ(fileSize(dir.path()), 0u);  // a folder
 }
 
-TEST_F(Files, AFileEndsWithALineEndWhenItsLastByteIsLf) {
-    const struct {
-        const char* bytes;
-        bool ends;
-    } cases[] = {{"", true}, {"a$\r\r\n", true}, {"a\n", true}, {"a$\r\r\nb$", false}, {"a\r", false}};
-    for (const auto& c : cases) {
-        writeBytes(dir / "f.txt", c.bytes);
-        EXPECT_EQ(endsWithLineEnd(dir / "f.txt"), c.ends) << c.bytes;
-    }
-    EXPECT_TRUE(endsWithLineEnd(dir / "missing.txt"));
-    EXPECT_EQ(errorNumber([&] { endsWithLineEnd(dir.path()); }), fileerr::PathFileAccess);
-}
-
 TEST_F(Files, ReaderFindsTheMarksOfEachLineUpToTheirLimit) {
     // Marks on both sides of the buffer's edge, in a line longer than the
     // buffer, at most three to a line, and never the CR of a line end.
@@ -638,7 +625,6 @@ TEST_F(Files, ReadingRefusesWhatIsNoOrdinaryFileAndLinesWithoutEnd) {
         SCOPED_TRACE(path);
         EXPECT_EQ(errorNumber([&] { readLines(path); }), fileerr::PathFileAccess);
     }
-    EXPECT_EQ(errorNumber([&] { endsWithLineEnd(fifo); }), fileerr::PathFileAccess);
     EXPECT_EQ(errorNumber([&] { copyFile(zero, dir / "copy.txt"); }), fileerr::PathFileAccess);
     TextReader reader(endless);
     EXPECT_EQ(reader.readLine(), "first") << "the lines before it are read";
