@@ -1,7 +1,6 @@
 // Lists: the combo box, the list box, the drive, folder and file lists, and
 // the list view.
 #include <QComboBox>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -222,8 +221,7 @@ public:
         if (plain && (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter)) {
             QListWidgetItem* item = list_->currentItem();
             if (!item) return true;
-            std::string target = ss(item->data(Qt::UserRole).toString());
-            user([target](ui::Control& c) { ui::user::chooseDir(static_cast<ui::DirList&>(c), target); });
+            chooseTarget(*item);
             return true;
         }
         if (!printable(e)) return Adapter::keyPress(e);
@@ -243,37 +241,41 @@ public:
 protected:
     QWidget* create(QWidget* parent) override {
         list_ = new QListWidget(parent);
-        QObject::connect(list_, &QListWidget::itemActivated, ctx(), [this](QListWidgetItem* item) {
-            std::string target = ss(item->data(Qt::UserRole).toString());
-            user([target](ui::Control& c) { ui::user::chooseDir(static_cast<ui::DirList&>(c), target); });
-        });
+        QObject::connect(list_, &QListWidget::itemActivated, ctx(),
+                         [this](QListWidgetItem* item) { chooseTarget(*item); });
         return list_;
     }
     void update(ui::Prop, int, int) override {
         // As the classic folder list: the current folder's ancestors from the
         // root down to it, each indented one step further, then its subfolders.
+        // Each row keeps its folder's name as the file system gives it (bytes
+        // that are no UTF-8 included); only the text shown is converted.
         const auto& d = static_cast<const ui::DirList&>(*control_);
-        QStringList items, targets;
-        const QString path = qs(d.path());
-        QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-        QString sofar = QStringLiteral("/");
+        QStringList items;
+        std::vector<std::string> targets{"/"};
+        const std::string& raw = d.path();
+        const QString path = qs(raw);
+        std::string sofar = "/";
         items << QStringLiteral("/");
-        targets << sofar;
         int level = 1;
-        for (const QString& part : parts) {
-            sofar = sofar == QLatin1String("/") ? sofar + part : sofar + QLatin1Char('/') + part;
-            items << QString(level * 2, QLatin1Char(' ')) + part;
-            targets << sofar;
+        for (size_t start = 0, end; start < raw.size(); start = end + 1) {
+            end = std::min(raw.find('/', start), raw.size());
+            if (end == start) continue;
+            const std::string part = raw.substr(start, end - start);
+            sofar = sofar == "/" ? sofar + part : sofar + "/" + part;
+            items << QString(level * 2, QLatin1Char(' ')) + qs(part);
+            targets.push_back(sofar);
             ++level;
         }
         const int current = static_cast<int>(items.size()) - 1;
         for (int i = 0; i < d.listCount(); ++i) {
-            QString full = qs(d.list(i));
-            items << QString(level * 2, QLatin1Char(' ')) + QFileInfo(full).fileName();
-            targets << full;
+            const std::string& full = d.list(i);
+            items << QString(level * 2, QLatin1Char(' ')) + qs(full.substr(full.rfind('/') + 1));
+            targets.push_back(full);
         }
         showItems(list_, items);
-        for (int i = 0; i < list_->count(); ++i) list_->item(i)->setData(Qt::UserRole, targets[i]);
+        for (int i = 0; i < list_->count(); ++i)
+            list_->item(i)->setData(Qt::UserRole, QByteArray::fromStdString(targets[static_cast<size_t>(i)]));
         if (current < list_->count()) {
             QFont f = list_->item(current)->font();
             f.setBold(true);
@@ -289,6 +291,11 @@ protected:
     }
 
 private:
+    void chooseTarget(const QListWidgetItem& item) {
+        std::string target = item.data(Qt::UserRole).toByteArray().toStdString();
+        user([target](ui::Control& c) { ui::user::chooseDir(static_cast<ui::DirList&>(c), target); });
+    }
+
     QListWidget* list_ = nullptr;
 };
 

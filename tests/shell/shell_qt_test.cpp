@@ -153,7 +153,7 @@ TEST_F(ShellOnScreen, TheFolderDialogOpensAtTheOutputFolderAndEscapeClosesIt) {
 // opened again names it and opens there.
 TEST_F(ShellOnScreen, AFolderWithAnyNameIsChosenInTheListAndStoredWhole) {
     window->resize(1600, 1000);
-    for (const std::string name : {"\u0926\u0938", "first\nsecond"}) {
+    for (const std::string name : {"\u0926\u0938", "first\nsecond", "caf\xE9"}) {
         SCOPED_TRACE(name);
         const std::string folder = inst.out + "/" + name;
         fs::create_directories(folder);
@@ -175,8 +175,8 @@ TEST_F(ShellOnScreen, AFolderWithAnyNameIsChosenInTheListAndStoredWhole) {
         auto& again = inst.app.form<shell::dlgGetPath>();
         EXPECT_EQ(again.control<ui::Label>("lblPath").caption(), "Path set: - " + folder);
         EXPECT_EQ(again.control<ui::DirList>("Dir1").path(), folder);
-        if (name.find('\n') == std::string::npos) save("shell-folder-dialog-devanagari.png");
-        else save("shell-folder-dialog-line-feed.png");
+        if (name == "\u0926\u0938") save("shell-folder-dialog-devanagari.png");
+        else if (name.find('\n') != std::string::npos) save("shell-folder-dialog-line-feed.png");
         ui::testing::click(again.control<ui::CommandButton>("CancelButton"));
     }
 }
