@@ -1,0 +1,416 @@
+// The child windows of the main window: the widgets of a form, built when it is
+// first shown; the canvas a child form scrolls on and the panels that scroll as
+// one with it; window state, activation, resizing and the close box.
+#include <QEvent>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+
+#include "qtview/mainwindow_impl.h"
+#include "ui/input.h"
+
+namespace qtview {
+
+using detail::px;
+using detail::qcolor;
+using detail::qs;
+
+namespace {
+
+// Adapters of controls that have gone, freed when the event loop is back at the
+// level where they went (never under a handler that is still running).
+class Reaper : public QObject {
+public:
+    using QObject::QObject;
+    std::vector<std::unique_ptr<Adapter>> adapters;
+};
+
+}  // namespace
+
+QPoint MainWindow::Impl::canvasOffset(const ui::Control& c) const {
+    const FormView* v = viewIfAny(c.form());
+    if (!v || c.container()) return {};
+    if (v->scroll && standsStill(c)) return {0, v->scroll->verticalScrollBar()->value()};
+    return {0, v->shift};
+}
+
+QString MainWindow::Impl::filePath(const std::string& path) const {
+    QString p = qs(path);
+    if (QFileInfo(p).isAbsolute()) return p;
+    return qs(application.path()) + QLatin1Char('/') + p;
+}
+
+FormView& MainWindow::Impl::view(ui::Form& f) {
+    auto& slot = forms[&f];
+    if (!slot) {
+        slot = std::make_unique<FormView>();
+        slot->form = &f;
+        for (ui::Control* c : f.controls())
+            if (c->kind() == ui::Kind::Timer) ensureAdapter(*slot, *c);
+    }
+    return *slot;
+}
+
+FormView* MainWindow::Impl::viewIfAny(const ui::Form& f) const {
+    auto it = forms.find(&f);
+    return it == forms.end() ? nullptr : it->second.get();
+}
+
+Adapter* MainWindow::Impl::adapterOf(const ui::Control& c) const {
+    auto it = adapters.find(&c);
+    return it == adapters.end() ? nullptr : it->second;
+}
+
+QWidget* MainWindow::Impl::parentFor(FormView& v, ui::Control& c) {
+    if (ui::Control* box = c.container(); box && box->kind() != ui::Kind::Menu)
+        if (Adapter* pa = ensureAdapter(v, *box); pa && pa->inner()) return pa->inner();
+    return v.surface;
+}
+
+Adapter* MainWindow::Impl::ensureAdapter(FormView& v, ui::Control& c) {
+    if (Adapter* a = adapterOf(c)) return a;
+    if (c.kind() == ui::Kind::Menu) return nullptr;
+    bool timer = c.kind() == ui::Kind::Timer;
+    if (!timer && !v.built) return nullptr;
+    QWidget* parent = timer ? nullptr : parentFor(v, c);
+    auto made = detail::makeAdapter(*this, c);
+    if (!made) return nullptr;
+    Adapter* a = made.get();
+    adapters[&c] = a;
+    v.adapters.push_back(std::move(made));
+    a->build(parent);
+    if (a->widget()) byWidget[a->widget()] = a;
+    return a;
+}
+
+void MainWindow::Impl::build(FormView& v) {
+    ui::Form& f = *v.form;
+    v.isMain = &f == application.mainForm();
+    if (v.isMain) {
+        v.surface = top;
+    } else {
+        v.surface = new QWidget;
+        v.surface->setObjectName(QString::fromStdString(f.name()));
+        v.sub = new QMdiSubWindow;
+        v.sub->setObjectName(QString::fromStdString(f.name()));
+        v.sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        v.scroll = new QScrollArea;
+        v.scroll->setObjectName(QString::fromStdString(f.name()) + QStringLiteral("Canvas"));
+        v.scroll->setFrameShape(QFrame::NoFrame);
+        v.scroll->setWidgetResizable(true);
+        v.scroll->setFocusPolicy(Qt::NoFocus);
+        v.scroll->setWidget(v.surface);
+        v.sub->setWidget(v.scroll);
+        mdi->addSubWindow(v.sub);
+        v.sub->hide();
+        byWindow[v.sub] = &v;
+        QObject::connect(v.scroll->verticalScrollBar(), &QScrollBar::valueChanged, v.scroll,
+                         [this, form = &f, scroll = v.scroll](int value) { onCanvasBar(form, scroll, value); });
+    }
+    byWindow[v.surface] = &v;
+    v.built = true;
+    for (ui::Control* c : f.controls()) ensureAdapter(v, *c);
+    if (v.isMain) buildMenus();
+    applyForm(v);
+    layoutAligned(v);
+    fitCanvas(v);
+    followPanels(v);
+    holdScrollButtons(f);
+}
+
+// The canvas of a child form is as large as its plan: the right and bottom
+// edges of its visible controls. A window smaller than that scrolls.
+void MainWindow::Impl::fitCanvas(FormView& v) {
+    if (!v.scroll) return;
+    int w = 0, h = 0;
+    for (ui::Control* c : v.form->controls()) {
+        if (c->container() || !c->visible() || c->kind() == ui::Kind::Menu || c->kind() == ui::Kind::Timer) continue;
+        if (!detail::alignedTop(*c)) w = std::max(w, px(c->left() + c->width()));
+        h = std::max(h, detail::alignedTop(*c) ? px(c->height()) : px(c->top() + c->height()));
+    }
+    // The canvas can always scroll by the panels' offset, also where the
+    // form fits its window: so the panels move on screen, not the rest.
+    if (v.shift > 0) h = std::max(h, v.scroll->height()) + v.shift;
+    if (v.surface->minimumSize() != QSize(w, h)) v.surface->setMinimumSize(w, h);
+}
+
+// What stands outside the scrolling of a form whose panels scroll as one:
+// its scroll buttons (Command1 to Command4 on the form itself) and the
+// controls of the form in the column of one of them, below or above it (the
+// working controls beside the buttons). Scrolling never moves them up or
+// down on screen.
+bool MainWindow::Impl::standsStill(const ui::Control& c) const {
+    if (c.container() || !c.form().scrollsPanels()) return false;
+    static const char* const buttons[] = {"Command1", "Command2", "Command3", "Command4"};
+    for (const char* name : buttons)
+        if (qs(c.name()).compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return true;
+    if (qs(c.name()).contains(QLatin1String("frame"), Qt::CaseInsensitive)) return false;
+    for (const char* name : buttons)
+        if (const ui::Control* b = c.form().find(name); b && !b->container() && c.left() >= b->left() &&
+                                                        c.left() + c.width() <= b->left() + b->width())
+            return true;
+    return false;
+}
+
+// Puts what stands still back in its place in the window, over whatever
+// scrolls beneath it.
+void MainWindow::Impl::holdScrollButtons(const ui::Form& f) {
+    FormView* v = viewIfAny(f);
+    if (!v || !v->scroll || !v->built) return;
+    for (auto& a : v->adapters)
+        if (a->control() && a->widget() && standsStill(*a->control())) {
+            a->refresh(ui::Prop::Geometry);
+            a->widget()->raise();
+        }
+}
+
+// ---- panels that scroll as one
+// A form's panels, moved up by its buttons or keys, and its canvas bar are one
+// scroll: the canvas takes in the panels' offset (its own controls stand lower
+// by it and it is taller by it), so the bar reads that offset plus how far the
+// canvas itself is scrolled, and moving the bar into the offset moves the panels.
+int MainWindow::Impl::panelShift(const FormView& v) const {
+    return v.form->scrollsPanels() ? std::max(0, px(v.form->panelOffset())) : 0;
+}
+
+void MainWindow::Impl::followPanels(FormView& v) {
+    if (!v.scroll || !v.built) return;
+    const int shift = panelShift(v);
+    if (shift == v.shift) return;
+    QScrollBar* bar = v.scroll->verticalScrollBar();
+    const int canvas = std::max(bar->value() - v.shift, 0);
+    v.shift = shift;
+    for (auto& a : v.adapters)
+        if (a->control() && !a->control()->container() && a->widget()) a->refresh(ui::Prop::Geometry);
+    fitCanvas(v);
+    // The bar's range follows the canvas at once, before the bar is set
+    // (the canvas fills the window, or is as large as its plan).
+    v.surface->resize(v.scroll->viewport()->size().expandedTo(v.surface->minimumSize()));
+    followingPanels = true;
+    bar->setValue(canvas + shift);
+    followingPanels = false;
+}
+
+// The bar moved by the wheel, a drag or the view bringing a control into
+// sight: within the panels' offset the panels come down, in the buttons'
+// steps, to where it stands (and the bar to where they stand).
+void MainWindow::Impl::onCanvasBar(ui::Form* form, QScrollArea* scroll, int value) {
+    holdScrollButtons(*form);
+    if (followingPanels) return;
+    FormView* v = viewIfAny(*form);
+    if (!v || v->scroll != scroll || value >= v->shift) return;
+    if (quiet()) {
+        // Inside another event: once it is over, unless the bar has moved on.
+        QTimer::singleShot(0, scroll, [this, form, scroll] {
+            FormView* now = viewIfAny(*form);
+            if (now && now->scroll == scroll && !quiet())
+                onCanvasBar(form, scroll, scroll->verticalScrollBar()->value());
+        });
+        return;
+    }
+    run([form, value] { form->lowerPanelsTo(value * ui::TwipsPerPixel); });
+}
+
+// Scrolls the canvas so that a control's widget is in view.
+void MainWindow::Impl::bringIntoView(ui::Control& c) {
+    FormView* v = viewIfAny(c.form());
+    Adapter* a = adapterOf(c);
+    if (!v || !v->scroll || !a || !a->widget() || !a->widget()->isVisible()) return;
+    v->scroll->ensureWidgetVisible(a->widget(), 8, 8);
+}
+
+// Caption, colour, icon, title-bar buttons, border, geometry and window state.
+void MainWindow::Impl::applyForm(FormView& v) {
+    ui::Form& f = *v.form;
+    if (v.isMain) {
+        scheduleTitle();
+        // A main window left at the ordinary face colour shows the usual workspace grey.
+        ui::Color back = f.backColor() == ui::colors::ButtonFace ? ui::colors::AppWorkspace : f.backColor();
+        mdi->setBackground(QBrush(qcolor(back)));
+        if (!f.icon().empty()) win.setWindowIcon(QIcon(filePath(f.icon())));
+        if (f.width() != v.width || f.height() != v.height) {
+            win.resize(px(f.width()), px(f.height()));
+            v.width = f.width(), v.height = f.height();
+        }
+        if (win.isVisible()) applyState(v);
+        return;
+    }
+    QMdiSubWindow* sub = v.sub;
+    if (sub->windowTitle() != qs(f.caption())) {
+        sub->setWindowTitle(qs(f.caption()));
+        scheduleTitle();
+    }
+    QPalette pal = v.surface->palette();
+    if (pal.color(QPalette::Window) != qcolor(f.backColor())) {
+        pal.setColor(QPalette::Window, qcolor(f.backColor()));
+        v.surface->setPalette(pal);
+        for (auto& a : v.adapters)
+            if (a->control() && !a->control()->container()) a->refresh(ui::Prop::Style);
+    }
+    v.surface->setAutoFillBackground(true);
+    if (!f.icon().empty()) sub->setWindowIcon(QIcon(filePath(f.icon())));
+
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (f.controlBox()) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (f.minButton()) flags |= Qt::WindowMinimizeButtonHint;
+        if (f.maxButton()) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    if (sub->windowFlags() != flags) {
+        bool shown = sub->isVisible();
+        sub->setWindowFlags(flags);
+        if (shown) sub->show();
+    }
+    if (f.windowState() == ui::WindowState::Normal &&
+        (f.left() != v.left || f.top() != v.top || f.width() != v.width || f.height() != v.height)) {
+        sub->setMinimumSize(0, 0);
+        sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        sub->setGeometry(px(f.left()), px(f.top()), px(f.width()), px(f.height()));
+        v.left = f.left(), v.top = f.top(), v.width = f.width(), v.height = f.height();
+    }
+    if (f.fixedBorder() && f.windowState() == ui::WindowState::Normal) sub->setFixedSize(sub->size());
+    else {
+        sub->setMinimumSize(0, 0);
+        sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    if (f.visible()) applyState(v);
+}
+
+void MainWindow::Impl::applyState(FormView& v) {
+    QWidget* w = v.isMain ? static_cast<QWidget*>(&win) : v.sub;
+    switch (v.form->windowState()) {
+        case ui::WindowState::Maximized:
+            if (!w->isMaximized() || !w->isVisible()) w->showMaximized();
+            break;
+        case ui::WindowState::Minimized:
+            if (!w->isMinimized() || !w->isVisible()) w->showMinimized();
+            break;
+        case ui::WindowState::Normal:
+            if (w->isMaximized() || w->isMinimized() || !w->isVisible()) w->showNormal();
+            break;
+    }
+}
+
+// Picture boxes aligned to the top run across the form's whole width, one under another.
+void MainWindow::Impl::layoutAligned(FormView& v) {
+    if (!v.surface) return;
+    int y = 0, width = v.surface->width();
+    for (ui::Control* c : v.form->controls()) {
+        if (!detail::alignedTop(*c) || !c->visible()) continue;
+        Adapter* a = adapterOf(*c);
+        if (!a || !a->widget()) continue;
+        int h = px(c->height());
+        QRect r(0, y, width, h);
+        if (a->widget()->geometry() != r) a->widget()->setGeometry(r);
+        y += h;
+    }
+    if (v.isMain) {
+        if (top->height() != y || top->minimumHeight() != y) top->setFixedHeight(y);
+        top->setVisible(y > 0);
+    }
+}
+
+// Takes the adapters of a form (or one control) off the screen for good.
+void MainWindow::Impl::retire(std::vector<std::unique_ptr<Adapter>> gone) {
+    if (gone.empty()) return;
+    for (auto& a : gone) {
+        if (a->control()) adapters.erase(a->control());
+        if (a->widget()) byWidget.erase(a->widget());
+        a->detach();
+    }
+    auto* reaper = new Reaper(&win);
+    reaper->adapters = std::move(gone);
+    reaper->deleteLater();
+}
+
+// Ctrl+Tab, Ctrl+F6: the next shown child window becomes the active one.
+void MainWindow::Impl::switchChild(bool back) {
+    QList<QMdiSubWindow*> subs;
+    for (QMdiSubWindow* s : mdi->subWindowList(QMdiArea::CreationOrder))
+        if (s->isVisible() && byWindow.count(s)) subs << s;
+    if (subs.isEmpty()) return;
+    ui::Form* active = application.activeForm();
+    FormView* av = active ? viewIfAny(*active) : nullptr;
+    const auto n = subs.size();
+    qsizetype i = av ? subs.indexOf(av->sub) : -1;
+    qsizetype next = i < 0 ? 0 : (i + (back ? n - 1 : 1)) % n;
+    ui::Form* f = byWindow.at(subs[next])->form;
+    if (f != active) run([f] { ui::user::activate(*f); });
+    syncQtFocus();
+    scheduleTitle();
+}
+
+// The user maximised, minimised or restored a child window: the form learns
+// its new state, so that the view never puts the old one back.
+void MainWindow::Impl::onWindowState(QObject* o) {
+    auto it = byWindow.find(o);
+    if (it == byWindow.end() || it->second->sub != o) return;
+    FormView& v = *it->second;
+    scheduleTitle();
+    if (!v.form->visible()) return;
+    // The sub-window moves Qt's focus on along its chain as it changes state:
+    // that is not the member's doing, so the focus stays where it was (once
+    // the change has settled, Qt's focus goes back to it).
+    if (!windowStateSettling) {
+        windowStateSettling = true;
+        QTimer::singleShot(0, &win, [this] {
+            windowStateSettling = false;
+            const ui::Control* c = application.focused();
+            const FormView* at = c ? viewIfAny(c->form()) : nullptr;
+            if (!quiet() && at && at->sub && !at->sub->isMinimized()) syncQtFocus();
+        });
+    }
+    Qt::WindowStates st = v.sub->windowState();
+    ui::WindowState now = st & Qt::WindowMinimized   ? ui::WindowState::Minimized
+                          : st & Qt::WindowMaximized ? ui::WindowState::Maximized
+                                                     : ui::WindowState::Normal;
+    if (v.form->windowState() == now) return;
+    Busy b(busy);
+    v.form->setWindowState(now);
+}
+
+bool MainWindow::Impl::onClose(QObject* o, QEvent& e) {
+    auto it = byWindow.find(o);
+    if (it == byWindow.end() || it->second->sub != o) return false;
+    // The close box: the model decides (QueryUnload, Unload) and removes the window itself.
+    e.ignore();
+    if (!quiet()) {
+        ui::Form* f = it->second->form;
+        run([f] { ui::user::close(*f); });
+    }
+    return true;
+}
+
+void MainWindow::Impl::onResize(QObject* o) {
+    if (o == top) {
+        if (ui::Form* mf = application.mainForm())
+            if (FormView* v = viewIfAny(*mf); v && v->built) layoutAligned(*v);
+        return;
+    }
+    auto it = byWindow.find(o);
+    if (it != byWindow.end() && it->second->surface == o) layoutAligned(*it->second);
+    // A window resized: the canvas keeps the room to scroll by the panels' offset.
+    if (qobject_cast<QScrollArea*>(o))
+        for (auto& [form, v] : forms)
+            if (v->scroll == o && v->shift > 0) fitCanvas(*v);
+}
+
+void MainWindow::Impl::onSubWindowActivated(QMdiSubWindow* sub) {
+    scheduleTitle();
+    // Null while the main window is inactive; nothing at all while a box is open,
+    // so closing a message box never counts as switching windows.
+    if (!sub || quiet()) return;
+    auto it = byWindow.find(sub);
+    if (it == byWindow.end()) return;
+    ui::Form* f = it->second->form;
+    if (application.activeForm() == f || !f->visible()) return;
+    run([f] { ui::user::activate(*f); });
+    syncQtFocus();
+}
+
+}  // namespace qtview

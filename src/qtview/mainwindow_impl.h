@@ -1,0 +1,152 @@
+#pragma once
+// Internal to the main window: the state behind MainWindow and the work it does,
+// shared out by concern:
+//   mainwindow_forms.cpp  the child windows: a form's widgets, its canvas and the
+//                         panels that scroll on it, window state, activation, resizing, closing;
+//   mainwindow_input.cpp  keys, focus, mouse and wheel, routed to the model;
+//   mainwindow_menus.cpp  the main form's menus and the main window's title.
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "qtview/adapters.h"
+#include "qtview/mainwindow.h"
+
+class QAction;
+class QEvent;
+class QFocusEvent;
+class QKeyEvent;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QMouseEvent;
+class QObject;
+class QScrollArea;
+class QWheelEvent;
+class QWidget;
+
+namespace qtview {
+
+using detail::Adapter;
+
+// Counts the view's own work on the widgets: signals and focus moves that come
+// while it runs are not the user's.
+struct Busy {
+    int& n;
+    explicit Busy(int& v) : n(v) { ++n; }
+    ~Busy() { --n; }
+};
+
+// The widgets of one loaded form. Widgets are made when the form is first shown;
+// timers run from the moment the form is loaded.
+struct FormView {
+    ui::Form* form = nullptr;
+    bool built = false, isMain = false;
+    QMdiSubWindow* sub = nullptr;  // child forms
+    QScrollArea* scroll = nullptr; // child forms: the canvas scrolls when the plan exceeds the window
+    QWidget* surface = nullptr;    // where the form's own controls sit
+    std::vector<std::unique_ptr<Adapter>> adapters;
+    // What the canvas takes in of the offset of panels that scroll as one (pixels).
+    int shift = 0;
+    // The form geometry last put on screen, so that moving the window by hand sticks.
+    double left = -1, top = -1, width = -1, height = -1;
+};
+
+struct MainWindow::Impl : detail::Host {
+    MainWindow& win;
+    ui::Application& application;
+    QMdiArea* mdi = nullptr;
+    QWidget* top = nullptr;
+    std::map<const ui::Form*, std::unique_ptr<FormView>> forms;
+    std::unordered_map<const ui::Control*, Adapter*> adapters;
+    std::unordered_map<const QWidget*, Adapter*> byWidget;
+    std::unordered_map<const QObject*, FormView*> byWindow;  // sub-windows and surfaces
+    // Menus of the main form.
+    QObject* menuRoot = nullptr;
+    std::vector<QPointer<QMenu>> menus;
+    std::unordered_map<const ui::Control*, QAction*> menuActions;
+    std::unordered_map<const QAction*, ui::Control*> menuByAction;
+    bool menuRebuildPending = false;
+
+    int busy = 0;
+    bool shuttingDown = false;
+    bool swallowPress = false, swallowRelease = false, afterDblClick = false;
+    bool followingPanels = false;  // the view itself moves a canvas bar
+    bool windowStateSettling = false;  // a child window is being maximised, minimised or restored
+
+    Impl(MainWindow& w, ui::Application& a) : win(w), application(a) {}
+
+    // ---- Host
+    ui::Application& app() const override { return application; }
+    bool quiet() const override { return busy > 0 || shuttingDown || application.inModal() || application.ended(); }
+    void run(const std::function<void()>& event) override {
+        if (shuttingDown || application.ended()) return;
+        application.dispatch(event);
+    }
+    void quietly(const std::function<void()>& work) override {
+        Busy b(busy);
+        work();
+    }
+    QPoint canvasOffset(const ui::Control& c) const override;
+    QString filePath(const std::string& path) const override;
+
+    // ---- child windows (mainwindow_forms.cpp)
+    FormView& view(ui::Form& f);
+    FormView* viewIfAny(const ui::Form& f) const;
+    Adapter* adapterOf(const ui::Control& c) const;
+    QWidget* parentFor(FormView& v, ui::Control& c);
+    Adapter* ensureAdapter(FormView& v, ui::Control& c);
+    void build(FormView& v);
+    void fitCanvas(FormView& v);
+    bool standsStill(const ui::Control& c) const;
+    void holdScrollButtons(const ui::Form& f);
+    int panelShift(const FormView& v) const;
+    void followPanels(FormView& v);
+    void onCanvasBar(ui::Form* form, QScrollArea* scroll, int value);
+    void bringIntoView(ui::Control& c);
+    void applyForm(FormView& v);
+    void applyState(FormView& v);
+    void layoutAligned(FormView& v);
+    void retire(std::vector<std::unique_ptr<Adapter>> gone);
+    void switchChild(bool back);
+    void onWindowState(QObject* o);
+    bool onClose(QObject* o, QEvent& e);
+    void onResize(QObject* o);
+    void onSubWindowActivated(QMdiSubWindow* sub);
+
+    // ---- menus and title (mainwindow_menus.cpp)
+    void clearMenus();
+    void buildMenus();
+    void addMenuEntry(QMenu* parent, ui::Control& m, const std::vector<ui::Control*>& all);
+    void menuClicked(QAction* act);
+    void refreshMenu(ui::Control& c);
+    void scheduleMenuRebuild();
+    bool titlePending = false;
+    void scheduleTitle();
+    void updateTitle();
+    void hideControlBoxOfBareChild();
+
+    // ---- keys, focus, mouse and wheel (mainwindow_input.cpp)
+    FormView* formViewAt(QObject* o) const;
+    ui::Form* keyForm() const;
+    bool onShortcutOverride(QObject* o, QKeyEvent& e);
+    Adapter* adapterAt(QObject* o) const;
+    QWidget* ours(QObject* o) const;
+    void syncQtFocus();
+    void focusPastUnusable();
+    void onFocusIn(QObject* o, QFocusEvent& e);
+    bool onKey(QObject* o, QKeyEvent& e);
+    bool onMouse(QObject* o, QMouseEvent& e);
+    bool focusBeforeList(QObject* o, QMouseEvent& e);
+    bool onWheel(QObject* o, QWheelEvent& e);
+    static ui::ScrollBar* pageBar(const ui::Form& f);
+    int wheelRest = 0;
+};
+
+}  // namespace qtview

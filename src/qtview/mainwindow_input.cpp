@@ -1,0 +1,335 @@
+// Input to the main window routed to the model: keys (child switching, closing,
+// access keys, the form's own keys), the focus kept in step both ways, mouse
+// clicks on controls that take no focus, and the wheel over a form's page.
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "qtview/mainwindow_impl.h"
+#include "ui/input.h"
+
+namespace qtview {
+
+namespace {
+
+bool isClickKind(ui::Kind k) {
+    return k == ui::Kind::Label || k == ui::Kind::Image || k == ui::Kind::PictureBox || k == ui::Kind::Frame;
+}
+
+int mouseButtonOf(Qt::MouseButtons b) {
+    int m = 0;
+    if (b & Qt::LeftButton) m |= 1;
+    if (b & Qt::RightButton) m |= 2;
+    if (b & Qt::MiddleButton) m |= 4;
+    return m;
+}
+
+int shiftOfMods(Qt::KeyboardModifiers mods) {
+    int s = 0;
+    if (mods & Qt::ShiftModifier) s |= ui::keys::ShiftMask;
+    if (mods & Qt::ControlModifier) s |= ui::keys::CtrlMask;
+    if (mods & Qt::AltModifier) s |= ui::keys::AltMask;
+    return s;
+}
+
+// Ctrl+Tab and Ctrl+F6 go to the next child window, with Shift to the one before.
+bool isSwitchKey(const QKeyEvent& e) {
+    auto mods = e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (mods != Qt::ControlModifier) return false;
+    return e.key() == Qt::Key_Tab || e.key() == Qt::Key_Backtab || e.key() == Qt::Key_F6;
+}
+bool switchesBack(const QKeyEvent& e) { return e.key() == Qt::Key_Backtab || (e.modifiers() & Qt::ShiftModifier); }
+
+// Ctrl+F4 closes the active child window.
+bool isCloseKey(const QKeyEvent& e) {
+    return e.key() == Qt::Key_F4 &&
+           (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier)) ==
+               Qt::ControlModifier;
+}
+
+// The character of an access key (Alt, perhaps with Shift, and a character); 0 for other keys.
+char32_t accessCharOf(const QKeyEvent& e) {
+    auto mods = e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (mods != Qt::AltModifier) return 0;
+    int k = e.key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return static_cast<char32_t>('a' + (k - Qt::Key_A));
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return static_cast<char32_t>('0' + (k - Qt::Key_0));
+    const QString t = e.text();
+    if (t.size() == 1 && t[0].unicode() > 0x20 && t[0].unicode() < 0x7f) return t[0].toLower().unicode();
+    return 0;
+}
+
+}  // namespace
+
+// The loaded form whose window holds a widget (nullptr for the menus).
+FormView* MainWindow::Impl::formViewAt(QObject* o) const {
+    if (!o || !o->isWidgetType()) return nullptr;
+    for (auto* w = static_cast<QWidget*>(o); w; w = w->parentWidget()) {
+        if (auto it = byWindow.find(w); it != byWindow.end()) return it->second;
+        if (w->isWindow()) break;
+    }
+    return nullptr;
+}
+
+// The child form whose keys a key event is: the active child's, whatever
+// widget of the window Qt sent it to; nullptr when no child is active.
+ui::Form* MainWindow::Impl::keyForm() const {
+    ui::Form* active = application.activeForm();
+    return active && active->visible() ? active : nullptr;
+}
+
+// A key that a child form claims before the main menu's shortcuts see it.
+bool MainWindow::Impl::onShortcutOverride(QObject* o, QKeyEvent& e) {
+    if (!ours(o) || quiet()) return false;
+    bool claim = false;
+    if (isSwitchKey(e) || isCloseKey(e)) {
+        claim = true;
+    } else if (char32_t ch = accessCharOf(e)) {
+        ui::Form* f = keyForm();
+        claim = f && ui::user::accessKeyOwner(*f, ch);
+    }
+    if (claim) e.accept();
+    return claim;
+}
+
+Adapter* MainWindow::Impl::adapterAt(QObject* o) const {
+    if (!o || !o->isWidgetType()) return nullptr;
+    for (auto* w = static_cast<QWidget*>(o); w; w = w->parentWidget()) {
+        if (auto it = byWidget.find(w); it != byWidget.end()) return it->second;
+        if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) break;
+    }
+    return nullptr;
+}
+
+// A widget of this window (not of a box or a popup over it).
+QWidget* MainWindow::Impl::ours(QObject* o) const {
+    if (!o || !o->isWidgetType()) return nullptr;
+    auto* w = static_cast<QWidget*>(o);
+    return w->window() == &win ? w : nullptr;
+}
+
+// Puts the Qt focus where the model has it.
+void MainWindow::Impl::syncQtFocus() {
+    ui::Control* c = application.focused();
+    if (!c) return;
+    Adapter* a = adapterOf(*c);
+    if (!a || !a->focusTarget()) return;
+    Busy b(busy);
+    if (QApplication::focusWidget() != a->focusTarget()) a->focusTarget()->setFocus(Qt::OtherFocusReason);
+    bringIntoView(*c);
+}
+
+// The focused control, or a panel around it, was disabled or hidden, and Qt
+// has moved its focus along its own chain of widgets: it goes where Tab
+// would take it instead, in sight (the model's focus follows at the
+// member's next key or click there).
+void MainWindow::Impl::focusPastUnusable() {
+    ui::Control* f = application.focused();
+    if (!f || &f->form() != application.activeForm() || (f->effectivelyEnabled() && f->effectivelyVisible()))
+        return;
+    ui::Control* next = ui::user::tabFrom(*f);
+    Adapter* a = next ? adapterOf(*next) : nullptr;
+    if (!a || !a->focusTarget()) return;
+    Busy b(busy);
+    if (QApplication::focusWidget() != a->focusTarget()) a->focusTarget()->setFocus(Qt::OtherFocusReason);
+    bringIntoView(*next);
+}
+
+void MainWindow::Impl::onFocusIn(QObject* o, QFocusEvent& e) {
+    QWidget* w = ours(o);
+    if (!w || quiet()) return;
+    Adapter* a = adapterAt(w);
+    if (!a || !a->control() || !a->control()->canTakeFocus()) return;
+    ui::Control* c = a->control();
+    if (application.focused() == c) return;
+    Qt::FocusReason r = e.reason();
+    // A sub-window changing state passes Qt's focus on along its chain as if by Tab.
+    const bool tab = (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason) && !windowStateSettling;
+    bool byUser = r == Qt::MouseFocusReason || tab || r == Qt::ShortcutFocusReason;
+    if (!byUser) {
+        // The window or a sub-window came back and Qt restored its own idea of the focus.
+        syncQtFocus();
+        return;
+    }
+    run([c] { ui::user::focus(*c); });
+    if (a->control() && application.focused() == c) return;
+    // Refused (a Validate cancelled) or moved on by a handler: the press that
+    // brought the focus here must not reach the widget either.
+    if (r == Qt::MouseFocusReason) swallowPress = true;
+    syncQtFocus();
+}
+
+bool MainWindow::Impl::onKey(QObject* o, QKeyEvent& e) {
+    QWidget* w = ours(o);
+    if (!w || !e.spontaneous() || quiet()) return false;
+    // A key the focus widget left alone travels up to its parents: it was handled there.
+    if (QWidget* fw = QApplication::focusWidget(); fw && fw != w && w->isAncestorOf(fw)) return false;
+    if (isSwitchKey(e)) {
+        switchChild(switchesBack(e));
+        return true;
+    }
+    ui::Form* active = keyForm();
+    if (isCloseKey(e)) {
+        // As the child's close box: a form without one is closed by its own buttons only.
+        if (active && active->controlBox()) run([active] { ui::user::close(*active); });
+        return true;
+    }
+    FormView* here = formViewAt(w);
+    if (active && here && !here->isMain && here->form != active) {
+        // Qt's focus is in a window that is not the active child: the key goes
+        // to the active child's focused control, never to a form behind it.
+        syncQtFocus();
+        QWidget* fw = QApplication::focusWidget();
+        if (fw && fw != w && formViewAt(fw) && formViewAt(fw)->form == active && !onKey(fw, e))
+            QApplication::sendEvent(fw, &e);
+        return true;
+    }
+    if (char32_t ch = accessCharOf(e); ch && active && ui::user::accessKeyOwner(*active, ch)) {
+        run([active, ch] { ui::user::accessKey(*active, ch); });
+        return true;
+    }
+    Adapter* a = adapterAt(w);
+    if (!a || !a->control()) {
+        // Return and Escape on the window itself press the default and cancel buttons.
+        if (!active || !here || here->form != active) return false;
+        const int code = detail::keyCodeOf(e), shift = detail::shiftOf(e);
+        bool pressed = false;
+        run([&] { pressed = ui::user::formKey(*active, code, shift); });
+        return pressed;
+    }
+    if (!a->control()->canTakeFocus()) return false;
+    ui::Control* c = a->control();
+    if (application.focused() != c) {
+        run([c] { ui::user::focus(*c); });
+        if (!a->control() || application.focused() != c) {
+            syncQtFocus();
+            return true;
+        }
+    }
+    return a->keyPress(e);
+}
+
+bool MainWindow::Impl::onMouse(QObject* o, QMouseEvent& e) {
+    switch (e.type()) {
+        case QEvent::MouseButtonPress:
+            if (swallowPress) {
+                swallowPress = false;
+                swallowRelease = true;
+                return true;
+            }
+            afterDblClick = false;
+            return focusBeforeList(o, e);
+        case QEvent::MouseButtonRelease:
+            if (swallowRelease) {
+                swallowRelease = false;
+                return true;
+            }
+            break;
+        default: break;
+    }
+    QWidget* w = ours(o);
+    if (!w || !e.spontaneous() || quiet()) return false;
+    Adapter* a = adapterAt(w);
+    if (!a || !a->control() || !a->control()->effectivelyEnabled()) return false;
+    ui::Control* c = a->control();
+    if (e.type() == QEvent::MouseMove) {
+        if (c->MouseMove) {
+            QPoint p = w == a->widget() ? e.position().toPoint() : w->mapTo(a->widget(), e.position().toPoint());
+            int button = mouseButtonOf(e.buttons()), shift = shiftOfMods(e.modifiers());
+            run([c, button, shift, p] {
+                if (c->MouseMove) c->MouseMove(button, shift, p.x() * ui::TwipsPerPixel, p.y() * ui::TwipsPerPixel);
+            });
+        }
+        return false;
+    }
+    // Labels, images, frames and picture boxes take clicks though they never take the focus.
+    if (!isClickKind(c->kind()) || e.button() != Qt::LeftButton) return false;
+    if (e.type() == QEvent::MouseButtonRelease) {
+        if (afterDblClick) {
+            afterDblClick = false;
+            return true;
+        }
+        if (!w->rect().contains(e.position().toPoint())) return false;
+        run([c] { ui::user::click(*c); });
+        return true;
+    }
+    if (e.type() == QEvent::MouseButtonDblClick) {
+        afterDblClick = true;
+        run([c] { ui::user::dblClick(*c); });
+        return true;
+    }
+    return false;
+}
+
+// A press on a list opens it at once: the list receives the focus first, so
+// that what its GotFocus puts into it is what opens (Qt may hold the focus
+// event back until the window is active again). A refused move keeps it shut.
+bool MainWindow::Impl::focusBeforeList(QObject* o, QMouseEvent& e) {
+    QWidget* w = ours(o);
+    if (!w || !e.spontaneous() || quiet() || e.button() != Qt::LeftButton) return false;
+    Adapter* a = adapterAt(w);
+    if (!a || !a->control() || a->control()->kind() != ui::Kind::ComboBox) return false;
+    ui::Control* c = a->control();
+    if (!c->effectivelyEnabled() || application.focused() == c) return false;
+    run([c] { ui::user::focus(*c); });
+    const bool moved = a->control() && application.focused() == c;
+    syncQtFocus();
+    if (moved) return false;
+    swallowRelease = true;
+    return true;
+}
+
+// The wheel over a form, where no control took it, moves the form's own
+// vertical scroll bar (the one that holds its page) when the form acts on
+// that bar, by the desktop's three lines a notch, and nothing else: the
+// window around the page stays where it is. A bar the form leaves inert
+// scrolls nothing, so there the wheel scrolls the window.
+bool MainWindow::Impl::onWheel(QObject* o, QWheelEvent& e) {
+    if (quiet() || e.angleDelta().y() == 0) return false;
+    FormView* v = nullptr;
+    if (auto it = byWindow.find(o); it != byWindow.end() && it->second->surface == o) v = it->second;
+    Adapter* over = nullptr;
+    if (!v && o->isWidgetType())
+        if (auto it = byWidget.find(static_cast<QWidget*>(o)); it != byWidget.end() && it->second->control() &&
+                                                                it->second->control()->kind() == ui::Kind::ScrollBar)
+            over = it->second;
+    if (!v && !over) return false;
+    ui::ScrollBar* bar = nullptr;
+    if (over) {
+        bar = static_cast<ui::ScrollBar*>(over->control());
+        if (!bar->vertical() || !bar->Change || !bar->effectivelyEnabled()) return false;
+    } else {
+        bar = pageBar(*v->form);
+        if (!bar) return false;
+    }
+    wheelRest += e.angleDelta().y();
+    const int notches = wheelRest / QWheelEvent::DefaultDeltasPerStep;
+    wheelRest -= notches * QWheelEvent::DefaultDeltasPerStep;
+    if (notches != 0) {
+        // Three lines of a scrolled window (20 pixels each) a notch, in the bar's twips;
+        // the wheel turned away from the user moves the page up.
+        const int step = QApplication::wheelScrollLines() * 20 * static_cast<int>(ui::TwipsPerPixel);
+        const int lo = std::min(bar->min(), bar->max()), hi = std::max(bar->min(), bar->max());
+        const int sign = bar->min() <= bar->max() ? -1 : 1;
+        const int to = std::clamp(bar->value() + sign * notches * step, lo, hi);
+        if (to != bar->value()) run([bar, to] { ui::user::scroll(*bar, to); });
+    }
+    e.accept();
+    return true;
+}
+
+// The form's own vertical scroll bar that moves its page: shown, enabled and
+// acted on by the form; nullptr when it has none.
+ui::ScrollBar* MainWindow::Impl::pageBar(const ui::Form& f) {
+    for (ui::Control* c : f.controls()) {
+        if (c->kind() != ui::Kind::ScrollBar || !static_cast<ui::ScrollBar*>(c)->vertical() || !c->Change) continue;
+        if (c->effectivelyVisible() && c->effectivelyEnabled()) return static_cast<ui::ScrollBar*>(c);
+    }
+    return nullptr;
+}
+
+}  // namespace qtview
