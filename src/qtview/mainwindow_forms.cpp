@@ -146,10 +146,9 @@ void MainWindow::Impl::fitCanvas(FormView& v) {
 // down on screen.
 bool MainWindow::Impl::standsStill(const ui::Control& c) const {
     if (c.container() || !c.form().scrollsPanels()) return false;
+    if (ui::Form::isScrollButton(c.name())) return true;
+    if (ui::Form::isPanel(c.name())) return false;
     static const char* const buttons[] = {"Command1", "Command2", "Command3", "Command4"};
-    for (const char* name : buttons)
-        if (qs(c.name()).compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return true;
-    if (qs(c.name()).contains(QLatin1String("frame"), Qt::CaseInsensitive)) return false;
     for (const char* name : buttons)
         if (const ui::Control* b = c.form().find(name); b && !b->container() && c.left() >= b->left() &&
                                                         c.left() + c.width() <= b->left() + b->width())

@@ -75,23 +75,25 @@ bool nameHas(const std::string& name, const char* part) {
     return lower.find(part) != std::string::npos;
 }
 
-bool isScrollButton(const std::string& name) {
+}  // namespace
+
+bool Form::isScrollButton(const std::string& name) {
     if (name.size() != 8 || !nameHas(name, "command")) return false;
     return name[7] >= '1' && name[7] <= '4';
 }
 
-}  // namespace
+bool Form::isPanel(const std::string& name) { return nameHas(name, "frame") && !isScrollButton(name); }
 
 std::vector<Control*> Form::panels() const {
     std::vector<Control*> out;
     for (Control* c : order_)
-        if (nameHas(c->name(), "frame") && !isScrollButton(c->name())) out.push_back(c);
+        if (isPanel(c->name())) out.push_back(c);
     return out;
 }
 
 double Form::panelOffset() const {
     for (Control* c : order_)
-        if (nameHas(c->name(), "frame") && !isScrollButton(c->name())) return c->designTop() - c->top();
+        if (isPanel(c->name())) return c->designTop() - c->top();
     return 0;
 }
 

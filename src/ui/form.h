@@ -58,6 +58,10 @@ public:
     bool scrollsPanels() const { return scrollsPanels_; }
     void setScrollsPanels(bool v) { scrollsPanels_ = v; }
     std::vector<Control*> panels() const;
+    // The two halves of that rule: a scroll button (Command1 to Command4, any
+    // case), and a panel (a name with "frame" that is no scroll button).
+    static bool isScrollButton(const std::string& name);
+    static bool isPanel(const std::string& name);
     // How far the panels stand above their planned places (twips), read from
     // the first of them; 0 when there are none.
     double panelOffset() const;

@@ -4,10 +4,10 @@
 // text before it on the same line; then it starts after that text (its width
 // plus a space). A text wider than its column is cut into lines one line step
 // apart, at its spaces or after a hyphen inside a word (a word wider than the
-// column is the only one cut inside; a figure, a piece without letters, is never
-// cut), and the line grows by the height they take. A text that the move would leave no room to stand whole (a figure, a
-// short value) is never cut: it keeps its own x on the first line below that
-// is clear there.
+// column is the only one cut inside; a figure, a piece without letters, is
+// never cut), and the line grows by the height they take. A text that the move
+// would leave no room to stand whole (a figure, a short value) is never cut: it
+// keeps its own x on the first line below that is clear there.
 #include <functional>
 #include <limits>
 #include <memory>

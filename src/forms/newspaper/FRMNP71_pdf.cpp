@@ -4,9 +4,10 @@
 // order; items 10 to 14 and the net realisation rates for an average return only.
 #include "forms/newspaper/FRMNP71_pdf.h"
 
+#include <algorithm>
+
 #include "core/mod_proc.h"
 #include "core/text.h"
-#include <algorithm>
 #include "forms/common/documents.h"
 #include "forms/newspaper/FRMNP1.h"
 #include "forms/newspaper/FRMNP2.h"
@@ -81,15 +82,6 @@ void CertPdf::wrapped(double x, const std::string& text, int width) {
     }
 }
 
-namespace {
-
-std::string trimmedRight(const std::string& s) {
-    const size_t last = s.find_last_not_of(' ');
-    return last == std::string::npos ? std::string() : s.substr(0, last + 1);
-}
-
-}  // namespace
-
 TableLayout fitTable(CertPdf& d, const std::vector<TableColumn>& columns, double right, int family, int size,
                      int style, double headScale) {
     constexpr double Gap = TableGap;
@@ -107,7 +99,7 @@ TableLayout fitTable(CertPdf& d, const std::vector<TableColumn>& columns, double
         auto ink = [&](const std::vector<std::string>& texts, double scale) {
             Ink k;
             for (const std::string& t : texts) {
-                const std::string set = trimmedRight(t);
+                const std::string set(core::trimRightSpaces(t));
                 if (set.empty()) continue;
                 k.lead = std::min(k.lead, width(set.substr(0, set.find_first_not_of(' '))));
                 k.end = std::max(k.end, width(set));
