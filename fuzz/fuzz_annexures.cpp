@@ -89,7 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const List& l = kLists[data[0] % std::size(kLists)];
     auto& in = vlmfuzz::Installation::get();
     ui::Application& app = in.start(forms::registerAnnexureForms);
-    forms::annexures::forgetKept(app);
     const std::string file =
         forms::annexures::annexureFile(in.out(), l.annexure, forms::annexures::annexureKey(entryPage(app, l)));
     vlmfuzz::writeBytes(file, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
