@@ -5,8 +5,10 @@
 // runs out of the box it was given (or that the writer had to cut into lines)
 // or past the page margins, a text below the foot of the page (where only the
 // page number stands) or above its top, a text crossed by a ruled line, a ruled line past the
-// margins or below the foot, a figure cut into pieces, or a heading (a line all
-// in bold) left as the last line of a page that has a page after it.
+// margins or below the foot, a figure cut into pieces, a page that carries
+// nothing but its page number, or a heading (a line all in bold, or a text the
+// caller names as standing with the line after it) left as the last line of a
+// page that has a page after it.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -80,7 +82,9 @@ public:
     }
 
     // What is wrong with the file's layout, one fault a line; "" when nothing is.
-    std::string faults(const std::string& file) const {
+    // A line whose text begins with one of `keptWithNext` (a heading in a
+    // regular font, a signature's rule) stands on the page of the line after it.
+    std::string faults(const std::string& file, const std::vector<std::string>& keptWithNext = {}) const {
         const std::vector<qelpdf::DrawnText> lines = linesOf(file);
         if (const char* keep = std::getenv("VLM_KEEP_PDFS"); keep && !lines.empty()) {
             std::error_code ec;
@@ -146,17 +150,20 @@ public:
         std::map<int, double> lowest;
         for (const Ink& a : inks)
             if (!isPageNumber(*a.line)) lowest[a.line->page] = std::max(lowest[a.line->page], a.line->baseline);
+        for (int page = 1; page <= lastPage; ++page)
+            if (!lowest.count(page)) out << "page " << page << " carries nothing but its page number\n";
         for (const auto& [page, baseline] : lowest) {
             if (page == lastPage) continue;
-            bool allBold = true;
+            bool allBold = true, kept = false;
             std::string texts;
             for (const Ink& a : inks)
                 if (a.line->page == page && !isPageNumber(*a.line) && a.line->baseline > baseline - 2) {
                     // Figures (in Courier) make a row of a table or a total, not a heading.
                     allBold = allBold && a.line->font.rfind("Helvetica-Bold", 0) == 0;
+                    for (const std::string& k : keptWithNext) kept = kept || a.line->text.rfind(k, 0) == 0;
                     texts += " \"" + a.line->text + "\"";
                 }
-            if (allBold) out << "page " << page << " ends with a heading:" << texts << "\n";
+            if (allBold || kept) out << "page " << page << " ends with a heading:" << texts << "\n";
         }
         return out.str();
     }

@@ -25,44 +25,31 @@ namespace forms {
 
 namespace newspaper_pdf {
 
-void CertPdf::font(int family, int size, int style) { pdf.PDFSetFont(family, static_cast<std::int16_t>(size), style); }
+void CertPdf::font(int family, int size, int style) {
+    pdf.PDFSetFont(family, static_cast<std::int16_t>(size), style);
+    family_ = family, size_ = size, style_ = style;
+}
 void CertPdf::headingFont() { font(Arial, 10, Bold); }
 void CertPdf::textFont() { font(Arial, 10, Regular); }
 void CertPdf::figureFont() { font(Courier, 10, Regular); }
 void CertPdf::totalFont() { font(Courier, 10, Bold); }
-void CertPdf::align(int alignment) { pdf.PDFSetAlignement(alignment); }
+void CertPdf::align(int alignment) {
+    pdf.PDFSetAlignement(alignment);
+    alignment_ = alignment;
+}
 
 void CertPdf::cell(double x, const std::string& text, double height) { cellIn(x, 0, text, height); }
 
 void CertPdf::cellIn(double x, double right, const std::string& text, double height) {
+    beforeCell(height);
     line.cell(text, x, y, pdf.PDFGetPageWidth() - 30, height, right);
 }
 
-void CertPdf::keep(double extent, double limit) {
-    if (y + extent <= limit) return;
-    pageBreak();
-    y = 10;
-}
-
-void CertPdf::check(double limit, double after, bool reaching) {
-    if (y > limit || (reaching && y == limit)) {
-        pageBreak();
-        y = after;
-    }
-}
-
-void CertPdf::rowRoom(const std::function<void()>& restore) {
-    if (y <= 700) return;
-    pageBreak();
-    y = 10;
-    restore();
-}
-
-void CertPdf::room(double depth, const std::function<void()>& restore) {
-    if (y <= 10 || y + depth <= common::PdfLastLine) return;
-    pageBreak();
-    y = 10;
-    restore();
+void CertPdf::nextPage() {
+    const int family = family_, size = size_, style = style_, alignment = alignment_;
+    pageBreak_();
+    font(family, size, style);
+    align(alignment);
 }
 
 void CertPdf::columnRules(const std::vector<double>& xs, double top, double bottom) {
@@ -70,7 +57,10 @@ void CertPdf::columnRules(const std::vector<double>& xs, double top, double bott
     rule(bottom, xs.front(), xs.back());
 }
 
-void CertPdf::rule(double at, double left, double right) { pdf.PDFDrawLine(left, at, right, at); }
+void CertPdf::rule(double at, double left, double right) {
+    pdf.PDFDrawLine(left, at, right, at);
+    mark();
+}
 
 std::string CertPdf::figure(const std::string& text) const { return core::RightAlign(pdf.dispNumVal(text), 0); }
 std::string CertPdf::raw(const std::string& text) { return core::RightAlign(text, 0); }
@@ -202,6 +192,7 @@ void FRMNP71::writePDF(const std::string& file) {
     d.align(Centre);
     pdf.PDFImage(platform::join(app().inputFolder(), "vlmlogopdf.jpg"), pdf.PDFGetPageWidth() / 2 - 15, 15, 30, 30,
                  "");
+    d.mark();
     d.align(Left);
     d.y = 10;
 

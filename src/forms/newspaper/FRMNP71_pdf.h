@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/common/pdf_flow.h"
 #include "forms/common/pdf_line.h"
 
 class qelPDF;
@@ -66,10 +67,13 @@ struct CertPdf;
 TableLayout fitTable(CertPdf& d, const std::vector<TableColumn>& columns, double right, int family, int size,
                      int style, double headScale = 1);
 
-struct CertPdf {
+struct CertPdf : common::PdfPageFlow {
+    // `pageBreak` writes the footer, opens the next page and sets the heading
+    // font and left alignment there; a page turned in the flow then takes up
+    // the font and alignment in force again.
+    CertPdf(qelPDF& writer, std::function<void()> pageBreak) : pdf(writer), pageBreak_(std::move(pageBreak)) {}
+
     qelPDF& pdf;
-    std::function<void()> pageBreak;  // footer, next page, heading font and left alignment
-    double y = 10;
     // The texts of the current line, kept apart and within the page.
     common::PdfLine line{pdf, common::PdfLineStep};
 
@@ -86,19 +90,6 @@ struct CertPdf {
     void cellIn(double x, double right, const std::string& text, double height = 40);
     // The next line, `n` below this one and below the lines a cut text took.
     void advance(double n) { y = line.next(y, n); }
-    // Before a block that takes `extent` below the line position (a heading with
-    // what must stand with it): a new page when the block would pass `limit`.
-    void keep(double extent, double limit = common::PdfFootLimit);
-    // A new page when the line position has passed `limit` (or reached it, when
-    // `reaching` is set); then the position is `after`.
-    void check(double limit, double after = 10, bool reaching = false);
-    // Before a row of a list or table: a new page when the line position has
-    // passed 700, then `restore` sets the row's font again.
-    void rowRoom(const std::function<void()>& restore);
-    // Before a block that reaches `depth` below the line position: a new page
-    // when it would reach below the last line of the page, then `restore` sets
-    // the block's font again.
-    void room(double depth, const std::function<void()>& restore);
     // The column rules of a ruled table at `xs`, from `top` to `bottom`, and
     // the bottom rule under them, from the first to the last.
     void columnRules(const std::vector<double>& xs, double top, double bottom);
@@ -111,6 +102,13 @@ struct CertPdf {
     static std::string raw(const std::string& text);
     // The text cut at `width` into pieces, one cell each at x on lines 10 apart.
     void wrapped(double x, const std::string& text, int width);
+
+protected:
+    void nextPage() override;
+
+private:
+    std::function<void()> pageBreak_;
+    int family_ = Arial, size_ = 10, style_ = Bold, alignment_ = Left;
 };
 
 // The sections, in the order of the document.

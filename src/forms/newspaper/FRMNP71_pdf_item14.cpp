@@ -33,8 +33,12 @@ struct Heading {
     const char* text;
 };
 
-// Heading lines, then value rows at x 35 with the last one the total.
-void block(CertPdf& d, std::initializer_list<Heading> headings, std::initializer_list<Row> rows, double afterTotal) {
+// Heading lines, then value rows at x 35 with the last one the total, and
+// `more` lines after it: the block goes to the next page whole when its last
+// line would stand below the last line of this one.
+void block(CertPdf& d, std::initializer_list<Heading> headings, std::initializer_list<Row> rows, double afterTotal,
+           int more = 0) {
+    d.room(common::PdfLineStep * static_cast<double>(headings.size() + rows.size() - 1 + static_cast<size_t>(more)));
     d.headingFont();
     for (const Heading& h : headings) {
         d.cell(h.x, h.text);
@@ -67,6 +71,8 @@ size_t columnOf(double x) {
 // The table's column headings under its top rule, at its top and at the top
 // of every page it runs onto.
 constexpr double RatesHeading = 50, RatesHeader = 60;
+// Where the last of the title's three lines stands below its first.
+constexpr double RatesTitle = 20;
 
 struct Head {
     double x;
@@ -135,8 +141,7 @@ void nrrTable(CertPdf& d, const ui::ListView& list) {
             // This page's part is ruled below its last line, as the table's end is.
             d.advance(20);
             d.columnRules(at.rules, top, d.y);
-            d.pageBreak();
-            d.y = 10;
+            d.turn();
             top = d.y;
             nrrHeader(d, at);
         }
@@ -171,7 +176,7 @@ void item14AndRates(CertPdf& d, const FRMNP7& seven, const ui::ListView& rates) 
            {"10.1 to 20% below the NRR", &seven.txt_combo2},
            {"More than 20.1% below the NRR", &seven.txt_combo3},
            {"Total : ", &seven.lbl_combo_total}},
-          10);
+          10, 2);  // the footnote's two lines
     d.font(Courier, 8, Regular);
     d.cell(40, "* Net Realisation Rate (NRR) is the term used for value");
     d.advance(10);
@@ -191,7 +196,8 @@ void item14AndRates(CertPdf& d, const FRMNP7& seven, const ui::ListView& rates) 
     d.check(700);
 
     // The heading and its lines go with the table's header and first row.
-    if (rates.count() > 0) d.keep(RatesHeading + RatesHeader);
+    if (rates.count() > 0) d.keepWithNext(RatesHeading + RatesHeader, common::PdfFootLimit);
+    else d.room(RatesTitle);
     d.headingFont();
     d.cell(15, "Calculation of Net Realisation Rate");
     d.advance(10);

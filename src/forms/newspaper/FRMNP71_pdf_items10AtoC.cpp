@@ -12,19 +12,19 @@ namespace {
 
 const std::string Tab = "\t";
 
-// Rows of copies and a rate, each kept above the foot of the page, then the
-// total in the total font; an empty list prints `nil` alone at x 35.
+// Rows of copies and a rate, a new page before a row that stands past 700,
+// then the total in the total font; an empty list prints `nil` alone at x 35.
 void rateList(CertPdf& d, const ui::ListView& list, const ui::Label& total, const std::string& nil) {
     if (list.count() == 0) {
         d.cell(35, nil);
         return;
     }
     for (int i = 0; i < list.count(); ++i) {
-        d.rowRoom([&] { d.figureFont(); });
+        d.check(700);
         d.cell(25, d.figure(list.subItem(i, 1)) + Tab + Tab + "copies @ " + list.subItem(i, 2) + " % ");
         d.advance(10);
     }
-    d.rowRoom([&] { d.figureFont(); });
+    d.check(700);
     d.totalFont();
     d.cell(25, d.figure(total.caption()) + Tab + Tab + "Total");
 }
@@ -37,6 +37,10 @@ void nrrFootnote(CertPdf& d) {
     d.advance(20);
 }
 
+// How far the last line of the bands' block (the heading, four bands, their
+// total and the footnote) stands below its heading: the block stays whole.
+constexpr double BandsExtent = 70;
+
 // The four bands above the net realisation rate, their total and the footnote.
 void nrrBands(CertPdf& d, const std::array<const ui::TextBox*, 4>& boxes, const ui::Label& total) {
     static const char* const bands[4] = {"1. 0 to 10% above the NRR", "2. 10.1% to 20% above the NRR",
@@ -44,12 +48,10 @@ void nrrBands(CertPdf& d, const std::array<const ui::TextBox*, 4>& boxes, const 
                                          "4. Below the NRR, however within the qualifying criteria"};
     d.figureFont();
     for (int b = 0; b < 4; ++b) {
-        d.rowRoom([&] { d.figureFont(); });
         d.cell(35, bands[b]);
         d.cell(400, d.figure(boxes[b]->text()));
         d.advance(10);
     }
-    d.rowRoom([&] { d.figureFont(); });
     d.totalFont();
     d.cell(35, "   Total");
     d.cell(400, d.figure(total.caption()));
@@ -67,7 +69,13 @@ struct Block {
     const char* totalText;
 };
 
+// How far below its heading a subscription block's first row (or its direct
+// line, when it lists no agents) stands.
+double firstRow(const Block& b) { return b.agents.count() > 0 ? 20 : 10; }
+
 void subscriptionBlock(CertPdf& d, const Block& b) {
+    // The heading goes with the direct line and the first row, which a row past 700 would part.
+    d.keepWithNext(firstRow(b), 700);
     if (b.setsHeadingFont) d.headingFont();
     d.cell(35, b.heading);
     d.advance(10);
@@ -76,12 +84,12 @@ void subscriptionBlock(CertPdf& d, const Block& b) {
     d.advance(10);
     if (b.agents.count() > 0) {
         for (int i = 0; i < b.agents.count(); ++i) {
-            d.rowRoom([&] { d.figureFont(); });
+            d.check(700);
             d.cell(35, d.figure(b.agents.subItem(i, 1)) + b.separator +
                            "Subscription copies distributed through agents @ " + b.agents.subItem(i, 2) + " %");
             d.advance(10);
         }
-        d.rowRoom([&] { d.figureFont(); });
+        d.check(700);
         d.totalFont();
         d.cell(35, d.figure(b.total.caption()) + b.totalText);
     }
@@ -93,6 +101,8 @@ void subscriptionBlock(CertPdf& d, const Block& b) {
 
 void items10AtoC(CertPdf& d, const FRMNP2& two, const FRMNP3& three) {
     d.check(700);
+    // Each heading goes with the first row below it (a row past 700 opens a page).
+    d.keepWithNext(40, 700);
     d.cell(15, "10. CHANNELS OF DISTRIBUTION");
     d.advance(10);
     d.cell(15, "10. (A) NON SUBSCRIPTION SALES");
@@ -102,12 +112,14 @@ void items10AtoC(CertPdf& d, const FRMNP2& two, const FRMNP3& three) {
     d.figureFont();
     rateList(d, two.listview1, two.lbl_10_single, "NIL");
     d.advance(20);
-    d.check(700, 10, true);
+    d.check(700, true);
+    d.room(BandsExtent);
     d.headingFont();
     d.cell(15, "     Single (Non Subscription) copies sold to the distribution trade above the NRR*");
     d.advance(10);
     nrrBands(d, {&two.txt_101_single, &two.txt_102_single, &two.txt_103_single, &two.txt_104_single},
              two.lbl_10_total_single);
+    d.keepWithNext(30, 700);
     d.headingFont();
     d.cell(15, "10. (B) COMBO SALES (OTHER THAN INSTITUTIONAL SALES)");
     d.advance(20);
@@ -116,22 +128,26 @@ void items10AtoC(CertPdf& d, const FRMNP2& two, const FRMNP3& three) {
     d.figureFont();
     rateList(d, two.ListView2, two.lbl_10_combo, CertPdf::raw("NIL"));
     d.advance(20);
+    d.room(BandsExtent);
     d.headingFont();
     d.cell(15, "    Combo (Non Subscription) copies sold to the distribution trade above the NRR*");
     d.advance(10);
     nrrBands(d, {&two.txt_101_combo, &two.txt_102_combo, &two.txt_103_combo, &two.txt_104_combo},
              two.lbl_10_total_combo);
+    const Block single{"[I] Single copy subscription offer(s)", false, three.txt_single1, Tab + Tab,
+                       three.listview1, three.lbl_single_total, " Total Single copy subscription"};
     d.check(700);
+    d.keepWithNext(20 + firstRow(single), 700);
     d.headingFont();
     d.cell(15, "10. (C) SUBSCRIPTION SALES");
     d.advance(20);
-    subscriptionBlock(d, {"[I] Single copy subscription offer(s)", false, three.txt_single1, Tab + Tab,
-                          three.listview1, three.lbl_single_total, " Total Single copy subscription"});
+    subscriptionBlock(d, single);
     subscriptionBlock(d, {"[II] Joint subscription offer(s)", true, three.txt_joint1, Tab, three.ListView2,
                           three.lbl_joint_total, " Total Joint subscription"});
     subscriptionBlock(d, {"[III] Institutional Subscription (Upto 5% of qualifying circulation", true,
                           three.txt_avg1, Tab, three.ListView3, three.lbl_avg_total,
                           " Total Institutional subscription"});
+    d.room(10);
     d.headingFont();
     d.cell(35, "Subscription categories");
     d.advance(10);
@@ -145,7 +161,7 @@ void items10AtoC(CertPdf& d, const FRMNP2& two, const FRMNP3& three) {
         d.cell(35, name);
         d.cell(400, d.figure(box->text()));
         d.advance(10);
-        d.check(700, 10, true);
+        d.check(700, true);
     }
     d.totalFont();
     d.cell(35, "Total : ");

@@ -46,8 +46,7 @@ struct Grid {
         if (d.y <= common::PdfFootLimit && d.y + depth <= common::PdfLastLine) return;
         d.advance(20);  // this page's part is ruled below its last line, as the table's end is
         close();
-        d.pageBreak();
-        d.y = 10;
+        d.turn();
         open();
         restore();
     }
@@ -55,6 +54,13 @@ struct Grid {
 
 // A description typed before a figure of the column at 400 wraps before it.
 constexpr double OthersEnd = 395;
+
+// How far below the first line of a block its last line, or the first row
+// that must stand with it, stands.
+constexpr double InstitutionalFirstRow = 60;  // "10. (D)" to "Airlines"
+constexpr double WasteRateExtent = 15;        // 10 (E) with "(Rate per Kg)"
+constexpr double SummaryExtent = 70;          // item 11, to its total
+constexpr double Item12AExtent = 20, Item12BExtent = 30, Item12DExtent = 40;
 
 // The combo table's heading above it, and its column headings.
 constexpr double ComboHeading = 30, ComboHeader = 27;
@@ -143,7 +149,9 @@ void coverPriceTable(CertPdf& d, const ui::ListView& list) {
 }  // namespace
 
 void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
-    // 10 (D).
+    // 10 (D): the heading and its text go with "Institutional Sales" and its
+    // first row, which the check after it would part past 700.
+    d.keepWithNext(InstitutionalFirstRow, 700);
     d.headingFont();
     d.cell(15, "10. (D) INSTITUTIONAL SALES");
     d.advance(20);
@@ -152,16 +160,10 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     d.advance(10);
     d.cell(35, "distribution trade, upto 10% of qualifying circulation");
     d.advance(20);
-    d.keep(common::PdfLineStep);  // the heading goes with its first row
     d.headingFont();
     d.cell(35, "Institutional Sales");
     d.advance(10);
     d.check(700);
-    // The rows up to "Miscellaneous" share one font, set again after a break.
-    auto rowCheck = [&] {
-        d.check(700);
-        d.figureFont();
-    };
     d.figureFont();
     const std::pair<const char*, std::string> categories[] = {
         {"Airlines", d.figure(five.txt_airlines.text())},
@@ -174,7 +176,7 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
         d.cell(35, caption);
         d.cell(400, value);
         d.advance(10);
-        rowCheck();
+        d.check(700);
     }
     d.cell(35, "Others (to specify)");
     d.advance(10);
@@ -186,7 +188,7 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
         d.cellIn(115, OthersEnd, description->text());
         d.cell(400, d.figure(copies->text()));
         d.advance(10);
-        rowCheck();
+        d.check(700);
     }
     d.cell(35, "Miscellaneous");
     d.cell(400, d.figure(five.txtMisc.text()));
@@ -198,7 +200,9 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     d.advance(20);
     d.check(700);
 
-    // 10 (E).
+    // 10 (E), and each block after it, goes to the next page whole when its
+    // last line would stand below the last line of this one.
+    d.room(WasteRateExtent);
     d.headingFont();
     d.cell(15, "10. (E) Average rate in waste per kg. prevalent in the market place. (Rs.)");
     d.totalFont();
@@ -209,6 +213,7 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     d.advance(20);
 
     // 11.
+    d.room(SummaryExtent);
     d.headingFont();
     d.cell(15, "11. SUMMARY OF AVERAGE QUALIFYING SALES");
     d.figureFont();
@@ -233,6 +238,7 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     d.check(700);
 
     // 12.
+    d.room(Item12AExtent);
     d.headingFont();
     d.cell(15, "12. BREAK UP OF QUALIFYING SALES (PART A)");
     d.advance(10);
@@ -243,6 +249,7 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     d.cell(400, d.figure(six.txt_12_a.text()));
     d.advance(20);
     d.check(700);
+    d.room(Item12BExtent);
     d.headingFont();
     d.cell(25, "  (B) Non Subscription copies (single) sold under any scheme to the readers");
     d.advance(10);
@@ -255,8 +262,10 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     d.cell(400, d.figure(six.txt_12_b.text()));
     d.advance(20);
     d.check(700);
-    // The heading and the column headings go with the first row.
-    if (six.listview1.count() > 0) d.keep(ComboHeading + ComboHeader);
+    // The heading and the column headings go with the first row, or the
+    // heading with the total.
+    if (six.listview1.count() > 0) d.keepWithNext(ComboHeading + ComboHeader, common::PdfFootLimit);
+    else d.room(ComboHeading);
     d.headingFont();
     d.cell(28, "  (C) Combo copy sales (Non subscription)");
     d.advance(ComboHeading);
@@ -266,6 +275,7 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     d.cell(400, d.figure(six.lbl_total_combo.caption()));
     d.advance(20);
     d.check(700);
+    d.room(Item12DExtent);
     d.headingFont();
     d.cell(25, "  (D) Subscription Copy Sales (Single, Joint && Institutional)");
     d.advance(10);
@@ -288,7 +298,8 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
 
     // 13.
     // The heading and the column headings go with the first row.
-    if (six.ListView2.count() > 0) d.keep(CoverPriceHeading + CoverPriceGap + CoverPriceHeader);
+    if (six.ListView2.count() > 0)
+        d.keepWithNext(CoverPriceHeading + CoverPriceGap + CoverPriceHeader, common::PdfFootLimit);
     d.headingFont();
     d.cell(15, "13. BREAK UP OF TOTAL QUALIFYING SALES BY COVERPRICE");
     d.advance(CoverPriceHeading);

@@ -1,6 +1,8 @@
 // The certificate's PDF copy, first and last: the title block, items 1 to 9 of
 // page 1 (all on page 1), and the publisher's certificate with the signature
 // lines that close every copy.
+#include <vector>
+
 #include "core/text.h"
 #include "forms/common/postal_address.h"
 #include "forms/newspaper/FRMNP1.h"
@@ -12,8 +14,6 @@ namespace forms::newspaper_pdf {
 
 namespace {
 
-// The certificate's heading with the space below it.
-constexpr double CertificateHeading = 30;
 // How far items 7, 8 and 9 reach below their headings' lines: each stays whole on its page.
 constexpr double Item7Depth = 90, Item8Depth = 110, Item9Depth = 90;
 
@@ -65,7 +65,7 @@ void headingAndItems1to9(CertPdf& d, const FRMNP1& one) {
     d.cell(125, core::upperCase(one.lblPublicationName6.caption()));
     d.textFont();
     d.advance(20);
-    auto typed = [&](const std::string& text) { d.room(d.line.depth(text, 128), [&] { d.textFont(); }); };
+    auto typed = [&](const std::string& text) { d.room(d.line.depth(text, 128)); };
     typed(one.txt_address.text());
     d.cell(15, "    Proprietor(s)");
     d.cell(128, one.txt_address.text());
@@ -122,7 +122,7 @@ void headingAndItems1to9(CertPdf& d, const FRMNP1& one) {
     d.advance(17);
 
     // Items 7 to 9: six month rows each.
-    d.room(Item7Depth, [&] { d.headingFont(); });
+    d.room(Item7Depth);
     d.headingFont();
     d.cell(15, "7. Total Monthly Qualifying Circulation");
     d.advance(10);
@@ -139,7 +139,7 @@ void headingAndItems1to9(CertPdf& d, const FRMNP1& one) {
     d.cell(25, "Total :");
     d.cell(400, d.figure(one.lbl_7_total.caption()));
     d.advance(20);
-    d.room(Item8Depth, [&] { d.headingFont(); });
+    d.room(Item8Depth);
     d.headingFont();
     d.cell(15, "8. NUMBER OF PUBLISHING DAYS");
     d.textFont();
@@ -162,7 +162,7 @@ void headingAndItems1to9(CertPdf& d, const FRMNP1& one) {
     d.cell(25, "Total :");
     d.cell(400, CertPdf::raw(one.lbl_8_total.caption()));
     d.advance(20);
-    d.room(Item9Depth, [&] { d.headingFont(); });
+    d.room(Item9Depth);
     d.headingFont();
     d.cell(15, "9. Average Monthly Qualifying Circulation");
     d.advance(10);
@@ -187,48 +187,54 @@ void declarations(CertPdf& d) {
         bool heading;
         double then;
     };
-    // Each line of the certificate is kept above the foot of the page; the
-    // heading goes with the first.
-    d.keep(CertificateHeading);
-    d.headingFont();
-    // From "Certificate" to the end the cells are one line of 10 high.
-    d.align(Centre);
-    d.cell(15, "Certificate", 10);
-    d.align(Left);
-    d.advance(30);
-    const Line certificate[] = {
-        {"The above qualifying and non-qualifying sales shown in the audited Incoming Certificate have been compiled "
-         "taking into account all VLM audit guidelines",
-         false, 10},
-        {"and notifications issued by the Velmora from time to time.", false, 20},
-        {"We also confirm that all readers and trade schemes in operation during the audit period for which copies "
-         "have been included for certification have been",
-         false, 10},
-        {"fully disclosed to the auditors and copies of which are attached to the Incoming Certificate.", false, 20},
-        {"There were no other reader and trade schemes in operation during the audit period.", false, 50},
+    // The publisher's certificate, heading first, one block that stays whole
+    // on a page; then the signatures, each rule with its caption.
+    const std::vector<std::vector<Line>> certificate = {
+        {{"Certificate", true, 30},
+         {"The above qualifying and non-qualifying sales shown in the audited Incoming Certificate have been compiled "
+          "taking into account all VLM audit guidelines",
+          false, 10},
+         {"and notifications issued by the Velmora from time to time.", false, 20},
+         {"We also confirm that all readers and trade schemes in operation during the audit period for which copies "
+          "have been included for certification have been",
+          false, 10},
+         {"fully disclosed to the auditors and copies of which are attached to the Incoming Certificate.", false, 20},
+         {"There were no other reader and trade schemes in operation during the audit period.", false, 50}},
     };
-    const Line signatures[] = {
-        {"__________________________________________________________", true, 10},
-        {"Signature and stamp of the Publisher/ Authorised Signatory", true, 30},
-        {"We have checked and audited the circulation figures as above as per the prescribed audit guidelines "
-         "contained in the guide to VLM audit & notifications",
-         false, 10},
-        {"issued from time to time.", false, 50},
-        {"_________________________________", true, 10},
-        {"Stamp & Signature of the Auditor", true, 0},
+    const std::vector<std::vector<Line>> signatures = {
+        {{"__________________________________________________________", true, 10},
+         {"Signature and stamp of the Publisher/ Authorised Signatory", true, 30}},
+        {{"We have checked and audited the circulation figures as above as per the prescribed audit guidelines "
+          "contained in the guide to VLM audit & notifications",
+          false, 10},
+         {"issued from time to time.", false, 50}},
+        {{"_________________________________", true, 10}, {"Stamp & Signature of the Auditor", true, 0}},
     };
-    auto write = [&](const Line& line) {
+    auto fontOf = [&](const Line& line) {
         if (line.heading) d.headingFont();
         else d.font(Arial, 8, Regular);
-        d.cell(15, line.text, 10);
-        d.advance(line.then);
     };
-    for (const Line& line : certificate) {
-        d.rowRoom([] {});
-        write(line);
-    }
-    d.check(650, 80);
-    for (const Line& line : signatures) write(line);
+    // From "Certificate" to the end the cells are one line of 10 high.
+    auto write = [&](const std::vector<Line>& block) {
+        double extent = 0;
+        for (const Line& line : block) {
+            fontOf(line);
+            extent += d.line.depth(line.text, 15) + (&line == &block.back() ? 0 : line.then);
+        }
+        d.room(extent, 10);
+        for (const Line& line : block) {
+            fontOf(line);
+            // The certificate's heading is centred.
+            const bool centred = &line == &certificate.front().front();
+            if (centred) d.align(Centre);
+            d.cell(15, line.text, 10);
+            if (centred) d.align(Left);
+            d.advance(line.then);
+        }
+    };
+    for (const auto& block : certificate) write(block);
+    d.check(650, false, 80);
+    for (const auto& block : signatures) write(block);
 }
 
 }  // namespace forms::newspaper_pdf

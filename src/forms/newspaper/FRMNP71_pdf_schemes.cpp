@@ -37,8 +37,7 @@ constexpr double kCellX[9] = {5, 45, 110, 175, 245, 315, 385, 457, 529};
 void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, double headerLimit, double endLimit) {
     // The heading and its note go with the grid's header and first row.
     if (d.y + SchemeHeading > 690 || (list.count() > 0 && d.y + SchemeHeading + SchemeHeader >= headerLimit)) {
-        d.pageBreak();
-        d.y = 10;
+        d.turn();
     }
     d.headingFont();
     d.cell(15, heading);
@@ -87,8 +86,7 @@ void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, doub
                 // This page's part is ruled below its last line, as the grid's end is.
                 d.advance(20);
                 d.columnRules(at.rules, top, d.y);
-                d.pageBreak();
-                d.y = 10;
+                d.turn();
                 top = d.y;
                 open();
             }

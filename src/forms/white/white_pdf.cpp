@@ -7,14 +7,13 @@ namespace forms::white {
 PdfPage::PdfPage(qelPDF& pdf) : line(pdf, common::PdfLineStep), pdf_(pdf), width_(pdf.PDFGetPageWidth() - 30) {}
 
 void PdfPage::cell(double x, const std::string& text, double right) {
-    line.cell(text, x, y, width_, CellHeight, right);
+    beforeCell();
+    line.cell(text, x, y, width_, common::PdfCellHeight, right);
 }
 
-void PdfPage::room(double extent) {
-    if (y <= Top || y + extent <= common::PdfLastLine) return;
+void PdfPage::nextPage() {
     pdf_.PDFEndPage();
     pdf_.PDFNewPage();
-    y = Top;
     if (headings) headings();
 }
 

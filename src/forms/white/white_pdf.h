@@ -1,24 +1,22 @@
 #pragma once
-// The running state of a White Form's PDF copy: the line position, the texts
-// of each line kept apart by the line placer, and the new pages of a long
-// copy, each opening with the column headings of the table that goes on there.
+// The running state of a White Form's PDF copy: the line position and the
+// pages it flows down, the texts of each line kept apart by the line placer,
+// and the new pages of a long copy, each opening with the column headings of
+// the table that goes on there.
 #include <functional>
 #include <string>
 
+#include "forms/common/pdf_flow.h"
 #include "forms/common/pdf_line.h"
 
 class qelPDF;
 
 namespace forms::white {
 
-class PdfPage {
+class PdfPage : public common::PdfPageFlow {
 public:
-    // The first line of a page; the height and width of every cell.
-    static constexpr double Top = 10, CellHeight = 40;
-
     explicit PdfPage(qelPDF& pdf);
 
-    double y = Top;
     // The line placer of the copy, for a table's columns.
     common::PdfLine line;
     // Drawn at the top of each new page while a table runs on: its column
@@ -31,9 +29,9 @@ public:
     void cell(double x, const std::string& text, double right = 0);
     // The line `d` below the current one and below what its cut texts took.
     void step(double d) { y = line.next(y, d); }
-    // Before a block whose last line stands `extent` below the current line: a
-    // new page first when it would stand below the last line of the page.
-    void room(double extent = 0);
+
+protected:
+    void nextPage() override;
 
 private:
     qelPDF& pdf_;

@@ -11,6 +11,7 @@
 #include "core/mod_proc.h"
 #include "core/text.h"
 #include "forms/common/documents.h"
+#include "forms/common/pdf_flow.h"
 #include "forms/common/pdf_line.h"
 #include "forms/common/postal_address.h"
 #include "forms/yellow/frmYellow.h"
@@ -58,16 +59,18 @@ constexpr int Centre = 0, Left = 1, Right = 2;
 constexpr double CellMargin = 3;
 // How far item 14's summary reaches below its heading's line: it stays whole.
 constexpr double SummaryDepth = 70;
+// How far below its heading's first line an item of months reaches: items 6
+// and 7 to their total, item 8 to its average.
+constexpr double MonthItemExtent = 90, AverageItemExtent = 80;
 // A description typed before a figure of the column at 415 wraps before it.
 constexpr double OthersEnd = 410;
 
-// The running state of a copy: the line position, the page counter, the font
-// and alignment in force, and the texts of the current line, kept apart and
-// within the page.
-struct Flow : common::PdfLineSink {
+// The running state of a copy: the line position and the pages it flows
+// down, the page counter, the font and alignment in force, and the texts of
+// the current line, kept apart and within the page.
+struct Flow : common::PdfPageFlow, common::PdfLineSink {
     explicit Flow(yellow::PdfPen& p) : pen(p) {}
     yellow::PdfPen& pen;
-    double y = 10;
     int page = 1;
     double height = 40;
     int family = -1, size = -1, style = -1;
@@ -96,6 +99,7 @@ struct Flow : common::PdfLineSink {
     // A cell of the page's width less 30 at x on the current line, its column
     // ending at `right` (the right margin when 0).
     void cell(double x, const std::string& text, double right = 0) {
+        beforeCell(height);
         line.cell(text, x, y, pen.pageWidth() - 30, height, right);
     }
     // How far below its line a text at x reaches when it is cut to fit.
@@ -111,7 +115,10 @@ struct Flow : common::PdfLineSink {
         pen.noFill();
         pen.cell("Page " + std::to_string(page), 40, pen.pageHeight() - 50, pen.pageWidth() - 80, 10);
     }
-    void pageBreak() {
+    // The footer, the next page in Arial 10 bold, left-aligned, the table's
+    // column headings; then the font and alignment in force go on.
+    void nextPage() override {
+        const int f = family, sz = size, st = style, a = alignment;
         footer();
         pen.nextPage();
         family = -1;
@@ -119,46 +126,23 @@ struct Flow : common::PdfLineSink {
         pen.setBlackText();
         align(Left);
         ++page;
-        y = 10;
         if (header) header();
-    }
-    // The next line, d below this one and below the lines a cut text took; a
-    // new page when it would stand below the last line of the page.
-    void step(double d) {
-        y = line.next(y, d);
-        if (y > common::PdfLastLine) breakKeepingFont();
-    }
-    // Before a row whose text typed at x may be cut into lines: a new page
-    // first when they would reach below the last line of the page.
-    void roomFor(double x, const std::string& text, double right = 0) {
-        if (y > 10 && y + line.depth(text, x, right) > common::PdfLastLine) breakKeepingFont();
-    }
-    // A new page on which the font and alignment in force go on.
-    void breakKeepingFont() {
-        const int f = family, sz = size, st = style, a = alignment;
-        pageBreak();
-        font(f, sz, st);
+        if (f >= 0) font(f, sz, st);
         align(a);
     }
-    // The step, then a break when y has passed the limit (above, or at or above).
+    // The next line, d below this one and below the lines a cut text took.
+    void step(double d) { y = line.next(y, d); }
+    // Before a row whose text typed at x may be cut into lines: a new page
+    // first when they would reach below the last line of the page.
+    void roomFor(double x, const std::string& text, double right = 0) { room(line.depth(text, x, right)); }
+    // The step, then a new page when y has passed the limit (above, or at or above).
     void above(double d, double limit) {
         step(d);
-        if (y > limit) pageBreak();
+        check(limit);
     }
     void atOrAbove(double d, double limit) {
         step(d);
-        if (y >= limit) pageBreak();
-    }
-    // Before a block of lines that reaches `extent` below the line position and
-    // whose lines break the page past `limit`: a new page first when the block
-    // would not stay whole.
-    void keep(double extent, double limit) {
-        if (y + extent > limit) pageBreak();
-    }
-    // Before a heading of `lines` lines: a new page first when its first row
-    // would open the next one.
-    void headingWithFirstRow(int lines) {
-        if (y + lines * common::PdfLineStep >= common::PdfFootLimit) pageBreak();
+        check(limit, true);
     }
     // A table's heading: drawn now, and again at the top of every page its
     // rows run onto until `endTable`.
@@ -322,6 +306,8 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
         f.cell(355, figure(b[6]));
         f.step(20);
     };
+    // Each item's heading and month table stay whole on a page.
+    f.room(MonthItemExtent);
     f.font(Arial, 10, Regular);
     f.cell(15, "6. TOTAL MONTHLY NET PAID SALES at Trade terms mentioned under Item 9 or published prices");
     f.step(10);
@@ -330,6 +316,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.cell(28, "(Please give figures for January-June and/or July-December, as may be applicble.)");
     f.step(10);
     monthTable(txtCycle1, txtCycle2, false, true);
+    f.room(MonthItemExtent);
     f.font(Arial, 10, Bold);
     f.cell(15, "7. NUMBER OF PUBLISHING DAYS");
     f.font(Arial, 10, Regular);
@@ -341,6 +328,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.cell(28, "Special issues will be excluded only if they are IN ADDITION to the regular issues).");
     f.step(10);
     monthTable(txtNumPubDays1, txtNumPubDays2, true, true);
+    f.room(AverageItemExtent);
     f.font(Arial, 10, Bold);
     f.cell(15, "8. AVERAGE NET PAID SALES");
     f.font(Arial, 10, Regular);
@@ -367,6 +355,8 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
                 f.step(10);
             }
         };
+        // The heading goes with the direct line and the first row (or the total).
+        f.room(averageCopies ? 30 : 20);
         // A block with its column's heading repeats it on every page it runs onto.
         if (averageCopies) f.table(lines);
         else lines();
@@ -387,6 +377,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
         f.endTable();
         f.above(20, 690);
     };
+    f.room(30);
     f.font(Arial, 10, Bold);
     f.cell(15, "9. Subscription Copies");
     f.step(10);
@@ -397,7 +388,8 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     block("C.Institutional Sales", true, 28, txtInstDirectSub, MSFlexGrid6, txtTotInstSubCopy,
           "Total Institutional Copies");
 
-    // Item 10.
+    // Item 10: its heading and the first table's go with the first row (or the total).
+    f.room(20);
     f.font(Arial, 10, Bold);
     f.cell(15, "10. Detailed break up of Subscription Sales");
     f.step(10);
@@ -427,8 +419,8 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     figureLine(Bold, 28, "Total ", f.num(txtTotJointSub1.caption()));
     f.endTable();
     f.atOrAbove(20, 700);
-    // The heading goes with its first row, so its own step never breaks the page.
-    f.headingWithFirstRow(1);
+    // The heading goes with its first row; its own step never breaks the page.
+    f.room(10);
     figureTable(" B. Subscription Categories (single + joint)");
     figureLine(Regular, 28, " a. General Subscription", f.num(txtGenSubsc.text()));
     f.atOrAbove(10, 700);
@@ -436,6 +428,8 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.atOrAbove(10, 700);
     figureLine(Regular, 28, " c. Institutional Subscription", f.num(txtInsSubsc.text()));
     f.atOrAbove(10, 700);
+    // The line after it stands with it: its check never parts them.
+    f.keepWithNext(10, 700, true);
     f.font(Courier, 10, Regular);
     f.cell(28, " d. Others (to Specify)");
     f.atOrAbove(10, 700);
@@ -454,7 +448,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     figureLine(Bold, 28, " Total Subscription Sales (10[B]a+10[B]b+10[B]c+10[B]d)", f.num(txtSSTotal.caption()));
     f.endTable();
     f.atOrAbove(20, 700);
-    f.headingWithFirstRow(1);
+    f.room(10);
     figureTable(" C. Details of inducements / delivery charges offered on subscription copies");
     figureLine(Regular, 28, " a. *At NIL (inducement) on the cover price", f.num(txtSSNil.text()));
     f.atOrAbove(10, 700);
@@ -475,6 +469,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
             f.atOrAbove(10, 700);
         }
     };
+    f.room(20);
     f.font(Arial, 10, Bold);
     f.cell(15, "11. Sales through Agents (other than institutional sales)");
     f.step(10);
@@ -484,6 +479,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.font(Courier, 10, Bold);
     f.cell(28, f.num(txtTotSalesThruAgents.caption()) + " Total sales through Agents");
     f.atOrAbove(20, 690);
+    f.room(10);
     f.font(Arial, 10, Bold);
     f.cell(15, " B. Combo Sales (other than institutional sales)");
     f.step(10);
@@ -491,6 +487,8 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.font(Courier, 10, Bold);
     f.cell(28, f.num(txtTotComboSalesThruAgents.text()) + " Total sales through Agents");
     f.atOrAbove(20, 700);
+    // The three lines of 11 C stay together.
+    f.room(20);
     f.font(Arial, 10, Bold);
     f.cell(15, "C. Average Trade Terms");
     f.font(Arial, 10, Regular);
@@ -502,9 +500,12 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.cell(28, "copies through Agents should be included.)");
     f.atOrAbove(20, 690);
 
-    // Item 12: each combo row is followed by the break test of the 10A rows. The
-    // heading goes with the first row.
-    f.headingWithFirstRow(2);
+    // Item 12: each combo row is followed by the break test of the 10A rows.
+    auto comboPieces = [&](int r) {
+        return core::split(core::WrapText("Combo along with " + MSFlexGrid12.textMatrix(r, 0), 40), "|");
+    };
+    // The heading goes with the first row, all its pieces, or with the total.
+    f.room(20 + (MSFlexGrid12.rows() > 2 ? 10.0 * static_cast<double>(comboPieces(1).size() - 1) : 0));
     f.table([&f] {
         f.font(Arial, 10, Bold);
         f.cell(15, "12. Combo copy sales");
@@ -516,12 +517,10 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     });
     for (int r = 1; r <= MSFlexGrid12.rows() - 2; ++r) {
         f.font(Courier, 10, Regular);
-        const std::vector<std::string> pieces =
-            core::split(core::WrapText("Combo along with " + MSFlexGrid12.textMatrix(r, 0), 40), "|");
+        const std::vector<std::string> pieces = comboPieces(r);
         // A row's pieces stay on one page with its figures, which stand on the
         // line of the last piece.
-        if (f.y > 10 && f.y + 10.0 * static_cast<double>(pieces.size() - 1) > common::PdfLastLine)
-            f.breakKeepingFont();
+        f.room(10.0 * static_cast<double>(pieces.size() - 1));
         for (size_t i = 0; i < pieces.size(); ++i) {
             if (i > 0) f.step(10);
             f.cell(15, pieces[i]);
@@ -538,6 +537,8 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
 
     // Item 13.
     const std::string p = isMagazine() ? "25" : "10";
+    // The two lines of the heading go with the first row: their checks never part them.
+    f.keepWithNext(20, 700);
     f.font(Arial, 10, Regular);
     f.cell(15, "13. INSTITUTIONAL SALES : Copies (Upto " + p +
                    "% of Net Paid Sales) distributed to organisations not connected with");
@@ -558,6 +559,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
         figureLine(Regular, 15, i.caption, f.num(i.box.text()));
         f.above(10, 700);
     }
+    f.keepWithNext(10, 700);
     f.font(Courier, 10, Regular);
     f.cell(15, " f. Others (to specify)");
     f.above(10, 700);
@@ -573,6 +575,8 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     }
     figureLine(Regular, 15, " Miscellaneous", f.num(txtISMisc.text()));
     f.above(10, 700);
+    // The total's sentence, three lines, stays whole: its checks never part it.
+    f.keepWithNext(20, 690);
     // The sentence goes on to name the magazines' limit: this line names the others'.
     figureLine(Bold, 15, " Total Institutional Sales (Upto 10% of Net Paid Sales", f.num(txtISTotal.caption()));
     f.above(10, 700);
@@ -585,7 +589,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
 
     // Item 14, a block of eight lines kept whole, and the heading of the copies
     // outside the net paid sales, kept with the line after it.
-    f.keep(SummaryDepth, common::PdfFootLimit);
+    f.keepWithNext(SummaryDepth, common::PdfFootLimit);
     f.font(Arial, 10, Bold);
     f.cell(15, "14. SUMMARY OF AVERAGE NET PAID SALES");
     f.cell(415, "Average copies");
@@ -602,7 +606,8 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     }
     figureLine(Bold, 28, "     Total", f.num(txtISNetTotal.caption()));
     f.above(20, 700);
-    f.keep(common::PdfLineStep, 695);
+    // It goes with item 15, whose two lines stand together.
+    f.keepWithNext(common::PdfLineStep, 695);
     f.font(Arial, 10, Bold);
     f.cell(15, "Copies not included in Net Paid Sales.");
     f.cell(415, "Average copies");
@@ -621,70 +626,83 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.step(10);
     outside(28, " and other space-buyers, for which adequate records are maintained.)", txtFreeCopiesAvgNo.text());
     outside(15, "16. Institutional Sales (above " + p + "% of Net Paid Sales)", txtISAvgNo.text());
+    f.room(10);
     f.font(Arial, 10, Regular);
     f.cell(15, "17. Details of copies sold at trade terms above 65%");
     f.step(10);
     outside(28, " (40% in case of Dailies & 65% in case of others)", txtTradeTermsAvgNo.text());
 
-    // Item 18 and the closing texts stay together above the footer line.
+    // Item 18, the registration line, the certificate and the signatures: one
+    // block that stays whole on a page, each signature's rule with its caption
+    // even where the block is taller than a page.
     const bool yes = chkResponsibilityStatement.value() == 1;
-    // A statement of several lines takes their room too.
-    f.font(Arial, 10, Regular);
-    const double statement = yes ? 0 : f.depth(35, txtAreaResponsibilityStatement.text());
-    if (f.y + statement > (yes ? 462 : 452)) f.pageBreak();
-    f.font(Arial, 10, Regular);
-    f.cell(15, "18. Responsibility Statement : Whether the Net Sale Price for each issue at the maximum trade term "
-               "offered");
-    f.step(10);
-    f.cell(28, "  to the distribution trade was higher than its realisable value in waste");
-    f.step(10);
-    if (yes) {
-        f.cell(28, "  YES");
-        f.step(30);
-    } else {
-        f.cell(28, "  NO");
-        f.step(10);
-        f.cell(35, txtAreaResponsibilityStatement.text());
-        f.step(30);
-    }
-    f.font(Arial, 10, Bold);
-    f.cell(15, "RNI Registration No : ");
-    f.step(30);
-    f.height = 10;
-    f.align(Centre);
-    f.cell(15, "Certificate");
-    f.step(30);
-    f.align(Left);
-    const struct {
+    struct Closing {
         int size, style;
+        double x;
         std::string text;
         double step;
-    } closing[] = {
-        {8, Regular,
+        double height = 40;
+        int alignment = Left;
+    };
+    std::vector<Closing> closing = {
+        {10, Regular, 15,
+         "18. Responsibility Statement : Whether the Net Sale Price for each issue at the maximum trade term "
+         "offered",
+         10},
+        {10, Regular, 28, "  to the distribution trade was higher than its realisable value in waste", 10},
+    };
+    if (yes) {
+        closing.push_back({10, Regular, 28, "  YES", 30});
+    } else {
+        closing.push_back({10, Regular, 28, "  NO", 10});
+        closing.push_back({10, Regular, 35, txtAreaResponsibilityStatement.text(), 30});
+    }
+    // From "Certificate" to the end the cells are one line of 10 high.
+    const std::vector<Closing> certificate = {
+        {10, Bold, 15, "RNI Registration No : ", 30},
+        {10, Bold, 15, "Certificate", 30, 10, Centre},
+        {8, Regular, 15,
          "The above qualifying and non-qualifying sales shown in the audited Incoming Certificate have been compiled "
          "taking into account all VLM audit guidelines",
-         10},
-        {8, Regular, "and notifications issued by the Velmora from time to time.", 20},
-        {8, Regular,
+         10, 10},
+        {8, Regular, 15, "and notifications issued by the Velmora from time to time.", 20, 10},
+        {8, Regular, 15,
          "We also confirm that all readers and trade schemes in operation during the audit period for which copies "
          "have been included for certification have been",
-         10},
-        {8, Regular, "fully disclosed to the auditors and copies of which are attached to the Incoming Certificate.",
-         20},
-        {8, Regular, "There were no other reader and trade schemes in operation during the audit period.", 50},
-        {10, Bold, std::string(58, '_'), 10},
-        {10, Bold, "Signature and stamp of the Publisher/ Authorised Signatory", 30},
-        {8, Regular,
+         10, 10},
+        {8, Regular, 15, "fully disclosed to the auditors and copies of which are attached to the Incoming Certificate.",
+         20, 10},
+        {8, Regular, 15, "There were no other reader and trade schemes in operation during the audit period.", 50, 10},
+        {10, Bold, 15, std::string(58, '_'), 10, 10},
+        {10, Bold, 15, "Signature and stamp of the Publisher/ Authorised Signatory", 30, 10},
+        {8, Regular, 15,
          "We have checked and audited the circulation figures as above as per the prescribed audit guidelines "
          "contained in the guide to VLM audit & notifications",
-         10},
-        {8, Regular, "issued from time to time.", 50},
-        {10, Bold, std::string(33, '_'), 10},
-        {10, Bold, "Stamp & Signature of the Auditor", 20},
+         10, 10},
+        {8, Regular, 15, "issued from time to time.", 50, 10},
+        {10, Bold, 15, std::string(33, '_'), 10, 10},
+        {10, Bold, 15, "Stamp & Signature of the Auditor", 20, 10},
     };
-    for (const auto& c : closing) {
+    closing.insert(closing.end(), certificate.begin(), certificate.end());
+    // How far below the first of `lines` their last line stands, texts cut into lines included.
+    auto extent = [&f](const Closing* first, const Closing* last) {
+        double e = 0;
+        for (const Closing* c = first; c <= last; ++c) {
+            f.font(Arial, c->size, c->style);
+            e += (c->alignment == Left ? f.depth(c->x, c->text) : 0) + (c == last ? 0 : c->step);
+        }
+        return e;
+    };
+    f.room(extent(&closing.front(), &closing.back()), closing.back().height);
+    for (size_t i = 0; i < closing.size(); ++i) {
+        const Closing& c = closing[i];
+        // A rule of underscores goes with the caption under it.
+        if (c.text.find_first_not_of('_') == std::string::npos && i + 1 < closing.size())
+            f.room(extent(&c, &closing[i + 1]), closing[i + 1].height);
         f.font(Arial, c.size, c.style);
-        f.cell(15, c.text);
+        f.height = c.height;
+        if (c.alignment != f.alignment) f.align(c.alignment);
+        f.cell(c.x, c.text);
         f.step(c.step);
     }
     f.footer();

@@ -121,10 +121,10 @@ protected:
         for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3})
             for (int i = 0; i < 40; ++i) list->addItem(std::to_string(i + 1), Strings(9, "S" + std::to_string(i)));
         FRMNP6& six = p.page6();
-        for (int i = 0; i < 60; ++i) {
-            six.listview1.addItem(std::to_string(i + 2), {"C" + std::to_string(i), "1", "2"});
+        for (int i = 0; i < 60; ++i) six.listview1.addItem(std::to_string(i + 2), {"C" + std::to_string(i), "1", "2"});
+        // More cover prices than a page holds, wherever the table starts.
+        for (int i = 0; i < 80; ++i)
             six.ListView2.addItem(std::to_string(i + 2), {"P" + std::to_string(i), "1", "2", "3"});
-        }
         FRMNP71& last = p.page71();
         for (int i = 0; i < 60; ++i) {
             std::vector<std::string> row(17, std::to_string(i));
@@ -417,6 +417,46 @@ TEST_F(CertificatePdf, LongListsStayAboveTheFooterWithTheirRulesOnEveryPage) {
     const Word* certificate = find(all, "Certificate The above");
     ASSERT_NE(certificate, nullptr);
     EXPECT_GE(certificate->page, lastRow->page);
+}
+
+// The texts of the copy in a regular font that introduce what follows them,
+// and the signatures' rules, which stand with their captions.
+const std::vector<std::string> kKeptWithNext = {"Copies (included in qualifying", "distribution trade, upto 10%",
+                                                "Statement to be furnished", "cover price at cutoff point",
+                                                "_____"};
+
+// An ordinary return (with one statement of the net realisation rate) whose
+// lists grow a row at a time: the cover prices of page 6 move item 14 and the
+// rates' table down, the single-copy sales of page 2 every item after 10 (A),
+// across a whole page. Each block that would reach the page number goes to the
+// next page whole, a heading keeps its first row, and no page is left blank.
+TEST_F(CertificatePdf, TheLastItemsNeverRunIntoThePageNumber) {
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    p.page71().listview1.addItem("1", Strings(17, "7"));
+    const struct {
+        const char* rows;
+        ui::ListView& list;
+        Strings row;
+        int from, to;
+    } lists[] = {
+        {"cover prices", p.page6().ListView2, {"2.50", "153", "153000", "1000"}, 20, 50},
+        {"single-copy sales", p.page2().listview1, {"10", "5"}, 0, 75},
+    };
+    auto fill = [](ui::ListView& list, int rows, const Strings& row) {
+        list.clear();
+        for (int i = 0; i < rows; ++i) list.addItem(std::to_string(i + 1), row);
+    };
+    for (const auto& l : lists) {
+        for (int rows = l.from; rows <= l.to; ++rows) {
+            SCOPED_TRACE(std::to_string(rows) + " " + l.rows);
+            fill(l.list, rows, l.row);
+            vlmtest::PdfLayout layout;
+            write(one);
+            EXPECT_EQ(layout.faults(one.FileKey() + "NPYellow.pdf", kKeptWithNext), "");
+        }
+        fill(l.list, 1, l.row);
+    }
 }
 
 // The lines of the copy whose text, spaces left out, is `text`.

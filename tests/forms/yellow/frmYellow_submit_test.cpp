@@ -519,27 +519,31 @@ TEST_F(Submission, EveryLineOfItem13KeepsItsFontWhenItOpensAPage) {
     auto& f = ready();
     f.control<ui::TextBox>("txtISOthersSp1").setText("Clubs");
     // Each line by its caption cell (the prefix of its text, at its x): family and style.
+    // A line that stands with the one before it (the heading's second line and
+    // its first row, the row after "f. Others", the total's sentence) never
+    // opens a page; each of the others does at some length.
     const struct {
         std::string prefix;
         double x;
         int family, style;
+        bool opens;
     } lines[] = {
-        {"13. INSTITUTIONAL SALES : Copies (Upto ", 15, 0, 0},
-        {"     newspaper distributionn trade,", 15, 0, 0},
-        {" a. Airlines", 15, 1, 0},
-        {" b. Body Corporates", 15, 1, 0},
-        {" c. Educational Institutions", 15, 1, 0},
-        {" d. Hotels", 15, 1, 0},
-        {" e. Libraries", 15, 1, 0},
-        {" f. Others (to specify)", 15, 1, 0},
-        {"Clubs", 25, 1, 0},
-        {" Miscellaneous", 15, 1, 0},
-        {" Total Institutional Sales (Upto ", 15, 1, 2},
-        {" for non Magazines and upto 25% of Net Paid Sales for", 15, 1, 2},
-        {" Magazines) (13a+13b+13c..+13f)", 15, 1, 2},
+        {"13. INSTITUTIONAL SALES : Copies (Upto ", 15, 0, 0, true},
+        {"     newspaper distributionn trade,", 15, 0, 0, false},
+        {" a. Airlines", 15, 1, 0, false},
+        {" b. Body Corporates", 15, 1, 0, true},
+        {" c. Educational Institutions", 15, 1, 0, true},
+        {" d. Hotels", 15, 1, 0, true},
+        {" e. Libraries", 15, 1, 0, true},
+        {" f. Others (to specify)", 15, 1, 0, true},
+        {"Clubs", 25, 1, 0, false},
+        {" Miscellaneous", 15, 1, 0, true},
+        {" Total Institutional Sales (Upto ", 15, 1, 2, true},
+        {" for non Magazines and upto 25% of Net Paid Sales for", 15, 1, 2, false},
+        {" Magazines) (13a+13b+13c..+13f)", 15, 1, 2, false},
     };
     std::vector<bool> opened(std::size(lines), false);
-    // Ever more combo rows move item 13 down, so that each of its lines in turn opens a page.
+    // Ever more combo rows move item 13 down, so that each of its lines in turn may open a page.
     for (int rows = 0; rows <= 70; ++rows) {
         f.MSFlexGrid12.setRows(rows + 2);
         for (int r = 1; r <= rows + 1; ++r)
@@ -558,7 +562,9 @@ TEST_F(Submission, EveryLineOfItem13KeepsItsFontWhenItOpensAPage) {
             if (at->y == 10 && at->page > 1) opened[i] = true;
         }
     }
-    for (size_t i = 0; i < std::size(lines); ++i) EXPECT_TRUE(opened[i]) << lines[i].prefix << " never opened a page";
+    for (size_t i = 0; i < std::size(lines); ++i)
+        EXPECT_EQ(opened[i], lines[i].opens) << lines[i].prefix << (lines[i].opens ? " never opened" : " opened")
+                                             << " a page";
 }
 
 TEST_F(Submission, NoPdfLineRunsBelowTheFooterLineWithEmptyOrLongGrids) {
@@ -678,6 +684,44 @@ TEST_F(Submission, AComboRowKeepsItsPiecesAndFiguresTogetherOnOnePage) {
         EXPECT_EQ(rows, 10);
         t::close(f);
         p.dialogs.clear();
+    }
+}
+
+// The lines of the copy that introduce what follows them: item headings (some
+// in a regular font), the continuations of two-line headings, the column
+// headings of lists, and the signatures' rules, which stand with their captions.
+const std::vector<std::string> kKeptWithNext = {
+    "6. TOTAL MONTHLY", "(being Item V of", "(Please give figures", "7. NUMBER OF", "(A publishing day",
+    "Special issues will", "8. AVERAGE NET", "being Item VII", "9. Subscription Copies", "A. Single copy",
+    "B. Joint Subscription", "C.Institutional Sales", "Average Copies", "10. Detailed break up",
+    " A. Joint Subscription offer", " B. Subscription Categories", " C. Details of inducements",
+    " d. Others (to Specify)", "11. Sales through Agents", " A. Single Copy Sales", " B. Combo Sales",
+    "C. Average Trade Terms", "(Direct subscription Copies", "12. Combo copy sales", "(Combo Price)",
+    "13. INSTITUTIONAL SALES", "     newspaper distributionn", " f. Others (to specify)", "14. SUMMARY",
+    "Copies not included", "15. Free copies.", "17. Details of copies", "18. Responsibility Statement",
+    "  to the distribution trade", "Certificate", "_____"};
+
+// The copy at every length of its lists, from none to seventy rows in each:
+// no page carries only its number, nothing stands level with it or below, a
+// heading keeps at least its first row and a signature's rule its caption.
+TEST_F(Submission, TheCopyEndsCleanlyAtEveryListLength) {
+    auto& f = ready();
+    // The return as filled in (other categories named, "NO" with a statement of
+    // two lines), then as a new member leaves it: none named and "YES".
+    for (const bool asFilled : {true, false}) {
+        if (!asFilled) {
+            for (const char* kind : {"SS", "IS"})
+                for (int i = 1; i <= 3; ++i)
+                    f.control<ui::TextBox>("txt" + std::string(kind) + "OthersSp" + std::to_string(i)).setText("");
+            f.chkResponsibilityStatement.setValue(1);
+        }
+        for (int rows = 0; rows <= 70; ++rows) {
+            SCOPED_TRACE(std::to_string(rows) + " rows in each list" + (asFilled ? "" : ", nothing named, YES"));
+            vlmtest::PdfLayout layout;
+            fillGrids(f, rows);
+            f.createPDF(p.out);
+            EXPECT_EQ(layout.faults(kBase + "YellowToPrint.pdf", kKeptWithNext), "");
+        }
     }
 }
 
