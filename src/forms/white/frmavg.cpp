@@ -227,13 +227,13 @@ void frmavg::lblDistrictTotal_Click() {
     }
     const std::string name = app().inputBox("Please Enter the District Name", std::string("District Name"));
     if (name.empty()) return;
-    double total = 0;
+    core::Decimal total;
     for (int r = 1; r < MSFlexGrid2.rows(); ++r) {
         const std::string& district = MSFlexGrid2.textMatrix(r, 1);
         if (!district.empty() && core::equalsNoCase(district, name))
-            total += core::valueOf(MSFlexGrid2.textMatrix(r, 3));
+            total += core::Decimal::of(MSFlexGrid2.textMatrix(r, 3));
     }
-    app().msgBox("The total of values entered for " + name + " district is " + core::plainNumber(total),
+    app().msgBox("The total of values entered for " + name + " district is " + total.plain(),
                  ui::Buttons::OK, ui::Icon::None, std::string("District Total"));
 }
 
