@@ -69,13 +69,13 @@ TEST(NewspaperTotals, EveryTotalIsTheExactSumAtTheBoxesLimits) {
          [](Program& p) {
              FRMNP3& f = shown(p, p.page3());
              t::type(f.txt_single1, kMax);
-             for (int i = 0; i < 11; ++i) {
+             for (int i = 0; i < 12; ++i) {
                  t::type(f.txt_single2, kMax);
                  t::click(f.pb_add1);
              }
              return f.lbl_single_total.caption();
          },
-         "11999999999999988"},
+         "12999999999999987"},
         {"page 3, the subscription categories",
          [](Program& p) {
              FRMNP3& f = shown(p, p.page3());
@@ -87,7 +87,7 @@ TEST(NewspaperTotals, EveryTotalIsTheExactSumAtTheBoxesLimits) {
         {"page 4, a scheme's copies",
          [](Program& p) {
              FRMNP4& f = shown(p, p.page4());
-             for (int i = 0; i < 12; ++i) {
+             for (int i = 0; i < 13; ++i) {
                  for (auto [box, text] : {std::pair{&f.txt_scheme1, "A"}, {&f.txt_cover_price1, "10"},
                                           {&f.txt_sub_rate1, "5"}, {&f.txt_no_copies1, kMax.c_str()}})
                      t::type(*box, text);
@@ -96,7 +96,7 @@ TEST(NewspaperTotals, EveryTotalIsTheExactSumAtTheBoxesLimits) {
              }
              return f.lbl_total1.caption();
          },
-         "11999999999999988"},
+         "12999999999999987"},
         {"page 5, institutional sales and the summary",
          [](Program& p) {
              FRMNP5& f = shown(p, p.page5());
@@ -128,7 +128,7 @@ TEST(NewspaperTotals, EveryTotalIsTheExactSumAtTheBoxesLimits) {
         {"page 6, the combo copies",
          [](Program& p) {
              FRMNP6& f = shown(p, p.page6());
-             for (int i = 0; i < 12; ++i) {
+             for (int i = 0; i < 13; ++i) {
                  t::type(f.txt_12_combo_copy, "Evening Meridian");
                  t::type(f.txt_12_combo_copies, kMax);
                  t::type(f.txt_12_combo_coverprice, "5");
@@ -137,7 +137,7 @@ TEST(NewspaperTotals, EveryTotalIsTheExactSumAtTheBoxesLimits) {
              }
              return f.lbl_total_combo.caption();
          },
-         "11999999999999988"},
+         "12999999999999987"},
         {"page 7, 14 A and 14 C",
          [](Program& p) {
              FRMNP7& f = shown(p, p.page7());
