@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "frmMultiple_test_util.h"
+#include "support/pdflayout.h"
 
 using namespace multitest;
 namespace t = ui::testing;
@@ -87,4 +88,31 @@ TEST_F(MultipleTest, EveryRunningTotalIsTheExactSumAtTheBoxesLimits) {
         s.step();
         EXPECT_EQ(s.total(), s.expected) << s.what;
     }
+}
+
+// The longest total the boxes can make prints whole on the copy's line.
+TEST_F(MultipleTest, TheLongestTotalPrintsWhole) {
+    vlmtest::PdfLayout layout;
+    const std::string max = "999999999999999";
+    writeBytes(input("filepath.txt"), folder.path() + "\r\n");
+    forms::frmMultiple& f = open();
+    chooseCirculations({1});
+    typeRow(Entry::TownOfPub, {max, max});
+    t::click(f.cmdTownOfPubSubmit);
+    typeRow(Entry::PubDays, {"26", "22"});
+    t::click(f.cmdSubForNumPubDays);
+    t::click(f.cmdSubmitForDates);
+    typeRow(Entry::StateOfPub, {max, max});
+    t::click(f.cmdSubForStateOfPub);
+    for (const char* state : {"Andhra Pradesh", "Karnataka", "Kerala", "Tamil Nadu", "Telangana"})
+        addOtherState("Southern Zone", state, {max, max});
+    for (const char* state : {"Bangladesh", "Bhutan", "Nepal", "Singapore", "Sri Lanka"})
+        addOtherState("Outside India Zone", state, {max, max});
+    addOtherState("Western Zone", "Goa", {"0.000000000000001", "1"});
+    ASSERT_EQ(f.lblavgpdcir.caption(), "11999999999999988.000000000000001");
+    app->dispatch([&] { f.createPDF(); });
+    const std::string file = "1005July-December 2026KolkataMultiToPrint.pdf";
+    EXPECT_EQ(layout.faults(file), "");
+    EXPECT_NE(pdfText(folder.path() + "/" + file).find("Average Net Paid Circulation 11999999999999988.000000000000001\n"),
+              std::string::npos);
 }

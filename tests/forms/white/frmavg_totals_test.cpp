@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "frmavg_test_util.h"
+#include "support/pdflayout.h"
 
 using namespace avgtest;
 
@@ -165,4 +166,21 @@ TEST(AvgTotals, EveryRunningTotalIsTheExactSumAtTheBoxesLimits) {
         auto& f = atTheLimit(p);
         EXPECT_EQ(c.steps(p, f), c.total) << c.what;
     }
+}
+
+// The longest total the boxes can make (its whole digits past 15, its decimals
+// down to the fifteenth place) prints whole on the copy's line, within the
+// margins.
+TEST(AvgTotals, TheLongestTotalPrintsWhole) {
+    vlmtest::PdfLayout layout;
+    Program p;
+    auto& f = atTheLimit(p);
+    tenStates(f);
+    addOtherState(f, "Western Zone", "Goa", kTiny);
+    ASSERT_EQ(f.lblavgpdcir.caption(), "11999999999999988.000000000000001");
+    p.app.dispatch([&] { f.createPDF(); });
+    const std::string file = "1001" + kPeriod + "PuneAvgToPrint.pdf";
+    EXPECT_EQ(layout.faults(file), "");
+    EXPECT_NE(pdfText(p.output(file)).find("Average Net Paid Circulation 11999999999999988.000000000000001\n"),
+              std::string::npos);
 }
