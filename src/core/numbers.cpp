@@ -118,14 +118,8 @@ double numericValue(std::string_view text) { return isNumeric(text) ? valueOf(te
 std::string displayValue(double value) {
     const double r = std::round(value);  // halves away from zero
     if (!std::isfinite(r) || r == 0) return "0";
-    const std::string digits = wholeDigits(r);
-    std::string grouped;
-    grouped.reserve(digits.size() + digits.size() / 3 + 2);
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-        grouped += digits[i];
-    }
-    return r < 0 ? "(" + grouped + ")" : grouped;
+    const Decimal whole = Decimal::of(wholeDigits(r));
+    return (r < 0 ? -whole : whole).display();
 }
 
 std::string displayText(std::string_view text) { return Decimal::numeric(text).display(); }
