@@ -84,10 +84,11 @@ bool clsCtrlAction::CheckGrid(const ui::Grid& ctrlGrid) { return ctrlGrid.rows()
 void clsCtrlAction::DoAddition(ui::TextBox& txtBoxtoAdd, ui::TextBox& totTextBox, ui::TextBox& tmpTxtBox,
                                const std::string& Action, std::int16_t Index) {
     if (Index == 6) return;
+    const Decimal total = Decimal::of(totTextBox.text()), entry = Decimal::of(txtBoxtoAdd.text());
     if (equalsNoCase(Action, "plus"))
-        totTextBox.setText(plainNumber(valueOf(totTextBox.text()) + valueOf(txtBoxtoAdd.text())));
+        totTextBox.setText((total + entry).plain());
     else
-        tmpTxtBox.setText(plainNumber(valueOf(totTextBox.text()) - valueOf(txtBoxtoAdd.text())));
+        tmpTxtBox.setText((total - entry).plain());
 }
 
 bool clsCtrlAction::CheckTextBoxValWithOpts(ui::TextBox& txtBoxName, bool chkBlank, bool chkNum, bool chkComma,

@@ -39,7 +39,8 @@ public:
     void ScrollKeys(ui::Form& frmName, int KeyCode, int Shift, int maxValToMove);
     // True when the grid has a data row besides its header row.
     bool CheckGrid(const ui::Grid& ctrlGrid);
-    // "plus": total += entry; any other action: tmp = total - entry. Nothing when Index is 6.
+    // "plus": total += entry; any other action: tmp = total - entry, each the exact
+    // sum or difference of the leading values. Nothing when Index is 6.
     void DoAddition(ui::TextBox& txtBoxtoAdd, ui::TextBox& totTextBox, ui::TextBox& tmpTxtBox,
                     const std::string& Action, std::int16_t Index);
     // The four tests (blank, numeric, comma, sign) that are asked for, in that order.

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "core/numbers.h"
 #include "pdf/qelPDF_impl.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -413,46 +414,6 @@ std::string qelPDF::PDFFormatDouble(const std::string& in_dbl, std::int16_t nZer
 // ---- number display -------------------------------------------------------
 
 std::string qelPDF::dispNumVal(const std::string& strValToConv) const {
-    // The value: the number at the start of the text ("." as decimal mark).
-    size_t i = 0;
-    const std::string& s = strValToConv;
-    while (i < s.size() && s[i] == ' ') ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    const size_t start = i;
-    bool point = false, anyDigit = false;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c >= '0' && c <= '9') {
-            anyDigit = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    // The display: a whole number, halves away from zero, grouped in threes.
-    // Up to 15 digits without a decimal mark are their own value.
-    std::string_view whole;
-    std::string rounded;
-    size_t significant = start;
-    while (significant < i && s[significant] == '0') ++significant;
-    if (!point && i - significant <= 15) {
-        whole = std::string_view(s).substr(significant, i - significant);
-    } else {
-        double value = 0;
-        if (anyDigit) std::from_chars(s.data() + start, s.data() + i, value);
-        appendFixed(rounded, value, 0);
-        whole = rounded;
-    }
-    if (whole.find_first_not_of('0') == std::string::npos) return "0";
-    const size_t n = whole.size();
-    std::string out(n + (n - 1) / 3 + (negative ? 2 : 0), '(');
-    char* p = out.data() + (negative ? 1 : 0);
-    for (size_t j = 0; j < n; ++j) {
-        if (j > 0 && (n - j) % 3 == 0) *p++ = ',';
-        *p++ = whole[j];
-    }
-    if (negative) *p = ')';
-    return out;
+    // The number at the start of the text, every digit of it, as the forms show it.
+    return core::Decimal::of(strValToConv).display();
 }

@@ -183,6 +183,18 @@ TEST(DoAddition, AddsIntoTheTotalOrWritesTheDifference) {
     total.setText("0.2");
     c.DoAddition(entry, total, tmp, "plus", 1);
     EXPECT_EQ(total.text(), "0.3");
+    // At the limit of a box the total keeps every digit, and reads back whole.
+    entry.setText("999999999999999");
+    total.setText("999999999999999");
+    for (const char* sum : {"1999999999999998", "2999999999999997", "3999999999999996"}) {
+        c.DoAddition(entry, total, tmp, "plus", 1);
+        EXPECT_EQ(total.text(), sum);
+    }
+    entry.setText("0.000000000000001");
+    c.DoAddition(entry, total, tmp, "plus", 1);
+    EXPECT_EQ(total.text(), "3999999999999996.000000000000001");
+    c.DoAddition(entry, total, tmp, "minus", 1);
+    EXPECT_EQ(tmp.text(), "3999999999999996");
 }
 
 TEST(DeactivateCtrls, SetsEveryControlOfTheNamedPartsExactly) {

@@ -102,3 +102,88 @@ TEST(NumberRules, PlainNumberHasNoSeparatorsOrTrailingZeros) {
 }
 
 }  // namespace
+
+namespace {
+
+// Totals keep every digit: sums and differences of figures at the limit of a
+// box (15 significant digits) and beyond, read back from their own text.
+TEST(NumberRules, ADecimalIsExactHoweverManyDigits) {
+    using core::Decimal;
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* sum;
+        const char* difference;
+    };
+    const Case cases[] = {
+        {"999999999999999", "999999999999999", "1999999999999998", "0"},
+        {"1999999999999998", "999999999999999", "2999999999999997", "999999999999999"},
+        {"3999999999999996", "999999999999999", "4999999999999995", "2999999999999997"},
+        {"9007199254740993", "1", "9007199254740994", "9007199254740992"},
+        {"99999999999999999999999999999", "1", "100000000000000000000000000000", "99999999999999999999999999998"},
+        {"999999999999999", "0.000000000000001", "999999999999999.000000000000001", "999999999999998.999999999999999"},
+        {"99999999999999.9", "0.1", "100000000000000", "99999999999999.8"},
+        {"0.1", "0.2", "0.3", "-0.1"},
+        {"-5", "3", "-2", "-8"},
+        {"5", "-12.5", "-7.5", "17.5"},
+        {"0", "0", "0", "0"},
+        {"-0", "0.0", "0", "0"},
+        {"007.50", "2.50", "10", "5"},
+        {"12abc", " 3 copies", "15", "9"},
+    };
+    for (const auto& c : cases) {
+        const Decimal a = Decimal::of(c.a), b = Decimal::of(c.b);
+        EXPECT_EQ((a + b).plain(), c.sum) << c.a << " + " << c.b;
+        EXPECT_EQ((a - b).plain(), c.difference) << c.a << " - " << c.b;
+        EXPECT_EQ(Decimal::of((a + b).plain()), a + b) << "its text reads back as the same figure";
+    }
+    // A total summed one figure at a time stays exact at any length.
+    Decimal total;
+    for (int i = 0; i < 1000; ++i) total += Decimal::of("999999999999999.5");
+    EXPECT_EQ(total.plain(), "999999999999999500");
+    EXPECT_EQ(total.display(), "999,999,999,999,999,500");
+}
+
+TEST(NumberRules, ADecimalReadsComparesAndRoundsAsTheNumberRulesSay) {
+    using core::Decimal;
+    // A numeric text however long; anything else is 0.
+    EXPECT_EQ(Decimal::numeric("3999999999999996").plain(), "3999999999999996");
+    EXPECT_EQ(Decimal::numeric(" 1,234 ").plain(), "1");
+    EXPECT_EQ(Decimal::numeric("12abc").plain(), "0");
+    EXPECT_EQ(Decimal::numeric("").plain(), "0");
+    EXPECT_EQ(Decimal::of("-").plain(), "0");
+    EXPECT_EQ(Decimal(-42).plain(), "-42");
+    EXPECT_EQ(Decimal(0), Decimal());
+
+    EXPECT_LT(Decimal::of("999999999999999"), Decimal::of("999999999999999.000000000000001"));
+    EXPECT_LT(Decimal::of("-2"), Decimal::of("-1.5"));
+    EXPECT_GT(Decimal::of("0.5"), Decimal::of("-3"));
+    EXPECT_EQ(Decimal::of("1.50"), Decimal::of("01.5"));
+
+    struct Case {
+        const char* value;
+        const char* halfAway;
+        const char* halfEven;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"0.5", "1", "0", "1"},         {"1.5", "2", "2", "2"},          {"2.5", "3", "2", "3"},
+        {"-2.5", "-3", "-2", "(3)"},    {"0.4", "0", "0", "0"},          {"2.5000000000000001", "3", "3", "3"},
+        {"1200.5", "1201", "1200", "1,201"}, {"1201.5", "1202", "1202", "1,202"},
+        {"999999999999999.5", "1000000000000000", "1000000000000000", "1,000,000,000,000,000"},
+        {"3999999999999996", "3999999999999996", "3999999999999996", "3,999,999,999,999,996"},
+        {"-1234.49", "-1234", "-1234", "(1,234)"},
+    };
+    for (const auto& c : cases) {
+        const Decimal d = Decimal::of(c.value);
+        EXPECT_EQ(d.rounded().plain(), c.halfAway) << c.value;
+        EXPECT_EQ(d.roundedToEven().plain(), c.halfEven) << c.value;
+        EXPECT_EQ(d.display(), c.shown) << c.value;
+        EXPECT_EQ(core::displayText(c.value), c.shown) << c.value;
+    }
+    EXPECT_DOUBLE_EQ(Decimal::of("1999999999999998").toDouble(), 1999999999999998.0);
+    EXPECT_DOUBLE_EQ(Decimal::of("-0.25").toDouble(), -0.25);
+    EXPECT_EQ(Decimal::of("1" + std::string(400, '0')).toDouble(), HUGE_VAL);
+}
+
+}  // namespace

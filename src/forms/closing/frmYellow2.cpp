@@ -4,9 +4,10 @@
 #include "forms/closing/frmYellow2.h"
 
 #include "core/clsCtrlAction.h"
-#include "core/clsFileTransaction.h"
+#include "forms/common/closing_save.h"
 #include "forms/common/browser.h"
 #include "forms/common/documents.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/application.h"
 
@@ -78,22 +79,7 @@ void frmYellow2::cmdPartialSave_Click() {
     saved_.saveAndReport();
 }
 
-void frmYellow2::cmdClearAll_Click() {
-    if (app().msgBox("All the records will be deleted permanently.\r\n"
-                     "Do you still want to delete all the records permanently?\r\n"
-                     "After deletion the form would be closed for updating the system",
-                     ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Delete")) != ui::Answer::Yes)
-        return;
-    if (!core::clsFileTransaction(app()).ClearAll(PartialSaveBase())) {
-        app().msgBox("There was some problem in deleting the records please report the error!!!", ui::Buttons::OK,
-                     ui::Icon::Information, std::string("Records Deleted"));
-        return;
-    }
-    app().msgBox("All the records were deleted permanently", ui::Buttons::OK, ui::Icon::Information,
-                 std::string("Records Deleted"));
-    unsaved_.forget();
-    unload();
-}
+void frmYellow2::cmdClearAll_Click() { common::clearAll(*this, unsaved_, PartialSaveBase()); }
 
 void frmYellow2::cmdSubmit_Click() {
     // 1. The wastage is the one entry required.

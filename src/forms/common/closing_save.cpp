@@ -1,6 +1,7 @@
 #include "forms/common/closing_save.h"
 
 #include "core/clsFileTransaction.h"
+#include "forms/common/unsaved_work.h"
 #include "ui/application.h"
 #include "ui/control.h"
 #include "ui/form.h"
@@ -31,6 +32,24 @@ ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save
     const auto [text, title] = done();
     if (!text.empty()) form.app().msgBox(text, ui::Buttons::OK, ui::Icon::Information, title);
     return ClosingSave::Saved;
+}
+
+void clearAll(ui::Form& form, UnsavedWork& unsaved, const std::string& base) {
+    ui::Application& app = form.app();
+    if (app.msgBox("All the records will be deleted permanently.\r\n"
+                   "Do you still want to delete all the records permanently?\r\n"
+                   "After deletion the form would be closed for updating the system",
+                   ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Delete")) != ui::Answer::Yes)
+        return;
+    if (!core::clsFileTransaction(app).ClearAll(base)) {
+        app.msgBox("There was some problem in deleting the records please report the error!!!", ui::Buttons::OK,
+                   ui::Icon::Information, std::string("Records Deleted"));
+        return;
+    }
+    app.msgBox("All the records were deleted permanently", ui::Buttons::OK, ui::Icon::Information,
+               std::string("Records Deleted"));
+    unsaved.forget();
+    form.unload();
 }
 
 }  // namespace forms::common

@@ -1,7 +1,8 @@
 #pragma once
 // What every form with a partial-save set does when it is closed with unsaved
 // changes: it asks whether to save, saves the set on Yes and says so, and stays
-// open when the set could not be written.
+// open when the set could not be written. And its Clear All, which deletes the
+// set.
 #include <functional>
 #include <string>
 #include <utility>
@@ -11,6 +12,8 @@ class Form;
 }
 
 namespace forms::common {
+
+class UnsavedWork;
 
 // Writes the form's partial-save set under `base`; false when it could not be
 // written (the save has shown its box and the previous set is whole).
@@ -27,5 +30,11 @@ ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save
 // what was written); an empty text shows no box.
 ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save,
                                const std::function<std::pair<std::string, std::string>()>& done);
+
+// Clear All: asks whether every record is to be deleted ("Confirm Delete"); on
+// Yes deletes the partial-save set under `base`, says so, forgets the form's
+// unsaved work and unloads the form. A set that could not be deleted is
+// reported and the form stays as it was.
+void clearAll(ui::Form& form, UnsavedWork& unsaved, const std::string& base);
 
 }  // namespace forms::common

@@ -127,6 +127,12 @@ PdfLine::Placed PdfLine::placeOne(const std::string& text, double x, double righ
             if (ends_[k] != None) at = std::max(at, ends_[k] + space - cellMargin_ - lead);
         return at;
     };
+    if (!own && std::none_of(ink.begin(), ink.end(), letter) && width(ink) > right - x - cellMargin_) {
+        // A figure that would run past the right margin moves left until it
+        // ends there (never past the left margin): it is never cut.
+        x = std::max(PdfLeftMargin - cellMargin_, right - cellMargin_ - width(ink));
+        out.x = x;
+    }
     out.lines = linesAt(x);
     if (!own) {
         double at = x;

@@ -7,7 +7,8 @@
 // column is the only one cut inside; a figure, a piece without letters, is
 // never cut), and the line grows by the height they take. A text that the move
 // would leave no room to stand whole (a figure, a short value) is never cut: it
-// keeps its own x on the first line below that is clear there.
+// keeps its own x on the first line below that is clear there. A figure that
+// would run past the right margin at its x moves left until it ends there.
 #include <functional>
 #include <limits>
 #include <memory>

@@ -61,15 +61,15 @@ void FRMNP1::caltot9txt_LostFocus() {
 }
 
 void FRMNP1::CalcCirculationTotal() {
-    double sum = 0;
-    for (const ui::TextBox* box : txt7) sum += core::valueOf(box->text());
-    lbl_7_total.setCaption(core::plainNumber(sum));
+    core::Decimal sum;
+    for (const ui::TextBox* box : txt7) sum += core::Decimal::of(box->text());
+    lbl_7_total.setCaption(sum.plain());
 }
 
 void FRMNP1::CalcPublishingDaysTotal() {
-    double sum = 0;
-    for (const ui::TextBox* box : txt8) sum += core::valueOf(box->text());
-    lbl_8_total.setCaption(core::plainNumber(sum));
+    core::Decimal sum;
+    for (const ui::TextBox* box : txt8) sum += core::Decimal::of(box->text());
+    lbl_8_total.setCaption(sum.plain());
 }
 
 void FRMNP1::avg_calculate() {

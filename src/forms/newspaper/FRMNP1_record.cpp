@@ -183,7 +183,7 @@ bool FRMNP1::restoreRecord(const std::string& line, const std::string& volume, i
         std::string value = fields[t.field];
         if (t.treatment != AsStored) value = nptemp::unquoted(value);
         value = core::decodeField(value);
-        if (t.treatment == NumberText) value = core::plainNumber(core::valueOf(value));
+        if (t.treatment == NumberText) value = core::Decimal::of(value).plain();
         common::handOver(*this, t.control->name(), value);
     }
 

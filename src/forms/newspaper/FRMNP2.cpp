@@ -79,33 +79,32 @@ void FRMNP2::bindHalf(ui::TextBox& copies, ui::TextBox& rate, ui::CommandButton&
     auto addRow = [this, &copies, &rate, &list, &del, &listTotal] {
         if (!entriesPass({&copies, &rate})) return;
         if (number(copies) == 0) return;  // nothing to add, nothing said
-        const double added = number(copies);
-        appendRow(list, del, {&copies, &rate},
-                  [&] { listTotal.setCaption(core::plainNumber(number(listTotal) + added)); });
+        const core::Decimal added = exact(copies);
+        appendRow(list, del, {&copies, &rate}, [&] { listTotal.setCaption((exact(listTotal) + added).plain()); });
     };
     // The total follows the rows that remain.
-    auto afterDelete = [&list, &listTotal] { listTotal.setCaption(core::plainNumber(columnSum(list, 1))); };
+    auto afterDelete = [&list, &listTotal] { listTotal.setCaption(columnSum(list, 1).plain()); };
     bindList(list, add, del, addRow, afterDelete);
     for (ui::TextBox* band : bands)
         numberBox(*band, [bands, &bandTotal] {
-            double sum = 0;
-            for (const ui::TextBox* b : bands) sum += number(*b);
-            bandTotal.setCaption(core::plainNumber(sum));
+            core::Decimal sum;
+            for (const ui::TextBox* b : bands) sum += exact(*b);
+            bandTotal.setCaption(sum.plain());
         });
 }
 
 bool FRMNP2::NextChecks() {
-    const double average = number(page1().lbl_total);
+    const core::Decimal average = exact(page1().lbl_total);
     bool pass = true;
     auto fail = [&](const char* message) {
         app().msgBox(message);
         pass = false;
     };
-    if (number(lbl_10_single) > average) fail("Total of 10. A. must not exceed Average Qualifying Sales!");
-    if (number(lbl_10_combo) > average) fail("Total of 10. B. must not exceed Average Qualifying Sales!");
-    if (number(lbl_10_single) != number(lbl_10_total_single))
+    if (exact(lbl_10_single) > average) fail("Total of 10. A. must not exceed Average Qualifying Sales!");
+    if (exact(lbl_10_combo) > average) fail("Total of 10. B. must not exceed Average Qualifying Sales!");
+    if (exact(lbl_10_single) != exact(lbl_10_total_single))
         fail("Total of 10. A. (i)  must match Total of 10. A. (ii)!");
-    if (number(lbl_10_combo) != number(lbl_10_total_combo))
+    if (exact(lbl_10_combo) != exact(lbl_10_total_combo))
         fail("Total of 10. B. (i) must match Total of 10. B. (ii)!");
     return pass;
 }

@@ -81,7 +81,7 @@ FRMNP3::FRMNP3(ui::Application& app)
 
 void FRMNP3::bindSection(ui::TextBox& direct, ui::TextBox& agents, ui::TextBox& trade, ui::CommandButton& add,
                          ui::ListView& list, ui::CommandButton& del, ui::Label& total) {
-    auto recompute = [this, &direct, &list, &total] { total.setCaption(std::to_string(offerTotal(direct, list))); };
+    auto recompute = [this, &direct, &list, &total] { total.setCaption(offerTotal(direct, list).plain()); };
     // The direct box keeps a "0" on entry and stays empty when left empty.
     direct.LostFocus = [this, &direct, recompute] {
         checkEntry(direct);
@@ -97,33 +97,29 @@ void FRMNP3::bindSection(ui::TextBox& direct, ui::TextBox& agents, ui::TextBox& 
     bindList(list, add, del, addRow, recompute);
 }
 
-std::int64_t FRMNP3::offerTotal(const ui::TextBox& direct, const ui::ListView& list) {
-    return roundedTotal(list, 1, number(direct));
+core::Decimal FRMNP3::offerTotal(const ui::TextBox& direct, const ui::ListView& list) {
+    return roundedTotal(list, 1, exact(direct));
 }
 
-void FRMNP3::CalcSingleOfferTotal() {
-    lbl_single_total.setCaption(std::to_string(offerTotal(txt_single1, listview1)));
-}
-void FRMNP3::CalcJointOfferTotal() { lbl_joint_total.setCaption(std::to_string(offerTotal(txt_joint1, ListView2))); }
-void FRMNP3::CalcInstitutionalOfferTotal() {
-    lbl_avg_total.setCaption(std::to_string(offerTotal(txt_avg1, ListView3)));
-}
+void FRMNP3::CalcSingleOfferTotal() { lbl_single_total.setCaption(offerTotal(txt_single1, listview1).plain()); }
+void FRMNP3::CalcJointOfferTotal() { lbl_joint_total.setCaption(offerTotal(txt_joint1, ListView2).plain()); }
+void FRMNP3::CalcInstitutionalOfferTotal() { lbl_avg_total.setCaption(offerTotal(txt_avg1, ListView3).plain()); }
 
 void FRMNP3::CalcCategoryTotal() {
-    double sum = 0;
-    for (const ui::TextBox* b : {&txt_general, &txt_school, &txt_insti, &txt_others}) sum += number(*b);
-    LBL_TOTAL.setCaption(core::plainNumber(sum));
+    core::Decimal sum;
+    for (const ui::TextBox* b : {&txt_general, &txt_school, &txt_insti, &txt_others}) sum += exact(*b);
+    LBL_TOTAL.setCaption(sum.plain());
 }
 
 bool FRMNP3::NextChecks() {
     bool pass = true;
-    const double offers = number(lbl_single_total) + number(lbl_joint_total) + number(lbl_avg_total);
-    if (offers != number(LBL_TOTAL)) {
+    const core::Decimal offers = exact(lbl_single_total) + exact(lbl_joint_total) + exact(lbl_avg_total);
+    if (offers != exact(LBL_TOTAL)) {
         app().msgBox("Total of 10.C.[I] + 10.C.[II] + 10.C.[III] must match  Total of Subscription Categories");
         txt_general.setFocus();
         pass = false;
     }
-    if (number(page1().lbl_total) < number(LBL_TOTAL)) {
+    if (exact(page1().lbl_total) < exact(LBL_TOTAL)) {
         app().msgBox("Total of Subscription Categories must not exceed Average Qualifying Sales!");
         pass = false;
     }

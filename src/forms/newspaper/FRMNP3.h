@@ -4,7 +4,6 @@
 // institutional), each a direct-copies box and a list of agents' rows with its
 // total, and the subscription categories with their total. Pages 4 to 6 and the
 // certificate's documents read its totals.
-#include <cstdint>
 #include <string>
 
 #include "forms/newspaper/NewspaperPage.h"
@@ -22,7 +21,7 @@ public:
 
     // A section total: the direct copies, then each row's copies added, every
     // running sum rounded to a whole number (halves to the even neighbour).
-    std::int64_t offerTotal(const ui::TextBox& direct, const ui::ListView& list);
+    core::Decimal offerTotal(const ui::TextBox& direct, const ui::ListView& list);
     void CalcSingleOfferTotal();
     void CalcJointOfferTotal();
     void CalcInstitutionalOfferTotal();

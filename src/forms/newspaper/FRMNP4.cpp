@@ -158,9 +158,9 @@ void FRMNP4::balanceStep(const Block& b) {
     b.balance->setText(core::plainNumber(balance));
 }
 
-double FRMNP4::page3(const Block& b) const {
+core::Decimal FRMNP4::page3(const Block& b) const {
     const ui::Form* p3 = app().formByName("FRMNP3");
-    return p3 ? number(p3->control<ui::Label>(b.page3Total)) : 0;
+    return p3 ? exact(p3->control<ui::Label>(b.page3Total)) : core::Decimal();
 }
 
 void FRMNP4::Add(const Block& b) {
@@ -183,7 +183,7 @@ void FRMNP4::Add(const Block& b) {
         cells.push_back(box->text());
     b.list->addItem(std::to_string(b.list->count() + 1), cells);
     totalCopies(b);
-    if (number(*b.total) > page3(b)) {
+    if (exact(*b.total) > page3(b)) {
         app().msgBox(b.mismatch);
     } else if (b.n == 3 && number(*b.total) > 0.05 * number(page1().lbl_total)) {
         app().msgBox("Total of Institutional Subscription cannot exceed 5 % of Average Qualifying Sales!");
@@ -194,7 +194,7 @@ void FRMNP4::Add(const Block& b) {
     b.scheme->setFocus();
 }
 
-void FRMNP4::totalCopies(const Block& b) { b.total->setCaption(std::to_string(roundedTotal(*b.list, 9))); }
+void FRMNP4::totalCopies(const Block& b) { b.total->setCaption(roundedTotal(*b.list, 9).plain()); }
 void FRMNP4::TotalSchemeCopies1() { totalCopies(blocks_[0]); }
 void FRMNP4::TotalSchemeCopies2() { totalCopies(blocks_[1]); }
 void FRMNP4::TotalSchemeCopies3() { totalCopies(blocks_[2]); }
@@ -204,7 +204,7 @@ bool FRMNP4::NextChecks() {
     bool institutionalMatch = true;
     for (const Block& b : blocks_) {
         totalCopies(b);
-        if (number(*b.total) != page3(b)) {
+        if (exact(*b.total) != page3(b)) {
             app().msgBox(b.mismatch);
             b.copies->setFocus();
             pass = false;

@@ -4,7 +4,6 @@
 // single copy, [II] joint, [III] institutional offers), each a row of nine entry
 // boxes, a list of accepted schemes and its total of copies. A scheme whose
 // retained balance is below 10 % of its base price is refused.
-#include <cstdint>
 #include <string>
 
 #include "forms/newspaper/NewspaperPage.h"
@@ -99,7 +98,7 @@ private:
     void balanceStep(const Block& b);
     void Add(const Block& b);
     void totalCopies(const Block& b);
-    double page3(const Block& b) const;
+    core::Decimal page3(const Block& b) const;
     bool NextChecks() override;
     // Writes the page record and the three list-row files.
     bool SaveSchemesPage() { return SavePage(); }

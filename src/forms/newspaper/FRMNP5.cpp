@@ -81,21 +81,21 @@ FRMNP5::FRMNP5(ui::Application& app)
 }
 
 void FRMNP5::CalcInstitutionalTotal() {
-    double sum = 0;
+    core::Decimal sum;
     for (const ui::TextBox* b : {&txt_airlines, &txt_body_corp, &txt_edu_insti, &txt_hotels, &txt_libraries,
                                  &txt_others1, &txt_others2, &txt_others3, &txtMisc})
-        sum += number(*b);
-    txt_others4.setText(core::plainNumber(sum));
+        sum += exact(*b);
+    txt_others4.setText(sum.plain());
     txt_insti_sale.setText(txt_others4.text());
     CalcSummaryTotal();
 }
 
 void FRMNP5::CalcSummaryTotal() {
-    double sum = 0;
+    core::Decimal sum;
     for (const ui::TextBox* b : {&txt_single, &txt_combo, &txt_single_sub, &txt_joint_sub, &txt_insti_sub,
                                  &txt_insti_sale})
-        sum += number(*b);
-    lbl_total.setCaption(core::plainNumber(sum));
+        sum += exact(*b);
+    lbl_total.setCaption(sum.plain());
 }
 
 void FRMNP5::Form_Activate() {
@@ -120,7 +120,7 @@ bool FRMNP5::NextChecks() {
         pass = false;
     };
     if (number(wasterateTxt) == 0) fail("Please enter average rate in waste during the audit period.");
-    if (number(lbl_total) != item9) fail("Items 9 and 11 calculations do not match");
+    if (exact(lbl_total) != exact(page1().lbl_total)) fail("Items 9 and 11 calculations do not match");
     if (number(txt_others4) > item9 * 0.1) fail("Total of Institutional Sales cannot exceed 10 % of Average Qualifying Sales!");
     return pass;
 }

@@ -57,7 +57,7 @@ FRMNP6::FRMNP6(ui::Application& app)
     auto leaveB = txt_12_b.LostFocus;
     txt_12_b.LostFocus = [this, leaveB] {
         leaveB();
-        if (number(txt_12_a_total) != page2("lbl_10_total_single")) {
+        if (exact(txt_12_a_total) != page2("lbl_10_total_single")) {
             this->app().msgBox("Breakup of Qualifying Sales must not exceed Single Copy Sales");
             txt_12_a.setFocus();
         }
@@ -66,7 +66,7 @@ FRMNP6::FRMNP6(ui::Application& app)
     auto leaveD3 = txt_12_d3.LostFocus;
     txt_12_d3.LostFocus = [this, leaveD3] {
         leaveD3();
-        if (number(qualsubcpricetot) != subscriptionCategories()) {
+        if (exact(qualsubcpricetot) != subscriptionCategories()) {
             this->app().msgBox("Subscription Copy Sales must match with Scheme Details");
             txt_12_d1.setFocus();
         }
@@ -102,29 +102,27 @@ FRMNP6::FRMNP6(ui::Application& app)
     resetToZero({&qualsubcpricetot, &lbl_13_total, &lbl_total_combo, &lblTotalCopies});
 }
 
-double FRMNP6::page2(const char* label) const {
+core::Decimal FRMNP6::page2(const char* label) const {
     const ui::Form* p2 = app().formByName("FRMNP2");
-    return p2 ? number(p2->control<ui::Label>(label)) : 0;
+    return p2 ? exact(p2->control<ui::Label>(label)) : core::Decimal();
 }
 
-double FRMNP6::subscriptionCategories() const {
+core::Decimal FRMNP6::subscriptionCategories() const {
     const ui::Form* p3 = app().formByName("FRMNP3");
-    return p3 ? number(p3->control<ui::Label>("LBL_TOTAL")) : 0;
+    return p3 ? exact(p3->control<ui::Label>("LBL_TOTAL")) : core::Decimal();
 }
 
-void FRMNP6::CalcNonSubscriptionTotal() {
-    txt_12_a_total.setText(core::plainNumber(number(txt_12_a) + number(txt_12_b)));
-}
+void FRMNP6::CalcNonSubscriptionTotal() { txt_12_a_total.setText((exact(txt_12_a) + exact(txt_12_b)).plain()); }
 
 void FRMNP6::CalcSubscriptionTotal() {
-    qualsubcpricetot.setCaption(core::plainNumber(number(txt_12_d1) + number(txt_12_d2) + number(txt_12_d3)));
+    qualsubcpricetot.setCaption((exact(txt_12_d1) + exact(txt_12_d2) + exact(txt_12_d3)).plain());
 }
 
-void FRMNP6::TotalComboRows() { lbl_total_combo.setCaption(std::to_string(roundedTotal(listview1, 2))); }
+void FRMNP6::TotalComboRows() { lbl_total_combo.setCaption(roundedTotal(listview1, 2).plain()); }
 
 void FRMNP6::TotalCoverPriceRows() {
-    lbl_13_total.setCaption(std::to_string(roundedTotal(ListView2, 4)));
-    lblTotalCopies.setCaption(std::to_string(roundedTotal(ListView2, 3)));
+    lbl_13_total.setCaption(roundedTotal(ListView2, 4).plain());
+    lblTotalCopies.setCaption(roundedTotal(ListView2, 3).plain());
 }
 
 void FRMNP6::addComboRow() {
@@ -138,7 +136,7 @@ void FRMNP6::addComboRow() {
     }
     appendRow(listview1, pb_delete1, {&txt_12_combo_copy, &txt_12_combo_copies, &txt_12_combo_coverprice}, [this] {
         TotalComboRows();
-        if (number(lbl_total_combo) > page2("lbl_10_total_combo")) {
+        if (exact(lbl_total_combo) > page2("lbl_10_total_combo")) {
             this->app().msgBox("Total of Combo Copy Sales cannot exceed Combo Sales (10. B.)");
             txt_12_combo_copies.setFocus();
         }
@@ -159,7 +157,7 @@ void FRMNP6::addCoverPriceRow() {
                       {txt_13_coverprice.text(), txtCPPubdays.text(), txt_13_avg.text(), core::plainNumber(perDay)});
     TotalCoverPriceRows();
     const ui::Label& item7 = page1().lbl_7_total;
-    if (number(lblTotalCopies) > number(item7)) {
+    if (exact(lblTotalCopies) > exact(item7)) {
         app().msgBox("Total copies must match total monthly qualifying sales (" + item7.caption() + ")");
         txt_13_coverprice.setFocus();
     }
@@ -175,15 +173,15 @@ bool FRMNP6::NextChecks() {
         focus.setFocus();
         pass = false;
     };
-    if (number(txt_12_a_total) != page2("lbl_10_total_single"))
+    if (exact(txt_12_a_total) != page2("lbl_10_total_single"))
         fail("Breakup of Qualifying Sales must be equal to Single Copy Sales", txt_12_a);
-    if (number(lbl_total_combo) != page2("lbl_10_total_combo"))
+    if (exact(lbl_total_combo) != page2("lbl_10_total_combo"))
         fail("Total of Combo Copy Sales must be equal to Combo Sales (10. B.)", txt_12_combo_copies);
-    if (number(qualsubcpricetot) != subscriptionCategories())
+    if (exact(qualsubcpricetot) != subscriptionCategories())
         fail("Subscription Copy Sales must be equal to Scheme Details", txt_12_d1);
     if (!pass) return false;
     const ui::Label& item7 = page1().lbl_7_total;
-    if (number(lblTotalCopies) != number(item7)) {
+    if (exact(lblTotalCopies) != exact(item7)) {
         app().msgBox("Total copies must match total monthly qualifying sales (" + item7.caption() + ")");
         txt_13_coverprice.setFocus();
         return false;

@@ -59,8 +59,8 @@ private:
     bool buildPlan();  // FRMNP6_layout.cpp
     void addComboRow();
     void addCoverPriceRow();
-    double page2(const char* label) const;
-    double subscriptionCategories() const;
+    core::Decimal page2(const char* label) const;
+    core::Decimal subscriptionCategories() const;
     bool NextChecks() override;
     void RestoreDone() override;
     // Writes the page record and the two list-row files.

@@ -12,9 +12,9 @@ namespace {
 const NewspaperPage::Setup kSetup = {"FRMNP7", "Form7", "7", "FRMNP6", "FRMNP71", "Data Saved !", 0};
 
 std::string sumOf(std::initializer_list<const ui::TextBox*> boxes) {
-    double sum = 0;
-    for (const ui::TextBox* b : boxes) sum += NewspaperPage::number(*b);
-    return core::plainNumber(sum);
+    core::Decimal sum;
+    for (const ui::TextBox* b : boxes) sum += NewspaperPage::exact(*b);
+    return sum.plain();
 }
 
 }  // namespace

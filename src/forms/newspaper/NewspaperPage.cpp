@@ -36,6 +36,7 @@ std::string NewspaperPage::RecordPath() const {
 }
 
 double NewspaperPage::number(const ui::Control& c) { return core::valueOf(ui::captionOf(c)); }
+core::Decimal NewspaperPage::exact(const ui::Control& c) { return core::Decimal::of(ui::captionOf(c)); }
 
 void NewspaperPage::copiesColumns(ui::ListView& list, double srno, double copies, double rate) {
     list.clearColumns();
@@ -44,26 +45,22 @@ void NewspaperPage::copiesColumns(ui::ListView& list, double srno, double copies
     list.addColumn("%", rate);
 }
 
-double NewspaperPage::columnSum(const ui::ListView& list, int k) {
-    double sum = 0;
-    for (int i = 0; i < list.count(); ++i) sum += core::valueOf(list.subItem(i, k));
+core::Decimal NewspaperPage::columnSum(const ui::ListView& list, int k) {
+    core::Decimal sum;
+    for (int i = 0; i < list.count(); ++i) sum += core::Decimal::of(list.subItem(i, k));
     return sum;
 }
 
-std::int64_t NewspaperPage::roundedTotal(const ui::ListView& list, int k, double start) {
-    constexpr double top = 9.2e18;
-    auto round = [](double v) {
-        const double r = std::nearbyint(v);
-        return r > top ? top : r < -top ? -top : r;
-    };
+core::Decimal NewspaperPage::roundedTotal(const ui::ListView& list, int k, const core::Decimal& start) {
     auto [at, fresh] = runningTotals_.try_emplace({&list, k});
     RunningTotal& t = at->second;
     // Each running sum depends on the rows before it, so only rows appended
     // at the end can be added to a total worked out before them.
     if (fresh || t.rewrites != list.rewrites() || t.rows > list.count() || t.start != start)
-        t = {list.rewrites(), 0, start, round(start)};
-    for (; t.rows < list.count(); ++t.rows) t.total = round(core::valueOf(list.subItem(t.rows, k)) + t.total);
-    return static_cast<std::int64_t>(t.total);
+        t = {list.rewrites(), 0, start, start.roundedToEven()};
+    for (; t.rows < list.count(); ++t.rows)
+        t.total = (core::Decimal::of(list.subItem(t.rows, k)) + t.total).roundedToEven();
+    return t.total;
 }
 
 // ---- record fields --------------------------------------------------------------
@@ -191,7 +188,7 @@ std::string NewspaperPage::recordLine(const std::string& volume) const {
                                        p1.lblPrintingCentre.caption()};
     for (const Field& f : fields_) {
         if (f.list) values.push_back(f.marker);
-        else if (f.written == Written::NumberText) values.push_back(core::plainNumber(number(*f.control)));
+        else if (f.written == Written::NumberText) values.push_back(exact(*f.control).plain());
         else values.push_back(ui::captionOf(*f.control));
     }
     return common::quotedRecord(values);
@@ -292,7 +289,7 @@ bool NewspaperPage::restoreLine(const std::string& line, const std::string& volu
             continue;
         }
         if (f.restored == Restored::Skipped) continue;
-        if (f.restored == Restored::NumberText) value = core::plainNumber(core::valueOf(value));
+        if (f.restored == Restored::NumberText) value = core::Decimal::of(value).plain();
         common::handOver(*this, f.control->name(), value, f.control->index());
     }
     return true;

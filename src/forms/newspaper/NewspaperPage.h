@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/numbers.h"
 #include "forms/common/handover.h"
 #include "forms/common/unsaved_work.h"
 #include "ui/form.h"
@@ -62,6 +63,8 @@ public:
 
     // The leading number of a box's text or a label's caption (0 without one).
     static double number(const ui::Control& c);
+    // The same number with every digit kept: totals are summed and compared with it.
+    static core::Decimal exact(const ui::Control& c);
 
 protected:
     // How a record field is written and put back.
@@ -111,14 +114,14 @@ protected:
                    const std::function<void()>& update);
     // The columns "Srno", "Copies" and "%" of a list of copies, in twips.
     static void copiesColumns(ui::ListView& list, double srno, double copies, double rate);
-    // The sum of the leading numbers of column k over the rows.
-    static double columnSum(const ui::ListView& list, int k);
+    // The exact sum of the leading numbers of column k over the rows.
+    static core::Decimal columnSum(const ui::ListView& list, int k);
     // A whole-number list total: from `start`, each row's leading number of
     // column k added and every running sum rounded (halves to the even
-    // neighbour), held within 64 bits. It is kept for each list and column:
-    // the rows appended since it was last worked out are added to it, and any
-    // other change of the list, or another start, works it out afresh.
-    std::int64_t roundedTotal(const ui::ListView& list, int k, double start = 0);
+    // neighbour), every digit kept. It is kept for each list and column: the
+    // rows appended since it was last worked out are added to it, and any other
+    // change of the list, or another start, works it out afresh.
+    core::Decimal roundedTotal(const ui::ListView& list, int k, const core::Decimal& start = {});
 
 private:
     void pb_next_Click();
@@ -142,7 +145,7 @@ private:
     struct RunningTotal {
         std::uint64_t rewrites = 0;  // the list's rewrites() then
         int rows = 0;                // the rows added into it
-        double start = 0, total = 0;
+        core::Decimal start, total;
     };
     std::map<std::pair<const ui::ListView*, int>, RunningTotal> runningTotals_;
     Setup setup_;

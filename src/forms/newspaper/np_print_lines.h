@@ -36,7 +36,7 @@ public:
     // The number at the start of the text (0 when it begins with none) as a
     // whole number in groups of three, negative in parentheses: "12 copies"
     // shows 12, as in the PDF copy.
-    static std::string figure(const std::string& value) { return core::displayValue(core::valueOf(value)); }
+    static std::string figure(const std::string& value) { return core::Decimal::of(value).display(); }
     // A value as entered, HTML-escaped.
     static std::string asEntered(const std::string& value) { return common::html(value); }
 

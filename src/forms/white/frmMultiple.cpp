@@ -212,23 +212,7 @@ void frmMultiple::partialSave() {
     app().msgBox("Partial Saving Completed", ui::Buttons::OK, ui::Icon::None, std::string("Partial Saving"));
 }
 
-void frmMultiple::clearAll() {
-    if (app().msgBox("All the records will be deleted permanently.\r\n"
-                     "Do you still want to delete all the records permanently?\r\n"
-                     "After deletion the form would be closed for updating the system",
-                     ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Delete")) != ui::Answer::Yes)
-        return;
-    core::clsFileTransaction ft(app());
-    if (ft.ClearAll(partialSaveBase())) {
-        app().msgBox("All the records were deleted permanently", ui::Buttons::OK, ui::Icon::Information,
-                     std::string("Records Deleted"));
-        unsaved_.forget();
-        unload();
-    } else {
-        app().msgBox("There was some problem in deleting the records please report the error!!!", ui::Buttons::OK,
-                     ui::Icon::Information, std::string("Records Deleted"));
-    }
-}
+void frmMultiple::clearAll() { common::clearAll(*this, unsaved_, partialSaveBase()); }
 
 // Shift+U and Shift+D scroll the panels whatever control has the focus, but
 // for one that takes text: there they are letters.

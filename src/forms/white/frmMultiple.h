@@ -172,6 +172,8 @@ private:
     void numPubDaysSubmit();
     void datesSubmit();
     void stateOfPubSubmit();
+    // lblavgpdcir += the Average figure of the box, exactly.
+    void addToAverageTotal(const ui::TextBox& average);
     // After a restore: the boxes of the chosen circulations open again, except
     // the rows already accepted.
     void reopenAfterRestore();

@@ -90,8 +90,7 @@ void frmMultiple::addOtherState() {
     cells.push_back(zone);
     appendRow(MSFlexGrid1, cells);
     ++intOtherStateRows;
-    lblavgpdcir.setCaption(
-        core::plainNumber(ca.GiveValue(box(0, Entry::OtherState).text()) + ca.GiveValue(lblavgpdcir.caption())));
+    addToAverageTotal(box(0, Entry::OtherState));
 
     for (int c = 0; c < kCirculations; ++c) box(c, Entry::OtherState).setText("");
     unsaved_.note();
@@ -112,7 +111,8 @@ void frmMultiple::deleteOtherState() {
     try {
         // The total goes down by exactly what the row's addition put on it.
         lblavgpdcir.setCaption(
-            core::plainNumber(ca.GiveValue(lblavgpdcir.caption()) - ca.GiveValue(MSFlexGrid1.textMatrix(row, 1))));
+            (core::Decimal::numeric(lblavgpdcir.caption()) - core::Decimal::numeric(MSFlexGrid1.textMatrix(row, 1)))
+                .plain());
         MSFlexGrid1.removeItem(row);
         --intOtherStateRows;
         unsaved_.note();
@@ -166,11 +166,11 @@ void frmMultiple::editOtherState() {
     if (!ca.CheckTextBoxVal(txtEdit)) return;
     MSFlexGrid1.setRow(intEditRow);
     MSFlexGrid1.setCol(intEditCol);
-    const double value = ca.GiveValue(txtEdit.text());
+    const core::Decimal value = core::Decimal::numeric(txtEdit.text());
     if (intEditCol == 1)
-        lblavgpdcir.setCaption(core::plainNumber(
-            value + (core::valueOf(lblavgpdcir.caption()) - core::valueOf(MSFlexGrid1.text()))));
-    MSFlexGrid1.setText(core::plainNumber(value));
+        lblavgpdcir.setCaption(
+            (value + (core::Decimal::of(lblavgpdcir.caption()) - core::Decimal::of(MSFlexGrid1.text()))).plain());
+    MSFlexGrid1.setText(value.plain());
     txtEdit.setVisible(false);
     txtForEdit.setText("0");
     cmdEdit.setCaption("Edit");

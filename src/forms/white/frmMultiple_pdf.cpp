@@ -72,7 +72,7 @@ void frmMultiple::createPDF() {
             if (col == 0)
                 cell(15, states.textMatrix(r, 0));
             else if (chosen(col - 1))
-                cell(15, core::plainNumber(core::numericValue(states.textMatrix(r, col))));
+                cell(15, core::Decimal::numeric(states.textMatrix(r, col)).plain());
             page.step(Line);
         }
     }

@@ -72,11 +72,16 @@ void frmMultiple::submitDays() {
     unsaved_.note();
 }
 
+// The total keeps every digit of what it adds, so it reads back whole however
+// long it grows.
+void frmMultiple::addToAverageTotal(const ui::TextBox& average) {
+    lblavgpdcir.setCaption(
+        (core::Decimal::numeric(lblavgpdcir.caption()) + core::Decimal::numeric(average.text())).plain());
+}
+
 void frmMultiple::townOfPubSubmit() {
     if (!checkRow(Entry::TownOfPub)) return;
-    core::clsCtrlAction ca(app());
-    lblavgpdcir.setCaption(
-        core::plainNumber(ca.GiveValue(lblavgpdcir.caption()) + ca.GiveValue(box(0, Entry::TownOfPub).text())));
+    addToAverageTotal(box(0, Entry::TownOfPub));
     for (int c = 0; c < kCirculations; ++c) box(c, Entry::TownOfPub).setEnabled(false);
     cmdSubForNumPubDays.setEnabled(true);
     cmdTownOfPubSubmit.setEnabled(false);
@@ -107,9 +112,7 @@ void frmMultiple::datesSubmit() {
 
 void frmMultiple::stateOfPubSubmit() {
     if (!checkRow(Entry::StateOfPub)) return;
-    core::clsCtrlAction ca(app());
-    lblavgpdcir.setCaption(
-        core::plainNumber(ca.GiveValue(lblavgpdcir.caption()) + ca.GiveValue(box(0, Entry::StateOfPub).text())));
+    addToAverageTotal(box(0, Entry::StateOfPub));
     for (int c = 0; c < kCirculations; ++c) box(c, Entry::StateOfPub).setEnabled(false);
     cmdSubForStateOfPub.setEnabled(false);
     unsaved_.note();

@@ -135,7 +135,7 @@ void frmMultiple::addSec2() {
 
     std::vector<std::string> cells{state, district, town};
     for (int c = 0; c < kCirculations; ++c)
-        cells.push_back(core::plainNumber(ca.GiveValue(box(c, Entry::Section2).text())));
+        cells.push_back(core::Decimal::numeric(box(c, Entry::Section2).text()).plain());
     appendRow(towns, cells);
 
     // The figures leave the differences of their state; the town of publication
@@ -151,7 +151,8 @@ void frmMultiple::addSec2() {
         const int c = circulationOf(diffs.textMatrix(r, 1));
         if (c < 0) continue;
         ui::TextBox& entry = box(c, Entry::Section2);
-        diffs.setTextMatrix(r, 3, core::plainNumber(ca.GiveValue(diffs.textMatrix(r, 3)) - ca.GiveValue(entry.text())));
+        diffs.setTextMatrix(
+            r, 3, (core::Decimal::numeric(diffs.textMatrix(r, 3)) - core::Decimal::numeric(entry.text())).plain());
         entry.setText("");
     }
     unsaved_.note();
@@ -181,7 +182,6 @@ bool frmMultiple::CheckSec2Minimum() {
 // Each circulation of the state in the difference grid: a town takes no more
 // than the difference left; the town of publication exactly its Section I figure.
 bool frmMultiple::CheckSec2Maximum() {
-    core::clsCtrlAction ca(app());
     const std::string state = cmbSec2State.text();
     const bool pubTown = isPubTown(state, cmbSec2Town.text());
     const ui::Grid& diffs = MSFlexGrid3;
@@ -190,14 +190,14 @@ bool frmMultiple::CheckSec2Maximum() {
         const int c = circulationOf(diffs.textMatrix(r, 1));
         if (c < 0) continue;
         ui::TextBox& entry = box(c, Entry::Section2);
-        const double v = ca.GiveValue(entry.text());
+        const core::Decimal v = core::Decimal::numeric(entry.text());
         std::string refusal;
         if (!pubTown) {
-            if (v > ca.GiveValue(diffs.textMatrix(r, 3)))
+            if (v > core::Decimal::numeric(diffs.textMatrix(r, 3)))
                 refusal = "You cannot enter value more than " + diffs.textMatrix(r, 3);
         } else {
             const ui::TextBox& sectionI = box(c, Entry::TownOfPub);
-            if (v != ca.GiveValue(sectionI.text()))
+            if (v != core::Decimal::numeric(sectionI.text()))
                 refusal = "You cannot enter value  " + entry.text() + ". It has to be equal to " + sectionI.text();
         }
         if (!refusal.empty()) {
@@ -229,8 +229,8 @@ void frmMultiple::deleteSec2() {
                              " Town -> " + town,
                          ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Delete")) != ui::Answer::Yes)
             return;
-        std::vector<double> figures;
-        for (int c = 0; c < kCirculations; ++c) figures.push_back(ca.GiveValue(towns.textMatrix(row, 3 + c)));
+        std::vector<core::Decimal> figures;
+        for (int c = 0; c < kCirculations; ++c) figures.push_back(core::Decimal::numeric(towns.textMatrix(row, 3 + c)));
         // The row goes first, so a refusal leaves the differences as they were.
         towns.removeItem(row);
         unsaved_.note();
@@ -239,8 +239,8 @@ void frmMultiple::deleteSec2() {
         for (int r = 1; r < diffs.rows(); ++r) {
             if (!core::equalsNoCase(diffs.textMatrix(r, 0), state)) continue;
             const int c = circulationOf(diffs.textMatrix(r, 1));
-            if (c < 0 || figures[c] <= 0) continue;
-            diffs.setTextMatrix(r, 3, core::plainNumber(ca.GiveValue(diffs.textMatrix(r, 3)) + figures[c]));
+            if (c < 0 || figures[c] <= core::Decimal()) continue;
+            diffs.setTextMatrix(r, 3, (core::Decimal::numeric(diffs.textMatrix(r, 3)) + figures[c]).plain());
         }
     } catch (const ui::ControlError& e) {
         common::reportDeleteRefusal(app(), e);
@@ -311,7 +311,7 @@ void frmMultiple::updateSec2Cell() {
         return;
     }
     const std::string typed = txtEditSec2.text();
-    const double v = core::valueOf(typed);
+    const core::Decimal v = core::Decimal::of(typed);
     const std::string state = towns.textMatrix(row, 0), town = towns.textMatrix(row, 2);
     const std::string circulation = towns.textMatrix(0, col);
     auto refuse = [this](const std::string& message, const char* title) {
@@ -322,7 +322,7 @@ void frmMultiple::updateSec2Cell() {
 
     const bool otherPlaces = core::equalsNoCase(state, lblStateName.caption()) &&
                              core::equalsNoCase(town, "Other Places");
-    if (v < intBreakdownThreshold && !otherPlaces) {
+    if (v < core::Decimal(intBreakdownThreshold) && !otherPlaces) {
         refuse("You cannot enter value less than " + std::to_string(intBreakdownThreshold), "Value");
         return;
     }
@@ -330,7 +330,7 @@ void frmMultiple::updateSec2Cell() {
         const int c = circulationOf(circulation);
         if (c >= 0) {
             const ui::TextBox& sectionI = box(c, Entry::TownOfPub);
-            if (v != core::valueOf(sectionI.text())) {
+            if (v != core::Decimal::of(sectionI.text())) {
                 refuse("You cannot enter this value. It has to be equal to " + sectionI.text(), "Value");
                 return;
             }
@@ -341,23 +341,24 @@ void frmMultiple::updateSec2Cell() {
             if (!core::equalsNoCase(diffs.textMatrix(r, 0), state) ||
                 !core::equalsNoCase(diffs.textMatrix(r, 1), circulation))
                 continue;
-            const double difference = core::valueOf(diffs.textMatrix(r, 3));
-            const double original = core::valueOf(diffs.textMatrix(r, 2));
-            if (difference != 0 && original < v) {
+            const core::Decimal difference = core::Decimal::of(diffs.textMatrix(r, 3));
+            const core::Decimal original = core::Decimal::of(diffs.textMatrix(r, 2));
+            if (!difference.isZero() && original < v) {
                 refuse("You cannot enter this value", "Value");
                 return;
             }
             // What the state's other towns hold of the circulation.
-            double others = 0;
+            core::Decimal others;
             for (int k = 1; k < towns.rows(); ++k)
                 if (k != row && core::equalsNoCase(towns.textMatrix(k, 0), state) &&
                     !isPubTown(towns.textMatrix(k, 0), towns.textMatrix(k, 2)))
-                    others += core::valueOf(towns.textMatrix(k, col));
-            if (original - (v + others) < 0) {
+                    others += core::Decimal::of(towns.textMatrix(k, col));
+            const core::Decimal left = original - (v + others);
+            if (left.isNegative()) {
                 refuse("You Cannot enter this value.", "Negative Value");
                 return;
             }
-            diffs.setTextMatrix(r, 3, core::plainNumber(original - (v + others)));
+            diffs.setTextMatrix(r, 3, left.plain());
         }
     }
     towns.setTextMatrix(row, col, typed);

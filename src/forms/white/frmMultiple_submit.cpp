@@ -2,7 +2,6 @@
 // of Section II, then the printable copy "<key>MultiToPrint.htm", a last
 // partial save, the record for the organisation "<key>Multi.htm", and the offer
 // to open the printable copy in the browser.
-#include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -21,7 +20,7 @@ void focusIfPossible(ui::Control& c) {
 }
 
 // A figure as a number: its value as the number rules give it, in plain form.
-std::string number(const std::string& text) { return core::plainNumber(core::numericValue(text)); }
+std::string number(const std::string& text) { return core::Decimal::numeric(text).plain(); }
 
 // The issue dates' keys in the record, Weekday to Saturday.
 const char* const kDateKeys[] = {"weekday", "sunday", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
@@ -70,12 +69,11 @@ void frmMultiple::submitChecked() {
 
     // The town of publication holds its Section I figures (Section I rows not
     // yet submitted when its row was added could have changed since).
-    core::clsCtrlAction ca(app());
     for (int r = 1; r <= towns.rows() - 2; ++r) {
         if (!isPubTown(towns.textMatrix(r, 0), towns.textMatrix(r, 2))) continue;
         for (int c = 0; c < kCirculations; ++c) {
-            const double sectionI = ca.GiveValue(box(c, Entry::TownOfPub).text());
-            if (sectionI > 0 && sectionI != ca.GiveValue(towns.textMatrix(r, 3 + c))) {
+            const core::Decimal sectionI = core::Decimal::numeric(box(c, Entry::TownOfPub).text());
+            if (sectionI > core::Decimal() && sectionI != core::Decimal::numeric(towns.textMatrix(r, 3 + c))) {
                 app().msgBox(std::string("Value for the circulation -> ") + kCirculationNames[c] +
                                  " for Town of Publication -> " + lblTownName.caption() + " does not match",
                              ui::Buttons::OK, ui::Icon::Information, std::string("Difference"));
@@ -90,7 +88,7 @@ void frmMultiple::submitChecked() {
     std::string lines;
     for (int r = 1; r < diffs.rows(); ++r) {
         const std::string& difference = diffs.textMatrix(r, 3);
-        if (core::valueOf(difference) == 0) continue;
+        if (core::Decimal::of(difference).isZero()) continue;
         lines += "The value for the state " + diffs.textMatrix(r, 0) + " for circulation -> " +
                  diffs.textMatrix(r, 1) + " does not match." + " The difference is " + difference;
         if (core::equalsNoCase(diffs.textMatrix(r, 0), lblStateName.caption())) {

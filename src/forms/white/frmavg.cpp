@@ -227,13 +227,13 @@ void frmavg::lblDistrictTotal_Click() {
     }
     const std::string name = app().inputBox("Please Enter the District Name", std::string("District Name"));
     if (name.empty()) return;
-    double total = 0;
+    core::Decimal total;
     for (int r = 1; r < MSFlexGrid2.rows(); ++r) {
         const std::string& district = MSFlexGrid2.textMatrix(r, 1);
         if (!district.empty() && core::equalsNoCase(district, name))
-            total += core::valueOf(MSFlexGrid2.textMatrix(r, 3));
+            total += core::Decimal::of(MSFlexGrid2.textMatrix(r, 3));
     }
-    app().msgBox("The total of values entered for " + name + " district is " + core::plainNumber(total),
+    app().msgBox("The total of values entered for " + name + " district is " + total.plain(),
                  ui::Buttons::OK, ui::Icon::None, std::string("District Total"));
 }
 
@@ -256,21 +256,6 @@ void frmavg::cmdPartialSave_Click() {
     unsaved_.forget();
 }
 
-void frmavg::cmdClearAll_Click() {
-    if (app().msgBox("All the records will be deleted permanently.\r\n"
-                     "Do you still want to delete all the records permanently?\r\n"
-                     "After deletion the form would be closed for updating the system",
-                     ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Delete")) != ui::Answer::Yes)
-        return;
-    if (core::clsFileTransaction(app()).ClearAll(PartialSaveBase())) {
-        app().msgBox("All the records were deleted permanently", ui::Buttons::OK, ui::Icon::Information,
-                     std::string("Records Deleted"));
-        unsaved_.forget();
-        unload();
-    } else {
-        app().msgBox("There was some problem in deleting the records please report the error!!!", ui::Buttons::OK,
-                     ui::Icon::Information, std::string("Records Deleted"));
-    }
-}
+void frmavg::cmdClearAll_Click() { common::clearAll(*this, unsaved_, PartialSaveBase()); }
 
 }  // namespace forms

@@ -10,6 +10,10 @@
 #include "forms/white/white_return.h"
 #include "ui/form.h"
 
+namespace core {
+class Decimal;
+}
+
 namespace forms {
 
 class frmavg : public ui::Form, public WhiteReturn {
@@ -118,9 +122,9 @@ private:
     void cmdEditForTown_Click();
     void cmdEditForState_Click();
     void editPublicationValue(ui::CommandButton& button, ui::TextBox& box, bool town);
-    void setTotals(std::int64_t running, const std::string& shown);
-    std::int64_t runningTotal() const;
-    double shownTotal() const;
+    void setTotals(const core::Decimal& running, const core::Decimal& shown);
+    core::Decimal runningTotal() const;
+    core::Decimal shownTotal() const;
 
     // frmavg_section2.cpp
     void cmdSectionII_Click();
@@ -146,7 +150,7 @@ private:
     // The other state under edit; the town and state values before their edits.
     int editRow_ = 0;
     std::optional<std::string> townBeforeEdit_;
-    std::optional<double> stateBeforeEdit_;
+    std::optional<std::string> stateBeforeEdit_;
     // The Section II cell under edit and its value before the edit.
     int sec2EditRow_ = 0, sec2EditCol_ = 0;
     std::string sec2FormerValue_;

@@ -30,16 +30,17 @@ const ui::ControlSpec plan[] = {
 
     // Edition Detail.
     {Kind::Frame, "Frame1", 1, "", 1560, 1440, 4695, 2175, "Edition Detail", W},
-    {Kind::Label, "Label6", -1, "Frame1(1)", 120, 330, 2535, 255, "Certificate Number:", W},
-    {Kind::Label, "lblCertNum", -1, "Frame1(1)", 2700, 330, 1875, 255, "", W},
-    {Kind::Label, "Label7", -1, "Frame1(1)", 120, 690, 2535, 255, "Name of Publication:", W},
-    {Kind::Label, "lblPubName", -1, "Frame1(1)", 2700, 690, 1875, 255, "", W},
-    {Kind::Label, "Label8", -1, "Frame1(1)", 120, 1050, 2535, 255, "Average Net Paid Circulation:", W},
-    {Kind::Label, "lblavgpdcir", -1, "Frame1(1)", 2700, 1050, 1875, 255, "0", W},
-    {Kind::Label, "Label9", -1, "Frame1(1)", 120, 1410, 2535, 255, "Audit Period:", W},
-    {Kind::Label, "lblauditperiod", -1, "Frame1(1)", 2700, 1410, 1875, 255, "", W},
-    {Kind::Label, "Label10", -1, "Frame1(1)", 120, 1770, 2535, 255, "Number of Publishing days:", W},
-    {Kind::TextBox, "txtpubdays", -1, "Frame1(1)", 2700, 1740, 735, 285, "", "maxLength=3"},
+    // The values take the room the captions leave: a total keeps every digit.
+    {Kind::Label, "Label6", -1, "Frame1(1)", 120, 330, 2220, 255, "Certificate Number:", W},
+    {Kind::Label, "lblCertNum", -1, "Frame1(1)", 2400, 330, 2235, 255, "", W},
+    {Kind::Label, "Label7", -1, "Frame1(1)", 120, 690, 2220, 255, "Name of Publication:", W},
+    {Kind::Label, "lblPubName", -1, "Frame1(1)", 2400, 690, 2235, 255, "", W},
+    {Kind::Label, "Label8", -1, "Frame1(1)", 120, 1050, 2220, 255, "Average Net Paid Circulation:", W},
+    {Kind::Label, "lblavgpdcir", -1, "Frame1(1)", 2400, 1050, 2235, 255, "0", W},
+    {Kind::Label, "Label9", -1, "Frame1(1)", 120, 1410, 2220, 255, "Audit Period:", W},
+    {Kind::Label, "lblauditperiod", -1, "Frame1(1)", 2400, 1410, 2235, 255, "", W},
+    {Kind::Label, "Label10", -1, "Frame1(1)", 120, 1770, 2220, 255, "Number of Publishing days:", W},
+    {Kind::TextBox, "txtpubdays", -1, "Frame1(1)", 2400, 1740, 735, 285, "", "maxLength=3"},
 
     // In the Town of Publication.
     {Kind::Frame, "Frame1", 2, "", 6480, 1440, 5175, 2175, "In the Town of Publication", W},
@@ -78,7 +79,7 @@ const ui::ControlSpec plan[] = {
     {Kind::Frame, "Frame1", 5, "", 3480, 5640, 6735, 495, "", "back=#FFFFFF;border=0"},
     {Kind::CommandButton, "cmdSectionII", -1, "Frame1(5)", 2100, 60, 1935, 375, "Section II",
      "enabled=0;font=Arial;size=12;bold=1"},
-    {Kind::Label, "lblTotal", -1, "Frame1(5)", 4215, 120, 1500, 255, "0", W},
+    {Kind::Label, "lblTotal", -1, "Frame1(5)", 4215, 120, 2460, 255, "0", W},
 
     // District total and the form's buttons.
     {Kind::Frame, "Frame1", 6, "", 9840, 6120, 1815, 2415, "", W},

@@ -24,9 +24,9 @@ constexpr double Line = 10;  // one line down
 
 // A value of the other states' column as the copy prints it: a leading blank for
 // zero and positive numbers (" 1500").
-std::string signSpaced(double v) {
-    std::string text = core::plainNumber(v);
-    if (v >= 0) text.insert(0, 1, ' ');
+std::string signSpaced(const core::Decimal& v) {
+    std::string text = v.plain();
+    if (!v.isNegative()) text.insert(0, 1, ' ');
     return text;
 }
 
@@ -93,7 +93,7 @@ void frmavg::createPDF() {
     page.headings = figuresHeading;
     for (int r = 1; r < MSFlexGrid1.rows(); ++r) {
         const std::string state = MSFlexGrid1.textMatrix(r, 0);
-        const std::string value = signSpaced(core::valueOf(MSFlexGrid1.textMatrix(r, 1)));
+        const std::string value = signSpaced(core::Decimal::of(MSFlexGrid1.textMatrix(r, 1)));
         if (!state.empty()) {
             page.room();
             cell(Courier, Regular, 115, state);
@@ -117,7 +117,7 @@ void frmavg::createPDF() {
     std::vector<std::vector<std::string>> texts(4);
     for (int r = 1; r <= MSFlexGrid2.rows() - 2; ++r) {
         Town t{MSFlexGrid2.textMatrix(r, 0), MSFlexGrid2.textMatrix(r, 1), MSFlexGrid2.textMatrix(r, 2),
-               core::plainNumber(core::valueOf(MSFlexGrid2.textMatrix(r, 3)))};
+               core::Decimal::of(MSFlexGrid2.textMatrix(r, 3)).plain()};
         if (!t.state.empty())
             for (size_t c = 0; const std::string* text : {&t.state, &t.district, &t.town, &t.figure})
                 texts[c++].push_back(*text);

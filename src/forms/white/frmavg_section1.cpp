@@ -1,7 +1,5 @@
 // Section I of the average White Form: publishing days, the town and the state
 // of publication, the other states with their grid, and the two totals.
-#include <cmath>
-
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
 #include "core/numbers.h"
@@ -15,11 +13,9 @@ namespace forms {
 
 namespace {
 
-// A value rounded to a whole number, a half to the even neighbour (1200.5 gives
-// 1200, 1201.5 gives 1202).
-std::int64_t whole(double v) { return static_cast<std::int64_t>(std::nearbyint(v)); }
-
-std::int64_t wholeOf(const std::string& text) { return whole(core::valueOf(text)); }
+// The value of a text rounded to a whole number, a half to the even neighbour
+// (1200.5 gives 1200, 1201.5 gives 1202), every digit kept.
+core::Decimal wholeOf(const std::string& text) { return core::Decimal::of(text).roundedToEven(); }
 
 bool checkAll(ui::Application& app, ui::TextBox& box) {
     return core::clsCtrlAction(app).CheckTextBoxValWithOpts(box, true, true, true, true);
@@ -27,23 +23,24 @@ bool checkAll(ui::Application& app, ui::TextBox& box) {
 
 }  // namespace
 
-// The running total (hidden, whole) and the shown total (the label, as summed).
-std::int64_t frmavg::runningTotal() const { return wholeOf(txtForNetPdCirc.text()); }
-double frmavg::shownTotal() const { return core::valueOf(lblavgpdcir.caption()); }
+// The running total (hidden, whole) and the shown total (the label, as summed),
+// each the exact sum of what it adds.
+core::Decimal frmavg::runningTotal() const { return wholeOf(txtForNetPdCirc.text()); }
+core::Decimal frmavg::shownTotal() const { return core::Decimal::of(lblavgpdcir.caption()); }
 
-void frmavg::setTotals(std::int64_t running, const std::string& shown) {
-    txtForNetPdCirc.setText(std::to_string(running));
-    lblavgpdcir.setCaption(shown);
+void frmavg::setTotals(const core::Decimal& running, const core::Decimal& shown) {
+    txtForNetPdCirc.setText(running.plain());
+    lblavgpdcir.setCaption(shown.plain());
     lblTotal.setCaption(lblavgpdcir.caption());
 }
 
 void frmavg::cmdTownOfPubSubmit_Click() {
     for (ui::TextBox* box : {&txtpubdays, &txtAvgCircForPubTown, &txtAvgCircForState})
         if (!checkAll(app(), *box)) return;
-    const std::int64_t running = whole(static_cast<double>(runningTotal()) +
-                                       core::valueOf(txtAvgCircForPubTown.text()) +
-                                       core::valueOf(txtAvgCircForState.text()));
-    setTotals(running, std::to_string(running));
+    const core::Decimal running = (runningTotal() + core::Decimal::of(txtAvgCircForPubTown.text()) +
+                                   core::Decimal::of(txtAvgCircForState.text()))
+                                      .roundedToEven();
+    setTotals(running, running);
 
     for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdTownOfPubSubmit, &txtpubdays, &txtAvgCircForPubTown,
                                                               &txtAvgCircForState})
@@ -110,8 +107,8 @@ void frmavg::cmdSubmitForOtherStates_Click() {
     MSFlexGrid1.setTextMatrix(row, 1, value);
     MSFlexGrid1.setTextMatrix(row, 2, zone);
 
-    const double v = core::valueOf(value);
-    setTotals(whole(static_cast<double>(runningTotal()) + v), core::plainNumber(shownTotal() + v));
+    const core::Decimal v = core::Decimal::of(value);
+    setTotals((runningTotal() + v).roundedToEven(), shownTotal() + v);
     cmbSelectState.setFocus();
     txtAvgCircForOtherStates.setText("");
     cmdDelete.setEnabled(true);
@@ -127,7 +124,7 @@ void frmavg::cmdDelete_Click() {
     if (app().msgBox("Do you want to delete values for " + state + "\r\nConfirm", ui::Buttons::YesNo, ui::Icon::None,
                      std::string("Confirm Delete")) != ui::Answer::Yes)
         return;
-    const std::int64_t value = wholeOf(MSFlexGrid1.textMatrix(row, 1));
+    const core::Decimal value = wholeOf(MSFlexGrid1.textMatrix(row, 1));
     try {
         // The row goes first, so a refusal leaves the totals as they were.
         MSFlexGrid1.removeItem(row);
@@ -135,8 +132,8 @@ void frmavg::cmdDelete_Click() {
         common::reportDeleteRefusal(app(), e);
         return;
     }
-    const std::int64_t running = runningTotal() - value;
-    setTotals(running, std::to_string(running));
+    const core::Decimal running = runningTotal() - value;
+    setTotals(running, running);
     unsaved_.note();
 }
 
@@ -163,9 +160,9 @@ void frmavg::cmdEdit_Click() {
         return;
     }
     const std::string old = MSFlexGrid1.textMatrix(editRow_, 1);
-    const double now = core::valueOf(txtForEdit.text());  // empty and "NIL" count 0
-    setTotals(runningTotal() - wholeOf(old) + whole(now), core::plainNumber(shownTotal() - core::valueOf(old) + now));
-    MSFlexGrid1.setTextMatrix(editRow_, 1, std::to_string(whole(now)));
+    const core::Decimal now = core::Decimal::of(txtForEdit.text());  // empty and "NIL" count 0
+    setTotals(runningTotal() - wholeOf(old) + now.roundedToEven(), shownTotal() - core::Decimal::of(old) + now);
+    MSFlexGrid1.setTextMatrix(editRow_, 1, now.roundedToEven().plain());
     closeOtherStateEdit();
     unsaved_.note();
 }
@@ -185,28 +182,28 @@ void frmavg::editPublicationValue(ui::CommandButton& button, ui::TextBox& box, b
         box.setEnabled(true);
         box.setFocus();
         if (town) townBeforeEdit_ = box.text();
-        else stateBeforeEdit_ = core::valueOf(box.text());
+        else stateBeforeEdit_ = box.text();
         button.setCaption("Update");
         return;
     }
     if (!checkAll(app(), box)) return;
-    const double now = core::valueOf(box.text());
-    std::optional<double> before = town ? std::optional<double>() : stateBeforeEdit_;
-    if (town && townBeforeEdit_) before = core::valueOf(*townBeforeEdit_);
+    const core::Decimal now = core::Decimal::of(box.text());
+    const std::optional<std::string>& before = town ? townBeforeEdit_ : stateBeforeEdit_;
     if (before) {
-        setTotals(runningTotal() - whole(*before) + whole(now), core::plainNumber(shownTotal() - *before + now));
+        const core::Decimal was = core::Decimal::of(*before);
+        setTotals(runningTotal() - was.roundedToEven() + now.roundedToEven(), shownTotal() - was + now);
     } else {
         // An edit restored open from a partial save: the value before it is not
         // saved, so both totals are counted afresh from what the form holds.
-        const std::int64_t publication =
-            whole(core::valueOf(txtAvgCircForPubTown.text()) + core::valueOf(txtAvgCircForState.text()));
-        std::int64_t running = publication;
-        double shown = static_cast<double>(publication);
+        const core::Decimal publication =
+            (core::Decimal::of(txtAvgCircForPubTown.text()) + core::Decimal::of(txtAvgCircForState.text()))
+                .roundedToEven();
+        core::Decimal running = publication, shown = publication;
         for (int r = 1; r <= MSFlexGrid1.rows() - 2; ++r) {
             running += wholeOf(MSFlexGrid1.textMatrix(r, 1));
-            shown += core::valueOf(MSFlexGrid1.textMatrix(r, 1));
+            shown += core::Decimal::of(MSFlexGrid1.textMatrix(r, 1));
         }
-        setTotals(running, core::plainNumber(shown));
+        setTotals(running, shown);
     }
     if (town) townBeforeEdit_.reset();
     else stateBeforeEdit_.reset();

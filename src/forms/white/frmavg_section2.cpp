@@ -19,7 +19,8 @@ bool isPrompt(const std::string& shown, const char* prompt) { return shown.empty
 
 bool isOtherPlaces(const std::string& town) { return core::equalsNoCase(town, "Other Places"); }
 
-std::string number(double v) { return core::plainNumber(v); }
+// A difference left in MSFlexGrid3, every digit kept.
+core::Decimal difference(const ui::Grid& diffs, int row) { return core::Decimal::of(diffs.textMatrix(row, 3)); }
 
 }  // namespace
 
@@ -176,21 +177,21 @@ void frmavg::cmdAddSec2_Click() {
         }
 
     const std::string entry = txtSec2AvgCirc.text();
-    const double value = core::valueOf(entry);
+    const core::Decimal value = core::Decimal::of(entry);
     const bool pubTown = isPubTown(state, town);
     const int diffRow = differenceRow(state);
     if (pubTown) {
-        if (value > core::valueOf(txtAvgCircForPubTown.text())) {
+        if (value > core::Decimal::of(txtAvgCircForPubTown.text())) {
             app().msgBox("You cannot enter value more than " + txtAvgCircForPubTown.text(), ui::Buttons::OK,
                          ui::Icon::Information, std::string("Values"));
             return;
         }
-    } else if (diffRow > 0 && value > core::valueOf(MSFlexGrid3.textMatrix(diffRow, 3))) {
+    } else if (diffRow > 0 && value > difference(MSFlexGrid3, diffRow)) {
         app().msgBox("You cannot enter value more than " + MSFlexGrid3.textMatrix(diffRow, 3), ui::Buttons::OK,
                      ui::Icon::Information, std::string("Values"));
         return;
     }
-    if (value < intBreakdown_ && !isOtherPlaces(town)) {
+    if (value < core::Decimal(intBreakdown_) && !isOtherPlaces(town)) {
         app().msgBox("You cannot enter value less than " + std::to_string(intBreakdown_), ui::Buttons::OK,
                      ui::Icon::Information, std::string("Values"));
         txtSec2AvgCirc.setText("");
@@ -211,7 +212,7 @@ void frmavg::cmdAddSec2_Click() {
     cmdFinalSubmit.setEnabled(true);
     unsaved_.note();
     if (!pubTown && diffRow > 0)
-        MSFlexGrid3.setTextMatrix(diffRow, 3, number(core::valueOf(MSFlexGrid3.textMatrix(diffRow, 3)) - value));
+        MSFlexGrid3.setTextMatrix(diffRow, 3, (difference(MSFlexGrid3, diffRow) - value).plain());
 }
 
 // ---- edit --------------------------------------------------------------------------
@@ -265,8 +266,8 @@ void frmavg::cmdEditSec2_Click() {
     }
     const std::string state = g.textMatrix(sec2EditRow_, 0), town = g.textMatrix(sec2EditRow_, 2);
     const std::string entry = txtEditSec2.text();
-    const double value = core::valueOf(entry);
-    if (value < intBreakdown_ &&
+    const core::Decimal value = core::Decimal::of(entry);
+    if (value < core::Decimal(intBreakdown_) &&
         !(core::equalsNoCase(state, lblStateName.caption()) && isOtherPlaces(town))) {
         app().msgBox("You cannot enter value less than " + std::to_string(intBreakdown_), ui::Buttons::OK,
                      ui::Icon::Information, std::string("Values"));
@@ -279,7 +280,7 @@ void frmavg::cmdEditSec2_Click() {
 
     if (!isPubTown(state, town)) {
         const std::string original = MSFlexGrid3.textMatrix(diffRow, 2);
-        if (value > core::valueOf(original)) {
+        if (value > core::Decimal::of(original)) {
             app().msgBox("You cannot enter value more than " + original, ui::Buttons::OK, ui::Icon::Information,
                          std::string("Values"));
             g.setRow(sec2EditRow_);
@@ -287,24 +288,24 @@ void frmavg::cmdEditSec2_Click() {
             return;
         }
         g.setTextMatrix(sec2EditRow_, 3, entry);
-        double sum = 0;
+        core::Decimal sum;
         for (int r = 1; r <= g.rows() - 2; ++r)
             if (core::equalsNoCase(g.textMatrix(r, 0), state) && !isPubTown(g.textMatrix(r, 0), g.textMatrix(r, 2)))
-                sum += core::valueOf(g.textMatrix(r, 3));
-        const double difference = core::valueOf(original) - sum;
-        if (difference < 0) {
+                sum += core::Decimal::of(g.textMatrix(r, 3));
+        const core::Decimal left = core::Decimal::of(original) - sum;
+        if (left.isNegative()) {
             app().msgBox("You cannot enter this value");
             g.setTextMatrix(sec2EditRow_, 3, sec2FormerValue_);
             g.setRow(sec2EditRow_);
             txtEditSec2.setFocus();
             return;
         }
-        MSFlexGrid3.setTextMatrix(diffRow, 3, number(difference));
+        MSFlexGrid3.setTextMatrix(diffRow, 3, left.plain());
         closeSec2Edit();
         g.setRow(sec2EditRow_);
         g.setCol(sec2EditCol_);
     } else {
-        if (value > core::valueOf(txtAvgCircForPubTown.text())) {
+        if (value > core::Decimal::of(txtAvgCircForPubTown.text())) {
             app().msgBox("You cannot enter value more than " + txtAvgCircForPubTown.text(), ui::Buttons::OK,
                          ui::Icon::Information, std::string("Value"));
             return;
@@ -338,8 +339,7 @@ void frmavg::cmdDelSec2_Click() {
         if (!isPubTown(state, town))
             if (const int diffRow = differenceRow(state))
                 MSFlexGrid3.setTextMatrix(diffRow, 3,
-                                          number(core::valueOf(MSFlexGrid3.textMatrix(diffRow, 3)) +
-                                                 core::valueOf(value)));
+                                          (difference(MSFlexGrid3, diffRow) + core::Decimal::of(value)).plain());
         unsaved_.note();
     } catch (const ui::ControlError& e) {
         if (e.number() == ui::err::GridCannotRemoveRow)

@@ -22,7 +22,7 @@ using common::recordField;
 using common::Reported;
 
 // A figure as a number: its leading value, in its shortest decimal form.
-std::string num(const std::string& text) { return core::plainNumber(core::valueOf(text)); }
+std::string num(const std::string& text) { return core::Decimal::of(text).plain(); }
 
 // One record of a record set: the fields joined by "|", then "%#%". A field
 // taken from the form comes through recordField, so it holds neither.
@@ -156,11 +156,11 @@ void frmavg::cmdFinalSubmit_Click() {
             if (cmbSec2Town.effectivelyEnabled()) cmbSec2Town.setFocus();
             return;
         }
-        const double sectionI = core::valueOf(txtAvgCircForPubTown.text());
-        const double entered = core::valueOf(towns.textMatrix(pubRow, 3));
+        const core::Decimal sectionI = core::Decimal::of(txtAvgCircForPubTown.text());
+        const core::Decimal entered = core::Decimal::of(towns.textMatrix(pubRow, 3));
         if (sectionI != entered) {
             app().msgBox("Value entered for Town of Publication " + edition + " does not match. The difference is " +
-                             core::plainNumber(sectionI - entered),
+                             (sectionI - entered).plain(),
                          ui::Buttons::OK, ui::Icon::Exclamation, std::string("Town Name"));
             return;
         }
@@ -190,10 +190,10 @@ void frmavg::cmdFinalSubmit_Click() {
         const int lastState = std::min(cmbSec2State.listCount() - 1, MSFlexGrid3.rows() - 1);
         for (int r = 1; r <= lastState; ++r) {
             const std::string& state = MSFlexGrid3.textMatrix(r, 0);
-            const double difference = core::valueOf(MSFlexGrid3.textMatrix(r, 3));
-            if (!core::equalsNoCase(state, pubState) && difference != 0)
+            const core::Decimal difference = core::Decimal::of(MSFlexGrid3.textMatrix(r, 3));
+            if (!core::equalsNoCase(state, pubState) && !difference.isZero())
                 differences += "Value entered for the State " + state + " does not match. The difference is " +
-                               core::plainNumber(difference) + "\r\n";
+                               difference.plain() + "\r\n";
         }
         if (!differences.empty())
             app().msgBox(differences, ui::Buttons::OK, ui::Icon::Information, std::string("Difference"));

@@ -447,22 +447,7 @@ void frmYellow::cmdPartialSave_Click() {
     unsaved_.forget();
 }
 
-void frmYellow::cmdClearAll_Click() {
-    if (app().msgBox("All the records will be deleted permanently.\r\n"
-                     "Do you still want to delete all the records permanently?\r\n"
-                     "After deletion the form would be closed for updating the system",
-                     ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Delete")) != ui::Answer::Yes)
-        return;
-    if (core::clsFileTransaction(app()).ClearAll(PartialSaveBase())) {
-        app().msgBox("All the records were deleted permanently", ui::Buttons::OK, ui::Icon::Information,
-                     std::string("Records Deleted"));
-        unsaved_.forget();
-        unload();
-    } else {
-        app().msgBox("There was some problem in deleting the records please report the error!!!", ui::Buttons::OK,
-                     ui::Icon::Information, std::string("Records Deleted"));
-    }
-}
+void frmYellow::cmdClearAll_Click() { common::clearAll(*this, unsaved_, PartialSaveBase()); }
 
 void frmYellow::zeroEmptiedOnEntry(ui::TextBox& box) {
     if (settingBack_ == &box) {

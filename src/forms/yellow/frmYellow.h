@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numbers.h"
 #include "forms/common/held_return.h"
 #include "forms/common/unsaved_work.h"
 #include "ui/form.h"
@@ -272,8 +273,8 @@ private:
     struct SectionSum {
         std::uint64_t changes = 0;  // the grid's changes() then
         int lines = -1;
-        double start = 0, sum = 0;
-        bool holds(const ui::Grid& g, double direct) const {
+        core::Decimal start, sum;
+        bool holds(const ui::Grid& g, const core::Decimal& direct) const {
             return changes == g.changes() && lines == g.rows() - 2 && start == direct;
         }
     };
@@ -309,7 +310,7 @@ private:
     // frmYellow_item10BC.cpp: the subscription categories and the inducements.
     void categoryLostFocus(ui::TextBox& box);
     void inducementLostFocus(ui::TextBox& box);
-    double item9Total() const;
+    core::Decimal item9Total() const;
     // frmYellow_items13to18.cpp: institutional sales, items 15 and 16, the check box.
     void institutionalLostFocus(ui::TextBox& box);
     void outsideNetPaidLostFocus(ui::TextBox& box);

@@ -23,8 +23,9 @@ const std::string CrLf = "\r\n";
 const std::string Spacer = "<tr><td id=tdSpacer></td></tr>";
 const std::string Nbsp = "&nbsp;";
 
-// GiveValue of a text written back as a number: "0" for an empty or non-numeric text.
-std::string numberForm(const std::string& text) { return core::plainNumber(core::numericValue(text)); }
+// The value of a numeric text written back as a number, every digit of a total
+// kept: "0" for an empty or non-numeric text.
+std::string numberForm(const std::string& text) { return core::Decimal::numeric(text).plain(); }
 
 std::string repeat(const std::string& s, int n) {
     std::string out;
@@ -384,7 +385,6 @@ std::string frmYellow::printableCertificate() const {
 // ---- the record for the organisation ----------------------------------------
 
 std::string frmYellow::recordForOrganisation(const std::string& volume, const std::string& auditor) const {
-    const core::clsCtrlAction ctrl(app());
     std::string s;
     auto plain = [&](const std::string& name, const std::string& value) {
         s += "<input type=hidden name=" + name + " value=\"" + value + "\">";
@@ -394,7 +394,7 @@ std::string frmYellow::recordForOrganisation(const std::string& volume, const st
     };
     auto constant = [&](const std::string& name) { s += "<input type=hidden name=" + name + " value =0>"; };
     auto text = [&](const char* name) { return html(control<ui::TextBox>(name).text()); };
-    auto number = [&](const std::string& t) { return core::plainNumber(ctrl.GiveValue(t)); };
+    auto number = numberForm;
     auto boxNumber = [&](const char* name) { return number(control<ui::TextBox>(name).text()); };
     auto rows = [](const ui::Grid& g, int lastCol) {
         std::string out;

@@ -8,20 +8,20 @@
 
 namespace forms {
 
-double frmYellow::item9Total() const {
-    return core::valueOf(txtTotSubCopy.caption()) + core::valueOf(txtTotJointSubCopy.caption()) +
-           core::valueOf(txtTotInstSubCopy.caption());
+core::Decimal frmYellow::item9Total() const {
+    return core::Decimal::of(txtTotSubCopy.caption()) + core::Decimal::of(txtTotJointSubCopy.caption()) +
+           core::Decimal::of(txtTotInstSubCopy.caption());
 }
 
 void frmYellow::categoryLostFocus(ui::TextBox& box) {
     zeroWhenEmpty(box);
     core::clsCtrlAction(app()).CheckTextBoxVal(box);
-    double sum = 0;
+    core::Decimal sum;
     for (const ui::TextBox* b : {&txtGenSubsc, &txtSchSubsc, &txtInsSubsc, &txtSSOthersVal1, &txtSSOthersVal2,
                                  &txtSSOthersVal3, &txtSSMisc})
-        sum += core::valueOf(b->text());
-    txtSSTotal.setCaption(core::plainNumber(sum));
-    if (&box == &txtSSMisc && core::valueOf(txtSSTotal.caption()) != item9Total()) {
+        sum += core::Decimal::of(b->text());
+    txtSSTotal.setCaption(sum.plain());
+    if (&box == &txtSSMisc && sum != item9Total()) {
         app().msgBox("Total of 10 B must match with Total of 9 A + 9 B + 9 C", ui::Buttons::OK, ui::Icon::Information);
         txtGenSubsc.setFocus();
     }
@@ -31,9 +31,10 @@ void frmYellow::inducementLostFocus(ui::TextBox& box) {
     zeroWhenEmpty(box);
     core::clsCtrlAction ctrl(app());
     ctrl.CheckTextBoxVal(box);
-    txtSSTotal2.setCaption(core::plainNumber(ctrl.GiveValue(txtSSNil.text()) + ctrl.GiveValue(txtSSUpto50Percent.text()) +
-                                             ctrl.GiveValue(txtSSUpto90Percent.text())));
-    if (&box == &txtSSUpto90Percent && txtSSTotal2.caption() != core::plainNumber(item9Total())) {
+    txtSSTotal2.setCaption((core::Decimal::numeric(txtSSNil.text()) + core::Decimal::numeric(txtSSUpto50Percent.text()) +
+                            core::Decimal::numeric(txtSSUpto90Percent.text()))
+                               .plain());
+    if (&box == &txtSSUpto90Percent && txtSSTotal2.caption() != item9Total().plain()) {
         app().msgBox("Total of 10 C must match with Total of 9 A + 9 B + 9 C", ui::Buttons::OK, ui::Icon::Information);
         txtSSNil.setFocus();
     }

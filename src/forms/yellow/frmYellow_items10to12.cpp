@@ -15,8 +15,9 @@ namespace {
 
 const char* const kNumberOrNil = "Please enter only numeric values or Nil/nil";
 
+// The total with the copies added, every digit kept.
 std::string plus(const std::string& total, const std::string& copies) {
-    return core::plainNumber(core::valueOf(total) + core::valueOf(copies));
+    return (core::Decimal::of(total) + core::Decimal::of(copies)).plain();
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ void frmYellow::Command8_Click() {
         return refuseAsNoNumberNorNil(txtJointSubAvgCopies, kNumberOrNil);
     appendLine(MSFlexGrid4, {txt10A1.text(), copies});
     alignWord(MSFlexGrid4, 1, copies);
-    txtTotJointSub1.setCaption(txtTotJointSub1.caption().empty() ? core::plainNumber(core::valueOf(copies))
+    txtTotJointSub1.setCaption(txtTotJointSub1.caption().empty() ? core::Decimal::of(copies).plain()
                                                                  : plus(txtTotJointSub1.caption(), copies));
     unsaved_.note();
     txt10A1.setText("");
@@ -73,7 +74,7 @@ void frmYellow::Command12_Click() {
     appendLine(MSFlexGrid12, {txt12Combo1.text(), copies, price});
     alignWord(MSFlexGrid12, 1, copies);
     alignWord(MSFlexGrid12, 2, price);
-    txtTotal12.setCaption(txtTotal12.caption().empty() ? core::plainNumber(core::valueOf(copies))
+    txtTotal12.setCaption(txtTotal12.caption().empty() ? core::Decimal::of(copies).plain()
                                                        : plus(txtTotal12.caption(), copies));
     unsaved_.note();
     txt12Combo1.setText("");
@@ -108,7 +109,7 @@ void frmYellow::deleteOfferLine(OfferGrid which) {
             if (app().msgBox(question, ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Delete")) ==
                 ui::Answer::Yes) {
                 if (g.textMatrix(row, 0).empty()) return showSelectARow();
-                setTotal(core::plainNumber(core::valueOf(total()) - core::valueOf(g.textMatrix(row, copiesCol))));
+                setTotal((core::Decimal::of(total()) - core::Decimal::of(g.textMatrix(row, copiesCol))).plain());
                 g.removeItem(row);
                 unsaved_.note();
             }

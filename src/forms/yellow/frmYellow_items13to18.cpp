@@ -12,11 +12,11 @@ void frmYellow::institutionalLostFocus(ui::TextBox& box) {
     zeroWhenEmpty(box);
     core::clsCtrlAction ctrl(app());
     ctrl.CheckTextBoxVal(box);
-    double sum = 0;
+    core::Decimal sum;
     for (const ui::TextBox* b : {&txtAirlines, &txtBodyCorporates, &txtEducationalInstitutions, &txtHotels,
                                  &txtLibraries, &txtISOthersVal1, &txtISOthersVal2, &txtISOthersVal3, &txtISMisc})
-        sum += ctrl.GiveValue(b->text());
-    txtISTotal.setCaption(core::plainNumber(sum));
+        sum += core::Decimal::numeric(b->text());
+    txtISTotal.setCaption(sum.plain());
     txtInsSaleCopies.setText(txtISTotal.caption());
     summaryTotal();
 }

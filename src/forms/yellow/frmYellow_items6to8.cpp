@@ -20,9 +20,9 @@ int daysOfMonth(int half, int index) {
 // The newspaper's figure boxes refuse a negative figure with this message.
 constexpr const char* kNegativeFigure = "Please enter positive values greater than 0";
 
-double sumOfMonths(const std::vector<ui::TextBox*>& boxes) {
-    double sum = 0;
-    for (size_t i = 0; i < 6; ++i) sum += core::valueOf(boxes[i]->text());
+core::Decimal sumOfMonths(const std::vector<ui::TextBox*>& boxes) {
+    core::Decimal sum;
+    for (size_t i = 0; i < 6; ++i) sum += core::Decimal::of(boxes[i]->text());
     return sum;
 }
 
@@ -42,7 +42,7 @@ std::string frmYellow::RoundHalfUp(const std::string& s) {
 
 bool frmYellow::CalcAverages() {
     for (auto* boxes : {&txtCycle1, &txtCycle2, &txtNumPubDays1, &txtNumPubDays2})
-        (*boxes)[6]->setText(core::plainNumber(sumOfMonths(*boxes)));
+        (*boxes)[6]->setText(sumOfMonths(*boxes).plain());
     // A month without publishing days shows no average, not one left from before.
     auto months = [](std::vector<ui::TextBox*>& sales, std::vector<ui::TextBox*>& days,
                      std::vector<ui::TextBox*>& averages) {
@@ -53,8 +53,9 @@ bool frmYellow::CalcAverages() {
     };
     months(txtCycle1, txtNumPubDays1, txtAvgNetPdSales);
     months(txtCycle2, txtNumPubDays2, txtAvgNetPdSales2);
-    const double sales = core::valueOf(txtCycle2[6]->text()) + core::valueOf(txtCycle1[6]->text());
-    const double days = core::valueOf(txtNumPubDays2[6]->text()) + core::valueOf(txtNumPubDays1[6]->text());
+    const double sales = (core::Decimal::of(txtCycle2[6]->text()) + core::Decimal::of(txtCycle1[6]->text())).toDouble();
+    const double days =
+        (core::Decimal::of(txtNumPubDays2[6]->text()) + core::Decimal::of(txtNumPubDays1[6]->text())).toDouble();
     txtAvgforPeriod.setCaption(sales != 0 && days != 0 ? RoundHalfUp(core::plainNumber(sales / days)) : "0");
     return true;
 }

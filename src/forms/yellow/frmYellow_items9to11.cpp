@@ -1,7 +1,6 @@
 // Items 9A, 9B, 9C and 11A: a line of copies at a commission added to or
 // deleted from the section's grid, the section totals, the 5 % limit of the
 // institutional copies against the period average, and the summary of item 14.
-#include <cmath>
 
 #include "core/clsCtrlAction.h"
 #include "core/numbers.h"
@@ -16,8 +15,8 @@ namespace {
 
 const char* const kFivePercent = "Institutional Sales must be upto 5% of Total Net Paid Sales";
 
-// The whole number nearest to the value, a half going to the even neighbour.
-double nearestEven(double v) { return std::nearbyint(v); }
+// The value of a text, every digit kept.
+core::Decimal exact(const std::string& text) { return core::Decimal::of(text); }
 
 }  // namespace
 
@@ -58,12 +57,12 @@ void frmYellow::addLine(Section s) {
     if (!numeric && !core::equalsNoCase(percentage, "nil"))
         return refuseAsNoNumberNorNil(c.percentage, "Please enter only numeric values or Nil/nil");
     const std::string copies = c.copies.text();
-    const double value = core::valueOf(copies);
+    const core::Decimal value = exact(copies);
     if (s == Section::C9) {
-        c.total.setCaption(core::plainNumber(core::valueOf(c.total.caption()) + value));
-        if (core::valueOf(c.total.caption()) > 0.05 * core::valueOf(txtAvgforPeriod.caption())) {
+        c.total.setCaption((exact(c.total.caption()) + value).plain());
+        if (exact(c.total.caption()).toDouble() > 0.05 * core::valueOf(txtAvgforPeriod.caption())) {
             app().msgBox(kFivePercent);
-            c.total.setCaption(core::plainNumber(core::valueOf(c.total.caption()) - value));
+            c.total.setCaption((exact(c.total.caption()) - value).plain());
             c.copies.setFocus();
             return endSteps(s);
         }
@@ -73,16 +72,16 @@ void frmYellow::addLine(Section s) {
     SectionSum* sum = nullptr;
     if (c.direct) {
         sum = &sectionSum(c.grid);
-        if (!sum->holds(c.grid, nearestEven(core::valueOf(c.direct->text())))) sum = nullptr;
+        if (!sum->holds(c.grid, exact(c.direct->text()).roundedToEven())) sum = nullptr;
     }
     appendLine(c.grid, {copies, s == Section::A11 && isNilWord(percentage) ? "0" : percentage});
     if (sum) {
-        sum->sum = nearestEven(sum->sum + core::valueOf(c.grid.textMatrix(c.grid.rows() - 2, 0)));
+        sum->sum = (sum->sum + exact(c.grid.textMatrix(c.grid.rows() - 2, 0))).roundedToEven();
         sum->lines = c.grid.rows() - 2;
         sum->changes = c.grid.changes();
     }
     alignWord(c.grid, 1, percentage);
-    if (s == Section::A11) c.total.setCaption(core::plainNumber(core::valueOf(c.total.caption()) + value));
+    if (s == Section::A11) c.total.setCaption((exact(c.total.caption()) + value).plain());
     unsaved_.note();
     c.copies.setText("");
     c.percentage.setText("");
@@ -105,7 +104,7 @@ void frmYellow::deleteLine(Section s) {
                              ui::Icon::None, std::string("Confirm Delete")) == ui::Answer::Yes) {
                 if (s == Section::A11 && copies.empty()) return showSelectARow();
                 if (s == Section::A11 || s == Section::C9)
-                    c.total.setCaption(core::plainNumber(core::valueOf(c.total.caption()) - core::valueOf(copies)));
+                    c.total.setCaption((exact(c.total.caption()) - exact(copies)).plain());
                 g.removeItem(g.row());
                 unsaved_.note();
             }
@@ -124,19 +123,19 @@ frmYellow::SectionSum& frmYellow::sectionSum(const ui::Grid& grid) {
 }
 
 void frmYellow::sectionTotal(ui::TextBox& direct, ui::Grid& grid, ui::Label& total) {
-    const double start = nearestEven(core::valueOf(direct.text()));
+    const core::Decimal start = exact(direct.text()).roundedToEven();
     const int lines = grid.rows() - 2;
     SectionSum& s = sectionSum(grid);
     if (!s.holds(grid, start)) {
-        double sum = start;
-        for (int r = 1; r <= lines; ++r) sum = nearestEven(sum + core::valueOf(grid.textMatrix(r, 0)));
+        core::Decimal sum = start;
+        for (int r = 1; r <= lines; ++r) sum = (sum + exact(grid.textMatrix(r, 0))).roundedToEven();
         s = {grid.changes(), lines, start, sum};
     }
     if (lines >= 1) {
         grid.setRow(lines);
         grid.setCol(0);
     }
-    total.setCaption(core::plainNumber(s.sum));
+    total.setCaption(s.sum.plain());
 }
 
 void frmYellow::CalcSingleSubTotal() {
@@ -151,7 +150,7 @@ void frmYellow::CalcJointSubTotal() {
 
 void frmYellow::CalcInstSubTotal() {
     sectionTotal(txtInstDirectSub, MSFlexGrid6, txtTotInstSubCopy);
-    if (core::valueOf(txtTotInstSubCopy.caption()) > 0.05 * core::valueOf(txtAvgforPeriod.caption())) {
+    if (exact(txtTotInstSubCopy.caption()).toDouble() > 0.05 * core::valueOf(txtAvgforPeriod.caption())) {
         app().msgBox(kFivePercent);
         txtInstDirectSub.setFocus();
     }
@@ -168,11 +167,11 @@ void frmYellow::RefreshSummary() {
 }
 
 void frmYellow::summaryTotal() {
-    double sum = 0;
+    core::Decimal sum;
     for (const ui::TextBox* box :
          {&txtSingleCopySub, &txtJointSubCopy, &txtInsSub, &txtSingleCopySales, &txtComboSaleCopies, &txtInsSaleCopies})
-        sum += core::valueOf(box->text());
-    txtISNetTotal.setCaption(core::plainNumber(sum));
+        sum += exact(box->text());
+    txtISNetTotal.setCaption(sum.plain());
 }
 
 void frmYellow::showPositiveValues() {

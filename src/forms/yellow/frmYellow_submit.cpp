@@ -3,7 +3,6 @@
 // and ends the attempt), the confirmation, then the printable certificate and
 // the record for the organisation, the partial save, the PDF copy, the
 // completion message and the hand-over of the header to the annexures.
-#include <cmath>
 #include <optional>
 
 #include "core/clsFileTransaction.h"
@@ -22,17 +21,20 @@ namespace {
 
 double numberOf(const ui::Label& l) { return core::valueOf(l.caption()); }
 double numberOf(const ui::TextBox& b) { return core::valueOf(b.text()); }
+// The same values, every digit kept: the totals are compared and carried with these.
+core::Decimal exact(const ui::Label& l) { return core::Decimal::of(l.caption()); }
+core::Decimal exact(const ui::TextBox& b) { return core::Decimal::of(b.text()); }
 
 }  // namespace
 
 void frmYellow::refreshSummaryBoxes() {
     const common::UnsavedWork::Quiet own(unsaved_);
-    txtSingleCopySub.setText(core::plainNumber(numberOf(txtTotSubCopy)));
-    txtJointSubCopy.setText(core::plainNumber(numberOf(txtTotJointSubCopy)));
-    txtInsSub.setText(core::plainNumber(numberOf(txtTotInstSubCopy)));
-    txtSingleCopySales.setText(core::plainNumber(numberOf(txtTotSalesThruAgents)));
-    txtComboSaleCopies.setText(core::plainNumber(numberOf(txtTotComboSalesThruAgents)));
-    txtInsSaleCopies.setText(core::plainNumber(numberOf(txtISTotal)));
+    txtSingleCopySub.setText(exact(txtTotSubCopy).plain());
+    txtJointSubCopy.setText(exact(txtTotJointSubCopy).plain());
+    txtInsSub.setText(exact(txtTotInstSubCopy).plain());
+    txtSingleCopySales.setText(exact(txtTotSalesThruAgents).plain());
+    txtComboSaleCopies.setText(exact(txtTotComboSalesThruAgents).plain());
+    txtInsSaleCopies.setText(exact(txtISTotal).plain());
 }
 
 bool frmYellow::finalChecks() {
@@ -45,21 +47,21 @@ bool frmYellow::finalChecks() {
     auto box = [this](const char* name) -> ui::TextBox& { return control<ui::TextBox>(name); };
 
     // 1. Some net paid sales.
-    const double sales = numberOf(*txtCycle1[6]) + numberOf(*txtCycle2[6]);
-    if (sales == 0)
+    const core::Decimal sales = exact(*txtCycle1[6]) + exact(*txtCycle2[6]);
+    if (sales.isZero())
         return refuse("Pls. enter the value for atleast 1 Month for Net Paid Sales!", ui::Icon::None, nullptr);
     // 2. and 3. Items 10B and 10C against 9A + 9B + 9C, a half going to the even neighbour.
-    const double s = std::nearbyint(numberOf(txtTotSubCopy) + numberOf(txtTotJointSubCopy) + numberOf(txtTotInstSubCopy));
-    if (s != numberOf(txtSSTotal))
+    const core::Decimal s = (exact(txtTotSubCopy) + exact(txtTotJointSubCopy) + exact(txtTotInstSubCopy)).roundedToEven();
+    if (s != exact(txtSSTotal))
         return refuse("Total of 10 B must match with Total of 9 A + 9 B + 9 C", ui::Icon::Information, &txtGenSubsc);
-    if (s != numberOf(txtSSTotal2))
+    if (s != exact(txtSSTotal2))
         return refuse("Total of 10 C must match with Total of 9 A + 9 B + 9 C", ui::Icon::Information, &txtSSNil);
     // 4. and 5. Item 9B against 10A, item 12 against 11B.
-    if (numberOf(txtTotJointSubCopy) != numberOf(txtTotJointSub1))
+    if (exact(txtTotJointSubCopy) != exact(txtTotJointSub1))
         return refuse("Total of 9(B) (" + txtTotJointSubCopy.caption() + ") must match with Total of 10(A) (" +
                           txtTotJointSub1.caption() + ")",
                       ui::Icon::Information, &txtJointSubAvgCopies);
-    if (numberOf(txtTotal12) != numberOf(txtTotComboSalesThruAgents))
+    if (exact(txtTotal12) != exact(txtTotComboSalesThruAgents))
         return refuse("Total of 12 (" + txtTotal12.caption() + ") must match with Total of 11(B) (" +
                           txtTotComboSalesThruAgents.text() + ")",
                       ui::Icon::Information, &txt12Combo2);
@@ -108,7 +110,7 @@ bool frmYellow::finalChecks() {
         return refuse("Please select proper printer's name", ui::Icon::Information, &cmbPrinterName,
                       "Printer's Name");
     // 10. Item 9C within 5 % of the item-6 totals; the limit itself passes.
-    if (numberOf(txtTotInstSubCopy) > sales * 0.05)
+    if (numberOf(txtTotInstSubCopy) > sales.toDouble() * 0.05)
         return refuse("Institutional Sales must be upto 5% of Total Net Paid Sales", ui::Icon::None,
                       &txtInstSubThruAgents);
     return true;
@@ -125,15 +127,15 @@ void frmYellow::cmdSubmit_Click() {
     // 3. Item 14 and the averages once more, and 4. item 14 against item 8.
     {
         const common::UnsavedWork::Quiet own(unsaved_);
-        double total = 0;
+        core::Decimal total;
         for (const ui::TextBox* b : {&txtSingleCopySub, &txtJointSubCopy, &txtInsSub, &txtSingleCopySales,
                                      &txtComboSaleCopies, &txtInsSaleCopies})
-            total += numberOf(*b);
-        txtISNetTotal.setCaption(core::plainNumber(total));
+            total += exact(*b);
+        txtISNetTotal.setCaption(total.plain());
     }
     CalcAvgTradeTerms();
     if (!CalcAverages()) return;
-    if (numberOf(txtISNetTotal) != numberOf(txtAvgforPeriod)) {
+    if (exact(txtISNetTotal) != exact(txtAvgforPeriod)) {
         app().msgBox("The total of summary of average net paid sales under item no 14. does not match average "
                      "circulation for period shown under item no.8",
                      ui::Buttons::OK, ui::Icon::Information, std::string("Not Matching"));

@@ -82,3 +82,50 @@ TEST_F(MultipleOnScreen, TabFromTheWeekdayPickerReachesSundayAndSaturday) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Average total at the limits of the boxes, in real widgets: the label
+// shows it as summed, whole.
+TEST_F(MultipleOnScreen, TheAverageTotalAtTheBoxesLimitsShowsWhole) {
+    forms::frmMultiple& m = open();
+    click(*m.chkdays[1]);
+    click(m.cmdSubmitDays);
+    const QString max = "999999999999999";
+    typeRow(m, Entry::TownOfPub, {max, max});
+    click(m.cmdTownOfPubSubmit);
+    typeRow(m, Entry::PubDays, {"26", "22"});
+    click(m.cmdSubForNumPubDays);
+    click(m.cmdSubmitForDates);
+    typeRow(m, Entry::StateOfPub, {max, max});
+    click(m.cmdSubForStateOfPub);
+    for (const char* state : {"Kerala", "Karnataka"}) {
+        t::choose(m.cmbSelectZone, "Southern Zone");
+        t::leave(m.cmbSelectZone);
+        t::choose(m.cmbSelectState, state);
+        typeRow(m, Entry::OtherState, {max, max});
+        click(m.cmdAddOtherState);
+    }
+    auto* shown = qobject_cast<QLabel*>(window->widgetOf(m.lblavgpdcir));
+    ASSERT_NE(shown, nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(shown->text(), QString("3999999999999996"), 5000);
+    EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->width());
+    screenshot("frmMultiple-total-at-the-limits.png");
+
+    // A state's figure down to the twelfth decimal place; the captions beside stay whole.
+    t::choose(m.cmbSelectZone, "Western Zone");
+    t::leave(m.cmbSelectZone);
+    t::choose(m.cmbSelectState, "Goa");
+    typeRow(m, Entry::OtherState, {"0.000000000001", "1"});
+    click(m.cmdAddOtherState);
+    QTRY_COMPARE_WITH_TIMEOUT(shown->text(), QString("3999999999999996.000000000001"), 5000);
+    EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->width());
+    const QWidget* panel = window->widgetOf(*m.find("Frame1", 2));
+    EXPECT_TRUE(panel->rect().contains(QRect(shown->mapTo(panel, QPoint(0, 0)), shown->size())));
+    expectCaptionsWholeAndApart(m, [&](const ui::Control& c, const QRect&) { return c.container() == m.find("Frame1", 2); });
+    screenshot("frmMultiple-long-total.png");
+    p.dialogs.expect("Do you want to save the form", "Save", Icon::None, Answer::No);
+    p.app.dispatch([&] { t::close(m); });
+}
+
+}  // namespace

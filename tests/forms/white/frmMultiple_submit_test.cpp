@@ -667,3 +667,43 @@ TEST_F(MultipleSubmit, TheLongestNamesReadCleanlyOnEveryPage) {
         ASSERT_NE(at, std::string::npos) << row;
     }
 }
+
+// The average total at the limit of the boxes (15 significant digits): town
+// and state of publication and two other states sum exactly, on the form, in
+// the record, the printable copy and the PDF.
+TEST_F(MultipleSubmit, TheAverageTotalIsExactAtTheBoxesLimits) {
+    vlmtest::PdfLayout layout;
+    const std::string max = "999999999999999";
+    forms::frmMultiple& f = open();
+    chooseCirculations({1});
+    typeRow(Entry::TownOfPub, {max, max});
+    t::click(f.cmdTownOfPubSubmit);
+    typeRow(Entry::PubDays, {"26", "22"});
+    t::click(f.cmdSubForNumPubDays);
+    t::click(f.cmdSubmitForDates);
+    typeRow(Entry::StateOfPub, {max, max});
+    t::click(f.cmdSubForStateOfPub);
+    EXPECT_EQ(f.lblavgpdcir.caption(), "1999999999999998");
+    addOtherState("Southern Zone", "Kerala", {max, max});
+    EXPECT_EQ(f.lblavgpdcir.caption(), "2999999999999997");
+    addOtherState("Eastern Zone", "Assam", {max, max});
+    EXPECT_EQ(f.lblavgpdcir.caption(), "3999999999999996");
+
+
+    openSectionII();
+    addTown("West Bengal", "Kolkata", "Kolkata", {max, max});
+    addTown("West Bengal", "Howrah", "Howrah", {max, max});
+    dialogs.expect(Answer::OK);  // the other states are not broken down
+    expectConfirm(Answer::Yes);
+    dialogs.expect("Do you want to view or print the form you just filled in?", "View/Print", Icon::None, Answer::No);
+    t::click(f.cmdFinalSubmit);
+    ASSERT_FALSE(loaded());
+
+    EXPECT_EQ(fieldValue(readBytes(output(kKey + "Multi.htm")), "nettot1"), "3999999999999996");
+    const std::string copy = readBytes(output(kKey + "MultiToPrint.htm"));
+    EXPECT_NE(copy.find("<B>3999999999999996</B>"), std::string::npos);
+    EXPECT_EQ(copy.find("1999999999999998"), std::string::npos);
+    const std::string pdf = output(kKey + "MultiToPrint.pdf");
+    EXPECT_NE(pdfText(pdf).find("Average Net Paid Circulation 3999999999999996\n"), std::string::npos) << pdfText(pdf);
+    EXPECT_EQ(layout.faults(kKey + "MultiToPrint.pdf"), "");
+}

@@ -194,6 +194,33 @@ TEST_F(AvgOnScreen, ThePublicationNameShowsWholeAtTheDesktopSize) {
     screenshot("frmavg-1004.png");
 }
 
+// Twelve figures at the limit of a box and a half: both totals show their
+// sum whole, and the captions beside them stay whole.
+TEST_F(AvgOnScreen, TheTotalsAtTheBoxesLimitsShowWhole) {
+    window->resize(1600, 1000);
+    forms::frmavg& f = p.open();
+    QTest::qWait(20);
+    const std::string max = "999999999999999";
+    avgtest::submitSectionI(f, "26", max, max);
+    for (const char* s : {"Andhra Pradesh", "Karnataka", "Kerala", "Tamil Nadu", "Telangana"})
+        avgtest::addOtherState(f, "Southern Zone", s, max);
+    for (const char* s : {"Bangladesh", "Bhutan", "Nepal", "Singapore", "Sri Lanka"})
+        avgtest::addOtherState(f, "Outside India Zone", s, max);
+    avgtest::addOtherState(f, "Western Zone", "Goa", "0.5");
+    for (const ui::Label* total : {&f.lblavgpdcir, &f.lblTotal}) {
+        auto* shown = widget<QLabel>(*total);
+        QTRY_COMPARE_WITH_TIMEOUT(shown->text(), QString("11999999999999988.5"), 5000);
+        EXPECT_LE(QFontMetrics(shown->font()).horizontalAdvance(shown->text()), shown->contentsRect().width())
+            << total->name();
+    }
+    expectCaptionsWholeAndApart(f, [&](const ui::Control& c, const QRect&) {
+        return c.container() == f.find("Frame1", 1) || c.container() == f.find("Frame1", 5);
+    });
+    screenshot("frmavg-totals-at-the-limits.png");
+    p.dialogs.expect(Answer::No);  // save on closing
+    p.app.dispatch([&] { t::close(f); });
+}
+
 // The form's own scroll bar moves nothing: the wheel over the form scrolls the
 // window, so the member reaches the whole form with the mouse (in a window
 // smaller than the form).
