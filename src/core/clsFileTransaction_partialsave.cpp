@@ -159,15 +159,12 @@ void clsFileTransaction::DoPartialSave(ui::Form& frmName, const std::string& fil
                 auto* g = static_cast<ui::Grid*>(c);
                 const int rows = g->rows(), cols = g->cols();
                 grids.push_back(name + "=" + std::to_string(rows) + "=" + std::to_string(cols));
-                // Each cell is read as the current cell, which stays on the last one.
-                for (int r = 0; r < rows; ++r) {
-                    g->setRow(r);
-                    for (int k = 0; k < cols; ++k) {
-                        g->setCol(k);
+                // Every cell, fixed ones included, row after row. The current cell stays
+                // where the member left it: a save never moves what Delete or Edit acts on.
+                for (int r = 0; r < rows; ++r)
+                    for (int k = 0; k < cols; ++k)
                         gridvals.push_back(name + "=" + std::to_string(r) + "=" + std::to_string(k) + "=" +
-                                           field(g->text()));
-                    }
-                }
+                                           field(g->textMatrix(r, k)));
                 break;
             }
             case ui::Kind::ComboBox: {

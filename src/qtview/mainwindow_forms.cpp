@@ -1,6 +1,7 @@
 // The child windows of the main window: the widgets of a form, built when it is
 // first shown; the canvas a child form scrolls on and the panels that scroll as
 // one with it; window state, activation, resizing and the close box.
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
@@ -10,6 +11,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "qtview/mainwindow_impl.h"
 #include "ui/input.h"
@@ -161,11 +164,66 @@ bool MainWindow::Impl::standsStill(const ui::Control& c) const {
 void MainWindow::Impl::holdScrollButtons(const ui::Form& f) {
     FormView* v = viewIfAny(f);
     if (!v || !v->scroll || !v->built) return;
+    coverFixedStrip(*v);
     for (auto& a : v->adapters)
         if (a->control() && a->widget() && standsStill(*a->control())) {
             a->refresh(ui::Prop::Geometry);
             a->widget()->raise();
         }
+}
+
+// The rows at the top of the window that belong to the controls standing
+// still there (pixels, from the top): down to the lowest of them that stands
+// over a column of the panels, as the plan places the panels; 0 where they
+// all stand beside the panels (a column of buttons at the left or right).
+int MainWindow::Impl::fixedStripHeight(const FormView& v) const {
+    const ui::Form& f = *v.form;
+    if (!f.scrollsPanels()) return 0;
+    std::vector<std::pair<int, int>> columns;
+    for (const ui::Control* p : f.panels()) {
+        if (!p->effectivelyVisible()) continue;
+        double left = p->designLeft();
+        for (const ui::Control* k = p->container(); k; k = k->container()) left += k->left();
+        columns.emplace_back(px(left), px(left + p->width()));
+    }
+    int height = 0;
+    for (const ui::Control* c : f.controls()) {
+        if (!c->visible() || !standsStill(*c)) continue;
+        const int left = px(c->left()), right = px(c->left() + c->width());
+        for (const auto& [from, to] : columns)
+            if (left < to && from < right) {
+                height = std::max(height, px(c->top() + c->height()));
+                break;
+            }
+    }
+    return height;
+}
+
+// Once the canvas has scrolled, its top rows down to the fixed strip show the
+// form's back colour, with the controls that stand still on it: what scrolls
+// passes beneath the strip's lower edge as beneath the window's, never beneath
+// a scroll button. At the top of the canvas the plan shows as it is.
+void MainWindow::Impl::coverFixedStrip(FormView& v) {
+    const int value = v.scroll->verticalScrollBar()->value();
+    const int height = value > 0 ? fixedStripHeight(v) : 0;
+    if (height <= 0) {
+        if (v.strip) v.strip->hide();
+        return;
+    }
+    if (!v.strip) {
+        v.strip = new QWidget(v.surface);
+        v.strip->setObjectName(QString::fromStdString(v.form->name()) + QStringLiteral("FixedStrip"));
+        v.strip->setAutoFillBackground(true);
+    }
+    QPalette pal = v.strip->palette();
+    if (pal.color(QPalette::Window) != qcolor(v.form->backColor())) {
+        pal.setColor(QPalette::Window, qcolor(v.form->backColor()));
+        v.strip->setPalette(pal);
+    }
+    const QRect r(0, value, v.surface->width(), height);
+    if (v.strip->geometry() != r) v.strip->setGeometry(r);
+    v.strip->show();
+    v.strip->raise();
 }
 
 // ---- panels that scroll as one
@@ -215,12 +273,59 @@ void MainWindow::Impl::onCanvasBar(ui::Form* form, QScrollArea* scroll, int valu
     run([form, value] { form->lowerPanelsTo(value * ui::TwipsPerPixel); });
 }
 
-// Scrolls the canvas so that a control's widget is in view.
+// Scrolls the canvas so that a control's widget is whole in view, below the
+// fixed strip; a grid's or a list's current cell in any case, the whole of it
+// where it fits the window.
 void MainWindow::Impl::bringIntoView(ui::Control& c) {
     FormView* v = viewIfAny(c.form());
     Adapter* a = adapterOf(c);
     if (!v || !v->scroll || !a || !a->widget() || !a->widget()->isVisible()) return;
-    v->scroll->ensureWidgetVisible(a->widget(), 8, 8);
+    QWidget* w = a->widget();
+    const QRect whole(w->mapTo(v->surface, QPoint(0, 0)), w->size());
+    QRect part = whole;
+    if (auto* items = qobject_cast<QAbstractItemView*>(w)) {
+        const QModelIndex current = items->currentIndex();
+        const QRect cell = current.isValid() ? items->visualRect(current) & items->viewport()->rect() : QRect();
+        if (!cell.isEmpty()) part = QRect(items->viewport()->mapTo(v->surface, cell.topLeft()), cell.size());
+    }
+    // What stands still is in view up and down wherever the canvas stands.
+    scrollToShow(*v, whole, part, !standsStill(c));
+}
+
+// Moves the canvas bars as little as shows `whole` (a rectangle of the
+// canvas), or `part` of it where the whole is larger than the window; above,
+// the fixed strip hides what stands beneath it once the canvas has scrolled.
+// Sideways only, unless `vertical`.
+void MainWindow::Impl::scrollToShow(FormView& v, const QRect& whole, const QRect& part, bool vertical) {
+    constexpr int margin = 8;
+    const QSize room = v.scroll->viewport()->size();
+    const int strip = fixedStripHeight(v);
+    QScrollBar* vbar = v.scroll->verticalScrollBar();
+    QScrollBar* hbar = v.scroll->horizontalScrollBar();
+
+    const QRect down = whole.height() + 2 * margin <= room.height() - strip ? whole : part;
+    const auto shows = [&](int value) {
+        return down.top() - value >= (value > 0 ? strip : 0) && down.bottom() - value < room.height();
+    };
+    int y = vbar->value();
+    if (vertical && !shows(y)) {
+        // Above what shows (or beneath the strip): its top just below the strip;
+        // below: its bottom at the window's foot, but never its top beneath the strip.
+        const int toTop = down.top() - margin - strip;
+        const bool above = down.top() < y + (y > 0 ? strip : 0);
+        y = above ? toTop : std::min(down.bottom() + 1 + margin - room.height(), toTop);
+        y = std::max(y, 0);
+    }
+    y = std::clamp(y, vbar->minimum(), vbar->maximum());
+
+    const QRect across = whole.width() + 2 * margin <= room.width() ? whole : part;
+    int x = hbar->value();
+    if (across.left() - margin < x) x = across.left() - margin;
+    else if (across.right() + 1 + margin > x + room.width()) x = across.right() + 1 + margin - room.width();
+    x = std::clamp(x, hbar->minimum(), hbar->maximum());
+
+    if (x != hbar->value()) hbar->setValue(x);
+    if (y != vbar->value()) vbar->setValue(y);
 }
 
 // Caption, colour, icon, title-bar buttons, border, geometry and window state.
@@ -392,7 +497,10 @@ void MainWindow::Impl::onResize(QObject* o) {
         return;
     }
     auto it = byWindow.find(o);
-    if (it != byWindow.end() && it->second->surface == o) layoutAligned(*it->second);
+    if (it != byWindow.end() && it->second->surface == o) {
+        layoutAligned(*it->second);
+        holdScrollButtons(*it->second->form);  // the strip across the whole width, the buttons over it
+    }
     // A window resized: the canvas keeps the room to scroll by the panels' offset.
     if (qobject_cast<QScrollArea*>(o))
         for (auto& [form, v] : forms)

@@ -7,6 +7,7 @@
 //   mainwindow_menus.cpp  the main form's menus and the main window's title.
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <map>
@@ -54,6 +55,9 @@ struct FormView {
     std::vector<std::unique_ptr<Adapter>> adapters;
     // What the canvas takes in of the offset of panels that scroll as one (pixels).
     int shift = 0;
+    // Over the top rows of a scrolled canvas, below the scroll buttons that
+    // stand there: the panels pass beneath it, never beneath the buttons.
+    QPointer<QWidget> strip;
     // The form geometry last put on screen, so that moving the window by hand sticks.
     double left = -1, top = -1, width = -1, height = -1;
 };
@@ -106,10 +110,13 @@ struct MainWindow::Impl : detail::Host {
     void fitCanvas(FormView& v);
     bool standsStill(const ui::Control& c) const;
     void holdScrollButtons(const ui::Form& f);
+    int fixedStripHeight(const FormView& v) const;
+    void coverFixedStrip(FormView& v);
     int panelShift(const FormView& v) const;
     void followPanels(FormView& v);
     void onCanvasBar(ui::Form* form, QScrollArea* scroll, int value);
     void bringIntoView(ui::Control& c);
+    void scrollToShow(FormView& v, const QRect& whole, const QRect& part, bool vertical);
     void applyForm(FormView& v);
     void applyState(FormView& v);
     void layoutAligned(FormView& v);

@@ -104,7 +104,7 @@ TEST(DoPartialSave, WritesTheNineFilesOfTheFormByteForByte) {
     core::clsFileTransaction(p.app).DoPartialSave(f, base(p));
     for (const char* file : kSetFiles) EXPECT_EQ(readBytes(base(p) + file), fixture(std::string("partial_save/") + file)) << file;
     EXPECT_EQ(f.grd().row(), 1);
-    EXPECT_EQ(f.grd().col(), 2) << "the current cell stays on the last cell";
+    EXPECT_EQ(f.grd().col(), 1) << "the current cell stays where it was";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.app.inputFolder()), {}), 9)
         << "nothing else is left in the input folder";
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -196,8 +197,12 @@ public:
             {ui::Kind::TextBox, "txtTop", -1, "", 120, 120, 1800, 315, ""},
             {ui::Kind::Label, "lblSerif", -1, "", 120, 600, 3000, 285, "Serif", "font=Times New Roman;size=9.75"},
             {ui::Kind::TextBox, "txtBottom", -1, "", 120, 12000, 1800, 315, ""},
+            {ui::Kind::ListView, "lvwLow", -1, "", 120, 12600, 3000, 1200, "", "columns=Item|Amount"},
+            {ui::Kind::Grid, "grdLow", -1, "", 120, 14100, 3000, 1500, "", "rows=6;cols=2"},
         };
         build(plan);
+        auto& lv = control<ui::ListView>("lvwLow");
+        for (const char* item : {"Paper", "Pens", "Ink", "Glue"}) lv.addItem(item, {"1"});
         setCaption("Tall");
         move(0, 0, 4500, 3000);
     }
@@ -916,6 +921,24 @@ TEST_F(QtViewTest, APlanLargerThanItsWindowScrollsByBarsWheelAndFocus) {
     QWidget* bottom = window->widgetOf(tall.control<ui::TextBox>("txtBottom"));
     const QRect shown(canvas->widget()->mapFrom(canvas->viewport(), QPoint(0, 0)), canvas->viewport()->size());
     EXPECT_TRUE(shown.contains(bottom->geometry())) << bar->value();
+
+    // Tab on into a list and a grid below the window: each comes into view whole,
+    // its current item or cell with it.
+    auto& list = tall.control<ui::ListView>("lvwLow");
+    auto& grid = tall.control<ui::Grid>("grdLow");
+    list.setSelected(2, true);
+    grid.setRow(4);
+    for (const ui::Control* next : {static_cast<const ui::Control*>(&list), static_cast<const ui::Control*>(&grid)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* items = qobject_cast<QAbstractItemView*>(window->widgetOf(*next));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == items; }, 5000)) << next->fullName();
+        ASSERT_TRUE(items->currentIndex().isValid()) << next->fullName();
+        const QRect cell(items->viewport()->mapTo(canvas->viewport(), items->visualRect(items->currentIndex()).topLeft()),
+                         items->visualRect(items->currentIndex()).size());
+        const QRect whole(items->mapTo(canvas->viewport(), QPoint(0, 0)), items->size());
+        EXPECT_TRUE(canvas->viewport()->rect().contains(cell)) << next->fullName() << " current at " << cell.y();
+        EXPECT_TRUE(canvas->viewport()->rect().contains(whole)) << next->fullName() << " at " << whole.y();
+    }
 
     // The plan's fonts in their metric twins at 15 twips a pixel.
     EXPECT_EQ(QFontInfo(label->font()).family(), "Liberation Serif");

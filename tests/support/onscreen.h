@@ -8,7 +8,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QRegion>
+#include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QWheelEvent>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <set>
@@ -58,6 +62,54 @@ protected:
         QTest::qWait(20);
         const QString file = QStringLiteral(VLM_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name);
         EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+    }
+
+    // Processes events until the condition holds, for at most five seconds:
+    // whether it came to hold (the suite waits for conditions, never for a time).
+    static bool until(const std::function<bool()>& condition, int ms = 5000) { return QTest::qWaitFor(condition, ms); }
+
+    // Turns the wheel over a point of a widget by `notches` (negative: away from
+    // the member's hand, down the page), as the window system sends it: an
+    // event nobody takes travels up to the widget's parents.
+    void turnWheel(QWidget* over, QPoint at, int notches) {
+        for (int i = 0; i < std::abs(notches); ++i) {
+            QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, notches < 0 ? -120 : 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&wheel);
+            qApp->notify(over, &wheel);
+        }
+    }
+
+    // What shows of a widget and the widgets in it (in its own coordinates): what
+    // its parents do not clip and no opaque widget stacked above it covers.
+    static QRegion shownRegion(QWidget* w) {
+        QRegion shown = w->visibleRegion();
+        for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && !child->isWindow()) shown += shownRegion(child).translated(child->pos());
+        return shown;
+    }
+    // Whether a rectangle of a widget (in its own coordinates) shows whole.
+    static bool wholeInSight(QWidget* w, const QRect& r) { return (QRegion(r) - shownRegion(w)).isEmpty(); }
+
+    // Nothing that shows of the form's controls stands under one of its scroll
+    // buttons (Command1 to Command4, which never move on screen).
+    void expectNothingShownUnderTheScrollButtons(const ui::Form& f, const std::string& when) {
+        QApplication::processEvents();  // what the scroll set going (layouts, resizes) has settled
+        QWidget* area = window->subWindowOf(f)->widget();
+        std::vector<std::pair<std::string, QRect>> buttons;
+        for (ui::Control* c : f.controls())
+            if (QWidget* w = window->widgetOf(*c); w && ui::Form::isScrollButton(c->name()) && w->isVisible()) {
+                buttons.emplace_back(c->name(), QRect(w->mapTo(area, QPoint(0, 0)), w->size()));
+                EXPECT_TRUE(wholeInSight(w, w->rect())) << c->fullName() << " shows whole " << when;
+            }
+        ASSERT_FALSE(buttons.empty()) << f.name();
+        for (ui::Control* c : f.controls()) {
+            QWidget* w = window->widgetOf(*c);
+            if (!w || ui::Form::isScrollButton(c->name()) || !w->isVisible()) continue;
+            const QRegion shown = shownRegion(w).translated(w->mapTo(area, QPoint(0, 0)));
+            for (const auto& [name, r] : buttons)
+                EXPECT_FALSE(shown.intersects(r)) << c->fullName() << " shows under " << name << " " << when;
+        }
     }
 
     // Whether a label, placed at `r` in its window's area, is in sight.

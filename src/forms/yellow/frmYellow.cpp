@@ -440,7 +440,7 @@ void frmYellow::cmdPartialSave_Click() {
     if (app().msgBox("Do You really want to save the form partially?", ui::Buttons::OKCancel, ui::Icon::None,
                      std::string("Partial Save")) == ui::Answer::Cancel)
         return;
-    CalcAvgTradeTerms();
+    CalcAvgTradeTerms(true);
     // A failure has been reported; no success message, and the form stays unsaved.
     if (!common::savePartialSet(*this, PartialSaveBase())) return;
     app().msgBox("Partial Save completed", ui::Buttons::OK, ui::Icon::Information, std::string("Partial save"));

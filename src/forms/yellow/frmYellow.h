@@ -48,8 +48,10 @@ public:
     bool CalcAverages();
     // The whole number of a quotient's text: only the first digit after "." decides.
     static std::string RoundHalfUp(const std::string& s);
-    // Item 11C from the agents' grids of 9A, 9B, 11A and 11B.
-    void CalcAvgTradeTerms();
+    // Item 11C from the agents' grids of 9A, 9B, 11A and 11B. Reading a grid
+    // leaves its last row current, but where the current cells are to be kept
+    // (a save leaves them where the member left them).
+    void CalcAvgTradeTerms(bool keepCurrentCells = false);
     // The section totals of 9A, 9B and 9C, and the summary of item 14.
     void CalcSingleSubTotal();
     void CalcJointSubTotal();

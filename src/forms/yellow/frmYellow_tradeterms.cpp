@@ -10,10 +10,11 @@
 
 namespace forms {
 
-void frmYellow::CalcAvgTradeTerms() {
+void frmYellow::CalcAvgTradeTerms(bool keepCurrentCells) {
     double copies = 0, weighted = 0;
     for (ui::Grid* g : {&MSFlexGrid1, &MSFlexGrid3, &MSFlexGrid2, &MSFlexGrid5}) {
         if (g->rows() < 3) continue;
+        const int row = g->row(), col = g->col();
         // Each row is read as the current row, which leaves the last row, column 1, current.
         for (int r = 1; r < g->rows(); ++r) {
             g->setRow(r);
@@ -22,6 +23,10 @@ void frmYellow::CalcAvgTradeTerms() {
             copies += c;
             g->setCol(1);
             if (!core::equalsNoCase(g->text(), "nil")) weighted += core::valueOf(g->text()) * c;
+        }
+        if (keepCurrentCells) {
+            g->setRow(row);
+            g->setCol(col);
         }
     }
     // One decimal, an exact half going to the even digit.

@@ -46,6 +46,32 @@ TEST_F(SchemeOnScreen, ThePageOpensAtItsTopWithItsScrollBarThere) {
     screenshot("frmYellow5-opened.png");
 }
 
+// The wheel down the page and back: the panels pass beneath the row of the
+// scroll buttons, never beneath "Bott" or "Top" at the right.
+TEST_F(SchemeOnScreen, TheWheelNeverBringsThePageUnderTheScrollButtons) {
+    auto& f = p.form<forms::frmYellow5>("frmYellow5");
+    p.writeHeader(f, "Monthly", "/usr/bin/xdg-open");
+    p.show(f);
+    auto* canvas = window->findChild<QScrollArea*>("frmYellow5Canvas");
+    ASSERT_NE(canvas, nullptr);
+    QScrollBar* bar = canvas->verticalScrollBar();
+    ASSERT_TRUE(until([&] { return bar->maximum() > 0; })) << "the page is taller than the window";
+    const QPoint at(canvas->viewport()->width() / 2, canvas->viewport()->height() / 2);
+    for (int notch = 1; notch < 40 && bar->value() < bar->maximum(); ++notch) {
+        const int before = bar->value();
+        turnWheel(canvas->viewport(), at, -1);
+        ASSERT_TRUE(until([&] { return bar->value() > before; }));
+        expectNothingShownUnderTheScrollButtons(f, "down, at " + std::to_string(bar->value()));
+        if (notch == 3) screenshot("frmYellow5-wheel.png");
+    }
+    while (bar->value() > 0) {
+        const int before = bar->value();
+        turnWheel(canvas->viewport(), at, 1);
+        ASSERT_TRUE(until([&] { return bar->value() < before; }));
+        expectNothingShownUnderTheScrollButtons(f, "up, at " + std::to_string(bar->value()));
+    }
+}
+
 TEST_F(SchemeOnScreen, ASchemeTypedAndSubmittedInRealWidgets) {
     auto& f = p.form<forms::frmYellow5>("frmYellow5");
     p.writeHeader(f, "Monthly", "/usr/bin/xdg-open");

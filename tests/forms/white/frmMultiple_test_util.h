@@ -74,6 +74,59 @@ inline std::vector<std::string> items(const ui::ListControl& l) {
 }
 
 
+// ---- the member's steps, for the headless tests and the walks in real widgets
+
+// Types the figures of a row: values[c] into circulation c's box ("" leaves it).
+inline void typeRow(forms::frmMultiple& f, Entry e, const std::vector<std::string>& values) {
+    for (size_t c = 0; c < values.size(); ++c)
+        if (!values[c].empty()) ui::testing::type(f.box(static_cast<int>(c), e), values[c]);
+}
+
+// Ticks the day circulations and submits the choice.
+inline void chooseCirculations(forms::frmMultiple& f, const std::vector<int>& days) {
+    for (int d : days) ui::testing::check(*f.chkdays[d]);
+    ui::testing::click(f.cmdSubmitDays);
+}
+
+// Section I for Average, Weekday and Sunday: town 500/400/300, days
+// 26/22/4, the issue dates, state 1000/800/600.
+inline void sectionOne(forms::frmMultiple& f) {
+    chooseCirculations(f, {1, 2});
+    typeRow(f, Entry::TownOfPub, {"500", "400", "300"});
+    ui::testing::click(f.cmdTownOfPubSubmit);
+    typeRow(f, Entry::PubDays, {"26", "22", "4"});
+    ui::testing::click(f.cmdSubForNumPubDays);
+    ui::testing::click(f.cmdSubmitForDates);
+    typeRow(f, Entry::StateOfPub, {"1000", "800", "600"});
+    ui::testing::click(f.cmdSubForStateOfPub);
+}
+
+// Adds an other state of a zone with figures per circulation.
+inline void addOtherState(forms::frmMultiple& f, const std::string& zone, const std::string& state,
+                          const std::vector<std::string>& values) {
+    ui::testing::choose(f.cmbSelectZone, zone);
+    ui::testing::leave(f.cmbSelectZone);
+    ui::testing::choose(f.cmbSelectState, state);
+    typeRow(f, Entry::OtherState, values);
+    ui::testing::click(f.cmdAddOtherState);
+}
+
+// Presses Section II and answers Yes.
+inline void openSectionII(forms::frmMultiple& f, ui::testing::ScriptedDialogs& dialogs) {
+    dialogs.expect("Please Check all your enteries before proceeding to Section II. After proceeding to Section II "
+                   "you won't be able to change any entry in Section I.",
+                   "Section II", ui::Icon::None, ui::Answer::Yes);
+    ui::testing::click(f.cmdSectionII);
+}
+
+// Partial Save, answered OK.
+inline void partialSave(forms::frmMultiple& f, ui::testing::ScriptedDialogs& dialogs) {
+    dialogs.expect("Do You really want to save the form partially?\r\nThis may take several minutes",
+                   "Partial Save", ui::Icon::None, ui::Answer::OK);
+    dialogs.expect("Partial Saving Completed", "Partial Saving", ui::Icon::None);
+    ui::testing::click(f.cmdPartialSave);
+}
+
 class MultipleTest : public ::testing::Test {
 protected:
     ProgramFolder folder;
@@ -121,49 +174,14 @@ protected:
     }
 
     ui::TextBox& box(int c, Entry e) { return form().box(c, e); }
+    void typeRow(Entry e, const std::vector<std::string>& values) { multitest::typeRow(form(), e, values); }
+    void chooseCirculations(const std::vector<int>& days) { multitest::chooseCirculations(form(), days); }
+    void sectionOne() { multitest::sectionOne(form()); }
 
-    // Types the figures of a row: values[c] into circulation c's box ("" leaves it).
-    void typeRow(Entry e, const std::vector<std::string>& values) {
-        for (size_t c = 0; c < values.size(); ++c)
-            if (!values[c].empty()) ui::testing::type(box(static_cast<int>(c), e), values[c]);
-    }
-
-    // Ticks the day circulations and submits the choice.
-    void chooseCirculations(const std::vector<int>& days) {
-        for (int d : days) ui::testing::check(*form().chkdays[d]);
-        ui::testing::click(form().cmdSubmitDays);
-    }
-
-    // Section I for Average, Weekday and Sunday: town 500/400/300, days
-    // 26/22/4, the issue dates, state 1000/800/600.
-    void sectionOne() {
-        chooseCirculations({1, 2});
-        typeRow(Entry::TownOfPub, {"500", "400", "300"});
-        ui::testing::click(form().cmdTownOfPubSubmit);
-        typeRow(Entry::PubDays, {"26", "22", "4"});
-        ui::testing::click(form().cmdSubForNumPubDays);
-        ui::testing::click(form().cmdSubmitForDates);
-        typeRow(Entry::StateOfPub, {"1000", "800", "600"});
-        ui::testing::click(form().cmdSubForStateOfPub);
-    }
-
-    // Adds an other state of a zone with figures per circulation.
     void addOtherState(const std::string& zone, const std::string& state, const std::vector<std::string>& values) {
-        forms::frmMultiple& f = form();
-        ui::testing::choose(f.cmbSelectZone, zone);
-        ui::testing::leave(f.cmbSelectZone);
-        ui::testing::choose(f.cmbSelectState, state);
-        typeRow(Entry::OtherState, values);
-        ui::testing::click(f.cmdAddOtherState);
+        multitest::addOtherState(form(), zone, state, values);
     }
-
-    // Presses Section II and answers Yes.
-    void openSectionII() {
-        dialogs.expect("Please Check all your enteries before proceeding to Section II. After proceeding to Section II "
-                       "you won't be able to change any entry in Section I.",
-                       "Section II", ui::Icon::None, ui::Answer::Yes);
-        ui::testing::click(form().cmdSectionII);
-    }
+    void openSectionII() { multitest::openSectionII(form(), dialogs); }
 
     // State, district and town as a member picks them: each list is filled when
     // the focus leaves the one before.
@@ -200,12 +218,7 @@ protected:
         return 0;
     }
 
-    void partialSave() {
-        dialogs.expect("Do You really want to save the form partially?\r\nThis may take several minutes",
-                       "Partial Save", ui::Icon::None, ui::Answer::OK);
-        dialogs.expect("Partial Saving Completed", "Partial Saving", ui::Icon::None);
-        ui::testing::click(form().cmdPartialSave);
-    }
+    void partialSave() { multitest::partialSave(form(), dialogs); }
 };
 
 }  // namespace multitest

@@ -246,6 +246,7 @@ TEST_F(AvgOnScreen, TheWheelOverTheFormScrollsItsWindow) {
     EXPECT_GT(bar->value(), 0);
     EXPECT_LT(label->mapTo(canvas, QPoint(0, 0)).y(), before.y()) << "the content did not move";
     EXPECT_EQ(own->value(), ownBefore);
+    expectNothingShownUnderTheScrollButtons(f, "after three notches");
     screenshot("frmavg-wheel.png");
 }
 

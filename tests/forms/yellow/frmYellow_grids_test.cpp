@@ -178,6 +178,26 @@ TEST_F(Grids, TheDeleteMessagesAndAnswers) {
     EXPECT_EQ(f.txtSingleCopySales.text(), "0");
 }
 
+// Partial Save works out item 11C over the agents' grids and saves every cell;
+// the rows the member chose stay current, so a Delete after it asks about them.
+TEST_F(Grids, APartialSaveLeavesTheRowsTheMemberChose) {
+    for (const char* copies : {"2", "3", "4"}) addLine(f.txtSubThruAgents, f.txtCommision, f.cmdAdd, copies, "10");
+    addLine(f.txtNumOfAgCopies, f.txtSalesPerc, f.cmdAddSalesAg, "7", "10");
+    addLine(f.txtNumOfAgCopies, f.txtSalesPerc, f.cmdAddSalesAg, "8", "20");
+    t::clickCell(f.MSFlexGrid1, 1, 1);
+    t::clickCell(f.MSFlexGrid2, 1, 0);
+    p.dialogs.expect("Do You really want to save the form partially?", "Partial Save", Icon::None, Answer::OK);
+    p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+    t::click(f.cmdPartialSave);
+    EXPECT_EQ(f.txtAvgTradeTerms.caption(), "13.3");  // 320 / 24
+    EXPECT_EQ(std::make_pair(f.MSFlexGrid1.row(), f.MSFlexGrid1.col()), std::make_pair(1, 1));
+    EXPECT_EQ(std::make_pair(f.MSFlexGrid2.row(), f.MSFlexGrid2.col()), std::make_pair(1, 0));
+    expectQuestion("2", Answer::No);
+    t::click(f.cmdDelete);
+    expectQuestion("7", Answer::No);
+    t::click(f.cmdDelAg);
+}
+
 TEST_F(Grids, AnInstitutionalDeletionLowersTheTotalAtOnce) {
     enterMonth(f, 0, "31000", "31");  // period average 1000: up to 50 institutional copies
     leaveDirect(f.txtInstDirectSub, "10");
