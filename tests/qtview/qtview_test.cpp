@@ -53,6 +53,12 @@ const ui::ControlSpec kMainPlan[] = {
     {ui::Kind::Menu, "mnuFile", -1, "", 0, 0, 0, 0, "&File"},
     {ui::Kind::Menu, "mnuOpen", -1, "mnuFile", 0, 0, 0, 0, "&Open"},
     {ui::Kind::Menu, "mnuHidden", -1, "mnuFile", 0, 0, 0, 0, "Hidden", "visible=0"},
+    {ui::Kind::Menu, "mnuTools", -1, "", 0, 0, 0, 0, "&Tools"},
+    {ui::Kind::Menu, "mnuOptions", -1, "mnuTools", 0, 0, 0, 0, "&Options"},
+    {ui::Kind::Menu, "mnuReports", -1, "", 0, 0, 0, 0, "&Reports", "visible=0"},
+    {ui::Kind::Menu, "mnuReport", -1, "mnuReports", 0, 0, 0, 0, "Report"},
+    {ui::Kind::Menu, "mnuLocked", -1, "", 0, 0, 0, 0, "&Locked", "enabled=0"},
+    {ui::Kind::Menu, "mnuUnlock", -1, "mnuLocked", 0, 0, 0, 0, "Unlock"},
     {ui::Kind::PictureBox, "picStrip", -1, "", 0, 0, 9600, 450, "", "align=top;back=#FFFFC0"},
 };
 
@@ -863,9 +869,10 @@ TEST_F(QtViewTest, TheActiveFormsAccessKeysDefaultAndCancelButtonsWinOverTheMenu
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(keys.log, (std::vector<std::string>{"cmdSave", "cmdClose"}));
-    // A key no control of the form claims types on as before.
+    // A key no control of the form claims presses nothing and types nothing.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
     EXPECT_EQ(keys.log.size(), 2u);
+    EXPECT_EQ(amount.text(), "");
     // On the window itself (no control has the Qt focus) Enter still presses the default button.
     QApplication::focusWidget()->clearFocus();
     QTest::keyClick(window->subWindowOf(keys), Qt::Key_Return);
@@ -874,6 +881,85 @@ TEST_F(QtViewTest, TheActiveFormsAccessKeysDefaultAndCancelButtonsWinOverTheMenu
     auto* file = qobject_cast<QPushButton*>(window->widgetOf(keys.control<ui::CommandButton>("cmdFile")));
     EXPECT_EQ(file->text(), "&File it");
     EXPECT_TRUE(file->shortcut().isEmpty());
+}
+
+// An Alt key that no shown, enabled control or menu claims types nothing and
+// leaves the focus where it was, whatever kind of box holds it; a hidden or a
+// disabled menu claims no key. The control still sees the key go down, with Alt.
+TEST_F(QtViewTest, AnAltKeyNothingClaimsTypesNothingAndKeepsTheFocus) {
+    auto& name = form->c<ui::TextBox>("txtName");
+    auto& notes = form->c<ui::TextBox>("txtNotes");
+    auto& combo = form->c<ui::ComboBox>("cboType");
+    auto& dates = app.form<DatesForm>();
+    std::vector<int> downs;
+    name.KeyDown = [&downs](int& code, int shift) { downs.push_back(code * 10 + shift); };
+    name.KeyPress = [&downs](int&) { downs.push_back(-1); };
+
+    // Alt+Q, Alt+Y and Alt+1 are nobody's; Alt+R is the hidden menu's, Alt+L the disabled one's.
+    const Qt::Key unclaimed[] = {Qt::Key_L, Qt::Key_Q, Qt::Key_R, Qt::Key_Y, Qt::Key_1};
+    const auto expectUntouched = [&](const ui::Control& c, const char* what) {
+        QWidget* w = window->widgetOf(c);
+        for (Qt::Key k : unclaimed) {
+            QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+            EXPECT_EQ(app.focused(), &c) << what << " " << k;
+            EXPECT_EQ(QApplication::focusWidget(), w) << what << " " << k;
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << what << " " << k;
+        }
+    };
+
+    click(name);
+    QTest::keyClicks(widget<QLineEdit>(name), "pur");
+    downs.clear();
+    expectUntouched(name, "text box");
+    EXPECT_EQ(name.text(), "pur");
+    EXPECT_EQ(widget<QLineEdit>(name)->text(), "pur");
+    EXPECT_EQ(downs, (std::vector<int>{'L' * 10 + ui::keys::AltMask, 'Q' * 10 + ui::keys::AltMask,
+                                       'R' * 10 + ui::keys::AltMask, 'Y' * 10 + ui::keys::AltMask,
+                                       '1' * 10 + ui::keys::AltMask}));
+    // The next key is typed where it was (the menu bar took nothing).
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L);
+    EXPECT_EQ(name.text(), "purl");
+
+    click(notes);
+    QTest::keyClicks(widget<QPlainTextEdit>(notes), "ab");
+    expectUntouched(notes, "multi-line box");
+    EXPECT_EQ(notes.text(), "ab");
+    EXPECT_EQ(widget<QPlainTextEdit>(notes)->toPlainText(), "ab");
+
+    // A drop-down list does not jump to the item of the letter ("Quarterly", "Yearly").
+    click(combo);
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    combo.setListIndex(0);
+    expectUntouched(combo, "list");
+    EXPECT_EQ(combo.listIndex(), 0);
+    EXPECT_EQ(widget<QComboBox>(combo)->currentIndex(), 0);
+    combo.setStyle(ui::ComboBox::DropDownCombo);
+    combo.setText("Mon");
+    click(combo);
+    expectUntouched(combo, "editable combo");
+    EXPECT_EQ(combo.text(), "Mon");
+    EXPECT_EQ(widget<QComboBox>(combo)->currentText(), "Mon");
+
+    // A key a control claims still acts: the label's moves the focus on.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(app.focused(), &name);
+    EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(name));
+    EXPECT_EQ(name.text(), "purl");
+
+    dates.show();
+    auto& picker = dates.control<ui::DatePicker>("dtLong");
+    click(picker);
+    // (A press sent to the picker itself, not to its text, steps the date in this Qt: set it after.)
+    picker.setValue({2002, 12, 18, 0, 0, 0});
+    expectUntouched(picker, "date picker");
+    EXPECT_EQ(picker.value(), (platform::DateTime{2002, 12, 18, 0, 0, 0}));
+
+    // A shown menu still opens with its own key, and gives the focus back when closed.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() != nullptr, 5000);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), window->widgetOf(picker), 5000);
 }
 
 TEST_F(QtViewTest, EscapeAnswersAMessageBoxWithNoOrCancel) {
