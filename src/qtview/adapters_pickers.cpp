@@ -72,6 +72,14 @@ QDate typedDate(const QString& t) {
     return QDate(year, m.captured(2).toInt(), m.captured(1).toInt());
 }
 
+// The format a picker shows its date in: the plan's own, or day, month and year;
+// a year is always shown with its four digits, as the labels and records give it.
+QString shownFormat(const std::string& custom) {
+    if (custom.empty()) return QStringLiteral("dd/MM/yyyy");
+    static const QRegularExpression shortYear(QStringLiteral("(?<!y)yy(?!y)"));
+    return qs(custom).replace(shortYear, QStringLiteral("yyyy"));
+}
+
 class DateAdapter : public Adapter {
 public:
     using Adapter::Adapter;
@@ -103,7 +111,7 @@ protected:
     }
     void update(ui::Prop, int, int) override {
         const auto& p = static_cast<const ui::DatePicker&>(*control_);
-        QString fmt = p.customFormat().empty() ? QStringLiteral("dd/MM/yyyy") : qs(p.customFormat());
+        const QString fmt = shownFormat(p.customFormat());
         if (edit_->displayFormat() != fmt) edit_->setDisplayFormat(fmt);
         QDateTime v = qdatetime(p.value());
         if (edit_->dateTime() != v) edit_->setDateTime(v);

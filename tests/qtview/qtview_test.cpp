@@ -220,7 +220,7 @@ public:
     }
 };
 
-// A form with two date pickers: one shows a two-digit year, one a four-digit year.
+// A form with two date pickers: one whose plan asks for a two-digit year, one in the default format.
 class DatesForm : public ui::Form {
 public:
     explicit DatesForm(ui::Application& app) : ui::Form(app, "frmDates") {
@@ -483,6 +483,22 @@ TEST_F(QtViewTest, AKeyOnAControlThatTakesNoTextRefusesNothing) {
     EXPECT_EQ(agree.value(), 0);
     EXPECT_EQ(combo.text(), "Monthly");
     EXPECT_EQ(list.item(0).text, "Paper");
+}
+
+// A picker shows the year with its four digits, as the labels and records give
+// it, whatever its plan's format asks, and the whole date fits in its field.
+TEST_F(QtViewTest, ADatePickerShowsAFourDigitYear) {
+    auto& dates = app.form<DatesForm>();
+    dates.show();
+    QTest::qWait(1);
+    for (const char* name : {"dtShort", "dtLong"}) {
+        auto* edit = widget<QDateTimeEdit>(dates.control<ui::DatePicker>(name));
+        EXPECT_EQ(edit->displayFormat().toStdString(), "dd/MM/yyyy") << name;
+        EXPECT_EQ(edit->text().toStdString(), "18/12/2002") << name;
+        auto* field = edit->findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        EXPECT_LE(field->fontMetrics().horizontalAdvance(edit->text()), field->contentsRect().width()) << name;
+    }
 }
 
 // A date typed as written is that date, whatever section the cursor stood in:
