@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -58,6 +59,25 @@ protected:
         QTest::qWait(20);
         const QString file = QStringLiteral(VLM_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name);
         EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+    }
+
+    // Each named control of the form shows whole in its window as the window
+    // stands, without scrolling it (once its pending layout is done: the
+    // scroll bars it needs take their room).
+    void expectWholeInWindow(const ui::Form& f, const std::vector<std::string>& names) {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+        QWidget* area = window->subWindowOf(f)->widget();
+        auto* scroll = qobject_cast<QScrollArea*>(area);
+        QWidget* seen = scroll ? scroll->viewport() : area;
+        for (const std::string& name : names) {
+            QWidget* w = window->widgetOf(f.control<ui::Control>(name));
+            ASSERT_NE(w, nullptr) << name;
+            const QRect r(w->mapTo(seen, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(seen->rect().contains(r)) << f.name() << "." << name << " at " << r.x() << "," << r.y() << " "
+                                                  << r.width() << "x" << r.height() << " in " << seen->width()
+                                                  << "x" << seen->height();
+        }
     }
 
     // Whether a label, placed at `r` in its window's area, is in sight.
