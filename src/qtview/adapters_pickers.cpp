@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "qtview/adapter_kinds.h"
 #include "ui/input.h"
@@ -32,6 +34,20 @@ public:
         QSignalBlocker quiet(lineEdit());
         lineEdit()->setText(typed);
         lineEdit()->setCursorPosition(static_cast<int>(typed.size()));
+    }
+    // A picker too narrow for its whole date beside the calendar's arrow shows
+    // the date alone (typed dates and the arrow keys still change it).
+    void fitArrow() {
+        QStyleOptionComboBox opt;
+        opt.initFrom(this);
+        opt.editable = true;
+        opt.subControls = QStyle::SC_ComboBoxEditField;
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+        // The line edit keeps a margin of two pixels each side of its text.
+        const bool arrow = fontMetrics().horizontalAdvance(textFromDateTime(dateTime())) + 4 <= field.width();
+        if (calendarPopup() != arrow) setCalendarPopup(arrow);
+        const ButtonSymbols symbols = arrow ? UpDownArrows : NoButtons;
+        if (buttonSymbols() != symbols) setButtonSymbols(symbols);
     }
     // Leaves the typing: the value shows again.
     void endTyping() {
@@ -115,6 +131,7 @@ protected:
         if (edit_->displayFormat() != fmt) edit_->setDisplayFormat(fmt);
         QDateTime v = qdatetime(p.value());
         if (edit_->dateTime() != v) edit_->setDateTime(v);
+        edit_->fitArrow();
         if (!edit_->typed.isEmpty()) edit_->showTyped();
     }
 

@@ -228,6 +228,7 @@ public:
             {ui::Kind::DatePicker, "dtShort", -1, "", 120, 120, 1500, 315, "", "format=dd/MM/yy;value=2002-12-18"},
             {ui::Kind::DatePicker, "dtLong", -1, "", 120, 600, 1800, 315, "", "value=2002-12-18"},
             {ui::Kind::TextBox, "txtOther", -1, "", 120, 1080, 1800, 315, ""},
+            {ui::Kind::DatePicker, "dtNarrow", -1, "", 2040, 120, 1120, 315, "", "format=dd/MM/yy;value=2002-12-18"},
         };
         build(plan);
         setCaption("Dates");
@@ -486,31 +487,35 @@ TEST_F(QtViewTest, AKeyOnAControlThatTakesNoTextRefusesNothing) {
 }
 
 // A picker shows the year with its four digits, as the labels and records give
-// it, whatever its plan's format asks, and the whole date fits in its field.
+// it, whatever its plan's format asks, and the whole date fits in its field
+// (one too narrow for the date beside the calendar's arrow shows the date alone).
 TEST_F(QtViewTest, ADatePickerShowsAFourDigitYear) {
     auto& dates = app.form<DatesForm>();
     dates.show();
     QTest::qWait(1);
-    for (const char* name : {"dtShort", "dtLong"}) {
+    QApplication::sendPostedEvents();
+    for (const char* name : {"dtShort", "dtLong", "dtNarrow"}) {
         auto* edit = widget<QDateTimeEdit>(dates.control<ui::DatePicker>(name));
         EXPECT_EQ(edit->displayFormat().toStdString(), "dd/MM/yyyy") << name;
         EXPECT_EQ(edit->text().toStdString(), "18/12/2002") << name;
         auto* field = edit->findChild<QLineEdit*>();
         ASSERT_NE(field, nullptr);
-        EXPECT_LE(field->fontMetrics().horizontalAdvance(edit->text()), field->contentsRect().width()) << name;
+        // The line edit keeps a margin of two pixels each side of its text.
+        EXPECT_LE(field->fontMetrics().horizontalAdvance(edit->text()) + 4, field->contentsRect().width()) << name;
+        EXPECT_TRUE(edit->rect().contains(field->geometry())) << name;
     }
 }
 
 // A date typed as written is that date, whatever section the cursor stood in:
-// day, month or year; with a two- or four-digit year, in a picker that shows
-// either.
+// day, month or year; with a two- or four-digit year, in a picker with the
+// calendar's arrow or one too narrow for it.
 TEST_F(QtViewTest, ADateTypedAsWrittenIsThatDate) {
     auto& dates = app.form<DatesForm>();
     dates.show();
     QTest::qWait(1);
     auto& other = dates.control<ui::TextBox>("txtOther");
     const platform::DateTime before{2002, 12, 18, 0, 0, 0}, typed{2026, 9, 15, 0, 0, 0};
-    for (const char* name : {"dtShort", "dtLong"}) {
+    for (const char* name : {"dtShort", "dtLong", "dtNarrow"}) {
         auto& picker = dates.control<ui::DatePicker>(name);
         auto* edit = widget<QDateTimeEdit>(picker);
         for (int section = 0; section < 3; ++section) {
