@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "support/focusshown.h"
+#include "support/paintwatch.h"
 #include "support/qtenvironment.h"
 #include "qtview/dialogs.h"
 #include "qtview/mainwindow.h"
@@ -759,6 +760,42 @@ TEST_F(QtViewTest, RealMessageBoxFromAHandlerAndActivateOnlyOnSwitching) {
     EXPECT_EQ(app.inputBox("Year?", std::nullopt, "2023"), "2024");
     onNextModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(app.inputBox("Year?"), "");
+}
+
+// A box answered, the window beneath is painted again before the handler that
+// asked goes on (it may then work long without returning to the event loop):
+// nothing of the box stays on screen meanwhile. So for the input box too.
+TEST_F(QtViewTest, TheWindowIsPaintedAgainBeforeTheHandlerGoesOnAfterABox) {
+    app.setDialogs(qtDialogs);
+    int paints = 0;
+    vlmtest::PaintWatch watch([&] { ++paints; });
+    window->installEventFilter(&watch);
+    struct Seen {
+        int paints = -1;
+        bool boxGone = false;
+    };
+    Seen afterBox, afterInput;
+    const auto answered = [&] { return Seen{paints, !QApplication::activeModalWidget()}; };
+    form->onOK = [&] {
+        app.msgBox("Do you want to submit the form?", ui::Buttons::YesNo, ui::Icon::None, "Confirm Submit");
+        afterBox = answered();
+        app.inputBox("Year?");
+        afterInput = answered();
+    };
+    onNextModal([&](QWidget* w) {
+        paints = 0;
+        qobject_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click();
+        onNextModal([&](QWidget* input) {
+            paints = 0;
+            qobject_cast<QDialog*>(input)->accept();
+        });
+    });
+    click(form->c<ui::CommandButton>("cmdOK"));
+    QTRY_VERIFY_WITH_TIMEOUT(afterInput.paints >= 0, 10000);
+    EXPECT_TRUE(afterBox.boxGone);
+    EXPECT_GT(afterBox.paints, 0) << "the window beneath the message box was not painted";
+    EXPECT_TRUE(afterInput.boxGone);
+    EXPECT_GT(afterInput.paints, 0) << "the window beneath the input box was not painted";
 }
 
 TEST_F(QtViewTest, CloseBoxesAskTheModel) {

@@ -21,6 +21,7 @@
 #include "frmYellow_submit_util.h"
 #include "frmYellow_test_util.h"
 #include "support/onscreen.h"
+#include "support/paintwatch.h"
 
 namespace {
 
@@ -279,19 +280,6 @@ TEST_F(YellowSubmittedOnScreen, TheFilledFormIsSubmittedThroughItsButton) {
     screenshot("frmYellow-submitted.png");
 }
 
-// Calls back at each paint of the widget it watches.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(std::function<void()> onPaint) : onPaint_(std::move(onPaint)) {}
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) onPaint_();
-        return false;
-    }
-
-private:
-    std::function<void()> onPaint_;
-};
-
 // Whether a label shows its caption whole: every line of it, wrapped at its
 // width, within the label.
 bool shownWhole(const QLabel* l) {
@@ -333,7 +321,7 @@ TEST_F(YellowSubmittedOnScreen, AtTheFootASidewaysStepKeepsThePlaceAndTheProgres
     auto* message = qobject_cast<QLabel*>(window->widgetOf(f.lblMesg));
     ASSERT_NE(message, nullptr);
     int painted = 0, seen = 0;
-    PaintWatch watch([&] {
+    vlmtest::PaintWatch watch([&] {
         ++painted;
         if (inSight(progress) && inSight(message) && shownWhole(message)) ++seen;
     });
