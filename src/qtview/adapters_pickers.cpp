@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "qtview/adapter_kinds.h"
 #include "ui/input.h"
@@ -32,6 +34,20 @@ public:
         QSignalBlocker quiet(lineEdit());
         lineEdit()->setText(typed);
         lineEdit()->setCursorPosition(static_cast<int>(typed.size()));
+    }
+    // A picker too narrow for its whole date beside the calendar's arrow shows
+    // the date alone (typed dates and the arrow keys still change it).
+    void fitArrow() {
+        QStyleOptionComboBox opt;
+        opt.initFrom(this);
+        opt.editable = true;
+        opt.subControls = QStyle::SC_ComboBoxEditField;
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+        // The line edit keeps a margin of two pixels each side of its text.
+        const bool arrow = fontMetrics().horizontalAdvance(textFromDateTime(dateTime())) + 4 <= field.width();
+        if (calendarPopup() != arrow) setCalendarPopup(arrow);
+        const ButtonSymbols symbols = arrow ? UpDownArrows : NoButtons;
+        if (buttonSymbols() != symbols) setButtonSymbols(symbols);
     }
     // Leaves the typing: the value shows again.
     void endTyping() {
@@ -72,6 +88,14 @@ QDate typedDate(const QString& t) {
     return QDate(year, m.captured(2).toInt(), m.captured(1).toInt());
 }
 
+// The format a picker shows its date in: the plan's own, or day, month and year;
+// a year is always shown with its four digits, as the labels and records give it.
+QString shownFormat(const std::string& custom) {
+    if (custom.empty()) return QStringLiteral("dd/MM/yyyy");
+    static const QRegularExpression shortYear(QStringLiteral("(?<!y)yy(?!y)"));
+    return qs(custom).replace(shortYear, QStringLiteral("yyyy"));
+}
+
 class DateAdapter : public Adapter {
 public:
     using Adapter::Adapter;
@@ -103,10 +127,11 @@ protected:
     }
     void update(ui::Prop, int, int) override {
         const auto& p = static_cast<const ui::DatePicker&>(*control_);
-        QString fmt = p.customFormat().empty() ? QStringLiteral("dd/MM/yyyy") : qs(p.customFormat());
+        const QString fmt = shownFormat(p.customFormat());
         if (edit_->displayFormat() != fmt) edit_->setDisplayFormat(fmt);
         QDateTime v = qdatetime(p.value());
         if (edit_->dateTime() != v) edit_->setDateTime(v);
+        edit_->fitArrow();
         if (!edit_->typed.isEmpty()) edit_->showTyped();
     }
 

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
 #include <cmath>
@@ -29,6 +30,13 @@ void setCaption(QAbstractButton* b, const QString& text) {
     if (!b->shortcut().isEmpty()) b->setShortcut(QKeySequence());
 }
 
+// A caption as a label shows it: a line may also break after an ellipsis that
+// runs on into a word ("Wait...Process"), where a typesetter would break it.
+QString labelText(const std::string& caption) {
+    static const QRegularExpression ellipsis(QStringLiteral("\\.\\.\\.(?=\\S)"));
+    return mnemonicFree(caption).replace(ellipsis, QStringLiteral("...\u200B"));
+}
+
 class LabelAdapter : public Adapter {
 public:
     using Adapter::Adapter;
@@ -43,7 +51,7 @@ protected:
     bool fillsBackground() const override { return !lbl().transparent(); }
     void update(ui::Prop, int, int) override {
         const auto& l = lbl();
-        setIfDiffers(label_, mnemonicFree(l.caption()));
+        setIfDiffers(label_, labelText(l.caption()));
         Qt::Alignment a = qalign(l.alignment()) | Qt::AlignTop;
         if (label_->alignment() != a) label_->setAlignment(a);
         int frame = l.border() ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame;

@@ -62,10 +62,18 @@ QWidget* QtDialogs::parentWidget() const {
     return QApplication::activeWindow();
 }
 
-void QtDialogs::giveBackActivation(QWidget* parent) {
+void QtDialogs::backToWindow(QWidget* parent) {
     // Without a window manager nobody hands the activation back once the box
     // goes, and the window would no longer take keys.
     if (parent && parent->isVisible()) parent->activateWindow();
+    // The handler that asked may now work long without coming back to the
+    // event loop (writing a PDF): the window beneath is painted again first, so
+    // that nothing of the box stays on screen meanwhile. What the window system
+    // has to tell (the box gone, the window uncovered) is taken in and painted,
+    // the member's keys and clicks wait for the loop, and the window is painted
+    // whole at once.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (parent && parent->isVisible()) parent->window()->repaint();
 }
 
 ui::Answer QtDialogs::msgBox(const std::string& text, ui::Buttons buttons, ui::Icon icon, const std::string& title) {
@@ -87,7 +95,7 @@ ui::Answer QtDialogs::msgBox(const std::string& text, ui::Buttons buttons, ui::I
     if (map.size() == 1) box.setEscapeButton(map.front().first);
     keepTitleWhole(box);
     box.exec();
-    giveBackActivation(parent);
+    backToWindow(parent);
     SB clicked = box.standardButton(box.clickedButton());
     for (auto& [sb, answer] : map)
         if (sb == clicked) return answer;
@@ -103,7 +111,7 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
     dlg.setLabelText(detail::qs(prompt));
     dlg.setTextValue(detail::qs(deflt));
     int result = dlg.exec();
-    giveBackActivation(parent);
+    backToWindow(parent);
     if (result != QDialog::Accepted) return "";
     return detail::ss(dlg.textValue());
 }
@@ -111,7 +119,7 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
 std::optional<std::string> QtDialogs::chooseFolder(const std::string& title, const std::string& start) {
     QWidget* parent = parentWidget();
     QString dir = QFileDialog::getExistingDirectory(parent, detail::qs(title), detail::qs(start));
-    giveBackActivation(parent);
+    backToWindow(parent);
     if (dir.isEmpty()) return std::nullopt;
     return detail::ss(dir);
 }

@@ -19,7 +19,9 @@ public:
 
 private:
     QWidget* parentWidget() const;
-    static void giveBackActivation(QWidget* parent);
+    // A box is gone: the window takes keys again and shows whole before the
+    // handler that asked goes on.
+    static void backToWindow(QWidget* parent);
     QWidget* parent_;
 };
 

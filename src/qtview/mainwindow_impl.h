@@ -142,6 +142,7 @@ struct MainWindow::Impl : detail::Host {
     // ---- keys, focus, mouse and wheel (mainwindow_input.cpp)
     FormView* formViewAt(QObject* o) const;
     ui::Form* keyForm() const;
+    bool shownMenuOwns(char32_t ch) const;
     bool onShortcutOverride(QObject* o, QKeyEvent& e);
     Adapter* adapterAt(QObject* o) const;
     QWidget* ours(QObject* o) const;

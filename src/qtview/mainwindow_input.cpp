@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <algorithm>
@@ -82,7 +83,17 @@ ui::Form* MainWindow::Impl::keyForm() const {
     return active && active->visible() ? active : nullptr;
 }
 
-// A key that a child form claims before the main menu's shortcuts see it.
+// Whether a title of the menu bar, shown and enabled, takes the access key as
+// its shortcut. Qt's menu bar keeps a shortcut for every title it holds, hidden
+// and disabled ones too: those must take neither the key nor the focus.
+bool MainWindow::Impl::shownMenuOwns(char32_t ch) const {
+    const ui::Form* mf = application.mainForm();
+    return mf && win.menuBar()->isVisible() && ui::user::menuKeyOwner(*mf, ch);
+}
+
+// A key that a child form claims before the main menu's shortcuts see it; and
+// an Alt key that no shown menu claims, which then goes to the focused control
+// as a key (see onKey) instead of to a hidden or disabled menu.
 bool MainWindow::Impl::onShortcutOverride(QObject* o, QKeyEvent& e) {
     if (!ours(o) || quiet()) return false;
     bool claim = false;
@@ -90,7 +101,7 @@ bool MainWindow::Impl::onShortcutOverride(QObject* o, QKeyEvent& e) {
         claim = true;
     } else if (char32_t ch = accessCharOf(e)) {
         ui::Form* f = keyForm();
-        claim = f && ui::user::accessKeyOwner(*f, ch);
+        claim = (f && ui::user::accessKeyOwner(*f, ch)) || !shownMenuOwns(ch);
     }
     if (claim) e.accept();
     return claim;
@@ -188,11 +199,22 @@ bool MainWindow::Impl::onKey(QObject* o, QKeyEvent& e) {
             QApplication::sendEvent(fw, &e);
         return true;
     }
-    if (char32_t ch = accessCharOf(e); ch && active && ui::user::accessKeyOwner(*active, ch)) {
-        run([active, ch] { ui::user::accessKey(*active, ch); });
+    Adapter* a = adapterAt(w);
+    if (char32_t ch = accessCharOf(e)) {
+        if (active && ui::user::accessKeyOwner(*active, ch)) {
+            run([active, ch] { ui::user::accessKey(*active, ch); });
+            return true;
+        }
+        // An access key that nothing claims (a shown menu's has been taken as its
+        // shortcut): the control with the focus sees it go down and up, and
+        // nothing is typed, chosen or moved.
+        ui::Control* c = a ? a->control() : nullptr;
+        if (c && application.focused() == c && &c->form() == active) {
+            const int code = detail::keyCodeOf(e), shift = detail::shiftOf(e);
+            run([c, code, shift] { ui::user::key(*c, code, shift); });
+        }
         return true;
     }
-    Adapter* a = adapterAt(w);
     if (!a || !a->control()) {
         // Return and Escape on the window itself press the default and cancel buttons.
         if (!active || !here || here->form != active) return false;

@@ -376,6 +376,15 @@ Control* accessKeyOwner(const Form& form, char32_t ch) {
     return nullptr;
 }
 
+Menu* menuKeyOwner(const Form& form, char32_t ch) {
+    if (ch == 0) return nullptr;
+    for (Control* c : form.controls())
+        if (c->kind() == Kind::Menu && !c->container() && c->visible() && c->enabled() &&
+            folded(markedChar(static_cast<Menu*>(c)->caption())) == folded(ch))
+            return static_cast<Menu*>(c);
+    return nullptr;
+}
+
 bool accessKey(Form& form, char32_t ch) {
     if (ch == 0) return false;
     std::vector<Control*> owners;

@@ -58,6 +58,9 @@ void menu(Menu& item);
 // The control that owns it (nullptr when none does): a visible, enabled button,
 // check box, option button, label or frame, the first in control order.
 Control* accessKeyOwner(const Form& form, char32_t ch);
+// The title of the form's menu bar (a menu in no other menu, visible and
+// enabled) that marks the access key; nullptr when none does.
+Menu* menuKeyOwner(const Form& form, char32_t ch);
 // Presses an access key: a button is clicked, a check box or option button
 // clicked, a label or frame hands the focus to the next control in tab order.
 // When several controls mark the key, each press only moves the focus to the

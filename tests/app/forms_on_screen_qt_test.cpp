@@ -7,9 +7,11 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -123,6 +125,13 @@ std::string cutCaption(QWidget* w) {
         const QRect need = l->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, l->text());
         if (need.width() > room.width()) return "caption wider than its label";
         if (need.height() > room.height()) return "caption needs more lines than its label holds";
+        return {};
+    }
+    if (auto* d = qobject_cast<QDateTimeEdit*>(w)) {
+        // The line edit keeps a margin of two pixels each side of its text.
+        const auto* field = d->findChild<QLineEdit*>();
+        if (field && field->fontMetrics().horizontalAdvance(d->text()) + 4 > field->contentsRect().width())
+            return "date wider than its field";
         return {};
     }
     if (auto* b = qobject_cast<QPushButton*>(w)) {

@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "support/focusshown.h"
+#include "support/paintwatch.h"
 #include "support/qtenvironment.h"
 #include "qtview/dialogs.h"
 #include "qtview/mainwindow.h"
@@ -54,6 +55,12 @@ const ui::ControlSpec kMainPlan[] = {
     {ui::Kind::Menu, "mnuFile", -1, "", 0, 0, 0, 0, "&File"},
     {ui::Kind::Menu, "mnuOpen", -1, "mnuFile", 0, 0, 0, 0, "&Open"},
     {ui::Kind::Menu, "mnuHidden", -1, "mnuFile", 0, 0, 0, 0, "Hidden", "visible=0"},
+    {ui::Kind::Menu, "mnuTools", -1, "", 0, 0, 0, 0, "&Tools"},
+    {ui::Kind::Menu, "mnuOptions", -1, "mnuTools", 0, 0, 0, 0, "&Options"},
+    {ui::Kind::Menu, "mnuReports", -1, "", 0, 0, 0, 0, "&Reports", "visible=0"},
+    {ui::Kind::Menu, "mnuReport", -1, "mnuReports", 0, 0, 0, 0, "Report"},
+    {ui::Kind::Menu, "mnuLocked", -1, "", 0, 0, 0, 0, "&Locked", "enabled=0"},
+    {ui::Kind::Menu, "mnuUnlock", -1, "mnuLocked", 0, 0, 0, 0, "Unlock"},
     {ui::Kind::PictureBox, "picStrip", -1, "", 0, 0, 9600, 450, "", "align=top;back=#FFFFC0"},
 };
 
@@ -219,7 +226,7 @@ public:
     }
 };
 
-// A form with two date pickers: one shows a two-digit year, one a four-digit year.
+// A form with two date pickers: one whose plan asks for a two-digit year, one in the default format.
 class DatesForm : public ui::Form {
 public:
     explicit DatesForm(ui::Application& app) : ui::Form(app, "frmDates") {
@@ -227,6 +234,7 @@ public:
             {ui::Kind::DatePicker, "dtShort", -1, "", 120, 120, 1500, 315, "", "format=dd/MM/yy;value=2002-12-18"},
             {ui::Kind::DatePicker, "dtLong", -1, "", 120, 600, 1800, 315, "", "value=2002-12-18"},
             {ui::Kind::TextBox, "txtOther", -1, "", 120, 1080, 1800, 315, ""},
+            {ui::Kind::DatePicker, "dtNarrow", -1, "", 2040, 120, 1120, 315, "", "format=dd/MM/yy;value=2002-12-18"},
         };
         build(plan);
         setCaption("Dates");
@@ -484,16 +492,36 @@ TEST_F(QtViewTest, AKeyOnAControlThatTakesNoTextRefusesNothing) {
     EXPECT_EQ(list.item(0).text, "Paper");
 }
 
+// A picker shows the year with its four digits, as the labels and records give
+// it, whatever its plan's format asks, and the whole date fits in its field
+// (one too narrow for the date beside the calendar's arrow shows the date alone).
+TEST_F(QtViewTest, ADatePickerShowsAFourDigitYear) {
+    auto& dates = app.form<DatesForm>();
+    dates.show();
+    QTest::qWait(1);
+    QApplication::sendPostedEvents();
+    for (const char* name : {"dtShort", "dtLong", "dtNarrow"}) {
+        auto* edit = widget<QDateTimeEdit>(dates.control<ui::DatePicker>(name));
+        EXPECT_EQ(edit->displayFormat().toStdString(), "dd/MM/yyyy") << name;
+        EXPECT_EQ(edit->text().toStdString(), "18/12/2002") << name;
+        auto* field = edit->findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        // The line edit keeps a margin of two pixels each side of its text.
+        EXPECT_LE(field->fontMetrics().horizontalAdvance(edit->text()) + 4, field->contentsRect().width()) << name;
+        EXPECT_TRUE(edit->rect().contains(field->geometry())) << name;
+    }
+}
+
 // A date typed as written is that date, whatever section the cursor stood in:
-// day, month or year; with a two- or four-digit year, in a picker that shows
-// either.
+// day, month or year; with a two- or four-digit year, in a picker with the
+// calendar's arrow or one too narrow for it.
 TEST_F(QtViewTest, ADateTypedAsWrittenIsThatDate) {
     auto& dates = app.form<DatesForm>();
     dates.show();
     QTest::qWait(1);
     auto& other = dates.control<ui::TextBox>("txtOther");
     const platform::DateTime before{2002, 12, 18, 0, 0, 0}, typed{2026, 9, 15, 0, 0, 0};
-    for (const char* name : {"dtShort", "dtLong"}) {
+    for (const char* name : {"dtShort", "dtLong", "dtNarrow"}) {
         auto& picker = dates.control<ui::DatePicker>(name);
         auto* edit = widget<QDateTimeEdit>(picker);
         for (int section = 0; section < 3; ++section) {
@@ -739,6 +767,42 @@ TEST_F(QtViewTest, RealMessageBoxFromAHandlerAndActivateOnlyOnSwitching) {
     EXPECT_EQ(app.inputBox("Year?"), "");
 }
 
+// A box answered, the window beneath is painted again before the handler that
+// asked goes on (it may then work long without returning to the event loop):
+// nothing of the box stays on screen meanwhile. So for the input box too.
+TEST_F(QtViewTest, TheWindowIsPaintedAgainBeforeTheHandlerGoesOnAfterABox) {
+    app.setDialogs(qtDialogs);
+    int paints = 0;
+    vlmtest::PaintWatch watch([&] { ++paints; });
+    window->installEventFilter(&watch);
+    struct Seen {
+        int paints = -1;
+        bool boxGone = false;
+    };
+    Seen afterBox, afterInput;
+    const auto answered = [&] { return Seen{paints, !QApplication::activeModalWidget()}; };
+    form->onOK = [&] {
+        app.msgBox("Do you want to submit the form?", ui::Buttons::YesNo, ui::Icon::None, "Confirm Submit");
+        afterBox = answered();
+        app.inputBox("Year?");
+        afterInput = answered();
+    };
+    onNextModal([&](QWidget* w) {
+        paints = 0;
+        qobject_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click();
+        onNextModal([&](QWidget* input) {
+            paints = 0;
+            qobject_cast<QDialog*>(input)->accept();
+        });
+    });
+    click(form->c<ui::CommandButton>("cmdOK"));
+    QTRY_VERIFY_WITH_TIMEOUT(afterInput.paints >= 0, 10000);
+    EXPECT_TRUE(afterBox.boxGone);
+    EXPECT_GT(afterBox.paints, 0) << "the window beneath the message box was not painted";
+    EXPECT_TRUE(afterInput.boxGone);
+    EXPECT_GT(afterInput.paints, 0) << "the window beneath the input box was not painted";
+}
+
 TEST_F(QtViewTest, CloseBoxesAskTheModel) {
     QMdiSubWindow* sub = window->subWindowOf(*form);
     form->refuseUnload = true;
@@ -868,9 +932,10 @@ TEST_F(QtViewTest, TheActiveFormsAccessKeysDefaultAndCancelButtonsWinOverTheMenu
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(keys.log, (std::vector<std::string>{"cmdSave", "cmdClose"}));
-    // A key no control of the form claims types on as before.
+    // A key no control of the form claims presses nothing and types nothing.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
     EXPECT_EQ(keys.log.size(), 2u);
+    EXPECT_EQ(amount.text(), "");
     // On the window itself (no control has the Qt focus) Enter still presses the default button.
     QApplication::focusWidget()->clearFocus();
     QTest::keyClick(window->subWindowOf(keys), Qt::Key_Return);
@@ -879,6 +944,85 @@ TEST_F(QtViewTest, TheActiveFormsAccessKeysDefaultAndCancelButtonsWinOverTheMenu
     auto* file = qobject_cast<QPushButton*>(window->widgetOf(keys.control<ui::CommandButton>("cmdFile")));
     EXPECT_EQ(file->text(), "&File it");
     EXPECT_TRUE(file->shortcut().isEmpty());
+}
+
+// An Alt key that no shown, enabled control or menu claims types nothing and
+// leaves the focus where it was, whatever kind of box holds it; a hidden or a
+// disabled menu claims no key. The control still sees the key go down, with Alt.
+TEST_F(QtViewTest, AnAltKeyNothingClaimsTypesNothingAndKeepsTheFocus) {
+    auto& name = form->c<ui::TextBox>("txtName");
+    auto& notes = form->c<ui::TextBox>("txtNotes");
+    auto& combo = form->c<ui::ComboBox>("cboType");
+    auto& dates = app.form<DatesForm>();
+    std::vector<int> downs;
+    name.KeyDown = [&downs](int& code, int shift) { downs.push_back(code * 10 + shift); };
+    name.KeyPress = [&downs](int&) { downs.push_back(-1); };
+
+    // Alt+Q, Alt+Y and Alt+1 are nobody's; Alt+R is the hidden menu's, Alt+L the disabled one's.
+    const Qt::Key unclaimed[] = {Qt::Key_L, Qt::Key_Q, Qt::Key_R, Qt::Key_Y, Qt::Key_1};
+    const auto expectUntouched = [&](const ui::Control& c, const char* what) {
+        QWidget* w = window->widgetOf(c);
+        for (Qt::Key k : unclaimed) {
+            QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+            EXPECT_EQ(app.focused(), &c) << what << " " << k;
+            EXPECT_EQ(QApplication::focusWidget(), w) << what << " " << k;
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << what << " " << k;
+        }
+    };
+
+    click(name);
+    QTest::keyClicks(widget<QLineEdit>(name), "pur");
+    downs.clear();
+    expectUntouched(name, "text box");
+    EXPECT_EQ(name.text(), "pur");
+    EXPECT_EQ(widget<QLineEdit>(name)->text(), "pur");
+    EXPECT_EQ(downs, (std::vector<int>{'L' * 10 + ui::keys::AltMask, 'Q' * 10 + ui::keys::AltMask,
+                                       'R' * 10 + ui::keys::AltMask, 'Y' * 10 + ui::keys::AltMask,
+                                       '1' * 10 + ui::keys::AltMask}));
+    // The next key is typed where it was (the menu bar took nothing).
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L);
+    EXPECT_EQ(name.text(), "purl");
+
+    click(notes);
+    QTest::keyClicks(widget<QPlainTextEdit>(notes), "ab");
+    expectUntouched(notes, "multi-line box");
+    EXPECT_EQ(notes.text(), "ab");
+    EXPECT_EQ(widget<QPlainTextEdit>(notes)->toPlainText(), "ab");
+
+    // A drop-down list does not jump to the item of the letter ("Quarterly", "Yearly").
+    click(combo);
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    combo.setListIndex(0);
+    expectUntouched(combo, "list");
+    EXPECT_EQ(combo.listIndex(), 0);
+    EXPECT_EQ(widget<QComboBox>(combo)->currentIndex(), 0);
+    combo.setStyle(ui::ComboBox::DropDownCombo);
+    combo.setText("Mon");
+    click(combo);
+    expectUntouched(combo, "editable combo");
+    EXPECT_EQ(combo.text(), "Mon");
+    EXPECT_EQ(widget<QComboBox>(combo)->currentText(), "Mon");
+
+    // A key a control claims still acts: the label's moves the focus on.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(app.focused(), &name);
+    EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(name));
+    EXPECT_EQ(name.text(), "purl");
+
+    dates.show();
+    auto& picker = dates.control<ui::DatePicker>("dtLong");
+    click(picker);
+    // (A press sent to the picker itself, not to its text, steps the date in this Qt: set it after.)
+    picker.setValue({2002, 12, 18, 0, 0, 0});
+    expectUntouched(picker, "date picker");
+    EXPECT_EQ(picker.value(), (platform::DateTime{2002, 12, 18, 0, 0, 0}));
+
+    // A shown menu still opens with its own key, and gives the focus back when closed.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() != nullptr, 5000);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), window->widgetOf(picker), 5000);
 }
 
 TEST_F(QtViewTest, EscapeAnswersAMessageBoxWithNoOrCancel) {

@@ -279,6 +279,32 @@ TEST_F(ShellOnScreen, TheArrowKeysChooseTheTownSearchsMatch) {
     }
 }
 
+// Alt keys in the town search's box: those no control or shown menu claims
+// (the hidden "&Reports" and "Report &Errors" among them) type nothing and
+// leave the focus in the box; a shown menu's own still opens it.
+TEST_F(ShellOnScreen, AnAltKeyNothingClaimsLeavesTheTownSearchAsItWas) {
+    ui::testing::menu(main->control<ui::Menu>("mnuSearch"));
+    ui::Form* search = inst.app.loadedForm("frmSearch");
+    ASSERT_NE(search, nullptr);
+    auto& box = search->control<ui::TextBox>("txtSearch");
+    ui::testing::focus(box);
+    QWidget* edit = window->widgetOf(box);
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    QTest::keyClicks(edit, "pur");
+    for (Qt::Key key : {Qt::Key_L, Qt::Key_Q, Qt::Key_R, Qt::Key_E}) {
+        press(key, Qt::AltModifier);
+        EXPECT_EQ(box.text(), "pur") << key;
+        EXPECT_EQ(inst.app.focused(), &box) << key;
+        EXPECT_EQ(QApplication::focusWidget(), edit) << key;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << key;
+    }
+    press(Qt::Key_L);
+    EXPECT_EQ(box.text(), "purl");
+    press(Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() != nullptr, 5000);
+    QApplication::activePopupWidget()->close();
+}
+
 TEST_F(ShellOnScreen, TheLauncherOpensMaximisedEachTimeAndShowsWhereTheFocusIs) {
     inst.app.registerForm<shell::frmForYellow>("frmForYellow");
     registerYellowStandIns(inst.app);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QRegion>
+#include <QScrollArea>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QWheelEvent>
@@ -109,6 +110,25 @@ protected:
             const QRegion shown = shownRegion(w).translated(w->mapTo(area, QPoint(0, 0)));
             for (const auto& [name, r] : buttons)
                 EXPECT_FALSE(shown.intersects(r)) << c->fullName() << " shows under " << name << " " << when;
+        }
+    }
+
+    // Each named control of the form shows whole in its window as the window
+    // stands, without scrolling it (once its pending layout is done: the
+    // scroll bars it needs take their room).
+    void expectWholeInWindow(const ui::Form& f, const std::vector<std::string>& names) {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+        QWidget* area = window->subWindowOf(f)->widget();
+        auto* scroll = qobject_cast<QScrollArea*>(area);
+        QWidget* seen = scroll ? scroll->viewport() : area;
+        for (const std::string& name : names) {
+            QWidget* w = window->widgetOf(f.control<ui::Control>(name));
+            ASSERT_NE(w, nullptr) << name;
+            const QRect r(w->mapTo(seen, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(seen->rect().contains(r)) << f.name() << "." << name << " at " << r.x() << "," << r.y() << " "
+                                                  << r.width() << "x" << r.height() << " in " << seen->width()
+                                                  << "x" << seen->height();
         }
     }
 

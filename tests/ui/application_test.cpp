@@ -58,6 +58,10 @@ public:
             {Kind::CommandButton, "cmdOff", -1, "", 0, 800, 900, 375, "&Off", "enabled=0"},
             {Kind::CheckBox, "chkTerms", -1, "", 0, 1200, 900, 255, "Terms && &conditions"},
             {Kind::Label, "lblAmp", -1, "", 0, 1600, 900, 255, "R&&D"},
+            {Kind::Menu, "mnuFile", -1, "", 0, 0, 0, 0, "&File"},
+            {Kind::Menu, "mnuPrint", -1, "mnuFile", 0, 0, 0, 0, "&Print"},
+            {Kind::Menu, "mnuReports", -1, "", 0, 0, 0, 0, "&Reports", "visible=0"},
+            {Kind::Menu, "mnuLocked", -1, "", 0, 0, 0, 0, "&Locked", "enabled=0"},
         };
         build(plan);
         control<CommandButton>("cmdSave").Click = [this] { log.push_back("cmdSave.Click"); };
@@ -84,6 +88,9 @@ TEST_F(App, AccessKeysActOnTheControlTheyMark) {
         EXPECT_EQ(user::accessKeyOwner(f, ch), nullptr) << static_cast<char>(ch);
         EXPECT_FALSE(press(ch));
     }
+    // A menu title claims its key while shown and enabled; an item within a menu does not.
+    EXPECT_EQ(user::menuKeyOwner(f, U'F'), &f.control<Menu>("mnuFile"));
+    for (char32_t ch : {U'p', U'r', U'l', U's'}) EXPECT_EQ(user::menuKeyOwner(f, ch), nullptr) << static_cast<char>(ch);
 }
 
 // A form where several controls mark the same letter.

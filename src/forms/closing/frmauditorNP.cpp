@@ -40,7 +40,9 @@ frmauditorNP::frmauditorNP(ui::Application& app)
       saved_(*this, [this] { return PartialSaveBase(); }, unsaved_) {
     setCaption("Auditor Certificate");
     setBackColor(ui::colors::LightYellow);
-    move(0, 0, 12600, 9600);
+    // Wide enough for the panels and, beside them, the scroll buttons and their
+    // note whole with a margin, also beside the window's scroll bar.
+    move(0, 0, 13000, 9600);
 
     // The header arrives after loading: the saved work follows it when the form is shown.
     Activate = [this] { restoreOnOpening(); };

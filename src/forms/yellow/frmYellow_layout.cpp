@@ -347,9 +347,12 @@ const ui::ControlSpec plan[] = {
     {Kind::TextBox, "txtPathToIE", -1, "", 60, 4500, 900, 315, "", "visible=0"},
     {Kind::Label, "lblAddAud", -1, "", 60, 4860, 900, 255, "", HiddenY},
     {Kind::Label, "lblCityAud", -1, "", 60, 5160, 900, 255, "", HiddenY},
-    {Kind::Label, "lblMesg", -1, "", 60, 5460, 900, 255, "", HiddenY},
-    {Kind::ProgressBar, "ProgressBar1", -1, "", 60, 5760, 900, 255, "", "visible=0;min=0;max=100"},
-    {Kind::Timer, "Timer1", -1, "", 60, 6060, 420, 420, "", "enabled=0;interval=0"},
+    // The submission's message wraps within the column of the scroll buttons,
+    // where it stays in sight however far the panels are scrolled; its four lines
+    // stand above the progress bar.
+    {Kind::Label, "lblMesg", -1, "", 60, 5460, 900, 840, "", "back=#FFFFC0;visible=0;wordWrap=1"},
+    {Kind::ProgressBar, "ProgressBar1", -1, "", 60, 6360, 900, 255, "", "visible=0;min=0;max=100"},
+    {Kind::Timer, "Timer1", -1, "", 60, 6660, 420, 420, "", "enabled=0;interval=0"},
 };
 
 }  // namespace

@@ -24,6 +24,8 @@ TEST_F(AuditorNPOnScreen, TheCertificateLaidOutAndSubmitted) {
     f.confpublname.setText("Green Acre Monthly");
     p.show(f);
     expectCaptionsWholeAndApart(f);
+    // At its opening size the scroll buttons and their note show whole beside the panels.
+    expectWholeInWindow(f, {"Command1", "Command2", "Command3", "Command4", "lblNote"});
     screenshot("frmauditorNP.png");
     for (int i = 0; i < 12; ++i) f.Command2.Click();
     expectCaptionsWholeAndApart(f);

@@ -21,6 +21,7 @@
 #include "frmYellow_submit_util.h"
 #include "frmYellow_test_util.h"
 #include "support/onscreen.h"
+#include "support/paintwatch.h"
 
 namespace {
 
@@ -279,22 +280,17 @@ TEST_F(YellowSubmittedOnScreen, TheFilledFormIsSubmittedThroughItsButton) {
     screenshot("frmYellow-submitted.png");
 }
 
-// Calls back at each paint of the widget it watches.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(std::function<void()> onPaint) : onPaint_(std::move(onPaint)) {}
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) onPaint_();
-        return false;
-    }
-
-private:
-    std::function<void()> onPaint_;
-};
+// Whether a label shows its caption whole: every line of it, wrapped at its
+// width, within the label.
+bool shownWhole(const QLabel* l) {
+    const QRect room = l->contentsRect();
+    const QRect need = l->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, l->text());
+    return need.width() <= room.width() && need.height() <= room.height();
+}
 
 // At the foot of the form, where Submit stands: a sideways step keeps the
-// member's place, and the progress bar and its message come into sight while
-// the submission runs.
+// member's place, and the progress bar and its message, whole, come into sight
+// while the submission runs.
 TEST_F(YellowSubmittedOnScreen, AtTheFootASidewaysStepKeepsThePlaceAndTheProgressIsInSight) {
     auto& f = s.ready();
     ui::testing::focus(f.cmdSubmit);
@@ -322,10 +318,12 @@ TEST_F(YellowSubmittedOnScreen, AtTheFootASidewaysStepKeepsThePlaceAndTheProgres
     auto* progress = qobject_cast<QProgressBar*>(window->widgetOf(f.ProgressBar1));
     ASSERT_NE(progress, nullptr);
     // The bar painted while the work runs, with its message, both in sight.
+    auto* message = qobject_cast<QLabel*>(window->widgetOf(f.lblMesg));
+    ASSERT_NE(message, nullptr);
     int painted = 0, seen = 0;
-    PaintWatch watch([&] {
+    vlmtest::PaintWatch watch([&] {
         ++painted;
-        if (inSight(progress) && inSight(window->widgetOf(f.lblMesg))) ++seen;
+        if (inSight(progress) && inSight(message) && shownWhole(message)) ++seen;
     });
     progress->installEventFilter(&watch);
     s.expectConfirm(ui::Answer::Yes);
@@ -333,7 +331,8 @@ TEST_F(YellowSubmittedOnScreen, AtTheFootASidewaysStepKeepsThePlaceAndTheProgres
     click(f.cmdSubmit);
     EXPECT_FALSE(s.p.dialogs.pending());
     EXPECT_GT(painted, 0) << "the progress was never painted";
-    EXPECT_EQ(seen, painted) << "the progress out of sight";
+    EXPECT_EQ(seen, painted) << "the progress out of sight, or its message cut";
+    EXPECT_EQ(message->text().remove(QChar(0x200B)).toStdString(), "Please Wait...Process is going on");
 }
 
 }  // namespace
