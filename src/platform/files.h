@@ -104,13 +104,17 @@ private:
     std::string path_, temp_;
 };
 
-// The state of a file as it stands: its device, inode, size and time of its
-// last change. A file that still has the state it had is taken to hold what it
-// held then.
+// The state of a file as it stands: its device, inode, size, and the times of
+// the last change of its bytes (mtime) and of the last change of any kind
+// (ctime), to the nanosecond. The system sets the change time itself at every
+// write, truncation, new link or time set by hand, and no one can set it back;
+// another file renamed over the name has another inode. A file that still has
+// the state it had is taken to hold what it held then.
 struct FileState {
     unsigned long long device = 0, inode = 0;
     std::uint64_t size = 0;
     std::int64_t mtimeNs = 0;
+    std::int64_t ctimeNs = 0;
     bool operator==(const FileState&) const = default;
 };
 // The state of the file; none when it does not exist. Other failures raise FileError.

@@ -24,6 +24,7 @@ namespace {
 using testing::readBytes;
 using testing::writeBytes;
 using Lines = std::vector<std::string>;
+namespace fs = std::filesystem;
 
 class Files : public ::testing::Test {
 protected:
@@ -536,8 +537,9 @@ TEST_F(Files, TheNextUnitRemovesWhatASaveCutShortLeftBehind) {
 // A unit killed before any one of the steps by which it changes files (its
 // journal, a set-aside link, a file put in place, a write in place or its cut,
 // the journal's removal): the sweep of the folder puts every member back as it
-// was, byte for byte and with its old state where it was written in place, and
-// leaves nothing beside them. Killed once the unit is done, every member is new.
+// was, byte for byte and with its old state where it was written in place (its
+// size and time; the change time, which no one can set, tells the put-back),
+// and leaves nothing beside them. Killed once the unit is done, every member is new.
 TEST_F(Files, AUnitKilledAtAnyStepIsUndoneByTheSweep) {
     const std::string record = dir / "record.txt", copy = dir / "copy.pdf", log = dir / "log.txt",
                       tail = dir / "tail.htm";
@@ -585,8 +587,14 @@ TEST_F(Files, AUnitKilledAtAnyStepIsUndoneByTheSweep) {
             EXPECT_EQ(contents(), after);
         } else {
             EXPECT_EQ(contents(), before);
-            EXPECT_EQ(fileState(log), logBefore);
-            EXPECT_EQ(fileState(tail), tailBefore);
+            const auto putBack = [](const std::string& path, FileState was) {
+                const FileState now = fileState(path).value();
+                EXPECT_GE(now.ctimeNs, was.ctimeNs);
+                was.ctimeNs = now.ctimeNs;
+                return now == was;
+            };
+            EXPECT_TRUE(putBack(log, logBefore));
+            EXPECT_TRUE(putBack(tail, tailBefore));
         }
         ASSERT_LT(n, 100);
     }
@@ -609,6 +617,47 @@ TEST_F(Files, TheSweepLeavesALiveUnitAlone) {
     unit.reset();
     EXPECT_EQ(readBytes(record), "old record");
     EXPECT_EQ(entries(), Lines{"record.txt"});
+}
+
+// A file's state tells every change of it from the file as it stood: also a
+// rewrite of the same size whose time is set back, a time set again to what it
+// was, or a copy of the same bytes and time renamed over it. Reading it
+// changes nothing.
+TEST_F(Files, AFilesStateTellsEveryChange) {
+    const std::string path = dir / "record.txt", copy = dir / "copy.txt";
+    writeBytes(path, "one\r\n");
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool changes;
+    } cases[] = {
+        {"read", [&] { readLines(path); }, false},
+        {"rewritten where it stands, its time set back",
+         [&] {
+             const auto time = fs::last_write_time(path);
+             writeBytes(path, "two\r\n");
+             fs::last_write_time(path, time);
+         },
+         true},
+        {"its time set again", [&] { fs::last_write_time(path, fs::last_write_time(path)); }, true},
+        {"a copy renamed over it",
+         [&] {
+             writeBytes(copy, readBytes(path));
+             fs::last_write_time(copy, fs::last_write_time(path));
+             fs::rename(copy, path);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vlmtest::pastChangeTimeOf(path);
+        const FileState was = fileState(path).value();
+        c.change();
+        const FileState now = fileState(path).value();
+        EXPECT_EQ(now.size, was.size);
+        EXPECT_EQ(now.mtimeNs, was.mtimeNs);
+        EXPECT_EQ(now != was, c.changes);
+    }
 }
 
 // Only an ordinary file is read, and it is opened without waiting: a FIFO
