@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -679,6 +680,34 @@ TEST_F(Files, ReadingRefusesWhatIsNoOrdinaryFileAndLinesWithoutEnd) {
     EXPECT_EQ(reader.readLine(), "first") << "the lines before it are read";
     EXPECT_EQ(errorNumber([&] { reader.readLine(); }), fileerr::PathFileAccess);
     EXPECT_EQ(readLines(dir / "long.txt").front().size(), TextReader::kMaxLine - 2) << "a long line of its own";
+}
+
+// Only an ordinary file is written or emptied, and it is opened without
+// waiting: a FIFO with no reader, one with a reader, and a link to a device
+// are each an access error, and nothing reaches them.
+TEST_F(Files, WritingRefusesWhatIsNoOrdinaryFile) {
+    const std::string fifo = dir / "fifo.txt", read = dir / "read.txt", null = dir / "null.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(read.c_str(), 0600), 0);
+    const int reader = ::open(read.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::filesystem::create_symlink("/dev/null", null);
+    const vlmtest::Watchdog watchdog("writing a FIFO or a device");
+    for (const std::string& path : {fifo, read, null}) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(nonFileExists(path));
+        EXPECT_EQ(errorNumber([&] { createEmptyFile(path); }), fileerr::PathFileAccess);
+        for (const auto mode : {TextWriter::Mode::CreateOrReplace, TextWriter::Mode::ReplaceExisting,
+                                TextWriter::Mode::AppendExisting})
+            EXPECT_EQ(errorNumber([&] { TextWriter(path, mode).writeLine("x"); }), fileerr::PathFileAccess);
+    }
+    char byte;
+    EXPECT_EQ(::read(reader, &byte, 1), 0) << "nothing written to the FIFO";
+    ::close(reader);
+    EXPECT_FALSE(nonFileExists(dir / "none.txt"));
+    writeBytes(dir / "file.txt", "x");
+    EXPECT_FALSE(nonFileExists(dir / "file.txt"));
+    EXPECT_TRUE(nonFileExists(dir.path()));
 }
 
 TEST_F(Files, ExistsCreateCopyDelete) {
