@@ -48,7 +48,8 @@ struct Return {
             page.box("txtCoverPrice").setText(std::to_string(10 + i % 90));
             records.push_back(page.SchemeRecord());
         }
-        platform::writeFile(file(), forms::annexures::withRecordsAdded(file(), records));
+        platform::writeFile(file(), forms::annexures::withRecordsAdded(forms::annexures::recordLines(file(), 96),
+                                                                       records));
         app->unload(page);
     }
     ~Return() {
@@ -108,7 +109,7 @@ void BM_AnnexureAddAt(benchmark::State& state, const annexurebench::AnnexureKind
         state.ResumeTiming();
         r.add(++i);
     }
-    state.counters["entries"] = forms::annexures::lineCount(r.file());
+    state.counters["entries"] = static_cast<double>(r.entries());
     state.counters["boxes"] = r.dialogs.boxes;
 }
 
@@ -121,7 +122,7 @@ void BM_AnnexureAdds(benchmark::State& state, const annexurebench::AnnexureKind&
         state.ResumeTiming();
         for (int i = 1; i <= state.range(0); ++i) r.add(i);
         state.PauseTiming();
-        state.counters["entries"] = forms::annexures::lineCount(r.file());
+        state.counters["entries"] = static_cast<double>(r.entries());
         state.counters["boxes"] = r.dialogs.boxes;
         state.ResumeTiming();
     }

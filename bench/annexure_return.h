@@ -5,7 +5,6 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +31,7 @@ struct AnnexureKind {
     int annexure;
     const char* entry;
     const char* list;
+    size_t fields;  // of a record
     // Types one entry into the page; `i` numbers it.
     std::function<void(ui::Form&, int i)> type;
     // The records of what is typed.
@@ -41,7 +41,7 @@ struct AnnexureKind {
 };
 
 inline const AnnexureKind kAnnexureKinds[] = {
-    {"Schemes", 2, "frmYellow5", "frmAfterYellow5",
+    {"Schemes", 2, "frmYellow5", "frmAfterYellow5", 96,
      [](ui::Form& f, int i) {
          auto& p = dynamic_cast<forms::frmYellow5&>(f);
          p.box("txtStartDate").setText("1 July " + std::to_string(i));
@@ -51,14 +51,14 @@ inline const AnnexureKind kAnnexureKinds[] = {
          return std::vector<forms::annexures::Fields>{dynamic_cast<forms::frmYellow5&>(f).SchemeRecord()};
      },
      [](ui::Application& a) { a.registerForm<forms::frmYellow5>("frmYellow5"); }},
-    {"Statements", 4, "frmYellow4", "frmAfterYellow4",
+    {"Statements", 4, "frmYellow4", "frmAfterYellow4", 21,
      [](ui::Form& f, int i) { dynamic_cast<forms::frmYellow4&>(f).txtPubCoverPrice.setText(std::to_string(i % 90)); },
      [](ui::Form& f) {
          return std::vector<forms::annexures::Fields>{
              dynamic_cast<forms::frmYellow4&>(f).ResponsibilityStatementRecord()};
      },
      [](ui::Application& a) { a.registerForm<forms::frmYellow4>("frmYellow4"); }},
-    {"Centres", 3, "frmYellow6", "frmAfterYellow6",
+    {"Centres", 3, "frmYellow6", "frmAfterYellow6", 11,
      [](ui::Form& f, int i) {
          auto& p = dynamic_cast<forms::frmYellow6&>(f);
          p.txtName(0).setText("Centre " + std::to_string(i));
@@ -117,9 +117,12 @@ struct AnnexureReturn {
             kind.type(f, i);
             for (auto& r : kind.records(f)) records.push_back(std::move(r));
         }
-        platform::writeFile(file(), forms::annexures::withRecordsAdded(file(), records));
+        platform::writeFile(file(), forms::annexures::withRecordsAdded(
+                                        forms::annexures::recordLines(file(), kind.fields), records));
         platform::copyFile(file(), filled());
     }
+    // The entries in the file, by the rule of which lines are records.
+    size_t entries() const { return forms::annexures::recordLines(file(), kind.fields).size(); }
     // Submit of the entry page, which shows the list; then the list's Add,
     // which shows the entry page again.
     void add(int i) {
@@ -140,17 +143,19 @@ struct AnnexureReturn {
         return dynamic_cast<forms::annexures::AnnexureList&>(*app->loadedForm(kind.list));
     }
     // The list's part of an Add, the list shown: its Add, then the hand-over of
-    // a Submit of entry `i` whose record was appended to the file where it
-    // stands, which shows the list again.
+    // a Submit of entry `i` whose record the program appended to the file
+    // where it stands (without its page), which shows the list again.
     void listAdd(int i) {
         app->dispatch([&] {
             list().cmdAddMore.fireClick();
             ui::Form& entry = *app->formByName(kind.entry);
             kind.type(entry, i);
             entry.control<ui::TextBox>("txtSrNo").setText(std::to_string(i));
-            std::string lines;
-            for (const auto& record : kind.records(entry)) lines += forms::annexures::recordLine(record);
-            std::ofstream(file(), std::ios::binary | std::ios::app) << lines;
+            forms::annexures::FileAdd add(*app, file(), kind.fields);
+            platform::FileUnit unit;
+            add.stage(unit, kind.records(entry));
+            unit.commit();
+            add.committed();
             forms::annexures::showList(entry, kind.list, out);
         });
     }

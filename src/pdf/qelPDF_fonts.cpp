@@ -2,7 +2,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -135,15 +134,13 @@ void qelPDF::PDFSetFont(int str_Fontname, std::int16_t in_FontSize, int str_Styl
 
 namespace {
 
-// The bytes of a file, or nothing when it cannot be read.
+// The bytes of a file, or nothing when it cannot be read (or is no ordinary file).
 std::optional<std::string> bytesOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes;
-    char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, static_cast<size_t>(in.gcount()));
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    try {
+        if (auto read = platform::readBytesFrom(path, 0)) return std::move(read->bytes);
+    } catch (const platform::FileError&) {
+    }
+    return std::nullopt;
 }
 
 // The widths of a metric file. What the program has read is kept for every

@@ -63,6 +63,26 @@ int openForReading(const std::string& path) {
     return fd;
 }
 
+// Opens an ordinary file for writing (`flags` besides O_WRONLY), never
+// waiting: anything but an ordinary file (a FIFO with or without a reader, a
+// device) is an access error, and nothing is written to it.
+int openForWriting(const std::string& path, int flags) {
+    int fd;
+    do fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | flags, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENXIO) throw FileError(fileerr::PathFileAccess, path);  // a FIFO that no one reads
+        throw errnoError(err, path);
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw FileError(fileerr::PathFileAccess, path);
+    }
+    return fd;
+}
+
 // Writes all of `data`; returns 0 or the errno of the failure.
 int writeAll(int fd, std::string_view data) {
     while (!data.empty()) {
@@ -93,7 +113,8 @@ int writeAllAt(int fd, std::string_view data, off_t offset) {
 FileState stateOf(const struct stat& st) {
     return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
             static_cast<std::uint64_t>(st.st_size),
-            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+            static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
 }
 
 std::string readAllBytes(const std::string& path, struct stat* info) {
@@ -505,13 +526,13 @@ TextWriter& TextWriter::operator=(TextWriter&& other) noexcept {
 }
 
 void TextWriter::open(const std::string& path, Mode mode) {
-    int flags = O_WRONLY;
+    int flags = 0;
     switch (mode) {
     case Mode::CreateOrReplace: flags |= O_CREAT | O_TRUNC; break;
     case Mode::ReplaceExisting: flags |= O_TRUNC; break;
     case Mode::AppendExisting: flags |= O_APPEND; break;
     }
-    const int fd = openOrThrow(path, flags);
+    const int fd = openForWriting(path, flags);
     try {
         close();
     } catch (...) {
@@ -562,12 +583,19 @@ size_t fileSize(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) : 0;
 }
 
+bool nonFileExists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 bool folderExists(const std::string& path) { return isFolder(path); }
 
 void createEmptyFile(const std::string& path) {
     struct stat st;
-    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) throw FileError(fileerr::PathFileAccess, path);
-    ::close(openOrThrow(path, O_WRONLY | O_CREAT | O_TRUNC));
+    // Only an ordinary file is emptied: a FIFO or a device has nothing to empty,
+    // and a FIFO opened to be written would hold the program up.
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw FileError(fileerr::PathFileAccess, path);
+    ::close(openForWriting(path, O_CREAT | O_TRUNC));
 }
 
 void deleteFile(const std::string& path) {

@@ -104,13 +104,17 @@ private:
     std::string path_, temp_;
 };
 
-// The state of a file as it stands: its device, inode, size and time of its
-// last change. A file that still has the state it had is taken to hold what it
-// held then.
+// The state of a file as it stands: its device, inode, size, and the times of
+// the last change of its bytes (mtime) and of the last change of any kind
+// (ctime), to the nanosecond. The system sets the change time itself at every
+// write, truncation, new link or time set by hand, and no one can set it back;
+// another file renamed over the name has another inode. A file that still has
+// the state it had is taken to hold what it held then.
 struct FileState {
     unsigned long long device = 0, inode = 0;
     std::uint64_t size = 0;
     std::int64_t mtimeNs = 0;
+    std::int64_t ctimeNs = 0;
     bool operator==(const FileState&) const = default;
 };
 // The state of the file; none when it does not exist. Other failures raise FileError.
@@ -192,8 +196,9 @@ public:
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
 
-    // Opens the file (closing one open before). Failure: FileError, and the
-    // writer keeps the file it had.
+    // Opens the file (closing one open before), never waiting: anything but
+    // an ordinary file (a FIFO, a device) is an access error (75). Failure:
+    // FileError, and the writer keeps the file it had.
     void open(const std::string& path, Mode mode);
     // Writes what is pending and closes; a write failure raises FileError.
     void close();
@@ -214,11 +219,16 @@ private:
 
 // True when an ordinary file of that path exists.
 bool fileExists(const std::string& path);
+// True when something that is no ordinary file stands at that path, links
+// followed: a folder, a FIFO, a device.
+bool nonFileExists(const std::string& path);
 // The size in bytes of the ordinary file of that path; 0 when there is none.
 size_t fileSize(const std::string& path);
 // True when a folder of that path exists.
 bool folderExists(const std::string& path);
-// Creates the file empty, replacing an existing one.
+// Creates the file empty, or empties an existing one. Anything but an
+// ordinary file standing there (a folder, a FIFO, a device) is an access error
+// (75), met without waiting.
 void createEmptyFile(const std::string& path);
 // Deletes the file. A missing file is an error (53); so is a file marked
 // read-only (no write permission for anyone: 70), which is not forced.

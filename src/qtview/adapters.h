@@ -31,7 +31,9 @@ public:
     virtual void run(const std::function<void()>& event) = 0;
     // Runs view work whose widget signals and focus moves are not the user's.
     virtual void quietly(const std::function<void()>& work) = 0;
-    // A picture or cursor file named by a form: absolute, or relative to the program folder.
+    // A picture or cursor file named by a form: absolute, or relative to the
+    // program folder; empty when no ordinary file stands there (a FIFO, which
+    // would hold the view up when opened, a folder, nothing).
     virtual QString filePath(const std::string& path) const = 0;
     // Where a control of the form itself (in no container) stands on the canvas
     // against its plan (pixels): lower by the offset of the form's panels, which

@@ -44,8 +44,9 @@ QPoint MainWindow::Impl::canvasOffset(const ui::Control& c) const {
 
 QString MainWindow::Impl::filePath(const std::string& path) const {
     QString p = qs(path);
-    if (QFileInfo(p).isAbsolute()) return p;
-    return qs(application.path()) + QLatin1Char('/') + p;
+    if (!QFileInfo(p).isAbsolute()) p = qs(application.path()) + QLatin1Char('/') + p;
+    // Only an ordinary file is opened: a FIFO in its place would hold the view up.
+    return QFileInfo(p).isFile() ? p : QString();
 }
 
 FormView& MainWindow::Impl::view(ui::Form& f) {

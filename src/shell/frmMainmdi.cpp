@@ -60,11 +60,14 @@ void frmMainmdi::formLoad() {
     core::clsFileTransaction files(app());
 
     bool readable = true;
-    if (files.FileExists(file)) {
+    if (files.FileExists(file) || platform::nonFileExists(file)) {
         try {
             if (files.GetFileContent(file).front().empty()) app().form<dlgGetPath>().show();
         } catch (const platform::FileError&) {
             readable = false;  // the reading box has been shown
+            // One that is no file (a FIFO, a folder) can never name the folder:
+            // as for a missing one, the member is asked for it.
+            if (!files.FileExists(file)) app().form<dlgGetPath>().show();
         }
     } else {
         try {

@@ -1,9 +1,12 @@
 // The font list, the choice of the current font, and text widths from the metric files.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 
 #include "pdf_test_util.h"
 #include "platform/files.h"
+#include "support/watchdog.h"
 
 using namespace pdftest;
 using ui::Icon;
@@ -152,6 +155,10 @@ TEST_F(Fonts, ALaterWriterReadsAChangedMetricFileAnew) {
     writeBytes(folder + "/Face.afm", changed);
     EXPECT_EQ(width(), 611);
     std::filesystem::remove(folder + "/Face.afm");
+    EXPECT_THROW(width(), platform::FileError);
+    // Nor is a FIFO in its place, which is met without waiting.
+    ASSERT_EQ(::mkfifo((folder + "/Face.afm").c_str(), 0600), 0);
+    const vlmtest::Watchdog watchdog("a metric file that is a FIFO");
     EXPECT_THROW(width(), platform::FileError);
 }
 

@@ -1,8 +1,11 @@
 // JPEG pictures: the name and content checks with their boxes, the
 // measurement by the marker segments, the placing and the picture objects.
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 #include "pdf_test_util.h"
+#include "support/watchdog.h"
 
 using namespace pdftest;
 using ui::Icon;
@@ -60,6 +63,7 @@ TEST_F(Jpeg, RefusedFilesAndTheirBoxes) {
         std::string name, bytes, title, text;
     } cases[] = {
         {"missing.jpg", "", "File Image - qelPDF 1.0", kNotJpeg},
+        {"fifo.jpg", "", "File Image - qelPDF 1.0", kNotJpeg},  // made below: met without waiting
         {"tiny.jpg", tiny, "File Image - qelPDF 1.0", kNotJpeg},
         {"noend.jpg", noEnd, "File Image - qelPDF 1.0", kBadMarker},
         {"nostart.jpeg", noStart, "File Image - qelPDF 1.0", kBadMarker},
@@ -74,6 +78,8 @@ TEST_F(Jpeg, RefusedFilesAndTheirBoxes) {
         {"logo.Jpg", good, "Image File - qelPDF 1.0", kFormat},
     };
     std::filesystem::create_directories(tmp / "v1.2");
+    ASSERT_EQ(::mkfifo((tmp / "fifo.jpg").c_str(), 0600), 0);
+    const vlmtest::Watchdog watchdog("a picture that is a FIFO");
     auto pdf = begin();
     for (const auto& c : cases) {
         // "logo" has no extension, also in a folder whose name holds a ".".

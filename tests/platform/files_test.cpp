@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +25,7 @@ namespace {
 using testing::readBytes;
 using testing::writeBytes;
 using Lines = std::vector<std::string>;
+namespace fs = std::filesystem;
 
 class Files : public ::testing::Test {
 protected:
@@ -536,8 +538,9 @@ TEST_F(Files, TheNextUnitRemovesWhatASaveCutShortLeftBehind) {
 // A unit killed before any one of the steps by which it changes files (its
 // journal, a set-aside link, a file put in place, a write in place or its cut,
 // the journal's removal): the sweep of the folder puts every member back as it
-// was, byte for byte and with its old state where it was written in place, and
-// leaves nothing beside them. Killed once the unit is done, every member is new.
+// was, byte for byte and with its old state where it was written in place (its
+// size and time; the change time, which no one can set, tells the put-back),
+// and leaves nothing beside them. Killed once the unit is done, every member is new.
 TEST_F(Files, AUnitKilledAtAnyStepIsUndoneByTheSweep) {
     const std::string record = dir / "record.txt", copy = dir / "copy.pdf", log = dir / "log.txt",
                       tail = dir / "tail.htm";
@@ -585,8 +588,14 @@ TEST_F(Files, AUnitKilledAtAnyStepIsUndoneByTheSweep) {
             EXPECT_EQ(contents(), after);
         } else {
             EXPECT_EQ(contents(), before);
-            EXPECT_EQ(fileState(log), logBefore);
-            EXPECT_EQ(fileState(tail), tailBefore);
+            const auto putBack = [](const std::string& path, FileState was) {
+                const FileState now = fileState(path).value();
+                EXPECT_GE(now.ctimeNs, was.ctimeNs);
+                was.ctimeNs = now.ctimeNs;
+                return now == was;
+            };
+            EXPECT_TRUE(putBack(log, logBefore));
+            EXPECT_TRUE(putBack(tail, tailBefore));
         }
         ASSERT_LT(n, 100);
     }
@@ -611,6 +620,47 @@ TEST_F(Files, TheSweepLeavesALiveUnitAlone) {
     EXPECT_EQ(entries(), Lines{"record.txt"});
 }
 
+// A file's state tells every change of it from the file as it stood: also a
+// rewrite of the same size whose time is set back, a time set again to what it
+// was, or a copy of the same bytes and time renamed over it. Reading it
+// changes nothing.
+TEST_F(Files, AFilesStateTellsEveryChange) {
+    const std::string path = dir / "record.txt", copy = dir / "copy.txt";
+    writeBytes(path, "one\r\n");
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool changes;
+    } cases[] = {
+        {"read", [&] { readLines(path); }, false},
+        {"rewritten where it stands, its time set back",
+         [&] {
+             const auto time = fs::last_write_time(path);
+             writeBytes(path, "two\r\n");
+             fs::last_write_time(path, time);
+         },
+         true},
+        {"its time set again", [&] { fs::last_write_time(path, fs::last_write_time(path)); }, true},
+        {"a copy renamed over it",
+         [&] {
+             writeBytes(copy, readBytes(path));
+             fs::last_write_time(copy, fs::last_write_time(path));
+             fs::rename(copy, path);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vlmtest::pastChangeTimeOf(path);
+        const FileState was = fileState(path).value();
+        c.change();
+        const FileState now = fileState(path).value();
+        EXPECT_EQ(now.size, was.size);
+        EXPECT_EQ(now.mtimeNs, was.mtimeNs);
+        EXPECT_EQ(now != was, c.changes);
+    }
+}
+
 // Only an ordinary file is read, and it is opened without waiting: a FIFO
 // with no writer, a link to a device that never ends, and a file with a line
 // longer than any the program writes all end the read with the access error.
@@ -630,6 +680,34 @@ TEST_F(Files, ReadingRefusesWhatIsNoOrdinaryFileAndLinesWithoutEnd) {
     EXPECT_EQ(reader.readLine(), "first") << "the lines before it are read";
     EXPECT_EQ(errorNumber([&] { reader.readLine(); }), fileerr::PathFileAccess);
     EXPECT_EQ(readLines(dir / "long.txt").front().size(), TextReader::kMaxLine - 2) << "a long line of its own";
+}
+
+// Only an ordinary file is written or emptied, and it is opened without
+// waiting: a FIFO with no reader, one with a reader, and a link to a device
+// are each an access error, and nothing reaches them.
+TEST_F(Files, WritingRefusesWhatIsNoOrdinaryFile) {
+    const std::string fifo = dir / "fifo.txt", read = dir / "read.txt", null = dir / "null.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(read.c_str(), 0600), 0);
+    const int reader = ::open(read.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::filesystem::create_symlink("/dev/null", null);
+    const vlmtest::Watchdog watchdog("writing a FIFO or a device");
+    for (const std::string& path : {fifo, read, null}) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(nonFileExists(path));
+        EXPECT_EQ(errorNumber([&] { createEmptyFile(path); }), fileerr::PathFileAccess);
+        for (const auto mode : {TextWriter::Mode::CreateOrReplace, TextWriter::Mode::ReplaceExisting,
+                                TextWriter::Mode::AppendExisting})
+            EXPECT_EQ(errorNumber([&] { TextWriter(path, mode).writeLine("x"); }), fileerr::PathFileAccess);
+    }
+    char byte;
+    EXPECT_EQ(::read(reader, &byte, 1), 0) << "nothing written to the FIFO";
+    ::close(reader);
+    EXPECT_FALSE(nonFileExists(dir / "none.txt"));
+    writeBytes(dir / "file.txt", "x");
+    EXPECT_FALSE(nonFileExists(dir / "file.txt"));
+    EXPECT_TRUE(nonFileExists(dir.path()));
 }
 
 TEST_F(Files, ExistsCreateCopyDelete) {

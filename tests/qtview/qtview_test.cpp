@@ -1,6 +1,7 @@
 // The Qt view with real widgets (offscreen): user input reaches the model through
 // the same calls the form tests use, and model changes show in the widgets.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -41,6 +42,7 @@
 
 #include "support/focusshown.h"
 #include "support/paintwatch.h"
+#include "support/watchdog.h"
 #include "support/qtenvironment.h"
 #include "qtview/dialogs.h"
 #include "qtview/mainwindow.h"
@@ -715,6 +717,19 @@ TEST_F(QtViewTest, ModelChangesShowInTheWidgets) {
     strip.print("Return 2024");
     EXPECT_EQ(window->widgetOf(strip)->width(), window->topArea()->width());
     EXPECT_EQ(window->topArea()->height(), 30);
+}
+
+// A picture that is no file (a FIFO, which would hold the view up when
+// opened) shows nothing, at once.
+TEST_F(QtViewTest, APictureThatIsAFifoShowsNothing) {
+    QTemporaryDir dir;
+    const std::string fifo = dir.filePath("strip.bmp").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const vlmtest::Watchdog watchdog("a picture that is a FIFO");
+    auto& strip = shell->control<ui::PictureBox>("picStrip");
+    strip.setPicture(fifo);
+    strip.print("Return 2024");
+    EXPECT_NE(window->widgetOf(strip), nullptr);
 }
 
 TEST_F(QtViewTest, RealMessageBoxFromAHandlerAndActivateOnlyOnSwitching) {

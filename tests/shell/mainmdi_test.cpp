@@ -1,6 +1,7 @@
 // The main window: start-up and the output folder, the menus, closing; and the
 // output-folder dialog.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <set>
 
@@ -14,6 +15,7 @@
 #include "shell/frmSearch.h"
 #include "shell_test_util.h"
 #include "support/crashes.h"
+#include "support/watchdog.h"
 #include "ui/input.h"
 
 namespace {
@@ -95,6 +97,38 @@ TEST_F(MainWindow, WithoutInputFolderTheStartGoesOnQuietly) {
     click(app.form<dlgGetPath>().control<ui::CommandButton>("cmdSetPath"));
     EXPECT_TRUE(app.isLoaded<dlgGetPath>());
     EXPECT_FALSE(platform::fileExists(inst.input("filepath.txt")));
+}
+
+// A filepath.txt that is no file (a FIFO that no one writes to, a folder) is
+// met at once: the member is told by the reading box and asked for the folder,
+// as for a missing file. Nothing is put in its place, so Set Path does nothing.
+TEST_F(MainWindow, AFilePathThatIsNoFileIsToldAndTheFolderAskedFor) {
+    const struct {
+        const char* what;
+        void (*make)(const std::string& path);
+    } cases[] = {
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Installation fresh;
+        const std::string file = fresh.input("filepath.txt");
+        c.make(file);
+        fresh.dialogs.expect("Error: Path/File access error " + file, "Error", ui::Icon::Critical);
+        {
+            const vlmtest::Watchdog watchdog(std::string("start-up with ") + c.what + " as filepath.txt");
+            fresh.app.form<frmMainmdi>().show();
+        }
+        EXPECT_FALSE(fresh.dialogs.pending());
+        ASSERT_TRUE(fresh.app.isLoaded<dlgGetPath>());
+        EXPECT_TRUE(fresh.app.form<dlgGetPath>().visible());
+        EXPECT_EQ(fresh.app.form<frmMainmdi>().control<ui::PictureBox>("Picture1").printed(),
+                  std::vector<std::string>{kStrip});
+        click(fresh.app.form<dlgGetPath>().control<ui::CommandButton>("cmdSetPath"));
+        EXPECT_TRUE(fresh.app.isLoaded<dlgGetPath>());
+        EXPECT_TRUE(platform::nonFileExists(file));
+    }
 }
 
 // A save into the input folder that a crash cut short after one of its two

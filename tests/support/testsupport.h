@@ -3,14 +3,17 @@
 // stand-in programs, environment changes that undo themselves.
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -47,6 +50,23 @@ inline std::string readBytes(const std::string& path) {
 
 inline void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Waits until the clock that stamps changes of files has passed the file's
+// change time (a few seconds at most): a change made afterwards bears a later
+// one, also where the system stamps changes to its clock's tick, as a change
+// made by hand some time after a program's write does.
+inline void pastChangeTimeOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return;
+    const auto changed = std::make_pair(st.st_ctim.tv_sec, st.st_ctim.tv_nsec);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < limit) {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        if (std::make_pair(now.tv_sec, now.tv_nsec) > changed) return;
+        std::this_thread::yield();
+    }
 }
 
 // An executable shell script standing in for a program.

@@ -17,20 +17,9 @@ std::string workingCopy(const std::string& folder, int annexure, const std::stri
     return folder + "/NewAnnexure" + std::to_string(annexure) + key + ".txt";
 }
 
-int lineCount(const std::string& path) { return static_cast<int>(fileLines(path).size()); }
-
-std::vector<std::string> fileLines(const std::string& path) {
-    if (!platform::fileExists(path)) return {};
-    return platform::readLines(path);
-}
-
 std::vector<std::string> recordLines(const std::string& path, size_t count) {
     const auto read = platform::readBytesFrom(path, 0);
     return read ? recordLines(std::string_view(read->bytes), count) : std::vector<std::string>();
-}
-
-std::string withRecordsAdded(const std::string& path, const std::vector<Fields>& records) {
-    return withRecordsAdded(fileLines(path), records);
 }
 
 std::string withRecordsAdded(const std::vector<std::string>& lines, const std::vector<Fields>& records) {
@@ -125,10 +114,30 @@ void know(ui::Application& app, const std::string& path, Known k) {
     }
     if (!state) return forget(app, path);
     k.state = *state;
+    if (!k.grownFrom.empty()) {
+        const platform::FileState& last = k.grownFrom.back();
+        if (last.device != state->device || last.inode != state->inode || last.size >= state->size)
+            k.grownFrom.clear();
+    }
     kept(app).files[path] = std::move(k);
 }
 
 void forget(ui::Application& app, const std::string& path) { kept(app).files.erase(path); }
+
+std::optional<platform::FileBytes> addedSince(ui::Application& app, const std::string& path,
+                                              const platform::FileState& was) {
+    auto read = platform::readBytesFrom(path, was.size);
+    if (!read) return std::nullopt;
+    if (read->state == was) return read;  // as it was: nothing added
+    // Grown since by the program's own appends alone: it stands as the last
+    // of them left it, and it stood as `was` before one of them.
+    const auto& files = kept(app).files;
+    const auto it = files.find(path);
+    if (it == files.end() || read->state != it->second.state) return std::nullopt;
+    const auto& from = it->second.grownFrom;
+    if (std::find(from.begin(), from.end(), was) == from.end()) return std::nullopt;
+    return read;
+}
 
 FileAdd::FileAdd(ui::Application& app, std::string path, size_t count)
     : app_(app), path_(std::move(path)), count_(count) {
@@ -192,6 +201,16 @@ void FileAdd::stage(platform::FileUnit& unit, const std::vector<Fields>& records
     }
 }
 
-void FileAdd::committed() { know(app_, path_, Known{{}, lines_ + added_, next_, {}}); }
+void FileAdd::committed() {
+    Known k{{}, lines_ + added_, next_, {}, {}};
+    if (known_) {
+        // Written in place at its end: the file grew from the state it had.
+        k.grownFrom = std::move(known_->grownFrom);
+        k.grownFrom.push_back(known_->state);
+        constexpr size_t kKept = 8;
+        if (k.grownFrom.size() > kKept) k.grownFrom.erase(k.grownFrom.begin());
+    }
+    know(app_, path_, std::move(k));
+}
 
 }  // namespace forms::annexures

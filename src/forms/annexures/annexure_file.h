@@ -22,18 +22,11 @@ namespace forms::annexures {
 std::string annexureFile(const std::string& folder, int annexure, const std::string& key);
 std::string workingCopy(const std::string& folder, int annexure, const std::string& key);
 
-// Lines of the file; 0 when it does not exist.
-int lineCount(const std::string& path);
-// The lines of the file as the reader gives them, every one; none when it
-// does not exist.
-std::vector<std::string> fileLines(const std::string& path);
 // The records of the file by the one rule (recordLines() of its bytes); none
 // for a missing file.
 std::vector<std::string> recordLines(const std::string& path, size_t count);
-// The text of the file with record lines added at its end (only the lines when
-// there is no file), for a write that replaces it whole; also from its lines
-// as fileLines() read them.
-std::string withRecordsAdded(const std::string& path, const std::vector<Fields>& records);
+// The text of a file of these record lines (as recordLines() takes them) with
+// the records added at its end, for a write that replaces it whole.
 std::string withRecordsAdded(const std::vector<std::string>& lines, const std::vector<Fields>& records);
 // Every record of the file in order (`count` fields each), as recordLines()
 // takes them; none for a missing file. Also from lines already taken.
@@ -55,20 +48,30 @@ Rewrite rewriteBySerial(platform::FileUnit& unit, const std::string& path, const
                         size_t count, const std::string& serial, const Fields* replacement, bool numeric = false);
 
 // What the program knows of a file it wrote, for the next Add: the file's
-// state then (device, inode, size and time), and what it held. Taken only
-// while the file still has that state; one changed, replaced or removed since
-// is read again. The application holds it for its run.
+// state then (platform::FileState), and what it held. Taken only while the
+// file still has that state; one changed, replaced or removed since is read
+// again. The application holds it for its run.
 struct Known {
     platform::FileState state;
     int count = 0;                // its lines, or the rows of a page
     std::optional<std::int64_t> nextSerial;  // the serial number after its last numbered record, when sought
     std::string head;             // a page's head as it was written
+    // The states the file stood in before the program's own appends at its
+    // end made it what `state` describes, the latest last (a few at most).
+    std::vector<platform::FileState> grownFrom;
 };
 std::optional<Known> known(ui::Application& app, const std::string& path);
 // After a unit that wrote the file is committed: it stands as `known` describes
-// (its state is taken now; a file whose state cannot be taken is not known).
+// (its state is taken now; a file whose state cannot be taken is not known,
+// and one that is no longer the file it grew from did not grow).
 void know(ui::Application& app, const std::string& path, Known known);
 void forget(ui::Application& app, const std::string& path);
+// The bytes added to the file since it stood as `was`, read from where it
+// ended then, with the file's state now (platform::readBytesFrom): none added
+// when it still stands so, the program's own appends when it grew only by
+// them. Nothing for any other file or change, which is read whole.
+std::optional<platform::FileBytes> addedSince(ui::Application& app, const std::string& path,
+                                              const platform::FileState& was);
 
 // An Add of records (`count` fields each) at the end of an annexure file: the
 // file's lines and next serial number as the program knows them, or its

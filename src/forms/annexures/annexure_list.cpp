@@ -1,5 +1,7 @@
 #include "forms/annexures/annexure_list.h"
 
+#include <algorithm>
+
 #include "core/clsFileTransaction.h"
 #include "core/text.h"
 #include "forms/annexures/annexure_pages.h"
@@ -96,21 +98,18 @@ void AnnexureList::readFile(bool onFromShown) {
     if (!path.empty()) read = platform::readBytesFrom(path, 0);
     showRecords(read ? records(read->bytes) : std::vector<Fields>());
     // Only a file that ends with a whole line can be read on from where it ends.
-    if (read && (read->bytes.empty() || read->bytes.back() == '\n')) shown_ = {path, std::move(read->bytes)};
+    if (read && (read->bytes.empty() || read->bytes.back() == '\n')) shown_ = {path, read->state};
 }
 
-// The file the grid shows, grown since only by whole lines appended (every
-// byte the grid showed still the same, whatever became of the file's inode,
-// size or time in between): their rows are added after those shown. False for
-// any other file or change, which the caller reads whole.
+// The file the grid shows, unchanged since or grown only by the program's own
+// appends: the rows of the lines they added go after those shown, read alone.
+// False for any other file or change, which the caller reads whole.
 bool AnnexureList::readOnFromShown(const std::string& path) {
     if (path.empty() || path != shown_.path) return false;
-    auto read = platform::readBytesFrom(path, 0);
-    if (!read || read->bytes.size() <= shown_.bytes.size() || !read->bytes.starts_with(shown_.bytes) ||
-        read->bytes.back() != '\n')
-        return false;
-    const std::vector<Fields> added = records(std::string_view(read->bytes).substr(shown_.bytes.size()));
-    shown_.bytes = std::move(read->bytes);
+    const auto read = addedSince(app(), path, shown_.state);
+    if (!read || (!read->bytes.empty() && read->bytes.back() != '\n')) return false;
+    const std::vector<Fields> added = records(read->bytes);
+    shown_.state = read->state;
     // The empty last row takes the first entry added, and an empty row follows the last.
     const int cols = grid.cols();
     int row = grid.rows() - 1;
@@ -120,7 +119,8 @@ bool AnnexureList::readOnFromShown(const std::string& path) {
         for (int c = 0; c < cols; ++c) grid.setTextMatrix(row, c, cells[static_cast<size_t>(c)]);
         ++row;
     }
-    grid.setRow(row - 1);
+    // The last entry is current, as in a list opened afresh (the first row when there is none).
+    grid.setRow(std::max(row - 1, 1));
     return true;
 }
 

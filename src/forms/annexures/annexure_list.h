@@ -75,19 +75,20 @@ private:
     ui::Form* entryPageWithReturn();
     // Reads the annexure file of the return being handed over, from the folder
     // handed over with it, into the grid. With `onFromShown`, a file that has only
-    // grown by lines appended since the grid showed it gives just those lines.
+    // grown by the program's own appends since the grid showed it gives just
+    // the lines they added (addedSince()).
     void readFile(bool onFromShown);
     bool readOnFromShown(const std::string& path);
     std::vector<std::string> rowCells(const Fields& record) const;
     // The rows for the records of whole lines of the file's bytes.
     std::vector<Fields> records(std::string_view bytes) const;
     std::string folder_;
-    // What of the file the grid shows: the file `path` as it stood, every byte
-    // (the grid's lines end where they end). No path when the grid shows no
-    // file it can read on from.
+    // What of the file the grid shows: the file `path` as it stood, ending
+    // where the grid's lines end. No path when the grid shows no file it can
+    // read on from.
     struct Shown {
         std::string path;
-        std::string bytes;
+        platform::FileState state;
     } shown_;
     bool hiddenByAdd_ = false;
     int firstCol_;  // the current column of a list opened afresh

@@ -100,9 +100,9 @@ std::string withSerial(const std::string& line, const std::string& serial) {
 }
 
 // A file changed behind the program's back after its Adds (another content of
-// the same size, a line more or fewer, removed) is read again: the next record
-// gets the serial number of the file as it now stands and goes after what it
-// now holds.
+// the same size, also with its time set back, a line more or fewer, removed)
+// is read again: the next record gets the serial number of the file as it now
+// stands and goes after what it now holds.
 TEST(AnnexureAdd, AFileChangedSinceTheLastAddIsReadAgain) {
     using Lines = std::vector<std::string>;
     const struct {
@@ -110,9 +110,12 @@ TEST(AnnexureAdd, AFileChangedSinceTheLastAddIsReadAgain) {
         std::function<std::string(const Lines&)> changed;  // the file's new content from its two lines
         Strings serials;                                   // after the next Add, for the schemes and statements
         Strings centres;                                   // and for the centres
+        bool timeKept = false;                             // its time set back to what it was
     } cases[] = {
         {"same size", [](const Lines& l) { return l[0] + withSerial(l[1], "7"); }, {"1:", "7:", "3:"},
          {"1:Fort", "7:Market", "8:Dock"}},
+        {"same size, its time set back", [](const Lines& l) { return l[0] + withSerial(l[1], "7"); },
+         {"1:", "7:", "3:"}, {"1:Fort", "7:Market", "8:Dock"}, true},
         {"a line more", [](const Lines& l) { return l[0] + l[1] + centreLine("9", "Airport"); },
          {"1:", "2:", "9:", "4:"}, {"1:Fort", "2:Market", "9:Airport", "10:Dock"}},
         {"a line fewer", [](const Lines& l) { return l[0]; }, {"1:", "2:"}, {"1:Fort", "2:Dock"}},
@@ -129,6 +132,12 @@ TEST(AnnexureAdd, AFileChangedSinceTheLastAddIsReadAgain) {
             const std::string changed = c.changed({two.substr(0, end), two.substr(end)});
             if (std::string(c.change) == "removed") {
                 fs::remove(a.file());
+            } else if (c.timeKept) {
+                // Some time after the program's Add, as a change by hand comes.
+                vlmtest::pastChangeTimeOf(a.file());
+                const auto time = fs::last_write_time(a.file());
+                writeBytes(a.file(), changed);
+                fs::last_write_time(a.file(), time);
             } else {
                 writeBytes(a.file(), changed);
                 // The same size written within the clock's tick keeps the

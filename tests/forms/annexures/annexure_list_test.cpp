@@ -12,6 +12,7 @@
 #include "forms/annexures/annexure_pages.h"
 #include "forms/annexures/frmYellow5.h"
 #include "platform/files.h"
+#include "support/testsupport.h"
 
 namespace annexuretest {
 namespace {
@@ -102,6 +103,14 @@ protected:
         p.app.dispatch([&] { forms::annexures::showList(e, kind.list, p.out); });
         ASSERT_TRUE(p.shown(kind.list));
         ASSERT_FALSE(p.loaded(kind.entry));
+    }
+    // The program's own Add of an entry, as a Submit writes it (without its page).
+    void programAdds(const std::string& serial, const std::string& name) {
+        forms::annexures::FileAdd add(p.app, file(), kind.fields);
+        platform::FileUnit unit;
+        add.stage(unit, {record(serial, name)});
+        unit.commit();
+        add.committed();
     }
     // A Submit whose record is appended to the file where it stands.
     void submit(const std::string& serial, const std::string& name, const std::string& circulation = "Average") {
@@ -232,6 +241,68 @@ TEST_P(ListAdd, AChangeFarFromTheEndOfTheFileIsSeen) {
         EXPECT_EQ(seen(list()), fresh());
         EXPECT_EQ(seen(list()).rows[1], kind.row("1", "ENTRY"));
         p.app.unload(list());
+    }
+}
+
+// The list shown again after the program's own Adds reads on from where it
+// showed the file; any other change between, also one that keeps the file's
+// size and time, is seen all the same.
+TEST_P(ListAdd, AfterTheProgramsOwnAddsTheListStandsAsOpenedAfresh) {
+    writeBytes(file(), "");
+    ui::Form& e = entry();
+    p.show(e);
+    handOver(e);
+    // The first entry rewritten where it stands, its time set back, some time after the last write.
+    const auto changeFirstKeepingTime = [&] {
+        vlmtest::pastChangeTimeOf(file());
+        const auto time = fs::last_write_time(file());
+        std::string text = readBytes(file());
+        const std::string first = lines({{"1", "first"}});
+        ASSERT_TRUE(text.starts_with(first));
+        writeBytes(file(), lines({{"1", "FIRST"}}) + text.substr(first.size()));
+        fs::last_write_time(file(), time);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> between;  // what happens while the entry page is shown
+        const char* firstName;          // of the first row
+    } steps[] = {
+        {"nothing written", [] {}, nullptr},
+        {"an entry added", [&] { programAdds("1", "first"); }, "first"},
+        {"two entries added", [&] {
+             programAdds("2", "second");
+             programAdds("3", "third");
+         }, "first"},
+        {"changed by hand, then an entry added",
+         [&] {
+             changeFirstKeepingTime();
+             programAdds("4", "fourth");
+         },
+         "FIRST"},
+        {"an entry added, then changed back by hand", [&] {
+             programAdds("5", "fifth");
+             vlmtest::pastChangeTimeOf(file());
+             const auto time = fs::last_write_time(file());
+             const std::string text = readBytes(file());
+             writeBytes(file(), lines({{"1", "first"}}) + text.substr(lines({{"1", "FIRST"}}).size()));
+             fs::last_write_time(file(), time);
+         }, "first"},
+        {"an entry added, then changed by hand",
+         [&] {
+             programAdds("6", "sixth");
+             changeFirstKeepingTime();
+         },
+         "FIRST"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        add();
+        step.between();
+        handOver(entry());
+        EXPECT_EQ(seen(list()), fresh());
+        if (step.firstName) {
+            EXPECT_EQ(seen(list()).rows[1], kind.row("1", step.firstName));
+        }
     }
 }
 
