@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "qtview/mainwindow.h"
+#include "support/eventually.h"
 #include "support/qtenvironment.h"
 #include "ui/application.h"
 #include "ui/control.h"
@@ -55,7 +56,7 @@ protected:
         EXPECT_EQ(box.text(), text.toStdString()) << box.fullName();
     }
     void screenshot(const char* name) {
-        QTest::qWait(20);
+        settle();
         const QString file = QStringLiteral(VLM_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name);
         EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
     }

@@ -5,16 +5,23 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 namespace vlmtest {
+
+// How long something another process or the event loop brings about may take
+// before a test gives up on it: far more than it takes on a busy machine, so
+// that only a real fault reaches it.
+inline constexpr std::chrono::seconds kPatience{30};
 
 // A fresh folder for one test under the test output folder, removed with
 // everything in it afterwards.
@@ -47,6 +54,16 @@ inline std::string readBytes(const std::string& path) {
 
 inline void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// What a file that another process writes holds once it holds `expected`;
+// what it holds when the limit passes first (for the test to show).
+inline std::string awaitBytes(const std::string& path, const std::string& expected) {
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    std::string now;
+    while ((now = readBytes(path)) != expected && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return now;
 }
 
 // An executable shell script standing in for a program.
