@@ -998,9 +998,7 @@ TEST_F(QtViewTest, AScrollBarOnlyWithSomethingToScrollAndRoomForItsArrows) {
     grid.setColWidth(2, 1800);
     grid.setRows(20);
     EXPECT_SOON(table->verticalScrollBar()->isVisible()) << "rows past the border";
-    EXPECT_SOON(!across->isVisible()) << "columns within the room beside the rows' bar";
-    // Nor once the rows' bar has taken its room.
-    vlmtest::settle();
+    vlmtest::settle();  // the columns laid out again beside the rows' bar
     EXPECT_FALSE(across->isVisible()) << "columns within the room beside the rows' bar";
     grid.setColWidth(2, 5175 - 300 - 2800);
     EXPECT_SOON(across->isVisible()) << "columns under the rows' bar";
