@@ -247,7 +247,7 @@ protected:
         shell->show();
         window->show();
         QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(vlmtest::becomesActive(window.get()));
         form = &app.form<TestForm>();
         form->show();
         vlmtest::settle();
@@ -541,7 +541,7 @@ TEST_F(QtViewTest, AValidateThatShowsABoxDoesNotComeBackWhenTheBoxCloses) {
         qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
     });
     click(agree);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(vlmtest::becomesActive(window.get()));
     // Back in the box: whatever the box's closing would bring has come by then.
     EXPECT_SOON_EQ(QApplication::focusWidget(), widget<QLineEdit>(name));
     vlmtest::settle();
@@ -686,7 +686,7 @@ TEST_F(QtViewTest, RealMessageBoxFromAHandlerAndActivateOnlyOnSwitching) {
     });
     form->log.clear();
     click(form->c<ui::CommandButton>("cmdOK"));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));  // back from the box
+    ASSERT_TRUE(vlmtest::becomesActive(window.get()));  // back from the box
     // The focus back on the button: whatever the box's closing would bring has come by then.
     EXPECT_SOON_EQ(QApplication::focusWidget(), window->widgetOf(form->c<ui::CommandButton>("cmdOK")));
     vlmtest::settle();

@@ -48,7 +48,7 @@ protected:
         main->show();
         window->show();
         QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(vlmtest::becomesActive(window.get()));
     }
     void TearDown() override { window.reset(); }
 

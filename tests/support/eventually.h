@@ -26,10 +26,18 @@
 
 namespace vlmtest {
 
+inline constexpr int kPatienceMs = static_cast<int>(std::chrono::milliseconds(kPatience).count());
+
 // Processes events until `holds()` is true, or the limit passes; whether it holds.
 template <class Condition>
 bool soon(Condition holds) {
-    return QTest::qWaitFor(holds, static_cast<int>(std::chrono::milliseconds(kPatience).count()));
+    return QTest::qWaitFor(holds, kPatienceMs);
+}
+
+// Processes events until the window system has made the window active, or the
+// limit passes; whether it is.
+inline bool becomesActive(QWidget* window) {
+    return QTest::qWaitForWindowActive(window, kPatienceMs);
 }
 
 // Processes events until the windows have settled: until a round of the event
@@ -70,7 +78,7 @@ inline void settle() {
         }
     } work;
     QCoreApplication::instance()->installEventFilter(&work);
-    const QDeadlineTimer until(std::chrono::milliseconds(kPatience).count());
+    const QDeadlineTimer until(kPatienceMs);
     do {
         work.busy = false;
         // A zero-time timer started now fires after the timers already due,
@@ -95,7 +103,7 @@ inline void settle() {
 // returns at once: the box is shown by code the caller runs next.
 inline void onNextModal(std::function<void(QWidget*)> act) {
     auto* poll = new QTimer;
-    const QDeadlineTimer until(std::chrono::milliseconds(kPatience).count());
+    const QDeadlineTimer until(kPatienceMs);
     QObject::connect(poll, &QTimer::timeout, [poll, until, act = std::move(act)] {
         QWidget* box = QApplication::activeModalWidget();
         if (!box && !until.hasExpired()) return;

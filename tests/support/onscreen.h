@@ -36,7 +36,7 @@ protected:
         if (width > 0) window->resize(width, height);
         window->show();
         QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(vlmtest::becomesActive(window.get()));
     }
     void TearDown() override { window.reset(); }
 
