@@ -197,7 +197,7 @@ protected:
         for (const auto& [name, value] : kHandOver)
             if (f->find(name)) forms::common::handOver(*f, name, value);
         if (!f->visible()) f->show();
-        QTest::qWait(20);
+        vlmtest::settle();
         return f;
     }
 };
@@ -251,7 +251,9 @@ TEST_P(FormOnScreen, EveryControlWholeInItsContainerAndNoCaptionOverAnother) {
         else ADD_FAILURE() << control->fullName() << ": " << what;
     }
     for (const Unavoidable& u : kUnavoidable)
-        if (u.form == GetParam()) EXPECT_TRUE(met.count(&u)) << "no longer found: " << u.control << ": " << u.finding;
+        if (u.form == GetParam()) {
+            EXPECT_TRUE(met.count(&u)) << "no longer found: " << u.control << ": " << u.finding;
+        }
     screenshot(("form-" + GetParam() + ".png").c_str());
 }
 
@@ -274,7 +276,7 @@ TEST_P(FootOnScreen, ComesWhollyIntoSightWithTheFocus) {
     ASSERT_NE(f, nullptr);
     ui::Control& c = f->control<ui::Control>(GetParam().control);
     ui::testing::focus(c);
-    QTest::qWait(20);
+    vlmtest::settle();
     auto* scroll = qobject_cast<QScrollArea*>(window->subWindowOf(*f)->widget());
     ASSERT_NE(scroll, nullptr);
     QWidget* w = window->widgetOf(c);
@@ -359,7 +361,7 @@ TEST_P(BarOnScreen, TheBarAgreesWithThePanels) {
                       Qt::NoModifier, Qt::NoScrollPhase, false);
         QSpontaneKeyEvent::setSpontaneous(&e);
         qApp->notify(surface, &e);
-        QTest::qWait(1);
+        vlmtest::settle();
     };
 
     ASSERT_EQ(bar->value(), 0);
@@ -382,7 +384,7 @@ TEST_P(BarOnScreen, TheBarAgreesWithThePanels) {
     EXPECT_EQ(first.top(), planned);
     agrees("the bar");
     // The canvas scrolled by the bar, then the panels by a button: both add up.
-    QTest::qWait(1);
+    vlmtest::settle();
     bar->setValue(std::min(40, bar->maximum()));
     const int canvas = bar->value();
     click(down);

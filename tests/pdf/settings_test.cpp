@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <thread>
 
 #include "pdf/qelPDF_faults.h"
 #include "pdf_test_util.h"
@@ -325,11 +323,6 @@ struct FakeViewer {
         ::setenv("PATH", (bin + ":" + oldPath).c_str(), 1);
     }
     ~FakeViewer() { ::setenv("PATH", oldPath.c_str(), 1); }
-    std::string waitForLog() const {
-        for (int i = 0; i < 500 && !std::filesystem::exists(log); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return readBytes(log);
-    }
     std::string bin, log, oldPath;
 };
 
@@ -339,7 +332,8 @@ TEST_F(Settings, ViewOpensTheFinishedFileWithThePlatformViewerAsOneArgument) {
     auto pdf = begin(name);
     pdf->PDFView(true);
     finish(*pdf);
-    EXPECT_EQ(viewer.waitForLog(), tmp / name + "\n");
+    const std::string args = tmp / name + "\n";
+    EXPECT_EQ(vlmtest::awaitBytes(viewer.log, args), args);
 }
 
 }  // namespace

@@ -4,9 +4,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "platform/files.h"
 #include "tempfolder.h"
@@ -14,6 +12,7 @@
 namespace platform {
 namespace {
 
+using testing::awaitBytes;
 using testing::readBytes;
 using testing::writeBytes;
 using testing::writeScript;
@@ -23,13 +22,6 @@ const char* const kRecorder = "out=\"$(dirname \"$0\")/args.txt\"\n"
                               "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$out.part\"\n"
                               "echo END >> \"$out.part\"\n"
                               "mv \"$out.part\" \"$out\"\n";
-
-// Waits (at most ten seconds) for a file that a detached program writes.
-std::string awaitFile(const std::string& path) {
-    for (int i = 0; i < 1000 && !std::filesystem::exists(path); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return readBytes(path);
-}
 
 class Programs : public ::testing::Test {
 protected:
@@ -69,7 +61,8 @@ TEST_F(Programs, DetachedProgramGetsEachArgumentWholeAndLeavesNoChild) {
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
 
-    EXPECT_EQ(awaitFile(bin + "/args.txt"), tricky + "\n\né\nEND\n");
+    const std::string args = tricky + "\n\né\nEND\n";
+    EXPECT_EQ(awaitBytes(bin + "/args.txt", args), args);
     EXPECT_FALSE(std::filesystem::exists(bin + "/pwned"));
     EXPECT_FALSE(std::filesystem::exists("pwned"));
 }
@@ -133,11 +126,12 @@ TEST_F(Programs, WorkbookOpensWithXdgOpenElseSoffice) {
     writeBytes(book, "");
 
     EXPECT_EQ(openWorkbook(book, both), "");
-    EXPECT_EQ(awaitFile(both + "/args.txt"), book + "\nEND\n");
+    const std::string args = book + "\nEND\n";
+    EXPECT_EQ(awaitBytes(both + "/args.txt", args), args);
     EXPECT_FALSE(std::filesystem::exists(both + "/wrong"));
 
     EXPECT_EQ(openWorkbook(book, office), "");
-    EXPECT_EQ(awaitFile(office + "/args.txt"), book + "\nEND\n");
+    EXPECT_EQ(awaitBytes(office + "/args.txt", args), args);
 
     EXPECT_FALSE(openWorkbook(book, none).empty());
     EXPECT_EQ(openWorkbook(dir / "missing.xls", both), "Error: File not found " + (dir / "missing.xls"));

@@ -16,6 +16,7 @@ struct TempFolder : vlmtest::TempFolder {
     TempFolder() : vlmtest::TempFolder("platform") {}
 };
 
+using vlmtest::awaitBytes;
 using vlmtest::readBytes;
 using vlmtest::writeBytes;
 using vlmtest::writeScript;

@@ -40,6 +40,7 @@
 #include <string>
 #include <vector>
 
+#include "support/eventually.h"
 #include "support/focusshown.h"
 #include "support/paintwatch.h"
 #include "support/watchdog.h"
@@ -249,24 +250,7 @@ void typeUnnamed(QWidget* w, const char* utf8) {
     QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString::fromUtf8(utf8), Qt::NoModifier);
 }
 
-// Waits for the next modal box, hands it to `act` (which closes it), and
-// returns at once: the box is shown by code the caller runs next.
-void onNextModal(std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w && ++*tries < 500) return;
-        timer->stop();
-        timer->deleteLater();
-        if (!w) {
-            ADD_FAILURE() << "no modal box appeared";
-            return;
-        }
-        act(w);
-    });
-    timer->start(10);
-}
+using vlmtest::onNextModal;
 
 class QtViewTest : public ::testing::Test {
 protected:
@@ -278,10 +262,10 @@ protected:
         shell->show();
         window->show();
         QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(vlmtest::becomesActive(window.get()));
         form = &app.form<TestForm>();
         form->show();
-        QTest::qWait(1);
+        vlmtest::settle();
     }
     void TearDown() override { window.reset(); }
 
@@ -520,7 +504,7 @@ TEST_F(QtViewTest, ADatePickerShowsAFourDigitYear) {
 TEST_F(QtViewTest, ADateTypedAsWrittenIsThatDate) {
     auto& dates = app.form<DatesForm>();
     dates.show();
-    QTest::qWait(1);
+    vlmtest::settle();
     auto& other = dates.control<ui::TextBox>("txtOther");
     const platform::DateTime before{2002, 12, 18, 0, 0, 0}, typed{2026, 9, 15, 0, 0, 0};
     for (const char* name : {"dtShort", "dtLong", "dtNarrow"}) {
@@ -592,8 +576,10 @@ TEST_F(QtViewTest, AValidateThatShowsABoxDoesNotComeBackWhenTheBoxCloses) {
         qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
     });
     click(agree);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QTest::qWait(20);
+    ASSERT_TRUE(vlmtest::becomesActive(window.get()));
+    // Back in the box: whatever the box's closing would bring has come by then.
+    EXPECT_SOON_EQ(QApplication::focusWidget(), widget<QLineEdit>(name));
+    vlmtest::settle();
     EXPECT_EQ(text, "Not valid");
     EXPECT_EQ(form->log, std::vector<std::string>{"txtName.Validate"});
     EXPECT_EQ(app.focused(), &name);
@@ -748,8 +734,10 @@ TEST_F(QtViewTest, RealMessageBoxFromAHandlerAndActivateOnlyOnSwitching) {
     });
     form->log.clear();
     click(form->c<ui::CommandButton>("cmdOK"));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));  // back from the box
-    QTest::qWait(20);
+    ASSERT_TRUE(vlmtest::becomesActive(window.get()));  // back from the box
+    // The focus back on the button: whatever the box's closing would bring has come by then.
+    EXPECT_SOON_EQ(QApplication::focusWidget(), window->widgetOf(form->c<ui::CommandButton>("cmdOK")));
+    vlmtest::settle();
     EXPECT_EQ(seenText, "Saved\nall");
     EXPECT_EQ(seenTitle, "Returns");
     EXPECT_EQ(seenIcon, QMessageBox::Question);
@@ -829,8 +817,7 @@ TEST_F(QtViewTest, CloseBoxesAskTheModel) {
     form->refuseUnload = false;
     sub->close();
     EXPECT_FALSE(app.isLoaded<TestForm>());
-    QTest::qWait(1);  // the sub-window goes when the event loop runs
-    EXPECT_TRUE(window->mdiArea()->subWindowList().isEmpty());
+    EXPECT_SOON(window->mdiArea()->subWindowList().isEmpty());  // it goes when the event loop runs
 
     shell->refuseUnload = true;
     window->close();
@@ -844,13 +831,22 @@ TEST_F(QtViewTest, CloseBoxesAskTheModel) {
 
 TEST_F(QtViewTest, TimerTicksWhileRunning) {
     auto& timer = form->c<ui::Timer>("tmrPoll");
-    QTest::qWait(40);
+    // A timer of the same interval started after it: once that has ticked a few
+    // times, the form's timer, were it running, would have ticked as often.
+    auto aFewIntervals = [&] {
+        QTimer same;
+        int ticked = 0;
+        QObject::connect(&same, &QTimer::timeout, [&] { ++ticked; });
+        same.start(timer.interval());
+        EXPECT_SOON(ticked >= 3);
+    };
+    aFewIntervals();
     EXPECT_EQ(form->ticks, 0);
     timer.setEnabled(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->ticks >= 2; }, 2000));
+    EXPECT_SOON(form->ticks >= 2);
     timer.setEnabled(false);
     int ticks = form->ticks;
-    QTest::qWait(40);
+    aFewIntervals();
     EXPECT_EQ(form->ticks, ticks);
 }
 
@@ -860,7 +856,7 @@ TEST_F(QtViewTest, ScreenshotOfTheTestForm) {
     grid.setTextMatrix(1, 2, "12.50");
     form->c<ui::TextBox>("txtName").setText("A. Member");
     shell->control<ui::PictureBox>("picStrip").print("Return for the year 2024");
-    QTest::qWait(20);
+    vlmtest::settle();
     QDir().mkpath(VLM_TEST_OUTPUT_DIR);
     QString file = QStringLiteral(VLM_TEST_OUTPUT_DIR "/qtview-testform.png");
     EXPECT_TRUE(window->subWindowOf(*form)->grab().save(file));
@@ -901,16 +897,14 @@ TEST_F(QtViewTest, CtrlTabMovesActivationFocusAndTypingToTheShownForm) {
     EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(name));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(app.activeForm(), &other);
-    QTest::qWait(1);
-    EXPECT_FALSE(otherSub->isMaximized());
-    EXPECT_TRUE(formSub->isMaximized());
+    EXPECT_SOON_EQ(window->windowTitle(), "Velmora");
+    vlmtest::settle();
+    EXPECT_SOON(!otherSub->isMaximized());
+    EXPECT_SOON(formSub->isMaximized());
     EXPECT_EQ(window->mdiArea()->activeSubWindow(), otherSub);
-    QTest::qWait(20);
-    EXPECT_EQ(window->windowTitle(), "Velmora");
     otherSub->showMaximized();
-    QTest::qWait(1);
-    EXPECT_EQ(other.windowState(), ui::WindowState::Maximized);  // the form learns what the window did
-    EXPECT_EQ(window->windowTitle(), "Velmora - [Other]");
+    EXPECT_SOON_EQ(other.windowState(), ui::WindowState::Maximized);  // the form learns what the window did
+    EXPECT_SOON_EQ(window->windowTitle(), "Velmora - [Other]");
 
     // A key that Qt hands to a widget of the form behind still reaches only the shown one.
     QTest::keyClicks(window->widgetOf(name), "zz");
@@ -920,9 +914,8 @@ TEST_F(QtViewTest, CtrlTabMovesActivationFocusAndTypingToTheShownForm) {
     // A click on the window behind activates it through the form.
     otherSub->showNormal();
     formSub->showNormal();
-    QTest::qWait(1);
-    EXPECT_EQ(window->windowTitle(), "Velmora");
-    EXPECT_EQ(form->windowState(), ui::WindowState::Normal);
+    EXPECT_SOON_EQ(window->windowTitle(), "Velmora");
+    EXPECT_SOON_EQ(form->windowState(), ui::WindowState::Normal);
 }
 
 TEST_F(QtViewTest, TheActiveFormsAccessKeysDefaultAndCancelButtonsWinOverTheMenu) {
@@ -1057,11 +1050,10 @@ TEST_F(QtViewTest, EscapeAnswersAMessageBoxWithNoOrCancel) {
 TEST_F(QtViewTest, APlanLargerThanItsWindowScrollsByBarsWheelAndFocus) {
     auto& tall = app.form<TallForm>();
     tall.show();
-    QTest::qWait(1);
     auto* canvas = window->subWindowOf(tall)->findChild<QScrollArea*>();
     ASSERT_NE(canvas, nullptr);
     QScrollBar* bar = canvas->verticalScrollBar();
-    EXPECT_TRUE(bar->isVisible());
+    ASSERT_SOON(bar->isVisible());
     EXPECT_GE(canvas->widget()->height(), 800 + 21);  // down to the bottom box (12315 twips)
     EXPECT_EQ(bar->value(), 0);
 
@@ -1078,8 +1070,10 @@ TEST_F(QtViewTest, APlanLargerThanItsWindowScrollsByBarsWheelAndFocus) {
     bar->setValue(0);
     tall.control<ui::TextBox>("txtBottom").setFocus();
     QWidget* bottom = window->widgetOf(tall.control<ui::TextBox>("txtBottom"));
-    const QRect shown(canvas->widget()->mapFrom(canvas->viewport(), QPoint(0, 0)), canvas->viewport()->size());
-    EXPECT_TRUE(shown.contains(bottom->geometry())) << bar->value();
+    auto shown = [&] {
+        return QRect(canvas->widget()->mapFrom(canvas->viewport(), QPoint(0, 0)), canvas->viewport()->size());
+    };
+    EXPECT_SOON(shown().contains(bottom->geometry())) << bar->value();
 
     // Tab on into a list and a grid below the window: each comes into view whole,
     // its current item or cell with it.
@@ -1145,8 +1139,7 @@ TEST_F(QtViewTest, AGridRefilledByCodeKeepsItsFirstColumnsInView) {
     auto* table = widget<QTableWidget>(grid);
     grid.setCols(12);
     for (int c = 0; c < 12; ++c) grid.setColWidth(c, 1200);
-    QTest::qWait(1);
-    ASSERT_GT(table->horizontalScrollBar()->maximum(), 0);
+    ASSERT_SOON(table->horizontalScrollBar()->maximum() > 0);
     // As a restore fills the rows in again, the current cell ends at the far right.
     for (int r = 1; r < 4; ++r)
         for (int c = 0; c < 12; ++c) {
@@ -1154,6 +1147,7 @@ TEST_F(QtViewTest, AGridRefilledByCodeKeepsItsFirstColumnsInView) {
             grid.setCol(c);
             grid.setText("x");
         }
+    vlmtest::settle();
     EXPECT_EQ(table->currentColumn(), 11);
     EXPECT_EQ(table->horizontalScrollBar()->value(), 0);
 }
@@ -1166,27 +1160,30 @@ TEST_F(QtViewTest, AScrollBarOnlyWithSomethingToScrollAndRoomForItsArrows) {
     std::string lines = "line";
     for (int i = 0; i < 12; ++i) lines += "\r\nline";
     notes.setText(lines);
-    QTest::qWait(1);
+    // No bar, not even once the lines are laid out and the bar told of them.
+    ASSERT_SOON(box->verticalScrollBar()->maximum() > 0);
+    vlmtest::settle();
     EXPECT_FALSE(box->verticalScrollBar()->isVisible()) << "a box of one line";
     notes.setHeight(1800);
-    QTest::qWait(1);
-    EXPECT_TRUE(box->verticalScrollBar()->isVisible()) << "a box of several lines";
+    EXPECT_SOON(box->verticalScrollBar()->isVisible()) << "a box of several lines";
 
     auto& grid = form->c<ui::Grid>("grdItems");
     auto* table = widget<QTableWidget>(grid);
+    QScrollBar* across = table->horizontalScrollBar();
     grid.setColWidth(2, 5175 - 300 - 2800);
-    QTest::qWait(1);
-    EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << "columns out to the border";
+    // No bar, not even once the view has laid out the widened column (queued
+    // when the column changed).
+    vlmtest::settle();
+    EXPECT_FALSE(across->isVisible()) << "columns out to the border";
     grid.setColWidth(2, 3000);
-    QTest::qWait(1);
-    EXPECT_TRUE(table->horizontalScrollBar()->isVisible()) << "columns past the border";
+    EXPECT_SOON(across->isVisible()) << "columns past the border";
     grid.setColWidth(2, 1800);
     grid.setRows(20);
-    QTest::qWait(1);
-    EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << "columns within the room beside the rows' bar";
+    EXPECT_SOON(table->verticalScrollBar()->isVisible()) << "rows past the border";
+    vlmtest::settle();  // the columns laid out again beside the rows' bar
+    EXPECT_FALSE(across->isVisible()) << "columns within the room beside the rows' bar";
     grid.setColWidth(2, 5175 - 300 - 2800);
-    QTest::qWait(1);
-    EXPECT_TRUE(table->horizontalScrollBar()->isVisible()) << "columns under the rows' bar";
+    EXPECT_SOON(across->isVisible()) << "columns under the rows' bar";
 }
 
 TEST_F(QtViewTest, MinimiseAndRestoreKeepTheActiveFormAndTheShownOneTogether) {
@@ -1199,23 +1196,26 @@ TEST_F(QtViewTest, MinimiseAndRestoreKeepTheActiveFormAndTheShownOneTogether) {
         return (shown == formSub && app.activeForm() == form) || (shown == otherSub && app.activeForm() == &other);
     };
     otherSub->showMinimized();
-    QTest::qWait(5);
-    EXPECT_TRUE(agree());
-    EXPECT_EQ(other.windowState(), ui::WindowState::Minimized);
+    EXPECT_SOON_EQ(other.windowState(), ui::WindowState::Minimized);
+    vlmtest::settle();
+    EXPECT_SOON(agree());
     otherSub->showNormal();
-    QTest::qWait(5);
-    EXPECT_TRUE(agree());
-    EXPECT_EQ(other.windowState(), ui::WindowState::Normal);
-    EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(other.control<ui::TextBox>("txtX")));
+    EXPECT_SOON_EQ(other.windowState(), ui::WindowState::Normal);
+    EXPECT_SOON_EQ(QApplication::focusWidget(), window->widgetOf(other.control<ui::TextBox>("txtX")));
+    vlmtest::settle();
+    EXPECT_SOON(agree());
 
     click(form->c<ui::TextBox>("txtName"));
     ASSERT_EQ(app.activeForm(), form);
     const int before = other.activations;
     // Minimising the window behind brings it forward: through Activate.
     otherSub->showMinimized();
-    QTest::qWait(5);
-    EXPECT_TRUE(agree());
-    if (app.activeForm() == &other) EXPECT_EQ(other.activations, before + 1);
+    EXPECT_SOON_EQ(other.windowState(), ui::WindowState::Minimized);
+    vlmtest::settle();
+    EXPECT_SOON(agree());
+    if (app.activeForm() == &other) {
+        EXPECT_EQ(other.activations, before + 1);
+    }
 }
 
 // Ctrl+F4 is the active child's close box: the same question (QueryUnload from
@@ -1230,7 +1230,8 @@ TEST_F(QtViewTest, CtrlF4ClosesTheActiveFormAsItsCloseBoxWould) {
     int asked = 0;
     for (ui::WindowState state : {ui::WindowState::Normal, ui::WindowState::Maximized}) {
         app.dispatch([&] { form->setWindowState(state); });
-        QTest::qWait(1);
+        ASSERT_SOON_EQ(window->subWindowOf(*form)->isMaximized(), state == ui::WindowState::Maximized);
+        vlmtest::settle();  // the focus put back once the window's change has settled
         click(name);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
         EXPECT_EQ(form->count("QueryUnload(0)"), ++asked) << static_cast<int>(state);
@@ -1283,7 +1284,6 @@ TEST_F(QtViewTest, TheGridsCurrentCellShowsWhetherItHasTheFocus) {
         grid.setCol(2);
     });
     auto colourOfCurrent = [&] {
-        QTest::qWait(1);
         const QRect cell = table->visualItemRect(table->item(1, 2));
         return table->viewport()->grab().toImage().pixelColor(cell.left() + 3, cell.center().y());
     };
@@ -1296,14 +1296,15 @@ TEST_F(QtViewTest, TheGridsCurrentCellShowsWhetherItHasTheFocus) {
     };
 
     click(name);
+    vlmtest::settle();
     const QColor without = colourOfCurrent();
     ui::testing::focus(grid);
     EXPECT_EQ(QApplication::focusWidget(), table);
-    EXPECT_TRUE(near(colourOfCurrent(), selection)) << colourOfCurrent().name().toStdString();
+    EXPECT_SOON(near(colourOfCurrent(), selection)) << colourOfCurrent().name().toStdString();
     EXPECT_FALSE(near(without, selection)) << without.name().toStdString();
     EXPECT_FALSE(near(without, blank)) << without.name().toStdString();
     click(name);
-    EXPECT_TRUE(near(colourOfCurrent(), without)) << colourOfCurrent().name().toStdString();
+    EXPECT_SOON(near(colourOfCurrent(), without)) << colourOfCurrent().name().toStdString();
 }
 
 // A multi-line box and a grid with the focus show it on their frames, as a
@@ -1314,15 +1315,12 @@ TEST_F(QtViewTest, AMultiLineBoxAndAGridShowTheFocusOnTheirFrames) {
     for (const char* control : {"txtNotes", "grdItems"}) {
         ui::Control& c = form->c<ui::Control>(control);
         QWidget* w = window->widgetOf(c);
-        auto frame = [&] {
-            QTest::qWait(1);
-            return w->grab().toImage().pixelColor(0, w->height() / 2);
-        };
+        auto frame = [&] { return w->grab().toImage().pixelColor(0, w->height() / 2); };
         ui::testing::focus(c);
         ASSERT_EQ(QApplication::focusWidget(), w) << control;
-        EXPECT_EQ(frame(), mark) << control << " " << frame().name().toStdString();
+        EXPECT_SOON_EQ(frame(), mark) << control << " " << frame().name().toStdString();
         click(name);
-        EXPECT_NE(frame(), mark) << control;
+        EXPECT_SOON(frame() != mark) << control;
     }
 }
 

@@ -230,9 +230,7 @@ TEST_F(MainWindow, WorkbooksOpenInTheSpreadsheetProgram) {
     for (const auto& [name, file] : items) {
         menu(item(name));
         expected += inst.input(file) + "\n";
-        for (int i = 0; i < 200 && readBytes(inst.bin + "/xdg-open.log") != expected; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        EXPECT_EQ(readBytes(inst.bin + "/xdg-open.log"), expected);
+        EXPECT_EQ(vlmtest::awaitBytes(inst.bin + "/xdg-open.log", expected), expected);
     }
 }
 

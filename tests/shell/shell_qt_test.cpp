@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "support/eventually.h"
 #include "support/qtenvironment.h"
 #include "qtview/mainwindow.h"
 #include "shell/dlgGetPath.h"
@@ -47,7 +48,7 @@ protected:
         main->show();
         window->show();
         QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(vlmtest::becomesActive(window.get()));
     }
     void TearDown() override { window.reset(); }
 
@@ -59,7 +60,7 @@ protected:
     }
 
     void save(const char* name) {
-        QTest::qWait(20);
+        vlmtest::settle();
         const QString file = QStringLiteral(VLM_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name);
         EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
     }
@@ -117,7 +118,8 @@ TEST_F(ShellOnScreen, TheCertificateDialogsKeysActOnIt) {
     EXPECT_EQ(inst.dialogs.texts(), std::vector<std::string>{"Do you really want to exit"});
     EXPECT_FALSE(inst.app.ended());
     // With no child window, Alt+X is the main menu's Exit.
-    QTest::qWait(1);
+    ASSERT_SOON(window->mdiArea()->subWindowList().isEmpty());
+    vlmtest::settle();
     inst.dialogs.expect("Do you really want to exit the Application?", "Confirm Exit", ui::Icon::None, ui::Answer::No);
     QTest::keyClick(window.get(), Qt::Key_X, Qt::AltModifier);
     EXPECT_EQ(inst.dialogs.texts().size(), 2u);
@@ -258,7 +260,7 @@ TEST_F(ShellOnScreen, TheEditionsTakeTabInTheirOrderAtEveryOpeningAndArrowsChoos
         inst.dialogs.expect("Do you really want to exit", "Exit", ui::Icon::None, ui::Answer::OK);
         ui::testing::click(dlg.control<ui::CommandButton>("cmdExit"));
         ASSERT_FALSE(inst.app.isLoaded<shell::frmAcceptVals>());
-        QTest::qWait(1);
+        vlmtest::settle();
     }
 }
 
@@ -412,7 +414,7 @@ TEST_F(ShellOnScreen, FormsKeepTheirWindowStateWhenAnotherCloses) {
     EXPECT_TRUE(window->subWindowOf(*search)->isMaximized());
     inst.app.dispatch([&] { ui::user::close(*search); });
     ASSERT_EQ(inst.app.loadedForm("frmSearch"), nullptr);
-    QTest::qWait(20);
+    vlmtest::settle();
     EXPECT_TRUE(window->subWindowOf(*print)->isMaximized());
     EXPECT_EQ(print->windowState(), ui::WindowState::Maximized);
     save("shell-print-files-after-search-closed.png");
@@ -428,7 +430,7 @@ TEST_F(ShellOnScreen, TheLauncherOpensTheSameWayEveryTimeWithoutWindowButtons) {
     for (int time = 0; time < 3; ++time) {
         SCOPED_TRACE("opening " + std::to_string(time + 1));
         auto& launcher = openLauncher(inst, *main);
-        QTest::qWait(20);
+        vlmtest::settle();
         QMdiSubWindow* sub = window->subWindowOf(launcher);
         ASSERT_NE(sub, nullptr);
         EXPECT_TRUE(sub->isMaximized());
@@ -441,7 +443,7 @@ TEST_F(ShellOnScreen, TheLauncherOpensTheSameWayEveryTimeWithoutWindowButtons) {
         inst.dialogs.expect("Do you really want to exit?", "Confirm Exit", ui::Icon::None, ui::Answer::Yes);
         ui::testing::click(launcher.control<ui::CommandButton>("cmdExit"));
         ASSERT_FALSE(inst.app.isLoaded<shell::frmForYellow>());
-        QTest::qWait(20);
+        vlmtest::settle();
         EXPECT_TRUE(window->subWindowOf(*print)->isMaximized());
     }
 }
@@ -456,7 +458,7 @@ TEST_F(ShellOnScreen, TheTownSearchShowsEveryNameWhole) {
     ui::testing::click(search->control<ui::CommandButton>("cmdSubmitSearch"));
     auto& grid = search->control<ui::Grid>("MSFlexGrid1");
     ASSERT_EQ(grid.textMatrix(1, 1), "Sahibzada Ajit Singh Nagar");
-    QTest::qWait(20);
+    vlmtest::settle();
     auto* table = qobject_cast<QTableWidget*>(window->widgetOf(grid));
     ASSERT_NE(table, nullptr);
     for (int r = 0; r < table->rowCount(); ++r)

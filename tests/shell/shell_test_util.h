@@ -4,12 +4,10 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/files.h"
@@ -85,13 +83,6 @@ struct Installation {
                     {certNo + "#15/01/2027#" + platform::makePasswordVerifier(password)});
     }
 };
-
-// Waits for a file that a detached program writes.
-inline std::string waitForFile(const std::string& path) {
-    for (int i = 0; i < 200 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    return readBytes(path);
-}
 
 // The White Form as the certificate dialog sees it: its four hand-over controls.
 inline const ui::ControlSpec kWhitePlan[] = {

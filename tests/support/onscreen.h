@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "qtview/mainwindow.h"
+#include "support/eventually.h"
 #include "support/qtenvironment.h"
 #include "ui/application.h"
 #include "ui/control.h"
@@ -40,7 +41,7 @@ protected:
         if (width > 0) window->resize(width, height);
         window->show();
         QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(vlmtest::becomesActive(window.get()));
     }
     void TearDown() override { window.reset(); }
 
@@ -60,7 +61,7 @@ protected:
         EXPECT_EQ(box.text(), text.toStdString()) << box.fullName();
     }
     void screenshot(const char* name) {
-        QTest::qWait(20);
+        settle();
         const QString file = QStringLiteral(VLM_TEST_OUTPUT_DIR "/") + QString::fromUtf8(name);
         EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
     }

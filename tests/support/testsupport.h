@@ -19,6 +19,11 @@
 
 namespace vlmtest {
 
+// How long something another process or the event loop brings about may take
+// before a test gives up on it: far more than it takes on a busy machine, so
+// that only a real fault reaches it.
+inline constexpr std::chrono::seconds kPatience{30};
+
 // A fresh folder for one test under the test output folder, removed with
 // everything in it afterwards.
 class TempFolder {
@@ -67,6 +72,16 @@ inline void pastChangeTimeOf(const std::string& path) {
         if (std::make_pair(now.tv_sec, now.tv_nsec) > changed) return;
         std::this_thread::yield();
     }
+}
+
+// What a file that another process writes holds once it holds `expected`;
+// what it holds when the limit passes first (for the test to show).
+inline std::string awaitBytes(const std::string& path, const std::string& expected) {
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    std::string now;
+    while ((now = readBytes(path)) != expected && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return now;
 }
 
 // An executable shell script standing in for a program.

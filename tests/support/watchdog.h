@@ -9,11 +9,13 @@
 #include <string>
 #include <thread>
 
+#include "support/testsupport.h"
+
 namespace vlmtest {
 
 class Watchdog {
 public:
-    explicit Watchdog(std::string what, std::chrono::seconds limit = std::chrono::seconds(20))
+    explicit Watchdog(std::string what, std::chrono::seconds limit = kPatience)
         : what_(std::move(what)), thread_([this, limit] {
               std::unique_lock<std::mutex> lock(mutex_);
               if (!done_.wait_for(lock, limit, [this] { return disarmed_; })) {

@@ -30,7 +30,7 @@ TEST_F(SchemeOnScreen, ThePageOpensAtItsTopWithItsScrollBarThere) {
     auto& f = p.form<forms::frmYellow5>("frmYellow5");
     p.writeHeader(f, "Monthly", "/usr/bin/xdg-open");
     p.show(f);
-    QTest::qWait(20);
+    vlmtest::settle();
     auto* canvas = window->findChild<QScrollArea*>("frmYellow5Canvas");
     ASSERT_NE(canvas, nullptr);
     QScrollBar* bar = canvas->verticalScrollBar();

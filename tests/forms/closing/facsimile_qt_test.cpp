@@ -87,7 +87,7 @@ TEST_F(FacsimileOnScreen, ThePressGridShowsEveryEntryWholeUnderItsHeadings) {
     ASSERT_EQ(f.MSFlexGrid1.rows(), 5);
     auto* table = qobject_cast<QTableWidget*>(window->widgetOf(f.MSFlexGrid1));
     ASSERT_NE(table, nullptr);
-    QTest::qWait(20);
+    vlmtest::settle();
     const QStringList headings{"Press Name", "Address", " ", "Telephone", "Fax"};
     int width = 0;
     for (int c = 0; c < 5; ++c) {

@@ -27,7 +27,7 @@ TEST_F(Page1OnScreen, Page1FilledInRealWidgetsAndScrolledToItem9) {
     EXPECT_TRUE(sub->isMaximized());
 
     // The body at its top, as the member first works on it.
-    QTest::qWait(20);
+    vlmtest::settle();
     f.VScroll1.setValue(-120);
     type(f.txt_RNI, "UPHIN/1978/0042");
     type(f.txt_established, "1978");

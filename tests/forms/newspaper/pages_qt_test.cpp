@@ -83,7 +83,7 @@ TEST_F(PagesOnScreen, TheWheelOverPage5ScrollsIt) {
     p.openThroughLauncher();
     FRMNP5& five = p.page5();
     p.app().dispatch([&] { five.show(); });
-    QTest::qWait(20);
+    vlmtest::settle();
     QWidget* panel = window->widgetOf(five.Frame1);
     ASSERT_NE(panel, nullptr);
     // Where no control lies under the mouse, in the panel's part in sight.

@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
-#include <QTimer>
 
 #include "newspaper_test_util.h"
 #include "qtview/dialogs.h"
@@ -51,9 +50,9 @@ protected:
     // Once the next modal box is open: the window with the box over it saved
     // as `name`, then the box's `button` pressed with the mouse.
     void photographNextBoxAndPress(const char* name, QMessageBox::StandardButton button, bool& done) {
-        QTimer::singleShot(50, [this, name, button, &done] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return ADD_FAILURE() << "no message box open";
+        vlmtest::onNextModal([this, name, button, &done](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) return ADD_FAILURE() << "the box open is no message box";
             QPixmap shot = window->grab();
             const QPixmap boxShot = box->grab();
             QPainter painter(&shot);

@@ -33,7 +33,7 @@ protected:
         m.txtArrNum.setText("9");
         m.lblTownName.setCaption("Kolkata");
         p.app.dispatch([&] { m.show(); });
-        QTest::qWait(20);
+        vlmtest::settle();
         return m;
     }
     void typeRow(forms::frmMultiple& m, Entry e, const std::vector<QString>& values) {

@@ -3,11 +3,9 @@
 // PDF copy and the partial-save set; the refusals of the submission, the
 // browser, HTML escaping, a failed write, and the PDF's lines and pages.
 #include <algorithm>
-#include <chrono>
 #include <map>
 #include <optional>
 #include <regex>
-#include <thread>
 
 #include "forms/white/register.h"
 #include "frmMultiple_test_util.h"
@@ -36,12 +34,6 @@ std::string standInBrowser(const std::string& bin) {
     const std::string browser = bin + "/xdg-open";
     vlmtest::writeScript(browser, "printf '%s\\n' \"$@\" > '" + bin + "/browser.log'\n");
     return browser;
-}
-
-std::string waitForFile(const std::string& path) {
-    for (int i = 0; i < 200 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return readBytes(path);
 }
 
 using vlmtest::fieldValue;
@@ -298,7 +290,8 @@ TEST_F(MultipleSubmit, AWholeReturn) {
     }
 
     // The browser got the printable copy as one argument.
-    EXPECT_EQ(waitForFile(bin + "/browser.log"), output(kKey + "MultiToPrint.htm") + "\n");
+    const std::string opened = output(kKey + "MultiToPrint.htm") + "\n";
+    EXPECT_EQ(vlmtest::awaitBytes(bin + "/browser.log", opened), opened);
 }
 
 // Reopened from its saved set, the form waits for Section II; the PDF copy is

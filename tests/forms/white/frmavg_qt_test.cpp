@@ -187,7 +187,7 @@ TEST_F(AvgOnScreen, AWholeReturnInRealWidgets) {
 TEST_F(AvgOnScreen, ThePublicationNameShowsWholeAtTheDesktopSize) {
     window->resize(1600, 1000);
     forms::frmavg& f = p.open(Return{"1004", "8", "Indore"});
-    QTest::qWait(20);
+    vlmtest::settle();
     auto* name = widget<QLabel>(f.lblPubName);
     EXPECT_EQ(name->text(), "Village Lantern Weekly");
     EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), name->contentsRect().width());
@@ -227,7 +227,7 @@ TEST_F(AvgOnScreen, TheTotalsAtTheBoxesLimitsShowWhole) {
 TEST_F(AvgOnScreen, TheWheelOverTheFormScrollsItsWindow) {
     window->resize(1100, 600);
     forms::frmavg& f = p.open(Return{"1004", "8", "Indore"});
-    QTest::qWait(20);
+    vlmtest::settle();
     auto* canvas = window->subWindowOf(f)->findChild<QScrollArea*>();
     ASSERT_NE(canvas, nullptr);
     QScrollBar* bar = canvas->verticalScrollBar();
@@ -269,21 +269,21 @@ TEST_F(ScrollButtonsOnScreen, MaximisedDownAndShiftDMoveThePanels) {
     window->resize(1600, 1000);
     forms::frmavg& f = p.open(Return{"1004", "8", "Indore"});
     window->subWindowOf(f)->showMaximized();
-    QTest::qWait(20);
+    vlmtest::settle();
     const std::vector<QPoint> buttons = buttonsOnScreen(f);
     const int panel = panelOnScreen(f, 1);
     click(f.Command2);
-    QTest::qWait(1);
+    vlmtest::settle();
     EXPECT_EQ(buttonsOnScreen(f), buttons) << "Down";
     EXPECT_NEAR(panelOnScreen(f, 1), panel - 500 / 15, 1) << "Down";
     for (int i = 0; i < 10; ++i) QTest::keyClick(window->widgetOf(f.Command2), Qt::Key_D, Qt::ShiftModifier);
-    QTest::qWait(1);
+    vlmtest::settle();
     ASSERT_EQ(f.find("Frame1", 1)->top(), 1440 - 11 * 500);
     EXPECT_EQ(buttonsOnScreen(f), buttons) << "Shift+D";
     EXPECT_NEAR(panelOnScreen(f, 1), panel - 11 * 500 / 15, 1) << "Shift+D";
     screenshot("frmavg-maximised-scrolled.png");
     for (int i = 0; i < 11; ++i) click(f.Command1);
-    QTest::qWait(1);
+    vlmtest::settle();
     EXPECT_EQ(buttonsOnScreen(f), buttons) << "Up";
     EXPECT_EQ(panelOnScreen(f, 1), panel) << "Up";
 
@@ -291,12 +291,12 @@ TEST_F(ScrollButtonsOnScreen, MaximisedDownAndShiftDMoveThePanels) {
     QMdiSubWindow* sub = window->subWindowOf(f);
     sub->showNormal();
     sub->resize(900, 500);
-    QTest::qWait(20);
+    vlmtest::settle();
     for (int i = 0; i < 3; ++i) click(f.Command2);
     for (bool maximised : {true, false}) {
         if (maximised) sub->showMaximized();
         else sub->showNormal();
-        QTest::qWait(20);
+        vlmtest::settle();
         EXPECT_EQ(f.find("Frame1", 1)->top(), 1440 - 3 * 500) << maximised;
     }
 }
@@ -307,13 +307,13 @@ TEST_F(ScrollButtonsOnScreen, MaximisedDownAndShiftDMoveThePanels) {
 TEST_F(ScrollButtonsOnScreen, TheFocusBelowTheWindowAndASidewaysStep) {
     window->resize(1100, 450);
     forms::frmavg& f = p.open(Return{"1004", "8", "Indore"});
-    QTest::qWait(20);
+    vlmtest::settle();
     auto* canvas = window->subWindowOf(f)->findChild<QScrollArea*>();
     ASSERT_NE(canvas, nullptr);
     const std::vector<QPoint> buttons = buttonsOnScreen(f);
     auto& clear = f.control<ui::CommandButton>("cmdClearAll");
     ui::testing::focus(clear);
-    QTest::qWait(20);
+    vlmtest::settle();
     QWidget* w = window->widgetOf(clear);
     ASSERT_GT(canvas->verticalScrollBar()->value(), 0) << "the window did not scroll";
     EXPECT_TRUE(canvas->viewport()->rect().contains(QRect(w->mapTo(canvas->viewport(), QPoint()), w->size())));
@@ -322,11 +322,11 @@ TEST_F(ScrollButtonsOnScreen, TheFocusBelowTheWindowAndASidewaysStep) {
 
     const QPoint place = w->mapToGlobal(QPoint());
     click(f.Command4);
-    QTest::qWait(20);
+    vlmtest::settle();
     EXPECT_EQ(w->mapToGlobal(QPoint()), place + QPoint(500 / 15, 0)) << "Right";
     EXPECT_EQ(buttonsOnScreen(f), buttons) << "Right";
     click(f.Command3);
-    QTest::qWait(20);
+    vlmtest::settle();
     EXPECT_EQ(w->mapToGlobal(QPoint()), place) << "Left";
     EXPECT_EQ(buttonsOnScreen(f), buttons) << "Left";
 }
@@ -338,7 +338,7 @@ TEST_F(AvgOnScreen, MaximisingKeepsTheFocusInTheBox) {
     forms::frmavg& f = p.open(Return{"1004", "8", "Indore"});
     QMdiSubWindow* sub = window->subWindowOf(f);
     sub->showNormal();
-    QTest::qWait(20);
+    vlmtest::settle();
     click(f.txtAvgCircForState);
     QWidget* box = window->widgetOf(f.txtAvgCircForState);
     ASSERT_EQ(QApplication::focusWidget(), box);
@@ -346,7 +346,7 @@ TEST_F(AvgOnScreen, MaximisingKeepsTheFocusInTheBox) {
     for (bool maximised : {true, false, true}) {
         if (maximised) sub->showMaximized();
         else sub->showNormal();
-        QTest::qWait(20);
+        vlmtest::settle();
         EXPECT_EQ(QApplication::focusWidget(), box) << maximised;
         EXPECT_TRUE(f.txtAvgCircForState.hasFocus()) << maximised;
         for (QObject* w : shown.showing())
@@ -364,7 +364,7 @@ TEST_F(AvgOnScreen, TheMultipleDaysFormScrollsToItsSectionIIButton) {
     m.txtArrNum.setText("9");
     m.lblTownName.setCaption("Kolkata");
     p.app.dispatch([&] { m.show(); });
-    QTest::qWait(20);
+    vlmtest::settle();
     auto* canvas = window->subWindowOf(m)->findChild<QScrollArea*>();
     ASSERT_NE(canvas, nullptr);
     QWidget* button = window->widgetOf(m.control<ui::CommandButton>("cmdSectionII"));

@@ -5,11 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <optional>
 #include <regex>
 #include <set>
-#include <thread>
 
 #include "frmavg_test_util.h"
 #include "pdf/qelPDF_faults.h"
@@ -23,12 +21,6 @@ namespace {
 const std::string kKey = "1001July-December 2026Pune";
 const char* const kSetFiles[] = {"Labels.txt", "TextBoxes.txt", "CommandButtons.txt", "Frames.txt", "Grids.txt",
                                  "Gridvals.txt", "List.txt",   "checkbox.txt",       "dtpicker.txt"};
-
-std::string waitForFile(const std::string& path) {
-    for (int i = 0; i < 200 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return readBytes(path);
-}
 
 // Rows added to a grid as the form adds them, before its empty last row.
 template <typename Row>
@@ -186,7 +178,8 @@ TEST_F(AvgSubmit, AWholeReturn) {
     }
 
     // The browser got the printable copy as one argument (its name holds a space).
-    EXPECT_EQ(waitForFile(bin + "/browser.log"), p.output(kKey + "AvgToPrint.htm") + "\n");
+    const std::string opened = p.output(kKey + "AvgToPrint.htm") + "\n";
+    EXPECT_EQ(vlmtest::awaitBytes(bin + "/browser.log", opened), opened);
 }
 
 TEST_F(AvgSubmit, WithoutTownsOnlyThePdfIsWritten) {

@@ -134,7 +134,7 @@ TEST_F(YellowOnScreen, ARestoredGridShowsItsHeadingsAndFirstRow) {
     for (int i = 0; i < 56; ++i) click(f.Command2);  // down to item 11
     auto* table = qobject_cast<QTableWidget*>(window->widgetOf(f.MSFlexGrid2));
     ASSERT_NE(table, nullptr);
-    QTest::qWait(20);
+    vlmtest::settle();
     QHeaderView* head = table->horizontalHeader();
     EXPECT_TRUE(head->isVisible());
     EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Copies");
@@ -294,7 +294,7 @@ bool shownWhole(const QLabel* l) {
 TEST_F(YellowSubmittedOnScreen, AtTheFootASidewaysStepKeepsThePlaceAndTheProgressIsInSight) {
     auto& f = s.ready();
     ui::testing::focus(f.cmdSubmit);
-    QTest::qWait(20);
+    vlmtest::settle();
     auto* canvas = qobject_cast<QScrollArea*>(window->subWindowOf(f)->widget());
     ASSERT_NE(canvas, nullptr);
     auto inSight = [&](QWidget* w) {
@@ -306,12 +306,12 @@ TEST_F(YellowSubmittedOnScreen, AtTheFootASidewaysStepKeepsThePlaceAndTheProgres
     const int bar = canvas->verticalScrollBar()->value();
     ASSERT_GT(bar, 1000);
     QTest::keyClick(submit, Qt::Key_R, Qt::AltModifier);
-    QTest::qWait(20);
+    vlmtest::settle();
     EXPECT_EQ(submit->mapToGlobal(QPoint()), place + QPoint(500 / 15, 0)) << "Alt+R";
     EXPECT_EQ(canvas->verticalScrollBar()->value(), bar) << "Alt+R";
     screenshot("frmYellow-foot-right.png");
     QTest::keyClick(window->widgetOf(f.Command4), Qt::Key_L, Qt::AltModifier);
-    QTest::qWait(20);
+    vlmtest::settle();
     EXPECT_EQ(submit->mapToGlobal(QPoint()), place) << "Alt+L";
     EXPECT_EQ(canvas->verticalScrollBar()->value(), bar) << "Alt+L";
 
