@@ -484,7 +484,7 @@ TEST_F(QtViewTest, AKeyOnAControlThatTakesNoTextRefusesNothing) {
 TEST_F(QtViewTest, ADatePickerShowsAFourDigitYear) {
     auto& dates = app.form<DatesForm>();
     dates.show();
-    QTest::qWait(1);
+    vlmtest::settle();
     QApplication::sendPostedEvents();
     for (const char* name : {"dtShort", "dtLong", "dtNarrow"}) {
         auto* edit = widget<QDateTimeEdit>(dates.control<ui::DatePicker>(name));
@@ -799,7 +799,7 @@ TEST_F(QtViewTest, TheWindowIsPaintedAgainBeforeTheHandlerGoesOnAfterABox) {
         });
     });
     click(form->c<ui::CommandButton>("cmdOK"));
-    QTRY_VERIFY_WITH_TIMEOUT(afterInput.paints >= 0, 10000);
+    ASSERT_SOON(afterInput.paints >= 0);
     EXPECT_TRUE(afterBox.boxGone);
     EXPECT_GT(afterBox.paints, 0) << "the window beneath the message box was not painted";
     EXPECT_TRUE(afterInput.boxGone);
@@ -1027,10 +1027,10 @@ TEST_F(QtViewTest, AnAltKeyNothingClaimsTypesNothingAndKeepsTheFocus) {
 
     // A shown menu still opens with its own key, and gives the focus back when closed.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() != nullptr, 5000);
+    ASSERT_SOON(QApplication::activePopupWidget() != nullptr);
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), window->widgetOf(picker), 5000);
+    EXPECT_SOON_EQ(QApplication::focusWidget(), window->widgetOf(picker));
 }
 
 TEST_F(QtViewTest, EscapeAnswersAMessageBoxWithNoOrCancel) {

@@ -303,7 +303,7 @@ TEST_F(ShellOnScreen, AnAltKeyNothingClaimsLeavesTheTownSearchAsItWas) {
     press(Qt::Key_L);
     EXPECT_EQ(box.text(), "purl");
     press(Qt::Key_F, Qt::AltModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() != nullptr, 5000);
+    ASSERT_SOON(QApplication::activePopupWidget() != nullptr);
     QApplication::activePopupWidget()->close();
 }
 

@@ -66,9 +66,9 @@ protected:
         EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
     }
 
-    // Processes events until the condition holds, for at most five seconds:
+    // Processes events until the condition holds, within the suite's patience:
     // whether it came to hold (the suite waits for conditions, never for a time).
-    static bool until(const std::function<bool()>& condition, int ms = 5000) { return QTest::qWaitFor(condition, ms); }
+    static bool until(const std::function<bool()>& condition) { return vlmtest::soon(condition); }
 
     // Turns the wheel over a point of a widget by `notches` (negative: away from
     // the member's hand, down the page), as the window system sends it: an
@@ -96,7 +96,7 @@ protected:
     // Nothing that shows of the form's controls stands under one of its scroll
     // buttons (Command1 to Command4, which never move on screen).
     void expectNothingShownUnderTheScrollButtons(const ui::Form& f, const std::string& when) {
-        QApplication::processEvents();  // what the scroll set going (layouts, resizes) has settled
+        vlmtest::settle();  // what the scroll set going (layouts, resizes) has settled
         QWidget* area = window->subWindowOf(f)->widget();
         std::vector<std::pair<std::string, QRect>> buttons;
         for (ui::Control* c : f.controls())
@@ -118,8 +118,7 @@ protected:
     // stands, without scrolling it (once its pending layout is done: the
     // scroll bars it needs take their room).
     void expectWholeInWindow(const ui::Form& f, const std::vector<std::string>& names) {
-        QApplication::sendPostedEvents();
-        QApplication::processEvents();
+        vlmtest::settle();
         QWidget* area = window->subWindowOf(f)->widget();
         auto* scroll = qobject_cast<QScrollArea*>(area);
         QWidget* seen = scroll ? scroll->viewport() : area;

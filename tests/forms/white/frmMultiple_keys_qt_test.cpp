@@ -108,7 +108,7 @@ TEST_F(MultipleOnScreen, TheAverageTotalAtTheBoxesLimitsShowsWhole) {
     }
     auto* shown = qobject_cast<QLabel*>(window->widgetOf(m.lblavgpdcir));
     ASSERT_NE(shown, nullptr);
-    QTRY_COMPARE_WITH_TIMEOUT(shown->text(), QString("3999999999999996"), 5000);
+    EXPECT_SOON_EQ(shown->text(), QString("3999999999999996"));
     EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->width());
     screenshot("frmMultiple-total-at-the-limits.png");
 
@@ -118,7 +118,7 @@ TEST_F(MultipleOnScreen, TheAverageTotalAtTheBoxesLimitsShowsWhole) {
     t::choose(m.cmbSelectState, "Goa");
     typeRow(m, Entry::OtherState, {"0.000000000001", "1"});
     click(m.cmdAddOtherState);
-    QTRY_COMPARE_WITH_TIMEOUT(shown->text(), QString("3999999999999996.000000000001"), 5000);
+    EXPECT_SOON_EQ(shown->text(), QString("3999999999999996.000000000001"));
     EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->width());
     const QWidget* panel = window->widgetOf(*m.find("Frame1", 2));
     EXPECT_TRUE(panel->rect().contains(QRect(shown->mapTo(panel, QPoint(0, 0)), shown->size())));

@@ -199,7 +199,7 @@ TEST_F(AvgOnScreen, ThePublicationNameShowsWholeAtTheDesktopSize) {
 TEST_F(AvgOnScreen, TheTotalsAtTheBoxesLimitsShowWhole) {
     window->resize(1600, 1000);
     forms::frmavg& f = p.open();
-    QTest::qWait(20);
+    vlmtest::settle();
     const std::string max = "999999999999999";
     avgtest::submitSectionI(f, "26", max, max);
     for (const char* s : {"Andhra Pradesh", "Karnataka", "Kerala", "Tamil Nadu", "Telangana"})
@@ -209,7 +209,7 @@ TEST_F(AvgOnScreen, TheTotalsAtTheBoxesLimitsShowWhole) {
     avgtest::addOtherState(f, "Western Zone", "Goa", "0.5");
     for (const ui::Label* total : {&f.lblavgpdcir, &f.lblTotal}) {
         auto* shown = widget<QLabel>(*total);
-        QTRY_COMPARE_WITH_TIMEOUT(shown->text(), QString("11999999999999988.5"), 5000);
+        EXPECT_SOON_EQ(shown->text(), QString("11999999999999988.5"));
         EXPECT_LE(QFontMetrics(shown->font()).horizontalAdvance(shown->text()), shown->contentsRect().width())
             << total->name();
     }
