@@ -666,16 +666,9 @@ TEST_F(MultipleSubmit, TheLongestNamesReadCleanlyOnEveryPage) {
 // the record, the printable copy and the PDF.
 TEST_F(MultipleSubmit, TheAverageTotalIsExactAtTheBoxesLimits) {
     vlmtest::PdfLayout layout;
-    const std::string max = "999999999999999";
+    const std::string& max = kLargestFigure;
     forms::frmMultiple& f = open();
-    chooseCirculations({1});
-    typeRow(Entry::TownOfPub, {max, max});
-    t::click(f.cmdTownOfPubSubmit);
-    typeRow(Entry::PubDays, {"26", "22"});
-    t::click(f.cmdSubForNumPubDays);
-    t::click(f.cmdSubmitForDates);
-    typeRow(Entry::StateOfPub, {max, max});
-    t::click(f.cmdSubForStateOfPub);
+    sectionOneAverageAt(f, max);
     EXPECT_EQ(f.lblavgpdcir.caption(), "1999999999999998");
     addOtherState("Southern Zone", "Kerala", {max, max});
     EXPECT_EQ(f.lblavgpdcir.caption(), "2999999999999997");

@@ -101,6 +101,22 @@ inline void sectionOne(forms::frmMultiple& f) {
     ui::testing::click(f.cmdSubForStateOfPub);
 }
 
+// The largest figure a box takes (15 significant digits).
+inline const std::string kLargestFigure = "999999999999999";
+
+// Section I for Average alone, with the town and the state of publication at
+// `figure` and 26 and 22 publishing days.
+inline void sectionOneAverageAt(forms::frmMultiple& f, const std::string& figure) {
+    chooseCirculations(f, {1});
+    typeRow(f, Entry::TownOfPub, {figure, figure});
+    ui::testing::click(f.cmdTownOfPubSubmit);
+    typeRow(f, Entry::PubDays, {"26", "22"});
+    ui::testing::click(f.cmdSubForNumPubDays);
+    ui::testing::click(f.cmdSubmitForDates);
+    typeRow(f, Entry::StateOfPub, {figure, figure});
+    ui::testing::click(f.cmdSubForStateOfPub);
+}
+
 // Adds an other state of a zone with figures per circulation.
 inline void addOtherState(forms::frmMultiple& f, const std::string& zone, const std::string& state,
                           const std::vector<std::string>& values) {

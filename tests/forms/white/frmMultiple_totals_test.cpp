@@ -11,16 +11,9 @@ using namespace multitest;
 namespace t = ui::testing;
 
 TEST_F(MultipleTest, EveryRunningTotalIsTheExactSumAtTheBoxesLimits) {
-    const std::string max = "999999999999999";
+    const std::string& max = kLargestFigure;
     forms::frmMultiple& f = open();
-    chooseCirculations({1});
-    typeRow(Entry::TownOfPub, {max, max});
-    t::click(f.cmdTownOfPubSubmit);
-    typeRow(Entry::PubDays, {"26", "22"});
-    t::click(f.cmdSubForNumPubDays);
-    t::click(f.cmdSubmitForDates);
-    typeRow(Entry::StateOfPub, {max, max});
-    t::click(f.cmdSubForStateOfPub);
+    sectionOneAverageAt(f, max);
     addOtherState("Southern Zone", "Kerala", {max, max});
     addOtherState("Eastern Zone", "Assam", {max, max});
 
@@ -93,17 +86,10 @@ TEST_F(MultipleTest, EveryRunningTotalIsTheExactSumAtTheBoxesLimits) {
 // The longest total the boxes can make prints whole on the copy's line.
 TEST_F(MultipleTest, TheLongestTotalPrintsWhole) {
     vlmtest::PdfLayout layout;
-    const std::string max = "999999999999999";
+    const std::string& max = kLargestFigure;
     writeBytes(input("filepath.txt"), folder.path() + "\r\n");
     forms::frmMultiple& f = open();
-    chooseCirculations({1});
-    typeRow(Entry::TownOfPub, {max, max});
-    t::click(f.cmdTownOfPubSubmit);
-    typeRow(Entry::PubDays, {"26", "22"});
-    t::click(f.cmdSubForNumPubDays);
-    t::click(f.cmdSubmitForDates);
-    typeRow(Entry::StateOfPub, {max, max});
-    t::click(f.cmdSubForStateOfPub);
+    sectionOneAverageAt(f, max);
     for (const char* state : {"Andhra Pradesh", "Karnataka", "Kerala", "Tamil Nadu", "Telangana"})
         addOtherState("Southern Zone", state, {max, max});
     for (const char* state : {"Bangladesh", "Bhutan", "Nepal", "Singapore", "Sri Lanka"})
