@@ -26,13 +26,9 @@ protected:
         openWindow(p.app, 1600, 1000);
     }
 
-    // Certificate 1005, Kolkata (row 9 of certedt.txt), as the certificate dialog hands it over.
+    // Certificate 1005, Kolkata, as the certificate dialog hands it over.
     forms::frmMultiple& open() {
-        auto& m = dynamic_cast<forms::frmMultiple&>(*p.app.formByName("frmMultiple"));
-        m.lblCertNum.setCaption("1005");
-        m.txtArrNum.setText("9");
-        m.lblTownName.setCaption("Kolkata");
-        p.app.dispatch([&] { m.show(); });
+        auto& m = showKolkataDayWise(p.app);
         vlmtest::settle();
         return m;
     }

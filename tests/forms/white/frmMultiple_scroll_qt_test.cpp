@@ -35,13 +35,9 @@ protected:
         ASSERT_TRUE(until([&] { return window->size() == QSize(1024, 700); }));
     }
 
-    // Certificate 1005, Kolkata (row 9 of certedt.txt), as the certificate dialog hands it over.
+    // Certificate 1005, Kolkata, as the certificate dialog hands it over.
     forms::frmMultiple& open() {
-        auto& m = dynamic_cast<forms::frmMultiple&>(*p.app.formByName("frmMultiple"));
-        m.lblCertNum.setCaption("1005");
-        m.txtArrNum.setText("9");
-        m.lblTownName.setCaption("Kolkata");
-        p.app.dispatch([&] { m.show(); });
+        auto& m = avgtest::showKolkataDayWise(p.app);
         EXPECT_TRUE(until([&] { return window->subWindowOf(m) && window->subWindowOf(m)->isVisible(); }));
         canvas = window->subWindowOf(m)->findChild<QScrollArea*>();
         EXPECT_NE(canvas, nullptr);

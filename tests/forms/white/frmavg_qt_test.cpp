@@ -359,11 +359,7 @@ TEST_F(AvgOnScreen, MaximisingKeepsTheFocusInTheBox) {
 
 TEST_F(AvgOnScreen, TheMultipleDaysFormScrollsToItsSectionIIButton) {
     window->resize(1600, 1000);
-    auto& m = dynamic_cast<forms::frmMultiple&>(*p.app.formByName("frmMultiple"));
-    m.lblCertNum.setCaption("1005");
-    m.txtArrNum.setText("9");
-    m.lblTownName.setCaption("Kolkata");
-    p.app.dispatch([&] { m.show(); });
+    auto& m = avgtest::showKolkataDayWise(p.app);
     vlmtest::settle();
     auto* canvas = window->subWindowOf(m)->findChild<QScrollArea*>();
     ASSERT_NE(canvas, nullptr);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/white/frmMultiple.h"
 #include "forms/white/frmavg.h"
 #include "forms/white/register.h"
 #include "platform/clock.h"
@@ -23,6 +24,17 @@
 #include "ui/testing/testing.h"
 
 namespace avgtest {
+
+// The multiple-days form of certificate 1005, Kolkata (row 9 of certedt.txt),
+// shown as the certificate dialog hands it over.
+inline forms::frmMultiple& showKolkataDayWise(ui::Application& app) {
+    auto& m = dynamic_cast<forms::frmMultiple&>(*app.formByName("frmMultiple"));
+    m.lblCertNum.setCaption("1005");
+    m.txtArrNum.setText("9");
+    m.lblTownName.setCaption("Kolkata");
+    app.dispatch([&] { m.show(); });
+    return m;
+}
 
 using vlmtest::pdfText;
 using vlmtest::qpdfCheck;
