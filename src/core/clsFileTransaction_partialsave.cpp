@@ -367,6 +367,13 @@ bool clsFileTransaction::ClearAll(const std::string& strFileName) {
     bool any = false;
     for (const char* suffix : kSetOrder) any = any || platform::fileExists(strFileName + suffix);
     if (!any) return false;
+    // The set goes while no other copy of the program saves into its folder.
+    platform::FolderLock lock;
+    try {
+        lock = platform::FolderLock::ofFile(strFileName);
+    } catch (const platform::FileError&) {
+        return false;
+    }
     for (const char* suffix : kSetOrder) {
         const std::string path = strFileName + suffix;
         if (!platform::fileExists(path)) continue;
