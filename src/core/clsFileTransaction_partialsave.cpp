@@ -209,12 +209,14 @@ void clsFileTransaction::DoPartialSave(ui::Form& frmName, const std::string& fil
         }
         unit.commit();
     } catch (const platform::FileError& e) {
-        // A folder that is not there is reported as such, not as a missing file.
-        const int number = e.number() == platform::fileerr::FileNotFound && !platform::folderExists(folderOf(e.path()))
-                               ? platform::fileerr::PathNotFound
-                               : e.number();
-        reportFileError(*app_, platform::FileError(number, e.path()));
-        throw SaveFailed(number, e.path());
+        // A folder that is not there is reported as such, not as a missing file;
+        // any other failure (a folder another copy keeps busy too) as it is.
+        if (e.number() == platform::fileerr::FileNotFound && !platform::folderExists(folderOf(e.path()))) {
+            reportFileError(*app_, platform::FileError(platform::fileerr::PathNotFound, e.path()));
+            throw SaveFailed(platform::fileerr::PathNotFound, e.path());
+        }
+        reportFileError(*app_, e);
+        throw SaveFailed(e.number(), e.path());
     }
 }
 
@@ -367,13 +369,6 @@ bool clsFileTransaction::ClearAll(const std::string& strFileName) {
     bool any = false;
     for (const char* suffix : kSetOrder) any = any || platform::fileExists(strFileName + suffix);
     if (!any) return false;
-    // The set goes while no other copy of the program saves into its folder.
-    platform::FolderLock lock;
-    try {
-        lock = platform::FolderLock::ofFile(strFileName);
-    } catch (const platform::FileError&) {
-        return false;
-    }
     for (const char* suffix : kSetOrder) {
         const std::string path = strFileName + suffix;
         if (!platform::fileExists(path)) continue;

@@ -70,7 +70,7 @@ std::string baseOf(const std::string& path) { return path.substr(path.find_last_
 // A folder for the calls made relative to it: the descriptor its lock holds,
 // or its path where it could not be opened.
 struct Dir {
-    int fd;
+    int fd = -1;
     std::string folder;
     int at() const { return fd >= 0 ? fd : AT_FDCWD; }
     std::string name(const std::string& n) const { return fd >= 0 ? n : join(folder, n); }
@@ -528,7 +528,7 @@ struct FileUnit::Journal {
                             0600);
             if (made < 0 && !(errno == EEXIST && attempt < 100) && errno != EINTR) return errno;
         }
-        struct stat st;
+        struct stat st{};
         int err = ::fstat(made, &st) != 0 ? errno : 0;
         if (err == 0) markLive(st.st_dev, st.st_ino, true);
         const std::string bytes = std::string(kJournalHeader) + records;

@@ -2,12 +2,23 @@
 // Files that belong together, replaced as one unit, and the sweep of what a
 // save cut short left beside them.
 //
-// The guarantee, built as a database's rollback journal is.
+// The guarantee, built as a database's rollback journal is:
 //
-// One copy of the program: the files of a unit in one folder are all new, or
+// One copy of the program. The files of a unit in one folder are all new, or
 // all as they were before the unit, with nothing left beside them, also after
-// a crash (of the program or of the machine); a save reported done is never
+// a crash of the program or of the machine; and a save reported done is never
 // undone.
+//
+// Several copies of the program saving into one folder lose nothing: their
+// saves follow one another in the order they take the folder's lock, each
+// reading what the one before it left, and a crash of one copy is undone by
+// the next save of any copy before that save reads. A copy that finds the
+// folder busy waits a second or two, then is told that its save was not made
+// (FolderBusy, which names the folder): nothing it was asked to save is
+// written, and nothing is lost. (Copies run by another user are serialised
+// too, but a journal of theirs is theirs to undo: it is not obeyed here.)
+//
+// How:
 // - Every save into a folder holds the folder's lock (FolderLock, files.h) from
 //   the read its save depends on through its commit; whole documents and PDF
 //   copies hold it while they write.
@@ -21,18 +32,17 @@
 //   unit is done when its journal is removed, durably; only then do the
 //   set-aside copies go.
 // - A journal is live only while a unit of a live process holds the folder's
-//   lock, never by its process number. So when a unit takes the lock, no
-//   journal in the folder is live but those of this process's own units, and
-//   before anything is read or changed the unit first rolls back every other
-//   one (units of documents and PDF copies alike; the program also sweeps its
-//   input folder as it starts).
+//   lock, never by its process number. When a unit takes the lock, no journal
+//   there is live but those of this process's own units; before anything is
+//   read or changed, every other one is rolled back (for units, documents and
+//   PDF copies alike; the program also sweeps its input folder as it starts).
 // - A member is put back only while it still stands as the crashed unit could
-//   have left it (the file it put in place; or the same file, its size and
-//   bytes those of the old bytes or the new). A unit that can no longer be
-//   undone whole, because a later save changed one of its members, is left as
-//   that save made it. Either way its journal and set-aside copies go; a
-//   member that cannot be put back (a failure of the file system) keeps the
-//   journal and the copies it names for the next sweep.
+//   have left it (the file it put in place; or the same file, with one name,
+//   its bytes old or new up to a size between the old and the new). A unit
+//   that can no longer be undone whole, because a later save changed one of
+//   its members, is left as that save made it. Either way its journal and its
+//   set-aside copies go; a member the file system will not let be put back
+//   keeps the journal, and the copies it names, for the next sweep.
 // - Hidden temporary and set-aside files of this system's naming are removed
 //   only under the folder's lock, only the program user's own, never one that
 //   a journal names or that this process made.
@@ -40,26 +50,17 @@
 //   a link to one) of the program's user with one name, no larger than a
 //   journal of the program can be (kMaxJournalBytes), in the program's format,
 //   naming only plain names of its own folder. Any other is left alone, unread.
-//   A member is written back in place only where it is a regular file with one
-//   name.
-//
-// Several copies of the program (by one user) saving into one folder lose
-// nothing: their saves follow one another in the order they take the folder's
-// lock, each one reading what the one before it left, and a crash of one copy
-// is undone by the next save of any copy before it reads. A copy that finds
-// the folder busy waits a second or two, then reports that its save was not
-// made (FolderBusy, naming the folder): nothing it was asked to save is
-// written, and nothing is lost.
 //
 // Where the folder's file system has no locks (the lock fails with ENOLCK,
-// EOPNOTSUPP, ENOSYS or the like), the save still goes on. For one copy the
-// guarantee holds as above, except that a journal is taken as live while a
-// process with the number in its name runs on this machine (no lock can tell):
-// one whose number another process has taken waits until that one ends, and is
-// then still undone only over what its unit left. Several copies saving there
-// at the same time are not serialised: an Add whose file another copy changed
-// meanwhile is refused with an access error rather than written over it, but
-// two saves of one file whole may leave the later one's.
+// EOPNOTSUPP, ENOSYS or the like) the save still goes on. For one copy the
+// guarantee holds as above, but for this: a journal is taken as live while a
+// process with the number in its name runs on this machine (no lock can
+// tell), so one whose number another process has taken waits until that one
+// ends, and is then still undone only over what its unit left; hidden files
+// go once no process of their number runs. Several copies saving there at
+// once are not serialised: an Add whose file another copy changed meanwhile is
+// refused with an access error rather than written over it, but of two saves
+// that write one file whole, the later stands.
 //
 // A unit whose files lie in several folders keeps a journal in each: each
 // folder is whole, but a crash while the journals are removed one by one can

@@ -263,14 +263,19 @@ void FolderLock::release() noexcept {
     if (!entry_) return;
     Entry* e = std::exchange(entry_, nullptr);
     const std::lock_guard<std::mutex> guard(registryMutex());
-    if (--e->count > 0) return;
+    if (e->count > 1) {
+        --e->count;
+        return;
+    }
     if (e->locked && e->pid == ::getpid()) {
-        // What this process made in the folder under the lock is no news of another copy's.
+        // What this process made in the folder under the lock, which it still
+        // holds, is no news of another copy's.
         Watches& w = watches();
         if (w.fd >= 0) drainEvents(w);
         const auto it = w.folders.find(e->key);
         if (it != w.folders.end() && !e->undone) it->second.dirty = true;
     }
+    e->count = 0;
     if (e->fd >= 0) ::close(e->fd);
     entries().remove_if([e](const Entry& x) { return &x == e; });
 }

@@ -789,6 +789,29 @@ TEST_F(Files, AJournalThatIsNotTheProgramsOwnIsLeftAlone) {
     EXPECT_EQ(entries(), Lines{});
 }
 
+// A folder that no other copy of the program has written into since this
+// process last held its lock is not listed again at the next save (a folder of
+// thousands of pages would make every save cost more): a hidden name made while
+// this process held the lock is its own doing, and stays until a sweep is asked
+// for. One made by another process is seen at once
+// (ASaveDoneIsNeverUndoneByAnotherCopyCutShort).
+TEST_F(Files, AFolderNoOtherCopyWroteIntoIsNotListedAgain) {
+    const std::string leftover = ".page.htm.tmp" + std::to_string(::getppid()) + "-1";
+    {
+        FileUnit unit;
+        unit.hold(dir / "page.htm");
+        writeBytes(dir / leftover, "made under this process's lock");
+    }
+    {
+        FileUnit unit;
+        unit.stage(dir / "page.htm", "page");
+        unit.commit();
+    }
+    EXPECT_EQ(entries(), (Lines{leftover, "page.htm"}));
+    removeLeftovers(dir.path());
+    EXPECT_EQ(entries(), Lines{"page.htm"});
+}
+
 // Two copies saving into one folder follow one another: while another process
 // holds the folder's lock (its unit stopped before its journal), a save here
 // waits a bounded time and is then refused with FolderBusy, which names the
