@@ -11,6 +11,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -140,6 +141,33 @@ void BM_AnnexureListAddAt(benchmark::State& state, const annexurebench::Annexure
     for (auto _ : state) r.listAdd(++i);
     state.counters["rows"] = r.list().grid.rows();
 }
+
+// ---- the folder's lock ----------------------------------------------------------
+
+struct PageFolder {
+    std::string path;
+    explicit PageFolder(int pages) {
+        std::string pattern = (fs::temp_directory_path() / "annexure-lock-XXXXXX").string();
+        path = ::mkdtemp(pattern.data());
+        for (int i = 1; i <= pages; ++i)
+            std::ofstream(path + "/sc" + std::to_string(i) + "-1001July-December 2026PunePuneDailyAverage.htm")
+                << "page";
+    }
+    ~PageFolder() { fs::remove_all(path); }
+};
+
+void BM_FolderLock(benchmark::State& state) {
+    PageFolder folder(static_cast<int>(state.range(0)));
+    { platform::FolderLock first(folder.path); }  // swept once, as by the run's first save
+    for (auto _ : state) platform::FolderLock lock(folder.path);
+}
+BENCHMARK(BM_FolderLock)->Arg(10)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_FolderSweep(benchmark::State& state) {
+    PageFolder folder(static_cast<int>(state.range(0)));
+    for (auto _ : state) platform::removeLeftovers(folder.path);
+}
+BENCHMARK(BM_FolderSweep)->Arg(10)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 const bool kAddBenchmarks = [] {
     for (const annexurebench::AnnexureKind& k : annexurebench::kAnnexureKinds) {

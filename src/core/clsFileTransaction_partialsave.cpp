@@ -206,12 +206,14 @@ void clsFileTransaction::DoPartialSave(ui::Form& frmName, const std::string& fil
         }
         unit.commit();
     } catch (const platform::FileError& e) {
-        // A folder that is not there is reported as such, not as a missing file.
-        const int number = e.number() == platform::fileerr::FileNotFound && !platform::folderExists(folderOf(e.path()))
-                               ? platform::fileerr::PathNotFound
-                               : e.number();
-        reportFileError(*app_, platform::FileError(number, e.path()));
-        throw SaveFailed(number, e.path());
+        // A folder that is not there is reported as such, not as a missing file;
+        // any other failure (a folder another copy keeps busy too) as it is.
+        if (e.number() == platform::fileerr::FileNotFound && !platform::folderExists(folderOf(e.path()))) {
+            reportFileError(*app_, platform::FileError(platform::fileerr::PathNotFound, e.path()));
+            throw SaveFailed(platform::fileerr::PathNotFound, e.path());
+        }
+        reportFileError(*app_, e);
+        throw SaveFailed(e.number(), e.path());
     }
 }
 

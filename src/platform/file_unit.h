@@ -2,25 +2,65 @@
 // Files that belong together, replaced as one unit, and the sweep of what a
 // save cut short left beside them.
 //
-// The guarantee, for a crash too: the files of a unit in one folder are all
-// new, or all as they were before the unit, with nothing left beside them.
+// The guarantee, built as a database's rollback journal is:
 //
+// One copy of the program. The files of a unit in one folder are all new, or
+// all as they were before the unit, with nothing left beside them, also after
+// a crash of the program or of the machine; and a save reported done is never
+// undone.
+//
+// Several copies of the program saving into one folder lose nothing: their
+// saves follow one another in the order they take the folder's lock, each
+// reading what the one before it left, and a crash of one copy is undone by
+// the next save of any copy before that save reads. A copy that finds the
+// folder busy waits a second or two, then is told that its save was not made
+// (FolderBusy, which names the folder): nothing it was asked to save is
+// written, and nothing is lost. (Copies run by another user are serialised
+// too, but a journal of theirs is theirs to undo: it is not obeyed here.)
+//
+// How:
+// - Every save into a folder holds the folder's lock (FolderLock, files.h) from
+//   the read its save depends on through its commit; whole documents and PDF
+//   copies hold it while they write.
 // - Nothing of a member changes before the unit's journal in that folder holds
-//   what is needed to undo it, durably: for a file replaced whole, whether it
-//   existed and the hidden name its previous content is set aside under; for a
-//   file written in place, its replaced bytes, old size and time. The journal
-//   (a hidden ".unit.jnl" file of this system's naming) is held locked while
-//   its unit lives.
+//   what undoes it, durably: for a file replaced whole, whether it existed, the
+//   hidden name its previous content is set aside under, and the file (device
+//   and inode) the unit puts in its place; for a file written in place, its
+//   file, offset, old size and time, the bytes replaced and the new bytes. The
+//   journal is a hidden ".unit.jnl" file of this system's naming.
 // - The staged files go in place first, the files written in place last. The
-//   unit is done when its journal is removed; only then do the set-aside
-//   copies go.
-// - A journal that no live unit holds belongs to a save cut short. The sweep
-//   (removeLeftovers) puts every member it names back as it was, then removes
-//   the journal; only then are the hidden temporary and set-aside files of
-//   ended processes that no journal still needs removed. Every writer sweeps
-//   the folder it writes into first (units once per run and folder, whole
-//   documents and PDF copies every time), and the program sweeps its input
-//   folder as it starts.
+//   unit is done when its journal is removed, durably; only then do the
+//   set-aside copies go.
+// - A journal is live only while a unit of a live process holds the folder's
+//   lock, never by its process number. When a unit takes the lock, no journal
+//   there is live but those of this process's own units; before anything is
+//   read or changed, every other one is rolled back (for units, documents and
+//   PDF copies alike; the program also sweeps its input folder as it starts).
+// - A member is put back only while it still stands as the crashed unit could
+//   have left it (the file it put in place; or the same file, with one name,
+//   its bytes old or new up to a size between the old and the new). A unit
+//   that can no longer be undone whole, because a later save changed one of
+//   its members, is left as that save made it. Either way its journal and its
+//   set-aside copies go; a member the file system will not let be put back
+//   keeps the journal, and the copies it names, for the next sweep.
+// - Hidden temporary and set-aside files of this system's naming are removed
+//   only under the folder's lock, only the program user's own, never one that
+//   a journal names or that this process made.
+// - A journal is obeyed only when it is the program's own: a regular file (not
+//   a link to one) of the program's user with one name, no larger than a
+//   journal of the program can be (kMaxJournalBytes), in the program's format,
+//   naming only plain names of its own folder. Any other is left alone, unread.
+//
+// Where the folder's file system has no locks (the lock fails with ENOLCK,
+// EOPNOTSUPP, ENOSYS or the like) the save still goes on. For one copy the
+// guarantee holds as above, but for this: a journal is taken as live while a
+// process with the number in its name runs on this machine (no lock can
+// tell), so one whose number another process has taken waits until that one
+// ends, and is then still undone only over what its unit left; hidden files
+// go once no process of their number runs. Several copies saving there at
+// once are not serialised: an Add whose file another copy changed meanwhile is
+// refused with an access error rather than written over it, but of two saves
+// that write one file whole, the later stands.
 //
 // A unit whose files lie in several folders keeps a journal in each: each
 // folder is whole, but a crash while the journals are removed one by one can
@@ -29,6 +69,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -44,7 +85,8 @@ namespace platform {
 // it was before: temporary files are removed, and a file already replaced or
 // kept gets its previous content back (one that did not exist is removed).
 // Nothing set aside outlives the unit. Failures raise FileError for the path,
-// as FileReplacement does. A crash is undone as the head of this file says.
+// as FileReplacement does; FolderBusy when another copy holds the folder. The
+// unit holds the lock of each folder it touches until it ends.
 class FileUnit {
 public:
     FileUnit();
@@ -52,6 +94,11 @@ public:
     FileUnit(const FileUnit&) = delete;
     FileUnit& operator=(const FileUnit&) = delete;
 
+    // Takes the lock of the folder that holds `path` for the rest of the
+    // unit's life (undoing there first what saves cut short left): a save that
+    // reads the files it is about to change calls it before it reads them.
+    // stage(), keep() and stageInPlace() take it themselves.
+    void hold(const std::string& path);
     void stage(const std::string& path, std::string_view text);
     void keep(const std::string& path);
     // A member written in place rather than replaced whole (an append, or a
@@ -60,19 +107,30 @@ public:
     // after it, and the write is made durable. The file must stand as
     // `expected`, and `offset` lie within it; otherwise FileError 75 is raised
     // and nothing is written. The bytes replaced are read now; a rollback
-    // writes them back and gives the file its old size and time.
+    // writes them back and gives the file its old size and time. Where the new
+    // and the replaced bytes together pass kMaxInPlaceBytes, the file is
+    // written whole instead.
     void stageInPlace(const std::string& path, const FileState& expected, std::uint64_t offset,
                       std::string_view text);
     void commit();
+
+    // The most a member written in place keeps in the journal (its new bytes
+    // and those they replace), and the most a journal can hold.
+    static constexpr std::size_t kMaxInPlaceBytes = std::size_t(1) << 20;
+    static constexpr std::size_t kMaxJournalBytes = std::size_t(8) << 20;
 
 private:
     struct Member {
         std::string path;
         FileReplacement staged;  // not open for a kept file, nor once put in place
+        bool kept = false;
+        bool journaled = false;  // its undo record is durable: it may have been changed
         bool existed = false;
         std::string previous;  // the previous content, set aside beside the path
         unsigned long long device = 0, inode = 0;  // the file at the path when it was set aside
-        bool changed = false;  // put in place, or kept: it may differ from before
+        // The file the unit puts at the path (the staged file; a kept one's as it stands at commit).
+        bool newKnown = false;
+        unsigned long long newDevice = 0, newInode = 0;  // 0: none
         // Written in place: the state it must have, the offset, the new bytes
         // and the bytes they replace.
         bool inPlace = false;
@@ -81,6 +139,7 @@ private:
         std::string bytes, replaced;
     };
     struct Journal;
+    FolderLock& lockFor(const std::string& path);
     void writeInPlace(Member& m);
     void planAside(Member& m);
     void setAside(Member& m);
@@ -88,23 +147,18 @@ private:
     void journal(const std::vector<Member*>& members);
     bool rollBack() noexcept;  // false when a member could not be put back
     void endJournals(bool keepThem) noexcept;
+    std::vector<std::pair<std::string, FolderLock>> locks_;  // by folder; released last
     std::vector<Member> members_;
     std::vector<std::unique_ptr<Journal>> journals_;
     bool committed_ = false;
 };
 
-// Undoes in the folder every unit that a save cut short left there (its
-// journal held by no live unit), then removes the hidden temporary and set-aside
-// files of this system's own naming ("." name ".tmp" or ".old", process number
-// "-" count) whose process no longer runs and that no journal still needs.
-// Nothing else is touched; a folder that cannot be read is left as it is.
+// Undoes in the folder every unit that a save cut short left there, then
+// removes the hidden temporary and set-aside files of this system's own naming
+// ("." name ".tmp" or ".old", process number "-" count) that nothing needs, as
+// the head of this file says; under the folder's lock, whatever this process
+// swept before. Nothing else is touched; a folder that cannot be read, or that
+// another copy keeps busy, is left as it is.
 void removeLeftovers(const std::string& folder);
-// The same for the folder that holds `path`.
-void removeLeftoversBeside(const std::string& path);
-// The same, once per run and folder: every unit does it as it first meets a
-// folder, and a save that reads the files it is about to change calls it
-// before it reads them, so that it reads them as a save cut short left them
-// after their undoing.
-void recoverFolderOf(const std::string& path);
 
 }  // namespace platform

@@ -196,6 +196,10 @@ FileError::FileError(int number, std::string path)
 FileError::FileError(int number, const std::string& description, std::string path)
     : std::runtime_error(description), number_(number), path_(std::move(path)) {}
 
+FolderBusy::FolderBusy(std::string folder)
+    : FileError(fileerr::PermissionDenied, "Not saved: another copy of the program is saving in the folder",
+                std::move(folder)) {}
+
 std::string FileError::message() const { return "Error: " + description() + " " + path_; }
 
 std::string FileError::describe(int number) {
@@ -294,6 +298,7 @@ FileReplacement::FileReplacement(const std::string& path, IfMissing ifMissing, u
     }
 
     const std::string folder = folderOf(path);
+    FolderLock lock = FolderLock::ofFile(path);
     std::string base = path.substr(path.find_last_of('/') + 1);
     if (base.size() > 100) base.resize(100);
     static std::atomic<unsigned> counter{0};
@@ -307,6 +312,7 @@ FileReplacement::FileReplacement(const std::string& path, IfMissing ifMissing, u
         if (fd < 0 && !(errno == EEXIST && attempt < 100) && errno != EINTR) throw errnoError(errno, path);
     }
     if (mode != 0) ::fchmod(fd, mode);
+    lock_ = std::move(lock);
     fd_ = fd;
     path_ = path;
     temp_ = std::move(temp);
@@ -315,16 +321,26 @@ FileReplacement::FileReplacement(const std::string& path, IfMissing ifMissing, u
 FileReplacement::~FileReplacement() { discard(); }
 
 FileReplacement::FileReplacement(FileReplacement&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), temp_(std::move(other.temp_)) {}
+    : lock_(std::move(other.lock_)),
+      fd_(std::exchange(other.fd_, -1)),
+      path_(std::move(other.path_)),
+      temp_(std::move(other.temp_)) {}
 
 FileReplacement& FileReplacement::operator=(FileReplacement&& other) noexcept {
     if (this != &other) {
         discard();
+        lock_ = std::move(other.lock_);
         fd_ = std::exchange(other.fd_, -1);
         path_ = std::move(other.path_);
         temp_ = std::move(other.temp_);
     }
     return *this;
+}
+
+std::pair<unsigned long long, unsigned long long> FileReplacement::identity() const {
+    struct stat st;
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return {0, 0};
+    return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
 }
 
 void FileReplacement::write(std::string_view bytes) {
@@ -341,16 +357,17 @@ void FileReplacement::commit() {
     if (::fsync(fd_) != 0 && errno != EINVAL) err = errno;
     if (::close(std::exchange(fd_, -1)) != 0 && err == 0 && errno != EINTR) err = errno;
     if (err == 0 && ::rename(temp_.c_str(), path_.c_str()) != 0) err = errno;
-    if (err != 0) {
-        ::unlink(temp_.c_str());
-        throw errnoError(err, path_);
-    }
+    if (err != 0) ::unlink(temp_.c_str());
+    lock_.release();
+    if (err != 0) throw errnoError(err, path_);
 }
 
 void FileReplacement::discard() noexcept {
-    if (fd_ < 0) return;
-    ::close(std::exchange(fd_, -1));
-    ::unlink(temp_.c_str());
+    if (fd_ >= 0) {
+        ::close(std::exchange(fd_, -1));
+        ::unlink(temp_.c_str());
+    }
+    lock_.release();
 }
 std::optional<FileState> fileState(const std::string& path) {
     struct stat st;

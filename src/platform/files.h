@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -53,6 +54,62 @@ private:
     bool shown_ = false;
 };
 
+// A save not made because another copy of the program holds the lock of its
+// folder (it is saving there) longer than a save waits for it. path() is the
+// folder; message() says that the save was not made and names the folder.
+class FolderBusy : public FileError {
+public:
+    explicit FolderBusy(std::string folder);
+};
+
+// The lock of a folder: every save into it holds it from the read its save
+// depends on through its commit, so that saves of several copies of the
+// program in one folder follow one another (file_unit.h says what it
+// guarantees). It is the folder's own lock, not a file in it, and the copies
+// of this process that lock one folder (nested saves, by any spelling of its
+// path) share one lock. A copy that finds it held waits a second or two, then
+// gets FolderBusy. Where the file system has no locks, the save goes on
+// without one (locked() is false).
+//
+// Before a process first takes the lock of a folder (not when it takes it
+// again within a save that holds it), what saves cut short left in the folder
+// is undone (file_unit.h); a folder that no other copy has written into since
+// this process last held its lock is not listed again.
+class FolderLock {
+public:
+    FolderLock() = default;
+    // The lock of `folder`. A folder that cannot be opened raises FileError as
+    // a write into it would.
+    explicit FolderLock(const std::string& folder);
+    // The lock of the folder that holds `path`; a failure names `path`.
+    static FolderLock ofFile(const std::string& path);
+    // The lock of `folder`, its leftovers swept now whatever was swept before.
+    static FolderLock sweeping(const std::string& folder);
+    ~FolderLock();
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&& other) noexcept;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    bool held() const { return entry_ != nullptr; }
+    // False where the folder's file system has no locks (or the folder cannot
+    // be read): the save goes on without one.
+    bool locked() const;
+    // The folder open for reading (-1 when it could not be opened), and its path.
+    int fd() const;
+    const std::string& folder() const;
+    // Something in the folder was left to be undone later: the next time this
+    // process takes the lock, the folder is swept again.
+    void leftUndone();
+    void release() noexcept;
+
+    struct Entry;
+
+private:
+    FolderLock(const std::string& folder, const std::string& forPath, bool sweepNow);
+    Entry* entry_ = nullptr;
+};
+
 // ---- whole files ----------------------------------------------------------
 
 // Every line of the file, without line ends. A final line end does not start a
@@ -74,7 +131,8 @@ void writeLines(const std::string& path, const std::vector<std::string>& lines,
 // file in the same folder, and commit() renames it into place. Until then, and
 // after any failure, a previous file at the path stays as it was; a
 // replacement dropped or failed removes its temporary file. Failures raise
-// FileError for the path (not for the temporary file).
+// FileError for the path (not for the temporary file). The folder's lock is
+// held while the temporary file lives (FolderBusy when another copy holds it).
 class FileReplacement {
 public:
     FileReplacement() = default;
@@ -92,6 +150,8 @@ public:
 
     bool isOpen() const { return fd_ >= 0; }
     const std::string& path() const { return path_; }
+    // The device and inode of the file being written, which the path gets at commit().
+    std::pair<unsigned long long, unsigned long long> identity() const;
     // Appends the bytes as they are.
     void write(std::string_view bytes);
     // Makes the bytes durable, closes and renames into place.
@@ -100,6 +160,7 @@ public:
     void discard() noexcept;
 
 private:
+    FolderLock lock_;
     int fd_ = -1;
     std::string path_, temp_;
 };

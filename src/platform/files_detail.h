@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/files_faults.h"
 
 namespace platform::detail {
 
@@ -32,5 +33,19 @@ int writeAllAt(int fd, std::string_view data, off_t offset);
 FileState stateOf(const struct stat& st);
 // The whole file's bytes; `info`, when given, gets its status.
 std::string readAllBytes(const std::string& path, struct stat* info);
+
+// The stand-in failure of a step, if a test has set one up: 0 or an errno value.
+int injectedFault(faults::Step step, const std::string& path);
+
+// A hidden name of this system's naming: a unit's journal, a set-aside copy or
+// a temporary file ("." name, ".jnl", ".old" or ".tmp", process number, "-", count).
+bool isHiddenName(std::string_view name);
+
+// Undoes in the folder, open as `dirfd`, every unit that a save cut short left
+// there, then removes the hidden files of this system's naming that no journal
+// needs (file_unit.h). Called with the folder's lock held, or `locked` false
+// where no lock is to be had. False when something was left to be undone at a
+// later sweep (a member that could not be put back).
+bool sweepFolder(int dirfd, const std::string& folder, bool locked) noexcept;
 
 }  // namespace platform::detail

@@ -1,13 +1,19 @@
 #pragma once
 // A seam for tests: stand-in file-system failures (or a crash) at each step by
-// which a unit of files changes them.
+// which a unit of files changes them, the time a save waits for a busy folder,
+// and a journal made by hand.
+#include <chrono>
 #include <functional>
 #include <string>
+
+#include "platform/files.h"
 
 namespace platform::faults {
 
 // The steps that change files, in the order a unit takes them.
 enum class Step {
+    Lock,          // the folder's lock is taken, before anything in it is read or changed (asked with the
+                   // folder; EWOULDBLOCK stands for another copy holding it, ENOLCK for a file system without locks)
     Journal,       // the unit's journal in a folder is written (made, or added to)
     Link,          // a second name is made for a file being set aside (a refusal takes the copy)
     PutInPlace,    // a staged file is renamed into place; every previous content is set aside by then
@@ -30,5 +36,23 @@ public:
 private:
     std::function<int(Step, const std::string& path)> previous_;
 };
+
+// While it lives, a save that finds its folder's lock held waits `wait` for
+// it rather than the usual time.
+class ScopedLockWait {
+public:
+    explicit ScopedLockWait(std::chrono::milliseconds wait);
+    ~ScopedLockWait();
+    ScopedLockWait(const ScopedLockWait&) = delete;
+    ScopedLockWait& operator=(const ScopedLockWait&) = delete;
+
+private:
+    std::chrono::milliseconds previous_;
+};
+
+// The bytes of a unit's journal, as the program writes it, whose one record
+// says that the unit made the file `name` of the journal's folder, which did
+// not exist before it, as the file `made`: undoing the unit removes it.
+std::string journalOfNewFile(const std::string& name, const FileState& made);
 
 }  // namespace platform::faults

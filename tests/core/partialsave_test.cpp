@@ -411,6 +411,9 @@ public:
     std::string setBase;
 };
 
+// A save that fails (a file of the set that cannot be replaced, a full disk, a
+// folder another copy keeps busy, a missing folder) is reported and leaves the
+// previous set whole.
 TEST(DoPartialSave, AFailedSaveIsReportedAndLeavesThePreviousSetWhole) {
     Program p;
     auto& f = p.app.form<SavingForm>();
@@ -450,6 +453,19 @@ TEST(DoPartialSave, AFailedSaveIsReportedAndLeavesThePreviousSetWhole) {
     for (const char* file : kSetFiles) EXPECT_EQ(readBytes(f.setBase + file), before[file]) << file;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.app.inputFolder()), {}), 9)
         << "nothing is left beside the set";
+
+    // Another copy of the program saving in the input folder all the while: the
+    // member is told that the save was not made, and in which folder.
+    {
+        platform::faults::ScopedFault busy([](platform::faults::Step step, const std::string&) {
+            return step == platform::faults::Step::Lock ? EWOULDBLOCK : 0;
+        });
+        p.dialogs.expect("Error: Not saved: another copy of the program is saving in the folder " +
+                             f.setBase.substr(0, f.setBase.rfind('/')),
+                         "Error", Icon::Critical);
+        t::click(f.control<CommandButton>("cmdPartialSave"));
+    }
+    for (const char* file : kSetFiles) EXPECT_EQ(readBytes(f.setBase + file), before[file]) << file;
 
     // A missing input folder.
     f.setBase = p.folder.path() + "/gone/C1frmSaving";

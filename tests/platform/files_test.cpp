@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -35,6 +36,18 @@ protected:
         for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename());
         std::sort(names.begin(), names.end());
         return names;
+    }
+    // The bytes of every file in the folder, by name.
+    std::map<std::string, std::string> contents() const {
+        std::map<std::string, std::string> files;
+        for (const std::string& name : entries()) files[name] = readBytes(dir / name);
+        return files;
+    }
+    // The first name in the folder that begins with `prefix`; "" when none does.
+    std::string hiddenEntry(const std::string& prefix) const {
+        for (const std::string& name : entries())
+            if (name.rfind(prefix, 0) == 0) return name;
+        return "";
     }
     static int errorNumber(const std::function<void()>& action) {
         try {
@@ -495,15 +508,15 @@ TEST_F(Files, AUnitWritesInPlaceAndPutsTheBytesBackWhenItFails) {
 // A program that ends between setting the previous contents aside and putting
 // the new files in place leaves hidden files of its own naming (its journal,
 // set-aside and temporary files). The next unit that writes into the folder
-// undoes the save and removes them, and nothing else: neither another hidden
-// file nor what a running program (this one) has under way.
+// undoes the save and removes them, and a hidden file of that naming that no
+// lock holds, though its number is that of a running process; nothing else:
+// neither another hidden file nor what this process has under way.
 TEST_F(Files, TheNextUnitRemovesWhatASaveCutShortLeftBehind) {
     const std::string record = dir / "record.txt", copy = dir / "copy.pdf";
     writeBytes(record, "old record");
     writeBytes(copy, "old copy");
-    const std::string ownSave = "copy.pdf.old" + std::to_string(::getpid()) + "-7";
     writeBytes(dir / ".notes.old", "the member's");
-    writeBytes(dir / ("." + ownSave), "under way");
+    writeBytes(dir / (".copy.pdf.old" + std::to_string(::getppid()) + "-7"), "left by a run long gone");
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -523,24 +536,28 @@ TEST_F(Files, TheNextUnitRemovesWhatASaveCutShortLeftBehind) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(entries().size(), 9u) << "two set aside, two temporary files, the journal";
+    EXPECT_EQ(entries().size(), 8u) << "two set aside, two temporary files, the journal";
     EXPECT_EQ(readBytes(record), "old record");
+    const std::string ownSave = ".copy.pdf.old" + std::to_string(::getpid()) + "-7";
+    writeBytes(dir / ownSave, "under way");
+    writeBytes(dir / (".copy.pdf.old" + std::to_string(::getppid()) + "-8"), "left by a run long gone");
 
     {
         FileUnit unit;
         unit.stage(dir / "page.htm", "page");
         unit.commit();
     }
-    EXPECT_EQ(entries(), (Lines{"." + ownSave, ".notes.old", "copy.pdf", "page.htm", "record.txt"}));
+    EXPECT_EQ(entries(), (Lines{ownSave, ".notes.old", "copy.pdf", "page.htm", "record.txt"}));
     EXPECT_EQ(readBytes(copy), "old copy");
 }
 
-// A unit killed before any one of the steps by which it changes files (its
-// journal, a set-aside link, a file put in place, a write in place or its cut,
-// the journal's removal): the sweep of the folder puts every member back as it
-// was, byte for byte and with its old state where it was written in place (its
-// size and time; the change time, which no one can set, tells the put-back),
-// and leaves nothing beside them. Killed once the unit is done, every member is new.
+// A unit killed before any one of the steps by which it changes files (the
+// folder's lock, its journal, a set-aside link, a file put in place, a write in
+// place or its cut, the journal's removal): the sweep of the folder puts every
+// member back as it was, byte for byte and with its old state where it was
+// written in place (its size and time; the change time, which no one can set,
+// tells the put-back), and leaves nothing beside them. Killed once the unit is
+// done, every member is new.
 TEST_F(Files, AUnitKilledAtAnyStepIsUndoneByTheSweep) {
     const std::string record = dir / "record.txt", copy = dir / "copy.pdf", log = dir / "log.txt",
                       tail = dir / "tail.htm";
@@ -553,11 +570,6 @@ TEST_F(Files, AUnitKilledAtAnyStepIsUndoneByTheSweep) {
                                                       {"page.htm", "new page"},
                                                       {"record.txt", "new record"},
                                                       {"tail.htm", "<head>x"}};
-    const auto contents = [&] {
-        std::map<std::string, std::string> files;
-        for (const std::string& name : entries()) files[name] = readBytes(dir / name);
-        return files;
-    };
     std::set<faults::Step> killedAt;
     for (int n = 1;; ++n) {
         SCOPED_TRACE("killed at step " + std::to_string(n));
@@ -582,7 +594,9 @@ TEST_F(Files, AUnitKilledAtAnyStepIsUndoneByTheSweep) {
         }
         ASSERT_FALSE(run.steps.empty());
         killedAt.insert(run.steps.back());
-        EXPECT_NE(contents(), before) << "the kill left nothing to undo";
+        if (run.steps.back() != faults::Step::Lock) {
+            EXPECT_NE(contents(), before) << "the kill left nothing to undo";
+        }
         removeLeftovers(dir.path());
         if (run.steps.back() == faults::Step::Tidy) {
             EXPECT_EQ(contents(), after);
@@ -599,7 +613,8 @@ TEST_F(Files, AUnitKilledAtAnyStepIsUndoneByTheSweep) {
         }
         ASSERT_LT(n, 100);
     }
-    EXPECT_EQ(killedAt, (std::set<faults::Step>{faults::Step::Journal, faults::Step::Link, faults::Step::PutInPlace,
+    EXPECT_EQ(killedAt, (std::set<faults::Step>{faults::Step::Lock, faults::Step::Journal, faults::Step::Link,
+                                                faults::Step::PutInPlace,
                                                 faults::Step::WriteInPlace, faults::Step::Truncate,
                                                 faults::Step::Done, faults::Step::Tidy}));
 }
@@ -659,6 +674,294 @@ TEST_F(Files, AFilesStateTellsEveryChange) {
         EXPECT_EQ(now.mtimeNs, was.mtimeNs);
         EXPECT_EQ(now != was, c.changes);
     }
+}
+
+// Another copy of the program killed before any one of the steps of its unit,
+// in a folder where this process saves before and after: this process's next
+// save first undoes what the killed one began (once that one is done, it
+// builds on it), and a document written after it leaves that save as it was. A
+// save reported done is never undone, and nothing is left beside the files.
+TEST_F(Files, ASaveDoneIsNeverUndoneByAnotherCopyCutShort) {
+    const std::string record = dir / "record.txt", log = dir / "log.txt", copy = dir / "copy.pdf";
+    // A save: the record replaced and a line added to the log, read under the unit's lock.
+    const auto save = [&](const std::string& text, const std::function<void(FileUnit&)>& more) {
+        FileUnit unit;
+        unit.hold(log);
+        const FileState state = fileState(log).value();
+        unit.stage(record, text);
+        unit.stageInPlace(log, state, state.size, text + "\r\n");
+        more(unit);
+        unit.commit();
+    };
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("the other copy killed at step " + std::to_string(n));
+        for (const auto& e : entries()) std::filesystem::remove(dir / e);
+        writeBytes(record, "old");
+        writeBytes(log, "one\r\n");
+        writeBytes(copy, "old copy");
+        save("A1", [](FileUnit&) {});
+        const vlmtest::CrashRun run = vlmtest::runKilledAtStep(n, [&] {
+            save("B", [&](FileUnit& unit) {
+                unit.stage(dir / "page.htm", "B page");
+                unit.keep(copy);
+                FileReplacement writer(copy);
+                writer.write("B copy");
+                writer.commit();
+            });
+        });
+        save("A2", [](FileUnit&) {});
+        removeLeftovers(dir.path());
+        writeFile(dir / "doc.htm", "document");
+        const bool done = !run.killed || run.steps.back() == faults::Step::Tidy;
+        std::map<std::string, std::string> expected = {{"copy.pdf", done ? "B copy" : "old copy"},
+                                                       {"doc.htm", "document"},
+                                                       {"log.txt", done ? "one\r\nA1\r\nB\r\nA2\r\n" : "one\r\nA1\r\nA2\r\n"},
+                                                       {"record.txt", "A2"}};
+        if (done) expected["page.htm"] = "B page";
+        EXPECT_EQ(contents(), expected);
+        if (!run.killed) break;
+        ASSERT_LT(n, 100);
+    }
+}
+
+// The journal of a unit killed once its files were changed, named with the
+// number of a process that runs (as when a crashed run's number is taken by
+// another after a restart): no lock holds it, so this process's next save
+// undoes that unit first, but only while its files stand as it left them. One
+// changed since by another writer leaves the whole unit as it stands. Either
+// way the journal and the set-aside copy go, and the save stands.
+TEST_F(Files, AJournalNamedWithALiveProcessIsUndoneOnlyOverWhatItsUnitLeft) {
+    const std::string record = dir / "record.txt", log = dir / "log.txt";
+    const struct {
+        const char* what;
+        std::function<void()> since;
+        const char *record, *log;
+    } cases[] = {
+        {"nothing changed since", [] {}, "old record", "one\r\n"},
+        {"the record replaced since",
+         [&] {
+             writeBytes(dir / "later", "later record");
+             std::filesystem::rename(dir / "later", record);
+         },
+         "later record", "one\r\nB\r\n"},
+        {"a line added to the log since", [&] { std::ofstream(log, std::ios::app | std::ios::binary) << "C\r\n"; },
+         "B record", "one\r\nB\r\nC\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : entries()) std::filesystem::remove(dir / e);
+        writeBytes(record, "old record");
+        writeBytes(log, "one\r\n");
+        const FileState state = fileState(log).value();
+        ASSERT_TRUE(vlmtest::runKilledAt(faults::Step::Done, [&] {
+                        FileUnit unit;
+                        unit.stage(record, "B record");
+                        unit.stageInPlace(log, state, state.size, "B\r\n");
+                        unit.commit();
+                    }).killed);
+        const std::string journal = hiddenEntry(".unit.jnl");
+        ASSERT_FALSE(journal.empty());
+        std::filesystem::rename(dir / journal, dir / (".unit.jnl" + std::to_string(::getppid()) + "-0"));
+        c.since();
+        {
+            FileUnit unit;
+            unit.stage(dir / "page.htm", "A page");
+            unit.commit();
+        }
+        EXPECT_EQ(contents(), (std::map<std::string, std::string>{
+                                  {"log.txt", c.log}, {"page.htm", "A page"}, {"record.txt", c.record}}));
+    }
+}
+
+// A file named like a journal that is not the program's own is neither obeyed
+// nor read: one of another user, one far larger than any journal the program
+// writes (a sparse gigabyte, which is left as it is rather than read), one
+// with a second name elsewhere, one that is a symbolic link, one naming a file
+// outside its folder. Each stays as it is, and so does the file its unit made.
+// The same journal as the killed unit left it is obeyed: the file goes.
+TEST_F(Files, AJournalThatIsNotTheProgramsOwnIsLeftAlone) {
+    const std::string made = dir / "made.txt";
+    testing::TempFolder elsewhere;
+    const struct {
+        const char* what;
+        std::function<bool(const std::string& journal)> make;  // false: not on this system
+        bool obeyed;
+    } cases[] = {
+        {"the program's own", [](const std::string&) { return true; }, true},
+        {"another user's",
+         [](const std::string& journal) { return ::geteuid() == 0 && ::chown(journal.c_str(), 65534, 65534) == 0; },
+         false},
+        {"a sparse gigabyte", [](const std::string& journal) { return ::truncate(journal.c_str(), 1L << 30) == 0; },
+         false},
+        {"with a second name elsewhere",
+         [&](const std::string& journal) { return ::link(journal.c_str(), (elsewhere / "second").c_str()) == 0; },
+         false},
+        {"a symbolic link",
+         [&](const std::string& journal) {
+             std::filesystem::rename(journal, elsewhere / "moved");
+             return ::symlink((elsewhere / "moved").c_str(), journal.c_str()) == 0;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : entries()) std::filesystem::remove(dir / e);
+        for (const auto& e : std::filesystem::directory_iterator(elsewhere.path())) std::filesystem::remove(e);
+        ASSERT_TRUE(vlmtest::runKilledAt(faults::Step::Done, [&] {
+                        FileUnit unit;
+                        unit.stage(made, "made by the unit");
+                        unit.commit();
+                    }).killed);
+        const std::string journal = hiddenEntry(".unit.jnl");
+        ASSERT_FALSE(journal.empty());
+        if (!c.make(dir / journal)) continue;
+        removeLeftovers(dir.path());
+        if (c.obeyed) {
+            EXPECT_EQ(entries(), Lines{});
+        } else {
+            EXPECT_EQ(entries(), (Lines{journal, "made.txt"}));
+            EXPECT_EQ(readBytes(made), "made by the unit");
+        }
+    }
+
+    // One that names a file of the folder above its own is not obeyed either;
+    // the same journal naming the file in its own folder is.
+    for (const auto& e : entries()) std::filesystem::remove(dir / e);
+    writeBytes(made, "made by the unit");
+    const std::string sub = dir / "sub", planted = ".unit.jnl" + std::to_string(::getppid()) + "-9";
+    std::filesystem::create_directory(sub);
+    writeBytes(sub + "/" + planted, faults::journalOfNewFile("../made.txt", fileState(made).value()));
+    removeLeftovers(sub);
+    EXPECT_EQ(readBytes(made), "made by the unit");
+    EXPECT_EQ(vlmtest::namesIn(sub), Lines{planted});
+    std::filesystem::remove_all(sub);
+    writeBytes(dir / planted, faults::journalOfNewFile("made.txt", fileState(made).value()));
+    removeLeftovers(dir.path());
+    EXPECT_EQ(entries(), Lines{});
+}
+
+// A folder that no other copy of the program has written into since this
+// process last held its lock is not listed again at the next save (a folder of
+// thousands of pages would make every save cost more): a hidden name made while
+// this process held the lock is its own doing, and stays until a sweep is asked
+// for. One made by another process is seen at once
+// (ASaveDoneIsNeverUndoneByAnotherCopyCutShort).
+TEST_F(Files, AFolderNoOtherCopyWroteIntoIsNotListedAgain) {
+    const std::string leftover = ".page.htm.tmp" + std::to_string(::getppid()) + "-1";
+    {
+        FileUnit unit;
+        unit.hold(dir / "page.htm");
+        writeBytes(dir / leftover, "made under this process's lock");
+    }
+    {
+        FileUnit unit;
+        unit.stage(dir / "page.htm", "page");
+        unit.commit();
+    }
+    EXPECT_EQ(entries(), (Lines{leftover, "page.htm"}));
+    removeLeftovers(dir.path());
+    EXPECT_EQ(entries(), Lines{"page.htm"});
+}
+
+// Two copies saving into one folder follow one another: while another process
+// holds the folder's lock (its unit stopped before its journal), a save here
+// waits a bounded time and is then refused with FolderBusy, which names the
+// folder and says the save was not made, and nothing of it is written; once
+// the other is done, it goes through. The saves of one process nest in one
+// folder, by any spelling of its path.
+TEST_F(Files, ASaveWaitsForABusyFolderThenSaysItWasNotMade) {
+    const faults::ScopedLockWait shortWait(std::chrono::milliseconds(100));
+    {
+        FileUnit outer;
+        outer.stage(dir / "a.txt", "a");
+        {
+            FileUnit inner;
+            inner.stage(dir.path() + "/./b.txt", "b");
+            inner.commit();
+        }
+        writeFile(dir / "c.txt", "c");
+        outer.commit();
+    }
+    EXPECT_EQ(entries(), (Lines{"a.txt", "b.txt", "c.txt"}));
+
+    const vlmtest::StopRun run = vlmtest::runStoppedAtStep(
+        2,
+        [&] {
+            FileUnit unit;
+            unit.stage(dir / "d.txt", "the other copy's");
+            unit.commit();
+        },
+        [&](const std::vector<faults::Step>& steps) {
+            ASSERT_EQ(steps.back(), faults::Step::Journal);
+            for (const auto& save : std::vector<std::function<void()>>{
+                     [&] {
+                         FileUnit unit;
+                         unit.stage(dir / "e.txt", "this copy's");
+                         unit.commit();
+                     },
+                     [&] { writeFile(dir / "e.txt", "this copy's"); }}) {
+                try {
+                    save();
+                    ADD_FAILURE() << "saved into a busy folder";
+                } catch (const FolderBusy& e) {
+                    EXPECT_EQ(e.path(), dir.path());
+                    EXPECT_EQ(e.message(),
+                              "Error: Not saved: another copy of the program is saving in the folder " + dir.path());
+                }
+                EXPECT_FALSE(std::filesystem::exists(dir / "e.txt"));
+            }
+        });
+    EXPECT_TRUE(run.stopped);
+    writeFile(dir / "e.txt", "this copy's");
+    EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"a.txt", "a"},
+                                                             {"b.txt", "b"},
+                                                             {"c.txt", "c"},
+                                                             {"d.txt", "the other copy's"},
+                                                             {"e.txt", "this copy's"}}));
+}
+
+// A folder whose file system has no locks still saves. A unit cut short there
+// is told from one under way by the number of its process: while a process of
+// that number runs, its journal and set-aside copy are left alone; once none
+// does, the next save undoes it.
+TEST_F(Files, AFolderWithoutLocksStillSaves) {
+    const std::string record = dir / "record.txt";
+    writeBytes(record, "old record");
+    const auto withoutLocks = [](faults::Step step, const std::string&) {
+        return step == faults::Step::Lock ? ENOLCK : 0;
+    };
+    const faults::ScopedFault noLocks(withoutLocks);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const faults::ScopedFault crash([&](faults::Step step, const std::string& path) {
+            if (step == faults::Step::Done) ::_exit(0);
+            return withoutLocks(step, path);
+        });
+        FileUnit unit;
+        unit.stage(record, "new record");
+        unit.commit();
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string journal = hiddenEntry(".unit.jnl");
+    ASSERT_FALSE(journal.empty());
+    const std::string running = ".unit.jnl" + std::to_string(::getppid()) + "-0";
+    std::filesystem::rename(dir / journal, dir / running);
+    const auto save = [&](const std::string& name) {
+        FileUnit unit;
+        unit.stage(dir / name, name);
+        unit.commit();
+    };
+    save("one.htm");
+    EXPECT_EQ(readBytes(record), "new record");
+    EXPECT_EQ(entries().size(), 4u) << "the journal and the set-aside copy stay";
+    std::filesystem::rename(dir / running, dir / journal);
+    save("two.htm");
+    EXPECT_EQ(contents(), (std::map<std::string, std::string>{
+                              {"one.htm", "one.htm"}, {"record.txt", "old record"}, {"two.htm", "two.htm"}}));
 }
 
 // Only an ordinary file is read, and it is opened without waiting: a FIFO

@@ -145,12 +145,16 @@ TEST_F(MainWindow, StartUndoesASaveIntoTheInputFolderCutShort) {
         return found;
     };
     const std::set<std::string> before = names();
-    const vlmtest::CrashRun run = vlmtest::runKilledAtStep(5, [&] {
-        platform::FileUnit unit;
-        unit.stage(labels, "new labels");
-        unit.stage(list, "new list");
-        unit.commit();
-    });
+    const vlmtest::CrashRun run = vlmtest::runKilledWhen(
+        [putInPlace = 0](platform::faults::Step step, int) mutable {
+            return step == platform::faults::Step::PutInPlace && ++putInPlace == 2;  // the first file in place
+        },
+        [&] {
+            platform::FileUnit unit;
+            unit.stage(labels, "new labels");
+            unit.stage(list, "new list");
+            unit.commit();
+        });
     ASSERT_TRUE(run.killed);
     ASSERT_EQ(run.steps.back(), platform::faults::Step::PutInPlace);
     ASSERT_EQ(readBytes(labels), "new labels");

@@ -1,7 +1,10 @@
 #pragma once
 // A save cut short as by a crash: the work runs in a child process that is
 // killed (SIGKILL) just before the nth step by which a unit of files changes
-// them, so that nothing of the unit's own clean-up runs.
+// them, so that nothing of the unit's own clean-up runs. Or a second copy of
+// the program held up: the child stops (SIGSTOP) before its nth step while
+// this process works in the same folder, then goes on.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,7 +24,10 @@ struct CrashRun {
     std::vector<platform::faults::Step> steps;  // the steps begun; the last is the one it was killed at
 };
 
-inline CrashRun runKilledAtStep(int n, const std::function<void()>& work) {
+// Kills the child before the first step for which `killHere` (the step and
+// its number, from 1) is true.
+inline CrashRun runKilledWhen(const std::function<bool(platform::faults::Step, int)>& killHere,
+                              const std::function<void()>& work) {
     int fds[2];
     CrashRun run;
     if (::pipe(fds) != 0) {
@@ -35,7 +41,7 @@ inline CrashRun runKilledAtStep(int n, const std::function<void()>& work) {
         platform::faults::ScopedFault crash([&](platform::faults::Step step, const std::string&) {
             const char c = static_cast<char>(step);
             if (::write(fds[1], &c, 1) != 1) ::_exit(3);
-            if (++count == n) ::raise(SIGKILL);
+            if (killHere(step, ++count)) ::raise(SIGKILL);
             return 0;
         });
         try {
@@ -55,6 +61,72 @@ inline CrashRun runKilledAtStep(int n, const std::function<void()>& work) {
     if (!run.killed) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the work failed in the child";
     }
+    return run;
+}
+
+// Killed before its nth step (0: never).
+inline CrashRun runKilledAtStep(int n, const std::function<void()>& work) {
+    return runKilledWhen([n](platform::faults::Step, int count) { return count == n; }, work);
+}
+
+// Killed before the first step of that kind.
+inline CrashRun runKilledAt(platform::faults::Step at, const std::function<void()>& work) {
+    return runKilledWhen([at](platform::faults::Step step, int) { return step == at; }, work);
+}
+
+struct StopRun {
+    bool stopped = false;                       // false: the work ran to its end without stopping
+    std::vector<platform::faults::Step> steps;  // the steps begun before it stopped; the last is the one it stopped at
+};
+
+// The work runs in a child process that stops just before its nth step;
+// `meanwhile` runs here while it is stopped, with the steps it began, and then
+// the child goes on to its end.
+inline StopRun runStoppedAtStep(int n, const std::function<void()>& work,
+                                const std::function<void(const std::vector<platform::faults::Step>&)>& meanwhile) {
+    int fds[2];
+    StopRun run;
+    if (::pipe(fds) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return run;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        int count = 0;
+        platform::faults::ScopedFault stop([&](platform::faults::Step step, const std::string&) {
+            const char c = static_cast<char>(step);
+            if (::write(fds[1], &c, 1) != 1) ::_exit(3);
+            if (++count == n) ::raise(SIGSTOP);
+            return 0;
+        });
+        try {
+            work();
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    const auto readSteps = [&] {
+        char c;
+        while (::read(fds[0], &c, 1) == 1) run.steps.push_back(static_cast<platform::faults::Step>(c));
+    };
+    int status = 0;
+    ::waitpid(child, &status, WUNTRACED);
+    if (WIFSTOPPED(status)) {
+        run.stopped = true;
+        // What it wrote before it stopped, without waiting for more.
+        ::fcntl(fds[0], F_SETFL, ::fcntl(fds[0], F_GETFL) | O_NONBLOCK);
+        readSteps();
+        meanwhile(run.steps);
+        ::kill(child, SIGCONT);
+        ::waitpid(child, &status, 0);
+    } else {
+        readSteps();  // the write end is closed by now: this ends
+    }
+    ::close(fds[0]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the work failed in the child";
     return run;
 }
 

@@ -44,7 +44,7 @@ Rewrite rewriteBySerial(platform::FileUnit& unit, const std::string& path, const
     std::string text;
     std::vector<std::string> lines;
     int matched = 0;
-    platform::recoverFolderOf(path);  // a save cut short is undone before the file is read
+    unit.hold(path);  // the folder's lock from this read through the commit; a save cut short undone first
     for (const auto& line : recordLines(path, count)) {
         // A line with no field 7 (fewer than eight "$") matches nothing.
         const auto field7 = recordField(line, 7);
@@ -140,8 +140,7 @@ std::optional<platform::FileBytes> addedSince(ui::Application& app, const std::s
 }
 
 FileAdd::FileAdd(ui::Application& app, std::string path, size_t count)
-    : app_(app), path_(std::move(path)), count_(count) {
-    platform::recoverFolderOf(path_);  // a save cut short is undone before the file is read
+    : app_(app), path_(std::move(path)), count_(count), lock_(platform::FolderLock::ofFile(path_)) {
     known_ = known(app_, path_);
     if (known_) {
         lines_ = known_->count;

@@ -32,7 +32,8 @@ std::string withRecordsAdded(const std::vector<std::string>& lines, const std::v
 // takes them; none for a missing file. Also from lines already taken.
 std::vector<Fields> readRecords(const std::string& path, size_t count);
 
-// The file rewritten by serial number: every line of its records (`count`
+// The file rewritten by serial number (read under the lock of its folder,
+// which `unit` holds from then on): every line of its records (`count`
 // fields, recordLines()) whose field 7 is `serial` (text for text) is replaced
 // by `replacement`, or dropped when there is none; with `numeric`, field 7 and
 // `serial` are compared as serial numbers, and a field 7 that is none matches
@@ -77,7 +78,10 @@ std::optional<platform::FileBytes> addedSince(ui::Application& app, const std::s
 // file's lines and next serial number as the program knows them, or its
 // records (recordLines()) read once when it does not: such a file is written
 // whole, a last line without its line end ended as a record when it holds
-// every field, else dropped.
+// every field, else dropped. The Add holds the lock of the file's folder from
+// its construction (before anything is read) until it ends, so the unit that
+// stages its records commits what it read (FolderBusy when another copy holds
+// the folder).
 class FileAdd {
 public:
     FileAdd(ui::Application& app, std::string path, size_t count);
@@ -101,6 +105,7 @@ private:
     ui::Application& app_;
     std::string path_;
     size_t count_;
+    platform::FolderLock lock_;
     std::optional<Known> known_;
     std::optional<std::vector<std::string>> read_;  // the lines, once read
     int lines_ = 0;

@@ -170,33 +170,36 @@ bool frmYellow6::saveHeldWork() {
 
 bool frmYellow6::writeNewCentres(const std::string& folder, const std::function<bool()>& confirmed) {
     const std::string file = annexures::annexureFile(folder, 3, annexures::annexureKey(*this));
-    std::optional<annexures::FileAdd> add;
+    // The number shown while the member confirms; the folder is not held
+    // while the question waits, so the Add reads the file again after it.
     std::int64_t serial = 1;
     try {
-        add.emplace(app(), file, 11);
-        serial = add->nextSerial();
+        serial = annexures::FileAdd(app(), file, 11).nextSerial();
     } catch (const platform::FileError& e) {
         core::reportFileError(app(), e);
         return false;
     }
     txtSrNo.setText(std::to_string(serial));
     if (!confirmed()) return false;
-    std::vector<annexures::Fields> added;
-    for (int i = 0; i < 10; ++i) {
-        if (txtName(i).text().empty()) continue;
-        added.push_back(DistributionCentreRecord(i, txtSrNo.text()));
-        txtSrNo.setText(std::to_string(++serial));
-    }
     // The records and the page of every record in the file are one unit: a
     // page that cannot be written leaves the file without the new centres.
     const std::string page = annexures::distributionCentrePagePath(*this, folder);
     try {
+        annexures::FileAdd add(app(), file, 11);
+        serial = add.nextSerial();
+        txtSrNo.setText(std::to_string(serial));
+        std::vector<annexures::Fields> added;
+        for (int i = 0; i < 10; ++i) {
+            if (txtName(i).text().empty()) continue;
+            added.push_back(DistributionCentreRecord(i, txtSrNo.text()));
+            txtSrNo.setText(std::to_string(++serial));
+        }
         platform::FileUnit unit;
-        add->stage(unit, added);
-        std::string head = annexures::stageCentresPage(*this, unit, *add, page, added);
+        add.stage(unit, added);
+        std::string head = annexures::stageCentresPage(*this, unit, add, page, added);
         unit.commit();
-        add->committed();
-        annexures::know(app(), page, {{}, add->lines() + static_cast<int>(added.size()), {}, std::move(head)});
+        add.committed();
+        annexures::know(app(), page, {{}, add.lines() + static_cast<int>(added.size()), {}, std::move(head)});
     } catch (const platform::FileError& e) {
         core::reportFileError(app(), e);
         return false;

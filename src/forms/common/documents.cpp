@@ -119,7 +119,6 @@ void reported(ui::Application& app, Step step) {
 }  // namespace
 
 void writeDocument(ui::Application& app, const std::string& path, const std::string& text) {
-    platform::removeLeftoversBeside(path);
     reported(app, [&] { platform::writeFile(path, text); });
 }
 
@@ -140,7 +139,6 @@ void DocumentUnit::commit() {
 }
 
 void beginPdf(qelPDF& pdf, ui::Application& app, const std::string& title, const std::string& file) {
-    platform::removeLeftoversBeside(file);
     pdf.PDFTitle(title);
     pdf.PDFFileName(file);
     pdf.PDFLoadAfm(platform::join(app.path(), "Fonts"));

@@ -67,10 +67,12 @@ std::string quotedRecord(const std::vector<std::string>& fields);
 // missing at either end is no fault.
 std::vector<std::string> quotedRecordFields(std::string line);
 
-// Writes a whole document (a failure leaves the previous file whole); a failure
-// is shown in a critical "Error" box and Reported is thrown. Like every writer
-// of documents here (DocumentUnit, beginPdf), it first undoes in the folder
-// what a save cut short left there (platform::removeLeftovers).
+// Writes a whole document (a failure leaves the previous file whole); a failure,
+// also a folder that another copy of the program keeps busy, is shown in a
+// critical "Error" box and Reported is thrown. Like every writer of documents
+// here (DocumentUnit, beginPdf), it holds the folder's lock while it writes,
+// and first undoes in the folder what a save cut short left there
+// (platform::FolderLock).
 void writeDocument(ui::Application& app, const std::string& path, const std::string& text);
 
 // Documents that belong together, written as one unit: every one in place, or

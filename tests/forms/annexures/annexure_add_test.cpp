@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <functional>
+#include <algorithm>
 #include <set>
 
 #include "annexure_test_util.h"
@@ -53,13 +54,14 @@ struct Adds {
                                   : kind.pagePrefix + std::to_string(serial) + "-" + annexureKey(kind.freq) + ".htm");
     }
     // Submit of one entry (a centre of that name). One that fails shows an
-    // error box and leaves the entry page, which is then closed.
-    void submit(const std::string& name, bool fails = false) {
+    // error box (without the question first when `asked` is false) and leaves
+    // the entry page, which is then closed.
+    void submit(const std::string& name, bool fails = false, bool asked = true) {
         ui::Form& f = *p.app.formByName(kind.entry);
         p.writeHeader(f, kind.freq, "/usr/bin/xdg-open");
         p.show(f);
         if (centres()) t::type(dynamic_cast<forms::frmYellow6&>(f).txtName(0), name);
-        p.expectConfirm();
+        if (asked) p.expectConfirm();
         if (fails) p.dialogs.expect();
         t::click(f.control<ui::CommandButton>("cmdSubmit"));
         EXPECT_FALSE(p.dialogs.pending());
@@ -263,6 +265,65 @@ TEST(AnnexureAdd, AnAddKilledAtAnyStepIsUndoneByTheNextAdd) {
             if (a.centres()) {
                 EXPECT_EQ(readBytes(a.page(0)), a.wholeCentresPage());
             }
+            ASSERT_LT(n, 50);
+        }
+    }
+}
+
+// Two copies of the program adding to one annexure file: the other copy is
+// stopped before each step of its Add (taking the folder's lock, its journal,
+// its page put in place, its record written, ...) while this one adds an
+// entry. Either this Add goes through and the other one's follows it, or this
+// one is told in a box, which names the busy folder, that its entry was not
+// saved (the centres' page, which shows the serial number before its
+// question, tells it before asking), and its Submit made again once the other
+// is done goes through. Both entries are in the file with serial numbers of
+// their own, every page beside them, and nothing else.
+TEST(AnnexureAdd, TwoCopiesAddingToOneFileLoseNoEntry) {
+    const platform::faults::ScopedLockWait shortWait(std::chrono::milliseconds(100));
+    for (const Kind& k : kKinds) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(std::string(k.name) + ", the other copy stopped at step " + std::to_string(n));
+            Adds a(k);
+            // The earlier Adds in a process of their own: neither copy knows the file.
+            vlmtest::runKilledAtStep(0, [&] {
+                a.submit("Fort");
+                a.submit("Market");
+            });
+            bool refused = false;
+            const vlmtest::StopRun run = vlmtest::runStoppedAtStep(
+                n, [&] { a.submit("Dock"); },
+                [&](const std::vector<Step>& steps) {
+                    // The other copy holds the folder once it has passed the step that takes it.
+                    refused = steps.back() != Step::Lock;
+                    a.submit("Airport", refused, !(refused && a.centres()));
+                    if (refused) {
+                        EXPECT_NE(a.p.dialogs.last().text.find(a.p.out), std::string::npos)
+                            << a.p.dialogs.last().text;
+                    }
+                });
+            if (!run.stopped) break;
+            if (refused) a.submit("Airport");
+            Strings serials = a.serials();
+            std::sort(serials.begin(), serials.end());
+            if (a.centres()) {
+                ASSERT_EQ(serials.size(), 4u);
+                std::set<std::string> names, numbers;
+                for (const std::string& s : serials) {
+                    numbers.insert(s.substr(0, s.find(':')));
+                    names.insert(s.substr(s.find(':') + 1));
+                }
+                EXPECT_EQ(numbers, (std::set<std::string>{"1", "2", "3", "4"}));
+                EXPECT_EQ(names, (std::set<std::string>{"Fort", "Market", "Dock", "Airport"}));
+                EXPECT_EQ(readBytes(a.page(0)), a.wholeCentresPage());
+            } else {
+                EXPECT_EQ(serials, (Strings{"1:", "2:", "3:", "4:"}));
+            }
+            std::set<std::string> names, expected = {fs::path(a.file()).filename()};
+            for (const auto& e : fs::directory_iterator(a.p.out)) names.insert(e.path().filename());
+            for (int serial = 1; serial <= (a.centres() ? 1 : 4); ++serial)
+                expected.insert(fs::path(a.page(serial)).filename());
+            EXPECT_EQ(names, expected);
             ASSERT_LT(n, 50);
         }
     }

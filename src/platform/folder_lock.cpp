@@ -1,0 +1,283 @@
+// The lock of a folder, shared by the saves of this process in it, and what
+// tells a process whether the folder needs sweeping when it takes the lock.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <list>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "platform/files.h"
+#include "platform/files_detail.h"
+#include "platform/files_faults.h"
+
+namespace platform {
+
+using namespace detail;
+
+struct FolderLock::Entry {
+    std::pair<unsigned long long, unsigned long long> key;  // the folder's device and inode
+    pid_t pid = 0;  // the process that took it: a child made by fork() takes its own
+    int fd = -1;    // the folder, open for reading; its lock goes when it is closed
+    bool locked = false;
+    bool undone = true;  // false: something was left to be undone later
+    int count = 0;       // the holders in this process
+    std::string folder;
+};
+
+namespace {
+
+using Key = std::pair<unsigned long long, unsigned long long>;
+
+std::chrono::milliseconds& busyWait() {
+    static std::chrono::milliseconds wait{2000};
+    return wait;
+}
+constexpr std::chrono::milliseconds kPoll{10};
+
+std::mutex& registryMutex() {
+    static std::mutex m;
+    return m;
+}
+// The locks this process holds (and, in a child made by fork(), those its parent held).
+std::list<FolderLock::Entry>& entries() {
+    static std::list<FolderLock::Entry> held;
+    return held;
+}
+
+bool heldHere(const Key& key) {
+    for (const auto& e : entries())
+        if (e.pid == ::getpid() && e.fd >= 0 && e.key == key && e.count > 0) return true;
+    return false;
+}
+
+// ---- has another copy written into the folder since? ------------------------
+//
+// Listing a folder of thousands of pages at every save would make each save
+// cost more as the folder fills. So this process watches (inotify) each folder
+// it has swept under its lock, and lists it again only when a hidden name of
+// this system's naming has appeared in it while the process did not hold its
+// lock (another copy saved there, and may have been cut short), when the watch
+// was lost or its events overflowed, or when something was left to be undone.
+// Every copy makes such names only while it holds the lock, and the kernel
+// queues the event before the call that made the name returns, so an event of
+// another copy is queued before this process can take the lock after it. Only
+// where the kernel sees every change (local file systems: a network file
+// system's other clients are not seen) is the watch trusted; elsewhere the
+// folder is listed every time.
+struct Watches {
+    struct Folder {
+        int wd = -1;
+        bool dirty = true;
+    };
+    pid_t pid = 0;
+    int fd = -1;  // the inotify instance of this process; -1: none to be had
+    std::map<Key, Folder> folders;
+    std::map<int, Key> byWd;
+};
+
+Watches& watches() {
+    static Watches w;
+    if (w.pid != ::getpid()) {
+        // A child made by fork() shares its parent's instance: it makes its own.
+        if (w.fd >= 0) ::close(w.fd);
+        w = Watches{};
+        w.pid = ::getpid();
+        w.fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    }
+    return w;
+}
+
+void drainEvents(Watches& w) {
+    alignas(inotify_event) char buf[8192];
+    for (;;) {
+        const ssize_t n = ::read(w.fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;  // none left
+        for (const char* p = buf; p < buf + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            p += sizeof(inotify_event) + e->len;
+            if (e->mask & IN_Q_OVERFLOW) {
+                for (auto& [key, f] : w.folders) f.dirty = true;
+                continue;
+            }
+            const auto it = w.byWd.find(e->wd);
+            if (it == w.byWd.end()) continue;
+            Watches::Folder& f = w.folders[it->second];
+            if (e->mask & IN_IGNORED) {  // the folder is gone, or the watch
+                f.wd = -1;
+                f.dirty = true;
+                w.byWd.erase(it);
+                continue;
+            }
+            if (e->len > 0 && isHiddenName(std::string_view(e->name)) && !heldHere(it->second)) f.dirty = true;
+        }
+    }
+}
+
+bool localFileSystem(int fd) {
+    struct statfs fs;
+    if (::fstatfs(fd, &fs) != 0) return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+        case 0xEF53:      // ext2, ext3, ext4
+        case 0x58465342:  // xfs
+        case 0x9123683E:  // btrfs
+        case 0x01021994:  // tmpfs
+        case 0xF2F52010:  // f2fs
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Whether the folder, just locked, needs sweeping; it is watched from now on
+// where a watch can be trusted.
+Watches::Folder* watchFor(int fd, const Key& key, const std::string& folder) {
+    Watches& w = watches();
+    if (w.fd < 0 || !localFileSystem(fd)) return nullptr;
+    drainEvents(w);
+    Watches::Folder& f = w.folders[key];
+    if (f.wd < 0) {
+        f.dirty = true;
+        constexpr uint32_t mask = IN_CREATE | IN_MOVED_TO | IN_ONLYDIR;
+        int wd = ::inotify_add_watch(w.fd, ("/proc/self/fd/" + std::to_string(fd)).c_str(), mask);
+        if (wd < 0) wd = ::inotify_add_watch(w.fd, folder.c_str(), mask);
+        if (wd < 0) return nullptr;
+        f.wd = wd;
+        w.byWd[wd] = key;
+    }
+    return &f;
+}
+
+}  // namespace
+
+namespace faults {
+
+ScopedLockWait::ScopedLockWait(std::chrono::milliseconds wait) : previous_(std::exchange(busyWait(), wait)) {}
+ScopedLockWait::~ScopedLockWait() { busyWait() = previous_; }
+
+}  // namespace faults
+
+FolderLock::FolderLock(const std::string& folder) : FolderLock(folder, "", false) {}
+
+FolderLock FolderLock::ofFile(const std::string& path) { return FolderLock(folderOf(path), path, false); }
+
+FolderLock FolderLock::sweeping(const std::string& folder) { return FolderLock(folder, "", true); }
+
+FolderLock::FolderLock(const std::string& folder, const std::string& forPath, bool sweepNow) {
+    int fd;
+    do fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno != EACCES) {
+        if (forPath.empty()) throw errnoError(errno, folder, Target::Folder);
+        throw errnoError(errno, forPath);
+    }
+    const std::lock_guard<std::mutex> guard(registryMutex());
+    auto& held = entries();
+    Key key{0, 0};
+    struct stat st;
+    if (fd >= 0 && ::fstat(fd, &st) == 0) key = {st.st_dev, st.st_ino};
+    if (fd >= 0) {
+        for (Entry& e : held) {
+            if (e.pid != ::getpid() || e.fd < 0 || e.key != key) continue;
+            ::close(fd);
+            ++e.count;
+            entry_ = &e;
+            if (sweepNow && !sweepFolder(e.fd, e.folder, e.locked)) e.undone = false;
+            return;
+        }
+    }
+    // A folder that cannot be read (write and search permission only) can be
+    // neither locked nor swept: the save goes on as where there are no locks.
+    bool locked = false;
+    if (fd >= 0) {
+        int err = injectedFault(faults::Step::Lock, folder);
+        if (err == 0) {
+            const auto deadline = std::chrono::steady_clock::now() + busyWait();
+            for (;;) {
+                if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+                err = errno;
+                if (err == EINTR) continue;
+                if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) break;
+                std::this_thread::sleep_for(kPoll);
+                err = 0;
+            }
+        }
+        if (err == EWOULDBLOCK) {
+            ::close(fd);
+            throw FolderBusy(folder);
+        }
+        // Any other failure (ENOLCK, EOPNOTSUPP, ENOSYS, EBADF where a network
+        // file system wants a file open for writing): no locks to be had here.
+        locked = err == 0;
+    }
+    Entry e;
+    e.key = key;
+    e.pid = ::getpid();
+    e.fd = fd;
+    e.locked = locked;
+    e.count = 1;
+    e.folder = folder;
+    if (fd >= 0) {
+        Watches::Folder* watched = locked ? watchFor(fd, key, folder) : nullptr;
+        if (!watched || watched->dirty || sweepNow) {
+            const bool clean = sweepFolder(fd, folder, locked);
+            if (watched) watched->dirty = !clean;
+        }
+    }
+    held.push_back(std::move(e));
+    entry_ = &held.back();
+}
+
+FolderLock::~FolderLock() { release(); }
+
+FolderLock::FolderLock(FolderLock&& other) noexcept : entry_(std::exchange(other.entry_, nullptr)) {}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+    if (this != &other) {
+        release();
+        entry_ = std::exchange(other.entry_, nullptr);
+    }
+    return *this;
+}
+
+bool FolderLock::locked() const { return entry_ && entry_->locked; }
+int FolderLock::fd() const { return entry_ ? entry_->fd : -1; }
+const std::string& FolderLock::folder() const {
+    static const std::string none;
+    return entry_ ? entry_->folder : none;
+}
+void FolderLock::leftUndone() {
+    if (entry_) entry_->undone = false;
+}
+
+void FolderLock::release() noexcept {
+    if (!entry_) return;
+    Entry* e = std::exchange(entry_, nullptr);
+    const std::lock_guard<std::mutex> guard(registryMutex());
+    if (e->count > 1) {
+        --e->count;
+        return;
+    }
+    if (e->locked && e->pid == ::getpid()) {
+        // What this process made in the folder under the lock, which it still
+        // holds, is no news of another copy's.
+        Watches& w = watches();
+        if (w.fd >= 0) drainEvents(w);
+        const auto it = w.folders.find(e->key);
+        if (it != w.folders.end() && !e->undone) it->second.dirty = true;
+    }
+    e->count = 0;
+    if (e->fd >= 0) ::close(e->fd);
+    entries().remove_if([e](const Entry& x) { return &x == e; });
+}
+
+}  // namespace platform
