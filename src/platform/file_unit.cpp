@@ -752,10 +752,17 @@ void FileUnit::stageInPlace(const std::string& path, const FileState& expected, 
 // durably. A failure leaves the file as it was, as far as it can be put back.
 void FileUnit::writeInPlace(Member& m) {
     if (const int err = injectedFault(faults::Step::WriteInPlace, m.path)) throw errnoError(err, m.path);
-    const int fd = openOrThrow(m.path, O_WRONLY);
+    int fd;
+    try {
+        fd = openForWriting(m.path, 0);  // never waits on what took the file's place
+    } catch (...) {
+        m.journaled = false;  // not touched: nothing of it to put back
+        throw;
+    }
     struct stat st;
     int err = ::fstat(fd, &st) != 0 ? errno : 0;
     if (err == 0 && stateOf(st) != m.expected) err = -1;
+    if (err != 0) m.journaled = false;  // another file, or not as staged: not touched
     if (err == 0) {
         err = writeAllAt(fd, m.bytes, static_cast<off_t>(m.offset));
         if (err == 0) err = injectedFault(faults::Step::Truncate, m.path);

@@ -27,6 +27,9 @@ int openOrThrow(const std::string& path, int flags, mode_t mode = 0666);
 // Opens an existing ordinary file for reading without blocking; anything else
 // (a folder, a FIFO, a device) is an access error.
 int openForReading(const std::string& path);
+// Opens an ordinary file for writing (`flags` besides O_WRONLY) without
+// blocking; anything else is an access error, and nothing is written to it.
+int openForWriting(const std::string& path, int flags);
 // Write all of `data` (at `offset`); return 0 or the errno of the failure.
 int writeAll(int fd, std::string_view data);
 int writeAllAt(int fd, std::string_view data, off_t offset);

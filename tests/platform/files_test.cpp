@@ -1013,6 +1013,27 @@ TEST_F(Files, WritingRefusesWhatIsNoOrdinaryFile) {
     EXPECT_TRUE(nonFileExists(dir.path()));
 }
 
+// A member to be written in place that a FIFO has replaced by the time the
+// unit commits: the commit fails at once, nothing is written to the FIFO, and
+// the unit's other members stay as they were.
+TEST_F(Files, AUnitNeverWaitsOnAFifoPutInAMembersPlace) {
+    const std::string log = dir / "log.txt", record = dir / "record.txt", fifo = dir / "fifo";
+    writeBytes(log, "one\r\n");
+    writeBytes(record, "old");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const vlmtest::Watchdog watchdog("a commit writing in place over a FIFO");
+    {
+        FileUnit unit;
+        const FileState state = fileState(log).value();
+        unit.stage(record, "new");
+        unit.stageInPlace(log, state, state.size, "two\r\n");
+        std::filesystem::rename(fifo, log);
+        EXPECT_EQ(errorNumber([&] { unit.commit(); }), fileerr::PathFileAccess);
+    }
+    EXPECT_EQ(readBytes(record), "old");
+    EXPECT_TRUE(nonFileExists(log));
+}
+
 TEST_F(Files, ExistsCreateCopyDelete) {
     const std::string a = dir / "a.txt", b = dir / "b.txt";
     EXPECT_FALSE(fileExists(a));
