@@ -24,24 +24,29 @@ struct CrashRun {
     std::vector<platform::faults::Step> steps;  // the steps begun; the last is the one it was killed at
 };
 
-// Kills the child before the first step for which `killHere` (the step and
-// its number, from 1) is true.
-inline CrashRun runKilledWhen(const std::function<bool(platform::faults::Step, int)>& killHere,
+// The work in a child process that tells each step it begins down a pipe,
+// and raises `signal` before the first step for which `here` (the step and its
+// number, from 1) is true. The child's number and the pipe's reading end; no
+// child when no pipe could be made.
+struct Child {
+    pid_t pid = -1;
+    int steps = -1;
+};
+inline Child forkTellingSteps(const std::function<bool(platform::faults::Step, int)>& here, int signal,
                               const std::function<void()>& work) {
     int fds[2];
-    CrashRun run;
     if (::pipe(fds) != 0) {
         ADD_FAILURE() << "no pipe";
-        return run;
+        return {};
     }
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(fds[0]);
         int count = 0;
-        platform::faults::ScopedFault crash([&](platform::faults::Step step, const std::string&) {
+        platform::faults::ScopedFault tell([&](platform::faults::Step step, const std::string&) {
             const char c = static_cast<char>(step);
             if (::write(fds[1], &c, 1) != 1) ::_exit(3);
-            if (killHere(step, ++count)) ::raise(SIGKILL);
+            if (here(step, ++count)) ::raise(signal);
             return 0;
         });
         try {
@@ -52,11 +57,27 @@ inline CrashRun runKilledWhen(const std::function<bool(platform::faults::Step, i
         ::_exit(0);
     }
     ::close(fds[1]);
+    return {child, fds[0]};
+}
+
+// The steps the child has told (until the pipe ends, or, when it does not
+// block, what has been written so far).
+inline void readSteps(int fd, std::vector<platform::faults::Step>& steps) {
     char c;
-    while (::read(fds[0], &c, 1) == 1) run.steps.push_back(static_cast<platform::faults::Step>(c));
-    ::close(fds[0]);
+    while (::read(fd, &c, 1) == 1) steps.push_back(static_cast<platform::faults::Step>(c));
+}
+
+// Kills the child before the first step for which `killHere` (the step and
+// its number, from 1) is true.
+inline CrashRun runKilledWhen(const std::function<bool(platform::faults::Step, int)>& killHere,
+                              const std::function<void()>& work) {
+    CrashRun run;
+    const Child child = forkTellingSteps(killHere, SIGKILL, work);
+    if (child.pid < 0) return run;
+    readSteps(child.steps, run.steps);
+    ::close(child.steps);
     int status = 0;
-    ::waitpid(child, &status, 0);
+    ::waitpid(child.pid, &status, 0);
     run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     if (!run.killed) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the work failed in the child";
@@ -84,48 +105,24 @@ struct StopRun {
 // the child goes on to its end.
 inline StopRun runStoppedAtStep(int n, const std::function<void()>& work,
                                 const std::function<void(const std::vector<platform::faults::Step>&)>& meanwhile) {
-    int fds[2];
     StopRun run;
-    if (::pipe(fds) != 0) {
-        ADD_FAILURE() << "no pipe";
-        return run;
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        int count = 0;
-        platform::faults::ScopedFault stop([&](platform::faults::Step step, const std::string&) {
-            const char c = static_cast<char>(step);
-            if (::write(fds[1], &c, 1) != 1) ::_exit(3);
-            if (++count == n) ::raise(SIGSTOP);
-            return 0;
-        });
-        try {
-            work();
-        } catch (...) {
-            ::_exit(2);
-        }
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    const auto readSteps = [&] {
-        char c;
-        while (::read(fds[0], &c, 1) == 1) run.steps.push_back(static_cast<platform::faults::Step>(c));
-    };
+    const Child child =
+        forkTellingSteps([n](platform::faults::Step, int count) { return count == n; }, SIGSTOP, work);
+    if (child.pid < 0) return run;
     int status = 0;
-    ::waitpid(child, &status, WUNTRACED);
+    ::waitpid(child.pid, &status, WUNTRACED);
     if (WIFSTOPPED(status)) {
         run.stopped = true;
         // What it wrote before it stopped, without waiting for more.
-        ::fcntl(fds[0], F_SETFL, ::fcntl(fds[0], F_GETFL) | O_NONBLOCK);
-        readSteps();
+        ::fcntl(child.steps, F_SETFL, ::fcntl(child.steps, F_GETFL) | O_NONBLOCK);
+        readSteps(child.steps, run.steps);
         meanwhile(run.steps);
-        ::kill(child, SIGCONT);
-        ::waitpid(child, &status, 0);
+        ::kill(child.pid, SIGCONT);
+        ::waitpid(child.pid, &status, 0);
     } else {
-        readSteps();  // the write end is closed by now: this ends
+        readSteps(child.steps, run.steps);  // the write end is closed by now: this ends
     }
-    ::close(fds[0]);
+    ::close(child.steps);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the work failed in the child";
     return run;
 }
