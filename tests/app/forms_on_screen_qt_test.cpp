@@ -321,7 +321,7 @@ TEST_P(TypingOnScreen, CapitalsInABoxAreLettersAndScrollOnlyElsewhere) {
     ui::testing::focus(top);
     ASSERT_EQ(QApplication::focusWidget(), window->widgetOf(top));
     QTest::keyClick(window->widgetOf(top), Qt::Key_D, Qt::ShiftModifier);
-    if (GetParam().scrollKeys) EXPECT_EQ(tops().front(), planned.front() - 500);
+    if (GetParam().scrollKeys) { EXPECT_EQ(tops().front(), planned.front() - 500); }
     else EXPECT_EQ(tops(), planned);
 }
 

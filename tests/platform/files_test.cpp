@@ -666,7 +666,7 @@ TEST_F(Files, AFilesStateTellsEveryChange) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        vlmtest::pastChangeTimeOf(path);
+        ASSERT_TRUE(vlmtest::pastChangeTimeOf(path));
         const FileState was = fileState(path).value();
         c.change();
         const FileState now = fileState(path).value();

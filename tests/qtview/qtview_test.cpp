@@ -1084,7 +1084,7 @@ TEST_F(QtViewTest, APlanLargerThanItsWindowScrollsByBarsWheelAndFocus) {
     for (const ui::Control* next : {static_cast<const ui::Control*>(&list), static_cast<const ui::Control*>(&grid)}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         auto* items = qobject_cast<QAbstractItemView*>(window->widgetOf(*next));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == items; }, 5000)) << next->fullName();
+        ASSERT_TRUE(vlmtest::soon([&] { return QApplication::focusWidget() == items; })) << next->fullName();
         ASSERT_TRUE(items->currentIndex().isValid()) << next->fullName();
         const QRect cell(items->viewport()->mapTo(canvas->viewport(), items->visualRect(items->currentIndex()).topLeft()),
                          items->visualRect(items->currentIndex()).size());

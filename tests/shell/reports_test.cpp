@@ -295,7 +295,7 @@ TEST_F(ErrorReports, TheWhiteFormsSetIsCopiedByteForByte) {
         EXPECT_EQ(labels(), c.labels);
         EXPECT_EQ(f.control<ui::DriveList>("Drive1").list(0), "/");
         // The folder list starts at the home folder; opened again, the form keeps where it was.
-        if (&c == &cases[0]) EXPECT_EQ(f.control<ui::DirList>("Dir1").path(), inst.home);
+        if (&c == &cases[0]) { EXPECT_EQ(f.control<ui::DirList>("Dir1").path(), inst.home); }
 
         saveInto(target, ui::Answer::No);
         EXPECT_TRUE(fs::is_empty(target));

@@ -60,18 +60,21 @@ inline void writeBytes(const std::string& path, const std::string& bytes) {
 // Waits until the clock that stamps changes of files has passed the file's
 // change time (a few seconds at most): a change made afterwards bears a later
 // one, also where the system stamps changes to its clock's tick, as a change
-// made by hand some time after a program's write does.
-inline void pastChangeTimeOf(const std::string& path) {
+// made by hand some time after a program's write does. False when the file
+// cannot be read or the clock has not passed it within the suite's limit: the
+// caller's premise does not hold, and it fails.
+[[nodiscard]] inline bool pastChangeTimeOf(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return;
+    if (::stat(path.c_str(), &st) != 0) return false;
     const auto changed = std::make_pair(st.st_ctim.tv_sec, st.st_ctim.tv_nsec);
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto limit = std::chrono::steady_clock::now() + kPatience;
     while (std::chrono::steady_clock::now() < limit) {
         timespec now{};
         ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-        if (std::make_pair(now.tv_sec, now.tv_nsec) > changed) return;
+        if (std::make_pair(now.tv_sec, now.tv_nsec) > changed) return true;
         std::this_thread::yield();
     }
+    return false;
 }
 
 // What a file that another process writes holds once it holds `expected`;

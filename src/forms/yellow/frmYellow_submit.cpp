@@ -20,7 +20,6 @@ namespace forms {
 namespace {
 
 double numberOf(const ui::Label& l) { return core::valueOf(l.caption()); }
-double numberOf(const ui::TextBox& b) { return core::valueOf(b.text()); }
 // The same values, every digit kept: the totals are compared and carried with these.
 core::Decimal exact(const ui::Label& l) { return core::Decimal::of(l.caption()); }
 core::Decimal exact(const ui::TextBox& b) { return core::Decimal::of(b.text()); }

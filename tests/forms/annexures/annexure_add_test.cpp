@@ -136,7 +136,7 @@ TEST(AnnexureAdd, AFileChangedSinceTheLastAddIsReadAgain) {
                 fs::remove(a.file());
             } else if (c.timeKept) {
                 // Some time after the program's Add, as a change by hand comes.
-                vlmtest::pastChangeTimeOf(a.file());
+                ASSERT_TRUE(vlmtest::pastChangeTimeOf(a.file()));
                 const auto time = fs::last_write_time(a.file());
                 writeBytes(a.file(), changed);
                 fs::last_write_time(a.file(), time);
@@ -149,7 +149,7 @@ TEST(AnnexureAdd, AFileChangedSinceTheLastAddIsReadAgain) {
             a.submit("Dock");
             EXPECT_EQ(a.serials(), a.centres() ? c.centres : c.serials);
             EXPECT_EQ(readBytes(a.file()).substr(0, changed.size()), changed);
-            if (a.centres()) EXPECT_EQ(readBytes(a.page(0)), a.wholeCentresPage());
+            if (a.centres()) { EXPECT_EQ(readBytes(a.page(0)), a.wholeCentresPage()); }
         }
     }
 }
@@ -228,7 +228,7 @@ TEST(AnnexureAdd, AFailedWriteInPlaceLeavesFileAndPageAsTheyWere) {
             EXPECT_EQ(a.serials(), a.centres() ? (Strings{"1:Fort", "2:Market", "3:Dock"})
                                                : (Strings{"1:", "2:", "3:"}));
             EXPECT_TRUE(fs::exists(a.page(3)));
-            if (a.centres()) EXPECT_EQ(readBytes(a.page(3)), a.wholeCentresPage());
+            if (a.centres()) { EXPECT_EQ(readBytes(a.page(3)), a.wholeCentresPage()); }
         }
     }
 }

@@ -254,7 +254,7 @@ TEST_P(ListAdd, AfterTheProgramsOwnAddsTheListStandsAsOpenedAfresh) {
     handOver(e);
     // The first entry rewritten where it stands, its time set back, some time after the last write.
     const auto changeFirstKeepingTime = [&] {
-        vlmtest::pastChangeTimeOf(file());
+        ASSERT_TRUE(vlmtest::pastChangeTimeOf(file()));
         const auto time = fs::last_write_time(file());
         std::string text = readBytes(file());
         const std::string first = lines({{"1", "first"}});
@@ -281,7 +281,7 @@ TEST_P(ListAdd, AfterTheProgramsOwnAddsTheListStandsAsOpenedAfresh) {
          "FIRST"},
         {"an entry added, then changed back by hand", [&] {
              programAdds("5", "fifth");
-             vlmtest::pastChangeTimeOf(file());
+             ASSERT_TRUE(vlmtest::pastChangeTimeOf(file()));
              const auto time = fs::last_write_time(file());
              const std::string text = readBytes(file());
              writeBytes(file(), lines({{"1", "first"}}) + text.substr(lines({{"1", "FIRST"}}).size()));

@@ -112,7 +112,7 @@ TEST_F(Statement, SaveDataThatFailsCanBeTriedAgain) {
         EXPECT_EQ(p.dialogs.last().title, "Error");
         // Nothing of the edit is stored: the file and the copy are as they were.
         EXPECT_EQ(readBytes(annexure4()), file);
-        if (taken != working) EXPECT_EQ(copyOf(), copy);
+        if (taken != working) { EXPECT_EQ(copyOf(), copy); }
         ASSERT_TRUE(p.shown("frmYellow4"));
         EXPECT_TRUE(edit.cmdModify.enabled());
         EXPECT_EQ(edit.txtPubCoverPrice.text(), cover);

@@ -183,7 +183,7 @@ TEST_F(MultipleTest, TabReachesEveryChosenDaysPickerAndNoLockedBox) {
         const ui::Control* at = app->focused();
         ASSERT_NE(at, nullptr);
         EXPECT_FALSE(at->container() == f.Frame1[5] && at->top() >= f.Frame1[5]->height()) << at->fullName();
-        if (at->kind() == ui::Kind::TextBox) EXPECT_FALSE(static_cast<const ui::TextBox*>(at)->locked()) << at->fullName();
+        if (at->kind() == ui::Kind::TextBox) { EXPECT_FALSE(static_cast<const ui::TextBox*>(at)->locked()) << at->fullName(); }
     }
     dialogs.expect("Do you want to save the form", "Save", ui::Icon::None, ui::Answer::No);
     t::close(f);

@@ -343,7 +343,7 @@ TEST_F(MultipleTest, ARestoreBeforeTheChoiceOfCirculationsOpensNothing) {
     EXPECT_TRUE(g.cmdSubmitDays.enabled());
     for (int c = 0; c < 9; ++c) {
         for (ui::TextBox* b : g.circulation(c).boxes) EXPECT_FALSE(b->enabled()) << b->fullName();
-        if (c > 0) EXPECT_FALSE(g.circulation(c).dots->enabled()) << c;
+        if (c > 0) { EXPECT_FALSE(g.circulation(c).dots->enabled()) << c; }
     }
 }
 
