@@ -115,15 +115,17 @@ struct KeptMembers;
 // Files that belong together, replaced as one unit: all of them, or none
 // changed. stage() writes a text (converted as writeFile converts it) to a
 // temporary file beside its path; keep() names a file that another writer
-// replaces in the meantime by renaming a new file into place (a PDF copy), and
-// sets its present content aside; remove() names a file the commit removes.
-// commit() puts the staged files in place. When
-// a step fails, or the unit ends without a commit, every file of the unit is as
-// it was before: temporary files are removed, and a file already replaced or
-// kept gets its previous content back (one that did not exist is removed).
-// Nothing set aside outlives the unit. Failures raise FileError for the path,
-// as FileReplacement does; FolderBusy when another copy holds the folder. The
-// unit holds the lock of each folder it touches until it ends.
+// replaces in the meantime (a PDF copy), and sets its present content aside:
+// the writer is a FileReplacement of that path, which writes into the unit's
+// folder and whose file the unit records before it is renamed into place;
+// remove() names a file the commit removes. commit() puts the staged files in
+// place. When a step fails, or the unit ends without a commit, every file of
+// the unit is as it was before: temporary files are removed, and a file
+// already replaced, kept or removed gets its previous content back (one that
+// did not exist is removed). Nothing set aside outlives the unit. Failures
+// raise FileError for the path, as FileReplacement does; FolderBusy when
+// another copy holds the folder. The unit holds the lock of each folder it
+// touches until it ends.
 class FileUnit {
 public:
     FileUnit();

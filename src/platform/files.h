@@ -72,8 +72,9 @@ struct LockAccess;
 // guarantees). It is the folder's own lock, not a file in it, and the copies
 // of this process that lock one folder (nested saves, by any spelling of its
 // path) share one lock. A copy that finds it held waits a second or two, then
-// gets FolderBusy. Where the file system has no locks, the save goes on
-// without one (locked() is false).
+// gets FolderBusy. Where the file system has no locks, or is that of a network
+// share (whose lock would hold on one machine only), the save goes on without
+// one (locked() is false).
 //
 // Before a process first takes the lock of a folder (not when it takes it
 // again within a save that holds it), what saves cut short left in the folder
