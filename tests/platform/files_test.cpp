@@ -352,10 +352,18 @@ TEST_F(Files, AUnitOfFilesChangesAllOrNone) {
     EXPECT_EQ(readBytes(record), "new record");
     EXPECT_EQ(entries(), (Lines{"copy.pdf", "page.htm", "record.txt"}));
 
-    // A path taken by a folder is refused as it is staged or kept.
+    // A path taken by a folder is refused as it is staged, kept or removed; a
+    // file to remove must exist, and one marked read-only is not forced.
     FileUnit refused;
     EXPECT_EQ(errorNumber([&] { refused.stage(page, "x"); }), fileerr::PathFileAccess);
     EXPECT_EQ(errorNumber([&] { refused.keep(page); }), fileerr::PathFileAccess);
+    EXPECT_EQ(errorNumber([&] { refused.remove(page); }), fileerr::PathFileAccess);
+    EXPECT_EQ(errorNumber([&] { refused.remove(dir / "none.txt"); }), fileerr::FileNotFound);
+    ::chmod(copy.c_str(), 0444);
+    EXPECT_EQ(errorNumber([&] { refused.remove(copy); }), fileerr::PermissionDenied);
+    ::chmod(copy.c_str(), 0644);
+    refused.commit();
+    EXPECT_EQ(readBytes(copy), "old copy");
 }
 
 // A unit that ends without its commit, or whose commit fails, leaves its files
