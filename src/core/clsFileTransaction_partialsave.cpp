@@ -362,20 +362,25 @@ void clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
 
 // ---- delete and copy ------------------------------------------------------
 
+// The set goes as one unit, under its folder's lock: every file of it, or
+// none when one cannot be removed (a read-only file is not forced).
 bool clsFileTransaction::ClearAll(const std::string& strFileName) {
-    bool any = false;
-    for (const char* suffix : kSetOrder) any = any || platform::fileExists(strFileName + suffix);
-    if (!any) return false;
-    for (const char* suffix : kSetOrder) {
-        const std::string path = strFileName + suffix;
-        if (!platform::fileExists(path)) continue;
-        try {
-            platform::deleteFile(path);  // a read-only file is not forced
-        } catch (const platform::FileError&) {
-            return false;
+    try {
+        platform::FileUnit unit;
+        unit.hold(strFileName + kSetOrder[0]);
+        bool any = false;
+        for (const char* suffix : kSetOrder) {
+            const std::string path = strFileName + suffix;
+            if (!platform::fileExists(path)) continue;
+            unit.remove(path);
+            any = true;
         }
+        if (!any) return false;
+        unit.commit();
+        return true;
+    } catch (const platform::FileError&) {
+        return false;
     }
-    return true;
 }
 
 bool clsFileTransaction::SaveFiles(const std::string& strPathToSave, const std::string& strFileName) {

@@ -6,65 +6,96 @@
 //
 // One copy of the program. The files of a unit in one folder are all new, or
 // all as they were before the unit, with nothing left beside them, also after
-// a crash of the program or of the machine; and a save reported done is never
-// undone.
+// a crash of the program or of the machine at any moment of the unit; a save
+// reported done is never undone; and only the files of the unit and the
+// hidden files of the program's own naming are touched. A folder renamed or
+// moved while a unit is under way takes the whole unit with it, and nothing is
+// written where its old path leads.
 //
-// Several copies of the program saving into one folder lose nothing: their
-// saves follow one another in the order they take the folder's lock, each
-// reading what the one before it left, and a crash of one copy is undone by
-// the next save of any copy before that save reads. A copy that finds the
-// folder busy waits a second or two, then is told that its save was not made
-// (FolderBusy, which names the folder): nothing it was asked to save is
-// written, and nothing is lost. (Copies run by another user are serialised
+// Several copies of the program on one machine saving into one folder lose
+// nothing: their saves follow one another in the order they take the folder's
+// lock, each reading what the one before it left, and a crash of one copy is
+// undone by the next save of any copy before that save reads. A copy that
+// finds the folder busy waits a second or two, then is told that its save was
+// not made (FolderBusy, which names the folder): nothing it was asked to save
+// is written, and nothing is lost. (Copies run by another user are serialised
 // too, but a journal of theirs is theirs to undo: it is not obeyed here.)
 //
-// How:
-// - Every save into a folder holds the folder's lock (FolderLock, files.h) from
-//   the read its save depends on through its commit; whole documents and PDF
-//   copies hold it while they write.
-// - Nothing of a member changes before the unit's journal in that folder holds
-//   what undoes it, durably: for a file replaced whole, whether it existed, the
-//   hidden name its previous content is set aside under, and the file (device
-//   and inode) the unit puts in its place; for a file written in place, its
-//   file, offset, old size and time, the bytes replaced and the new bytes. The
-//   journal is a hidden ".unit.jnl" file of this system's naming.
-// - The staged files go in place first, the files written in place last. The
-//   unit is done when its journal is removed, durably; only then do the
-//   set-aside copies go.
-// - A journal is live only while a unit of a live process holds the folder's
-//   lock, never by its process number. When a unit takes the lock, no journal
-//   there is live but those of this process's own units; before anything is
-//   read or changed, every other one is rolled back (for units, documents and
-//   PDF copies alike; the program also sweeps its input folder as it starts).
-// - A member is put back only while it still stands as the crashed unit could
-//   have left it (the file it put in place; or the same file, with one name,
-//   its bytes old or new up to a size between the old and the new). A unit
-//   that can no longer be undone whole, because a later save changed one of
-//   its members, is left as that save made it. Either way its journal and its
-//   set-aside copies go; a member the file system will not let be put back
-//   keeps the journal, and the copies it names, for the next sweep.
-// - Hidden temporary and set-aside files of this system's naming are removed
-//   only under the folder's lock, only the program user's own, never one that
-//   a journal names or that this process made.
-// - A journal is obeyed only when it is the program's own: a regular file (not
-//   a link to one) of the program's user with one name, no larger than a
-//   journal of the program can be (kMaxJournalBytes), in the program's format,
-//   naming only plain names of its own folder. Any other is left alone, unread.
-//
-// Where the folder's file system has no locks (the lock fails with ENOLCK,
-// EOPNOTSUPP, ENOSYS or the like) the save still goes on. For one copy the
+// A folder whose file system has no locks (the lock fails with ENOLCK,
+// EOPNOTSUPP, ENOSYS or the like): the save still goes on. For one copy the
 // guarantee holds as above, but for this: a journal is taken as live while a
-// process with the number in its name runs on this machine (no lock can
-// tell), so one whose number another process has taken waits until that one
-// ends, and is then still undone only over what its unit left; hidden files
-// go once no process of their number runs. Several copies saving there at
-// once are not serialised: an Add whose file another copy changed meanwhile is
-// refused with an access error rather than written over it, but of two saves
-// that write one file whole, the later stands.
+// process with the number in its name runs on this machine (no lock can tell),
+// so one whose number another process has taken waits until that one ends,
+// and is then still undone only over what its unit left; hidden files go once
+// no process of their number runs. Several copies saving there at once are not
+// serialised: an Add whose file another copy changed meanwhile is refused with
+// an access error rather than written over it, but of two saves that write one
+// file whole, the later stands.
+//
+// A folder on a network share (NFS, SMB, 9p, FUSE, Ceph, AFS and the like, by
+// the type of its file system): a lock there would hold on one machine only,
+// so it is a folder without locks, as above, for every machine. Each machine
+// judges only what it made: the hidden files' names carry a mark of the host
+// that made them, and a journal its host name and boot. Another machine's
+// journal is never rolled back here, nor its hidden files removed: they are
+// left for that machine's next save. One of this machine from before its
+// restart (another boot) is undone whatever number it bears. (Two machines of
+// one host name are taken for one; a renamed machine leaves what it made under
+// its old name to be removed by hand.)
 //
 // A unit whose files lie in several folders keeps a journal in each: each
 // folder is whole, but a crash while the journals are removed one by one can
 // leave one folder new and another as before.
+//
+// How:
+// - Every save into a folder holds the folder's lock (FolderLock, files.h) from
+//   the read its save depends on through its commit; whole documents and PDF
+//   copies hold it while they write. Every step of a unit (setting aside,
+//   staging, putting in place, writing in place, removing, undoing, tidying) is
+//   taken relative to the folder the lock holds open, never by its path. A
+//   kept member's writer (a FileReplacement of the path the unit was given)
+//   writes into the unit's folder.
+// - Nothing of a member changes before the unit's journal in that folder holds
+//   what undoes it, durably: for a file replaced whole or removed, whether it
+//   existed, the hidden name its previous content is set aside under, and what
+//   the unit puts in its place (the staged file; for a kept one, the file its
+//   writer renames into place, recorded before the rename; none for one
+//   removed); for a file written in place, its file, offset, old size and
+//   time, the bytes replaced and the new bytes.
+// - The staged files go in place first, then the members removed, the files
+//   written in place last. The unit is done when its journal is removed,
+//   durably; only then do the set-aside copies go.
+// - The hidden files a unit makes are named "." name ".prjVLM-" kind "-"
+//   machine "-" process number "-" count (kind "tmp", "old" or "jnl", a
+//   journal being named "unit"); a member's own file is never taken for one.
+//   The journal begins with a header of its machine, written with its first
+//   records and made durable before anything else changes.
+// - A journal is live only while a unit of a live process holds the folder's
+//   lock, never by its process number. When a unit takes the lock, no journal
+//   there is live but those of this process's own units; before anything is
+//   read or changed, every other one of this machine is rolled back (for
+//   units, documents and PDF copies alike; the program also sweeps its input
+//   folder as it starts). One whose header is not whole was cut short before
+//   any member changed: it goes.
+// - A member is put back only while it stands as the crashed unit could have
+//   left it (the file the unit is known to have put in place, or none where it
+//   removed it; or the same file, with one name, its bytes old or new up to a
+//   size between the old and the new). A unit that can no longer be undone
+//   whole, because a later save changed one of its members, is left as that
+//   save made it. Either way its journal and its set-aside copies go; a member
+//   the file system will not let be put back keeps the journal, and the copies
+//   it names, for the next sweep.
+// - Hidden temporary and set-aside files of the program's naming are removed
+//   only under the folder's lock (or where none is to be had, once no process
+//   of their number runs), only the program user's own and this machine's,
+//   never one that a journal names or that this process made and still has.
+//   One named with this process's number that this process did not make was
+//   left by an earlier process of that number (before a restart, in another
+//   container) and goes.
+// - A journal is obeyed only when it is the program's own: a regular file (not
+//   a link to one) of the program's user with one name, no larger than a
+//   journal of the program can be (kMaxJournalBytes), in the program's format,
+//   naming only plain names of its own folder. Any other is left alone, unread.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -76,17 +107,25 @@
 
 namespace platform {
 
+namespace detail {
+struct Dir;
+struct KeptMembers;
+}  // namespace detail
+
 // Files that belong together, replaced as one unit: all of them, or none
 // changed. stage() writes a text (converted as writeFile converts it) to a
 // temporary file beside its path; keep() names a file that another writer
-// replaces in the meantime by renaming a new file into place (a PDF copy), and
-// sets its present content aside. commit() puts the staged files in place. When
-// a step fails, or the unit ends without a commit, every file of the unit is as
-// it was before: temporary files are removed, and a file already replaced or
-// kept gets its previous content back (one that did not exist is removed).
-// Nothing set aside outlives the unit. Failures raise FileError for the path,
-// as FileReplacement does; FolderBusy when another copy holds the folder. The
-// unit holds the lock of each folder it touches until it ends.
+// replaces in the meantime (a PDF copy), and sets its present content aside:
+// the writer is a FileReplacement of that path, which writes into the unit's
+// folder and whose file the unit records before it is renamed into place;
+// remove() names a file the commit removes. commit() puts the staged files in
+// place. When a step fails, or the unit ends without a commit, every file of
+// the unit is as it was before: temporary files are removed, and a file
+// already replaced, kept or removed gets its previous content back (one that
+// did not exist is removed). Nothing set aside outlives the unit. Failures
+// raise FileError for the path, as FileReplacement does; FolderBusy when
+// another copy holds the folder. The unit holds the lock of each folder it
+// touches until it ends.
 class FileUnit {
 public:
     FileUnit();
@@ -101,6 +140,11 @@ public:
     void hold(const std::string& path);
     void stage(const std::string& path, std::string_view text);
     void keep(const std::string& path);
+    // A member removed at commit (a saved set cleared as one). It must exist
+    // (53) and be no folder (75); a file marked read-only (no write permission
+    // for anyone) is not forced (70). Its content is set aside at commit and
+    // put back when the unit fails.
+    void remove(const std::string& path);
     // A member written in place rather than replaced whole (an append, or a
     // page's tail written again): at commit the file's bytes from `offset` on
     // are replaced by `text` (converted as stage() converts it), the file ends
@@ -120,15 +164,22 @@ public:
     static constexpr std::size_t kMaxJournalBytes = std::size_t(8) << 20;
 
 private:
+    friend struct detail::KeptMembers;
     struct Member {
         std::string path;
+        std::string name, folder;  // its name in its folder, and the folder's path
+        int dirFd = -1;            // the folder, as its lock holds it open (-1: by its path)
+        detail::Dir dir() const;
         FileReplacement staged;  // not open for a kept file, nor once put in place
         bool kept = false;
+        bool removing = false;
         bool journaled = false;  // its undo record is durable: it may have been changed
         bool existed = false;
         std::string previous;  // the previous content, set aside beside the path
         unsigned long long device = 0, inode = 0;  // the file at the path when it was set aside
-        // The file the unit puts at the path (the staged file; a kept one's as it stands at commit).
+        // The file the unit puts at the path (the staged file; a kept one's as
+        // its writer renames it into place, and as it stands at commit; none
+        // for one removed). Not known: nothing yet.
         bool newKnown = false;
         unsigned long long newDevice = 0, newInode = 0;  // 0: none
         // Written in place: the state it must have, the offset, the new bytes
@@ -140,7 +191,11 @@ private:
     };
     struct Journal;
     FolderLock& lockFor(const std::string& path);
+    Member memberFor(const std::string& path);
     void writeInPlace(Member& m);
+    // The kept member's writer is about to rename the file (device, inode) into its place.
+    void recordKept(size_t member, unsigned long long device, unsigned long long inode);
+    void forgetKept() noexcept;
     void planAside(Member& m);
     void setAside(Member& m);
     // Makes the members' undo records durable in their folders' journals.
@@ -155,8 +210,7 @@ private:
 
 // Undoes in the folder every unit that a save cut short left there, then
 // removes the hidden temporary and set-aside files of this system's own naming
-// ("." name ".tmp" or ".old", process number "-" count) that nothing needs, as
-// the head of this file says; under the folder's lock, whatever this process
+// that nothing needs, as the head of this file says; under the folder's lock, whatever this process
 // swept before. Nothing else is touched; a folder that cannot be read, or that
 // another copy keeps busy, is left as it is.
 void removeLeftovers(const std::string& folder);

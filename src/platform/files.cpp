@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -18,6 +17,7 @@
 #include "platform/codepage.h"
 #include "platform/files_detail.h"
 #include "platform/paths.h"
+#include "platform/unit_journal.h"
 
 namespace platform {
 
@@ -119,6 +119,70 @@ FileState stateOf(const struct stat& st) {
 
 std::string readAllBytes(const std::string& path, struct stat* info) {
     const int fd = openForReading(path);
+    if (info) ::fstat(fd, info);
+    std::string out;
+    char chunk[kChunk];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            throw errnoError(err, path);
+        }
+        if (n == 0) break;
+        out.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+int Dir::at() const { return fd >= 0 ? fd : AT_FDCWD; }
+
+std::string Dir::name(const std::string& n) const { return fd >= 0 ? n : join(folder, n); }
+
+void Dir::sync() const {
+    if (fd >= 0) {
+        ::fsync(fd);
+        return;
+    }
+    const int opened = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0) return;
+    ::fsync(opened);
+    ::close(opened);
+}
+
+std::string baseOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+namespace {
+int openAt(const Dir& dir, const std::string& name, int flags, const std::string& path) {
+    int fd;
+    do fd = ::openat(dir.at(), dir.name(name).c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENXIO) throw FileError(fileerr::PathFileAccess, path);  // a FIFO that no one reads
+        throw errnoError(err, path);
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw FileError(fileerr::PathFileAccess, path);
+    }
+    return fd;
+}
+}  // namespace
+
+int openForReadingAt(const Dir& dir, const std::string& name, const std::string& path) {
+    return openAt(dir, name, O_RDONLY, path);
+}
+
+int openForWritingAt(const Dir& dir, const std::string& name, int flags, const std::string& path) {
+    return openAt(dir, name, O_WRONLY | flags, path);
+}
+
+std::string readAllBytesAt(const Dir& dir, const std::string& name, const std::string& path, struct stat* info) {
+    const int fd = openForReadingAt(dir, name, path);
     if (info) ::fstat(fd, info);
     std::string out;
     char chunk[kChunk];
@@ -287,30 +351,40 @@ void writeLines(const std::string& path, const std::vector<std::string>& lines, 
 
 // ---- FileReplacement --------------------------------------------------------
 
-FileReplacement::FileReplacement(const std::string& path, IfMissing ifMissing, unsigned newFileMode) {
+namespace {
+// The lock a replacement of `path` holds: that of the unit of this process
+// that keeps the path, or the lock of the folder the path names.
+FolderLock lockForReplacing(const std::string& path) {
+    FolderLock kept = KeptMembers::lockOf(path);
+    if (kept.fd() >= 0) return kept;
+    return FolderLock::ofFile(path);
+}
+}  // namespace
+
+FileReplacement::FileReplacement(const std::string& path, IfMissing ifMissing, unsigned newFileMode)
+    : FileReplacement(lockForReplacing(path), path, ifMissing, newFileMode) {}
+
+FileReplacement::FileReplacement(FolderLock lock, const std::string& path, IfMissing ifMissing,
+                                 unsigned newFileMode) {
+    const Dir dir = LockAccess::dir(lock);
+    const std::string base = baseOf(path);
     mode_t mode = newFileMode;
     struct stat st;
-    if (::stat(path.c_str(), &st) == 0) {
+    if (::fstatat(dir.at(), dir.name(base).c_str(), &st, 0) == 0) {
         if (S_ISDIR(st.st_mode)) throw FileError(fileerr::PathFileAccess, path);
         mode = st.st_mode & 07777;  // an existing file keeps its permissions
     } else if (errno != ENOENT || ifMissing == IfMissing::Fail) {
         throw errnoError(errno, path);
     }
 
-    const std::string folder = folderOf(path);
-    FolderLock lock = FolderLock::ofFile(path);
-    std::string base = path.substr(path.find_last_of('/') + 1);
-    if (base.size() > 100) base.resize(100);
-    static std::atomic<unsigned> counter{0};
-
     std::string temp;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
-        temp = join(folder, "." + base + ".tmp" + std::to_string(::getpid()) + "-" +
-                                std::to_string(counter.fetch_add(1)));
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temp = newHiddenName(base, faults::Hidden::Temporary);
+        fd = ::openat(dir.at(), dir.name(temp).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && !(errno == EEXIST && attempt < 100) && errno != EINTR) throw errnoError(errno, path);
     }
+    made(temp);
     if (mode != 0) ::fchmod(fd, mode);
     lock_ = std::move(lock);
     fd_ = fd;
@@ -353,11 +427,23 @@ void FileReplacement::write(std::string_view bytes) {
 
 void FileReplacement::commit() {
     if (fd_ < 0) throw FileError(fileerr::PathFileAccess, path_);
+    const Dir dir = LockAccess::dir(lock_);
+    const auto [device, inode] = identity();
     int err = 0;
     if (::fsync(fd_) != 0 && errno != EINVAL) err = errno;
     if (::close(std::exchange(fd_, -1)) != 0 && err == 0 && errno != EINTR) err = errno;
-    if (err == 0 && ::rename(temp_.c_str(), path_.c_str()) != 0) err = errno;
-    if (err != 0) ::unlink(temp_.c_str());
+    try {
+        if (err == 0) KeptMembers::replacing(lock_, baseOf(path_), device, inode);
+    } catch (...) {
+        ::unlinkat(dir.at(), dir.name(temp_).c_str(), 0);
+        gone(temp_);
+        lock_.release();
+        throw;
+    }
+    if (err == 0 && ::renameat(dir.at(), dir.name(temp_).c_str(), dir.at(), dir.name(baseOf(path_)).c_str()) != 0)
+        err = errno;
+    if (err != 0) ::unlinkat(dir.at(), dir.name(temp_).c_str(), 0);
+    gone(temp_);
     lock_.release();
     if (err != 0) throw errnoError(err, path_);
 }
@@ -365,10 +451,13 @@ void FileReplacement::commit() {
 void FileReplacement::discard() noexcept {
     if (fd_ >= 0) {
         ::close(std::exchange(fd_, -1));
-        ::unlink(temp_.c_str());
+        const Dir dir = LockAccess::dir(lock_);
+        ::unlinkat(dir.at(), dir.name(temp_).c_str(), 0);
+        gone(temp_);
     }
     lock_.release();
 }
+
 std::optional<FileState> fileState(const std::string& path) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) {

@@ -62,14 +62,19 @@ public:
     explicit FolderBusy(std::string folder);
 };
 
+namespace detail {
+struct LockAccess;
+}
+
 // The lock of a folder: every save into it holds it from the read its save
 // depends on through its commit, so that saves of several copies of the
 // program in one folder follow one another (file_unit.h says what it
 // guarantees). It is the folder's own lock, not a file in it, and the copies
 // of this process that lock one folder (nested saves, by any spelling of its
 // path) share one lock. A copy that finds it held waits a second or two, then
-// gets FolderBusy. Where the file system has no locks, the save goes on
-// without one (locked() is false).
+// gets FolderBusy. Where the file system has no locks, or is that of a network
+// share (whose lock would hold on one machine only), the save goes on without
+// one (locked() is false).
 //
 // Before a process first takes the lock of a folder (not when it takes it
 // again within a save that holds it), what saves cut short left in the folder
@@ -91,13 +96,12 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    bool held() const { return entry_ != nullptr; }
-    // False where the folder's file system has no locks (or the folder cannot
-    // be read): the save goes on without one.
+    // False where the folder's file system has no locks, or is a network one,
+    // whose lock holds on one machine only (or where the folder cannot be
+    // read): the save goes on without one.
     bool locked() const;
-    // The folder open for reading (-1 when it could not be opened), and its path.
+    // The folder open for reading (-1 when it could not be opened).
     int fd() const;
-    const std::string& folder() const;
     // Something in the folder was left to be undone later: the next time this
     // process takes the lock, the folder is swept again.
     void leftUndone();
@@ -106,6 +110,7 @@ public:
     struct Entry;
 
 private:
+    friend struct detail::LockAccess;
     FolderLock(const std::string& folder, const std::string& forPath, bool sweepNow);
     Entry* entry_ = nullptr;
 };
@@ -132,7 +137,10 @@ void writeLines(const std::string& path, const std::vector<std::string>& lines,
 // after any failure, a previous file at the path stays as it was; a
 // replacement dropped or failed removes its temporary file. Failures raise
 // FileError for the path (not for the temporary file). The folder's lock is
-// held while the temporary file lives (FolderBusy when another copy holds it).
+// held while the temporary file lives (FolderBusy when another copy holds it),
+// and every step is taken in the folder it locked. A file that a unit of this
+// process keeps (FileUnit::keep) is written into the unit's folder, and the
+// unit records it before it is put in place.
 class FileReplacement {
 public:
     FileReplacement() = default;
@@ -160,9 +168,11 @@ public:
     void discard() noexcept;
 
 private:
+    friend struct detail::LockAccess;
+    FileReplacement(FolderLock lock, const std::string& path, IfMissing ifMissing, unsigned newFileMode);
     FolderLock lock_;
     int fd_ = -1;
-    std::string path_, temp_;
+    std::string path_, temp_;  // temp_: the temporary file's name in the folder
 };
 
 // The state of a file as it stands: its device, inode, size, and the times of

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/files_faults.h"
@@ -30,6 +31,49 @@ int openForReading(const std::string& path);
 // Opens an ordinary file for writing (`flags` besides O_WRONLY) without
 // blocking; anything else is an access error, and nothing is written to it.
 int openForWriting(const std::string& path, int flags);
+// A folder for the calls made relative to it: the descriptor of the folder
+// its lock holds, so that a folder renamed or moved meanwhile is still the one
+// written into; or its path where it could not be opened.
+struct Dir {
+    int fd = -1;
+    std::string folder;
+    int at() const;
+    // The name to give a call made relative to at().
+    std::string name(const std::string& n) const;
+    // Makes the folder's entries durable (a new, renamed or removed name).
+    void sync() const;
+};
+// The name of the file of a path, within its folder.
+std::string baseOf(const std::string& path);
+// openForReading and openForWriting of the file `name` of the folder.
+int openForReadingAt(const Dir& dir, const std::string& name, const std::string& path);
+int openForWritingAt(const Dir& dir, const std::string& name, int flags, const std::string& path);
+// The whole bytes of the file `name` of the folder (failures name `path`).
+std::string readAllBytesAt(const Dir& dir, const std::string& name, const std::string& path, struct stat* info);
+
+// What the file services of this folder ask of a lock, and of a unit, that
+// others do not.
+struct LockAccess {
+    // Another holder of the same lock.
+    static FolderLock share(const FolderLock& lock);
+    // The folder (device and inode; 0, 0 where it could not be opened) and its path.
+    static std::pair<unsigned long long, unsigned long long> key(const FolderLock& lock);
+    static Dir dir(const FolderLock& lock);
+    // A replacement written into the locked folder, whatever its path leads to now.
+    static FileReplacement replacement(const FolderLock& lock, const std::string& path,
+                                       IfMissing ifMissing = IfMissing::Create, unsigned newFileMode = 0);
+};
+struct KeptMembers {
+    // The lock of the folder of a unit of this process that keeps `path` (by
+    // that spelling): the writer of a kept member writes into the unit's folder.
+    static FolderLock lockOf(const std::string& path);
+    // A replacement is about to rename the file (device, inode) into the name
+    // `name` of the locked folder: a unit of this process that keeps that
+    // member records it durably first. A failure raises FileError.
+    static void replacing(const FolderLock& lock, const std::string& name, unsigned long long device,
+                          unsigned long long inode);
+};
+
 // Write all of `data` (at `offset`); return 0 or the errno of the failure.
 int writeAll(int fd, std::string_view data);
 int writeAllAt(int fd, std::string_view data, off_t offset);
@@ -41,7 +85,7 @@ std::string readAllBytes(const std::string& path, struct stat* info);
 int injectedFault(faults::Step step, const std::string& path);
 
 // A hidden name of this system's naming: a unit's journal, a set-aside copy or
-// a temporary file ("." name, ".jnl", ".old" or ".tmp", process number, "-", count).
+// a temporary file (unit_journal.h).
 bool isHiddenName(std::string_view name);
 
 // Undoes in the folder, open as `dirfd`, every unit that a save cut short left

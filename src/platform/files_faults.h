@@ -13,12 +13,15 @@ namespace platform::faults {
 // The steps that change files, in the order a unit takes them.
 enum class Step {
     Lock,          // the folder's lock is taken, before anything in it is read or changed (asked with the
-                   // folder; EWOULDBLOCK stands for another copy holding it, ENOLCK for a file system without locks)
+                   // folder; EWOULDBLOCK stands for another copy holding it, ENOLCK for a file system without
+                   // locks, EREMOTE for a folder on a network share)
     Journal,       // the unit's journal in a folder is written (made, or added to)
+    JournalMade,   // a journal just made is given its first bytes
     Link,          // a second name is made for a file being set aside (a refusal takes the copy)
     PutInPlace,    // a staged file is renamed into place; every previous content is set aside by then
     WriteInPlace,  // a member written in place gets its new bytes
     Truncate,      // a member written in place is cut after its new bytes
+    Remove,        // a member removed by the unit loses its name; its content is set aside by then
     Done,          // the journal is removed: the unit is done
     Tidy,          // a set-aside copy is removed once the unit is done
 };
@@ -50,9 +53,20 @@ private:
     std::chrono::milliseconds previous_;
 };
 
+// The kinds of hidden file a unit makes beside its members.
+enum class Hidden { Temporary, SetAside, Journal };
+
+// The name the program gives a hidden file of that kind for the file `base`
+// ("unit" for a journal), made by the process `pid` with the count `count`, on
+// the machine named `host` (this one when empty).
+std::string hiddenName(const std::string& base, Hidden kind, long pid, unsigned count,
+                       const std::string& host = "");
+
 // The bytes of a unit's journal, as the program writes it, whose one record
 // says that the unit made the file `name` of the journal's folder, which did
-// not exist before it, as the file `made`: undoing the unit removes it.
-std::string journalOfNewFile(const std::string& name, const FileState& made);
+// not exist before it, as the file `made`: undoing the unit removes it. It is
+// written on the machine named `host`, booted as `boot` (this one when empty).
+std::string journalOfNewFile(const std::string& name, const FileState& made, const std::string& host = "",
+                             const std::string& boot = "");
 
 }  // namespace platform::faults

@@ -28,7 +28,7 @@ struct FolderLock::Entry {
     pid_t pid = 0;  // the process that took it: a child made by fork() takes its own
     int fd = -1;    // the folder, open for reading; its lock goes when it is closed
     bool locked = false;
-    bool undone = true;  // false: something was left to be undone later
+    bool owesSweep = false;  // something was left to be undone later
     int count = 0;       // the holders in this process
     std::string folder;
 };
@@ -123,6 +123,34 @@ void drainEvents(Watches& w) {
     }
 }
 
+// A file system of a network share, or one in user space that may stand for
+// one: a lock taken there holds on this machine only.
+bool networkFileSystem(int fd) {
+    struct statfs fs;
+    if (::fstatfs(fd, &fs) != 0) return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+        case 0x6969:      // nfs
+        case 0x517B:      // smb
+        case 0xFF534D42:  // cifs
+        case 0xFE534D42:  // smb2
+        case 0x01021997:  // 9p
+        case 0x65735546:  // fuse
+        case 0x00C36400:  // ceph
+        case 0x5346414F:  // afs
+        case 0x6B414653:  // kafs
+        case 0x73757245:  // coda
+        case 0x564C:      // ncp
+        case 0x7461636F:  // ocfs2
+        case 0x01161970:  // gfs2
+        case 0x0BD00BD0:  // lustre
+        case 0x47504653:  // gpfs
+        case 0x20030528:  // orangefs
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool localFileSystem(int fd) {
     struct statfs fs;
     if (::fstatfs(fd, &fs) != 0) return false;
@@ -191,7 +219,7 @@ FolderLock::FolderLock(const std::string& folder, const std::string& forPath, bo
             ::close(fd);
             ++e.count;
             entry_ = &e;
-            if (sweepNow && !sweepFolder(e.fd, e.folder, e.locked)) e.undone = false;
+            if (sweepNow && !sweepFolder(e.fd, e.folder, e.locked)) e.owesSweep = true;
             return;
         }
     }
@@ -200,6 +228,10 @@ FolderLock::FolderLock(const std::string& folder, const std::string& forPath, bo
     bool locked = false;
     if (fd >= 0) {
         int err = injectedFault(faults::Step::Lock, folder);
+        // A network share's lock would serialise only the copies of this
+        // machine, and its sweep would take another machine's save under way
+        // for one cut short: it is a folder without locks.
+        if (err == 0 && networkFileSystem(fd)) err = EREMOTE;
         if (err == 0) {
             const auto deadline = std::chrono::steady_clock::now() + busyWait();
             for (;;) {
@@ -216,7 +248,8 @@ FolderLock::FolderLock(const std::string& folder, const std::string& forPath, bo
             throw FolderBusy(folder);
         }
         // Any other failure (ENOLCK, EOPNOTSUPP, ENOSYS, EBADF where a network
-        // file system wants a file open for writing): no locks to be had here.
+        // file system wants a file open for writing; EREMOTE, a network share):
+        // no locks to be had here.
         locked = err == 0;
     }
     Entry e;
@@ -251,12 +284,8 @@ FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
 
 bool FolderLock::locked() const { return entry_ && entry_->locked; }
 int FolderLock::fd() const { return entry_ ? entry_->fd : -1; }
-const std::string& FolderLock::folder() const {
-    static const std::string none;
-    return entry_ ? entry_->folder : none;
-}
 void FolderLock::leftUndone() {
-    if (entry_) entry_->undone = false;
+    if (entry_) entry_->owesSweep = true;
 }
 
 void FolderLock::release() noexcept {
@@ -273,11 +302,37 @@ void FolderLock::release() noexcept {
         Watches& w = watches();
         if (w.fd >= 0) drainEvents(w);
         const auto it = w.folders.find(e->key);
-        if (it != w.folders.end() && !e->undone) it->second.dirty = true;
+        if (it != w.folders.end() && e->owesSweep) it->second.dirty = true;
     }
     e->count = 0;
     if (e->fd >= 0) ::close(e->fd);
     entries().remove_if([e](const Entry& x) { return &x == e; });
 }
+
+namespace detail {
+
+FolderLock LockAccess::share(const FolderLock& lock) {
+    FolderLock other;
+    if (!lock.entry_) return other;
+    const std::lock_guard<std::mutex> guard(registryMutex());
+    ++lock.entry_->count;
+    other.entry_ = lock.entry_;
+    return other;
+}
+
+std::pair<unsigned long long, unsigned long long> LockAccess::key(const FolderLock& lock) {
+    return lock.entry_ ? lock.entry_->key : Key{0, 0};
+}
+
+Dir LockAccess::dir(const FolderLock& lock) {
+    return lock.entry_ ? Dir{lock.entry_->fd, lock.entry_->folder} : Dir{};
+}
+
+FileReplacement LockAccess::replacement(const FolderLock& lock, const std::string& path, IfMissing ifMissing,
+                                        unsigned newFileMode) {
+    return FileReplacement(share(lock), path, ifMissing, newFileMode);
+}
+
+}  // namespace detail
 
 }  // namespace platform

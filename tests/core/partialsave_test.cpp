@@ -546,6 +546,57 @@ TEST(ClearAll, DeletesWhatExistsOfTheSet) {
     for (const char* file : kSetFiles) EXPECT_FALSE(files.FileExists(b + file)) << file;
 }
 
+// Clear All removes the set as one, under the lock of its folder: when one
+// removal cannot be made (a file of the set marked read-only, or the file
+// system refusing the nth removal) false comes back and every file of the set
+// is as it was, with nothing beside it. Killed at any step, the set is whole
+// or gone once its folder is swept.
+TEST(ClearAll, RemovesTheWholeSetOrNone) {
+    const auto contents = [](const std::string& folder) {
+        std::map<std::string, std::string> files;
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            files[e.path().filename()] = readBytes(e.path());
+        return files;
+    };
+    Program p;
+    core::clsFileTransaction files(p.app);
+    const std::string b = base(p);
+    files.DoPartialSave(p.app.form<KindsForm>(), b);
+    const auto before = contents(p.app.inputFolder());
+
+    ::chmod((b + "List.txt").c_str(), 0444);
+    EXPECT_FALSE(files.ClearAll(b)) << "a read-only file inside the set";
+    EXPECT_EQ(contents(p.app.inputFolder()), before);
+    ::chmod((b + "List.txt").c_str(), 0644);
+
+    for (int n = 1; n <= 9; n += 4) {
+        SCOPED_TRACE("removal " + std::to_string(n) + " refused");
+        int removals = 0;
+        const platform::faults::ScopedFault refused([&](platform::faults::Step step, const std::string&) {
+            return step == platform::faults::Step::Remove && ++removals == n ? EIO : 0;
+        });
+        EXPECT_FALSE(files.ClearAll(b));
+        EXPECT_EQ(removals, n);
+        EXPECT_EQ(contents(p.app.inputFolder()), before);
+    }
+
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("killed at step " + std::to_string(n));
+        const vlmtest::CrashRun run = vlmtest::runKilledAtStep(n, [&] { files.ClearAll(b); });
+        platform::removeLeftovers(p.app.inputFolder());
+        const auto now = contents(p.app.inputFolder());
+        if (!run.killed || run.steps.back() == platform::faults::Step::Tidy) {
+            for (const char* file : kSetFiles) EXPECT_FALSE(files.FileExists(b + file)) << file;
+            EXPECT_EQ(now.size(), before.size() - 9) << "nothing beside what is left";
+        } else {
+            EXPECT_EQ(now, before);
+        }
+        if (!run.killed) break;
+        for (const auto& [name, bytes] : before) writeBytes(p.app.inputFolder() + name, bytes);
+        ASSERT_LT(n, 100);
+    }
+}
+
 TEST(SaveFiles, CopiesTheSetIntoAnotherFolder) {
     Program p;
     core::clsFileTransaction files(p.app);

@@ -43,6 +43,11 @@ protected:
         for (const std::string& name : entries()) files[name] = readBytes(dir / name);
         return files;
     }
+    // The name of the journal a unit of another process left in the folder; "" when there is none.
+    std::string journalEntry() const {
+        const std::string any = faults::hiddenName("unit", faults::Hidden::Journal, 999999999, 0);
+        return hiddenEntry(any.substr(0, any.find("999999999")));
+    }
     // The first name in the folder that begins with `prefix`; "" when none does.
     std::string hiddenEntry(const std::string& prefix) const {
         for (const std::string& name : entries())
@@ -347,10 +352,18 @@ TEST_F(Files, AUnitOfFilesChangesAllOrNone) {
     EXPECT_EQ(readBytes(record), "new record");
     EXPECT_EQ(entries(), (Lines{"copy.pdf", "page.htm", "record.txt"}));
 
-    // A path taken by a folder is refused as it is staged or kept.
+    // A path taken by a folder is refused as it is staged, kept or removed; a
+    // file to remove must exist, and one marked read-only is not forced.
     FileUnit refused;
     EXPECT_EQ(errorNumber([&] { refused.stage(page, "x"); }), fileerr::PathFileAccess);
     EXPECT_EQ(errorNumber([&] { refused.keep(page); }), fileerr::PathFileAccess);
+    EXPECT_EQ(errorNumber([&] { refused.remove(page); }), fileerr::PathFileAccess);
+    EXPECT_EQ(errorNumber([&] { refused.remove(dir / "none.txt"); }), fileerr::FileNotFound);
+    ::chmod(copy.c_str(), 0444);
+    EXPECT_EQ(errorNumber([&] { refused.remove(copy); }), fileerr::PermissionDenied);
+    ::chmod(copy.c_str(), 0644);
+    refused.commit();
+    EXPECT_EQ(readBytes(copy), "old copy");
 }
 
 // A unit that ends without its commit, or whose commit fails, leaves its files
@@ -516,7 +529,8 @@ TEST_F(Files, TheNextUnitRemovesWhatASaveCutShortLeftBehind) {
     writeBytes(record, "old record");
     writeBytes(copy, "old copy");
     writeBytes(dir / ".notes.old", "the member's");
-    writeBytes(dir / (".copy.pdf.old" + std::to_string(::getppid()) + "-7"), "left by a run long gone");
+    writeBytes(dir / faults::hiddenName("copy.pdf", faults::Hidden::SetAside, ::getppid(), 7),
+               "left by a run long gone");
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -538,22 +552,219 @@ TEST_F(Files, TheNextUnitRemovesWhatASaveCutShortLeftBehind) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(entries().size(), 8u) << "two set aside, two temporary files, the journal";
     EXPECT_EQ(readBytes(record), "old record");
-    const std::string ownSave = ".copy.pdf.old" + std::to_string(::getpid()) + "-7";
-    writeBytes(dir / ownSave, "under way");
-    writeBytes(dir / (".copy.pdf.old" + std::to_string(::getppid()) + "-8"), "left by a run long gone");
+    writeBytes(dir / faults::hiddenName("copy.pdf", faults::Hidden::SetAside, ::getppid(), 8),
+               "left by a run long gone");
 
+    FileReplacement underWay(dir / "notes.txt");
+    const std::string ownSave = hiddenEntry(".notes.txt");
+    ASSERT_FALSE(ownSave.empty());
     {
         FileUnit unit;
         unit.stage(dir / "page.htm", "page");
         unit.commit();
     }
-    EXPECT_EQ(entries(), (Lines{ownSave, ".notes.old", "copy.pdf", "page.htm", "record.txt"}));
+    removeLeftovers(dir.path());
+    EXPECT_EQ(entries(), (Lines{".notes.old", ownSave, "copy.pdf", "page.htm", "record.txt"}));
     EXPECT_EQ(readBytes(copy), "old copy");
 }
 
+// The number of a process that has ended.
+pid_t endedProcess() {
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    return ended;
+}
+
+// Only the hidden files of the program's own naming are its to remove: a
+// member's own files whose names look like a save's (a budget of June 2024, a
+// note of December 2023, an annexure's earlier copy, a journal's name of an
+// earlier naming) stay through a save and a sweep of their folder, while the
+// program's own leftovers beside them go.
+TEST_F(Files, AMembersHiddenFilesWithSaveLikeNamesAreLeftAlone) {
+    const pid_t ended = endedProcess();
+    Lines members = {".Annexure1.old12345-1", ".budget.old2024-06", ".notes.tmp2023-12",
+                     ".unit.jnl" + std::to_string(ended) + "-0", ".copy.pdf.old" + std::to_string(ended) + "-2"};
+    for (const std::string& name : members) writeBytes(dir / name, "the member's " + name);
+    writeBytes(dir / faults::hiddenName("page.htm", faults::Hidden::Temporary, ended, 3), "half a page");
+    writeBytes(dir / faults::hiddenName("page.htm", faults::Hidden::SetAside, ended, 4), "an old page");
+    {
+        FileUnit unit;
+        unit.stage(dir / "page.htm", "page");
+        unit.commit();
+    }
+    removeLeftovers(dir.path());
+    members.push_back("page.htm");
+    std::sort(members.begin(), members.end());
+    EXPECT_EQ(entries(), members);
+    for (const std::string& name : members) {
+        if (name != "page.htm") {
+            EXPECT_EQ(readBytes(dir / name), "the member's " + name);
+        }
+    }
+}
+
+// A folder renamed or moved while a unit of files in it is under way: every
+// step of the unit goes on in the folder it locked, wherever that is now, and
+// nothing is written where its old path leads (another folder, made there
+// since). Committed, the printable copy staged and the PDF copy kept (written
+// by its writer through the path the unit was given) are new in the moved
+// folder; dropped, both are as they were; either way nothing lies beside them.
+TEST_F(Files, AFolderRenamedInsideAUnitChangesNothingOutsideIt) {
+    const std::string out = dir / "out", moved = dir / "moved";
+    for (const bool committed : {true, false}) {
+        SCOPED_TRACE(committed ? "committed" : "dropped");
+        fs::remove_all(out);
+        fs::remove_all(moved);
+        fs::create_directory(out);
+        writeBytes(out + "/print.htm", "old print");
+        writeBytes(out + "/copy.pdf", "old copy");
+        try {
+            FileUnit unit;
+            unit.stage(out + "/print.htm", "new print");
+            unit.keep(out + "/copy.pdf");
+            fs::rename(out, moved);
+            fs::create_directory(out);
+            FileReplacement writer(out + "/copy.pdf");
+            writer.write("new copy");
+            writer.commit();
+            if (committed) unit.commit();
+        } catch (const FileError& e) {
+            ADD_FAILURE() << e.message();
+        }
+        EXPECT_EQ(vlmtest::namesIn(out), Lines{});
+        EXPECT_EQ(vlmtest::namesIn(moved), (Lines{"copy.pdf", "print.htm"}));
+        EXPECT_EQ(readBytes(moved + "/print.htm"), committed ? "new print" : "old print");
+        EXPECT_EQ(readBytes(moved + "/copy.pdf"), committed ? "new copy" : "old copy");
+    }
+}
+
+// A journal cut short before its header was whole (a crash between its
+// creation and its first write, or within that write) was made before any
+// member changed: the next save in its folder removes it, also one named with
+// this process's number. So does a unit killed at that moment.
+TEST_F(Files, AJournalCutShortBeforeItsHeaderIsRemovedByTheNextSave) {
+    const std::string whole = faults::journalOfNewFile("made.txt", FileState{});
+    const std::string header = whole.substr(0, whole.find('\n'));
+    const pid_t ended = endedProcess();
+    const std::pair<std::string, std::string> planted[] = {
+        {faults::hiddenName("unit", faults::Hidden::Journal, ended, 0), ""},
+        {faults::hiddenName("unit", faults::Hidden::Journal, ended, 1), header.substr(0, 7)},
+        {faults::hiddenName("unit", faults::Hidden::Journal, ::getpid(), 900001), header},
+    };
+    for (const auto& [name, bytes] : planted) writeBytes(dir / name, bytes);
+    const auto save = [&] {
+        FileUnit unit;
+        unit.stage(dir / "page.htm", "page");
+        unit.commit();
+    };
+    save();
+    EXPECT_EQ(entries(), Lines{"page.htm"});
+    removeLeftovers(dir.path());
+    EXPECT_EQ(entries(), Lines{"page.htm"});
+    ASSERT_TRUE(vlmtest::runKilledAt(faults::Step::JournalMade, save).killed);
+    EXPECT_FALSE(journalEntry().empty());
+    save();
+    EXPECT_EQ(entries(), Lines{"page.htm"});
+}
+
+// Hidden files named with this process's own number that this process did not
+// make were left by an earlier process that had the number (before a restart,
+// in another container): the next save removes them, its journal undone first,
+// while what this process has under way stays.
+TEST_F(Files, LeftoversOfAnEarlierProcessWithThisNumberAreRemoved) {
+    const std::string made = dir / "made.txt";
+    writeBytes(made, "made by the earlier unit");
+    const pid_t self = ::getpid();
+    writeBytes(dir / faults::hiddenName("page.htm", faults::Hidden::Temporary, self, 900001), "half a page");
+    writeBytes(dir / faults::hiddenName("page.htm", faults::Hidden::SetAside, self, 900002), "an old page");
+    writeBytes(dir / faults::hiddenName("unit", faults::Hidden::Journal, self, 900003),
+               faults::journalOfNewFile("made.txt", fileState(made).value()));
+    FileReplacement underWay(dir / "notes.txt");
+    const std::string ownSave = hiddenEntry(".notes.txt");
+    ASSERT_FALSE(ownSave.empty());
+    {
+        FileUnit unit;
+        unit.stage(dir / "page.htm", "page");
+        unit.commit();
+    }
+    removeLeftovers(dir.path());
+    EXPECT_EQ(entries(), (Lines{ownSave, "page.htm"}));
+}
+
+// A journal that outlives its unit (here in a folder without locks, where one
+// named with the number of a running process is left) puts back only what its
+// unit put in place: a PDF copy kept by the unit and written by its writer,
+// then written again by a later save reported done, stays as that save made it
+// when the journal is at last undone; the copy set aside and the journal go.
+TEST_F(Files, AKeptMemberIsNotPutBackOverALaterSave) {
+    const std::string copy = dir / "copy.pdf";
+    writeBytes(copy, "v1");
+    const faults::ScopedFault noLocks([](faults::Step step, const std::string&) {
+        return step == faults::Step::Lock ? ENOLCK : 0;
+    });
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FileUnit unit;
+        unit.keep(copy);
+        FileReplacement writer(copy);
+        writer.write("v2");
+        writer.commit();
+        ::_exit(0);  // as a crash: the unit never ends
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(readBytes(copy), "v2");
+    const std::string journal = journalEntry();
+    ASSERT_FALSE(journal.empty());
+    const std::string running = faults::hiddenName("unit", faults::Hidden::Journal, ::getppid(), 0);
+    fs::rename(dir / journal, dir / running);
+    writeFile(copy, "v3");
+    EXPECT_EQ(entries().size(), 3u) << "the journal and the copy set aside stay while its process may run";
+    fs::rename(dir / running, dir / journal);
+    removeLeftovers(dir.path());
+    EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"copy.pdf", "v3"}}));
+}
+
+// A folder on a network share (the lock's seam says so: EREMOTE) is taken as
+// one without locks, as a lock there holds on one machine only. A journal there
+// is judged by the machine that wrote it: another machine's is left as it
+// stands, with what it names and its temporary files, whatever its number; one
+// of this machine from before its restart (another boot) is undone, though a
+// process of its number runs now.
+TEST_F(Files, ANetworkFolderIsJudgedAsOneWithoutLocksAndEachJournalByItsMachine) {
+    const faults::ScopedFault network([](faults::Step step, const std::string&) {
+        return step == faults::Step::Lock ? EREMOTE : 0;
+    });
+    EXPECT_FALSE(FolderLock(dir.path()).locked());
+    const pid_t ended = endedProcess();
+    writeBytes(dir / "theirs.txt", "made there");
+    writeBytes(dir / "ours.txt", "made here before the restart");
+    const std::string theirs = faults::hiddenName("unit", faults::Hidden::Journal, ended, 0, "elsewhere");
+    const std::string theirTemp = faults::hiddenName("theirs.txt", faults::Hidden::Temporary, ended, 1, "elsewhere");
+    writeBytes(dir / theirs,
+               faults::journalOfNewFile("theirs.txt", fileState(dir / "theirs.txt").value(), "elsewhere", "b00t"));
+    writeBytes(dir / theirTemp, "half of theirs");
+    writeBytes(dir / faults::hiddenName("unit", faults::Hidden::Journal, ::getppid(), 0),
+               faults::journalOfNewFile("ours.txt", fileState(dir / "ours.txt").value(), "", "an-earlier-boot"));
+    {
+        FileUnit unit;
+        unit.stage(dir / "page.htm", "page");
+        unit.commit();
+    }
+    removeLeftovers(dir.path());
+    Lines expected = {theirs, theirTemp, "page.htm", "theirs.txt"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries(), expected);
+    EXPECT_EQ(readBytes(dir / "theirs.txt"), "made there");
+}
+
 // A unit killed before any one of the steps by which it changes files (the
-// folder's lock, its journal, a set-aside link, a file put in place, a write in
-// place or its cut, the journal's removal): the sweep of the folder puts every
+// folder's lock, its journal, the first bytes of a journal just made, a
+// set-aside link, a file put in place, a member removed, a write in place or
+// its cut, the journal's removal): the sweep of the folder puts every
 // member back as it was, byte for byte and with its old state where it was
 // written in place (its size and time; the change time, which no one can set,
 // tells the put-back), and leaves nothing beside them. Killed once the unit is
@@ -562,6 +773,7 @@ TEST_F(Files, AUnitKilledAtAnyStepIsUndoneByTheSweep) {
     const std::string record = dir / "record.txt", copy = dir / "copy.pdf", log = dir / "log.txt",
                       tail = dir / "tail.htm";
     const std::map<std::string, std::string> before = {{"copy.pdf", "old copy"},
+                                                       {"gone.txt", "removed by the unit"},
                                                        {"log.txt", "one\r\n"},
                                                        {"record.txt", "old record"},
                                                        {"tail.htm", "<head>rows</tail>"}};
@@ -583,6 +795,7 @@ TEST_F(Files, AUnitKilledAtAnyStepIsUndoneByTheSweep) {
             unit.stageInPlace(log, logBefore, 5, "two\r\n");
             unit.stageInPlace(tail, tailBefore, 6, "x");
             unit.keep(copy);
+            unit.remove(dir / "gone.txt");
             FileReplacement writer(copy);
             writer.write("new copy");
             writer.commit();
@@ -613,8 +826,8 @@ TEST_F(Files, AUnitKilledAtAnyStepIsUndoneByTheSweep) {
         }
         ASSERT_LT(n, 100);
     }
-    EXPECT_EQ(killedAt, (std::set<faults::Step>{faults::Step::Lock, faults::Step::Journal, faults::Step::Link,
-                                                faults::Step::PutInPlace,
+    EXPECT_EQ(killedAt, (std::set<faults::Step>{faults::Step::Lock, faults::Step::Journal, faults::Step::JournalMade,
+                                                faults::Step::Link, faults::Step::PutInPlace, faults::Step::Remove,
                                                 faults::Step::WriteInPlace, faults::Step::Truncate,
                                                 faults::Step::Done, faults::Step::Tidy}));
 }
@@ -759,9 +972,9 @@ TEST_F(Files, AJournalNamedWithALiveProcessIsUndoneOnlyOverWhatItsUnitLeft) {
                         unit.stageInPlace(log, state, state.size, "B\r\n");
                         unit.commit();
                     }).killed);
-        const std::string journal = hiddenEntry(".unit.jnl");
+        const std::string journal = journalEntry();
         ASSERT_FALSE(journal.empty());
-        std::filesystem::rename(dir / journal, dir / (".unit.jnl" + std::to_string(::getppid()) + "-0"));
+        std::filesystem::rename(dir / journal, dir / faults::hiddenName("unit", faults::Hidden::Journal, ::getppid(), 0));
         c.since();
         {
             FileUnit unit;
@@ -812,7 +1025,7 @@ TEST_F(Files, AJournalThatIsNotTheProgramsOwnIsLeftAlone) {
                         unit.stage(made, "made by the unit");
                         unit.commit();
                     }).killed);
-        const std::string journal = hiddenEntry(".unit.jnl");
+        const std::string journal = journalEntry();
         ASSERT_FALSE(journal.empty());
         if (!c.make(dir / journal)) continue;
         removeLeftovers(dir.path());
@@ -828,7 +1041,7 @@ TEST_F(Files, AJournalThatIsNotTheProgramsOwnIsLeftAlone) {
     // the same journal naming the file in its own folder is.
     for (const auto& e : entries()) std::filesystem::remove(dir / e);
     writeBytes(made, "made by the unit");
-    const std::string sub = dir / "sub", planted = ".unit.jnl" + std::to_string(::getppid()) + "-9";
+    const std::string sub = dir / "sub", planted = faults::hiddenName("unit", faults::Hidden::Journal, ::getppid(), 9);
     std::filesystem::create_directory(sub);
     writeBytes(sub + "/" + planted, faults::journalOfNewFile("../made.txt", fileState(made).value()));
     removeLeftovers(sub);
@@ -847,7 +1060,7 @@ TEST_F(Files, AJournalThatIsNotTheProgramsOwnIsLeftAlone) {
 // for. One made by another process is seen at once
 // (ASaveDoneIsNeverUndoneByAnotherCopyCutShort).
 TEST_F(Files, AFolderNoOtherCopyWroteIntoIsNotListedAgain) {
-    const std::string leftover = ".page.htm.tmp" + std::to_string(::getppid()) + "-1";
+    const std::string leftover = faults::hiddenName("page.htm", faults::Hidden::Temporary, ::getppid(), 1);
     {
         FileUnit unit;
         unit.hold(dir / "page.htm");
@@ -946,9 +1159,9 @@ TEST_F(Files, AFolderWithoutLocksStillSaves) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    const std::string journal = hiddenEntry(".unit.jnl");
+    const std::string journal = journalEntry();
     ASSERT_FALSE(journal.empty());
-    const std::string running = ".unit.jnl" + std::to_string(::getppid()) + "-0";
+    const std::string running = faults::hiddenName("unit", faults::Hidden::Journal, ::getppid(), 0);
     std::filesystem::rename(dir / journal, dir / running);
     const auto save = [&](const std::string& name) {
         FileUnit unit;

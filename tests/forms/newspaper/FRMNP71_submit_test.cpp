@@ -12,6 +12,7 @@
 #include "forms/common/documents.h"
 #include "forms/newspaper/np_record.h"
 #include "pdf/qelPDF_faults.h"
+#include "platform/files_faults.h"
 #include "newspaper_test_util.h"
 
 namespace newspapertest {
@@ -187,9 +188,11 @@ TEST_F(Submit, TheNextSubmitRemovesWhatOneCutShortLeftBehind) {
     if (ended == 0) ::_exit(0);
     ASSERT_GT(ended, 0);
     ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
-    const std::string id = std::to_string(ended);
-    writeBytes(p.out + "/." + key() + "NPYellow.pdf.old" + id + "-0", "%PDF-1.3 set aside");
-    writeBytes(p.out + "/." + key() + "NPyellow.htm.tmp" + id + "-3", "<html>half a record");
+    using platform::faults::Hidden;
+    writeBytes(p.out + "/" + platform::faults::hiddenName(key() + "NPYellow.pdf", Hidden::SetAside, ended, 0),
+               "%PDF-1.3 set aside");
+    writeBytes(p.out + "/" + platform::faults::hiddenName(key() + "NPyellow.htm", Hidden::Temporary, ended, 3),
+               "<html>half a record");
     ask(ui::Answer::No);
     p.dialogs.expect("Print file saved as " + pdf(), "prjVLM", Icon::None);
     p.dialogs.expect("Procesing Complete!", "prjVLM", Icon::None);

@@ -1,0 +1,584 @@
+#include "platform/unit_journal.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cinttypes>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <utility>
+
+#include "platform/file_unit.h"
+#include "platform/paths.h"
+
+namespace platform {
+
+namespace detail {
+
+namespace {
+
+std::function<int(faults::Step, const std::string&)>& unitFault() {
+    static std::function<int(faults::Step, const std::string&)> fault;
+    return fault;
+}
+
+bool processRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+
+bool sameFile(const struct stat& st, unsigned long long device, unsigned long long inode) {
+    return static_cast<unsigned long long>(st.st_dev) == device && static_cast<unsigned long long>(st.st_ino) == inode;
+}
+
+// ---- the machine ----
+
+struct Machine {
+    std::string host, boot;
+};
+
+// A word of the header: no space, no line end; "-" for none.
+std::string word(std::string text) {
+    text.erase(std::remove_if(text.begin(), text.end(),
+                              [](unsigned char c) { return c <= ' ' || c == 0x7F; }),
+               text.end());
+    if (text.size() > 64) text.resize(64);
+    return text.empty() ? "-" : text;
+}
+
+const Machine& thisMachine() {
+    static const Machine machine = [] {
+        Machine m;
+        char host[256] = {};
+        if (::gethostname(host, sizeof host - 1) == 0) m.host = host;
+        m.host = word(m.host);
+        std::ifstream bootId("/proc/sys/kernel/random/boot_id");
+        std::string boot;
+        std::getline(bootId, boot);
+        m.boot = word(boot);
+        return m;
+    }();
+    return machine;
+}
+
+constexpr std::string_view kMark = ".prjVLM-";
+
+const char* kindWord(faults::Hidden kind) {
+    switch (kind) {
+    case faults::Hidden::Temporary: return "tmp";
+    case faults::Hidden::SetAside: return "old";
+    case faults::Hidden::Journal: return "jnl";
+    }
+    return "tmp";
+}
+
+// The digits of `text` from `from` to `to`, as a number; -1 when they are none
+// or more than `most`.
+long digitsOf(std::string_view text, size_t from, size_t to, size_t most) {
+    if (to <= from || to - from > most) return -1;
+    long n = 0;
+    for (size_t i = from; i < to; ++i) {
+        if (text[i] < '0' || text[i] > '9') return -1;
+        n = n * 10 + (text[i] - '0');
+    }
+    return n;
+}
+
+// ---- the names this process made ----
+
+std::mutex& madeMutex() {
+    static std::mutex m;
+    return m;
+}
+std::set<std::string>& madeNames() {
+    static std::set<std::string> names;
+    return names;
+}
+bool madeHere(const std::string& name) {
+    const std::lock_guard<std::mutex> guard(madeMutex());
+    return madeNames().count(name) > 0;
+}
+
+// ---- the journal's format ----
+
+constexpr std::string_view kJournalMagic = "returns file unit 3 ";
+constexpr size_t kMaxHeader = 200;
+
+std::uint64_t checksum(std::string_view bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+constexpr const char* kRecordLine = "%c %d %d %llu %llu %llu %" PRIu64 " %" PRIu64 " %" PRId64 " %zu %zu %zu %zu\n";
+constexpr size_t kSumLine = 18;  // "\n", 16 hexadecimal digits, "\n"
+
+// A name the journal may use: one entry of its own folder.
+bool plainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+// Whether a whole record is one the program writes.
+bool wellFormed(const UndoRecord& r) {
+    if (!plainName(r.name)) return false;
+    if (r.kind == 'R') return r.replaced.empty() && r.bytes.empty() && (!r.existed || plainName(r.aside));
+    if (r.kind == 'P')
+        return r.aside.empty() && r.offset <= r.size && r.replaced.size() == r.size - r.offset &&
+               r.replaced.size() + r.bytes.size() <= FileUnit::kMaxInPlaceBytes;
+    return false;
+}
+
+// What a journal's bytes are: one of the program's, with the machine that
+// wrote it and its records; one whose header was cut short, before any member
+// changed; or none of the program's.
+struct Journal {
+    enum { Whole, Cut, Foreign } state = Foreign;
+    Machine machine;
+    std::vector<UndoRecord> records;
+};
+
+Journal decodeJournal(std::string_view bytes) {
+    Journal j;
+    const size_t eol = bytes.find('\n');
+    if (eol == std::string_view::npos || eol > kMaxHeader) {
+        // A header being written: a beginning of the magic words, or the
+        // words and part of what follows them on their line.
+        if (bytes.size() <= kMaxHeader &&
+            (kJournalMagic.substr(0, bytes.size()) == bytes || bytes.substr(0, kJournalMagic.size()) == kJournalMagic))
+            j.state = Journal::Cut;
+        return j;
+    }
+    if (bytes.substr(0, kJournalMagic.size()) != kJournalMagic) return j;
+    const std::string_view machine = bytes.substr(kJournalMagic.size(), eol - kJournalMagic.size());
+    const size_t space = machine.find(' ');
+    if (space == std::string_view::npos || space == 0 || space + 1 == machine.size() ||
+        machine.find(' ', space + 1) != std::string_view::npos)
+        return j;
+    j.machine.boot = machine.substr(0, space);
+    j.machine.host = machine.substr(space + 1);
+    size_t pos = eol + 1;
+    while (pos < bytes.size()) {
+        const size_t end = bytes.find('\n', pos);
+        if (end == std::string_view::npos || end - pos > 300) break;
+        const std::string line(bytes.substr(pos, end + 1 - pos));
+        UndoRecord r;
+        int existed = 0, newKnown = 0;
+        size_t nameLen = 0, asideLen = 0, replacedLen = 0, bytesLen = 0;
+        if (std::sscanf(line.c_str(), kRecordLine, &r.kind, &existed, &newKnown, &r.device, &r.inode, &r.newInode,
+                        &r.offset, &r.size, &r.mtimeNs, &nameLen, &asideLen, &replacedLen, &bytesLen) != 13)
+            break;
+        const size_t payload = end + 1;
+        size_t rest = bytes.size() - payload;
+        bool fits = true;
+        for (const size_t len : {nameLen, asideLen, replacedLen, bytesLen}) {
+            if (len > rest) fits = false;
+            if (fits) rest -= len;
+        }
+        if (!fits || rest < kSumLine) break;
+        const size_t last = payload + nameLen + asideLen + replacedLen + bytesLen;
+        char sum[32];
+        std::snprintf(sum, sizeof sum, "\n%016" PRIx64 "\n", checksum(bytes.substr(pos, last - pos)));
+        if (bytes.substr(last, kSumLine) != sum) break;
+        r.existed = existed != 0;
+        r.newKnown = newKnown != 0;
+        size_t at = payload;
+        r.name = bytes.substr(at, nameLen);
+        r.aside = bytes.substr(at += nameLen, asideLen);
+        r.replaced = bytes.substr(at += asideLen, replacedLen);
+        r.bytes = bytes.substr(at += replacedLen, bytesLen);
+        if (!wellFormed(r)) return Journal{};
+        j.records.push_back(std::move(r));
+        pos = last + kSumLine;
+    }
+    j.state = Journal::Whole;
+    return j;
+}
+
+// ---- the journals of units under way in this process ----
+
+struct LiveJournal {
+    pid_t pid;
+    unsigned long long device, inode;
+};
+std::mutex& liveMutex() {
+    static std::mutex m;
+    return m;
+}
+std::vector<LiveJournal>& liveJournals() {
+    static std::vector<LiveJournal> live;
+    return live;
+}
+bool isLive(const struct stat& st) {
+    const std::lock_guard<std::mutex> guard(liveMutex());
+    for (const LiveJournal& j : liveJournals())
+        if (j.pid == ::getpid() && sameFile(st, j.device, j.inode)) return true;
+    return false;
+}
+
+// ---- undoing a unit ----
+
+// How a member stands: as before the unit, as the unit could have left it, or
+// changed since by another writer.
+enum class Stand { Before, AsLeft, Changed };
+
+// A member written in place stands as the unit left it while it is the same
+// file, with one name, and every byte from the offset on is an old byte or a
+// new one (or zero, as a write that had not reached the disk reads), up to a
+// size between the old and the new.
+Stand standInPlace(const Dir& dir, const UndoRecord& r) noexcept {
+    const int fd = ::openat(dir.at(), dir.name(r.name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Stand::Changed;
+    struct stat st;
+    Stand stand = Stand::Changed;
+    const std::uint64_t newEnd = r.offset + r.bytes.size();
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && sameFile(st, r.device, r.inode) && st.st_nlink == 1) {
+        const auto size = static_cast<std::uint64_t>(st.st_size);
+        if (size >= std::min(r.size, newEnd) && size <= std::max(r.size, newEnd)) {
+            std::string now(size - r.offset, '\0');
+            size_t got = 0;
+            while (got < now.size()) {
+                const ssize_t n = ::pread(fd, now.data() + got, now.size() - got, static_cast<off_t>(r.offset + got));
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;
+                got += static_cast<size_t>(n);
+            }
+            bool ours = got == now.size();
+            for (size_t i = 0; ours && i < now.size(); ++i)
+                ours = now[i] == '\0' || (i < r.bytes.size() && now[i] == r.bytes[i]) ||
+                       (i < r.replaced.size() && now[i] == r.replaced[i]);
+            if (ours) {
+                const std::int64_t mtime =
+                    static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+                stand = size == r.size && now == r.replaced && mtime == r.mtimeNs ? Stand::Before : Stand::AsLeft;
+            }
+        }
+    }
+    ::close(fd);
+    return stand;
+}
+
+Stand standOf(const Dir& dir, const UndoRecord& r) noexcept {
+    if (r.kind == 'P') return standInPlace(dir, r);
+    struct stat at;
+    const bool there = ::fstatat(dir.at(), dir.name(r.name).c_str(), &at, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!there && errno != ENOENT) return Stand::Changed;  // cannot tell
+    if (r.existed ? there && sameFile(at, r.device, r.inode) : !there) return Stand::Before;
+    // Only what the unit is known to put there is its own: the file it put in
+    // place, or none for a member it removes. Before that is known (a kept
+    // member whose writer has not put its file in place), nothing else is.
+    if (!r.newKnown) return Stand::Changed;
+    if (r.newInode == 0 ? there : !there || !S_ISREG(at.st_mode) || !sameFile(at, r.device, r.newInode))
+        return Stand::Changed;
+    if (!r.existed) return Stand::AsLeft;
+    // It goes back from its set-aside copy, which must be the program's own.
+    struct stat aside;
+    if (::fstatat(dir.at(), dir.name(r.aside).c_str(), &aside, AT_SYMLINK_NOFOLLOW) != 0 ||
+        (!S_ISREG(aside.st_mode) && !S_ISLNK(aside.st_mode)) || aside.st_uid != ::geteuid())
+        return Stand::Changed;
+    return Stand::AsLeft;
+}
+
+// Puts a member that stands as the unit left it back as it was. True when it is.
+bool putBack(const Dir& dir, const UndoRecord& r) noexcept {
+    const std::string name = dir.name(r.name);
+    if (r.kind == 'R') {
+        if (!r.existed) return ::unlinkat(dir.at(), name.c_str(), 0) == 0 || errno == ENOENT;
+        if (::renameat(dir.at(), dir.name(r.aside).c_str(), dir.at(), name.c_str()) != 0) return false;
+        gone(r.aside);
+        return true;
+    }
+    // Written back only into the same ordinary file with one name: never
+    // through a link into a file elsewhere.
+    const int fd = ::openat(dir.at(), name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && sameFile(st, r.device, r.inode) && st.st_nlink == 1 &&
+              writeAllAt(fd, r.replaced, static_cast<off_t>(r.offset)) == 0 &&
+              ::ftruncate(fd, static_cast<off_t>(r.size)) == 0;
+    if (ok) {
+        ::fdatasync(fd);
+        const timespec times[2] = {{0, UTIME_OMIT},
+                                   {static_cast<time_t>(r.mtimeNs / 1'000'000'000),
+                                    static_cast<long>(r.mtimeNs % 1'000'000'000)}};
+        ::futimens(fd, times);
+    }
+    ::close(fd);
+    return ok;
+}
+
+void removeAside(const Dir& dir, const std::string& aside) noexcept {
+    struct stat st;
+    const std::string name = dir.name(aside);
+    if (::fstatat(dir.at(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && st.st_uid == ::geteuid() &&
+        ::unlinkat(dir.at(), name.c_str(), 0) == 0)
+        gone(aside);
+}
+
+// Opens a journal only when it is the program's own file: a regular file (not
+// a link to one) of the program's user, with one name, no larger than a
+// journal can be. -1 for any other, which is left alone unread.
+int openOwnJournal(const Dir& dir, const std::string& name, struct stat& st) {
+    const int fd = ::openat(dir.at(), dir.name(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1 ||
+        st.st_size > static_cast<off_t>(FileUnit::kMaxJournalBytes)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// An open journal of the program's own, as its bytes read.
+Journal readJournal(int fd, const struct stat& st) {
+    std::string bytes(static_cast<size_t>(st.st_size), '\0');
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    bytes.resize(got);
+    return decodeJournal(bytes);
+}
+
+// Whether what the process `owner` of this machine made in a folder is for
+// this process to judge now: under the lock, no other unit of this machine is
+// under way there; without one, only while no process of that number runs.
+// This process's own number counts only for what this process made.
+bool mayJudge(long owner, bool locked) {
+    if (owner == ::getpid()) return true;  // what it has under way is told apart by the caller
+    return locked || !processRuns(owner);
+}
+
+}  // namespace
+
+// ---- names ----
+
+std::string machineTag(const std::string& host) {
+    const std::string h = host.empty() ? thisMachine().host : word(host);
+    char tag[16];
+    std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(checksum(h) & 0xFFFFFFFFu));
+    return tag;
+}
+
+std::string hiddenNameOf(std::string base, faults::Hidden kind, long pid, unsigned count, const std::string& tag) {
+    if (base.size() > 100) base.resize(100);
+    return "." + base + std::string(kMark) + kindWord(kind) + "-" + tag + "-" + std::to_string(pid) + "-" +
+           std::to_string(count);
+}
+
+std::string newHiddenName(const std::string& base, faults::Hidden kind) {
+    static std::atomic<unsigned> counter{0};
+    static const std::string tag = machineTag();
+    return hiddenNameOf(base, kind, ::getpid(), counter.fetch_add(1), tag);
+}
+
+HiddenName parseHidden(std::string_view name) {
+    // From the end: "-" count, "-" process number, "-" machine, the kind, the mark.
+    const size_t countDash = name.rfind('-');
+    if (countDash == std::string_view::npos || digitsOf(name, countDash + 1, name.size(), 10) < 0) return {};
+    const size_t pidDash = name.rfind('-', countDash - 1);
+    if (pidDash == std::string_view::npos) return {};
+    const long pid = digitsOf(name, pidDash + 1, countDash, 9);
+    if (pid <= 0 || pidDash < 9 || name[pidDash - 9] != '-') return {};
+    const std::string_view machine = name.substr(pidDash - 8, 8);
+    for (const char c : machine)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return {};
+    const size_t kindAt = pidDash - 12;  // "tmp", "old" or "jnl"
+    if (pidDash < 12 + kMark.size() + 2 || name[0] != '.') return {};
+    if (name.substr(kindAt - kMark.size(), kMark.size()) != kMark) return {};
+    HiddenName parsed;
+    const std::string_view kind = name.substr(kindAt, 3);
+    if (kind == "tmp") parsed.kind = faults::Hidden::Temporary;
+    else if (kind == "old") parsed.kind = faults::Hidden::SetAside;
+    else if (kind == "jnl") parsed.kind = faults::Hidden::Journal;
+    else return {};
+    parsed.owner = pid;
+    parsed.machine = machine;
+    return parsed;
+}
+
+void made(const std::string& name) {
+    const std::lock_guard<std::mutex> guard(madeMutex());
+    madeNames().insert(name);
+}
+
+void gone(const std::string& name) {
+    const std::lock_guard<std::mutex> guard(madeMutex());
+    madeNames().erase(name);
+}
+
+bool isHiddenName(std::string_view name) { return parseHidden(name).owner > 0; }
+
+int injectedFault(faults::Step step, const std::string& path) { return unitFault() ? unitFault()(step, path) : 0; }
+
+// ---- the journal ----
+
+std::string journalHeader(const std::string& host, const std::string& boot) {
+    return std::string(kJournalMagic) + (boot.empty() ? thisMachine().boot : word(boot)) + " " +
+           (host.empty() ? thisMachine().host : word(host)) + "\n";
+}
+
+std::string encodeRecord(const UndoRecord& r) {
+    char line[320];
+    std::snprintf(line, sizeof line, kRecordLine, r.kind, r.existed ? 1 : 0, r.newKnown ? 1 : 0, r.device, r.inode,
+                  r.newInode, r.offset, r.size, r.mtimeNs, r.name.size(), r.aside.size(), r.replaced.size(),
+                  r.bytes.size());
+    std::string out = line + r.name + r.aside + r.replaced + r.bytes;
+    char sum[32];
+    std::snprintf(sum, sizeof sum, "\n%016" PRIx64 "\n", checksum(out));
+    return out + sum;
+}
+
+void markLive(unsigned long long device, unsigned long long inode, bool live) {
+    const std::lock_guard<std::mutex> guard(liveMutex());
+    auto& all = liveJournals();
+    if (live) {
+        all.push_back({::getpid(), device, inode});
+        return;
+    }
+    all.erase(std::remove_if(all.begin(), all.end(),
+                             [&](const LiveJournal& j) { return j.device == device && j.inode == inode; }),
+              all.end());
+}
+
+Undo undo(const Dir& dir, const std::vector<UndoRecord>& records, std::set<std::string>& needed) noexcept {
+    // The last record of a member holds all the unit knew of it; the members
+    // written in place were written last: they go back first.
+    std::vector<const UndoRecord*> members;
+    std::set<std::string> seen;
+    for (auto r = records.rbegin(); r != records.rend(); ++r)
+        if (seen.insert(r->name).second) members.push_back(&*r);
+    std::vector<Stand> stands;
+    for (const UndoRecord* r : members) stands.push_back(standOf(dir, *r));
+    const bool whole = std::find(stands.begin(), stands.end(), Stand::Changed) == stands.end();
+    bool ok = true;
+    for (size_t i = 0; i < members.size(); ++i) {
+        const UndoRecord& r = *members[i];
+        if (whole && stands[i] == Stand::AsLeft) {
+            if (!putBack(dir, r)) {
+                ok = false;
+                if (r.kind == 'R' && r.existed) needed.insert(r.aside);
+            }
+            continue;
+        }
+        if (r.kind == 'R' && r.existed) removeAside(dir, r.aside);
+    }
+    if (!ok) return Undo::Failed;
+    return whole ? Undo::Done : Undo::LeftAsItStands;
+}
+
+// ---- the sweep ----
+
+bool sweepFolder(int dirfd, const std::string& folder, bool locked) noexcept {
+    try {
+        const Dir dir{dirfd, folder};
+        const int listed = ::dup(dirfd);
+        if (listed < 0) return true;
+        DIR* d = ::fdopendir(listed);
+        if (!d) {
+            ::close(listed);
+            return true;
+        }
+        ::rewinddir(d);
+        // Only what this machine made: another machine's files are its own to judge.
+        const std::string ours = machineTag();
+        std::vector<std::pair<std::string, long>> journals, leftovers;
+        while (const dirent* e = ::readdir(d)) {
+            const HiddenName hidden = parseHidden(e->d_name);
+            if (hidden.owner <= 0 || hidden.machine != ours) continue;
+            (hidden.kind == faults::Hidden::Journal ? journals : leftovers).emplace_back(e->d_name, hidden.owner);
+        }
+        ::closedir(d);
+        // First every unit cut short is undone; then what nothing needs goes.
+        std::set<std::string> needed;
+        bool clean = true;
+        for (const auto& [name, owner] : journals) {
+            struct stat st;
+            const int fd = openOwnJournal(dir, name, st);
+            if (fd < 0) continue;  // not the program's own: left alone, unread
+            if (isLive(st)) {      // a unit of this process under way
+                ::close(fd);
+                continue;
+            }
+            const Journal journal = readJournal(fd, st);
+            ::close(fd);
+            if (journal.state == Journal::Foreign) continue;  // not the program's own either
+            const Machine& here = thisMachine();
+            // One of another machine (a network share) is never judged here;
+            // one of this machine before its restart no process runs for.
+            const bool otherMachine = journal.state == Journal::Whole && journal.machine.host != here.host;
+            const bool earlierBoot = journal.state == Journal::Whole && journal.machine.boot != here.boot;
+            if (otherMachine || (!earlierBoot && !mayJudge(owner, locked))) {
+                // Its unit may be under way: what it names stays.
+                for (const UndoRecord& r : journal.records)
+                    if (r.kind == 'R' && r.existed) needed.insert(r.aside);
+                continue;
+            }
+            // Cut short before its header was whole: made before any member changed.
+            if (journal.state == Journal::Whole && undo(dir, journal.records, needed) == Undo::Failed) {
+                clean = false;
+                continue;
+            }
+            ::unlinkat(dir.at(), dir.name(name).c_str(), 0);
+            gone(name);
+            dir.sync();
+        }
+        for (const auto& [name, owner] : leftovers) {
+            // What this process made is its own to remove; a name of its number
+            // that it did not make is an earlier process's.
+            if (needed.count(name) || !mayJudge(owner, locked) || (owner == ::getpid() && madeHere(name))) continue;
+            struct stat st;
+            if (::fstatat(dir.at(), dir.name(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && st.st_uid == ::geteuid())
+                ::unlinkat(dir.at(), dir.name(name).c_str(), 0);
+        }
+        return clean;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+namespace faults {
+
+ScopedFault::ScopedFault(std::function<int(Step, const std::string&)> fault)
+    : previous_(std::exchange(unitFault(), std::move(fault))) {}
+ScopedFault::~ScopedFault() { unitFault() = std::move(previous_); }
+
+std::string hiddenName(const std::string& base, Hidden kind, long pid, unsigned count, const std::string& host) {
+    return hiddenNameOf(base, kind, pid, count, machineTag(host));
+}
+
+std::string journalOfNewFile(const std::string& name, const FileState& made, const std::string& host,
+                             const std::string& boot) {
+    UndoRecord r;
+    r.name = name;
+    r.newKnown = true;
+    r.device = made.device;
+    r.newInode = made.inode;
+    return journalHeader(host, boot) + encodeRecord(r);
+}
+
+}  // namespace faults
+
+void removeLeftovers(const std::string& folder) {
+    try {
+        FolderLock::sweeping(folder);
+    } catch (const FileError&) {
+        // Busy (another copy is saving there; its next save sweeps), or not to be read.
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#pragma once
+// The journal of a unit of files: the names of the hidden files a unit makes,
+// the journal's format (written, read), the judging of a unit that a save cut
+// short, and the sweep of a folder. Not for use outside src/platform; file_unit.h
+// says what it guarantees.
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files_detail.h"
+#include "platform/files_faults.h"
+
+namespace platform::detail {
+
+// ---- the names of the hidden files ----
+//
+// "." name ".prjVLM-" kind "-" machine "-" process number "-" count, where the
+// kind is "tmp" (a temporary file), "old" (a set-aside copy) or "jnl" (a
+// journal, of the name "unit"), and the machine is eight hexadecimal digits
+// drawn from the host name of the machine that made it. The mark "prjVLM" is
+// the program's own: a file of the member's is never taken for one of these.
+
+struct HiddenName {
+    long owner = 0;  // the process number; 0: not a name of the program's naming
+    faults::Hidden kind = faults::Hidden::Temporary;
+    std::string machine;
+};
+HiddenName parseHidden(std::string_view name);
+// The machine part of the names this machine gives (`host` empty), or another's.
+std::string machineTag(const std::string& host = "");
+std::string hiddenNameOf(std::string base, faults::Hidden kind, long pid, unsigned count, const std::string& tag);
+// A new hidden name of this process for the file named `base`. The names this
+// process made and has not yet removed are noted (made(), gone()): a name of
+// this process's number that it did not make is an earlier process's.
+std::string newHiddenName(const std::string& base, faults::Hidden kind);
+void made(const std::string& name);
+void gone(const std::string& name);
+
+// ---- the journal ----
+//
+// A header line, "returns file unit 3", the boot id and the host name of the
+// machine that wrote it; then records. Each record is a line of numbers, the
+// record's names and bytes, and a line with a check sum of all of it. A record
+// cut short or damaged ends the journal: a member is touched only after its
+// record is durable, so what follows it was never touched. A whole record that
+// the program never writes (a name that is not a plain name of the folder,
+// numbers that do not fit together) makes the journal one that is not the
+// program's own.
+
+// This machine's header.
+std::string journalHeader(const std::string& host = "", const std::string& boot = "");
+
+// The undo record of one member, by its name in the journal's folder.
+struct UndoRecord {
+    char kind = 'R';  // R: replaced whole, kept or removed; P: written in place
+    bool existed = false;
+    // R: what the unit puts at the name is known: the file newInode, or none
+    // (0). Not known: the unit has put nothing there yet.
+    bool newKnown = false;
+    std::string name, aside;  // R: the set-aside name, when it existed
+    // R: the file set aside, and the one put in its place. P: the file written in place.
+    unsigned long long device = 0, inode = 0, newInode = 0;
+    // P: where its bytes were replaced, its old size and time, the bytes replaced and the new ones.
+    std::uint64_t offset = 0, size = 0;
+    std::int64_t mtimeNs = 0;
+    std::string replaced, bytes;
+};
+std::string encodeRecord(const UndoRecord& r);
+
+// ---- the journals of units under way in this process ----
+void markLive(unsigned long long device, unsigned long long inode, bool live);
+
+// ---- undoing a unit ----
+
+enum class Undo { Done, LeftAsItStands, Failed };
+// Undoes a unit by its records: when every member stands as before the unit
+// or as the unit could have left it, each goes back; when a later save changed
+// one, every member stays as it stands. The set-aside copies go, but for those
+// of members that could not be put back (Failed), which go to `needed`.
+Undo undo(const Dir& dir, const std::vector<UndoRecord>& records, std::set<std::string>& needed) noexcept;
+
+}  // namespace platform::detail
