@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/columns.h"
+#include "core/held_boxes.h"
 #include "core/text.h"
 #include "platform/codepage.h"
 #include "ui/application.h"
@@ -122,7 +123,8 @@ void showReadingBox(ui::Application& app, platform::FileError& e) {
 }
 
 void reportFileError(ui::Application& app, const platform::FileError& e) {
-    if (!e.shown()) app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+    // Held back while a save holds its folder (core::HeldBoxes).
+    if (!e.shown()) tell(app, e.message(), ui::Icon::Critical, "Error");
 }
 
 // ---- the class ------------------------------------------------------------
