@@ -240,7 +240,8 @@ std::vector<std::string> clsFileTransaction::fillarray(const std::string& fileNa
         ColumnCursor rows(reader_, {fldName}, deLimiter);
         col.push_back(rows.header()[0]);
         while (rows.next()) col.push_back(rows.text(0));
-    } catch (ColumnError& e) {
+    } catch (platform::FileError& e) {
+        // A line the file cannot hold (ColumnError), or one too long to read.
         CloseFile();
         showReadingBox(*app_, e);
         throw;
@@ -276,7 +277,14 @@ void clsFileTransaction::OpenFileForAppending(const std::string& fileName) {
 std::vector<std::string> clsFileTransaction::GetFileContent(const std::string& fileName) {
     OpenFileForReading(fileName);
     std::vector<std::string> lines;
-    while (!reader_.eof()) lines.push_back(reader_.readLine());
+    try {
+        while (!reader_.eof()) lines.push_back(reader_.readLine());
+    } catch (platform::FileError& e) {
+        // A line too long to read: a file that cannot be read, told as one.
+        CloseFile();
+        showReadingBox(*app_, e);
+        throw;
+    }
     lines.emplace_back();
     return lines;
 }

@@ -385,6 +385,19 @@ TEST_F(AvgSubmit, NoBoxKeepsTheOutputFolderBusy) {
     EXPECT_EQ(p.loaded(), nullptr);
 }
 
+// A filepath.txt whose first line is longer than any the program writes is
+// told as a file that cannot be read, and the submission ends there.
+TEST_F(AvgSubmit, AFilePathWithALineTooLongIsTold) {
+    auto& f = ready();
+    const std::string file = p.input("filepath.txt");
+    writeBytes(file, std::string(2 * 1024 * 1024, 'a') + "\r\n");
+    p.dialogs.expect("Error: Path/File access error " + file, "Error", Icon::Critical);
+    t::click(f.cmdFinalSubmit);
+    EXPECT_FALSE(p.dialogs.pending());
+    EXPECT_EQ(outputs(), std::vector<std::string>{});
+    EXPECT_EQ(p.loaded(), &f);
+}
+
 // An output folder that is not set, or not there, or not a full path: one box,
 // nothing written in the program's folder or the working folder, and the form
 // stays open with its entries; once the folder is chosen the submission goes on.
