@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/columns.h"
+#include "core/held_boxes.h"
 #include "core/text.h"
 #include "platform/codepage.h"
 #include "ui/application.h"
@@ -122,7 +123,8 @@ void showReadingBox(ui::Application& app, platform::FileError& e) {
 }
 
 void reportFileError(ui::Application& app, const platform::FileError& e) {
-    if (!e.shown()) app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+    // Held back while a save holds its folder (core::HeldBoxes).
+    if (!e.shown()) tell(app, e.message(), ui::Icon::Critical, "Error");
 }
 
 // ---- the class ------------------------------------------------------------
@@ -238,7 +240,8 @@ std::vector<std::string> clsFileTransaction::fillarray(const std::string& fileNa
         ColumnCursor rows(reader_, {fldName}, deLimiter);
         col.push_back(rows.header()[0]);
         while (rows.next()) col.push_back(rows.text(0));
-    } catch (ColumnError& e) {
+    } catch (platform::FileError& e) {
+        // A line the file cannot hold (ColumnError), or one too long to read.
         CloseFile();
         showReadingBox(*app_, e);
         throw;
@@ -274,7 +277,14 @@ void clsFileTransaction::OpenFileForAppending(const std::string& fileName) {
 std::vector<std::string> clsFileTransaction::GetFileContent(const std::string& fileName) {
     OpenFileForReading(fileName);
     std::vector<std::string> lines;
-    while (!reader_.eof()) lines.push_back(reader_.readLine());
+    try {
+        while (!reader_.eof()) lines.push_back(reader_.readLine());
+    } catch (platform::FileError& e) {
+        // A line too long to read: a file that cannot be read, told as one.
+        CloseFile();
+        showReadingBox(*app_, e);
+        throw;
+    }
     lines.emplace_back();
     return lines;
 }

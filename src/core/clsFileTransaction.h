@@ -67,8 +67,9 @@ public:
                                           const std::string& deLimiter);
     // Column `fldName` of a column file of n lines: n + 1 texts, element 0 the
     // header cell, element i line i, element n a copy of line n - 1. A file that
-    // cannot be opened: the "Error: " box, then platform::FileError; a line
-    // without the field: the same box for ColumnError, then ColumnError.
+    // cannot be opened, or holds a line too long to read (75): the "Error: "
+    // box, then platform::FileError; a line without the field: the same box
+    // for ColumnError, then ColumnError.
     std::vector<std::string> fillarray(const std::string& fileName, const std::string& fldName,
                                        const std::string& deLimiter);
     std::vector<std::string> ArrString(const std::string& str, const std::string& deLimiter);
@@ -81,7 +82,9 @@ public:
     // Opens an existing file for appending as the instance's stream; a failure
     // shows its box and returns.
     void OpenFileForAppending(const std::string& fileName);
-    // Every line, then one empty element.
+    // Every line, then one empty element. A file that cannot be opened or
+    // holds a line too long to read: the "Error: " box, then platform::FileError
+    // (marked shown).
     std::vector<std::string> GetFileContent(const std::string& fileName);
     // Empties every text box but the five that hold the member's fixed details.
     void ResetForm(ui::Form& frm);

@@ -219,7 +219,7 @@ void qelPDF::PDFInit() {
 }
 
 void qelPDF::critical(const std::string& text, const std::string& topic) {
-    d->app.msgBox(text, ui::Buttons::OK, ui::Icon::Critical, topic + kName);
+    core::tell(d->app, text, ui::Icon::Critical, topic + kName);  // held while the file is written
 }
 
 // ---- view settings --------------------------------------------------------

@@ -17,6 +17,11 @@
 // one named, which PDFEndDoc puts in place. A file that cannot be made,
 // written or put in place is reported in a critical "Error" box; any earlier
 // file of that name stays as it was, and PDFEndDoc throws FileNotWritten.
+//
+// The temporary file holds its folder's lock, so no box is shown while it
+// lives: the writer's boxes told meanwhile wait until the file is put in place
+// or given up (core::HeldBoxes), and within a save that holds the folder
+// (forms::common::DocumentUnit), until that save has ended.
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -205,6 +210,7 @@ private:
     void openOutput(const std::string& path);
     void handOver();
     void outputFailed(const platform::FileError& e);
+    void outputEnded();
     std::string bytesOut(std::string_view utf8) const;
     // The text in Windows-1252: `utf8` itself when it is ASCII, else `spare` holding it.
     std::string_view bytesView(std::string_view utf8, std::string& spare) const;

@@ -63,6 +63,7 @@ ScopedFileFault::~ScopedFileFault() { fileFault() = nullptr; }
 // ---- the output file ---------------------------------------------------------
 
 void qelPDF::openOutput(const std::string& path) {
+    d->held.emplace(d->app);
     try {
         injectFault(FileStep::Create, 0, path);
         d->out = platform::FileReplacement(path);
@@ -88,7 +89,13 @@ void qelPDF::outputFailed(const platform::FileError& e) {
     d->out.discard();
     d->pending.clear();
     d->notWritten = true;
-    d->app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+    outputEnded();
+    core::tell(d->app, e.message(), ui::Icon::Critical, "Error");
+}
+
+// The file's lock has gone: the boxes held meanwhile are shown.
+void qelPDF::outputEnded() {
+    if (d->held) d->held->release();
 }
 
 // One block of the file and the extra CR LF of the write.
@@ -481,6 +488,7 @@ void qelPDF::PDFEndDoc() {
     d->offset += static_cast<long long>(eof.size());
 
     if (!d->out.isOpen()) {
+        outputEnded();
         if (d->notWritten) throw FileNotWritten(d->filePath);
         return;  // no file was named: nothing to announce or show
     }
@@ -490,16 +498,15 @@ void qelPDF::PDFEndDoc() {
         try {
             injectFault(FileStep::Finish, d->handedOver, d->out.path());
             d->out.commit();
+            outputEnded();
         } catch (const platform::FileError& e) {
             outputFailed(e);
         }
     }
     if (d->notWritten) throw FileNotWritten(d->filePath);
 
-    if (d->confirm) {
-        d->app.msgBox("PDF file generated.", ui::Buttons::OK, ui::Icon::None,
-                      std::string("Generated PDF file - ") + kName);
-    }
+    if (d->confirm)
+        core::tell(d->app, "PDF file generated.", ui::Icon::None, std::string("Generated PDF file - ") + kName);
     if (d->view) {
         // The platform's viewer for PDF files, started with an argument vector.
         d->readerPath = platform::findProgram("xdg-open", platform::systemSearchPath());

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/held_boxes.h"
 #include "pdf/qelPDF.h"
 #include "platform/files.h"
 
@@ -310,6 +311,9 @@ struct qelPDF::Impl {
     std::string watermarkText;
 
     // ---- file assembly ---------------------------------------------------
+    // The writer's boxes, held back while its file holds the folder's lock
+    // (made before `out`, so that it ends after it).
+    std::optional<core::HeldBoxes> held;
     platform::FileReplacement out;  // the document's temporary file, until put in place
     bool notWritten = false;        // a failure of the file has been reported
     std::string pending;            // written bytes not yet handed to the system

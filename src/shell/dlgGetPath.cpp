@@ -16,9 +16,25 @@ dlgGetPath::dlgGetPath(ui::Application& app) : ui::Form(app, "dlgGetPath") {
     CancelButton.Click = [this] { unload(); };
 }
 
+bool& dlgGetPath::toldUnreadable() {
+    static bool told = false;
+    return told;
+}
+
+void dlgGetPath::showAfterReadingBox(ui::Application& app) {
+    toldUnreadable() = true;
+    try {
+        app.form<dlgGetPath>().show();
+    } catch (...) {
+        toldUnreadable() = false;
+        throw;
+    }
+    toldUnreadable() = false;
+}
+
 void dlgGetPath::formLoad() {
     std::string stored;
-    if (core::clsFileTransaction(app()).FileExists(filePathFile(app()))) {
+    if (!toldUnreadable() && core::clsFileTransaction(app()).FileExists(filePathFile(app()))) {
         try {
             stored = readOutputFolder(app());
             lblPath.setCaption("Path set: - " + stored);

@@ -9,6 +9,9 @@ namespace shell {
 class dlgGetPath : public ui::Form {
 public:
     explicit dlgGetPath(ui::Application& app);
+    // Shows the dialog for a filepath.txt whose reading box has just been
+    // shown: its opening does not read the file, nor tell it, again.
+    static void showAfterReadingBox(ui::Application& app);
 
 private:
     void layout();  // dlgGetPath_layout.cpp
@@ -22,6 +25,7 @@ private:
 
     void formLoad();
     void setPath();
+    static bool& toldUnreadable();
 };
 
 }  // namespace shell

@@ -1,5 +1,7 @@
 #include "shell/files.h"
 
+#include <optional>
+
 #include "core/clsFileTransaction.h"
 #include "core/columns.h"
 #include "core/lookup.h"
@@ -40,13 +42,19 @@ void forEachRow(ui::Application& app, const std::string& path, const std::vector
         core::showReadingBox(app, e);
         throw;
     }
-    try {
-        core::ColumnCursor rows(reader, names, delimiter);
-        while (rows.next()) visit(rows);
-    } catch (core::ColumnError& e) {
-        core::showReadingBox(app, e);
-        throw;
-    }
+    // A line the file cannot hold (ColumnError), or one too long to read: the
+    // same box. What `visit` throws is its own.
+    auto read = [&](auto step) {
+        try {
+            return step();
+        } catch (platform::FileError& e) {
+            core::showReadingBox(app, e);
+            throw;
+        }
+    };
+    std::optional<core::ColumnCursor> rows;
+    read([&] { rows.emplace(reader, names, delimiter); });
+    while (read([&] { return rows->next(); })) visit(*rows);
 }
 
 void forEachRow(ui::Application& app, const std::string& path, const std::vector<std::string>& names,

@@ -63,11 +63,13 @@ void frmMainmdi::formLoad() {
     if (files.FileExists(file) || platform::nonFileExists(file)) {
         try {
             if (files.GetFileContent(file).front().empty()) app().form<dlgGetPath>().show();
-        } catch (const platform::FileError&) {
+        } catch (const platform::FileError& e) {
             readable = false;  // the reading box has been shown
-            // One that is no file (a FIFO, a folder) can never name the folder:
-            // as for a missing one, the member is asked for it.
+            // One that is no file (a FIFO, a folder), or whose line is longer
+            // than any the program writes, can never name the folder: as for a
+            // missing one, the member is asked for it.
             if (!files.FileExists(file)) app().form<dlgGetPath>().show();
+            else if (e.number() == platform::fileerr::PathFileAccess) dlgGetPath::showAfterReadingBox(app());
         }
     } else {
         try {

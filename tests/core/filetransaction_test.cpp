@@ -1,6 +1,8 @@
 // Column files, list helpers and text files.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/clsFileTransaction.h"
 #include "core/lookup.h"
 #include "core_test_util.h"
@@ -111,6 +113,40 @@ TEST(Fillarray, AMissingFileShowsTheErrorBoxAndFails) {
     EXPECT_THROW(files.CompareVals(nowhere, "CertNo", "1", "One", ","), platform::FileError);
     p.dialogs.expect("Error: File not found " + path, "Error", Icon::Critical);
     EXPECT_THROW(files.GetFileContent(path), platform::FileError);
+}
+
+// A line longer than the reader takes (no file of the program holds one) is
+// told as a file that cannot be read, once, and the error then reaches the
+// caller marked as shown: in the header, in a data row, or in a text file.
+TEST(ReadingErrors, ALineTooLongIsToldOnce) {
+    Program p;
+    const std::string path = p.input("volume.txt");
+    const std::string longLine(2 * platform::TextReader::kMaxLine, 'a');  // 2 MB
+    core::clsFileTransaction files(p.app);
+    const struct {
+        const char* what;
+        std::string content;
+        std::function<void()> read;
+    } cases[] = {
+        {"a header", longLine + "\r\n1,Jan-Jun\r\n", [&] { files.fillarray(path, "volume", ","); }},
+        {"a row", "volume,description\r\n1," + longLine + "\r\n", [&] { files.fillarray(path, "volume", ","); }},
+        {"a row, a delimiter of two", "volume;;description\r\n1;;" + longLine + "\r\n",
+         [&] { files.fillarray(path, "volume", ";;"); }},
+        {"a text file", "first\r\n" + longLine + "\r\n", [&] { files.GetFileContent(path); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(path, c.content);
+        p.dialogs.expect("Error: Path/File access error " + path, "Error", Icon::Critical);
+        try {
+            c.read();
+            ADD_FAILURE() << "no failure";
+        } catch (const platform::FileError& e) {
+            EXPECT_EQ(e.number(), 75);
+            EXPECT_TRUE(e.shown());
+        }
+        EXPECT_FALSE(p.dialogs.pending());
+    }
 }
 
 // A lookup takes a data row, or the file's box and empty fields: never the

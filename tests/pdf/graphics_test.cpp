@@ -60,6 +60,22 @@ TEST_F(Graphics, AColourTextWithoutHashIsReportedAndGivesBlack) {
     EXPECT_EQ(pdf.PDFGetDrawColor(), "0.000 0.000 0.000 rg");
 }
 
+// While the file is written it holds its folder's lock: a setting rejected
+// meanwhile is shown once the file is in place and the folder free for another
+// copy of the program.
+TEST_F(Graphics, ABoxWhileTheFileIsWrittenComesOnceItIsInPlace) {
+    auto pdf = begin();
+    dialogs.expect("Invalid HTMl color setred.\r\nSet color to  black.", "Text Color qelPDF 1.0", Icon::Critical);
+    dialogs.atBox("Invalid HTMl color", [&] {
+        EXPECT_TRUE(platform::fileExists(tmp / "out.pdf"));
+        EXPECT_TRUE(vlmtest::anotherCopySaves(tmp.path()));
+    });
+    pdf->PDFSetTextColor("red");
+    EXPECT_EQ(pdf->PDFGetTextColor(), "0.000 0.000 0.000 rg");
+    finish(*pdf);
+    EXPECT_TRUE(dialogs.probed());
+}
+
 TEST_F(Graphics, LineStylesAreDashPatternsInPoints) {
     const struct {
         int unit, style;

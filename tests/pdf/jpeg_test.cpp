@@ -88,9 +88,12 @@ TEST_F(Jpeg, RefusedFilesAndTheirBoxes) {
         pdf->PDFImage(tmp / c.name, 10, 10, 30, 30);
         dialogs.expect(c.text, c.title, Icon::Critical);
         EXPECT_EQ(pdf->PDFImageWidth(tmp / c.name), 0) << c.name;
-        EXPECT_EQ(dialogs.last().buttons, ui::Buttons::OK);
     }
+    // The boxes come, in their order, once the file is in place.
+    EXPECT_TRUE(dialogs.boxes().empty());
     const std::string bytes = finish(*pdf);
+    EXPECT_EQ(dialogs.boxes().size(), 2 * std::size(cases));
+    for (const auto& box : dialogs.boxes()) EXPECT_EQ(box.buttons, ui::Buttons::OK);
     EXPECT_EQ(bytes.find("/ImgJPEG"), std::string::npos) << "nothing placed, nothing written";
     EXPECT_EQ(pageContent(bytes, 1), "");
 }
@@ -105,8 +108,8 @@ TEST_F(Jpeg, UpperCaseEndingsArePlacedButNotMeasured) {
     dialogs.expect(kFormat, "Image File - qelPDF 1.0", Icon::Critical);
     EXPECT_EQ(pdf->PDFImageHeight(tmp / "LOGO.JPG"), 0);
     EXPECT_EQ(pdf->PDFImageHeight(tmp / "exact.jpg"), 60);
-    EXPECT_EQ(dialogs.boxes().size(), 1u);
     finish(*pdf);
+    EXPECT_EQ(dialogs.boxes().size(), 1u);
 }
 
 TEST_F(Jpeg, PlacingScalesAndNumbersThePictures) {

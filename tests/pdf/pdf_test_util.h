@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "pdf/qelPDF.h"
+#include "support/othercopy.h"
 #include "support/pdftools.h"
 #include "support/testsupport.h"
 #include "platform/clock.h"
@@ -99,7 +100,7 @@ void expectSoundXref(const std::string& pdf);
 
 struct PdfTest : ::testing::Test {
     TempFolder tmp;
-    ui::testing::ScriptedDialogs dialogs;
+    vlmtest::ProbedDialogs dialogs;  // a probe may run at a box
     ui::Application app{tmp.path(), dialogs};
     platform::FixedClock clock{platform::DateTime{2024, 3, 5, 14, 7, 9}};
     platform::ScopedClock scopedClock{clock};

@@ -131,6 +131,41 @@ TEST_F(MainWindow, AFilePathThatIsNoFileIsToldAndTheFolderAskedFor) {
     }
 }
 
+// A filepath.txt whose first line is longer than any the program writes
+// cannot name the folder: it is told once, as a file that cannot be read, and
+// the folder is asked for; the strip stays empty.
+TEST_F(MainWindow, AFilePathWithALineTooLongIsToldAndTheFolderAskedFor) {
+    const std::string file = inst.input("filepath.txt");
+    inst.setFilePath(std::string(2 * 1024 * 1024, 'a') + "\r\n");
+    inst.dialogs.expect("Error: Path/File access error " + file, "Error", ui::Icon::Critical);
+    start();
+    EXPECT_FALSE(inst.dialogs.pending());
+    ASSERT_TRUE(app.isLoaded<dlgGetPath>());
+    EXPECT_TRUE(app.form<dlgGetPath>().visible());
+    EXPECT_EQ(strip(), std::vector<std::string>{kStrip});
+}
+
+// A column file read row by row with a line longer than the reader takes is
+// told once, as a file that cannot be read; the error then reaches the caller.
+TEST(ColumnFiles, ALineTooLongIsToldOnce) {
+    Installation inst;
+    const std::string path = inst.input("printedat.txt");
+    writeBytes(path, "CertNo,PrintedAt,PubFrom\r\n1001,Pune,Pune\r\n1002," +
+                         std::string(2 * platform::TextReader::kMaxLine, 'a') + ",Pune\r\n");
+    inst.dialogs.expect("Error: Path/File access error " + path, "Error", ui::Icon::Critical);
+    std::vector<std::string> read;
+    try {
+        shell::forEachRow(inst.app, path, {"CertNo"}, ",",
+                          [&](const std::vector<std::string>& fields) { read.push_back(fields[0]); });
+        ADD_FAILURE() << "no failure";
+    } catch (const platform::FileError& e) {
+        EXPECT_EQ(e.number(), 75);
+        EXPECT_TRUE(e.shown());
+    }
+    EXPECT_EQ(read, std::vector<std::string>{"1001"});
+    EXPECT_FALSE(inst.dialogs.pending());
+}
+
 // A save into the input folder that a crash cut short after one of its two
 // files was put in place is undone as the program starts: both files as they
 // were, nothing beside them.

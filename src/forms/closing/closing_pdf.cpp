@@ -1,5 +1,6 @@
 #include "forms/closing/closing_pdf.h"
 
+#include "core/held_boxes.h"
 #include "forms/common/documents.h"
 #include "pdf/qelPDF.h"
 #include "platform/files.h"
@@ -16,10 +17,11 @@ void writePdf(ui::Application& app, const std::string& file, const std::function
     } catch (const common::Reported&) {
         throw;
     } catch (const platform::FileError& e) {
-        app.msgBox(e.message(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        // Held back while a unit that keeps the copy lives (core::HeldBoxes).
+        core::tell(app, e.message(), ui::Icon::Critical, "Error");
         throw common::Reported();
     } catch (const std::exception& e) {
-        app.msgBox(e.what(), ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+        core::tell(app, e.what(), ui::Icon::Critical, "Error");
         throw common::Reported();
     }
 }

@@ -117,7 +117,8 @@ void facsimile::cmdSave_Click() {
         // copy are one unit, so a copy that fails leaves the earlier record.
         const std::string volume = common::currentVolume(app());
         pdf = PdfPath(common::outputFolder(app()));
-        platform::FileUnit unit;
+        // The writer's boxes come once the unit has ended and let its folders go.
+        common::DocumentUnit unit(app());
         unit.stage(RecordPath(), recordLine(volume));
         unit.keep(pdf);
         createPDF(pdf);

@@ -1,6 +1,7 @@
 #include "forms/common/documents.h"
 
 #include "core/clsFileTransaction.h"
+#include "core/held_boxes.h"
 #include "core/lookup.h"
 #include "core/text.h"
 #include "forms/common/browser.h"
@@ -122,20 +123,41 @@ void writeDocument(ui::Application& app, const std::string& path, const std::str
     reported(app, [&] { platform::writeFile(path, text); });
 }
 
-DocumentUnit::DocumentUnit(ui::Application& app) : app_(app), unit_(std::make_unique<platform::FileUnit>()) {}
+DocumentUnit::DocumentUnit(ui::Application& app)
+    : app_(app), held_(std::make_unique<core::HeldBoxes>(app)), unit_(std::make_unique<platform::FileUnit>()) {}
 
-DocumentUnit::~DocumentUnit() = default;
+// The unit goes first (undone unless committed, its locks let go), then what was held is shown.
+DocumentUnit::~DocumentUnit() { unit_.reset(); }
 
 void DocumentUnit::stage(const std::string& path, const std::string& text) {
-    reported(app_, [&] { unit_->stage(path, text); });
+    step([&] { unit_->stage(path, text); });
 }
 
 void DocumentUnit::keep(const std::string& path) {
-    reported(app_, [&] { unit_->keep(path); });
+    step([&] { unit_->keep(path); });
 }
 
 void DocumentUnit::commit() {
-    reported(app_, [&] { unit_->commit(); });
+    step([&] { unit_->commit(); });
+    end();
+}
+
+void DocumentUnit::end() {
+    unit_.reset();
+    held_->release();
+}
+
+template <class Step>
+void DocumentUnit::step(Step s) {
+    if (!unit_) throw std::logic_error("a document unit used after it ended");
+    try {
+        s();
+    } catch (const platform::FileError& e) {
+        // The files as they were and the folders free before the member is told.
+        end();
+        core::reportFileError(app_, e);
+        throw Reported();
+    }
 }
 
 void beginPdf(qelPDF& pdf, ui::Application& app, const std::string& title, const std::string& file) {

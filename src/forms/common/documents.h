@@ -11,6 +11,9 @@
 #include <vector>
 
 class qelPDF;
+namespace core {
+class HeldBoxes;
+}
 namespace platform {
 class FileUnit;
 }
@@ -79,6 +82,14 @@ void writeDocument(ui::Application& app, const std::string& path, const std::str
 // every one as it was and nothing left beside them (platform::FileUnit). A
 // failure is shown in a critical "Error" box and Reported is thrown; the unit
 // dropped without commit() changes nothing.
+//
+// No box is shown while the unit holds its folders' locks, so that another
+// copy of the program can save there while the member reads it: a failure is
+// shown once the unit has been undone and has let them go, and the boxes told
+// meanwhile by the work it waits on (a writer's, a partial save's; see
+// core::HeldBoxes) come once it has ended (committed, failed or dropped), in
+// their order. commit() ends the unit: what follows it finds the folders free.
+// Ask no question while it lives.
 class DocumentUnit {
 public:
     explicit DocumentUnit(ui::Application& app);
@@ -93,7 +104,12 @@ public:
     void commit();
 
 private:
+    // Undoes what is not committed, lets the locks go, shows what was held.
+    void end();
+    template <class Step>
+    void step(Step s);
     ui::Application& app_;
+    std::unique_ptr<core::HeldBoxes> held_;
     std::unique_ptr<platform::FileUnit> unit_;
 };
 

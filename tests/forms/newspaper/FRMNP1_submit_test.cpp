@@ -52,6 +52,18 @@ TEST_F(Page1Submit, SundayWritesFortyFieldsForTheSecondHalfAndMovesOnToTheFacsim
     EXPECT_FALSE(p.shown("FRMNP1"));
 }
 
+// "Print file saved as" comes once the record and the copy are in place and
+// the output folder is free: another copy of the program saves there meanwhile.
+TEST_F(Page1Submit, ThePrintFileBoxLeavesTheOutputFolderFree) {
+    open("Sunday");
+    p.dialogs.atBox("Print file saved as", [&] {
+        EXPECT_TRUE(fs::exists(record()));
+        EXPECT_TRUE(vlmtest::anotherCopySaves(p.out));
+    });
+    submitted();
+    EXPECT_TRUE(p.dialogs.probed());
+}
+
 TEST_F(Page1Submit, TheFirstHalfYearOnlyWhenThePeriodBeginsWithJanInThatCase) {
     const std::pair<const char*, bool> cases[] = {{"January-June 2027", true}, {"JANUARY-JUNE 2027", false}};
     for (const auto& [description, first] : cases) {

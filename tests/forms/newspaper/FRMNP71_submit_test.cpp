@@ -180,6 +180,37 @@ TEST_F(Submit, ADocumentThatCannotBeWrittenLeavesEveryDocumentAsItWas) {
     EXPECT_EQ(vlmtest::namesIn(p.out), (Strings{key() + "NPYellow.pdf", key() + "NPtoPrintyellow.htm", key() + "NPyellow.htm"}));
 }
 
+// No box is read with the output folder held: the PDF writer's failure comes
+// once the documents are as they were, and "Print file saved as" once all three
+// are in place; another copy of the program saves there meanwhile.
+TEST_F(Submit, AnotherCopySavesInTheOutputFolderWhileABoxIsShown) {
+    writeBytes(pdf(), "%PDF-1.3 the copy made before");
+    {
+        const qelpdf::ScopedFileFault full(
+            [](qelpdf::FileStep step, long long) { return step == qelpdf::FileStep::Write ? ENOSPC : 0; });
+        ask(ui::Answer::Yes);
+        p.dialogs.expect("Error: Disk full " + pdf(), "Error", Icon::Critical);
+        p.dialogs.atBox("Error: Disk full", [&] {
+            EXPECT_EQ(vlmtest::namesIn(p.out), Strings{key() + "NPYellow.pdf"});
+            EXPECT_EQ(readBytes(pdf()), "%PDF-1.3 the copy made before");
+            EXPECT_TRUE(vlmtest::anotherCopySaves(p.out));
+        });
+        submit();
+        EXPECT_TRUE(p.dialogs.probed());
+        EXPECT_TRUE(p.shown("FRMNP71"));
+    }
+    ask(ui::Answer::Yes);
+    p.dialogs.expect("Print file saved as " + pdf(), "prjVLM", Icon::None);
+    p.dialogs.expect("Procesing Complete!", "prjVLM", Icon::None);
+    p.dialogs.atBox("Print file saved as", [&] {
+        EXPECT_EQ(vlmtest::namesIn(p.out),
+                  (Strings{key() + "NPYellow.pdf", key() + "NPtoPrintyellow.htm", key() + "NPyellow.htm"}));
+        EXPECT_TRUE(vlmtest::anotherCopySaves(p.out));
+    });
+    submit();
+    EXPECT_TRUE(p.dialogs.probed());
+}
+
 // What a Submit cut short left in the output folder (hidden files of the
 // program's own naming, from a process that has ended) goes with the next
 // Submit, also with one that writes the PDF copy alone.

@@ -21,6 +21,7 @@
 #include "forms/newspaper/register.h"
 #include "shell/register.h"
 #include "support/filesize.h"
+#include "support/othercopy.h"
 #include "support/testsupport.h"
 #include "ui/application.h"
 #include "ui/testing/testing.h"
@@ -51,7 +52,7 @@ struct Program {
     vlmtest::TempFolder folder{"newspaper"};
     std::string program = folder.path() + "/program";
     std::string out = folder.path() + "/out";
-    t::ScriptedDialogs dialogs;
+    vlmtest::ProbedDialogs dialogs;  // a probe may run at a box
     std::unique_ptr<ui::Application> appPtr;
 
     Program() {

@@ -351,6 +351,53 @@ TEST_F(AvgSubmit, AFailedWriteIsReportedAndTheSubmissionEndsThere) {
     }
 }
 
+// While the member reads a box after the documents' unit, the output folder
+// is free: another copy of the program saves there at once. The question after
+// the commit; and the partial save's failure, shown once the documents staged
+// before it are undone.
+TEST_F(AvgSubmit, NoBoxKeepsTheOutputFolderBusy) {
+    auto& f = ready();
+    expectOtherDifferences("Value entered for the State Karnataka does not match. The difference is 300\r\n");
+    expectConfirm(Answer::Yes);
+    fs::create_directory(p.base() + "Labels.txt");  // the partial save cannot be made
+    p.dialogs.expect(Answer::OK);
+    p.dialogs.atBox("Error: ", [&] {
+        EXPECT_EQ(outputs(), (std::vector<std::string>{kKey + "AvgToPrint.pdf"}));
+        EXPECT_TRUE(vlmtest::anotherCopySaves(p.out));
+    });
+    t::click(f.cmdFinalSubmit);
+    EXPECT_TRUE(p.dialogs.probed());
+    EXPECT_EQ(p.dialogs.last().title, "Error");
+    EXPECT_EQ(p.loaded(), &f);
+    fs::remove(p.base() + "Labels.txt");
+
+    expectOtherDifferences("Value entered for the State Karnataka does not match. The difference is 300\r\n");
+    expectConfirm(Answer::Yes);
+    p.dialogs.expect("Do you want to view or print the form you just filled in?", "View/Print", Icon::None,
+                     Answer::No);
+    p.dialogs.atBox("Do you want to view or print", [&] {
+        EXPECT_EQ(outputs(), (std::vector<std::string>{kKey + "Avg.htm", kKey + "AvgToPrint.htm",
+                                                       kKey + "AvgToPrint.pdf"}));
+        EXPECT_TRUE(vlmtest::anotherCopySaves(p.out));
+    });
+    t::click(f.cmdFinalSubmit);
+    EXPECT_TRUE(p.dialogs.probed());
+    EXPECT_EQ(p.loaded(), nullptr);
+}
+
+// A filepath.txt whose first line is longer than any the program writes is
+// told as a file that cannot be read, and the submission ends there.
+TEST_F(AvgSubmit, AFilePathWithALineTooLongIsTold) {
+    auto& f = ready();
+    const std::string file = p.input("filepath.txt");
+    writeBytes(file, std::string(2 * 1024 * 1024, 'a') + "\r\n");
+    p.dialogs.expect("Error: Path/File access error " + file, "Error", Icon::Critical);
+    t::click(f.cmdFinalSubmit);
+    EXPECT_FALSE(p.dialogs.pending());
+    EXPECT_EQ(outputs(), std::vector<std::string>{});
+    EXPECT_EQ(p.loaded(), &f);
+}
+
 // An output folder that is not set, or not there, or not a full path: one box,
 // nothing written in the program's folder or the working folder, and the form
 // stays open with its entries; once the folder is chosen the submission goes on.

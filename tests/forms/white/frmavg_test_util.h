@@ -20,6 +20,7 @@
 #include "ui/application.h"
 #include "support/pdftools.h"
 #include "support/grids.h"
+#include "support/othercopy.h"
 #include "support/testsupport.h"
 #include "ui/testing/testing.h"
 
@@ -82,7 +83,7 @@ inline const std::string kPeriod = "July-December 2026";
 
 // The program with the White forms registered and every box scripted.
 struct Program : Installation {
-    t::ScriptedDialogs dialogs;
+    vlmtest::ProbedDialogs dialogs;  // a probe may run at a box
     platform::FixedClock clock{platform::DateTime{2027, 1, 10, 9, 30, 0}};
     platform::ScopedClock fixedClock{clock};
     ui::Application app{folder.path(), dialogs};
