@@ -110,7 +110,9 @@ void MainWindow::formShown(ui::Form& f) {
         }
         d_->layoutAligned(v);
     }
-    d_->syncQtFocus();
+    // The focus is still where it was, perhaps in a window behind: it stays
+    // there as the member left it.
+    d_->syncQtFocus(Impl::Show::Stay);
 }
 
 void MainWindow::formHidden(ui::Form& f) {
@@ -126,7 +128,9 @@ void MainWindow::formActivated(ui::Form& f) {
         FormView* v = d_->viewIfAny(f);
         if (v && v->sub && d_->mdi->activeSubWindow() != v->sub) d_->mdi->setActiveSubWindow(v->sub);
     }
-    d_->syncQtFocus();
+    // The focus the window gets back, or its first, shows where the window stands.
+    d_->focusForm = nullptr;
+    d_->syncQtFocus(Impl::Show::Stay);
     d_->scheduleTitle();
 }
 
@@ -136,6 +140,7 @@ void MainWindow::formUnloading(ui::Form& f) {
     if (it == d_->forms.end()) return;
     std::unique_ptr<FormView> v = std::move(it->second);
     d_->forms.erase(it);
+    if (d_->focusForm == &f) d_->focusForm = nullptr;
     d_->retire(std::move(v->adapters));
     d_->byWindow.erase(v->surface);
     if (v->sub) {
@@ -220,13 +225,18 @@ void MainWindow::controlChanged(ui::Control& c, ui::Prop p, int row, int col) {
     if (v && !c.container() && (p == ui::Prop::Geometry || p == ui::Prop::Visible)) d_->fitCanvas(*v);
 }
 
+// A focus move inside one window (the member's Tab, click or access key, or a
+// handler's answer to them) brings its control into view; the focus a window
+// gets as it is activated leaves it where it stands.
 void MainWindow::focusChanged(ui::Control* c) {
     Busy b(d_->busy);
     if (!c) return;
     Adapter* a = d_->adapterOf(*c);
     if (a && a->focusTarget() && QApplication::focusWidget() != a->focusTarget())
         a->focusTarget()->setFocus(Qt::OtherFocusReason);
-    d_->bringIntoView(*c);
+    const bool inside = d_->focusForm == &c->form();
+    d_->focusForm = &c->form();
+    if (inside) d_->bringIntoView(*c);
 }
 
 void MainWindow::ended() {

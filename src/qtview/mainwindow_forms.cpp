@@ -252,6 +252,23 @@ void MainWindow::Impl::followPanels(FormView& v) {
     followingPanels = true;
     bar->setValue(canvas + shift);
     followingPanels = false;
+    noteWindowScroll(v);
+}
+
+// The form hears how far its window stands scrolled beyond the panels'
+// offset, so that its own scroll buttons step from there.
+void MainWindow::Impl::noteWindowScroll(FormView& v) {
+    const int canvas = std::max(v.scroll->verticalScrollBar()->value() - v.shift, 0);
+    v.windowScroll = canvas * ui::TwipsPerPixel;
+    v.form->noteWindowScroll(v.windowScroll);
+}
+
+// A handler scrolled the window: the canvas goes there, as far as it can.
+void MainWindow::Impl::applyWindowScroll(FormView& v) {
+    if (!v.scroll || v.form->windowScroll() == v.windowScroll) return;
+    QScrollBar* bar = v.scroll->verticalScrollBar();
+    bar->setValue(v.shift + px(v.form->windowScroll()));
+    noteWindowScroll(v);
 }
 
 // The bar moved by the wheel, a drag or the view bringing a control into
@@ -259,8 +276,9 @@ void MainWindow::Impl::followPanels(FormView& v) {
 // steps, to where it stands (and the bar to where they stand).
 void MainWindow::Impl::onCanvasBar(ui::Form* form, QScrollArea* scroll, int value) {
     holdScrollButtons(*form);
-    if (followingPanels) return;
     FormView* v = viewIfAny(*form);
+    if (v && v->scroll == scroll) noteWindowScroll(*v);
+    if (followingPanels) return;
     if (!v || v->scroll != scroll || value >= v->shift) return;
     if (quiet()) {
         // Inside another event: once it is over, unless the bar has moved on.
@@ -384,6 +402,7 @@ void MainWindow::Impl::applyForm(FormView& v) {
         sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     if (f.visible()) applyState(v);
+    applyWindowScroll(v);
 }
 
 void MainWindow::Impl::applyState(FormView& v) {
@@ -446,7 +465,7 @@ void MainWindow::Impl::switchChild(bool back) {
     qsizetype next = i < 0 ? 0 : (i + (back ? n - 1 : 1)) % n;
     ui::Form* f = byWindow.at(subs[next])->form;
     if (f != active) run([f] { ui::user::activate(*f); });
-    syncQtFocus();
+    syncQtFocus(Show::Stay);
     scheduleTitle();
 }
 
@@ -467,7 +486,7 @@ void MainWindow::Impl::onWindowState(QObject* o) {
             windowStateSettling = false;
             const ui::Control* c = application.focused();
             const FormView* at = c ? viewIfAny(c->form()) : nullptr;
-            if (!quiet() && at && at->sub && !at->sub->isMinimized()) syncQtFocus();
+            if (!quiet() && at && at->sub && !at->sub->isMinimized()) syncQtFocus(Show::Stay);
         });
     }
     Qt::WindowStates st = v.sub->windowState();
@@ -518,7 +537,7 @@ void MainWindow::Impl::onSubWindowActivated(QMdiSubWindow* sub) {
     ui::Form* f = it->second->form;
     if (application.activeForm() == f || !f->visible()) return;
     run([f] { ui::user::activate(*f); });
-    syncQtFocus();
+    syncQtFocus(Show::Stay);
 }
 
 }  // namespace qtview

@@ -60,6 +60,9 @@ struct FormView {
     QPointer<QWidget> strip;
     // The form geometry last put on screen, so that moving the window by hand sticks.
     double left = -1, top = -1, width = -1, height = -1;
+    // How far the canvas stands scrolled beyond the panels' offset (twips), as
+    // the form last heard it from the view.
+    double windowScroll = 0;
 };
 
 struct MainWindow::Impl : detail::Host {
@@ -83,6 +86,11 @@ struct MainWindow::Impl : detail::Host {
     bool swallowPress = false, swallowRelease = false, afterDblClick = false;
     bool followingPanels = false;  // the view itself moves a canvas bar
     bool windowStateSettling = false;  // a child window is being maximised, minimised or restored
+    // The form the model's focus was last shown in; none once a window has
+    // been activated since. A focus move brings its control into view only
+    // inside one window: a window that is activated, or that another opens
+    // over or closes over, stays where the member left it.
+    const ui::Form* focusForm = nullptr;
 
     Impl(MainWindow& w, ui::Application& a) : win(w), application(a) {}
 
@@ -116,6 +124,8 @@ struct MainWindow::Impl : detail::Host {
     void followPanels(FormView& v);
     void onCanvasBar(ui::Form* form, QScrollArea* scroll, int value);
     void bringIntoView(ui::Control& c);
+    void noteWindowScroll(FormView& v);
+    void applyWindowScroll(FormView& v);
     void scrollToShow(FormView& v, const QRect& whole, const QRect& part, bool vertical);
     void applyForm(FormView& v);
     void applyState(FormView& v);
@@ -146,7 +156,8 @@ struct MainWindow::Impl : detail::Host {
     bool onShortcutOverride(QObject* o, QKeyEvent& e);
     Adapter* adapterAt(QObject* o) const;
     QWidget* ours(QObject* o) const;
-    void syncQtFocus();
+    enum class Show { Stay, InView };
+    void syncQtFocus(Show show);
     void focusPastUnusable();
     void onFocusIn(QObject* o, QFocusEvent& e);
     bool onKey(QObject* o, QKeyEvent& e);

@@ -123,15 +123,17 @@ QWidget* MainWindow::Impl::ours(QObject* o) const {
     return w->window() == &win ? w : nullptr;
 }
 
-// Puts the Qt focus where the model has it.
-void MainWindow::Impl::syncQtFocus() {
+// Puts the Qt focus where the model has it; brings the control into view
+// only where the member moved the focus (a window activated, or coming back
+// from under another, stays as the member left it).
+void MainWindow::Impl::syncQtFocus(Show show) {
     ui::Control* c = application.focused();
     if (!c) return;
     Adapter* a = adapterOf(*c);
     if (!a || !a->focusTarget()) return;
     Busy b(busy);
     if (QApplication::focusWidget() != a->focusTarget()) a->focusTarget()->setFocus(Qt::OtherFocusReason);
-    bringIntoView(*c);
+    if (show == Show::InView) bringIntoView(*c);
 }
 
 // The focused control, or a panel around it, was disabled or hidden, and Qt
@@ -162,16 +164,21 @@ void MainWindow::Impl::onFocusIn(QObject* o, QFocusEvent& e) {
     const bool tab = (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason) && !windowStateSettling;
     bool byUser = r == Qt::MouseFocusReason || tab || r == Qt::ShortcutFocusReason;
     if (!byUser) {
-        // The window or a sub-window came back and Qt restored its own idea of the focus.
-        syncQtFocus();
+        // The window or a sub-window came back and Qt restored its own idea of
+        // the focus: the model's focus is put back, where the window stands.
+        syncQtFocus(Show::Stay);
         return;
     }
     run([c] { ui::user::focus(*c); });
-    if (a->control() && application.focused() == c) return;
+    if (a->control() && application.focused() == c) {
+        // The member's own move, also one into another window: in view.
+        bringIntoView(*c);
+        return;
+    }
     // Refused (a Validate cancelled) or moved on by a handler: the press that
     // brought the focus here must not reach the widget either.
     if (r == Qt::MouseFocusReason) swallowPress = true;
-    syncQtFocus();
+    syncQtFocus(Show::InView);
 }
 
 bool MainWindow::Impl::onKey(QObject* o, QKeyEvent& e) {
@@ -193,7 +200,7 @@ bool MainWindow::Impl::onKey(QObject* o, QKeyEvent& e) {
     if (active && here && !here->isMain && here->form != active) {
         // Qt's focus is in a window that is not the active child: the key goes
         // to the active child's focused control, never to a form behind it.
-        syncQtFocus();
+        syncQtFocus(Show::Stay);
         QWidget* fw = QApplication::focusWidget();
         if (fw && fw != w && formViewAt(fw) && formViewAt(fw)->form == active && !onKey(fw, e))
             QApplication::sendEvent(fw, &e);
@@ -228,7 +235,7 @@ bool MainWindow::Impl::onKey(QObject* o, QKeyEvent& e) {
     if (application.focused() != c) {
         run([c] { ui::user::focus(*c); });
         if (!a->control() || application.focused() != c) {
-            syncQtFocus();
+            syncQtFocus(Show::InView);
             return true;
         }
     }
@@ -299,7 +306,7 @@ bool MainWindow::Impl::focusBeforeList(QObject* o, QMouseEvent& e) {
     if (!c->effectivelyEnabled() || application.focused() == c) return false;
     run([c] { ui::user::focus(*c); });
     const bool moved = a->control() && application.focused() == c;
-    syncQtFocus();
+    syncQtFocus(Show::InView);
     if (moved) return false;
     swallowRelease = true;
     return true;

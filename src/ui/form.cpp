@@ -104,6 +104,13 @@ void Form::lowerPanelsTo(double offset) {
     for (Control* c : panels()) c->setTop(c->top() + steps * step);
 }
 
+void Form::setWindowScroll(double twips) {
+    twips = std::max(twips, 0.0);
+    if (twips == windowScroll_) return;
+    windowScroll_ = twips;
+    formChanged();
+}
+
 bool Form::isArray(const std::string& name) const {
     return std::any_of(order_.begin(), order_.end(), [&](Control* c) { return c->name() == name && c->index(); });
 }

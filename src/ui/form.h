@@ -68,6 +68,14 @@ public:
     // Moves the panels down together, in the scroll buttons' steps of 500
     // twips, until they stand no more than `offset` above their planned places.
     void lowerPanelsTo(double offset);
+    // How far the form's window has scrolled it beyond the panels' offset
+    // (twips): the wheel and the window's bar scroll a form larger than its
+    // window without moving its panels. The view reports it as it changes
+    // (noteWindowScroll, no news back); a handler that sets it scrolls the
+    // window there. Headless it is a number only.
+    double windowScroll() const { return windowScroll_; }
+    void setWindowScroll(double twips);
+    void noteWindowScroll(double twips) { windowScroll_ = twips; }
     // Title-bar buttons and border: a fixed dialog has no resizing border.
     bool controlBox() const { return controlBox_; }
     bool minButton() const { return minButton_; }
@@ -159,6 +167,7 @@ private:
     bool keyPreview_ = false, controlBox_ = true, minButton_ = true, maxButton_ = true, fixedBorder_ = false;
     bool mdiChild_ = true, visible_ = false, loaded_ = false;
     double left_ = 0, top_ = 0, width_ = 9600, height_ = 7200;
+    double windowScroll_ = 0;
     std::vector<std::unique_ptr<Control>> owned_;
     std::vector<Control*> order_;
     // The controls of each name (an array's elements and a lone control), for find().

@@ -10,7 +10,7 @@ class View {
 public:
     virtual ~View() = default;
     virtual void formLoaded(Form&) {}
-    virtual void formChanged(Form&) {}       // caption, colour, window state, border
+    virtual void formChanged(Form&) {}       // caption, colour, window state, border, window scroll
     virtual void formShown(Form&) {}
     virtual void formHidden(Form&) {}
     virtual void formActivated(Form&) {}

@@ -1101,6 +1101,55 @@ TEST_F(QtViewTest, APlanLargerThanItsWindowScrollsByBarsWheelAndFocus) {
     EXPECT_EQ(top->font().pixelSize(), 11);  // 8.25 points
 }
 
+// A window stays where the member left it: the focus it keeps while another
+// opens over it and closes, or gets back as it is activated, leaves it where
+// it stands; a move inside it, the member's or a handler's, brings its control
+// into view.
+TEST_F(QtViewTest, AWindowStaysWhereTheMemberLeftItWhileOthersOpenAndClose) {
+    auto& tall = app.form<TallForm>();
+    app.dispatch([&] { tall.show(); });
+    auto* canvas = window->subWindowOf(tall)->findChild<QScrollArea*>();
+    ASSERT_NE(canvas, nullptr);
+    QScrollBar* bar = canvas->verticalScrollBar();
+    ASSERT_SOON(bar->isVisible());
+    auto& top = tall.control<ui::TextBox>("txtTop");
+    auto& bottom = tall.control<ui::TextBox>("txtBottom");
+    ui::testing::focus(bottom);
+    ASSERT_SOON(bar->value() > 0);
+    // The member drags the bar back to the top, the focus left below.
+    bar->setValue(0);
+    vlmtest::settle();
+    auto stays = [&](const char* when) {
+        vlmtest::settle();
+        EXPECT_EQ(bar->value(), 0) << when;
+    };
+
+    auto& other = app.form<OtherForm>();
+    app.dispatch([&] { other.show(); });
+    ASSERT_EQ(app.activeForm(), &other);
+    stays("when another window opened over it");
+    // Its title clicked: the window comes back with its focus, where it stood.
+    window->mdiArea()->setActiveSubWindow(window->subWindowOf(tall));
+    ASSERT_SOON(app.activeForm() == &tall);
+    EXPECT_EQ(app.focused(), &bottom);
+    EXPECT_SOON_EQ(QApplication::focusWidget(), window->widgetOf(bottom));
+    stays("when it was activated again");
+    window->mdiArea()->setActiveSubWindow(window->subWindowOf(other));
+    ASSERT_SOON(app.activeForm() == &other);
+    app.dispatch([&] { ui::testing::close(other); });
+    ASSERT_SOON(app.activeForm() == &tall);
+    stays("when the window over it closed");
+    EXPECT_EQ(app.focused(), &bottom);
+
+    // Inside the window the focus shows where it goes: the member's click, then a handler's move.
+    click(top);
+    ASSERT_EQ(app.focused(), &top);
+    app.dispatch([&] { bottom.setFocus(); });
+    QWidget* box = window->widgetOf(bottom);
+    EXPECT_SOON(canvas->viewport()->rect().contains(QRect(box->mapTo(canvas->viewport(), QPoint(0, 0)), box->size())))
+        << bar->value();
+}
+
 TEST_F(QtViewTest, AFolderListMovesByTypedLettersAndOpensWithEnter) {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());

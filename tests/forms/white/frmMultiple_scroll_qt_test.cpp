@@ -1,7 +1,9 @@
 // The multiple-days White Form in a window smaller than its plan, in real
 // widgets (offscreen): Tab into a grid brings the grid and its current cell
 // into sight, a save leaves the grids' current cells where the member left
-// them, and the wheel never brings a panel under the scroll buttons.
+// them, the wheel never brings a panel under the scroll buttons, Up and Down
+// step from where the form stands, and the form stays where the member left
+// it while other windows open over it and close.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -11,8 +13,12 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "forms/white/frmMultiple.h"
+#include "shell/frmAcceptVals.h"
 #include "frmMultiple_test_util.h"
 #include "frmavg_test_util.h"
 #include "shell/register.h"
@@ -153,6 +159,123 @@ TEST_F(MultipleScrolled, TheWheelNeverBringsAPanelUnderTheScrollButtons) {
         t::click(m.Command2);
         ASSERT_TRUE(until([&] { return bar->value() >= step * 500 / 15; })) << step;
         expectNothingShownUnderTheScrollButtons(m, "after Down " + std::to_string(step));
+    }
+    close(m);
+}
+
+// Up and Down step from where the form stands, whatever scrolled it there:
+// after the wheel or the window's bar, Up takes the form a step (500 twips)
+// up and Down a step down again, and Up goes on to the top of the form, where
+// the panels stand as the plan has them.
+TEST_F(MultipleScrolled, UpAndDownStepFromWhereTheWheelOrTheBarLeftTheForm) {
+    forms::frmMultiple& m = open();
+    QScrollBar* bar = canvas->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 200) << "the form fits its window";
+    const int step = 500 / 15;
+    const ui::Control& first = m.control<ui::Control>("Frame1", 0);
+    const QPoint at(canvas->viewport()->width() - 4, canvas->viewport()->height() / 2);
+    const struct {
+        const char* how;
+        std::function<void()> scroll;
+    } ways[] = {
+        {"the wheel", [&] { turnWheel(canvas->viewport(), at, -3); }},
+        {"the bar", [&] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); }},
+        {"the wheel after Down", [&] {
+             t::click(m.Command2);
+             turnWheel(canvas->viewport(), at, -2);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        ASSERT_EQ(bar->value(), 0);
+        way.scroll();
+        ASSERT_TRUE(until([&] { return bar->value() > 3 * step; }));
+        vlmtest::settle();
+        const int there = bar->value();
+        click(m.Command1);
+        EXPECT_TRUE(until([&] { return std::abs(bar->value() - (there - step)) <= 1; }))
+            << "Up from " << there << " went to " << bar->value();
+        expectNothingShownUnderTheScrollButtons(m, std::string("after Up from ") + way.how);
+        click(m.Command2);
+        EXPECT_TRUE(until([&] { return std::abs(bar->value() - there) <= 1; }))
+            << "Down went to " << bar->value() << ", not back to " << there;
+        // Shift+U, the Up key, where no text is typed.
+        QTest::keyClick(window->widgetOf(m.Command1), Qt::Key_U, Qt::ShiftModifier);
+        EXPECT_TRUE(until([&] { return std::abs(bar->value() - (there - step)) <= 1; }))
+            << "Shift+U from " << there << " went to " << bar->value();
+        for (int press = 0; press < 40 && bar->value() > 0; ++press) click(m.Command1);
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_EQ(first.top(), first.designTop());
+    }
+    close(m);
+}
+
+// A window behind stays where the member left it. With the focus in the town
+// grid or a copies box of Section II and the form scrolled by the wheel to
+// its top, where neither shows, the Yellow Form chosen in the menu opens the
+// certificate dialog over it; neither that, nor Ctrl+Tab to the form and
+// back, nor the dialog's closing moves the form, and the focus is where it was.
+TEST_F(MultipleScrolled, AWindowBehindStaysWhereTheMemberLeftIt) {
+    forms::frmMultiple& m = open();
+    multitest::sectionOne(m);
+    multitest::openSectionII(m, p.dialogs);
+    ui::Form& main = *p.app.mainForm();
+    QScrollBar* bar = canvas->verticalScrollBar();
+    const QPoint at(canvas->viewport()->width() - 4, canvas->viewport()->height() / 2);
+    const struct {
+        const char* what;
+        ui::Control& control;
+    } focused[] = {{"the town grid", m.MSFlexGrid2},
+                   {"a copies box", m.box(0, forms::frmMultiple::Entry::Section2)}};
+    for (const auto& f : focused) {
+        SCOPED_TRACE(f.what);
+        QWidget* w = window->widgetOf(f.control);
+        ASSERT_TRUE(f.control.effectivelyEnabled());
+        click(f.control);
+        ASSERT_EQ(p.app.focused(), &f.control);
+        EXPECT_TRUE(until([&] { return wholeInSight(w, w->rect()); })) << "a click brings it into sight";
+        // The wheel up to the top of the form: the control is out of sight.
+        for (int notch = 0; notch < 60 && bar->value() > 0; ++notch)
+            turnWheel(canvas->viewport(), at, 1);
+        ASSERT_TRUE(until([&] { return bar->value() == 0; }));
+
+        vlmtest::settle();
+        ASSERT_EQ(bar->value(), 0) << "the form stays where the wheel left it";
+        ASSERT_FALSE(wholeInSight(w, w->rect()));
+        const int left = bar->value();
+        auto stays = [&](const char* when) {
+            vlmtest::settle();
+            EXPECT_EQ(bar->value(), left) << when;
+        };
+
+        // No browser here: the dialog says so as it loads.
+        p.dialogs.expect("Application could not find Internet Explorer. So you won't be able to view the reports. "
+                         "You can take the report files from the output directory specified by you and view it some "
+                         "where else",
+                         "Internet Explorer", ui::Icon::Information);
+        window->actionOf(main.control<ui::Menu>("mnuyellowfrm"))->trigger();
+        auto* dialog = dynamic_cast<shell::frmAcceptVals*>(p.app.loadedForm("frmAcceptVals"));
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(until([&] { return window->subWindowOf(*dialog)->isVisible(); }));
+        ASSERT_EQ(p.app.activeForm(), dialog);
+        stays("when the certificate dialog opened");
+        screenshot((std::string("frmMultiple-behind-the-certificate-dialog-") + (&f == focused ? "grid" : "box") + ".png").c_str());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        ASSERT_TRUE(until([&] { return p.app.activeForm() == &m; }));
+        stays("when Ctrl+Tab brought the form back");
+        EXPECT_EQ(p.app.focused(), &f.control);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        ASSERT_TRUE(until([&] { return p.app.activeForm() == dialog; }));
+        stays("when Ctrl+Tab went to the dialog again");
+
+        p.dialogs.expect("Do you really want to exit", "Exit", ui::Icon::None, ui::Answer::OK);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        ASSERT_TRUE(until([&] { return !p.app.loadedForm("frmAcceptVals") && p.app.activeForm() == &m; }));
+        stays("when the dialog closed");
+        EXPECT_EQ(p.app.focused(), &f.control);
+        EXPECT_TRUE(until([&] { return QApplication::focusWidget() == window->widgetOf(f.control); }));
+        stays("once the focus was back");
     }
     close(m);
 }
