@@ -39,15 +39,29 @@ struct Grid {
         for (double x : at.rules) d.pdf.PDFDrawLine(x, top, x, d.y);
         line(d.y);
     }
-    // Before a row that reaches `depth` below its line: past the foot limit, or
-    // where it would reach below the last line, this page's part is ruled and
-    // the rows go on at the top of the next under the column headings.
-    void room(const std::function<void()>& restore, double depth = 0) {
-        if (d.y <= common::PdfFootLimit && d.y + depth <= common::PdfLastLine) return;
-        d.advance(20);  // this page's part is ruled below its last line, as the table's end is
+    // The rows from here on: on every page they run onto, this page's part is
+    // ruled below its last line, as the table's end is, and the rows go on at
+    // the top of the next under the column headings.
+    void rows() {
+        d.footing = [this] {
+            d.advance(20);
+            close();
+        };
+        d.header = [this] { open(); };
+    }
+    // The table's end, ruled.
+    void end() {
+        d.footing = nullptr;
+        d.header = nullptr;
+        d.advance(20);
         close();
+    }
+    // Before a row that reaches `depth` below its line: past the foot limit, or
+    // where it would reach below the last line and a page holds it, the rows go
+    // on on the next page.
+    void room(const std::function<void()>& restore, double depth = 0) {
+        if (d.y <= common::PdfFootLimit && (d.y + depth <= common::PdfLastLine || !CertPdf::fitsAPage(depth))) return;
         d.turn();
-        open();
         restore();
     }
 };
@@ -86,6 +100,7 @@ void comboTable(CertPdf& d, const ui::ListView& list) {
         d.advance(2);
     };
     g.open();
+    g.rows();
     auto rowFont = [&] { d.font(Courier, at.size, Regular); };
     rowFont();
     for (int i = 0; i < list.count(); ++i) {
@@ -99,8 +114,7 @@ void comboTable(CertPdf& d, const ui::ListView& list) {
         d.cellIn(at.xs[2], at.end(2), d.figure(list.subItem(i, 2)));
         d.advance(10);
     }
-    d.advance(20);
-    g.close();
+    g.end();
 }
 
 // Item 13's heading, the space above the cover price table and its column headings.
@@ -133,6 +147,7 @@ void coverPriceTable(CertPdf& d, const ui::ListView& list) {
         g.line(d.y);
     };
     g.open();
+    g.rows();
     for (int i = 0; i < list.count(); ++i) {
         g.room(rowFont);
         d.cellIn(at.xs[0], at.end(0), CertPdf::raw(list.subItem(i, 1)));
@@ -142,8 +157,7 @@ void coverPriceTable(CertPdf& d, const ui::ListView& list) {
         }
         d.advance(10);
     }
-    d.advance(20);
-    g.close();
+    g.end();
 }
 
 }  // namespace
