@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/mod_proc.h"
@@ -28,10 +29,12 @@ struct Grid {
     TableLayout at;
     std::function<void()> header;
     double top = 0;
+    bool fresh = true;  // no row stands yet in this page's part
 
     void line(double y) { d.pdf.PDFDrawLine(at.rules.front(), y, at.rules.back(), y); }
     void open() {
         top = d.y;
+        fresh = true;
         line(top);
         header();
     }
@@ -57,11 +60,15 @@ struct Grid {
         close();
     }
     // Before a row that reaches `depth` below its line: past the foot limit, or
-    // where it would reach below the last line and a page holds it, the rows go
-    // on on the next page.
+    // where it would reach below the last line, the rows go on on the next
+    // page. The first row under the column headings of a page is not moved,
+    // nor one taller than a page: it goes on over the page.
     void room(const std::function<void()>& restore, double depth = 0) {
-        if (d.y <= common::PdfFootLimit && (d.y + depth <= common::PdfLastLine || !CertPdf::fitsAPage(depth))) return;
+        const bool first = std::exchange(fresh, false);
+        const bool moves = !first && d.y + depth > common::PdfLastLine && CertPdf::fitsAPage(depth);
+        if (d.y <= common::PdfFootLimit && !moves) return;
         d.turn();
+        fresh = false;
         restore();
     }
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -698,25 +699,48 @@ TEST_F(CertificatePdf, EveryFreeTextAtAnyLengthGoesOnOverThePages) {
     const std::string file = one.FileKey() + "NPYellow.pdf";
     FRMNP5& five = p.page5();
     const std::string words = "Copies supplied to hospitals, clinics, nursing homes and old age homes of the district";
-    const struct {
-        const char* box;
-        ui::TextBox& text;
-    } boxes[] = {
-        {"proprietor", one.txt_address}, {"address", one.txtAddress1}, {"RNI", one.txt_RNI},
-        {"remark", one.Txt_remark},      {"others 1", five.txt_misc1}, {"others 3", five.txt_misc3},
+    ui::ListView& combos = p.page6().listview1;
+    auto box = [](ui::TextBox& b) {
+        return [&b](const std::string& text) {
+            const std::string kept = b.text();
+            b.setText(text);
+            return kept;
+        };
     };
-    for (const auto& b : boxes) {
-        const std::string kept = b.text.text();
+    // Each sets its text and gives back what it held.
+    const struct {
+        const char* text;
+        std::function<std::string(const std::string&)> set;
+    } texts[] = {
+        {"proprietor", box(one.txt_address)},
+        {"address", box(one.txtAddress1)},
+        {"RNI", box(one.txt_RNI)},
+        {"remark", box(one.Txt_remark)},
+        {"others 1", box(five.txt_misc1)},
+        {"others 3", box(five.txt_misc3)},
+        {"combo",
+         [&](const std::string& text) {
+             const std::string kept = combos.subItem(0, 1);
+             combos.clear();
+             combos.addItem("1", {text, "50", "3"});
+             return kept;
+         }},
+    };
+    for (const auto& t : texts) {
+        std::optional<std::string> kept;
         for (const size_t length : {700, 3000, 10000}) {
-            SCOPED_TRACE(std::string(b.box) + " at " + std::to_string(length));
+            SCOPED_TRACE(std::string(t.text) + " at " + std::to_string(length));
             const std::string text = vlmtest::typedAtLength(length, words);
-            b.text.setText(text);
+            const std::string held = t.set(text);
+            if (!kept) kept = held;
             vlmtest::PdfLayout layout;
             write(one);
             EXPECT_EQ(layout.faults(file, kKeptWithNext), "");
-            EXPECT_EQ(vlmtest::lostWords(layout.linesOf(file), text), "");
+            // A combo is named after "Combo along with".
+            const std::string set = std::string(t.text) == "combo" ? "Combo along with " + text : text;
+            EXPECT_EQ(vlmtest::lostWords(layout.linesOf(file), set), "");
         }
-        b.text.setText(kept);
+        t.set(*kept);
     }
 }
 
