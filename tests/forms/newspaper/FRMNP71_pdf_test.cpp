@@ -716,6 +716,7 @@ TEST_F(CertificatePdf, EveryFreeTextAtAnyLengthGoesOnOverThePages) {
         {"address", box(one.txtAddress1)},
         {"RNI", box(one.txt_RNI)},
         {"remark", box(one.Txt_remark)},
+        {"single copy price", box(one.txt_single_copy)},
         {"others 1", box(five.txt_misc1)},
         {"others 3", box(five.txt_misc3)},
         {"combo",
