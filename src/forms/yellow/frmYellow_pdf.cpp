@@ -360,7 +360,8 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
         };
         // The heading goes with the direct line and the first row (or the total).
         f.room(averageCopies ? 30 : 20);
-        // Its heading (with its column's) is repeated on every page it runs onto.
+        // Its heading, with its column's where it has one, is drawn again on
+        // every page its rows run onto.
         f.table(lines);
         f.font(Courier, 10, Regular);
         f.cell(x, f.num(direct.text()));
