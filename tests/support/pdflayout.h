@@ -56,6 +56,49 @@ inline std::vector<std::vector<std::string>> longestAreaRows() {
     return longest;
 }
 
+// A free text of `length` characters made of `seed`'s words, repeated: what a
+// member types at length into a box without a limit.
+inline std::string typedAtLength(size_t length, const std::string& seed) {
+    std::string out;
+    while (out.size() < length) out += (out.empty() ? "" : " ") + seed;
+    out.resize(length);
+    while (!out.empty() && out.back() == ' ') out.back() = '.';
+    return out;
+}
+
+// What of `text` the copy lost: "" when every word of it stands there in
+// order, on some page. The text is read from the lines drawn at the left edge
+// of the line that begins it, in the order drawn, blanks left aside and the
+// texts of `skip` (a table's column headings, drawn again over the lines on a
+// new page) left out.
+inline std::string lostWords(const std::vector<qelpdf::DrawnText>& lines, const std::string& text,
+                             const std::vector<std::string>& skip = {}) {
+    auto bare = [](const std::string& s) {
+        std::string out;
+        for (const char c : s)
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n') out += c;
+        return out;
+    };
+    const std::string want = bare(text);
+    size_t most = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string first = bare(lines[i].text);
+        if (first.empty() || want.compare(0, first.size(), first) != 0) continue;
+        std::string got;
+        for (size_t j = i; j < lines.size() && got.size() < want.size(); ++j) {
+            const qelpdf::DrawnText& l = lines[j];
+            if (l.left != lines[i].left || std::find(skip.begin(), skip.end(), l.text) != skip.end()) continue;
+            got += bare(l.text);
+        }
+        size_t same = 0;
+        while (same < got.size() && same < want.size() && got[same] == want[same]) ++same;
+        if (same == want.size()) return "";
+        most = std::max(most, same);
+    }
+    return "the copy holds the first " + std::to_string(most) + " of its " + std::to_string(want.size()) +
+           " characters; it loses \"" + want.substr(most, 40) + "\"";
+}
+
 class PdfLayout {
 public:
     // The margins of the copies on A4, in points.

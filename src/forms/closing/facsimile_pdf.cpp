@@ -1,7 +1,9 @@
-// The PDF copy of the facsimile copies order: one A4 page of text cells.
+// The PDF copy of the facsimile copies order: one A4 page of text cells, and
+// more where a text typed at length goes on past its foot.
 #include "forms/closing/facsimile.h"
 #include "forms/closing/closing_pdf.h"
 #include "forms/common/documents.h"
+#include "forms/common/pdf_flow.h"
 #include "forms/common/pdf_line.h"
 #include "core/file_keys.h"
 #include "forms/common/postal_address.h"
@@ -9,6 +11,8 @@
 #include "platform/paths.h"
 #include "ui/application.h"
 
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -19,6 +23,31 @@ namespace {
 constexpr int Arial = 0;
 constexpr int Regular = 0, Bold = 2;
 constexpr double CellH = 40;
+
+// The order's pages: one, unless a text typed at length runs past its foot;
+// then it goes on line by line on the next, and the lines after it follow.
+struct OrderPages : common::PdfPageFlow {
+    explicit OrderPages(qelPDF& writer) : pdf(writer) {}
+    qelPDF& pdf;
+    common::PdfLine line{pdf, common::PdfLineStep};
+
+    void font(int size, int style) {
+        pdf.PDFSetFont(Arial, static_cast<std::int16_t>(size), style);
+        size_ = size, style_ = style;
+    }
+
+protected:
+    void nextPage() override {
+        pdf.PDFEndPage();
+        pdf.PDFNewPage();
+    }
+    std::function<void()> fontInForce() override {
+        return [this, size = size_, style = style_] { font(size, style); };
+    }
+
+private:
+    int size_ = 10, style_ = Bold;
+};
 }  // namespace
 
 std::string facsimile::PdfPath(const std::string& folder) const {
@@ -34,17 +63,18 @@ void facsimile::createPDF(const std::string& file) {
         pdf.PDFSetTextColor(0);
         pdf.PDFSetAlignement(1);
         const double pw = pdf.PDFGetPageWidth();
-        auto font = [&](int size, int style) { pdf.PDFSetFont(Arial, static_cast<std::int16_t>(size), style); };
+        OrderPages pages(pdf);
+        auto font = [&](int size, int style) { pages.font(size, style); };
+        common::PdfLine& line = pages.line;
         // The texts of a line are kept apart; a line that a cut text made taller
         // moves the lines below it down.
-        common::PdfLine line{pdf, common::PdfLineStep};
-        double y = 10, at = 10;  // the line position, and the line it stands for as laid out
+        double at = 10;  // the line the position stands for as laid out
         auto cell = [&](const std::string& text, double x, double lineAt, double w = 0) {
             if (lineAt != at) {
-                y = line.next(y, lineAt - at);
+                pages.nextLine(line, lineAt - at);
                 at = lineAt;
             }
-            line.cell(text, x, y, w == 0 ? pw - 30 : w, CellH);
+            pages.setCell(line, text, x, w == 0 ? pw - 30 : w, CellH, 0);
         };
 
         font(10, Bold);

@@ -6,7 +6,13 @@
 // is turned only for something that stands on the next one, and never while
 // the page holds nothing: no page is left blank, and none carries only its
 // page number. No line stands below the last line of a page, level with its
-// page number or below it.
+// page number or below it: a text cut into more lines than the room left
+// holds goes on line by line at the top of the next page (under the column
+// headings of the table it stands in), at any length, and no word of it is
+// lost.
+#include <functional>
+#include <vector>
+
 #include "forms/common/pdf_line.h"
 
 namespace forms::common {
@@ -34,14 +40,32 @@ public:
     void beforeCell(double height = PdfCellHeight);
     // Something other than a line of text was drawn on the page (a rule, a picture).
     void mark() { blank_ = false; }
-    // Whether nothing has been drawn on this page yet.
-    bool blank() const { return blank_; }
+
+    // A cell of `text` at x on the line position, `height` high and `w` wide,
+    // set by `line` (see PdfLine::cell), after beforeCell: the lines of a cut
+    // text that would stand below the last line of the page are kept for the
+    // next page (see nextLine).
+    void setCell(PdfLine& line, const std::string& text, double x, double w, double height, double right);
+    // The line `d` below the line position and below what its cut texts took.
+    // Where a text was cut past the last line of the page, the page is turned
+    // first, and its further lines stand at the top of the next one, one line
+    // step apart, over as many pages as they take; the line `d` below the last
+    // of them follows.
+    void nextLine(PdfLine& line, double d);
 
     // Before a block whose last line, a cell `height` high, stands `extent`
     // below the line position: a new page first when that line would stand
-    // below the last line of the page, so that the block goes there whole.
-    // True when a page was turned.
-    bool room(double extent = 0, double height = PdfCellHeight);
+    // below the last line of the page, so that the block goes there whole. A
+    // block taller than a whole page is not moved: it starts where it stands,
+    // a new page first only where the line `lead` below the line position (its
+    // heading's first row) would stand below the last line, and its texts go
+    // on over the pages. True when a page was turned.
+    bool room(double extent = 0, double height = PdfCellHeight, double lead = 0);
+    // Whether a block whose last line, a cell `height` high, stands `extent`
+    // below its first goes whole on a page.
+    static bool fitsAPage(double extent, double height = PdfCellHeight) {
+        return PdfTopLine + extent <= lastLine(height);
+    }
     // Before a heading whose first row stands `extent` below the line position,
     // when the position after the heading's lines is checked against `limit`
     // (see check): a new page first when that check would part the heading
@@ -60,9 +84,21 @@ protected:
     // next one, with the font and the alignment in force kept, and whatever
     // must open it (a table's column headings) drawn after `y` is set.
     virtual void nextPage() = 0;
+    // Before a page is turned, with the line position where this page's lines
+    // end (a table's part of the page is ruled there); nothing by default.
+    virtual void endOfPage() {}
+    // What sets the font in force again, for the lines of a text carried on
+    // to the next page; nothing where the copy keeps one font.
+    virtual std::function<void()> fontInForce() { return {}; }
 
 private:
+    struct Carried {
+        PdfLine::Carried line;
+        std::function<void()> font;
+    };
     bool blank_ = true;
+    std::vector<Carried> carried_;
+    double drawnTo_ = 0;  // the lowest line drawn of the current line's texts
 };
 
 }  // namespace forms::common

@@ -235,14 +235,25 @@ double PdfLine::Placed::cellWidth(double w, const std::string& line) const {
 }
 
 void PdfLine::cell(const std::string& text, double x, double y, double w, double h, double right) {
+    cell(text, x, y, w, h, right, std::numeric_limits<double>::infinity());
+}
+
+std::vector<PdfLine::Carried> PdfLine::cell(const std::string& text, double x, double y, double w, double h,
+                                            double right, double last) {
+    std::vector<Carried> carried;
     if (!sink_.leftAligned()) {
         sink_.cell(text, x, y, w, h);
-        return;
+        return carried;
     }
     const Placed placed = place(text, x, y, right, sink_.pageNumber());
-    for (size_t i = 0; i < placed.lines.size(); ++i)
-        sink_.cell(placed.lines[i], placed.x, y + step_ * static_cast<double>(placed.first + static_cast<int>(i)),
-                   placed.cellWidth(w, placed.lines[i]), h);
+    for (size_t i = 0; i < placed.lines.size(); ++i) {
+        const int k = placed.first + static_cast<int>(i);
+        const double at = y + step_ * static_cast<double>(k);
+        const double width = placed.cellWidth(w, placed.lines[i]);
+        if (!carried.empty() || at > last) carried.push_back({placed.lines[i], placed.x, width, h, k});
+        else sink_.cell(placed.lines[i], placed.x, at, width, h);
+    }
+    return carried;
 }
 
 double PdfLine::takeGrowth() {

@@ -63,10 +63,25 @@ public:
     // The writer's own sink, margin and the given step.
     PdfLine(qelPDF& pdf, double lineStep);
 
+    // A line of a cut text that was not drawn on its page: its text, its cell,
+    // and the line step below the cell's line at which it would have stood.
+    struct Carried {
+        std::string text;
+        double x, w, h;
+        int step;
+    };
     // A cell of width `w` and height `h` at x on the line at y: a left-aligned
     // text is placed (its column ending at `right`, the right margin when 0) and
     // drawn line by line; any other text is drawn as it stands.
     void cell(const std::string& text, double x, double y, double w, double h, double right = 0);
+    // The same, but a line of the text that would stand below the line at
+    // `last` is not drawn: it is returned, with every line after it.
+    std::vector<Carried> cell(const std::string& text, double x, double y, double w, double h, double right,
+                              double last);
+    // A carried line drawn on the line at y.
+    void draw(const Carried& line, double y) { sink_.cell(line.text, line.x, y, line.w, line.h); }
+    // The step between the lines of a cut text.
+    double step() const { return step_; }
     // How far below its line a left-aligned text at x would reach, in the font
     // in force, were it set alone (nothing is placed).
     double depth(const std::string& text, double x, double right = 0) const;

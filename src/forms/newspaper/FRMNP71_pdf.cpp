@@ -41,15 +41,23 @@ void CertPdf::align(int alignment) {
 void CertPdf::cell(double x, const std::string& text, double height) { cellIn(x, 0, text, height); }
 
 void CertPdf::cellIn(double x, double right, const std::string& text, double height) {
-    beforeCell(height);
-    line.cell(text, x, y, pdf.PDFGetPageWidth() - 30, height, right);
+    setCell(line, text, x, pdf.PDFGetPageWidth() - 30, height, right);
+}
+
+void CertPdf::endOfPage() {
+    if (footing) footing();
 }
 
 void CertPdf::nextPage() {
     const int family = family_, size = size_, style = style_, alignment = alignment_;
     pageBreak_();
+    if (header) header();
     font(family, size, style);
     align(alignment);
+}
+
+std::function<void()> CertPdf::fontInForce() {
+    return [this, family = family_, size = size_, style = style_] { font(family, size, style); };
 }
 
 void CertPdf::columnRules(const std::vector<double>& xs, double top, double bottom) {

@@ -88,8 +88,14 @@ struct CertPdf : common::PdfPageFlow {
     void cell(double x, const std::string& text, double height = 40);
     // The same for a text in a column of a table ending at `right`: cut to fit it, never moved.
     void cellIn(double x, double right, const std::string& text, double height = 40);
-    // The next line, `n` below this one and below the lines a cut text took.
-    void advance(double n) { y = line.next(y, n); }
+    // The next line, `n` below this one and below the lines a cut text took
+    // (on the next page, where a cut text goes on there).
+    void advance(double n) { nextLine(line, n); }
+    // While a ruled table's rows are set: what ends its part of a page before
+    // the page is turned (its rules, below the last line drawn there), and
+    // what opens its part of the next page (its column headings). Empty
+    // between tables.
+    std::function<void()> footing, header;
     // The column rules of a ruled table at `xs`, from `top` to `bottom`, and
     // the bottom rule under them, from the first to the last.
     void columnRules(const std::vector<double>& xs, double top, double bottom);
@@ -105,6 +111,8 @@ struct CertPdf : common::PdfPageFlow {
 
 protected:
     void nextPage() override;
+    void endOfPage() override;
+    std::function<void()> fontInForce() override;
 
 private:
     std::function<void()> pageBreak_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/mod_proc.h"
@@ -28,10 +29,12 @@ struct Grid {
     TableLayout at;
     std::function<void()> header;
     double top = 0;
+    bool fresh = true;  // no row stands yet in this page's part
 
     void line(double y) { d.pdf.PDFDrawLine(at.rules.front(), y, at.rules.back(), y); }
     void open() {
         top = d.y;
+        fresh = true;
         line(top);
         header();
     }
@@ -39,15 +42,33 @@ struct Grid {
         for (double x : at.rules) d.pdf.PDFDrawLine(x, top, x, d.y);
         line(d.y);
     }
-    // Before a row that reaches `depth` below its line: past the foot limit, or
-    // where it would reach below the last line, this page's part is ruled and
-    // the rows go on at the top of the next under the column headings.
-    void room(const std::function<void()>& restore, double depth = 0) {
-        if (d.y <= common::PdfFootLimit && d.y + depth <= common::PdfLastLine) return;
-        d.advance(20);  // this page's part is ruled below its last line, as the table's end is
+    // The rows from here on: on every page they run onto, this page's part is
+    // ruled below its last line, as the table's end is, and the rows go on at
+    // the top of the next under the column headings.
+    void rows() {
+        d.footing = [this] {
+            d.advance(20);
+            close();
+        };
+        d.header = [this] { open(); };
+    }
+    // The table's end, ruled.
+    void end() {
+        d.footing = nullptr;
+        d.header = nullptr;
+        d.advance(20);
         close();
+    }
+    // Before a row that reaches `depth` below its line: past the foot limit, or
+    // where it would reach below the last line, the rows go on on the next
+    // page. The first row under the column headings of a page is not moved,
+    // nor one taller than a page: it goes on over the page.
+    void room(const std::function<void()>& restore, double depth = 0) {
+        const bool first = std::exchange(fresh, false);
+        const bool moves = !first && d.y + depth > common::PdfLastLine && CertPdf::fitsAPage(depth);
+        if (d.y <= common::PdfFootLimit && !moves) return;
         d.turn();
-        open();
+        fresh = false;
         restore();
     }
 };
@@ -86,6 +107,7 @@ void comboTable(CertPdf& d, const ui::ListView& list) {
         d.advance(2);
     };
     g.open();
+    g.rows();
     auto rowFont = [&] { d.font(Courier, at.size, Regular); };
     rowFont();
     for (int i = 0; i < list.count(); ++i) {
@@ -99,8 +121,7 @@ void comboTable(CertPdf& d, const ui::ListView& list) {
         d.cellIn(at.xs[2], at.end(2), d.figure(list.subItem(i, 2)));
         d.advance(10);
     }
-    d.advance(20);
-    g.close();
+    g.end();
 }
 
 // Item 13's heading, the space above the cover price table and its column headings.
@@ -133,6 +154,7 @@ void coverPriceTable(CertPdf& d, const ui::ListView& list) {
         g.line(d.y);
     };
     g.open();
+    g.rows();
     for (int i = 0; i < list.count(); ++i) {
         g.room(rowFont);
         d.cellIn(at.xs[0], at.end(0), CertPdf::raw(list.subItem(i, 1)));
@@ -142,8 +164,7 @@ void coverPriceTable(CertPdf& d, const ui::ListView& list) {
         }
         d.advance(10);
     }
-    d.advance(20);
-    g.close();
+    g.end();
 }
 
 }  // namespace

@@ -77,23 +77,32 @@ void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, doub
         };
         double top = d.y;
         open();
+        // On every page the rows run onto, a name's further lines among them:
+        // this page's part is ruled below its last line, as the grid's end is,
+        // and the next page's opens from its top.
+        d.footing = [&] {
+            d.advance(20);
+            d.columnRules(at.rules, top, d.y);
+        };
+        d.header = [&] {
+            top = d.y;
+            open();
+        };
         int onPage = 0;  // the rows on this page
         for (int i = 0; i < list.count(); ++i) {
-            // A name cut into lines takes their room too.
+            // A name cut into lines takes their room too, where a page holds it.
             const double depth = d.line.depth(list.subItem(i, 1), at.xs[0], at.end(0));
-            if (d.y > common::PdfFootLimit || (onPage > 0 && d.y + depth > common::PdfLastLine)) {
+            const bool moves = onPage > 0 && d.y + depth > common::PdfLastLine && CertPdf::fitsAPage(depth);
+            if (d.y > common::PdfFootLimit || moves) {
                 onPage = 0;
-                // This page's part is ruled below its last line, as the grid's end is.
-                d.advance(20);
-                d.columnRules(at.rules, top, d.y);
                 d.turn();
-                top = d.y;
-                open();
             }
             for (size_t k = 0; k < 9; ++k) d.cellIn(at.xs[k], at.end(k), columns[k].cells[static_cast<size_t>(i)]);
             d.advance(10);
             ++onPage;
         }
+        d.footing = nullptr;
+        d.header = nullptr;
         d.advance(20);
         d.columnRules(at.rules, top, d.y);
     }

@@ -99,8 +99,7 @@ struct Flow : common::PdfPageFlow, common::PdfLineSink {
     // A cell of the page's width less 30 at x on the current line, its column
     // ending at `right` (the right margin when 0).
     void cell(double x, const std::string& text, double right = 0) {
-        beforeCell(height);
-        line.cell(text, x, y, pen.pageWidth() - 30, height, right);
+        setCell(line, text, x, pen.pageWidth() - 30, height, right);
     }
     // How far below its line a text at x reaches when it is cut to fit.
     double depth(double x, const std::string& text) const { return line.depth(text, x); }
@@ -130,8 +129,12 @@ struct Flow : common::PdfPageFlow, common::PdfLineSink {
         if (f >= 0) font(f, sz, st);
         align(a);
     }
-    // The next line, d below this one and below the lines a cut text took.
-    void step(double d) { y = line.next(y, d); }
+    std::function<void()> fontInForce() override {
+        return [this, f = family, sz = size, st = style] { font(f, sz, st); };
+    }
+    // The next line, d below this one and below the lines a cut text took (on
+    // the next page, where a cut text goes on there).
+    void step(double d) { nextLine(line, d); }
     // Before a row whose text typed at x may be cut into lines: a new page
     // first when they would reach below the last line of the page.
     void roomFor(double x, const std::string& text, double right = 0) { room(line.depth(text, x, right)); }
@@ -357,9 +360,9 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
         };
         // The heading goes with the direct line and the first row (or the total).
         f.room(averageCopies ? 30 : 20);
-        // A block with its column's heading repeats it on every page it runs onto.
-        if (averageCopies) f.table(lines);
-        else lines();
+        // Its heading, with its column's where it has one, is drawn again on
+        // every page its rows run onto.
+        f.table(lines);
         f.font(Courier, 10, Regular);
         f.cell(x, f.num(direct.text()));
         f.cell(115, "Direct subscription copies @ Nil %");
@@ -405,7 +408,8 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     figureTable(" A. Joint Subscription offer");
     for (int r = 1; r <= MSFlexGrid4.rows() - 2; ++r) {
         f.font(Courier, 10, Regular);
-        f.roomFor(215, Flow::raw(MSFlexGrid4.textMatrix(r, 0)), OthersEnd);
+        // The first row stands with the heading; it goes on over the page where it must.
+        if (r > 1) f.roomFor(215, Flow::raw(MSFlexGrid4.textMatrix(r, 0)), OthersEnd);
         f.cell(29, "Subscription offer along with");
         f.cell(215, Flow::raw(MSFlexGrid4.textMatrix(r, 0)), OthersEnd);
         f.cell(415, f.num(MSFlexGrid4.textMatrix(r, 1)));
@@ -433,12 +437,15 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.font(Courier, 10, Regular);
     f.cell(28, " d. Others (to Specify)");
     f.atOrAbove(10, 700);
+    // The first one named stands with the heading; it goes on over the page where it must.
+    bool first = true;
     for (int i = 1; i <= 3; ++i) {
         const std::string k = std::to_string(i);
         const std::string& spec = box(("txtSSOthersSp" + k).c_str());
         if (spec.empty()) continue;
         f.font(Courier, 10, Regular);
-        f.roomFor(55, spec, OthersEnd);
+        if (!first) f.roomFor(55, spec, OthersEnd);
+        first = false;
         f.cell(55, spec, OthersEnd);
         f.cell(415, f.num(box(("txtSSOthersVal" + k).c_str())));
         f.atOrAbove(10, 700);
@@ -504,8 +511,10 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     auto comboPieces = [&](int r) {
         return core::split(core::WrapText("Combo along with " + MSFlexGrid12.textMatrix(r, 0), 40), "|");
     };
-    // The heading goes with the first row, all its pieces, or with the total.
-    f.room(20 + (MSFlexGrid12.rows() > 2 ? 10.0 * static_cast<double>(comboPieces(1).size() - 1) : 0));
+    // The heading goes with the first row, all its pieces where a page holds
+    // them, or with the total.
+    f.room(20 + (MSFlexGrid12.rows() > 2 ? 10.0 * static_cast<double>(comboPieces(1).size() - 1) : 0),
+           common::PdfCellHeight, 20);
     f.table([&f] {
         f.font(Arial, 10, Bold);
         f.cell(15, "12. Combo copy sales");
@@ -563,12 +572,14 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.font(Courier, 10, Regular);
     f.cell(15, " f. Others (to specify)");
     f.above(10, 700);
+    first = true;
     for (int i = 1; i <= 3; ++i) {
         const std::string k = std::to_string(i);
         const std::string& spec = box(("txtISOthersSp" + k).c_str());
         if (spec.empty()) continue;
         f.font(Courier, 10, Regular);
-        f.roomFor(25, spec, OthersEnd);
+        if (!first) f.roomFor(25, spec, OthersEnd);
+        first = false;
         f.cell(25, spec, OthersEnd);
         f.cell(415, f.num(box(("txtISOthersVal" + k).c_str())));
         f.above(10, 700);
@@ -633,8 +644,11 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     outside(28, " (40% in case of Dailies & 65% in case of others)", txtTradeTermsAvgNo.text());
 
     // Item 18, the registration line, the certificate and the signatures: one
-    // block that stays whole on a page, each signature's rule with its caption
-    // even where the block is taller than a page.
+    // block that stays whole on a page where a page holds it. Where the
+    // statement makes it taller, item 18 keeps the statement's first line, the
+    // statement goes on over the pages, and the registration line with the
+    // certificate and the signatures is a block of its own; each signature's
+    // rule keeps its caption.
     const bool yes = chkResponsibilityStatement.value() == 1;
     struct Closing {
         int size, style;
@@ -693,9 +707,17 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
         }
         return e;
     };
-    f.room(extent(&closing.front(), &closing.back()), closing.back().height);
+    const Closing* const registration = &closing.back() - (certificate.size() - 1);
+    if (Flow::fitsAPage(extent(&closing.front(), &closing.back()), closing.back().height)) {
+        f.room(extent(&closing.front(), &closing.back()), closing.back().height);
+    } else {
+        // To the statement's first line: the lines before it and its own step.
+        const Closing* statement = registration - 1;
+        f.room(extent(&closing.front(), statement - 1) + (statement - 1)->step, statement->height);
+    }
     for (size_t i = 0; i < closing.size(); ++i) {
         const Closing& c = closing[i];
+        if (&c == registration) f.room(extent(registration, &closing.back()), closing.back().height);
         // A rule of underscores goes with the caption under it.
         if (c.text.find_first_not_of('_') == std::string::npos && i + 1 < closing.size())
             f.room(extent(&c, &closing[i + 1]), closing[i + 1].height);

@@ -133,6 +133,32 @@ TEST_F(Facsimile, TheColonsAndValuesOfEachColumnStandAtOneX) {
     }
 }
 
+// Every box typed at length, far past what a page holds: the order goes on
+// over the pages with every word of every box, nothing below the foot, nothing
+// over anything.
+TEST_F(Facsimile, BoxesTypedAtAnyLengthGoOnOverThePages) {
+    const std::string words = "Circulation office, second floor, Model Colony road near the district library";
+    for (const size_t length : {3000, 10000}) {
+        SCOPED_TRACE(length);
+        vlmtest::PdfLayout layout;
+        auto& f = reached();
+        fill(f);
+        Strings typed;
+        for (ui::TextBox* b : {&f.pubName, &f.repName, &f.repDesig, &f.repAddr1, &f.repAddr2, &f.email}) {
+            typed.push_back(vlmtest::typedAtLength(length, b->name() + " " + words));
+            b->setText(typed.back());
+        }
+        expectSaved();
+        t::click(f.cmdSave);
+        EXPECT_EQ(layout.faults(kPdf), "");
+        const auto lines = layout.linesOf(kPdf);
+        // The publication's name is set within its sentence.
+        typed.front() = "Kindly supply us facsimile copies in respect of " + typed.front() + " as under:";
+        for (const std::string& text : typed) EXPECT_EQ(vlmtest::lostWords(lines, text), "") << text.substr(0, 60);
+        p.dialogs.clear();
+    }
+}
+
 TEST_F(Facsimile, TheReturnOpenedAgainRestoresEveryBoxButThePublicationAndSavesTheSameRecord) {
     auto& f = reached();
     fill(f);

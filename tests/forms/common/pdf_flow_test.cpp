@@ -2,10 +2,15 @@
 // for a block, a heading, a check and a line, and where it never is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "forms/common/pdf_flow.h"
 
 namespace {
 
+using forms::common::PdfLine;
 using forms::common::PdfPageFlow;
 
 // Counts the pages it opens; a line drawn marks the page.
@@ -52,6 +57,123 @@ TEST(PdfPageFlow, APageIsTurnedOnlyForWhatStandsOnTheNextOne) {
     f.draw();
     EXPECT_EQ(f.pages, 5);
     EXPECT_EQ(f.y, 10);
+    // A block taller than a page starts where it stands, unless its first line would not.
+    f.y = 300;
+    EXPECT_FALSE(f.room(800));
+    f.y = 751;
+    EXPECT_TRUE(f.room(800));
+    EXPECT_EQ(f.pages, 6);
+}
+
+// A copy whose texts are set by a line placer measuring as Courier 10 does (6
+// points a character), with a table's heading at the top of every new page
+// while one is set, and a font that the copy keeps: every drawn line with
+// its page and its font.
+struct Drawn {
+    std::string text;
+    double x, y;
+    int page;
+    std::string font;
+    bool operator==(const Drawn&) const = default;
+};
+void PrintTo(const Drawn& d, std::ostream* os) {
+    *os << "{\"" << d.text << "\", " << d.x << ", " << d.y << ", page " << d.page << ", " << d.font << "}";
+}
+
+struct Copy : PdfPageFlow, forms::common::PdfLineSink {
+    int page = 1;
+    std::string font = "regular";
+    bool table = false;
+    std::vector<Drawn> drawn;
+    PdfLine line{*this, 3, 10};
+
+    double textWidth(const std::string& text) const override { return 6.0 * static_cast<double>(text.size()); }
+    bool leftAligned() const override { return true; }
+    int pageNumber() const override { return page; }
+    void cell(const std::string& text, double x, double at, double, double) override {
+        drawn.push_back({text, x, at, page, font});
+    }
+    void text(double x, const std::string& t, double right = 0) { setCell(line, t, x, 565, 40, right); }
+    void step(double d) { nextLine(line, d); }
+    std::vector<Drawn> on(int p) const {
+        std::vector<Drawn> out;
+        for (const Drawn& d : drawn)
+            if (d.page == p) out.push_back(d);
+        return out;
+    }
+
+protected:
+    void nextPage() override {
+        ++page;
+        if (!table) return;
+        const std::string kept = font;
+        font = "bold";
+        text(15, "Heading");
+        step(10);
+        font = kept;
+    }
+    std::function<void()> fontInForce() override {
+        return [this, f = font] { font = f; };
+    }
+};
+
+// Words of four characters, numbered: "w001 w002 ...".
+std::string words(int n) {
+    std::string out;
+    for (int i = 1; i <= n; ++i) {
+        const std::string number = std::to_string(i);
+        out += (i > 1 ? " w" : "w") + std::string(3 - std::min<size_t>(3, number.size()), '0') + number;
+    }
+    return out;
+}
+
+TEST(PdfPageFlow, ATextTallerThanTheRoomLeftGoesOnLineByLineOnTheNextPage) {
+    Copy c;
+    c.y = 720;
+    c.table = true;
+    c.text(15, "Row");
+    c.font = "italic";
+    // 18 lines of 5 words in a column from 100 to 250: 4 on this page (720 to 750).
+    c.text(100, words(90), 250);
+    c.font = "regular";
+    c.text(400, "1,234");
+    c.step(10);
+    c.text(15, "After");
+    const std::vector<Drawn> first = c.on(1), second = c.on(2);
+    ASSERT_EQ(first.size(), 6U);
+    EXPECT_EQ(first[1], (Drawn{"w001 w002 w003 w004 w005", 100, 720, 1, "italic"}));
+    EXPECT_EQ(first[4], (Drawn{"w016 w017 w018 w019 w020", 100, 750, 1, "italic"}));
+    EXPECT_EQ(first[5], (Drawn{"1,234", 400, 720, 1, "regular"}));
+    // The table's heading opens the next page; the text goes on under it in its own font.
+    ASSERT_EQ(second.size(), 1U + 14U + 1U);
+    EXPECT_EQ(second[0], (Drawn{"Heading", 15, 10, 2, "bold"}));
+    EXPECT_EQ(second[1], (Drawn{"w021 w022 w023 w024 w025", 100, 20, 2, "italic"}));
+    EXPECT_EQ(second[14], (Drawn{"w086 w087 w088 w089 w090", 100, 150, 2, "italic"}));
+    // The next line follows the last one, in the font in force.
+    EXPECT_EQ(second[15], (Drawn{"After", 15, 160, 2, "regular"}));
+}
+
+TEST(PdfPageFlow, ATextOfManyPagesLosesNoWordAndNeverStandsBelowTheLastLine) {
+    for (const double from : {10.0, 400.0, 750.0}) {
+        SCOPED_TRACE(from);
+        Copy c;
+        c.y = from;
+        c.text(15, "Label");
+        c.text(100, words(2000), 580);  // 80 characters a line: 16 words, 125 lines
+        c.step(20);
+        c.text(15, "After");
+        std::string all;
+        for (const Drawn& d : c.drawn) {
+            EXPECT_LE(d.y, 750) << d.text;
+            if (d.x == 100) all += (all.empty() ? "" : " ") + d.text;
+        }
+        EXPECT_EQ(all, words(2000));
+        // Every page but the last full to its last line, the line after the text 20 below its last.
+        for (int p = 1; p < c.page; ++p) EXPECT_EQ(c.on(p).back().y, 750) << "page " << p;
+        EXPECT_EQ(c.drawn.back().text, "After");
+        EXPECT_EQ(c.drawn.back().y, c.drawn[c.drawn.size() - 2].y + 20);
+        EXPECT_EQ(c.drawn.front(), (Drawn{"Label", 15, from, 1, "regular"}));
+    }
 }
 
 }  // namespace

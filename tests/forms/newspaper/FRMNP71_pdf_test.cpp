@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -636,6 +637,112 @@ TEST_F(CertificatePdf, EveryFreeTextAtItsLongestLeavesTheCopyLaidOut) {
     const std::string file = one.FileKey() + "NPYellow.pdf";
     write(one);
     EXPECT_EQ(layout.faults(file), "");
+}
+
+// Schemes named at length, the first row of table [I] and a later one, with
+// page 2 ever longer so that the table meets the foot of its page at every
+// stage: every word of both names on some page, nothing level with the page
+// number or below it, the rules clear of the texts, and the column headings
+// above the lines of a name that go on on a new page.
+TEST_F(CertificatePdf, ASchemeNameTallerThanTheRoomLeftGoesOnUnderTheColumnHeadingsOfTheNextPage) {
+    const std::string first = "Two-year subscription with free gift, home delivery and the Sunday supplement";
+    const std::string later = "Three-year subscription with a wall calendar and the festival numbers";
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    p.page71().listview1.addItem("1", Strings(17, "7"));
+    const std::string file = one.FileKey() + "NPYellow.pdf";
+    const Strings heads = {"Scheme", "(s)"};
+    for (const size_t length : {80, 120, 300}) {
+        FRMNP4& four = p.page4();
+        four.listview1.clear();
+        const std::string names[2] = {vlmtest::typedAtLength(length, first), vlmtest::typedAtLength(length, later)};
+        four.listview1.addItem("1", {names[0], "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+        for (int i = 2; i <= 4; ++i)
+            four.listview1.addItem(std::to_string(i), {i == 3 ? names[1] : "Annual", "5.00", "4", "1", "0.50", "", "",
+                                                       "3.5", "150"});
+        for (int rows = 0; rows <= 72; rows += 4) {
+            SCOPED_TRACE(std::to_string(length) + " characters, " + std::to_string(rows) + " rows more on page 2");
+            ui::ListView& sales = p.page2().listview1;
+            sales.clear();
+            for (int i = 0; i < rows; ++i) sales.addItem(std::to_string(i + 1), {"10", "5"});
+            vlmtest::PdfLayout layout;
+            write(one);
+            EXPECT_EQ(layout.faults(file, kKeptWithNext), "");
+            const auto lines = layout.linesOf(file);
+            for (const std::string& name : names) EXPECT_EQ(vlmtest::lostWords(lines, name, heads), "") << name;
+            // The scheme column's lines (at the left edge of the names) each stand under a column heading of their page.
+            const auto nameAt = std::find_if(lines.begin(), lines.end(), [&](const qelpdf::DrawnText& l) {
+                return l.text.rfind("Two-", 0) == 0;
+            });
+            ASSERT_NE(nameAt, lines.end());
+            std::map<int, double> heading;
+            for (const auto& l : lines)
+                if (l.text == "Subscription" && l.font == "Courier" && !heading.count(l.page)) heading[l.page] = l.baseline;
+            for (const auto& l : lines) {
+                if (l.left != nameAt->left || l.font != "Courier" || l.baseline < nameAt->baseline ||
+                    std::find(heads.begin(), heads.end(), l.text) != heads.end())
+                    continue;
+                ASSERT_TRUE(heading.count(l.page)) << "no column headings over \"" << l.text << "\" on page " << l.page;
+                EXPECT_LT(heading[l.page], l.baseline) << l.text;
+            }
+        }
+    }
+}
+
+// Each free text of the return at lengths up to 10,000 characters, one at a
+// time: every word on some page, nothing level with the page number or below
+// it, no text over another.
+TEST_F(CertificatePdf, EveryFreeTextAtAnyLengthGoesOnOverThePages) {
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    p.page71().listview1.addItem("1", Strings(17, "7"));
+    const std::string file = one.FileKey() + "NPYellow.pdf";
+    FRMNP5& five = p.page5();
+    const std::string words = "Copies supplied to hospitals, clinics, nursing homes and old age homes of the district";
+    ui::ListView& combos = p.page6().listview1;
+    auto box = [](ui::TextBox& b) {
+        return [&b](const std::string& text) {
+            const std::string kept = b.text();
+            b.setText(text);
+            return kept;
+        };
+    };
+    // Each sets its text and gives back what it held.
+    const struct {
+        const char* text;
+        std::function<std::string(const std::string&)> set;
+    } texts[] = {
+        {"proprietor", box(one.txt_address)},
+        {"address", box(one.txtAddress1)},
+        {"RNI", box(one.txt_RNI)},
+        {"remark", box(one.Txt_remark)},
+        {"single copy price", box(one.txt_single_copy)},
+        {"others 1", box(five.txt_misc1)},
+        {"others 3", box(five.txt_misc3)},
+        {"combo",
+         [&](const std::string& text) {
+             const std::string kept = combos.subItem(0, 1);
+             combos.clear();
+             combos.addItem("1", {text, "50", "3"});
+             return kept;
+         }},
+    };
+    for (const auto& t : texts) {
+        std::optional<std::string> kept;
+        for (const size_t length : {700, 3000, 10000}) {
+            SCOPED_TRACE(std::string(t.text) + " at " + std::to_string(length));
+            const std::string text = vlmtest::typedAtLength(length, words);
+            const std::string held = t.set(text);
+            if (!kept) kept = held;
+            vlmtest::PdfLayout layout;
+            write(one);
+            EXPECT_EQ(layout.faults(file, kKeptWithNext), "");
+            // A combo is named after "Combo along with".
+            const std::string set = std::string(t.text) == "combo" ? "Combo along with " + text : text;
+            EXPECT_EQ(vlmtest::lostWords(layout.linesOf(file), set), "");
+        }
+        t.set(*kept);
+    }
 }
 
 TEST_F(CertificatePdf, AWrappedCoverPriceMovesEveryLaterLineDown) {

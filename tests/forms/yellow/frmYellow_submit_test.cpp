@@ -587,8 +587,12 @@ TEST_F(Submission, NoPdfLineRunsBelowTheFooterLineWithEmptyOrLongGrids) {
             EXPECT_EQ(pen.first("C.Institutional Sales").y, 10);
         }
         if (rows == 4) {
+            // 9 A's total opens page 2, under 9 A's heading drawn again there.
             EXPECT_EQ(pen.first("Total subscription copies").page, 2);
-            EXPECT_EQ(pen.first("Total subscription copies").y, 10);
+            EXPECT_EQ(pen.first("Total subscription copies").y, 20);
+            EXPECT_TRUE(std::any_of(pen.cells.begin(), pen.cells.end(), [](const Cell& c) {
+                return c.text == "A. Single copy subscription" && c.page == 2 && c.y == 10;
+            }));
         }
 
         // The file itself: only the footers below the line.
@@ -618,6 +622,9 @@ TEST_F(Submission, ATableThatAPageBreaksRepeatsItsColumnHeadings) {
                                             c.text.find("10C(a+b+c)") != std::string::npos; },
          " C. Details of inducements / delivery charges offered on subscription copies"},
         {"12", starts("Combo along with"), "12. Combo copy sales"},
+        // 9 A's rows (its direct line first) stand at x 30, 9 B's and 9 C's at 28.
+        {"9 A", [](const Cell& c) { return c.x == 30 && c.family == 1 && c.style == 0; },
+         "A. Single copy subscription"},
     };
     // The lists at lengths that break each of the tables somewhere.
     std::map<std::string, int> broken;
@@ -643,7 +650,7 @@ TEST_F(Submission, ATableThatAPageBreaksRepeatsItsColumnHeadings) {
         t::close(f);
         p.dialogs.clear();
     }
-    for (const char* table : {"10 A", "10 C", "12"}) EXPECT_GT(broken[table], 0) << table << " is never broken";
+    for (const char* table : {"10 A", "10 C", "12", "9 A"}) EXPECT_GT(broken[table], 0) << table << " is never broken";
 }
 
 // Combos named at length: each row's pieces and its figures on one page, the
@@ -778,6 +785,82 @@ TEST_F(Submission, EveryFreeTextAtItsLongestLeavesTheCopyLaidOut) {
     f.MSFlexGrid12.setTextMatrix(1, 0, longest);
     f.createPDF(p.out);
     EXPECT_EQ(layout.faults(kBase + "YellowToPrint.pdf"), "");
+}
+
+// Item 18 ticked "NO" with a statement of 5,000 to 9,000 characters: item 18
+// keeps the statement's first line, the statement goes on over the pages with
+// every word on some page, nothing stands level with the page number or below
+// it, and "Certificate" keeps the lines after it.
+TEST_F(Submission, ALongStatementGoesOnOverThePagesAndTheCertificateStaysWhole) {
+    auto& f = ready();
+    f.chkResponsibilityStatement.setValue(0);
+    const std::string words =
+        "Figures of March estimated from the returns of the agents in the three districts, as the printing press was "
+        "closed for repairs";
+    for (const size_t length : {4900, 5600, 6500, 7500, 9000}) {
+        SCOPED_TRACE(length);
+        const std::string statement = vlmtest::typedAtLength(length, words);
+        f.txtAreaResponsibilityStatement.setText(statement);
+        vlmtest::PdfLayout layout;
+        f.createPDF(p.out);
+        EXPECT_EQ(layout.faults(kBase + "YellowToPrint.pdf", kKeptWithNext), "");
+        const auto lines = layout.linesOf(kBase + "YellowToPrint.pdf");
+        EXPECT_EQ(vlmtest::lostWords(lines, statement), "");
+        // The page of the first line that begins with `start` (or reads `start`, when `whole`).
+        auto page = [&](const std::string& start, bool whole = false) {
+            const auto at = std::find_if(lines.begin(), lines.end(), [&](const qelpdf::DrawnText& l) {
+                return whole ? l.text == start : l.text.rfind(start, 0) == 0;
+            });
+            return at == lines.end() ? 0 : at->page;
+        };
+        EXPECT_EQ(page("  NO", true), page("Figures of March")) << "item 18 keeps the statement's first line";
+        EXPECT_EQ(page("Certificate", true), page("Stamp & Signature of the Auditor", true));
+    }
+}
+
+// Each free text of the return at lengths up to 10,000 characters, one at a
+// time: every word on some page, nothing level with the page number or below
+// it, no text over another.
+TEST_F(Submission, EveryFreeTextAtAnyLengthGoesOnOverThePages) {
+    const std::string words = "Copies supplied to hospitals, clinics, nursing homes and old age homes of the district";
+    auto box = [](const char* name) {
+        return [name](forms::frmYellow& f, const std::string& text) { f.control<ui::TextBox>(name).setText(text); };
+    };
+    const struct {
+        const char* text;
+        std::function<void(forms::frmYellow&, const std::string&)> set;
+    } texts[] = {
+        {"proprietor", box("txtProprietorName")},
+        {"address", box("txtAddress")},
+        {"price", box("txtPrice")},
+        {"printed at", box("txtAreaPrintedAt1")},
+        {"remark", box("txtPublRemark")},
+        {"10 B others", box("txtSSOthersSp2")},
+        {"13 others", box("txtISOthersSp1")},
+        {"10 A offer", [](forms::frmYellow& f, const std::string& text) { f.MSFlexGrid4.setTextMatrix(1, 0, text); }},
+        {"12 combo", [](forms::frmYellow& f, const std::string& text) { f.MSFlexGrid12.setTextMatrix(1, 0, text); }},
+    };
+    for (const auto& c : texts) {
+        for (const size_t length : {700, 3000, 10000}) {
+            SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(length));
+            auto& f = ready();
+            fillGrids(f, 2);
+            const std::string text = vlmtest::typedAtLength(length, words);
+            c.set(f, text);
+            vlmtest::PdfLayout layout;
+            f.createPDF(p.out);
+            EXPECT_EQ(layout.faults(kBase + "YellowToPrint.pdf", kKeptWithNext), "");
+            // A combo is named after "Combo along with", the price after its caption; the
+            // combos' heading stands at their left edge.
+            const std::string set = std::string(c.text) == "12 combo" ? "Combo along with " + text
+                                    : std::string(c.text) == "price" ? "Price \t" + text
+                                                                     : text;
+            EXPECT_EQ(vlmtest::lostWords(layout.linesOf(kBase + "YellowToPrint.pdf"), set, {"12. Combo copy sales"}),
+                      "");
+            t::close(f);
+            p.dialogs.clear();
+        }
+    }
 }
 
 }  // namespace
