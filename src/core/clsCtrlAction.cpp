@@ -70,6 +70,10 @@ void clsCtrlAction::Scroll(ui::Form& frmName, int KeyCode, int Shift, int maxVal
     } else if (KeyCode == 38) {
         if (frameElement(frmName, 0).top() != 0)
             for (ui::Control* c : frmName.panels()) c->setTop(c->top() + step);
+        else if (frmName.windowScroll() > 0)
+            // The panels stand at their places, but the wheel or the window's
+            // bar has scrolled the form: Up takes it a step up from there.
+            frmName.setWindowScroll(frmName.windowScroll() - step);
     }
 }
 

@@ -30,7 +30,8 @@ public:
     void DeactivateCtrls(ui::Form& frmName, const std::string& ctrl, const std::string& deLimiter, bool Action);
     // One step of the panels up (KeyCode 40) or down (38): 500 twips with Shift 1,
     // else 100. Moves every control whose name contains "frame" except
-    // Command1 to Command4.
+    // Command1 to Command4. Up with the panels at their places steps the
+    // form's window up instead, where the wheel or its bar has scrolled it.
     void Scroll(ui::Form& frmName, int KeyCode, int Shift, int maxValToMove);
     // The scroll keys of a form that sees keys first: Shift+U (key code 85) a
     // step up, Shift+D (68) a step down, with Shift alone held, through Scroll

@@ -1,6 +1,8 @@
 // Control checks and helpers, driven as the member works a form.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <optional>
 
 #include "core/clsCtrlAction.h"
@@ -306,6 +308,36 @@ TEST(Scroll, MovesEveryPanelOneStepWithinTheForm) {
     EXPECT_EQ(f.top(0), -100) << "a step of 100 without Shift";
     core::clsCtrlAction(p.app).Scroll(f, 37, 1, -3500);
     EXPECT_EQ(f.top(0), -100) << "another key does nothing";
+}
+
+// Up steps from where the form stands: once the panels are at their places,
+// a form that the wheel or its window's bar has scrolled goes a step up, by
+// the button and by Shift+U alike, and no further than its top.
+TEST(Scroll, UpAfterTheWindowWasScrolledStepsTheWindowUp) {
+    Program p;
+    auto& f = p.app.form<PanelsForm>();
+    f.show();
+    auto& up = f.control<CommandButton>("Command1");
+    const struct {
+        const char* how;
+        std::function<void()> press;
+    } ways[] = {{"the button", [&] { t::click(up); }}, {"Shift+U", [&] { t::key(up, 85, keys::ShiftMask); }}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        f.noteWindowScroll(1200);  // as the view reports the wheel's scroll
+        way.press();
+        EXPECT_EQ(f.windowScroll(), 700);
+        EXPECT_EQ(f.top(0), 0) << "the panels stay at their places";
+        way.press();
+        way.press();
+        EXPECT_EQ(f.windowScroll(), 0) << "no further than the top";
+    }
+    // Panels lifted by Down come back first, wherever the window stands.
+    t::click(f.control<CommandButton>("Command2"));
+    f.noteWindowScroll(600);
+    t::click(up);
+    EXPECT_EQ(f.top(0), 0);
+    EXPECT_EQ(f.windowScroll(), 600);
 }
 
 // Shift+D and Shift+U scroll from any control but one that takes text, where

@@ -41,17 +41,6 @@ const char* const kGrid3Heads[] = {"State", "Circulation", "Original Value", "Di
 const char* const kZones[] = {"Select a Zone", "Southern Zone", "Western Zone", "Northern Zone", "Eastern Zone",
                               "Outside India Zone"};
 
-// Up, from where the form stands: the panels come down a step while they stand
-// above their places; once they are there, the window itself goes a step up
-// (the wheel and the window's bar scroll it without moving the panels). Down
-// lifts the panels a step from wherever the window stands.
-void stepUp(ui::Form& f) {
-    if (f.panelOffset() > 0)
-        core::clsCtrlAction(f.app()).Scroll(f, 38, 1, 500);
-    else
-        f.setWindowScroll(f.windowScroll() - 500);
-}
-
 template <size_t N>
 void writeHeadings(ui::Grid& grid, const char* const (&heads)[N]) {
     for (int c = 0; c < grid.cols() && c < static_cast<int>(N); ++c) grid.setTextMatrix(0, c, heads[c]);
@@ -125,7 +114,7 @@ void frmMultiple::wireLifeCycle() {
                 ca.Scroll(*this, keyCode, 1, 500);
         };
     };
-    Command1.Click = [this] { stepUp(*this); };
+    Command1.Click = scroller(false, 38);
     Command2.Click = scroller(false, 40);
     Command3.Click = scroller(true, 38);
     Command4.Click = scroller(true, 40);
@@ -226,14 +215,8 @@ void frmMultiple::partialSave() {
 void frmMultiple::clearAll() { common::clearAll(*this, unsaved_, partialSaveBase()); }
 
 // Shift+U and Shift+D scroll the panels whatever control has the focus, but
-// for one that takes text: there they are letters. Shift+U is Up, from where
-// the form stands.
+// for one that takes text: there they are letters.
 void frmMultiple::keyDown(int keyCode, int shift) {
-    const ui::Control* at = app().focused();
-    if (keyCode == 85 && shift == ui::keys::ShiftMask && !(at && ui::takesText(*at))) {
-        stepUp(*this);
-        return;
-    }
     core::clsCtrlAction(app()).ScrollKeys(*this, keyCode, shift, -3500);
 }
 
