@@ -91,8 +91,13 @@ public:
     // Writes the form's nine files under the base; see clsFileTransaction_partialsave.cpp.
     // A failure shows its box and throws SaveFailed, leaving the previous set whole.
     void DoPartialSave(ui::Form& frmName, const std::string& fileToCreate);
-    // Sets the form's controls from the set under the base.
-    void RetrievePartialSave(ui::Form& frmName, const std::string& fileName);
+    // Sets the form's controls from the set under the base, read whole under
+    // its folder's lock (after what a save cut short left there is undone)
+    // and put back once the lock is let go. False, with nothing set and no
+    // box, when the set has no Labels.txt; a file of it that cannot be read
+    // shows its box when the restore comes to it. A folder that another copy
+    // keeps busy: its box, then platform::FolderBusy (shown), nothing set.
+    bool RetrievePartialSave(ui::Form& frmName, const std::string& fileName);
     std::string FindFiles(const std::string& strFileToFind);
     // False when no file of the set exists or one cannot be deleted; true once deleted.
     bool ClearAll(const std::string& strFileName);
@@ -104,11 +109,13 @@ private:
     void OpenFileForReading(const std::string& path);
     void OpenFileForWriting(const std::string& path);
 
-    // The columns of a file of the set, read in one pass; false when the file
-    // cannot be read as a column file (after one box per column when it cannot
-    // be opened at all).
+    // A file of the set read whole, or the failure that kept it from being read.
+    struct SetFile;
+    SetFile readSetFile(const std::string& path);
+    // The columns of a file of the set; false when the file cannot be read as
+    // a column file (after its box when it could not be read at all).
     struct Columns;
-    bool readColumns(const std::string& path, const std::vector<std::string>& names, Columns& out);
+    bool readColumns(const SetFile& file, const std::vector<std::string>& names, Columns& out);
 
     ui::Application* app_;
     // The instance's stream (the last file opened): a reader or a writer.

@@ -6,9 +6,11 @@
 // comes back as saved; a set whose values hold none of them is written exactly
 // in the plain format.
 #include <optional>
+#include <stdexcept>
 
 #include "core/clsFileTransaction.h"
 #include "core/columns.h"
+#include "core/saved_files.h"
 #include "core/text.h"
 #include "platform/paths.h"
 #include "ui/application.h"
@@ -87,25 +89,44 @@ struct clsFileTransaction::Columns {
     const std::string& at(size_t col, size_t rec) const { return cols[col][rec]; }
 };
 
-bool clsFileTransaction::readColumns(const std::string& path, const std::vector<std::string>& names, Columns& out) {
-    out.cols.clear();
+// A file of the set as read under the folder's lock: its lines, or the failure
+// that kept it from being read, shown when the restore comes to it.
+struct clsFileTransaction::SetFile {
+    std::string path;
     std::vector<std::string> lines;
+    std::optional<platform::FileError> error;
+};
+
+clsFileTransaction::SetFile clsFileTransaction::readSetFile(const std::string& path) {
+    SetFile file{path, {}, std::nullopt};
     try {
         reader_.open(path);
         writer_.close();
-    } catch (platform::FileError& e) {
-        // One box for the file, however many of its columns the section reads.
-        showReadingBox(*app_, e);
-        return false;
+    } catch (const platform::FileError& e) {
+        file.error = e;
+        return file;
     }
     try {
-        while (!reader_.eof()) lines.push_back(reader_.readLine());
-    } catch (platform::FileError& e) {
+        while (!reader_.eof()) file.lines.push_back(reader_.readLine());
+    } catch (const platform::FileError& e) {
         CloseFile();
+        file.lines.clear();
+        file.error = e;
+        return file;
+    }
+    CloseFile();
+    return file;
+}
+
+bool clsFileTransaction::readColumns(const SetFile& file, const std::vector<std::string>& names, Columns& out) {
+    out.cols.clear();
+    if (file.error) {
+        // One box for the file, however many of its columns the section reads.
+        platform::FileError e = *file.error;
         showReadingBox(*app_, e);
         return false;
     }
-    CloseFile();
+    const std::vector<std::string>& lines = file.lines;
     if (lines.empty()) return false;
     for (const std::string& name : names) {
         const int c = findColumn(lines[0], name, "=");
@@ -219,12 +240,31 @@ void clsFileTransaction::DoPartialSave(ui::Form& frmName, const std::string& fil
 
 // ---- restore --------------------------------------------------------------
 
-void clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::string& fileName) {
+bool clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::string& fileName) {
     const std::string& base = fileName;
+    // The set is read whole under its folder's lock, after what a save cut
+    // short left there is undone, so it is the set as a save left it, never
+    // part of one under way in another copy. The lock goes before any control
+    // is set or any box is shown.
+    std::vector<SetFile> files;
+    try {
+        const platform::FolderLock lock = lockForReading(base + "Labels.txt");
+        const std::string labels = base + "Labels.txt";
+        if (!platform::fileExists(labels) && !platform::nonFileExists(labels)) return false;
+        for (const char* suffix : kSaveOrder) files.push_back(readSetFile(base + suffix));
+    } catch (platform::FolderBusy& e) {
+        showReadingBox(*app_, e);
+        throw;
+    }
+    const auto file = [&](const char* suffix) -> const SetFile& {
+        for (const SetFile& f : files)
+            if (f.path == base + suffix) return f;
+        throw std::logic_error("not a file of the set");
+    };
     Columns s;
 
     // 1. Labels: name exact and index; the caption.
-    if (readColumns(base + "Labels.txt", {"LabelName", "Value", "Index"}, s)) {
+    if (readColumns(file("Labels.txt"), {"LabelName", "Value", "Index"}, s)) {
         const auto labels = ofKind(frmName, ui::Kind::Label);
         for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
             for (ui::Control* c : labels)
@@ -233,7 +273,7 @@ void clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
     }
 
     // 2. Text boxes: name without regard to case and index; the text, then the enabled state.
-    if (readColumns(base + "TextBoxes.txt", {"TextBox", "Value", "Enabled", "Index"}, s)) {
+    if (readColumns(file("TextBoxes.txt"), {"TextBox", "Value", "Enabled", "Index"}, s)) {
         const auto boxes = ofKind(frmName, ui::Kind::TextBox);
         for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
             for (ui::Control* c : boxes)
@@ -245,7 +285,7 @@ void clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
 
     // 3. Command buttons: name without regard to case (no index: every element of an
     //    array takes every record of its name and ends with the last).
-    if (readColumns(base + "CommandButtons.txt", {"CommandName", "Caption", "Enabled"}, s)) {
+    if (readColumns(file("CommandButtons.txt"), {"CommandName", "Caption", "Enabled"}, s)) {
         const auto buttons = ofKind(frmName, ui::Kind::CommandButton);
         for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
             for (ui::Control* c : buttons)
@@ -256,7 +296,7 @@ void clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
     }
 
     // 4. Frames: name exact and index; the enabled state.
-    if (readColumns(base + "Frames.txt", {"FrameName", "Enabled", "Index"}, s)) {
+    if (readColumns(file("Frames.txt"), {"FrameName", "Enabled", "Index"}, s)) {
         const auto frames = ofKind(frmName, ui::Kind::Frame);
         for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
             for (ui::Control* c : frames)
@@ -265,7 +305,7 @@ void clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
     }
 
     // 5. Grids: name exact; rows, columns, then every cell of its name in file order.
-    if (readColumns(base + "Grids.txt", {"GridName", "Rows", "Cols"}, s)) {
+    if (readColumns(file("Grids.txt"), {"GridName", "Rows", "Cols"}, s)) {
         const auto grids = ofKind(frmName, ui::Kind::Grid);
         // The cells are read once, when a grid first asks for them, so a file
         // that cannot be read is reported once, not once for each grid.
@@ -280,7 +320,7 @@ void clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
                 if (parseWhole(s.at(2, r), n)) trySet([&] { g->setCols(n); });
                 if (!haveCells)
                     haveCells =
-                        readColumns(base + "Gridvals.txt", {"GridName", "GridRow", "GridCol", "GridVal"}, cells);
+                        readColumns(file("Gridvals.txt"), {"GridName", "GridRow", "GridCol", "GridVal"}, cells);
                 if (!*haveCells) continue;
                 for (size_t k = cells.firstRecord(); k < cells.endRecord(); ++k) {
                     if (cells.at(0, k) != g->name()) continue;
@@ -300,7 +340,7 @@ void clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
     //    Consecutive combo boxes of one name share a run of records, cut after
     //    each empty item; a combo box alone takes its whole run, so even an empty
     //    item comes back. A combo box without records keeps its list.
-    if (readColumns(base + "List.txt", {"ListName", "ListVal"}, s)) {
+    if (readColumns(file("List.txt"), {"ListName", "ListVal"}, s)) {
         const auto combos = ofKind(frmName, ui::Kind::ComboBox);
         size_t next = s.firstRecord();
         for (size_t i = 0; i < combos.size();) {
@@ -334,7 +374,7 @@ void clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
     }
 
     // 7. Check boxes: name exact and index; the value.
-    if (readColumns(base + "checkbox.txt", {"CheckBoxName", "Index", "Value"}, s)) {
+    if (readColumns(file("checkbox.txt"), {"CheckBoxName", "Index", "Value"}, s)) {
         const auto boxes = ofKind(frmName, ui::Kind::CheckBox);
         for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
             for (ui::Control* c : boxes)
@@ -345,7 +385,7 @@ void clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
     }
 
     // 8. Date pickers: name exact and index; the date and time of day.
-    if (readColumns(base + "dtpicker.txt", {"DTPickerName", "Index", "Value"}, s)) {
+    if (readColumns(file("dtpicker.txt"), {"DTPickerName", "Index", "Value"}, s)) {
         const auto pickers = ofKind(frmName, ui::Kind::DatePicker);
         for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
             for (ui::Control* c : pickers)
@@ -358,6 +398,7 @@ void clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
     if (containsNoCase(frmName.name(), "multi") || containsNoCase(frmName.name(), "avg"))
         app_->msgBox("If you were in SectionII when you last partially saved the form then please press SectionII again",
                      ui::Buttons::OK, ui::Icon::Information, std::string("VLM"));
+    return true;
 }
 
 // ---- delete and copy ------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <chrono>
 #include <map>
 
 #include "core/clsFileTransaction.h"
@@ -518,6 +519,140 @@ TEST(DoPartialSave, ASaveCutShortIsUndoneByTheSweepOfTheInputFolder) {
             EXPECT_EQ(now, before);
         }
         ASSERT_LT(n, 100);
+    }
+}
+
+// What two copies of the program share: one set, saved in one copy with "11"
+// in each of its files and then with "22", restored in the other.
+std::map<std::string, std::string> folderContents(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) files[e.path().filename()] = readBytes(e.path());
+    return files;
+}
+
+void enterEverywhere(KindsForm& f, const std::string& v) {
+    f.label("lblA").setCaption(v);                // Labels.txt
+    f.box("txtA").setText(v);                     // TextBoxes.txt
+    f.button("cmdA").setCaption(v);               // CommandButtons.txt
+    f.find("fraX")->setEnabled(v == "22");        // Frames.txt
+    f.grd().setRows(v == "22" ? 3 : 2);           // Grids.txt
+    f.grd().setTextMatrix(1, 2, v);               // Gridvals.txt
+    f.combo("cmbE").clear();                      // List.txt
+    f.combo("cmbE").addItem(v);
+    f.check("chkD", 1).setValue(v == "22" ? 0 : 1);                              // checkbox.txt
+    f.picker("dtpTo", 0).setValue({v == "22" ? 2022 : 2011, 1, 1});              // dtpicker.txt
+}
+
+// What the form shows of the set, file by file.
+std::vector<std::string> shownEverywhere(KindsForm& f) {
+    return {f.label("lblA").caption(),
+            f.box("txtA").text(),
+            f.button("cmdA").caption(),
+            f.find("fraX")->enabled() ? "22" : "11",
+            f.grd().rows() == 3 ? "22" : "11",
+            f.grd().textMatrix(1, 2),
+            f.combo("cmbE").listCount() == 1 ? f.combo("cmbE").list(0) : "?",
+            f.check("chkD", 1).value() == 0 ? "22" : "11",
+            f.picker("dtpTo", 0).value().year == 2022 ? "22" : "11"};
+}
+
+std::vector<std::string> everywhere(const std::string& v) { return std::vector<std::string>(9, v); }
+
+// The folder of a set saved with `v`, as a save leaves it.
+std::map<std::string, std::string> savedWith(const std::string& v) {
+    Program q;
+    auto& f = q.app.form<KindsForm>();
+    enterEverywhere(f, v);
+    core::clsFileTransaction(q.app).DoPartialSave(f, base(q));
+    return folderContents(q.app.inputFolder());
+}
+
+// Another copy killed before each step of its save of the set (11 -> 22),
+// some of its files in place or none: this copy restores the set as saved
+// before (or, killed once that save was done, as it left it), never one half
+// old and half new, and nothing is left beside the nine files.
+TEST(RetrievePartialSave, ASetAnotherCopyLeftHalfSavedComesBackAsSavedBefore) {
+    const auto saved11 = savedWith("11"), saved22 = savedWith("22");
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("the other copy killed at step " + std::to_string(n));
+        Program p;
+        auto& f = p.app.form<KindsForm>();
+        core::clsFileTransaction files(p.app);
+        enterEverywhere(f, "11");
+        files.DoPartialSave(f, base(p));
+        const vlmtest::CrashRun run = vlmtest::runKilledAtStep(n, [&] {
+            enterEverywhere(f, "22");
+            core::clsFileTransaction(p.app).DoPartialSave(f, base(p));
+        });
+        enterEverywhere(f, "typed");
+        const bool done = !run.killed || run.steps.back() == platform::faults::Step::Tidy;
+        files.RetrievePartialSave(f, base(p));
+        EXPECT_EQ(shownEverywhere(f), everywhere(done ? "22" : "11"));
+        EXPECT_EQ(folderContents(p.app.inputFolder()), done ? saved22 : saved11);
+        if (!run.killed) break;
+        ASSERT_LT(n, 100);
+    }
+}
+
+// A restore while another copy is inside its save of the set (stopped once
+// some of its files are in place) waits for it: when the other finishes within
+// the wait, the restore reads its whole set; when it does not, the member is
+// told the folder is busy and nothing of the set is restored. Never a restore
+// from part of a set.
+TEST(RetrievePartialSave, WaitsForASaveUnderWayThenReadsItWholeOrSaysTheFolderIsBusy) {
+    for (const bool finishes : {true, false}) {
+        SCOPED_TRACE(finishes ? "the other copy finishes within the wait" : "the other copy stays busy");
+        Program p;
+        auto& f = p.app.form<KindsForm>();
+        core::clsFileTransaction files(p.app);
+        enterEverywhere(f, "11");
+        files.DoPartialSave(f, base(p));
+        int putInPlace = 0;
+        const vlmtest::Child other = vlmtest::forkTellingSteps(
+            [&](platform::faults::Step step, int) {
+                return step == platform::faults::Step::PutInPlace && ++putInPlace == 5;
+            },
+            SIGSTOP,
+            [&] {
+                enterEverywhere(f, "22");
+                core::clsFileTransaction(p.app).DoPartialSave(f, base(p));
+            });
+        ASSERT_GT(other.pid, 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(other.pid, &status, WUNTRACED), other.pid);
+        ASSERT_TRUE(WIFSTOPPED(status)) << "stopped with four of its files in place";
+        enterEverywhere(f, "typed");
+        const std::vector<std::string> typed = shownEverywhere(f);
+        if (finishes) {
+            // The other copy goes on once this one finds the folder locked; this one waits as long as it takes.
+            const platform::faults::ScopedLockWait longWait(std::chrono::minutes(10));
+            const platform::faults::ScopedFault resume([&](platform::faults::Step step, const std::string&) {
+                if (step == platform::faults::Step::Lock) ::kill(other.pid, SIGCONT);
+                return 0;
+            });
+            files.RetrievePartialSave(f, base(p));
+            EXPECT_EQ(shownEverywhere(f), everywhere("22"));
+        } else {
+            const platform::faults::ScopedLockWait shortWait(std::chrono::milliseconds(100));
+            p.dialogs.expect("Error: Not saved: another copy of the program is saving in the folder " +
+                                 p.app.inputFolder().substr(0, p.app.inputFolder().size() - 1),
+                             "Error", Icon::Critical);
+            try {
+                files.RetrievePartialSave(f, base(p));
+                ADD_FAILURE() << "restored from a folder another copy keeps busy";
+            } catch (const platform::FolderBusy& e) {
+                EXPECT_TRUE(e.shown()) << "no second box";
+            }
+            EXPECT_FALSE(p.dialogs.pending());
+            EXPECT_EQ(shownEverywhere(f), typed) << "nothing of the set is restored";
+        }
+        ::kill(other.pid, SIGCONT);  // (already going on when it finished within the wait)
+        std::vector<platform::faults::Step> steps;
+        vlmtest::readSteps(other.steps, steps);
+        ::close(other.steps);
+        ASSERT_EQ(::waitpid(other.pid, &status, 0), other.pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_EQ(folderContents(p.app.inputFolder()), savedWith("22"));
     }
 }
 

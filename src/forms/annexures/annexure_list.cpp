@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/clsFileTransaction.h"
+#include "core/saved_files.h"
 #include "core/text.h"
 #include "forms/annexures/annexure_pages.h"
 #include "forms/common/documents.h"
@@ -92,24 +93,43 @@ void AnnexureList::readFile(bool onFromShown) {
     }
     const std::string path =
         folder_.empty() ? std::string() : annexureFile(folder_, kind_.annexure, annexureKey(from ? *from : *this));
-    if (onFromShown && readOnFromShown(path)) return;
+    // The file is read under its folder's lock, as a save reads it: an Add
+    // that another copy cut short is undone first, and one under way there
+    // ends before the list reads. A folder kept busy shows its box once the
+    // lock is let go, and the list no entry: it is read whole next time.
+    std::optional<platform::FileBytes> added, read;
+    try {
+        if (!path.empty()) {
+            const platform::FolderLock lock = core::lockForReading(path);
+            if (onFromShown) added = readOnFromShown(path);
+            if (!added) read = platform::readBytesFrom(path, 0);
+        }
+    } catch (const platform::FolderBusy& e) {
+        core::reportFileError(app(), e);
+        showRecords({});
+        return;
+    }
+    if (added) return showAdded(*added);
     shown_ = {};
-    std::optional<platform::FileBytes> read;
-    if (!path.empty()) read = platform::readBytesFrom(path, 0);
     showRecords(read ? records(read->bytes) : std::vector<Fields>());
     // Only a file that ends with a whole line can be read on from where it ends.
     if (read && (read->bytes.empty() || read->bytes.back() == '\n')) shown_ = {path, read->state};
 }
 
 // The file the grid shows, unchanged since or grown only by the program's own
-// appends: the rows of the lines they added go after those shown, read alone.
-// False for any other file or change, which the caller reads whole.
-bool AnnexureList::readOnFromShown(const std::string& path) {
-    if (path.empty() || path != shown_.path) return false;
-    const auto read = addedSince(app(), path, shown_.state);
-    if (!read || (!read->bytes.empty() && read->bytes.back() != '\n')) return false;
-    const std::vector<Fields> added = records(read->bytes);
-    shown_.state = read->state;
+// appends: the bytes they added, read alone. None for any other file or
+// change, which the caller reads whole.
+std::optional<platform::FileBytes> AnnexureList::readOnFromShown(const std::string& path) {
+    if (path.empty() || path != shown_.path) return std::nullopt;
+    auto read = addedSince(app(), path, shown_.state);
+    if (!read || (!read->bytes.empty() && read->bytes.back() != '\n')) return std::nullopt;
+    return read;
+}
+
+// The rows of the lines added since the grid showed the file go after those shown.
+void AnnexureList::showAdded(const platform::FileBytes& read) {
+    const std::vector<Fields> added = records(read.bytes);
+    shown_.state = read.state;
     // The empty last row takes the first entry added, and an empty row follows the last.
     const int cols = grid.cols();
     int row = grid.rows() - 1;
@@ -121,7 +141,6 @@ bool AnnexureList::readOnFromShown(const std::string& path) {
     }
     // The last entry is current, as in a list opened afresh (the first row when there is none).
     grid.setRow(std::max(row - 1, 1));
-    return true;
 }
 
 // The rows of the file's records, by the one rule of which lines are records.
@@ -189,7 +208,15 @@ void AnnexureList::grid_DblClick() {
             return;
         }
     }
-    const auto records = readRecords(annexureFile(folder, kind_.annexure, annexureKey(*this)), kind_.fields);
+    // Read under the folder's lock, as a save reads it (see readFile()).
+    const std::string path = annexureFile(folder, kind_.annexure, annexureKey(*this));
+    std::vector<Fields> records;
+    try {
+        records = core::readUnderLock(path, [&] { return readRecords(path, kind_.fields); });
+    } catch (const platform::FolderBusy& e) {
+        core::reportFileError(app(), e);
+        return;
+    }
     auto& entry = dynamic_cast<EntryPage&>(*next);
     for (const auto& r : records)
         if (r.size() > 7 && r[7] == srNo.text()) entry.loadRecord(r);

@@ -4,6 +4,7 @@
 // and statements) or deleted (distribution centres), and the way on.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,7 +79,8 @@ private:
     // grown by the program's own appends since the grid showed it gives just
     // the lines they added (addedSince()).
     void readFile(bool onFromShown);
-    bool readOnFromShown(const std::string& path);
+    std::optional<platform::FileBytes> readOnFromShown(const std::string& path);
+    void showAdded(const platform::FileBytes& read);
     std::vector<std::string> rowCells(const Fields& record) const;
     // The rows for the records of whole lines of the file's bytes.
     std::vector<Fields> records(std::string_view bytes) const;

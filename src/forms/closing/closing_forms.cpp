@@ -1,6 +1,7 @@
 #include "forms/closing/closing_forms.h"
 
 #include "core/clsFileTransaction.h"
+#include "core/saved_files.h"
 #include "forms/common/closing_save.h"
 #include "forms/common/documents.h"
 #include "forms/common/held_return.h"
@@ -23,8 +24,13 @@ std::vector<std::string> savedPageRecord(const ui::Form& form, const std::string
     std::string volume;
     try {
         volume = common::currentVolume(form.app());
-        if (!platform::fileExists(path)) return {};
-        lines = platform::readLines(path);
+        // Read under its folder's lock, as a save reads it.
+        auto read = core::readSavedLines(path);
+        if (!read) return {};
+        lines = std::move(*read);
+    } catch (const platform::FolderBusy& e) {
+        core::reportFileError(form.app(), e);
+        return {};
     } catch (const platform::FileError&) {
         return {};
     }
@@ -57,17 +63,19 @@ PartialSet::PartialSet(ui::Form& form, std::function<std::string()> base, common
 bool PartialSet::restoreOnce() {
     const std::string base = base_();
     if (base == opened_) return false;
+    // A folder that another copy keeps busy restores nothing (FolderBusy, its
+    // box shown): the next opening tries again.
+    const bool restored = restore();
     opened_ = base;
-    return restore();
+    return restored;
 }
 
 bool PartialSet::restore() {
     const std::string base = base_();
     core::clsFileTransaction ft(form_.app());
-    if (!ft.FileExists(base + "Labels.txt")) return false;
     {
         const common::UnsavedWork::Quiet quiet(unsaved_);
-        ft.RetrievePartialSave(form_, base);
+        if (!ft.RetrievePartialSave(form_, base)) return false;
     }
     unsaved_.forget();
     return true;

@@ -4,6 +4,7 @@
 
 #include "core/clsFileTransaction.h"
 #include "core/numbers.h"
+#include "core/saved_files.h"
 #include "forms/closing/closing_forms.h"
 #include "forms/common/closing_save.h"
 #include "forms/common/documents.h"
@@ -55,11 +56,16 @@ std::string facsimile::RecordPath() const {
 
 void facsimile::facsimile_partial_load() {
     unsaved_.forget();
-    const std::string path = RecordPath();
-    if (!platform::fileExists(path)) return;
+    // Read under the input folder's lock, as a save reads it; a folder that
+    // another copy keeps busy shows its box once the lock is let go.
     std::vector<std::string> lines;
     try {
-        lines = platform::readLines(path);
+        auto read = core::readSavedLines(RecordPath());
+        if (!read) return;
+        lines = std::move(*read);
+    } catch (const platform::FolderBusy& e) {
+        core::reportFileError(app(), e);
+        return;
     } catch (const platform::FileError&) {
         return;  // an unreadable record restores nothing, quietly
     }

@@ -3,6 +3,7 @@
 // that the launcher runs when it hands a newspaper certificate over.
 #include "core/clsFileTransaction.h"
 #include "core/numbers.h"
+#include "core/saved_files.h"
 #include "core/text.h"
 #include "forms/common/documents.h"
 #include "forms/common/handover.h"
@@ -125,24 +126,40 @@ void FRMNP1::restore(const std::string& volume) {
     for (const char* page : kLaterPages)
         if (ui::Form* f = app().loadedForm(page)) f->hide();
 
+    // Every page's record and list rows are read at once, under the input
+    // folder's lock, as a save reads them: a save that another copy cut short
+    // is undone first, and one under way there ends before they are read. The
+    // pages are filled once the lock is let go. A folder kept busy shows its
+    // box and restores nothing.
     const std::string path = RecordPath();
-    if (!platform::fileExists(path)) return;
-    std::vector<std::string> lines;
+    std::vector<NewspaperPage*> pages;
+    std::vector<std::string> paths{path};
+    for (const char* page : kLaterPages)
+        if (auto* p = dynamic_cast<NewspaperPage*>(app().formByName(page))) {
+            pages.push_back(p);
+            for (std::string& f : p->savedFiles()) paths.push_back(std::move(f));
+        }
+    core::SavedFiles files;
+    std::optional<std::vector<std::string>> lines;
     try {
-        lines = platform::readLines(path);
+        files = core::SavedFiles(paths);
+        lines = files.lines(path);
+    } catch (const platform::FolderBusy& e) {
+        core::reportFileError(app(), e);
+        return;
     } catch (const platform::FileError&) {
         return;  // an unreadable record restores nothing, quietly
     }
+    if (!lines) return;
     int auditorEntry = 0;
-    for (const std::string& line : lines)
+    for (const std::string& line : *lines)
         if (!restoreRecord(line, volume, auditorEntry)) return;
 
     // The later pages restore themselves from their own files, in page order.
-    for (const char* page : kLaterPages)
-        if (auto* p = dynamic_cast<NewspaperPage*>(app().formByName(page))) {
-            p->partialLoad();
-            p->hide();
-        }
+    for (NewspaperPage* p : pages) {
+        p->partialLoad(files);
+        p->hide();
+    }
     if (ui::Form* fax = app().formByName("facsimile")) {
         common::callOperation(app(), "facsimile", "facsimile_partial_load");
         fax->hide();

@@ -9,6 +9,7 @@
 #include "core/clsFileTransaction.h"
 #include "core/mod_proc.h"
 #include "core/numbers.h"
+#include "core/saved_files.h"
 #include "core/text.h"
 #include "forms/common/closing_save.h"
 #include "forms/common/documents.h"
@@ -251,14 +252,35 @@ void NewspaperPage::markSaved() {
     unsaved_.forget();
 }
 
+std::vector<std::string> NewspaperPage::savedFiles() const {
+    std::vector<std::string> paths{RecordPath()};
+    for (const Field& f : fields_)
+        if (f.list) paths.push_back(RowsPath(f.suffix));
+    return paths;
+}
+
 void NewspaperPage::partialLoad() {
     // The current volume is read first; a failure there is not passed over.
     const std::string volume = common::currentVolume(app());
-    const std::string path = RecordPath();
+    std::optional<core::SavedFiles> files;
     try {
-        if (platform::fileExists(path))
-            for (const std::string& line : platform::readLines(path))
-                if (!restoreLine(line, volume)) break;
+        files.emplace(savedFiles());
+    } catch (const platform::FolderBusy& e) {
+        core::reportFileError(app(), e);  // nothing is restored
+    }
+    restoreFrom(files ? &*files : nullptr, volume);
+}
+
+void NewspaperPage::partialLoad(const core::SavedFiles& files) {
+    restoreFrom(&files, common::currentVolume(app()));
+}
+
+void NewspaperPage::restoreFrom(const core::SavedFiles* files, const std::string& volume) {
+    try {
+        if (files)
+            if (const auto lines = files->lines(RecordPath()))
+                for (const std::string& line : *lines)
+                    if (!restoreLine(*files, line, volume)) break;
     } catch (const platform::FileError&) {
         // an unreadable file ends the restore quietly
     }
@@ -269,7 +291,7 @@ void NewspaperPage::partialLoad() {
     hide();
 }
 
-bool NewspaperPage::restoreLine(const std::string& line, const std::string& volume) {
+bool NewspaperPage::restoreLine(const core::SavedFiles& files, const std::string& line, const std::string& volume) {
     const std::vector<std::string> fields = core::split(line, "$");
     const FRMNP1& p1 = page1();
     if (fields.size() < 4) return false;
@@ -285,7 +307,7 @@ bool NewspaperPage::restoreLine(const std::string& line, const std::string& volu
         if (i + 1 == fields_.size() || at + 1 == fields.size()) value = nptemp::unquoted(value);
         value = core::decodeField(value);
         if (f.list) {
-            if (value == f.marker && !restoreRows(*f.list, f.suffix, volume)) return false;
+            if (value == f.marker && !restoreRows(files, *f.list, f.suffix, volume)) return false;
             continue;
         }
         if (f.restored == Restored::Skipped) continue;
@@ -295,12 +317,13 @@ bool NewspaperPage::restoreLine(const std::string& line, const std::string& volu
     return true;
 }
 
-bool NewspaperPage::restoreRows(ui::ListView& list, const std::string& suffix, const std::string& volume) {
-    const std::string path = RowsPath(suffix);
-    if (!platform::fileExists(path)) return false;
+bool NewspaperPage::restoreRows(const core::SavedFiles& files, ui::ListView& list, const std::string& suffix,
+                                const std::string& volume) {
+    const auto lines = files.lines(RowsPath(suffix));
+    if (!lines) return false;
     const FRMNP1& p1 = page1();
     const size_t columns = list.columns().size();
-    for (const std::string& line : platform::readLines(path)) {
+    for (const std::string& line : *lines) {
         const std::vector<std::string> fields = core::split(line, "$");
         if (fields.size() < 4 + columns) return false;  // too few fields: the restore ends here
         // The rows name the printing centre before the edition.

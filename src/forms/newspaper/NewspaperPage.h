@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/numbers.h"
+#include "core/saved_files.h"
 #include "forms/common/handover.h"
 #include "forms/common/unsaved_work.h"
 #include "ui/form.h"
@@ -41,8 +42,13 @@ public:
     // The page filled from its record and list-row files (only lines of the
     // current volume and page 1's certificate, edition and printing centre);
     // ends quietly at a missing file or a short line. Page 1 is shown and this
-    // page hidden at the end.
+    // page hidden at the end. The files are read under the input folder's lock
+    // (a folder another copy keeps busy shows its box and restores nothing),
+    // or taken from `files`, read under it with those of the other pages.
     void partialLoad();
+    void partialLoad(const core::SavedFiles& files);
+    // The files partialLoad() reads: the page record and each list-row file.
+    std::vector<std::string> savedFiles() const;
     // Writes the page record and then each list-row file, every file whole; a
     // failure is shown in an "Error" box and gives false.
     bool SavePage();
@@ -129,8 +135,11 @@ private:
     void pb_partial_save_Click();
     std::string recordLine(const std::string& volume) const;
     // Puts one record line back; false when the restore is to end.
-    bool restoreLine(const std::string& line, const std::string& volume);
-    bool restoreRows(ui::ListView& list, const std::string& suffix, const std::string& volume);
+    // The restore from the files read (none when the folder was busy).
+    void restoreFrom(const core::SavedFiles* files, const std::string& volume);
+    bool restoreLine(const core::SavedFiles& files, const std::string& line, const std::string& volume);
+    bool restoreRows(const core::SavedFiles& files, ui::ListView& list, const std::string& suffix,
+                     const std::string& volume);
     // The record and the list rows as the save would write them, without the volume.
     std::string contents() const;
 

@@ -177,12 +177,14 @@ void frmMultiple::opening() {
     // entries made since.
     const std::string base = partialSaveBase();
     if (base == restoreCheckedFor_) return;
-    restoreCheckedFor_ = base;
-    if (!ft.FileExists(base + "Labels.txt")) return;
 
-    // The certificate dialog's hand-over is newer than the saved set.
+    // The certificate dialog's hand-over is newer than the saved set. A folder
+    // that another copy keeps busy restores nothing (its box has been shown):
+    // the next activation tries again.
     const std::string arrNum = txtArrNum.text(), pathToIE = txtPathToIE.text();
-    ft.RetrievePartialSave(*this, base);
+    const bool restored = ft.RetrievePartialSave(*this, base);
+    restoreCheckedFor_ = base;
+    if (!restored) return;
     txtArrNum.setText(arrNum);
     txtPathToIE.setText(pathToIE);
 

@@ -180,14 +180,17 @@ void frmavg::Form_Activate() {
     // activation after the hand-over, or when the return (its file key) changes;
     // never over what the member entered since.
     const std::string base = PartialSaveBase();
+    // A folder that another copy keeps busy restores nothing (its box has been
+    // shown): the next activation tries again.
     if (base == openedBase_) return;
-    openedBase_ = base;
     core::clsFileTransaction ft(app());
-    if (!ft.FileExists(base + "Labels.txt")) return;
+    bool restored;
     {
         const common::UnsavedWork::Quiet restoring(unsaved_);
-        ft.RetrievePartialSave(*this, base);
+        restored = ft.RetrievePartialSave(*this, base);
     }
+    openedBase_ = base;
+    if (!restored) return;
     closeRestoredEdits();
     intRestored_ = 1;
 }

@@ -346,16 +346,17 @@ void frmYellow::Form_Activate() {
     lblPrintedAt.setCaption(lblPrintingCentre.caption());
     setHalfYearMonths();
     if (opening) {
-        openedBase_ = base;
         core::clsFileTransaction ft(app());
-        if (ft.FileExists(base + "Labels.txt")) {
-            // The browser path and the magazine mark are the launcher's of this
-            // opening, not those of the day the set was saved.
-            const std::string browser = txtPathToIE.text(), magazine = lblSubFrequency.caption();
-            ft.RetrievePartialSave(*this, base);
+        // The browser path and the magazine mark are the launcher's of this
+        // opening, not those of the day the set was saved. A folder that
+        // another copy keeps busy restores nothing (its box has been shown):
+        // the next activation tries again.
+        const std::string browser = txtPathToIE.text(), magazine = lblSubFrequency.caption();
+        if (ft.RetrievePartialSave(*this, base)) {
             txtPathToIE.setText(browser);
             lblSubFrequency.setCaption(magazine);
         }
+        openedBase_ = base;
         selectRememberedAuditor();
         unsaved_.forget();
     }

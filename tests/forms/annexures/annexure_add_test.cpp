@@ -8,12 +8,14 @@
 #include <cerrno>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <algorithm>
 #include <set>
 
 #include "annexure_test_util.h"
 #include "forms/annexures/annexure_file.h"
 #include "forms/annexures/annexure_list.h"
+#include "forms/annexures/annexure_pages.h"
 #include "forms/annexures/frmYellow6.h"
 #include "platform/files.h"
 #include "platform/files_faults.h"
@@ -149,7 +151,9 @@ TEST(AnnexureAdd, AFileChangedSinceTheLastAddIsReadAgain) {
             a.submit("Dock");
             EXPECT_EQ(a.serials(), a.centres() ? c.centres : c.serials);
             EXPECT_EQ(readBytes(a.file()).substr(0, changed.size()), changed);
-            if (a.centres()) { EXPECT_EQ(readBytes(a.page(0)), a.wholeCentresPage()); }
+            if (a.centres()) {
+                EXPECT_EQ(readBytes(a.page(0)), a.wholeCentresPage());
+            }
         }
     }
 }
@@ -228,7 +232,9 @@ TEST(AnnexureAdd, AFailedWriteInPlaceLeavesFileAndPageAsTheyWere) {
             EXPECT_EQ(a.serials(), a.centres() ? (Strings{"1:Fort", "2:Market", "3:Dock"})
                                                : (Strings{"1:", "2:", "3:"}));
             EXPECT_TRUE(fs::exists(a.page(3)));
-            if (a.centres()) { EXPECT_EQ(readBytes(a.page(3)), a.wholeCentresPage()); }
+            if (a.centres()) {
+                EXPECT_EQ(readBytes(a.page(3)), a.wholeCentresPage());
+            }
         }
     }
 }
@@ -251,7 +257,8 @@ TEST(AnnexureAdd, AnAddKilledAtAnyStepIsUndoneByTheNextAdd) {
             });
             const vlmtest::CrashRun run = vlmtest::runKilledAtStep(n, [&] { a.submit("Dock"); });
             if (!run.killed) break;
-            const bool done = run.steps.back() == Step::Tidy;
+            // Done once its journal is removed: the list it then opens reads the file after it.
+            const bool done = std::find(run.steps.begin(), run.steps.end() - 1, Step::Done) != run.steps.end() - 1;
             a.submit(done ? "Airport" : "Dock");
             EXPECT_EQ(a.serials(), a.centres() ? (done ? Strings{"1:Fort", "2:Market", "3:Dock", "4:Airport"}
                                                        : Strings{"1:Fort", "2:Market", "3:Dock"})
@@ -268,6 +275,96 @@ TEST(AnnexureAdd, AnAddKilledAtAnyStepIsUndoneByTheNextAdd) {
             ASSERT_LT(n, 50);
         }
     }
+}
+
+// Another copy's Add killed before each step by which it changes its files,
+// then the list opened afresh in this copy: it shows the entries as the file
+// stood before that Add (or, killed once the Add was done, with its entry),
+// never an entry whose page was not written, and the file and its pages stand
+// whole, with nothing beside them.
+TEST(AnnexureAdd, AListOpenedAfterAnotherCopysAddWasKilledShowsTheFileAsSaved) {
+    const std::map<std::string, const char*> lists = {
+        {"frmYellow5", "frmAfterYellow5"}, {"frmYellow4", "frmAfterYellow4"}, {"frmYellow6", "frmAfterYellow6"}};
+    for (const Kind& k : kKinds) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(std::string(k.name) + ", the other copy killed at step " + std::to_string(n));
+            Adds a(k);
+            // The earlier Adds and the killed one in processes of their own.
+            vlmtest::runKilledAtStep(0, [&] {
+                a.submit("Fort");
+                a.submit("Market");
+            });
+            const vlmtest::CrashRun run = vlmtest::runKilledAtStep(n, [&] { a.submit("Dock"); });
+            // Done once its journal is removed (its list may read the file after it).
+            const bool done =
+                !run.killed || std::find(run.steps.begin(), run.steps.end() - 1, Step::Done) != run.steps.end() - 1;
+
+            ui::Form& entry = *a.p.app.formByName(k.entry);
+            a.p.writeHeader(entry, k.freq, "/usr/bin/xdg-open");
+            a.p.app.dispatch([&] { forms::annexures::showList(entry, lists.at(k.entry), a.p.out); });
+            const auto& list = dynamic_cast<forms::annexures::AnnexureList&>(*a.p.app.loadedForm(lists.at(k.entry)));
+            Strings shown;
+            for (int r = 1; r + 1 < list.grid.rows(); ++r) shown.push_back(list.grid.textMatrix(r, 0));
+            EXPECT_EQ(shown, done ? (Strings{"1", "2", "3"}) : (Strings{"1", "2"}));
+
+            EXPECT_EQ(a.serials(), a.centres() ? (done ? Strings{"1:Fort", "2:Market", "3:Dock"}
+                                                       : Strings{"1:Fort", "2:Market"})
+                                               : (done ? Strings{"1:", "2:", "3:"} : Strings{"1:", "2:"}));
+            std::set<std::string> names;
+            for (const auto& e : fs::directory_iterator(a.p.out)) names.insert(e.path().filename());
+            std::set<std::string> expected = {fs::path(a.file()).filename()};
+            for (int serial = 1; serial <= (a.centres() ? 1 : done ? 3 : 2); ++serial)
+                expected.insert(fs::path(a.page(serial)).filename());
+            EXPECT_EQ(names, expected);
+            if (a.centres()) {
+                EXPECT_EQ(readBytes(a.page(0)), a.wholeCentresPage());
+            }
+            if (!run.killed) break;
+            ASSERT_LT(n, 50);
+        }
+    }
+}
+
+// A list opened while another copy is inside its Add (stopped once its
+// journal is written) waits for it, then says which folder is busy and shows
+// no entry of the file, never one read from an Add half made; opened again
+// once the other is done, it shows every entry.
+TEST(AnnexureAdd, AListOpenedWhileAnotherCopyAddsSaysTheFolderIsBusy) {
+    const platform::faults::ScopedLockWait shortWait(std::chrono::milliseconds(100));
+    const Kind& k = kKinds[0];
+    Adds a(k);
+    vlmtest::runKilledAtStep(0, [&] {
+        a.submit("Fort");
+        a.submit("Market");
+    });
+    const auto openList = [&] {
+        ui::Form& entry = *a.p.app.formByName(k.entry);
+        a.p.writeHeader(entry, k.freq, "/usr/bin/xdg-open");
+        a.p.app.dispatch([&] { forms::annexures::showList(entry, "frmAfterYellow5", a.p.out); });
+        auto& list = dynamic_cast<forms::annexures::AnnexureList&>(*a.p.app.loadedForm("frmAfterYellow5"));
+        Strings shown;
+        for (int r = 1; r + 1 < list.grid.rows(); ++r) shown.push_back(list.grid.textMatrix(r, 0));
+        a.p.app.unload(list);
+        return shown;
+    };
+    int journal = 0;
+    const vlmtest::Child other = vlmtest::forkTellingSteps(
+        [&](Step step, int) { return step == Step::PutInPlace && ++journal == 1; }, SIGSTOP, [&] { a.submit("Dock"); });
+    ASSERT_GT(other.pid, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(other.pid, &status, WUNTRACED), other.pid);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    a.p.dialogs.expect("Error: Not saved: another copy of the program is saving in the folder " + a.p.out, "Error",
+                       Icon::Critical);
+    EXPECT_EQ(openList(), Strings{});
+    EXPECT_FALSE(a.p.dialogs.pending());
+    ::kill(other.pid, SIGCONT);
+    std::vector<Step> steps;
+    vlmtest::readSteps(other.steps, steps);
+    ::close(other.steps);
+    ASSERT_EQ(::waitpid(other.pid, &status, 0), other.pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(openList(), (Strings{"1", "2", "3"}));
 }
 
 // Two copies of the program adding to one annexure file: the other copy is

@@ -3,6 +3,7 @@
 // again on the same certificate, another certificate in the same run, a save
 // that fails, and the restore of records written otherwise.
 #include "core/text.h"
+#include "platform/files_faults.h"
 #include "newspaper_test_util.h"
 
 namespace newspapertest {
@@ -246,6 +247,30 @@ TEST_F(Record, ACombinedFormKeepsItsTypedItem9AndTheOrderFormFollowsThePage) {
     p.openThroughLauncher("1003", "Lucknow", 2);
     EXPECT_EQ(fax.control<ui::TextBox>("repName").text(), "");
     EXPECT_EQ(f.lbl9[0]->caption(), "0");
+}
+
+// The restore reads the records under the input folder's lock, as a save
+// does: while another copy keeps the folder busy, the member is told which
+// folder is busy and nothing of a record is restored; the next opening, once
+// the folder is free, restores it.
+TEST_F(Record, ARestoreWhileAnotherCopyKeepsTheFolderBusySaysSoAndRestoresNothing) {
+    writeBytes(p.input(kRecord), recordOf(sampleFields()));
+    {
+        const platform::faults::ScopedFault busy([](platform::faults::Step step, const std::string&) {
+            return step == platform::faults::Step::Lock ? EWOULDBLOCK : 0;
+        });
+        const std::string folder = p.app().inputFolder();
+        p.dialogs.expect("Error: Not saved: another copy of the program is saving in the folder " +
+                             folder.substr(0, folder.size() - 1),
+                         "Error", Icon::Critical);
+        auto& f = p.openThroughLauncher();
+        EXPECT_EQ(f.txt_RNI.text(), "");
+        EXPECT_EQ(f.lbl_7_total.caption(), "0");
+    }
+    EXPECT_FALSE(p.dialogs.pending());
+    auto& f = p.openThroughLauncher();
+    EXPECT_EQ(f.txt_RNI.text(), "RNI-1");
+    EXPECT_EQ(f.lbl_7_total.caption(), "18090");
 }
 
 }  // namespace

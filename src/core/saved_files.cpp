@@ -1,0 +1,45 @@
+#include "core/saved_files.h"
+
+namespace core {
+
+platform::FolderLock lockForReading(const std::string& path) {
+    try {
+        return platform::FolderLock::ofFile(path);
+    } catch (const platform::FolderBusy&) {
+        throw;
+    } catch (const platform::FileError&) {
+        return {};
+    }
+}
+
+std::optional<std::vector<std::string>> readSavedLines(const std::string& path) {
+    return readUnderLock(path, [&]() -> std::optional<std::vector<std::string>> {
+        if (!platform::fileExists(path)) return std::nullopt;
+        return platform::readLines(path);
+    });
+}
+
+SavedFiles::SavedFiles(const std::vector<std::string>& paths) {
+    if (paths.empty()) return;
+    const platform::FolderLock lock = lockForReading(paths.front());
+    for (const std::string& path : paths) {
+        File f{path, std::nullopt, std::nullopt};
+        try {
+            if (platform::fileExists(path)) f.lines = platform::readLines(path);
+        } catch (const platform::FileError& e) {
+            f.error = e;
+        }
+        files_.push_back(std::move(f));
+    }
+}
+
+std::optional<std::vector<std::string>> SavedFiles::lines(const std::string& path) const {
+    for (const File& f : files_)
+        if (f.path == path) {
+            if (f.error) throw *f.error;
+            return f.lines;
+        }
+    return readSavedLines(path);
+}
+
+}  // namespace core

@@ -1,0 +1,57 @@
+#pragma once
+// Reads that a save depends on (a saved set, a page record, its list rows, an
+// annexure file) hold the lock of the file's folder, as every save does: a
+// save that another copy cut short is undone before they read (file_unit.h),
+// and a save under way in another copy ends before they read. The lock is let
+// go once the files are read; nothing is shown to the member while it is held.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace core {
+
+// The lock of the folder that holds `path`, taken for reading it. A folder
+// that cannot be opened is read without it: the read meets the failure and
+// reports it as it always has. FolderBusy when another copy keeps the folder
+// busy longer than a save waits.
+platform::FolderLock lockForReading(const std::string& path);
+
+// Runs `read` holding the lock of the folder that holds `path`.
+template <class Read>
+decltype(auto) readUnderLock(const std::string& path, Read&& read) {
+    const platform::FolderLock lock = lockForReading(path);
+    return std::forward<Read>(read)();
+}
+
+// Every line of a file, read under its folder's lock; none when no ordinary
+// file stands at the path. Reading failures raise FileError, FolderBusy
+// included.
+std::optional<std::vector<std::string>> readSavedLines(const std::string& path);
+
+// Files of one folder read whole, under the folder's lock, for a restore that
+// puts them back once the lock is let go: each file's lines, or none when it
+// is missing, or the failure that kept it from being read.
+class SavedFiles {
+public:
+    SavedFiles() = default;
+    // Reads every path (all in the folder that holds the first) under one
+    // lock. FolderBusy when another copy keeps the folder busy.
+    explicit SavedFiles(const std::vector<std::string>& paths);
+
+    // The lines of the file: none when it is missing; its failure raised.
+    // A path that was not read is read now, under its folder's lock.
+    std::optional<std::vector<std::string>> lines(const std::string& path) const;
+
+private:
+    struct File {
+        std::string path;
+        std::optional<std::vector<std::string>> lines;
+        std::optional<platform::FileError> error;
+    };
+    std::vector<File> files_;
+};
+
+}  // namespace core
