@@ -5,8 +5,8 @@ namespace core {
 platform::FolderLock lockForReading(const std::string& path) {
     try {
         return platform::FolderLock::ofFile(path);
-    } catch (const platform::FolderBusy&) {
-        throw;
+    } catch (const platform::FolderBusy& busy) {
+        throw platform::FolderBusy(busy.path(), platform::FolderBusy::Kept::Read);
     } catch (const platform::FileError&) {
         return {};
     }

@@ -260,9 +260,12 @@ FileError::FileError(int number, std::string path)
 FileError::FileError(int number, const std::string& description, std::string path)
     : std::runtime_error(description), number_(number), path_(std::move(path)) {}
 
-FolderBusy::FolderBusy(std::string folder)
-    : FileError(fileerr::PermissionDenied, "Not saved: another copy of the program is saving in the folder",
-                std::move(folder)) {}
+FolderBusy::FolderBusy(std::string folder, Kept kept)
+    : FileError(fileerr::PermissionDenied,
+                kept == Kept::Save ? "Not saved: another copy of the program is saving in the folder"
+                                   : "Not read: another copy of the program is saving in the folder",
+                std::move(folder)),
+      kept_(kept) {}
 
 std::string FileError::message() const { return "Error: " + description() + " " + path_; }
 

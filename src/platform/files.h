@@ -54,12 +54,20 @@ private:
     bool shown_ = false;
 };
 
-// A save not made because another copy of the program holds the lock of its
-// folder (it is saving there) longer than a save waits for it. path() is the
-// folder; message() says that the save was not made and names the folder.
+// A save not made, or a read that a save depends on not made, because another
+// copy of the program holds the lock of its folder (it is saving there) longer
+// than a save waits for it. path() is the folder; message() says what was not
+// done and names the folder.
 class FolderBusy : public FileError {
 public:
-    explicit FolderBusy(std::string folder);
+    // What was kept from the folder: a save (the file is not written), or a
+    // read a save depends on (the file is not read).
+    enum class Kept { Save, Read };
+    explicit FolderBusy(std::string folder, Kept kept = Kept::Save);
+    Kept kept() const { return kept_; }
+
+private:
+    Kept kept_;
 };
 
 namespace detail {

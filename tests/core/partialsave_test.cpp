@@ -634,7 +634,7 @@ TEST(RetrievePartialSave, WaitsForASaveUnderWayThenReadsItWholeOrSaysTheFolderIs
             EXPECT_EQ(shownEverywhere(f), everywhere("22"));
         } else {
             const platform::faults::ScopedLockWait shortWait(std::chrono::milliseconds(100));
-            p.dialogs.expect("Error: Not saved: another copy of the program is saving in the folder " +
+            p.dialogs.expect("Error: Not read: another copy of the program is saving in the folder " +
                                  p.app.inputFolder().substr(0, p.app.inputFolder().size() - 1),
                              "Error", Icon::Critical);
             try {

@@ -63,19 +63,22 @@ PartialSet::PartialSet(ui::Form& form, std::function<std::string()> base, common
 bool PartialSet::restoreOnce() {
     const std::string base = base_();
     if (base == opened_) return false;
-    // A folder that another copy keeps busy restores nothing (FolderBusy, its
-    // box shown): the next opening tries again.
+    // A folder that another copy keeps busy restores nothing (its box shown)
+    // and closes the form: the next opening restores the set.
     const bool restored = restore();
-    opened_ = base;
+    if (form_.app().isLoaded(form_)) opened_ = base;
     return restored;
 }
 
 bool PartialSet::restore() {
     const std::string base = base_();
     core::clsFileTransaction ft(form_.app());
-    {
+    try {
         const common::UnsavedWork::Quiet quiet(unsaved_);
         if (!ft.RetrievePartialSave(form_, base)) return false;
+    } catch (const platform::FolderBusy&) {
+        unsaved_.closeUnrestored(form_);
+        return false;
     }
     unsaved_.forget();
     return true;

@@ -48,4 +48,9 @@ void UnsavedWork::askOnClose(ui::Form& form, bool& cancel, const std::function<b
     }
 }
 
+void UnsavedWork::closeUnrestored(ui::Form& form) {
+    forget();
+    form.unload();
+}
+
 }  // namespace forms::common

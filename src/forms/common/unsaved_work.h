@@ -61,6 +61,12 @@ public:
                     const std::string& doneText = "Partial Save completed",
                     const std::string& doneTitle = "Partial save");
 
+    // The form's saved work could not be read (another copy keeps its folder
+    // busy; the box has been shown): nothing the form holds is the member's,
+    // and it closes without asking, so that no emptied form is typed into and
+    // saved over the saved work. The next opening restores it.
+    void closeUnrestored(ui::Form& form);
+
 private:
     std::function<std::string()> written_;
     std::optional<std::string> settled_;  // what `written_` gave at the last forget

@@ -130,7 +130,9 @@ void FRMNP1::restore(const std::string& volume) {
     // folder's lock, as a save reads them: a save that another copy cut short
     // is undone first, and one under way there ends before they are read. The
     // pages are filled once the lock is let go. A folder kept busy shows its
-    // box and restores nothing.
+    // box, restores nothing and stops the hand-over: the emptied pages are
+    // not shown, count as nothing of the member's (so nothing can save them
+    // over the saved record), and the next opening restores the record.
     const std::string path = RecordPath();
     std::vector<NewspaperPage*> pages;
     std::vector<std::string> paths{path};
@@ -144,9 +146,11 @@ void FRMNP1::restore(const std::string& volume) {
     try {
         files = core::SavedFiles(paths);
         lines = files.lines(path);
-    } catch (const platform::FolderBusy& e) {
+    } catch (platform::FolderBusy& e) {
         core::reportFileError(app(), e);
-        return;
+        e.markShown();
+        discardWork();
+        throw;
     } catch (const platform::FileError&) {
         return;  // an unreadable record restores nothing, quietly
     }

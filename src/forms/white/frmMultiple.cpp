@@ -179,10 +179,16 @@ void frmMultiple::opening() {
     if (base == restoreCheckedFor_) return;
 
     // The certificate dialog's hand-over is newer than the saved set. A folder
-    // that another copy keeps busy restores nothing (its box has been shown):
-    // the next activation tries again.
+    // that another copy keeps busy restores nothing (its box has been shown)
+    // and closes the form: the next opening restores the set.
     const std::string arrNum = txtArrNum.text(), pathToIE = txtPathToIE.text();
-    const bool restored = ft.RetrievePartialSave(*this, base);
+    bool restored;
+    try {
+        restored = ft.RetrievePartialSave(*this, base);
+    } catch (const platform::FolderBusy&) {
+        unsaved_.closeUnrestored(*this);
+        return;
+    }
     restoreCheckedFor_ = base;
     if (!restored) return;
     txtArrNum.setText(arrNum);

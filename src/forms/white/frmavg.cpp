@@ -181,13 +181,16 @@ void frmavg::Form_Activate() {
     // never over what the member entered since.
     const std::string base = PartialSaveBase();
     // A folder that another copy keeps busy restores nothing (its box has been
-    // shown): the next activation tries again.
+    // shown) and closes the form: the next opening restores the set.
     if (base == openedBase_) return;
     core::clsFileTransaction ft(app());
     bool restored;
-    {
+    try {
         const common::UnsavedWork::Quiet restoring(unsaved_);
         restored = ft.RetrievePartialSave(*this, base);
+    } catch (const platform::FolderBusy&) {
+        unsaved_.closeUnrestored(*this);
+        return;
     }
     openedBase_ = base;
     if (!restored) return;

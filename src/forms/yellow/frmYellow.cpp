@@ -349,10 +349,17 @@ void frmYellow::Form_Activate() {
         core::clsFileTransaction ft(app());
         // The browser path and the magazine mark are the launcher's of this
         // opening, not those of the day the set was saved. A folder that
-        // another copy keeps busy restores nothing (its box has been shown):
-        // the next activation tries again.
+        // another copy keeps busy restores nothing (its box has been shown)
+        // and closes the form: the next opening restores the set.
         const std::string browser = txtPathToIE.text(), magazine = lblSubFrequency.caption();
-        if (ft.RetrievePartialSave(*this, base)) {
+        bool restored;
+        try {
+            restored = ft.RetrievePartialSave(*this, base);
+        } catch (const platform::FolderBusy&) {
+            unsaved_.closeUnrestored(*this);
+            return;
+        }
+        if (restored) {
             txtPathToIE.setText(browser);
             lblSubFrequency.setCaption(magazine);
         }

@@ -354,7 +354,7 @@ TEST(AnnexureAdd, AListOpenedWhileAnotherCopyAddsSaysTheFolderIsBusy) {
     int status = 0;
     ASSERT_EQ(::waitpid(other.pid, &status, WUNTRACED), other.pid);
     ASSERT_TRUE(WIFSTOPPED(status));
-    a.p.dialogs.expect("Error: Not saved: another copy of the program is saving in the folder " + a.p.out, "Error",
+    a.p.dialogs.expect("Error: Not read: another copy of the program is saving in the folder " + a.p.out, "Error",
                        Icon::Critical);
     EXPECT_EQ(openList(), Strings{});
     EXPECT_FALSE(a.p.dialogs.pending());

@@ -251,8 +251,9 @@ TEST_F(Record, ACombinedFormKeepsItsTypedItem9AndTheOrderFormFollowsThePage) {
 
 // The restore reads the records under the input folder's lock, as a save
 // does: while another copy keeps the folder busy, the member is told which
-// folder is busy and nothing of a record is restored; the next opening, once
-// the folder is free, restores it.
+// folder is busy, nothing of a record is restored and page 1 is not opened
+// (an empty page saved would replace the record); the next opening, once the
+// folder is free, restores it.
 TEST_F(Record, ARestoreWhileAnotherCopyKeepsTheFolderBusySaysSoAndRestoresNothing) {
     writeBytes(p.input(kRecord), recordOf(sampleFields()));
     {
@@ -260,13 +261,17 @@ TEST_F(Record, ARestoreWhileAnotherCopyKeepsTheFolderBusySaysSoAndRestoresNothin
             return step == platform::faults::Step::Lock ? EWOULDBLOCK : 0;
         });
         const std::string folder = p.app().inputFolder();
-        p.dialogs.expect("Error: Not saved: another copy of the program is saving in the folder " +
+        p.dialogs.expect("Error: Not read: another copy of the program is saving in the folder " +
                              folder.substr(0, folder.size() - 1),
                          "Error", Icon::Critical);
         auto& f = p.openThroughLauncher();
         EXPECT_EQ(f.txt_RNI.text(), "");
         EXPECT_EQ(f.lbl_7_total.caption(), "0");
+        EXPECT_FALSE(f.visible()) << "the emptied page 1 is not opened";
+        EXPECT_TRUE(p.app().formByName("frmForYellow")->visible()) << "the launcher stays";
+        EXPECT_FALSE(f.unsavedWork()) << "nothing of the emptied page is the member's work";
     }
+    EXPECT_EQ(readBytes(p.input(kRecord)), recordOf(sampleFields()));
     EXPECT_FALSE(p.dialogs.pending());
     auto& f = p.openThroughLauncher();
     EXPECT_EQ(f.txt_RNI.text(), "RNI-1");

@@ -469,39 +469,40 @@ TEST_F(AvgForm, APartialSaveComesBackIntoAFreshForm) {
 }
 
 // The saved set is read under the input folder's lock: while another copy
-// keeps the folder busy, the opening says which folder is busy and restores
-// nothing, and the next activation, the folder free, restores the set.
-TEST_F(AvgForm, ARestoreRefusedForABusyFolderComesAtTheNextActivation) {
+// keeps the folder busy, the opening says which folder is busy, restores
+// nothing and closes the form without asking (nothing in it is the member's,
+// and an emptied form saved would replace the set); the next opening, the
+// folder free, restores the set.
+TEST_F(AvgForm, ARestoreRefusedForABusyFolderClosesTheFormAndComesAtTheNextOpening) {
     auto& f = inOtherStates();
     addOtherState(f, "Southern Zone", "Karnataka", "300");
     p.dialogs.expect("Do You really want to save the form partially?", "Partial Save", Icon::None, Answer::OK);
     p.dialogs.expect("Partial Saving Completed", "Partial Saving", Icon::None);
     t::click(f.cmdPartialSave);
+    const std::string base = p.input(f.FileKey() + "frmavg");
+    const std::string saved = readBytes(base + "Grids.txt");
     t::close(f);
 
-    forms::frmavg* g = nullptr;
     {
         const platform::faults::ScopedFault busy([](platform::faults::Step step, const std::string&) {
             return step == platform::faults::Step::Lock ? EWOULDBLOCK : 0;
         });
         const std::string in = p.app.inputFolder();
-        p.dialogs.expect("Error: Not saved: another copy of the program is saving in the folder " +
+        p.dialogs.expect("Error: Not read: another copy of the program is saving in the folder " +
                              in.substr(0, in.size() - 1),
                          "Error", Icon::Critical);
-        g = &p.open();
+        p.open();
     }
-    EXPECT_FALSE(p.dialogs.pending());
-    EXPECT_EQ(g->intRestored(), 0);
-    EXPECT_EQ(g->MSFlexGrid1.rows(), 2) << "nothing of the set";
+    EXPECT_FALSE(p.dialogs.pending()) << "closed without asking";
+    EXPECT_FALSE(p.app.isLoaded<forms::frmavg>());
+    EXPECT_EQ(readBytes(base + "Grids.txt"), saved);
 
-    p.app.registerForm<OtherWindow>("frmOther");
-    p.app.dispatch([&] { p.app.formByName("frmOther")->show(); });
     p.dialogs.expect("If you were in SectionII when you last partially saved the form then please press SectionII "
                      "again",
                      "VLM", Icon::Information);
-    t::activate(*g);
-    EXPECT_EQ(g->intRestored(), 1);
-    EXPECT_EQ(dataRows(g->MSFlexGrid1), (std::vector<std::string>{"Karnataka|300|Southern Zone"}));
+    auto& g = p.open();
+    EXPECT_EQ(g.intRestored(), 1);
+    EXPECT_EQ(dataRows(g.MSFlexGrid1), (std::vector<std::string>{"Karnataka|300|Southern Zone"}));
 }
 
 // A control character of a master value (here a NUL in the edition) goes the
