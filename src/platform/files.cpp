@@ -117,8 +117,9 @@ FileState stateOf(const struct stat& st) {
             static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
 }
 
-std::string readAllBytes(const std::string& path, struct stat* info) {
-    const int fd = openForReading(path);
+namespace {
+// Every byte of the open file, which is closed; a failure names `path`.
+std::string readAllAndClose(int fd, const std::string& path, struct stat* info) {
     if (info) ::fstat(fd, info);
     std::string out;
     char chunk[kChunk];
@@ -135,6 +136,11 @@ std::string readAllBytes(const std::string& path, struct stat* info) {
     }
     ::close(fd);
     return out;
+}
+}  // namespace
+
+std::string readAllBytes(const std::string& path, struct stat* info) {
+    return readAllAndClose(openForReading(path), path, info);
 }
 
 int Dir::at() const { return fd >= 0 ? fd : AT_FDCWD; }
@@ -182,23 +188,7 @@ int openForWritingAt(const Dir& dir, const std::string& name, int flags, const s
 }
 
 std::string readAllBytesAt(const Dir& dir, const std::string& name, const std::string& path, struct stat* info) {
-    const int fd = openForReadingAt(dir, name, path);
-    if (info) ::fstat(fd, info);
-    std::string out;
-    char chunk[kChunk];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int err = errno;
-            ::close(fd);
-            throw errnoError(err, path);
-        }
-        if (n == 0) break;
-        out.append(chunk, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return out;
+    return readAllAndClose(openForReadingAt(dir, name, path), path, info);
 }
 
 }  // namespace detail

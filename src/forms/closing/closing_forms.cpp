@@ -71,15 +71,7 @@ bool PartialSet::restoreOnce() {
 }
 
 bool PartialSet::restore() {
-    const std::string base = base_();
-    core::clsFileTransaction ft(form_.app());
-    try {
-        const common::UnsavedWork::Quiet quiet(unsaved_);
-        if (!ft.RetrievePartialSave(form_, base)) return false;
-    } catch (const platform::FolderBusy&) {
-        unsaved_.closeUnrestored(form_);
-        return false;
-    }
+    if (common::restorePartialSet(form_, unsaved_, base_()) != common::Restore::Restored) return false;
     unsaved_.forget();
     return true;
 }

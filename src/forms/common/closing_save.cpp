@@ -17,6 +17,17 @@ bool savePartialSet(ui::Form& form, const std::string& base) {
     return true;
 }
 
+Restore restorePartialSet(ui::Form& form, UnsavedWork& unsaved, const std::string& base) {
+    try {
+        const UnsavedWork::Quiet restoring(unsaved);
+        return core::clsFileTransaction(form.app()).RetrievePartialSave(form, base) ? Restore::Restored
+                                                                                     : Restore::None;
+    } catch (const platform::FolderBusy&) {
+        unsaved.closeUnrestored(form);
+        return Restore::Closed;
+    }
+}
+
 ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save, const std::string& doneText,
                                const std::string& doneTitle) {
     return offerSaveOnClosing(form, save, [&] { return std::pair(doneText, doneTitle); });

@@ -19,6 +19,14 @@ class UnsavedWork;
 // written (the save has shown its box and the previous set is whole).
 bool savePartialSet(ui::Form& form, const std::string& base);
 
+// Sets the form's controls from its partial-save set under `base`, as the
+// form's own changes (not the member's). Restored: the set was there and has
+// been put back. Closed: another copy kept the folder busy (its box shown), so
+// nothing was read and the form has closed without asking (the next opening
+// restores the set).
+enum class Restore { None, Restored, Closed };
+Restore restorePartialSet(ui::Form& form, UnsavedWork& unsaved, const std::string& base);
+
 enum class ClosingSave { Declined, Saved, Failed };
 
 // Asks "Do you want to save the form" (Yes, No; "Save"). On Yes `save` writes

@@ -171,8 +171,6 @@ void frmMultiple::opening() {
     lblZoneName.setCaption(edition[1]);
     lblDistrictName.setCaption(edition[2]);
 
-    core::clsFileTransaction ft(app());
-
     // The saved work of this return comes back once per opening, never over
     // entries made since.
     const std::string base = partialSaveBase();
@@ -182,15 +180,10 @@ void frmMultiple::opening() {
     // that another copy keeps busy restores nothing (its box has been shown)
     // and closes the form: the next opening restores the set.
     const std::string arrNum = txtArrNum.text(), pathToIE = txtPathToIE.text();
-    bool restored;
-    try {
-        restored = ft.RetrievePartialSave(*this, base);
-    } catch (const platform::FolderBusy&) {
-        unsaved_.closeUnrestored(*this);
-        return;
-    }
+    const common::Restore restored = common::restorePartialSet(*this, unsaved_, base);
+    if (restored == common::Restore::Closed) return;
     restoreCheckedFor_ = base;
-    if (!restored) return;
+    if (restored == common::Restore::None) return;
     txtArrNum.setText(arrNum);
     txtPathToIE.setText(pathToIE);
 

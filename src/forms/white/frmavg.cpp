@@ -183,17 +183,10 @@ void frmavg::Form_Activate() {
     // A folder that another copy keeps busy restores nothing (its box has been
     // shown) and closes the form: the next opening restores the set.
     if (base == openedBase_) return;
-    core::clsFileTransaction ft(app());
-    bool restored;
-    try {
-        const common::UnsavedWork::Quiet restoring(unsaved_);
-        restored = ft.RetrievePartialSave(*this, base);
-    } catch (const platform::FolderBusy&) {
-        unsaved_.closeUnrestored(*this);
-        return;
-    }
+    const common::Restore restored = common::restorePartialSet(*this, unsaved_, base);
+    if (restored == common::Restore::Closed) return;
     openedBase_ = base;
-    if (!restored) return;
+    if (restored == common::Restore::None) return;
     closeRestoredEdits();
     intRestored_ = 1;
 }

@@ -346,20 +346,14 @@ void frmYellow::Form_Activate() {
     lblPrintedAt.setCaption(lblPrintingCentre.caption());
     setHalfYearMonths();
     if (opening) {
-        core::clsFileTransaction ft(app());
         // The browser path and the magazine mark are the launcher's of this
         // opening, not those of the day the set was saved. A folder that
         // another copy keeps busy restores nothing (its box has been shown)
         // and closes the form: the next opening restores the set.
         const std::string browser = txtPathToIE.text(), magazine = lblSubFrequency.caption();
-        bool restored;
-        try {
-            restored = ft.RetrievePartialSave(*this, base);
-        } catch (const platform::FolderBusy&) {
-            unsaved_.closeUnrestored(*this);
-            return;
-        }
-        if (restored) {
+        const common::Restore restored = common::restorePartialSet(*this, unsaved_, base);
+        if (restored == common::Restore::Closed) return;
+        if (restored == common::Restore::Restored) {
             txtPathToIE.setText(browser);
             lblSubFrequency.setCaption(magazine);
         }
