@@ -63,12 +63,13 @@ int openForReading(const std::string& path) {
     return fd;
 }
 
-// Opens an ordinary file for writing (`flags` besides O_WRONLY), never
-// waiting: anything but an ordinary file (a FIFO with or without a reader, a
-// device) is an access error, and nothing is written to it.
-int openForWriting(const std::string& path, int flags) {
+namespace {
+// Opens the ordinary file `name` relative to the folder `at` (or the working
+// folder), never waiting: anything but an ordinary file (a FIFO with or
+// without a reader, a device) is an access error. A failure names `path`.
+int openOrdinaryAt(int at, const std::string& name, int flags, const std::string& path) {
     int fd;
-    do fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | flags, 0666);
+    do fd = ::openat(at, name.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         const int err = errno;
@@ -81,6 +82,14 @@ int openForWriting(const std::string& path, int flags) {
         throw FileError(fileerr::PathFileAccess, path);
     }
     return fd;
+}
+}  // namespace
+
+// Opens an ordinary file for writing (`flags` besides O_WRONLY), never
+// waiting: anything but an ordinary file is an access error, and nothing is
+// written to it.
+int openForWriting(const std::string& path, int flags) {
+    return openOrdinaryAt(AT_FDCWD, path, O_WRONLY | flags, path);
 }
 
 // Writes all of `data`; returns 0 or the errno of the failure.
@@ -162,20 +171,7 @@ std::string baseOf(const std::string& path) { return path.substr(path.find_last_
 
 namespace {
 int openAt(const Dir& dir, const std::string& name, int flags, const std::string& path) {
-    int fd;
-    do fd = ::openat(dir.at(), dir.name(name).c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        const int err = errno;
-        if (err == ENXIO) throw FileError(fileerr::PathFileAccess, path);  // a FIFO that no one reads
-        throw errnoError(err, path);
-    }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw FileError(fileerr::PathFileAccess, path);
-    }
-    return fd;
+    return openOrdinaryAt(dir.at(), dir.name(name), flags, path);
 }
 }  // namespace
 
