@@ -18,6 +18,8 @@ class Form;
 
 namespace core {
 
+class SavedFiles;
+
 // A column file that cannot be read as one: an empty file, an empty first line,
 // or a line without the field of the column; also a row that a master file
 // lacks. Number 9, "Subscript out of range"; a failure of reading the file, so
@@ -109,13 +111,11 @@ private:
     void OpenFileForReading(const std::string& path);
     void OpenFileForWriting(const std::string& path);
 
-    // A file of the set read whole, or the failure that kept it from being read.
-    struct SetFile;
-    SetFile readSetFile(const std::string& path);
-    // The columns of a file of the set; false when the file cannot be read as
-    // a column file (after its box when it could not be read at all).
+    // The columns of a file of the set as read; false when the file cannot be
+    // read as a column file (after its box when it could not be read at all).
     struct Columns;
-    bool readColumns(const SetFile& file, const std::vector<std::string>& names, Columns& out);
+    bool readColumns(const SavedFiles& files, const std::string& path, const std::vector<std::string>& names,
+                     Columns& out);
 
     ui::Application* app_;
     // The instance's stream (the last file opened): a reader or a writer.

@@ -6,7 +6,6 @@
 // comes back as saved; a set whose values hold none of them is written exactly
 // in the plain format.
 #include <optional>
-#include <stdexcept>
 
 #include "core/clsFileTransaction.h"
 #include "core/columns.h"
@@ -89,44 +88,19 @@ struct clsFileTransaction::Columns {
     const std::string& at(size_t col, size_t rec) const { return cols[col][rec]; }
 };
 
-// A file of the set as read under the folder's lock: its lines, or the failure
-// that kept it from being read, shown when the restore comes to it.
-struct clsFileTransaction::SetFile {
-    std::string path;
-    std::vector<std::string> lines;
-    std::optional<platform::FileError> error;
-};
-
-clsFileTransaction::SetFile clsFileTransaction::readSetFile(const std::string& path) {
-    SetFile file{path, {}, std::nullopt};
-    try {
-        reader_.open(path);
-        writer_.close();
-    } catch (const platform::FileError& e) {
-        file.error = e;
-        return file;
-    }
-    try {
-        while (!reader_.eof()) file.lines.push_back(reader_.readLine());
-    } catch (const platform::FileError& e) {
-        CloseFile();
-        file.lines.clear();
-        file.error = e;
-        return file;
-    }
-    CloseFile();
-    return file;
-}
-
-bool clsFileTransaction::readColumns(const SetFile& file, const std::vector<std::string>& names, Columns& out) {
+bool clsFileTransaction::readColumns(const SavedFiles& files, const std::string& path,
+                                     const std::vector<std::string>& names, Columns& out) {
     out.cols.clear();
-    if (file.error) {
+    std::vector<std::string> lines;
+    try {
+        auto read = files.lines(path);
+        if (!read) throw platform::FileError(platform::fileerr::FileNotFound, path);
+        lines = std::move(*read);
+    } catch (platform::FileError& e) {
         // One box for the file, however many of its columns the section reads.
-        platform::FileError e = *file.error;
         showReadingBox(*app_, e);
         return false;
     }
-    const std::vector<std::string>& lines = file.lines;
     if (lines.empty()) return false;
     for (const std::string& name : names) {
         const int c = findColumn(lines[0], name, "=");
@@ -246,25 +220,21 @@ bool clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
     // short left there is undone, so it is the set as a save left it, never
     // part of one under way in another copy. The lock goes before any control
     // is set or any box is shown.
-    std::vector<SetFile> files;
+    std::vector<std::string> paths;
+    for (const char* suffix : kSaveOrder) paths.push_back(base + suffix);
+    SavedFiles files;
     try {
-        const platform::FolderLock lock = lockForReading(base + "Labels.txt");
-        const std::string labels = base + "Labels.txt";
-        if (!platform::fileExists(labels) && !platform::nonFileExists(labels)) return false;
-        for (const char* suffix : kSaveOrder) files.push_back(readSetFile(base + suffix));
+        files = SavedFiles(paths);
     } catch (platform::FolderBusy& e) {
         showReadingBox(*app_, e);
         throw;
     }
-    const auto file = [&](const char* suffix) -> const SetFile& {
-        for (const SetFile& f : files)
-            if (f.path == base + suffix) return f;
-        throw std::logic_error("not a file of the set");
-    };
+    if (files.missing(base + "Labels.txt")) return false;
+    const auto file = [&](const char* suffix) { return base + suffix; };
     Columns s;
 
     // 1. Labels: name exact and index; the caption.
-    if (readColumns(file("Labels.txt"), {"LabelName", "Value", "Index"}, s)) {
+    if (readColumns(files, file("Labels.txt"), {"LabelName", "Value", "Index"}, s)) {
         const auto labels = ofKind(frmName, ui::Kind::Label);
         for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
             for (ui::Control* c : labels)
@@ -273,7 +243,7 @@ bool clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
     }
 
     // 2. Text boxes: name without regard to case and index; the text, then the enabled state.
-    if (readColumns(file("TextBoxes.txt"), {"TextBox", "Value", "Enabled", "Index"}, s)) {
+    if (readColumns(files, file("TextBoxes.txt"), {"TextBox", "Value", "Enabled", "Index"}, s)) {
         const auto boxes = ofKind(frmName, ui::Kind::TextBox);
         for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
             for (ui::Control* c : boxes)
@@ -285,7 +255,7 @@ bool clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
 
     // 3. Command buttons: name without regard to case (no index: every element of an
     //    array takes every record of its name and ends with the last).
-    if (readColumns(file("CommandButtons.txt"), {"CommandName", "Caption", "Enabled"}, s)) {
+    if (readColumns(files, file("CommandButtons.txt"), {"CommandName", "Caption", "Enabled"}, s)) {
         const auto buttons = ofKind(frmName, ui::Kind::CommandButton);
         for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
             for (ui::Control* c : buttons)
@@ -296,7 +266,7 @@ bool clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
     }
 
     // 4. Frames: name exact and index; the enabled state.
-    if (readColumns(file("Frames.txt"), {"FrameName", "Enabled", "Index"}, s)) {
+    if (readColumns(files, file("Frames.txt"), {"FrameName", "Enabled", "Index"}, s)) {
         const auto frames = ofKind(frmName, ui::Kind::Frame);
         for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
             for (ui::Control* c : frames)
@@ -305,7 +275,7 @@ bool clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
     }
 
     // 5. Grids: name exact; rows, columns, then every cell of its name in file order.
-    if (readColumns(file("Grids.txt"), {"GridName", "Rows", "Cols"}, s)) {
+    if (readColumns(files, file("Grids.txt"), {"GridName", "Rows", "Cols"}, s)) {
         const auto grids = ofKind(frmName, ui::Kind::Grid);
         // The cells are read once, when a grid first asks for them, so a file
         // that cannot be read is reported once, not once for each grid.
@@ -320,7 +290,7 @@ bool clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
                 if (parseWhole(s.at(2, r), n)) trySet([&] { g->setCols(n); });
                 if (!haveCells)
                     haveCells =
-                        readColumns(file("Gridvals.txt"), {"GridName", "GridRow", "GridCol", "GridVal"}, cells);
+                        readColumns(files, file("Gridvals.txt"), {"GridName", "GridRow", "GridCol", "GridVal"}, cells);
                 if (!*haveCells) continue;
                 for (size_t k = cells.firstRecord(); k < cells.endRecord(); ++k) {
                     if (cells.at(0, k) != g->name()) continue;
@@ -340,7 +310,7 @@ bool clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
     //    Consecutive combo boxes of one name share a run of records, cut after
     //    each empty item; a combo box alone takes its whole run, so even an empty
     //    item comes back. A combo box without records keeps its list.
-    if (readColumns(file("List.txt"), {"ListName", "ListVal"}, s)) {
+    if (readColumns(files, file("List.txt"), {"ListName", "ListVal"}, s)) {
         const auto combos = ofKind(frmName, ui::Kind::ComboBox);
         size_t next = s.firstRecord();
         for (size_t i = 0; i < combos.size();) {
@@ -374,7 +344,7 @@ bool clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
     }
 
     // 7. Check boxes: name exact and index; the value.
-    if (readColumns(file("checkbox.txt"), {"CheckBoxName", "Index", "Value"}, s)) {
+    if (readColumns(files, file("checkbox.txt"), {"CheckBoxName", "Index", "Value"}, s)) {
         const auto boxes = ofKind(frmName, ui::Kind::CheckBox);
         for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
             for (ui::Control* c : boxes)
@@ -385,7 +355,7 @@ bool clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
     }
 
     // 8. Date pickers: name exact and index; the date and time of day.
-    if (readColumns(file("dtpicker.txt"), {"DTPickerName", "Index", "Value"}, s)) {
+    if (readColumns(files, file("dtpicker.txt"), {"DTPickerName", "Index", "Value"}, s)) {
         const auto pickers = ofKind(frmName, ui::Kind::DatePicker);
         for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
             for (ui::Control* c : pickers)

@@ -25,7 +25,7 @@ SavedFiles::SavedFiles(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         File f{path, std::nullopt, std::nullopt};
         try {
-            if (platform::fileExists(path)) f.lines = platform::readLines(path);
+            if (platform::fileExists(path) || platform::nonFileExists(path)) f.lines = platform::readLines(path);
         } catch (const platform::FileError& e) {
             f.error = e;
         }
@@ -40,6 +40,12 @@ std::optional<std::vector<std::string>> SavedFiles::lines(const std::string& pat
             return f.lines;
         }
     return readSavedLines(path);
+}
+
+bool SavedFiles::missing(const std::string& path) const {
+    for (const File& f : files_)
+        if (f.path == path) return !f.error && !f.lines;
+    return false;
 }
 
 }  // namespace core

@@ -32,8 +32,9 @@ decltype(auto) readUnderLock(const std::string& path, Read&& read) {
 std::optional<std::vector<std::string>> readSavedLines(const std::string& path);
 
 // Files of one folder read whole, under the folder's lock, for a restore that
-// puts them back once the lock is let go: each file's lines, or none when it
-// is missing, or the failure that kept it from being read.
+// puts them back once the lock is let go: each file's lines, or none when
+// nothing stands at its path, or the failure that kept it from being read
+// (anything but an ordinary file at the path is read, and fails).
 class SavedFiles {
 public:
     SavedFiles() = default;
@@ -44,6 +45,8 @@ public:
     // The lines of the file: none when it is missing; its failure raised.
     // A path that was not read is read now, under its folder's lock.
     std::optional<std::vector<std::string>> lines(const std::string& path) const;
+    // Whether the file was read and nothing stood at its path.
+    bool missing(const std::string& path) const;
 
 private:
     struct File {
