@@ -105,10 +105,12 @@ struct FileUnit::Journal {
         return 0;
     }
 
-    // The unit ends and leaves its journal for the next sweep.
+    // The unit ends and leaves its journal for the next sweep, which takes
+    // it as any other.
     void release() noexcept {
         if (fd < 0) return;
         markLive(device, inode, false);
+        gone(name);
         ::close(std::exchange(fd, -1));
     }
 };
@@ -501,13 +503,21 @@ void FileUnit::commit() {
     forgetKept();
     journals_.clear();
     committed_ = true;
+    // A copy the file system keeps from going is no longer the unit's: the
+    // next sweep of the folder, also in this process, takes it.
     for (Member& m : members_) {
         if (m.previous.empty()) continue;
-        if (injectedFault(faults::Step::Tidy, join(m.folder, m.previous)) == 0 &&
-            ::unlinkat(m.dir().at(), m.dir().name(m.previous).c_str(), 0) == 0)
-            gone(m.previous);
+        if (injectedFault(faults::Step::Tidy, join(m.folder, m.previous)) != 0 ||
+            ::unlinkat(m.dir().at(), m.dir().name(m.previous).c_str(), 0) != 0)
+            leftInFolder(m.folder);
+        gone(m.previous);
         m.previous.clear();
     }
+}
+
+void FileUnit::leftInFolder(const std::string& folder) noexcept {
+    for (auto& [f, lock] : locks_)
+        if (f == folder) lock.leftUndone();
 }
 
 // Undoes the unit in this process by the same rule as a sweep undoes one cut
@@ -516,19 +526,26 @@ void FileUnit::commit() {
 bool FileUnit::rollBack() noexcept {
     std::map<std::string, std::vector<UndoRecord>> recordsOf;
     std::map<std::string, Dir> dirOf;
+    std::vector<std::string> asides;
     for (Member& m : members_) {
         m.staged.discard();
         if (m.journaled) {
             recordsOf[m.folder].push_back(recordOf(m));
             dirOf[m.folder] = m.dir();
         }
-        m.previous.clear();  // set aside only once journaled, and then the undoing's
+        // Set aside only once journaled, and then the undoing's.
+        if (!m.previous.empty()) asides.push_back(std::exchange(m.previous, std::string()));
     }
     bool whole = true;
     for (const auto& [folder, records] : recordsOf) {
         std::set<std::string> needed;
-        if (undo(dirOf[folder], records, needed) == Undo::Failed) whole = false;
+        bool asideLeft = false;
+        if (undo(dirOf[folder], records, needed, &asideLeft) == Undo::Failed) whole = false;
+        if (asideLeft) leftInFolder(folder);
     }
+    // The unit has ended: what it set aside and could not remove, or keeps for
+    // its journal, is the next sweep's.
+    for (const std::string& aside : asides) gone(aside);
     return whole;
 }
 

@@ -12,7 +12,8 @@
 // moved while a unit is under way takes the whole unit with it, and nothing is
 // written where its old path leads.
 //
-// Several copies of the program on one machine saving into one folder lose
+// Several copies of the program on one machine (one boot of it, whatever host
+// name each runs under, in a container or not) saving into one folder lose
 // nothing: their saves follow one another in the order they take the folder's
 // lock, each reading what the one before it left, and a crash of one copy is
 // undone by the next save of any copy before that save reads. A copy that
@@ -24,24 +25,34 @@
 // A folder whose file system has no locks (the lock fails with ENOLCK,
 // EOPNOTSUPP, ENOSYS or the like): the save still goes on. For one copy the
 // guarantee holds as above, but for this: a journal is taken as live while a
-// process with the number in its name runs on this machine (no lock can tell),
-// so one whose number another process has taken waits until that one ends,
-// and is then still undone only over what its unit left; hidden files go once
-// no process of their number runs. Several copies saving there at once are not
-// serialised: an Add whose file another copy changed meanwhile is refused with
-// an access error rather than written over it, but of two saves that write one
-// file whole, the later stands.
+// process with the number in its name runs in the process-number namespace its
+// name gives (no lock can tell), so one whose number another process has taken
+// waits until that one ends, and is then still undone only over what its unit
+// left; hidden files go once no process of their number runs there. What a
+// process of another namespace made (a copy in another container) is left
+// alone, as no number of that namespace can be asked after: a copy in that
+// namespace undoes it, or any copy once the machine has restarted. Several
+// copies saving there at once are not serialised: an Add whose file another
+// copy changed meanwhile is refused with an access error rather than written
+// over it, but of two saves that write one file whole, the later stands.
 //
 // A folder on a network share (NFS, SMB, 9p, FUSE, Ceph, AFS and the like, by
 // the type of its file system): a lock there would hold on one machine only,
 // so it is a folder without locks, as above, for every machine. Each machine
-// judges only what it made: the hidden files' names carry a mark of the host
-// that made them, and a journal its host name and boot. Another machine's
-// journal is never rolled back here, nor its hidden files removed: they are
-// left for that machine's next save. One of this machine from before its
-// restart (another boot) is undone whatever number it bears. (Two machines of
-// one host name are taken for one; a renamed machine leaves what it made under
-// its old name to be removed by hand.)
+// judges only what it made, and a machine is known by its boot: the hidden
+// files' names carry marks of the host name and the boot of the machine that
+// made them (and of the namespace of their process), and a journal its host
+// name and boot. What this boot made is this machine's, whatever host name it
+// ran under; what another boot of this host name made is this machine's from
+// before its restart, undone whatever number it bears; what another host name
+// and boot made is another machine's, never rolled back here nor removed: it
+// is left for that machine's next save. (Two machines of one host name are
+// taken for one, restarted; what this machine made under another host name
+// before its restart is taken for another machine's, and left to a copy of
+// that name or to be removed by hand. Hidden files of the earlier naming,
+// whose names carry the host alone, are judged as far as their names and
+// journals tell: where there is no lock, none is but a journal of an earlier
+// boot.)
 //
 // A unit whose files lie in several folders keeps a journal in each: each
 // folder is whole, but a crash while the journals are removed one by one can
@@ -64,10 +75,14 @@
 //   time, the bytes replaced and the new bytes.
 // - The staged files go in place first, then the members removed, the files
 //   written in place last. The unit is done when its journal is removed,
-//   durably; only then do the set-aside copies go.
-// - The hidden files a unit makes are named "." name ".prjVLM-" kind "-"
-//   machine "-" process number "-" count (kind "tmp", "old" or "jnl", a
-//   journal being named "unit"); a member's own file is never taken for one.
+//   durably; only then do the set-aside copies go (one the file system keeps
+//   from going is no longer the unit's: the folder's next sweep takes it, this
+//   process's next save there included).
+// - The hidden files a unit makes are named "." name ".prjVLM-" kind "-" host
+//   "-" boot "-" namespace "-" process number "-" count (kind "tmp", "old" or
+//   "jnl", a journal being named "unit"; host, boot and process-number
+//   namespace as marks of eight hexadecimal digits); a member's own file is
+//   never taken for one.
 //   The journal begins with a header of its machine, written with its first
 //   records and made durable before anything else changes.
 // - A journal is live only while a unit of a live process holds the folder's
@@ -87,11 +102,12 @@
 //   it names, for the next sweep.
 // - Hidden temporary and set-aside files of the program's naming are removed
 //   only under the folder's lock (or where none is to be had, once no process
-//   of their number runs), only the program user's own and this machine's,
-//   never one that a journal names or that this process made and still has.
-//   One named with this process's number that this process did not make was
-//   left by an earlier process of that number (before a restart, in another
-//   container) and goes.
+//   of their number runs in their namespace, or when they are of an earlier
+//   boot), only the program user's own and this machine's, never one that a
+//   journal names or that this process made and still has (a unit has its
+//   set-aside copies until it ends). One named with this process's number and
+//   namespace that this process did not make was left by an earlier process
+//   of that number and goes.
 // - A journal is obeyed only when it is the program's own: a regular file (not
 //   a link to one) of the program's user with one name, no larger than a
 //   journal of the program can be (kMaxJournalBytes), in the program's format,
@@ -122,10 +138,11 @@ struct KeptMembers;
 // place. When a step fails, or the unit ends without a commit, every file of
 // the unit is as it was before: temporary files are removed, and a file
 // already replaced, kept or removed gets its previous content back (one that
-// did not exist is removed). Nothing set aside outlives the unit. Failures
-// raise FileError for the path, as FileReplacement does; FolderBusy when
-// another copy holds the folder. The unit holds the lock of each folder it
-// touches until it ends.
+// did not exist is removed). Nothing set aside outlives the unit, but where
+// the file system keeps it from going: then the folder's next sweep takes it.
+// Failures raise FileError for the path, as FileReplacement does; FolderBusy
+// when another copy holds the folder. The unit holds the lock of each folder
+// it touches until it ends.
 class FileUnit {
 public:
     FileUnit();
@@ -201,6 +218,8 @@ private:
     // Makes the members' undo records durable in their folders' journals.
     void journal(const std::vector<Member*>& members);
     bool rollBack() noexcept;  // false when a member could not be put back
+    // Something of the unit is left in the folder: its next sweep, also in this process, takes it.
+    void leftInFolder(const std::string& folder) noexcept;
     void endJournals(bool keepThem) noexcept;
     std::vector<std::pair<std::string, FolderLock>> locks_;  // by folder; released last
     std::vector<Member> members_;

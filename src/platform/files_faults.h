@@ -56,17 +56,25 @@ private:
 // The kinds of hidden file a unit makes beside its members.
 enum class Hidden { Temporary, SetAside, Journal };
 
+// Who made a hidden file: the machine, by its host name and its boot, and the
+// process-number namespace of the process (the inode of its /proc/self/ns/pid);
+// what is left empty, or 0, is this process's own. `earlierNaming`: named as
+// the program named its hidden files before the boot and the namespace were
+// in their names (the host's mark alone).
+struct Maker {
+    std::string host, boot;
+    unsigned long long pidNamespace = 0;
+    bool earlierNaming = false;
+};
+
 // The name the program gives a hidden file of that kind for the file `base`
-// ("unit" for a journal), made by the process `pid` with the count `count`, on
-// the machine named `host` (this one when empty).
-std::string hiddenName(const std::string& base, Hidden kind, long pid, unsigned count,
-                       const std::string& host = "");
+// ("unit" for a journal), made by the process `pid` with the count `count`.
+std::string hiddenName(const std::string& base, Hidden kind, long pid, unsigned count, const Maker& maker = {});
 
 // The bytes of a unit's journal, as the program writes it, whose one record
 // says that the unit made the file `name` of the journal's folder, which did
 // not exist before it, as the file `made`: undoing the unit removes it. It is
-// written on the machine named `host`, booted as `boot` (this one when empty).
-std::string journalOfNewFile(const std::string& name, const FileState& made, const std::string& host = "",
-                             const std::string& boot = "");
+// written on the machine of `maker` (its host name and boot).
+std::string journalOfNewFile(const std::string& name, const FileState& made, const Maker& maker = {});
 
 }  // namespace platform::faults

@@ -36,8 +36,10 @@ bool sameFile(const struct stat& st, unsigned long long device, unsigned long lo
     return static_cast<unsigned long long>(st.st_dev) == device && static_cast<unsigned long long>(st.st_ino) == inode;
 }
 
-// ---- the machine ----
+// ---- the machine and the process ----
 
+// A machine: its host name, which tells machines of a network share apart,
+// and its boot, which says whether it has started again since.
 struct Machine {
     std::string host, boot;
 };
@@ -51,19 +53,30 @@ std::string word(std::string text) {
     return text.empty() ? "-" : text;
 }
 
-const Machine& thisMachine() {
-    static const Machine machine = [] {
-        Machine m;
-        char host[256] = {};
-        if (::gethostname(host, sizeof host - 1) == 0) m.host = host;
-        m.host = word(m.host);
+// This machine as it stands. The host name is asked each time: a machine may
+// be renamed while the program runs, and a copy in a container has a name of
+// its own. Whatever its name, a machine is the one of this boot.
+Machine thisMachine() {
+    static const std::string boot = [] {
         std::ifstream bootId("/proc/sys/kernel/random/boot_id");
-        std::string boot;
-        std::getline(bootId, boot);
-        m.boot = word(boot);
-        return m;
+        std::string line;
+        std::getline(bootId, line);
+        return word(line);
     }();
-    return machine;
+    Machine m;
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) == 0) m.host = host;
+    m.host = word(m.host);
+    m.boot = boot;
+    return m;
+}
+
+// The process-number namespace of this process (the inode of its
+// /proc/self/ns/pid), asked each time, as a child made by fork() may be in
+// another; 0 where it cannot be read.
+unsigned long long thisPidNamespace() {
+    struct stat st;
+    return ::stat("/proc/self/ns/pid", &st) == 0 ? static_cast<unsigned long long>(st.st_ino) : 0;
 }
 
 constexpr std::string_view kMark = ".prjVLM-";
@@ -312,13 +325,17 @@ bool putBack(const Dir& dir, const UndoRecord& r) noexcept {
     return ok;
 }
 
-void removeAside(const Dir& dir, const std::string& aside) noexcept {
+// Removes a set-aside copy that is no longer needed. False where the file
+// system kept the program's own copy from going.
+bool removeAside(const Dir& dir, const std::string& aside) noexcept {
     struct stat st;
     const std::string name = dir.name(aside);
-    if (::fstatat(dir.at(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-        (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && st.st_uid == ::geteuid() &&
-        ::unlinkat(dir.at(), name.c_str(), 0) == 0)
-        gone(aside);
+    if (::fstatat(dir.at(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) || st.st_uid != ::geteuid())
+        return true;  // gone, or not the program's own
+    const bool removed = ::unlinkat(dir.at(), name.c_str(), 0) == 0;
+    gone(aside);
+    return removed;
 }
 
 // Opens a journal only when it is the program's own file: a regular file (not
@@ -349,60 +366,147 @@ Journal readJournal(int fd, const struct stat& st) {
     return decodeJournal(bytes);
 }
 
-// Whether what the process `owner` of this machine made in a folder is for
-// this process to judge now: under the lock, no other unit of this machine is
-// under way there; without one, only while no process of that number runs.
-// This process's own number counts only for what this process made.
-bool mayJudge(long owner, bool locked) {
-    if (owner == ::getpid()) return true;  // what it has under way is told apart by the caller
-    return locked || !processRuns(owner);
+// ---- whose a hidden file is ----
+
+// The mark of a host name or a boot in a hidden name.
+std::string markOf(const std::string& word) {
+    char tag[16];
+    std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(checksum(word) & 0xFFFFFFFFu));
+    return tag;
+}
+
+// The mark of a process-number namespace: its number, which the system keeps
+// within eight hexadecimal digits (one beyond them is folded into eight).
+std::string namespaceMark(unsigned long long pidNamespace) {
+    if (pidNamespace > 0xFFFFFFFFull) return markOf(std::to_string(pidNamespace));
+    char tag[24];
+    std::snprintf(tag, sizeof tag, "%08llx", pidNamespace);
+    return tag;
+}
+constexpr std::string_view kNoNamespace = "00000000";
+
+// Whose hidden file or journal it is, as far as this process can tell.
+enum class Whose {
+    ThisBoot,     // this machine's since it last started, whatever its host name then
+    EarlierBoot,  // this machine's (by its host name) before it last started
+    ThisHost,     // of this host name, its boot not told (the earlier naming, or a boot not to be read)
+    Another,      // another machine's, on a network share: its own to judge
+};
+
+// This machine and this process's namespace, as a sweep judges by them.
+struct Here {
+    Machine machine = thisMachine();
+    std::string host = markOf(machine.host), boot = markOf(machine.boot);
+    std::string pidNamespace = namespaceMark(thisPidNamespace());
+};
+
+// Whose it is by the host names and the boots, as marks or words; a boot
+// that one of them could not read ("-") tells nothing.
+Whose whoseBy(const std::string& host, const std::string& boot, const std::string& hereHost,
+              const std::string& hereBoot, const std::string& unknownBoot) {
+    const bool told = !boot.empty() && boot != unknownBoot && hereBoot != unknownBoot;
+    if (told && boot == hereBoot) return Whose::ThisBoot;
+    if (host != hereHost) return Whose::Another;
+    return told ? Whose::EarlierBoot : Whose::ThisHost;
+}
+
+Whose whoseName(const HiddenName& hidden, const Here& here) {
+    return whoseBy(hidden.host, hidden.boot, here.host, here.boot, markOf("-"));
+}
+
+// A whole journal says whose it is in its header.
+Whose whoseJournal(const Machine& wrote, const Here& here) {
+    return whoseBy(wrote.host, wrote.boot, here.machine.host, here.machine.boot, "-");
+}
+
+// Whether what the process of the name made in a folder is for this process
+// to judge now. Of this boot: under the lock, no other unit of this machine
+// (of any host name or namespace) is under way there; without one, only while
+// no process of that number runs in that namespace. A process of another
+// namespace cannot be asked after: what it made is left alone. So is what
+// this host name made at a boot not told, where there is no lock. Nothing of
+// an earlier boot runs. This process's own number in its own namespace counts
+// only for what this process made, which the caller tells apart.
+bool mayJudge(Whose whose, const HiddenName& hidden, bool locked, const Here& here) {
+    switch (whose) {
+    case Whose::EarlierBoot: return true;
+    case Whose::ThisHost: return locked;
+    case Whose::ThisBoot:
+        if (locked) return true;
+        if (hidden.pidNamespace != here.pidNamespace || hidden.pidNamespace == kNoNamespace) return false;
+        return hidden.owner == ::getpid() || !processRuns(hidden.owner);
+    case Whose::Another: return false;
+    }
+    return false;
 }
 
 }  // namespace
 
 // ---- names ----
 
-std::string machineTag(const std::string& host) {
-    const std::string h = host.empty() ? thisMachine().host : word(host);
-    char tag[16];
-    std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(checksum(h) & 0xFFFFFFFFu));
-    return tag;
-}
-
-std::string hiddenNameOf(std::string base, faults::Hidden kind, long pid, unsigned count, const std::string& tag) {
+std::string hiddenNameOf(std::string base, faults::Hidden kind, long pid, unsigned count,
+                         const faults::Maker& maker) {
     if (base.size() > 100) base.resize(100);
-    return "." + base + std::string(kMark) + kindWord(kind) + "-" + tag + "-" + std::to_string(pid) + "-" +
-           std::to_string(count);
+    const Machine here = maker.host.empty() || maker.boot.empty() ? thisMachine() : Machine{};
+    std::string name = "." + base + std::string(kMark) + kindWord(kind) + "-" +
+                       markOf(maker.host.empty() ? here.host : word(maker.host)) + "-";
+    if (!maker.earlierNaming)
+        name += markOf(maker.boot.empty() ? here.boot : word(maker.boot)) + "-" +
+                namespaceMark(maker.pidNamespace != 0 ? maker.pidNamespace : thisPidNamespace()) + "-";
+    return name + std::to_string(pid) + "-" + std::to_string(count);
 }
 
 std::string newHiddenName(const std::string& base, faults::Hidden kind) {
     static std::atomic<unsigned> counter{0};
-    static const std::string tag = machineTag();
-    return hiddenNameOf(base, kind, ::getpid(), counter.fetch_add(1), tag);
+    return hiddenNameOf(base, kind, ::getpid(), counter.fetch_add(1));
 }
 
+namespace {
+// Whether the eight characters of `name` from `at` are hexadecimal digits
+// (small letters), with a "-" before them.
+bool markAt(std::string_view name, size_t at) {
+    if (at < 1 || at + 8 > name.size() || name[at - 1] != '-') return false;
+    for (size_t i = at; i < at + 8; ++i)
+        if (!((name[i] >= '0' && name[i] <= '9') || (name[i] >= 'a' && name[i] <= 'f'))) return false;
+    return true;
+}
+}  // namespace
+
 HiddenName parseHidden(std::string_view name) {
-    // From the end: "-" count, "-" process number, "-" machine, the kind, the mark.
+    // From the end: "-" count, "-" process number, the marks ("-" host, or "-"
+    // host "-" boot "-" namespace), "-" the kind, the program's mark.
     const size_t countDash = name.rfind('-');
-    if (countDash == std::string_view::npos || digitsOf(name, countDash + 1, name.size(), 10) < 0) return {};
+    if (countDash == std::string_view::npos || countDash == 0 || digitsOf(name, countDash + 1, name.size(), 10) < 0)
+        return {};
     const size_t pidDash = name.rfind('-', countDash - 1);
     if (pidDash == std::string_view::npos) return {};
     const long pid = digitsOf(name, pidDash + 1, countDash, 9);
-    if (pid <= 0 || pidDash < 9 || name[pidDash - 9] != '-') return {};
-    const std::string_view machine = name.substr(pidDash - 8, 8);
-    for (const char c : machine)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return {};
-    const size_t kindAt = pidDash - 12;  // "tmp", "old" or "jnl"
-    if (pidDash < 12 + kMark.size() + 2 || name[0] != '.') return {};
-    if (name.substr(kindAt - kMark.size(), kMark.size()) != kMark) return {};
+    if (pid <= 0 || name[0] != '.') return {};
+    // The kind ends where the marks begin: "-" host (the earlier naming), or
+    // three marks. No mark holds a letter of a kind, so only one can fit.
     HiddenName parsed;
-    const std::string_view kind = name.substr(kindAt, 3);
+    size_t kindEnd = 0;
+    for (const size_t marks : {size_t(1), size_t(3)}) {
+        if (pidDash < 9 * marks + 3 + kMark.size() + 2) break;
+        const size_t first = pidDash - 9 * marks + 1;
+        bool all = true;
+        for (size_t m = 0; m < marks && all; ++m) all = markAt(name, first + 9 * m);
+        const std::string_view kind = name.substr(first - 4, 3);
+        if (!all || (kind != "tmp" && kind != "old" && kind != "jnl")) continue;
+        kindEnd = first - 1;
+        parsed.host = name.substr(first, 8);
+        if (marks == 3) {
+            parsed.boot = name.substr(first + 9, 8);
+            parsed.pidNamespace = name.substr(first + 18, 8);
+        }
+        break;
+    }
+    if (kindEnd == 0 || name.substr(kindEnd - 3 - kMark.size(), kMark.size()) != kMark) return {};
+    const std::string_view kind = name.substr(kindEnd - 3, 3);
     if (kind == "tmp") parsed.kind = faults::Hidden::Temporary;
     else if (kind == "old") parsed.kind = faults::Hidden::SetAside;
-    else if (kind == "jnl") parsed.kind = faults::Hidden::Journal;
-    else return {};
+    else parsed.kind = faults::Hidden::Journal;
     parsed.owner = pid;
-    parsed.machine = machine;
     return parsed;
 }
 
@@ -423,8 +527,9 @@ int injectedFault(faults::Step step, const std::string& path) { return unitFault
 // ---- the journal ----
 
 std::string journalHeader(const std::string& host, const std::string& boot) {
-    return std::string(kJournalMagic) + (boot.empty() ? thisMachine().boot : word(boot)) + " " +
-           (host.empty() ? thisMachine().host : word(host)) + "\n";
+    const Machine here = host.empty() || boot.empty() ? thisMachine() : Machine{};
+    return std::string(kJournalMagic) + (boot.empty() ? here.boot : word(boot)) + " " +
+           (host.empty() ? here.host : word(host)) + "\n";
 }
 
 std::string encodeRecord(const UndoRecord& r) {
@@ -450,7 +555,8 @@ void markLive(unsigned long long device, unsigned long long inode, bool live) {
               all.end());
 }
 
-Undo undo(const Dir& dir, const std::vector<UndoRecord>& records, std::set<std::string>& needed) noexcept {
+Undo undo(const Dir& dir, const std::vector<UndoRecord>& records, std::set<std::string>& needed,
+          bool* asideLeft) noexcept {
     // The last record of a member holds all the unit knew of it; the members
     // written in place were written last: they go back first.
     std::vector<const UndoRecord*> members;
@@ -470,7 +576,7 @@ Undo undo(const Dir& dir, const std::vector<UndoRecord>& records, std::set<std::
             }
             continue;
         }
-        if (r.kind == 'R' && r.existed) removeAside(dir, r.aside);
+        if (r.kind == 'R' && r.existed && !removeAside(dir, r.aside) && asideLeft) *asideLeft = true;
     }
     if (!ok) return Undo::Failed;
     return whole ? Undo::Done : Undo::LeftAsItStands;
@@ -489,19 +595,23 @@ bool sweepFolder(int dirfd, const std::string& folder, bool locked) noexcept {
             return true;
         }
         ::rewinddir(d);
-        // Only what this machine made: another machine's files are its own to judge.
-        const std::string ours = machineTag();
-        std::vector<std::pair<std::string, long>> journals, leftovers;
+        const Here here;
+        std::vector<std::pair<std::string, HiddenName>> journals, leftovers;
         while (const dirent* e = ::readdir(d)) {
             const HiddenName hidden = parseHidden(e->d_name);
-            if (hidden.owner <= 0 || hidden.machine != ours) continue;
-            (hidden.kind == faults::Hidden::Journal ? journals : leftovers).emplace_back(e->d_name, hidden.owner);
+            if (hidden.owner <= 0) continue;
+            (hidden.kind == faults::Hidden::Journal ? journals : leftovers).emplace_back(e->d_name, hidden);
         }
         ::closedir(d);
         // First every unit cut short is undone; then what nothing needs goes.
         std::set<std::string> needed;
         bool clean = true;
-        for (const auto& [name, owner] : journals) {
+        for (const auto& [name, hidden] : journals) {
+            // Another machine's is its own to judge, and not read here; but a
+            // name of the earlier naming tells the host alone, and the header
+            // may say this boot.
+            const Whose byName = whoseName(hidden, here);
+            if (byName == Whose::Another && !hidden.boot.empty()) continue;
             struct stat st;
             const int fd = openOwnJournal(dir, name, st);
             if (fd < 0) continue;  // not the program's own: left alone, unread
@@ -512,12 +622,10 @@ bool sweepFolder(int dirfd, const std::string& folder, bool locked) noexcept {
             const Journal journal = readJournal(fd, st);
             ::close(fd);
             if (journal.state == Journal::Foreign) continue;  // not the program's own either
-            const Machine& here = thisMachine();
-            // One of another machine (a network share) is never judged here;
-            // one of this machine before its restart no process runs for.
-            const bool otherMachine = journal.state == Journal::Whole && journal.machine.host != here.host;
-            const bool earlierBoot = journal.state == Journal::Whole && journal.machine.boot != here.boot;
-            if (otherMachine || (!earlierBoot && !mayJudge(owner, locked))) {
+            // A whole one says whose it is; one cut short before its header was
+            // whole is judged by its name.
+            const Whose whose = journal.state == Journal::Whole ? whoseJournal(journal.machine, here) : byName;
+            if (!mayJudge(whose, hidden, locked, here)) {
                 // Its unit may be under way: what it names stays.
                 for (const UndoRecord& r : journal.records)
                     if (r.kind == 'R' && r.existed) needed.insert(r.aside);
@@ -532,10 +640,12 @@ bool sweepFolder(int dirfd, const std::string& folder, bool locked) noexcept {
             gone(name);
             dir.sync();
         }
-        for (const auto& [name, owner] : leftovers) {
+        for (const auto& [name, hidden] : leftovers) {
             // What this process made is its own to remove; a name of its number
-            // that it did not make is an earlier process's.
-            if (needed.count(name) || !mayJudge(owner, locked) || (owner == ::getpid() && madeHere(name))) continue;
+            // and namespace that it did not make is an earlier process's.
+            if (needed.count(name) || (hidden.owner == ::getpid() && madeHere(name)) ||
+                !mayJudge(whoseName(hidden, here), hidden, locked, here))
+                continue;
             struct stat st;
             if (::fstatat(dir.at(), dir.name(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
                 (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && st.st_uid == ::geteuid())
@@ -557,18 +667,17 @@ ScopedFault::ScopedFault(std::function<int(Step, const std::string&)> fault)
     : previous_(std::exchange(unitFault(), std::move(fault))) {}
 ScopedFault::~ScopedFault() { unitFault() = std::move(previous_); }
 
-std::string hiddenName(const std::string& base, Hidden kind, long pid, unsigned count, const std::string& host) {
-    return hiddenNameOf(base, kind, pid, count, machineTag(host));
+std::string hiddenName(const std::string& base, Hidden kind, long pid, unsigned count, const Maker& maker) {
+    return hiddenNameOf(base, kind, pid, count, maker);
 }
 
-std::string journalOfNewFile(const std::string& name, const FileState& made, const std::string& host,
-                             const std::string& boot) {
+std::string journalOfNewFile(const std::string& name, const FileState& made, const Maker& maker) {
     UndoRecord r;
     r.name = name;
     r.newKnown = true;
     r.device = made.device;
     r.newInode = made.inode;
-    return journalHeader(host, boot) + encodeRecord(r);
+    return journalHeader(maker.host, maker.boot) + encodeRecord(r);
 }
 
 }  // namespace faults

@@ -19,24 +19,29 @@ namespace platform::detail {
 
 // ---- the names of the hidden files ----
 //
-// "." name ".prjVLM-" kind "-" machine "-" process number "-" count, where the
-// kind is "tmp" (a temporary file), "old" (a set-aside copy) or "jnl" (a
-// journal, of the name "unit"), and the machine is eight hexadecimal digits
-// drawn from the host name of the machine that made it. The mark "prjVLM" is
-// the program's own: a file of the member's is never taken for one of these.
+// "." name ".prjVLM-" kind "-" host "-" boot "-" namespace "-" process number
+// "-" count, where the kind is "tmp" (a temporary file), "old" (a set-aside
+// copy) or "jnl" (a journal, of the name "unit"); the host and the boot are
+// eight hexadecimal digits drawn from the host name and the boot of the
+// machine that made it, and the namespace eight more for the process-number
+// namespace of the process that made it (00000000: not known). The names of
+// the earlier naming carry the host alone ("-" host "-" process number "-"
+// count) and are still read. The mark "prjVLM" is the program's own: a file of
+// the member's is never taken for one of these.
 
 struct HiddenName {
     long owner = 0;  // the process number; 0: not a name of the program's naming
     faults::Hidden kind = faults::Hidden::Temporary;
-    std::string machine;
+    std::string host, boot, pidNamespace;  // boot and namespace empty: a name of the earlier naming
 };
 HiddenName parseHidden(std::string_view name);
-// The machine part of the names this machine gives (`host` empty), or another's.
-std::string machineTag(const std::string& host = "");
-std::string hiddenNameOf(std::string base, faults::Hidden kind, long pid, unsigned count, const std::string& tag);
+// The name of a hidden file made by `maker` (its parts left empty: this process).
+std::string hiddenNameOf(std::string base, faults::Hidden kind, long pid, unsigned count,
+                         const faults::Maker& maker = {});
 // A new hidden name of this process for the file named `base`. The names this
 // process made and has not yet removed are noted (made(), gone()): a name of
-// this process's number that it did not make is an earlier process's.
+// this process's number and namespace that it did not make is an earlier
+// process's. A unit forgets the names it made once it has ended.
 std::string newHiddenName(const std::string& base, faults::Hidden kind);
 void made(const std::string& name);
 void gone(const std::string& name);
@@ -81,7 +86,9 @@ enum class Undo { Done, LeftAsItStands, Failed };
 // Undoes a unit by its records: when every member stands as before the unit
 // or as the unit could have left it, each goes back; when a later save changed
 // one, every member stays as it stands. The set-aside copies go, but for those
-// of members that could not be put back (Failed), which go to `needed`.
-Undo undo(const Dir& dir, const std::vector<UndoRecord>& records, std::set<std::string>& needed) noexcept;
+// of members that could not be put back (Failed), which go to `needed`;
+// `asideLeft`, when given, is set where the file system kept one from going.
+Undo undo(const Dir& dir, const std::vector<UndoRecord>& records, std::set<std::string>& needed,
+          bool* asideLeft = nullptr) noexcept;
 
 }  // namespace platform::detail

@@ -17,6 +17,7 @@
 #include "platform/files_faults.h"
 #include "support/crashes.h"
 #include "support/filesize.h"
+#include "support/namespaces.h"
 #include "support/watchdog.h"
 #include "tempfolder.h"
 
@@ -742,13 +743,13 @@ TEST_F(Files, ANetworkFolderIsJudgedAsOneWithoutLocksAndEachJournalByItsMachine)
     const pid_t ended = endedProcess();
     writeBytes(dir / "theirs.txt", "made there");
     writeBytes(dir / "ours.txt", "made here before the restart");
-    const std::string theirs = faults::hiddenName("unit", faults::Hidden::Journal, ended, 0, "elsewhere");
-    const std::string theirTemp = faults::hiddenName("theirs.txt", faults::Hidden::Temporary, ended, 1, "elsewhere");
-    writeBytes(dir / theirs,
-               faults::journalOfNewFile("theirs.txt", fileState(dir / "theirs.txt").value(), "elsewhere", "b00t"));
+    const faults::Maker elsewhere{"elsewhere", "b00t"}, beforeRestart{"", "an-earlier-boot"};
+    const std::string theirs = faults::hiddenName("unit", faults::Hidden::Journal, ended, 0, elsewhere);
+    const std::string theirTemp = faults::hiddenName("theirs.txt", faults::Hidden::Temporary, ended, 1, elsewhere);
+    writeBytes(dir / theirs, faults::journalOfNewFile("theirs.txt", fileState(dir / "theirs.txt").value(), elsewhere));
     writeBytes(dir / theirTemp, "half of theirs");
-    writeBytes(dir / faults::hiddenName("unit", faults::Hidden::Journal, ::getppid(), 0),
-               faults::journalOfNewFile("ours.txt", fileState(dir / "ours.txt").value(), "", "an-earlier-boot"));
+    writeBytes(dir / faults::hiddenName("unit", faults::Hidden::Journal, ::getppid(), 0, beforeRestart),
+               faults::journalOfNewFile("ours.txt", fileState(dir / "ours.txt").value(), beforeRestart));
     {
         FileUnit unit;
         unit.stage(dir / "page.htm", "page");
@@ -759,6 +760,62 @@ TEST_F(Files, ANetworkFolderIsJudgedAsOneWithoutLocksAndEachJournalByItsMachine)
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(entries(), expected);
     EXPECT_EQ(readBytes(dir / "theirs.txt"), "made there");
+}
+
+// Each journal and hidden file is judged by the machine and the process that
+// made it. A machine is known by its boot, whatever its host name (a container
+// with a name of its own, a machine renamed since): what this boot made is
+// this machine's; what another boot of this host name made is this machine's
+// from before its restart, of which nothing runs; what another host name and
+// boot made is another machine's (a network share), left to it. A process is
+// known by its number within its namespace: where there is no lock, what a
+// process of another namespace made is left alone, as its number cannot be
+// asked after. The names of the earlier naming, which carry the host alone,
+// are judged as far as they and their journal's header tell.
+TEST_F(Files, EachJournalIsJudgedByTheMachineAndTheProcessThatMadeIt) {
+    const long ended = endedProcess(), running = ::getppid(), self = ::getpid();
+    const unsigned long long anotherNamespace = 12345;
+    const struct {
+        const char* what;
+        bool locks;
+        long pid;
+        faults::Maker maker;
+        bool journalUndone, temporaryRemoved;
+    } cases[] = {
+        {"another host name, this boot", true, ended, {"renamed-host"}, true, true},
+        {"another host name, this boot, no locks", false, ended, {"renamed-host"}, true, true},
+        {"another machine", true, ended, {"elsewhere", "b00t"}, false, false},
+        {"this host name, an earlier boot, a number that runs", false, running, {"", "an-earlier-boot"}, true, true},
+        {"this boot, a number that runs, no locks", false, running, {}, false, false},
+        {"another namespace, no locks", false, ended, {"", "", anotherNamespace}, false, false},
+        {"another namespace, this process's number, no locks", false, self, {"", "", anotherNamespace}, false, false},
+        {"another namespace, this process's number", true, self, {"", "", anotherNamespace}, true, true},
+        {"this host name, its boot not to be read, no locks", false, ended, {"", "-"}, false, false},
+        {"this host name, its boot not to be read", true, running, {"", "-"}, true, true},
+        {"the earlier naming", true, ended, {"", "", 0, true}, true, true},
+        {"the earlier naming, another host name, this boot", true, ended, {"renamed-host", "", 0, true}, true, false},
+        {"the earlier naming, no locks", false, ended, {"", "", 0, true}, false, false},
+        {"the earlier naming, an earlier boot, no locks", false, running, {"", "an-earlier-boot", 0, true}, true,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : entries()) fs::remove(dir / e);
+        const faults::ScopedFault locks([&](faults::Step step, const std::string&) {
+            return step == faults::Step::Lock && !c.locks ? ENOLCK : 0;
+        });
+        writeBytes(dir / "made.txt", "made by the unit");
+        const std::string journal = faults::hiddenName("unit", faults::Hidden::Journal, c.pid, 0, c.maker);
+        const std::string temporary = faults::hiddenName("page.htm", faults::Hidden::Temporary, c.pid, 1, c.maker);
+        writeBytes(dir / journal, faults::journalOfNewFile("made.txt", fileState(dir / "made.txt").value(), c.maker));
+        writeBytes(dir / temporary, "half a page");
+        removeLeftovers(dir.path());
+        Lines expected;
+        if (!c.journalUndone) expected = {journal, "made.txt"};
+        if (!c.temporaryRemoved) expected.push_back(temporary);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(entries(), expected);
+    }
 }
 
 // A unit killed before any one of the steps by which it changes files (the
@@ -1175,6 +1232,145 @@ TEST_F(Files, AFolderWithoutLocksStillSaves) {
     save("two.htm");
     EXPECT_EQ(contents(), (std::map<std::string, std::string>{
                               {"one.htm", "one.htm"}, {"record.txt", "old record"}, {"two.htm", "two.htm"}}));
+}
+
+// A unit of two files cut short by a copy of the program running under
+// another host name on this machine (a container with a name of its own, or
+// the machine renamed since), killed with the first file new and the second
+// as before: it is this machine's, known by its boot. A read under the
+// folder's lock finds both files as before, and the next save leaves nothing
+// beside them.
+TEST_F(Files, AUnitCutShortUnderAnotherHostNameOfThisBootIsUndone) {
+    if (!vlmtest::namespacesCanBeHad(CLONE_NEWUTS)) GTEST_SKIP() << "no host name of its own can be had here";
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    writeBytes(a, "old a");
+    writeBytes(b, "old b");
+    const vlmtest::CrashRun run = vlmtest::runKilledWhen(
+        [putInPlace = 0](faults::Step step, int) mutable {
+            return step == faults::Step::PutInPlace && ++putInPlace == 2;
+        },
+        [&] {
+            if (!vlmtest::enterNamespaces(CLONE_NEWUTS) || ::sethostname("another-name", 12) != 0) ::_exit(4);
+            FileUnit unit;
+            unit.stage(a, "new a");
+            unit.stage(b, "new b");
+            unit.commit();
+        });
+    ASSERT_TRUE(run.killed);
+    ASSERT_EQ(readBytes(a), "new a");
+    ASSERT_EQ(entries().size(), 6u) << "the pair, the journal, two set-aside copies and a temporary file";
+    {
+        const FolderLock lock(dir.path());
+        EXPECT_EQ(readBytes(a), "old a");
+        EXPECT_EQ(readBytes(b), "old b");
+    }
+    {
+        FileUnit unit;
+        unit.stage(dir / "page.htm", "page");
+        unit.commit();
+    }
+    EXPECT_EQ(contents(), (std::map<std::string, std::string>{
+                              {"a.txt", "old a"}, {"b.txt", "old b"}, {"page.htm", "page"}}));
+}
+
+// Two copies of the program whose processes bear one number, each in a
+// process-number namespace of its own (two containers), save into a folder
+// without locks at the same moment: the copy that saves second finds the
+// first one's unit under way and takes it for another copy's, not for one
+// that an earlier process of its own number left. Neither save is rolled
+// back, and nothing is left beside the files.
+TEST_F(Files, TwoCopiesOfOneNumberInTwoNamespacesBothSaveInAFolderWithoutLocks) {
+    if (!vlmtest::namespacesCanBeHad(CLONE_NEWPID)) GTEST_SKIP() << "no process-number namespace can be had here";
+    const auto withoutLocks = [](faults::Step step, const std::string&) {
+        return step == faults::Step::Lock ? ENOLCK : 0;
+    };
+    const faults::ScopedFault noLocks(withoutLocks);
+    writeBytes(dir / "first.txt", "old first");
+    writeBytes(dir / "second.txt", "old second");
+    int paused[2], resume[2];
+    ASSERT_EQ(::pipe(paused), 0);
+    ASSERT_EQ(::pipe(resume), 0);
+    // A copy: the first process (number 1) of a namespace of its own saves.
+    const auto copy = [&](const std::function<void()>& save) {
+        const pid_t child = ::fork();
+        if (child != 0) return child;
+        if (!vlmtest::enterNamespaces(CLONE_NEWPID)) ::_exit(4);
+        const pid_t first = ::fork();
+        if (first == 0) {
+            if (::getpid() != 1) ::_exit(5);
+            try {
+                save();
+            } catch (...) {
+                ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(first, &status, 0);
+        ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 6);
+    };
+    const auto exitCode = [](pid_t child) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    const vlmtest::Watchdog watchdog("two copies saving at once");
+    const pid_t first = copy([&] {
+        // Held up once its journal is durable and the previous file set
+        // aside, before its file is put in place.
+        const faults::ScopedFault heldUp([&](faults::Step step, const std::string& path) {
+            char c = 'p';
+            if (step == faults::Step::PutInPlace &&
+                (::write(paused[1], &c, 1) != 1 || ::read(resume[0], &c, 1) != 1))
+                ::_exit(7);
+            return withoutLocks(step, path);
+        });
+        FileUnit unit;
+        unit.stage(dir / "first.txt", "new first");
+        unit.commit();
+    });
+    ::close(paused[1]);
+    ::close(resume[0]);
+    char c = 0;
+    const bool held = ::read(paused[0], &c, 1) == 1;
+    EXPECT_TRUE(held) << "the first copy ended before its save was under way";
+    if (held) {
+        const pid_t second = copy([&] {
+            FileUnit unit;
+            unit.stage(dir / "second.txt", "new second");
+            unit.commit();
+        });
+        EXPECT_EQ(exitCode(second), 0) << "the second copy's save failed";
+    }
+    EXPECT_EQ(::write(resume[1], "r", 1), 1);
+    EXPECT_EQ(exitCode(first), 0) << "the first copy's save failed";
+    ::close(paused[0]);
+    ::close(resume[1]);
+    EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"first.txt", "new first"},
+                                                             {"second.txt", "new second"}}));
+}
+
+// A set-aside copy that could not be removed once its unit was done (the file
+// system refused) is no longer the unit's: the next save of the same process
+// sweeps it away.
+TEST_F(Files, ASetAsideCopyLeftWhenItsUnitWasDoneGoesAtTheNextSave) {
+    const std::string record = dir / "record.txt";
+    writeBytes(record, "old record");
+    {
+        const faults::ScopedFault refused([](faults::Step step, const std::string&) {
+            return step == faults::Step::Tidy ? EIO : 0;
+        });
+        FileUnit unit;
+        unit.stage(record, "new record");
+        unit.commit();
+    }
+    ASSERT_EQ(entries().size(), 2u) << "the record and its copy set aside";
+    {
+        FileUnit unit;
+        unit.stage(dir / "page.htm", "page");
+        unit.commit();
+    }
+    EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"page.htm", "page"}, {"record.txt", "new record"}}));
 }
 
 // Only an ordinary file is read, and it is opened without waiting: a FIFO
