@@ -31,10 +31,11 @@
 // left; hidden files go once no process of their number runs there. What a
 // process of another namespace made (a copy in another container) is left
 // alone, as no number of that namespace can be asked after: a copy in that
-// namespace undoes it, or any copy once the machine has restarted. Several
-// copies saving there at once are not serialised: an Add whose file another
-// copy changed meanwhile is refused with an access error rather than written
-// over it, but of two saves that write one file whole, the later stands.
+// namespace undoes it, or, once the machine has restarted, any copy of the
+// host name it ran under. Several copies saving there at once are not
+// serialised: an Add whose file another copy changed meanwhile is refused
+// with an access error rather than written over it, but of two saves that
+// write one file whole, the later stands.
 //
 // A folder on a network share (NFS, SMB, 9p, FUSE, Ceph, AFS and the like, by
 // the type of its file system): a lock there would hold on one machine only,
