@@ -896,14 +896,14 @@ TEST_F(CertificatePdf, ACaptionIsNeverPartedFromItsFirstLine) {
     for (const auto& c : cases) EXPECT_TRUE(opened[c.caption]) << c.caption << " never opened a page";
 }
 
-// A proprietor of 2,399 characters, and one of 6,000, taller than the room
-// page 1 leaves it but not than a page: each starts on page 1 beside its
-// caption, under "1. Publication", and goes on line by line where it must,
-// every word there.
+// A proprietor of 2,399 characters, and one of 6,500 that is taller than the
+// room page 1 leaves it (though not than a page): each starts on page 1
+// beside its caption, under "1. Publication", and goes on line by line where
+// it must, every word there.
 TEST_F(CertificatePdf, AProprietorTallerThanTheRoomLeftStartsOnPage1AndGoesOn) {
     FRMNP1& one = fillPage1("Weekday");
     const std::string file = one.FileKey() + "NPYellow.pdf";
-    for (const size_t length : {2399, 6000}) {
+    for (const size_t length : {2399, 6500}) {
         SCOPED_TRACE(length);
         const std::string proprietor = vlmtest::typedAtLength(
             length, "Green Acre Publications Private Limited, a company of the Rao family trust");
@@ -923,7 +923,7 @@ TEST_F(CertificatePdf, AProprietorTallerThanTheRoomLeftStartsOnPage1AndGoesOn) {
         EXPECT_EQ(first->page, 1);
         EXPECT_EQ(first->baseline, caption->baseline);
         // The longer one goes on at the top of page 2.
-        if (length == 6000) {
+        if (length == 6500) {
             EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const auto& l) {
                 return l.page == 2 && l.left == first->left && l.baseline < 40;
             }));

@@ -935,14 +935,14 @@ TEST_F(Submission, ACaptionIsNeverPartedFromItsFirstLine) {
     for (const auto& c : cases) EXPECT_TRUE(opened[c.caption]) << c.caption << " never opened a page";
 }
 
-// A proprietor of 2,399 characters, and one of 6,000, taller than the room
-// page 1 leaves it but not than a page: each starts on page 1 beside its
-// caption, under "1. Publication", and goes on line by line where it must,
-// every word there.
+// A proprietor of 2,399 characters, and one of 6,500 that is taller than the
+// room page 1 leaves it (though not than a page): each starts on page 1
+// beside its caption, under "1. Publication", and goes on line by line where
+// it must, every word there.
 TEST_F(Submission, AProprietorTallerThanTheRoomLeftStartsOnPage1AndGoesOn) {
     auto& f = ready();
     const std::string file = kBase + "YellowToPrint.pdf";
-    for (const size_t length : {2399, 6000}) {
+    for (const size_t length : {2399, 6500}) {
         SCOPED_TRACE(length);
         const std::string proprietor = vlmtest::typedAtLength(
             length, "Green Acre Publications Private Limited, a company of the Rao family trust");
@@ -962,7 +962,7 @@ TEST_F(Submission, AProprietorTallerThanTheRoomLeftStartsOnPage1AndGoesOn) {
         EXPECT_EQ(caption->page, 1);
         EXPECT_EQ(first->page, 1);
         EXPECT_EQ(first->baseline, caption->baseline);
-        if (length == 6000) {
+        if (length == 6500) {
             EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const qelpdf::DrawnText& l) {
                 return l.page == 2 && l.left == first->left && l.baseline < 40;
             }));
