@@ -69,12 +69,21 @@ void facsimile::createPDF(const std::string& file) {
         // The texts of a line are kept apart; a line that a cut text made taller
         // moves the lines below it down.
         double at = 10;  // the line the position stands for as laid out
-        auto cell = [&](const std::string& text, double x, double lineAt, double w = 0) {
+        auto moveTo = [&](double lineAt) {
             if (lineAt != at) {
                 pages.nextLine(line, lineAt - at);
                 at = lineAt;
             }
+        };
+        auto cell = [&](const std::string& text, double x, double lineAt, double w = 0) {
+            moveTo(lineAt);
             pages.setCell(line, text, x, w == 0 ? pw - 30 : w, CellH, 0);
+        };
+        // The lines laid out from `lineAt` to `lastAt` go on one page: a new
+        // page first where the last would stand below the last line.
+        auto together = [&](double lineAt, double lastAt) {
+            moveTo(lineAt);
+            pages.room(lastAt - lineAt);
         };
 
         font(10, Bold);
@@ -97,6 +106,8 @@ void facsimile::createPDF(const std::string& file) {
         cell(common::PostalAddressLines[2], 15, 102);
         font(10, Regular);
         cell("Kindly supply us facsimile copies in respect of " + pubName.text() + " as under:", 15, 122);
+        // The heading goes with the first row under it.
+        together(142, 162);
         cell("No. of Copies", 125, 142);
         struct Row {
             double y;
@@ -125,6 +136,8 @@ void facsimile::createPDF(const std::string& file) {
                           {272, "Fax Number", faxno.text()},
                           {287, "Email", email.text()}});
         font(10, Bold);
+        // The signature and the line naming for whom it is made go together.
+        together(317, 337);
         cell("Signed __________________________(Publisher / Authorised Signatory)", 215, 317);
         cell("On Behalf of________________________", 215, 337);
     });

@@ -22,6 +22,9 @@ inline constexpr double PdfTopLine = 10;
 // The height of the copies' cells: a cell stands its text half its height
 // below its line.
 inline constexpr double PdfCellHeight = 40;
+// What follows a table's caption where the table goes on on a new page, so
+// that a reader of that page knows which table goes on there.
+inline constexpr const char* PdfContinued = " (continued)";
 
 class PdfPageFlow {
 public:

@@ -80,6 +80,12 @@ void CertPdf::wrapped(double x, const std::string& text, int width) {
     }
 }
 
+void CertPdf::continuedCaption(double x, const std::string& caption) {
+    headingFont();
+    cell(x, caption + common::PdfContinued);
+    advance(30);
+}
+
 TableLayout fitTable(CertPdf& d, const std::vector<TableColumn>& columns, double right, int family, int size,
                      int style, double headScale) {
     constexpr double Gap = TableGap;
@@ -210,6 +216,11 @@ void FRMNP71::writePDF(const std::string& file) {
         schemeTables(d, page<FRMNP4>(app(), "FRMNP4"));
         items10Dto13(d, page<FRMNP5>(app(), "FRMNP5"), page<FRMNP6>(app(), "FRMNP6"));
         item14AndRates(d, page<FRMNP7>(app(), "FRMNP7"), listview1);
+    } else {
+        // The declarations' cells are 10 high, and stand their text 15 above
+        // where item 9's rows, 40 high, stand theirs on the same line: they
+        // start as far below item 9's average row as a row of it would.
+        d.advance(15);
     }
     declarations(d);
 

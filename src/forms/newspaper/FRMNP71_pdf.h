@@ -108,6 +108,10 @@ struct CertPdf : common::PdfPageFlow {
     static std::string raw(const std::string& text);
     // The text cut at `width` into pieces, one cell each at x on lines 10 apart.
     void wrapped(double x, const std::string& text, int width);
+    // At the top of a page a table goes on onto: its caption at x in the
+    // heading font, marked as continued, and the line 30 below it, where the
+    // table's part of the page opens.
+    void continuedCaption(double x, const std::string& caption);
 
 protected:
     void nextPage() override;

@@ -1,7 +1,7 @@
 // The certificate's PDF copy, item 14 and the net realisation rate table: the
 // non-qualifying sales below the rate with their summary, then one four-line
 // row per statement of page 7-1, ruled, its rules drawn again on every page it
-// runs onto.
+// runs onto, under its caption marked as continued.
 #include <array>
 #include <iterator>
 #include <string>
@@ -73,6 +73,7 @@ size_t columnOf(double x) {
 constexpr double RatesHeading = 50, RatesHeader = 60;
 // Where the last of the title's three lines stands below its first.
 constexpr double RatesTitle = 20;
+const char* const RatesCaption = "Calculation of Net Realisation Rate";
 
 struct Head {
     double x;
@@ -142,6 +143,7 @@ void nrrTable(CertPdf& d, const ui::ListView& list) {
             d.advance(20);
             d.columnRules(at.rules, top, d.y);
             d.turn();
+            d.continuedCaption(15, RatesCaption);
             top = d.y;
             nrrHeader(d, at);
         }
@@ -199,7 +201,7 @@ void item14AndRates(CertPdf& d, const FRMNP7& seven, const ui::ListView& rates) 
     if (rates.count() > 0) d.keepWithNext(RatesHeading + RatesHeader, common::PdfFootLimit);
     else d.room(RatesTitle);
     d.headingFont();
-    d.cell(15, "Calculation of Net Realisation Rate");
+    d.cell(15, RatesCaption);
     d.advance(10);
     d.font(Arial, 8, Regular);
     d.cell(15, "Statement to be furnished for each printing centre individually for different pagination,");

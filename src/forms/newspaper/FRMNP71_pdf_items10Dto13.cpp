@@ -2,7 +2,8 @@
 // waste rate, the summary of qualifying sales, the break-up of qualifying
 // sales with its combo table, and the break-up by cover price with its table.
 // The rows of both tables are kept above the foot; a table that runs onto a
-// new page is ruled on each page from that page's own top.
+// new page goes on there under its caption, marked as continued, and is ruled
+// on each page from there.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -23,11 +24,13 @@ namespace {
 
 // A ruled table with its columns placed for what they hold, its column
 // headings drawn by `header` at its top and again at the top of every page it
-// runs onto.
+// runs onto, there under its caption marked as continued.
 struct Grid {
     CertPdf& d;
     TableLayout at;
     std::function<void()> header;
+    double captionX = 15;
+    std::string caption;
     double top = 0;
     bool fresh = true;  // no row stands yet in this page's part
 
@@ -50,7 +53,10 @@ struct Grid {
             d.advance(20);
             close();
         };
-        d.header = [this] { open(); };
+        d.header = [this] {
+            d.continuedCaption(captionX, caption);
+            open();
+        };
     }
     // The table's end, ruled.
     void end() {
@@ -85,6 +91,7 @@ constexpr double Item12AExtent = 20, Item12BExtent = 30, Item12DExtent = 40;
 
 // The combo table's heading above it, and its column headings.
 constexpr double ComboHeading = 30, ComboHeader = 27;
+const char* const ComboCaption = "  (C) Combo copy sales (Non subscription)";
 
 void comboTable(CertPdf& d, const ui::ListView& list) {
     std::vector<std::vector<std::string>> pieces;
@@ -96,7 +103,7 @@ void comboTable(CertPdf& d, const ui::ListView& list) {
         copies.cells.push_back(d.figure(list.subItem(i, 2)));
     }
     combo.words = true;
-    Grid g{d, fitTable(d, {combo, price, copies}, 480, Courier, 10, Regular), {}};
+    Grid g{d, fitTable(d, {combo, price, copies}, 480, Courier, 10, Regular), {}, 28, ComboCaption};
     const TableLayout& at = g.at;
     g.header = [&] {
         d.headingFont();
@@ -126,6 +133,7 @@ void comboTable(CertPdf& d, const ui::ListView& list) {
 
 // Item 13's heading, the space above the cover price table and its column headings.
 constexpr double CoverPriceHeading = 10, CoverPriceGap = 20, CoverPriceHeader = 40;
+const char* const CoverPriceCaption = "13. BREAK UP OF TOTAL QUALIFYING SALES BY COVERPRICE";
 
 void coverPriceTable(CertPdf& d, const ui::ListView& list) {
     d.advance(CoverPriceGap);
@@ -139,7 +147,7 @@ void coverPriceTable(CertPdf& d, const ui::ListView& list) {
         columns[0].cells.push_back(CertPdf::raw(list.subItem(i, 1)));
         for (int k = 2; k <= 4; ++k) columns[static_cast<size_t>(k - 1)].cells.push_back(d.figure(list.subItem(i, k)));
     }
-    Grid g{d, fitTable(d, columns, 550, Courier, 10, Regular, 0.9), {}};
+    Grid g{d, fitTable(d, columns, 550, Courier, 10, Regular, 0.9), {}, 15, CoverPriceCaption};
     const TableLayout& at = g.at;
     auto rowFont = [&] { d.font(Courier, at.size, Regular); };
     g.header = [&] {
@@ -288,7 +296,7 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     if (six.listview1.count() > 0) d.keepWithNext(ComboHeading + ComboHeader, common::PdfFootLimit);
     else d.room(ComboHeading);
     d.headingFont();
-    d.cell(28, "  (C) Combo copy sales (Non subscription)");
+    d.cell(28, ComboCaption);
     d.advance(ComboHeading);
     if (six.listview1.count() > 0) comboTable(d, six.listview1);
     d.totalFont();
@@ -322,7 +330,7 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     if (six.ListView2.count() > 0)
         d.keepWithNext(CoverPriceHeading + CoverPriceGap + CoverPriceHeader, common::PdfFootLimit);
     d.headingFont();
-    d.cell(15, "13. BREAK UP OF TOTAL QUALIFYING SALES BY COVERPRICE");
+    d.cell(15, CoverPriceCaption);
     d.advance(CoverPriceHeading);
     if (six.ListView2.count() > 0) coverPriceTable(d, six.ListView2);
     d.advance(20);

@@ -65,16 +65,14 @@ void headingAndItems1to9(CertPdf& d, const FRMNP1& one) {
     d.cell(125, core::upperCase(one.lblPublicationName6.caption()));
     d.textFont();
     d.advance(20);
-    auto typed = [&](const std::string& text) { d.room(d.line.depth(text, 128)); };
-    typed(one.txt_address.text());
+    // A typed text starts where it stands, beside its caption, and goes on
+    // line by line over the page where it is taller than the room left.
     d.cell(15, "    Proprietor(s)");
     d.cell(128, one.txt_address.text());
     d.advance(20);
-    typed(one.txtAddress1.text());
     d.cell(15, "    Address");
     d.cell(128, one.txtAddress1.text());
     d.advance(20);
-    typed(one.txt_RNI.text());
     d.cell(15, "    RNI Reg. No.");
     d.cell(128, one.txt_RNI.text());
     d.advance(20);
@@ -85,6 +83,8 @@ void headingAndItems1to9(CertPdf& d, const FRMNP1& one) {
     d.cell(415, one.lblLanguage.caption());
     d.advance(20);
     d.textFont();
+    // An item's caption goes with the first line under it.
+    d.room(10);
     d.cell(15, "3. Cover Price");
     d.advance(10);
     d.cell(15, "    Single Copy :");
@@ -93,7 +93,9 @@ void headingAndItems1to9(CertPdf& d, const FRMNP1& one) {
     d.cell(15, "    Combo Copy :");
     d.wrapped(128, one.txt_combo_copy.text(), 65);
     d.advance(20);
-    // "Published from" prints the edition, as the printable copy does.
+    // "Published from" prints the edition, as the printable copy does. Its
+    // two lines go together.
+    d.room(10);
     d.cell(15, "4. Published from");
     d.cell(128, one.lblEdition.caption());
     d.cell(315, "Frequency of issue :");
@@ -104,12 +106,16 @@ void headingAndItems1to9(CertPdf& d, const FRMNP1& one) {
     d.cell(15, "    Printed at");
     d.cell(128, one.lblPrintingCentre.caption());
     d.advance(20);
+    // The caption's two lines go together, the auditor's name beside the first.
+    d.room(d.line.depth(one.cmbPrinterName.text(), 128) + 10, common::PdfCellHeight, 10);
     d.cell(15, "5. Name and Address");
     d.cell(128, one.cmbPrinterName.text());
     d.advance(10);
     d.cell(15, "    of Approved Auditor(s)");
     d.cell(128, one.txtPrinterAdd.caption());
     d.advance(20);
+    // The caption's two lines go with the remark's first line.
+    d.room(20);
     d.cell(15, "6. Publisher's Remark : ");
     d.cell(128,
            "In case of increase or decrease in circulation of +/- 10% either during the audit period or as compared ");
@@ -117,7 +123,6 @@ void headingAndItems1to9(CertPdf& d, const FRMNP1& one) {
     d.cell(128,
            "to the previous audit period publishers to provide detailed reasoning for such increase or decrease.");
     d.advance(10);
-    typed(one.Txt_remark.text());
     d.cell(128, one.Txt_remark.text());
     d.advance(17);
 
@@ -214,14 +219,29 @@ void declarations(CertPdf& d) {
         if (line.heading) d.headingFont();
         else d.font(Arial, 8, Regular);
     };
+    // How far below the first line of `blocks` their last line stands, texts
+    // cut into lines included, and where the line after them stands.
+    auto extent = [&](const std::vector<std::vector<Line>>& blocks, bool after = false) {
+        double e = 0;
+        for (const auto& block : blocks)
+            for (const Line& line : block) {
+                fontOf(line);
+                e += d.line.depth(line.text, 15) + (&line == &blocks.back().back() && !after ? 0 : line.then);
+            }
+        return e;
+    };
+    // The certificate stays with its signatures, where a page holds them: a
+    // new page first where the check after the certificate would part them,
+    // or the last signature would stand below the last line.
+    std::vector<std::vector<Line>> all = certificate;
+    all.insert(all.end(), signatures.begin(), signatures.end());
+    if (CertPdf::fitsAPage(extent(all), 10)) {
+        d.keepWithNext(extent(certificate, true), 650);
+        d.room(extent(all), 10);
+    }
     // From "Certificate" to the end the cells are one line of 10 high.
     auto write = [&](const std::vector<Line>& block) {
-        double extent = 0;
-        for (const Line& line : block) {
-            fontOf(line);
-            extent += d.line.depth(line.text, 15) + (&line == &block.back() ? 0 : line.then);
-        }
-        d.room(extent, 10);
+        d.room(extent({block}), 10);
         for (const Line& line : block) {
             fontOf(line);
             // The certificate's heading is centred.

@@ -1,8 +1,9 @@
 // The certificate's PDF copy, the three tables of subscription schemes of
 // page 4: heading, note, and for a list with rows a ruled grid of nine columns.
-// Rows that run past the foot go on the next page, whose part of the grid is
-// ruled from its own top. The grid is drawn to scale within the page margins,
-// and a scheme's name is cut to fit its column.
+// Rows that run past the foot go on the next page under the table's heading,
+// marked as continued, and its part of the grid is ruled from there. The grid
+// is drawn to scale within the page margins, and a scheme's name is cut to fit
+// its column.
 #include <vector>
 
 #include "core/mod_proc.h"
@@ -85,6 +86,7 @@ void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, doub
             d.columnRules(at.rules, top, d.y);
         };
         d.header = [&] {
+            d.continuedCaption(15, heading);
             top = d.y;
             open();
         };

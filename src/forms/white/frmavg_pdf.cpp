@@ -66,9 +66,11 @@ void frmavg::createPDF() {
     cell(Arial, Regular, 210, "Audit Period :");
     cell(Arial, Regular, 325, lblauditperiod.caption());
     page.step(2 * Line);
-    cell(Arial, Bold, 210, "Statewise Distribution in India and outside");
+    const std::string statewise = "Statewise Distribution in India and outside";
+    cell(Arial, Bold, 210, statewise);
     page.step(Line);
-    // The heading of the figures' column, again on each page the other states go on to.
+    // The heading of the figures' column, again on each page the other states
+    // go on to, there under the table's caption marked as continued.
     auto figuresHeading = [&] {
         cell(Arial, Regular, 408, "Average");
         page.step(Line);
@@ -90,7 +92,11 @@ void frmavg::createPDF() {
     // Other states, the grid's empty last row included (it moves y on too).
     int family = Courier, style = Regular;
     pdf.PDFSetFont(Courier, 10, Regular);
-    page.headings = figuresHeading;
+    page.headings = [&] {
+        cell(Arial, Bold, 210, statewise + common::PdfContinued);
+        page.step(Line);
+        figuresHeading();
+    };
     for (int r = 1; r < MSFlexGrid1.rows(); ++r) {
         const std::string state = MSFlexGrid1.textMatrix(r, 0);
         const std::string value = signSpaced(core::Decimal::of(MSFlexGrid1.textMatrix(r, 1)));

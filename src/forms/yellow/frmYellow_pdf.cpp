@@ -147,11 +147,12 @@ struct Flow : common::PdfPageFlow, common::PdfLineSink {
         step(d);
         check(limit, true);
     }
-    // A table's heading: drawn now, and again at the top of every page its
-    // rows run onto until `endTable`.
-    void table(std::function<void()> heading) {
-        heading();
-        header = std::move(heading);
+    // A table's heading, given what follows its caption: drawn now, and again
+    // at the top of every page its rows run onto until `endTable`, its caption
+    // there marked as continued.
+    void table(std::function<void(const std::string&)> heading) {
+        heading("");
+        header = [heading] { heading(common::PdfContinued); };
     }
     void endTable() { header = nullptr; }
 };
@@ -232,16 +233,17 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     auto box = [this](const char* name) -> const std::string& { return control<ui::TextBox>(name).text(); };
     const std::string tab = "\t";
 
-    // Items 1 to 5: page 1 from y 145, no break.
+    // Items 1 to 5 from y 145. A typed text starts where it stands, beside
+    // its caption, and goes on line by line over the page where it is taller
+    // than the room left; a caption of two lines or more goes with the first
+    // line after it.
     f.cell(15, "1. Publication : ");
     f.cell(115, core::upperCase(lblPublicationName.caption()));
     f.step(10);
     f.font(Arial, 10, Regular);
-    f.roomFor(115, txtProprietorName.text());
     f.cell(15, "    Proprietor(s)");
     f.cell(115, txtProprietorName.text());
     f.step(10);
-    f.roomFor(115, txtAddress.text());
     f.cell(15, "    and Address");
     f.cell(115, txtAddress.text());
     f.step(20);
@@ -253,6 +255,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.font(Arial, 10, Regular);
     f.cell(415, "Price " + tab + txtPrice.text());
     f.step(20);
+    f.room(10);
     f.cell(15, "3. Published from");
     f.font(Arial, 10, Bold);
     f.cell(115, lblPublishedFrom.caption());
@@ -263,27 +266,31 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.font(Arial, 10, Regular);
     f.cell(415, lblCirculationSel.caption());
     f.step(10);
-    f.roomFor(255, txtAreaPrintedAt1.text() + tab + "(Printing Press)");
     f.cell(15, "    Printed at" + tab + lblPrintingCentre.caption());
     f.cell(255, txtAreaPrintedAt1.text() + tab + "(Printing Press)");
     f.step(20);
+    f.room(f.depth(115, cmbPrinterName.text()) + 10, common::PdfCellHeight, 10);
     f.cell(15, "4. Name & Add. of");
     f.cell(115, cmbPrinterName.text());
     f.step(10);
     f.cell(15, "   Approved Auditor(s)");
     f.cell(115, txtPrinterAdd.caption());
     f.step(20);
+    const char* const remarkCaption[] = {
+        "In case there is an Increase or decrease in circulation either during the period of audit or",
+        "as compared to the circulation for the previous period of audit, the publishers will please state the "
+        "reasons if",
+        "any,for such increase or decrease."};
+    f.room(f.depth(135, remarkCaption[0]) + f.depth(28, remarkCaption[1]) + f.depth(28, remarkCaption[2]) + 30);
     f.font(Arial, 10, Bold);
     f.cell(15, "5. Publisher's Remark : ");
     f.font(Arial, 10, Regular);
-    f.cell(135, "In case there is an Increase or decrease in circulation either during the period of audit or");
+    f.cell(135, remarkCaption[0]);
     f.step(10);
-    f.cell(28, "as compared to the circulation for the previous period of audit, the publishers will please state the "
-               "reasons if");
+    f.cell(28, remarkCaption[1]);
     f.step(10);
-    f.cell(28, "any,for such increase or decrease.");
+    f.cell(28, remarkCaption[2]);
     f.step(10);
-    f.roomFor(28, txtPublRemark.text());
     f.cell(28, txtPublRemark.text());
     f.step(20);
 
@@ -349,9 +356,9 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     // Item 9: blocks A, B and C.
     auto block = [&](const char* heading, bool averageCopies, double x, const ui::TextBox& direct,
                      const ui::Grid& grid, const ui::Label& total, const char* totalText) {
-        auto lines = [&f, heading, averageCopies] {
+        auto lines = [&f, heading, averageCopies](const std::string& mark) {
             f.font(Arial, 10, Bold);
-            f.cell(15, heading);
+            f.cell(15, heading + mark);
             f.step(10);
             if (averageCopies) {
                 f.cell(28, "Average Copies");
@@ -397,10 +404,14 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.cell(15, "10. Detailed break up of Subscription Sales");
     f.step(10);
     // A table whose heading has the column's: " A. Joint Subscription offer" and "Average Copies".
+    // A caption that its marking makes reach the column's heading leaves it
+    // the line below, over its column.
     auto figureTable = [&f](const char* heading) {
-        f.table([&f, heading] {
+        f.table([&f, heading](const std::string& mark) {
             f.font(Arial, 10, Bold);
-            f.cell(15, heading);
+            const std::string caption = heading + mark;
+            f.cell(15, caption);
+            if (15 + f.textWidth(caption + " ") > 415) f.step(10);
             f.cell(415, "Average Copies");
             f.step(10);
         });
@@ -515,9 +526,9 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     // them, or with the total.
     f.room(20 + (MSFlexGrid12.rows() > 2 ? 10.0 * static_cast<double>(comboPieces(1).size() - 1) : 0),
            common::PdfCellHeight, 20);
-    f.table([&f] {
+    f.table([&f](const std::string& mark) {
         f.font(Arial, 10, Bold);
-        f.cell(15, "12. Combo copy sales");
+        f.cell(15, "12. Combo copy sales" + mark);
         f.cell(255, "Average copies");
         f.cell(435, "At Rs.");
         f.step(10);
@@ -715,6 +726,9 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
         const Closing* statement = registration - 1;
         f.room(extent(&closing.front(), statement - 1) + (statement - 1)->step, statement->height);
     }
+    // The statement's lines that go on on a new page stand under item 18's
+    // caption, marked as continued.
+    const Closing* const statement = yes ? nullptr : registration - 1;
     for (size_t i = 0; i < closing.size(); ++i) {
         const Closing& c = closing[i];
         if (&c == registration) f.room(extent(registration, &closing.back()), closing.back().height);
@@ -724,8 +738,16 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
         f.font(Arial, c.size, c.style);
         f.height = c.height;
         if (c.alignment != f.alignment) f.align(c.alignment);
+        if (&c == statement) {
+            f.header = [&f] {
+                f.font(Arial, 10, Regular);
+                f.cell(15, std::string("18. Responsibility Statement") + common::PdfContinued);
+                f.step(10);
+            };
+        }
         f.cell(c.x, c.text);
         f.step(c.step);
+        f.header = nullptr;
     }
     f.footer();
 }

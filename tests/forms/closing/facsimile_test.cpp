@@ -159,6 +159,48 @@ TEST_F(Facsimile, BoxesTypedAtAnyLengthGoOnOverThePages) {
     }
 }
 
+// The publication's name typed ever longer, a line at a time, so that the
+// heading over the copies and the signature each meet the foot of a page: each
+// stands on the page of the line that goes with it, and at some length opens
+// the next page with it.
+TEST_F(Facsimile, AHeadingOrASignatureIsNeverPartedFromItsNextLine) {
+    const struct {
+        const char* first;
+        const char* next;  // the line that goes with it
+    } cases[] = {
+        {"No. of Copies", "VLM Certificate (Yellow)"},
+        {"Signed ___", "On Behalf of"},
+    };
+    std::map<std::string, bool> opened;
+    auto& f = reached();
+    fill(f);
+    const std::string words = "Green Acre Monthly, the magazine of the Model Colony residents and their district";
+    for (size_t length = 4200; length <= 7400; length += 100) {
+        SCOPED_TRACE(std::to_string(length) + " characters of name");
+        f.pubName.setText(vlmtest::typedAtLength(length, words));
+        vlmtest::PdfLayout layout;
+        f.createPDF(p.output(kPdf));
+        const auto lines = layout.linesOf(kPdf);
+        EXPECT_EQ(layout.faults(kPdf, {"No. of Copies", "Signed ___"}), "");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.first);
+            auto starting = [](const char* text) {
+                return [text](const qelpdf::DrawnText& l) { return l.text.rfind(text, 0) == 0; };
+            };
+            const auto first = std::find_if(lines.begin(), lines.end(), starting(c.first));
+            ASSERT_NE(first, lines.end());
+            const auto next = std::find_if(first, lines.end(), starting(c.next));
+            ASSERT_NE(next, lines.end());
+            EXPECT_EQ(first->page, next->page);
+            const bool opens = std::none_of(lines.begin(), lines.end(), [&](const qelpdf::DrawnText& l) {
+                return l.page == first->page && l.baseline < first->baseline - 1;
+            });
+            if (first->page > 1 && opens) opened[c.first] = true;
+        }
+    }
+    for (const auto& c : cases) EXPECT_TRUE(opened[c.first]) << c.first << " never opened a page";
+}
+
 TEST_F(Facsimile, TheReturnOpenedAgainRestoresEveryBoxButThePublicationAndSavesTheSameRecord) {
     auto& f = reached();
     fill(f);

@@ -381,8 +381,9 @@ TEST_F(CertificatePdf, LongListsStayAboveTheFooterWithTheirRulesOnEveryPage) {
     const std::vector<Word> all = words(pdf);
     expectAboveTheFooter(all);
     // A table's rightmost rule (x 580 for the rates, 585 for the schemes) once on
-    // every page that holds its rows, from the top line (10, that is 832 from the
-    // foot) on every further page.
+    // every page that holds its rows, on every further page from under the
+    // table's caption marked continued at the top line (40, that is 802 from
+    // the foot).
     const std::string raw = readBytes(pdf);
     auto ruledOnEveryPage = [&](const std::string& x, const std::function<bool(const Word&)>& row) {
         std::set<int> pages;
@@ -403,10 +404,10 @@ TEST_F(CertificatePdf, LongListsStayAboveTheFooterWithTheirRulesOnEveryPage) {
     });
     // A header left alone on its page would be ruled too; each scheme table is ruled on its own.
     EXPECT_GE(rateTops.size(), ratePages + schemePages);
-    EXPECT_GE(static_cast<std::size_t>(std::count(rateTops.begin(), rateTops.end(), 832.0)),
+    EXPECT_GE(static_cast<std::size_t>(std::count(rateTops.begin(), rateTops.end(), 802.0)),
               2 + (ratePages - 1));
-    // The rates' rules are the last drawn: every page after the table's first is ruled from the top line.
-    for (std::size_t i = rateTops.size() - (ratePages - 1); i < rateTops.size(); ++i) EXPECT_EQ(rateTops[i], 832);
+    // The rates' rules are the last drawn: every page after the table's first is ruled from under its caption.
+    for (std::size_t i = rateTops.size() - (ratePages - 1); i < rateTops.size(); ++i) EXPECT_EQ(rateTops[i], 802);
     // Every scheme row of the three tables, nine cells each.
     for (int i = 0; i < 40; ++i) {
         const std::string cell = "S" + std::to_string(i);
@@ -524,28 +525,43 @@ TEST_F(CertificatePdf, ATableThatAPageBreaksRepeatsItsColumnHeadings) {
         return first == std::string::npos ? std::string() : s.substr(first);
     };
     const std::regex scheme("S[0-9]+"), cover("P[0-9]+");
+    // Each table's rows, its column headings and its caption (the schemes'
+    // three tables share their rows here: see the scheme names over pages).
     const struct {
         const char* table;
         std::function<bool(const std::string&)> row;
         const char* heading;
+        const char* caption;
     } tables[] = {
-        {"schemes", [&](const std::string& t) { return std::regex_match(t, scheme); }, "Subscription"},
-        {"combo", [](const std::string& t) { return t.rfind("Combo along with C", 0) == 0; }, "Cover Price Rs."},
-        {"cover prices", [&](const std::string& t) { return std::regex_match(trimmed(t), cover); }, "At various cover"},
-        {"rates", [](const std::string& t) { return t.rfind("@Cutoff pg.:", 0) == 0; }, "Realis-"},
+        {"schemes", [&](const std::string& t) { return std::regex_match(t, scheme); }, "Subscription", nullptr},
+        {"combo", [](const std::string& t) { return t.rfind("Combo along with C", 0) == 0; }, "Cover Price Rs.",
+         "  (C) Combo copy sales (Non subscription)"},
+        {"cover prices", [&](const std::string& t) { return std::regex_match(trimmed(t), cover); }, "At various cover",
+         "13. BREAK UP OF TOTAL QUALIFYING SALES BY COVERPRICE"},
+        {"rates", [](const std::string& t) { return t.rfind("@Cutoff pg.:", 0) == 0; }, "Realis-",
+         "Calculation of Net Realisation Rate"},
     };
     for (const auto& table : tables) {
         SCOPED_TRACE(table.table);
-        // The first row on each page, and the headings on each page.
-        std::map<int, double> firstRow, heading;
+        // The first row on each page, and the headings and the caption marked continued on each page.
+        std::map<int, double> firstRow, heading, continued;
         for (const auto& l : lines) {
             if (table.row(l.text) && !firstRow.count(l.page)) firstRow[l.page] = l.baseline;
             if (l.text == table.heading && !heading.count(l.page)) heading[l.page] = l.baseline;
+            if (table.caption && l.text == std::string(table.caption) + " (continued)") continued[l.page] = l.baseline;
         }
         EXPECT_GE(firstRow.size(), 2U) << "the table runs onto a new page";
         for (const auto& [page, baseline] : firstRow) {
             ASSERT_TRUE(heading.count(page)) << "no column headings on page " << page;
             EXPECT_LT(heading[page], baseline) << "page " << page;
+            if (!table.caption) continue;
+            // The page the table starts on shows its caption as it stands.
+            if (page == firstRow.begin()->first) {
+                EXPECT_FALSE(continued.count(page)) << "page " << page;
+            } else {
+                ASSERT_TRUE(continued.count(page)) << "no caption marked continued on page " << page;
+                EXPECT_LT(continued[page], heading[page]) << "page " << page;
+            }
         }
     }
     EXPECT_EQ(layout.faults(file), "");
@@ -742,6 +758,176 @@ TEST_F(CertificatePdf, EveryFreeTextAtAnyLengthGoesOnOverThePages) {
             EXPECT_EQ(vlmtest::lostWords(layout.linesOf(file), set), "");
         }
         t.set(*kept);
+    }
+}
+
+// A scheme name of 3,007 characters in each of the three tables of schemes,
+// which have the same columns: on every page a name goes on onto, its table's
+// caption, marked as continued, stands above the column headings and the
+// name's lines, so that a reader knows which table goes on there.
+TEST_F(CertificatePdf, ASchemeNameOverSeveralPagesRepeatsItsTablesCaptionOnEach) {
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    p.page71().listview1.addItem("1", Strings(17, "7"));
+    const char* const captions[3] = {"[I] Single copy subscription offer(s)", "[II] Joint Subscription offer(s)",
+                                     "[III] Institutional Subscription (Upto 5%  of qualifying circulation)"};
+    FRMNP4& four = p.page4();
+    ui::ListView* const lists[3] = {&four.listview1, &four.ListView2, &four.ListView3};
+    std::string names[3];
+    for (int k = 0; k < 3; ++k) {
+        names[k] = vlmtest::typedAtLength(3007, "Sept.-December school offer " + std::to_string(k + 1) +
+                                                    " with a wall calendar and the festival numbers");
+        lists[k]->clear();
+        lists[k]->addItem("1", {"Annual", "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+        lists[k]->addItem("2", {names[k], "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+        lists[k]->addItem("3", {"Monthly", "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+    }
+    vlmtest::PdfLayout layout;
+    write(one);
+    const std::string file = one.FileKey() + "NPYellow.pdf";
+    EXPECT_EQ(layout.faults(file, kKeptWithNext), "");
+    const auto lines = layout.linesOf(file);
+    const Strings heads = {"Scheme", "(s)"};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(captions[k]);
+        const std::string continued = std::string(captions[k]) + " (continued)";
+        EXPECT_EQ(vlmtest::lostWords(lines, names[k], heads), "");
+        // The table's own lines: from its caption to the next table's.
+        const auto from = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text == captions[k]; });
+        ASSERT_NE(from, lines.end());
+        const auto to = k == 2 ? lines.end() : std::find_if(from, lines.end(), [&](const auto& l) {
+            return l.text == captions[k + 1];
+        });
+        // The pages the name's lines stand on, with the first of them on each.
+        const auto first = std::find_if(from, to, [](const auto& l) { return l.text.rfind("Sept.-", 0) == 0; });
+        ASSERT_NE(first, to);
+        std::map<int, double> nameAt, captionAt, headingAt;
+        for (auto l = from; l != to; ++l) {
+            if (l->text == continued && !captionAt.count(l->page)) captionAt[l->page] = l->baseline;
+            if (l->text == "Subscription" && l->font == "Courier" && !headingAt.count(l->page))
+                headingAt[l->page] = l->baseline;
+            if (l->left == first->left && l->font == "Courier" && l->baseline >= 0 && !nameAt.count(l->page) &&
+                std::find(heads.begin(), heads.end(), l->text) == heads.end() && l >= first)
+                nameAt[l->page] = l->baseline;
+        }
+        EXPECT_GE(nameAt.size(), 4U) << "the name runs over several pages";
+        for (const auto& [page, baseline] : nameAt) {
+            if (page == first->page) {
+                EXPECT_FALSE(captionAt.count(page)) << "page " << page;
+                continue;
+            }
+            ASSERT_TRUE(captionAt.count(page)) << "no \"" << continued << "\" on page " << page;
+            ASSERT_TRUE(headingAt.count(page)) << "no column headings on page " << page;
+            EXPECT_LT(captionAt[page], headingAt[page]) << "page " << page;
+            EXPECT_LT(headingAt[page], baseline) << "page " << page;
+        }
+    }
+}
+
+// An ordinary return whose single-copy sales of page 2 run from 40 to 80 rows,
+// moving the declarations down over more than half a page and past the foot
+// of theirs: the publisher's certificate always stands on the page of its
+// signatures.
+TEST_F(CertificatePdf, TheCertificateStaysWithItsSignaturesWhateverTheSingleCopyRows) {
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    p.page71().listview1.addItem("1", Strings(17, "7"));
+    const std::string file = one.FileKey() + "NPYellow.pdf";
+    for (int rows = 40; rows <= 80; ++rows) {
+        SCOPED_TRACE(std::to_string(rows) + " single-copy rows");
+        ui::ListView& sales = p.page2().listview1;
+        sales.clear();
+        for (int i = 0; i < rows; ++i) sales.addItem(std::to_string(i + 1), {"10", "5"});
+        vlmtest::PdfLayout layout;
+        write(one);
+        EXPECT_EQ(layout.faults(file, kKeptWithNext), "");
+        const auto lines = layout.linesOf(file);
+        auto page = [&](const std::string& text) {
+            const auto at = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text == text; });
+            return at == lines.end() ? 0 : at->page;
+        };
+        EXPECT_NE(page("Certificate"), 0);
+        EXPECT_EQ(page("Certificate"), page("Signature and stamp of the Publisher/ Authorised Signatory"));
+        EXPECT_EQ(page("Certificate"), page("Stamp & Signature of the Auditor"));
+    }
+}
+
+// Page 1's address typed ever longer, a line at a time, so that each caption
+// of two lines or more, and each caption above a line, meets the foot of the
+// page: it stands on the page of the line that goes with it, and at some
+// length opens the next page with it.
+TEST_F(CertificatePdf, ACaptionIsNeverPartedFromItsFirstLine) {
+    FRMNP1& one = fillPage1("Weekday");
+    const std::string file = one.FileKey() + "NPYellow.pdf";
+    const struct {
+        const char* caption;
+        const char* next;  // the line that goes with it
+    } cases[] = {
+        {"3. Cover Price", "    Single Copy :"},
+        {"4. Published from", "    Printed at"},
+        {"5. Name and Address", "    of Approved Auditor(s)"},
+        {"6. Publisher's Remark : ", "Steady"},
+    };
+    std::map<std::string, bool> opened;
+    const std::string words = "Plot fourteen, Sector nine, Industrial Estate behind the district court, Civil Lines road";
+    for (size_t length = 3600; length <= 6000; length += 80) {
+        SCOPED_TRACE(std::to_string(length) + " characters of address");
+        one.txtAddress1.setText(vlmtest::typedAtLength(length, words));
+        vlmtest::PdfLayout layout;
+        write(one);
+        const auto lines = layout.linesOf(file);
+        EXPECT_EQ(layout.faults(file, {"3. Cover Price", "4. Published from", "5. Name and Address",
+                                       "6. Publisher's Remark", "to the previous audit period"}),
+                  "");
+        EXPECT_EQ(vlmtest::lostWords(lines, one.txtAddress1.text()), "");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.caption);
+            const auto caption = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text == c.caption; });
+            ASSERT_NE(caption, lines.end());
+            const auto next = std::find_if(caption, lines.end(), [&](const auto& l) { return l.text == c.next; });
+            ASSERT_NE(next, lines.end());
+            EXPECT_EQ(caption->page, next->page);
+            const bool first = std::none_of(lines.begin(), lines.end(), [&](const auto& l) {
+                return l.page == caption->page && l.baseline < caption->baseline - 1;
+            });
+            if (caption->page > 1 && first) opened[c.caption] = true;
+        }
+    }
+    for (const auto& c : cases) EXPECT_TRUE(opened[c.caption]) << c.caption << " never opened a page";
+}
+
+// A proprietor of 2,399 characters, and one of 6,500 that is taller than the
+// room page 1 leaves it (though not than a page): each starts on page 1
+// beside its caption, under "1. Publication", and goes on line by line where
+// it must, every word there.
+TEST_F(CertificatePdf, AProprietorTallerThanTheRoomLeftStartsOnPage1AndGoesOn) {
+    FRMNP1& one = fillPage1("Weekday");
+    const std::string file = one.FileKey() + "NPYellow.pdf";
+    for (const size_t length : {2399, 6500}) {
+        SCOPED_TRACE(length);
+        const std::string proprietor = vlmtest::typedAtLength(
+            length, "Green Acre Publications Private Limited, a company of the Rao family trust");
+        one.txt_address.setText(proprietor);
+        vlmtest::PdfLayout layout;
+        write(one);
+        EXPECT_EQ(layout.faults(file, kKeptWithNext), "");
+        const auto lines = layout.linesOf(file);
+        EXPECT_EQ(vlmtest::lostWords(lines, proprietor), "");
+        auto at = [&](const std::string& start) {
+            return std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text.rfind(start, 0) == 0; });
+        };
+        const auto caption = at("    Proprietor(s)"), first = at("Green Acre Publications");
+        ASSERT_NE(caption, lines.end());
+        ASSERT_NE(first, lines.end());
+        EXPECT_EQ(caption->page, 1);
+        EXPECT_EQ(first->page, 1);
+        EXPECT_EQ(first->baseline, caption->baseline);
+        // The longer one goes on at the top of page 2.
+        if (length == 6500) {
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const auto& l) {
+                return l.page == 2 && l.left == first->left && l.baseline < 40;
+            }));
+        }
     }
 }
 

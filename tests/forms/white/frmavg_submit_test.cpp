@@ -528,8 +528,8 @@ TEST_F(AvgSubmit, ALongPdfStartsNewPages) {
 // Both tables with the longest names of the master files (the issue's
 // ordinary "Gautam Buddha Nagar" of Greater Noida too), seven-digit figures and
 // lists that cross pages: no text prints over another, passes the margins or
-// the foot; every row reads whole and in order; the figures' heading opens each
-// page the other states go on to.
+// the foot; every row reads whole and in order; the table's caption, marked as
+// continued, and the figures' heading open each page the other states go on to.
 TEST_F(AvgSubmit, TheLongestNamesReadCleanlyOnEveryPage) {
     vlmtest::PdfLayout layout;
     auto& f = p.open();
@@ -554,9 +554,11 @@ TEST_F(AvgSubmit, TheLongestNamesReadCleanlyOnEveryPage) {
     // The texts as drawn, one after another: a name cut into lines reads whole.
     std::string drawn;
     std::set<int> headed, statePages;
+    std::map<int, double> averageAt, continuedAt;
     for (const auto& l : layout.linesOf(file)) {
         drawn += l.text + " ";
-        if (l.text == "Average") headed.insert(l.page);
+        if (l.text == "Average") headed.insert(l.page), averageAt[l.page] = l.baseline;
+        if (l.text == "Statewise Distribution in India and outside (continued)") continuedAt[l.page] = l.baseline;
     }
     size_t at = 0;
     for (int i = 0; i < 70; ++i) {
@@ -572,6 +574,9 @@ TEST_F(AvgSubmit, TheLongestNamesReadCleanlyOnEveryPage) {
     }
     EXPECT_EQ(headed, (std::set<int>{1, 2}));
     EXPECT_EQ(statePages, std::set<int>{2});
+    ASSERT_EQ(continuedAt.size(), 1U);
+    EXPECT_EQ(continuedAt.begin()->first, 2);
+    EXPECT_LT(continuedAt[2], averageAt[2]);
 }
 
 }  // namespace

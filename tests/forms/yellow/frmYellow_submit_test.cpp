@@ -587,11 +587,11 @@ TEST_F(Submission, NoPdfLineRunsBelowTheFooterLineWithEmptyOrLongGrids) {
             EXPECT_EQ(pen.first("C.Institutional Sales").y, 10);
         }
         if (rows == 4) {
-            // 9 A's total opens page 2, under 9 A's heading drawn again there.
+            // 9 A's total opens page 2, under 9 A's heading drawn again there, marked continued.
             EXPECT_EQ(pen.first("Total subscription copies").page, 2);
             EXPECT_EQ(pen.first("Total subscription copies").y, 20);
             EXPECT_TRUE(std::any_of(pen.cells.begin(), pen.cells.end(), [](const Cell& c) {
-                return c.text == "A. Single copy subscription" && c.page == 2 && c.y == 10;
+                return c.text == "A. Single copy subscription (continued)" && c.page == 2 && c.y == 10;
             }));
         }
 
@@ -626,7 +626,9 @@ TEST_F(Submission, ATableThatAPageBreaksRepeatsItsColumnHeadings) {
         {"9 A", [](const Cell& c) { return c.x == 30 && c.family == 1 && c.style == 0; },
          "A. Single copy subscription"},
     };
-    // The lists at lengths that break each of the tables somewhere.
+    // The lists at lengths that break each of the tables somewhere. The page a
+    // table starts on shows its heading as it stands; every further page,
+    // its caption marked as continued.
     std::map<std::string, int> broken;
     for (int rows = 20; rows <= 44; ++rows) {
         SCOPED_TRACE(rows);
@@ -639,11 +641,13 @@ TEST_F(Submission, ATableThatAPageBreaksRepeatsItsColumnHeadings) {
             std::map<int, double> firstRow, heading;
             for (const Cell& c : pen.cells) {
                 if (table.row(c) && !firstRow.count(c.page)) firstRow[c.page] = c.y;
-                if (c.text == table.heading && !heading.count(c.page)) heading[c.page] = c.y;
+                const bool continued = !firstRow.empty() && c.page != firstRow.begin()->first;
+                if (c.text == table.heading + std::string(continued ? " (continued)" : "") && !heading.count(c.page))
+                    heading[c.page] = c.y;
             }
             if (firstRow.size() > 1) ++broken[table.table];
             for (const auto& [page, y] : firstRow) {
-                if (!heading.count(page)) ADD_FAILURE() << table.table << ": no column headings on page " << page;
+                if (!heading.count(page)) ADD_FAILURE() << table.table << ": no heading on page " << page;
                 else EXPECT_LT(heading[page], y) << "page " << page;
             }
         }
@@ -789,14 +793,16 @@ TEST_F(Submission, EveryFreeTextAtItsLongestLeavesTheCopyLaidOut) {
 
 // Item 18 ticked "NO" with a statement of 5,000 to 9,000 characters: item 18
 // keeps the statement's first line, the statement goes on over the pages with
-// every word on some page, nothing stands level with the page number or below
-// it, and "Certificate" keeps the lines after it.
+// every word on some page, under item 18's caption marked continued on each
+// further page, nothing stands level with the page number or below it, and
+// "Certificate" keeps the lines after it.
 TEST_F(Submission, ALongStatementGoesOnOverThePagesAndTheCertificateStaysWhole) {
     auto& f = ready();
     f.chkResponsibilityStatement.setValue(0);
     const std::string words =
         "Figures of March estimated from the returns of the agents in the three districts, as the printing press was "
         "closed for repairs";
+    int ranOn = 0;  // the lengths whose statement goes on onto a new page
     for (const size_t length : {4900, 5600, 6500, 7500, 9000}) {
         SCOPED_TRACE(length);
         const std::string statement = vlmtest::typedAtLength(length, words);
@@ -815,7 +821,27 @@ TEST_F(Submission, ALongStatementGoesOnOverThePagesAndTheCertificateStaysWhole) 
         };
         EXPECT_EQ(page("  NO", true), page("Figures of March")) << "item 18 keeps the statement's first line";
         EXPECT_EQ(page("Certificate", true), page("Stamp & Signature of the Auditor", true));
+        // Every further page the statement goes on onto opens with item 18's caption, marked continued.
+        const auto first = std::find_if(lines.begin(), lines.end(), [](const qelpdf::DrawnText& l) {
+            return l.text.rfind("Figures of March", 0) == 0;
+        });
+        ASSERT_NE(first, lines.end());
+        std::map<int, double> statementAt, captionAt;
+        for (auto l = first; l != lines.end() && l->text.rfind("RNI Registration No", 0) != 0; ++l) {
+            if (l->left == first->left && !statementAt.count(l->page)) statementAt[l->page] = l->baseline;
+            if (l->text == "18. Responsibility Statement (continued)") captionAt[l->page] = l->baseline;
+        }
+        if (statementAt.size() > 1) ++ranOn;
+        for (const auto& [onPage, baseline] : statementAt) {
+            if (onPage == first->page) {
+                EXPECT_FALSE(captionAt.count(onPage));
+                continue;
+            }
+            ASSERT_TRUE(captionAt.count(onPage)) << "no caption marked continued on page " << onPage;
+            EXPECT_LT(captionAt[onPage], baseline) << "page " << onPage;
+        }
     }
+    EXPECT_GT(ranOn, 0) << "the statement never ran onto a new page";
 }
 
 // Each free text of the return at lengths up to 10,000 characters, one at a
@@ -855,10 +881,91 @@ TEST_F(Submission, EveryFreeTextAtAnyLengthGoesOnOverThePages) {
             const std::string set = std::string(c.text) == "12 combo" ? "Combo along with " + text
                                     : std::string(c.text) == "price" ? "Price \t" + text
                                                                      : text;
-            EXPECT_EQ(vlmtest::lostWords(layout.linesOf(kBase + "YellowToPrint.pdf"), set, {"12. Combo copy sales"}),
+            EXPECT_EQ(vlmtest::lostWords(layout.linesOf(kBase + "YellowToPrint.pdf"), set,
+                                          {"12. Combo copy sales", "12. Combo copy sales (continued)"}),
                       "");
             t::close(f);
             p.dialogs.clear();
+        }
+    }
+}
+
+// The address typed ever longer, a line at a time, so that each caption of
+// two lines or more meets the foot of page 1: it stands on the page of the
+// line that goes with it, and at some length opens the next page with it.
+TEST_F(Submission, ACaptionIsNeverPartedFromItsFirstLine) {
+    const struct {
+        const char* caption;
+        const char* next;  // the line that goes with it
+    } cases[] = {
+        {"3. Published from", "    Printed at"},
+        {"4. Name & Add. of", "   Approved Auditor(s)"},
+        {"5. Publisher's Remark : ", "Figures from the books"},
+    };
+    std::map<std::string, bool> opened;
+    const std::string words = "Plot fourteen, Sector nine, Industrial Estate behind the district court, Civil Lines road";
+    auto& f = ready();
+    for (size_t length = 4400; length <= 6400; length += 80) {
+        SCOPED_TRACE(std::to_string(length) + " characters of address");
+        f.txtAddress.setText(vlmtest::typedAtLength(length, words));
+        vlmtest::PdfLayout layout;
+        f.createPDF(p.out);
+        const auto lines = layout.linesOf(kBase + "YellowToPrint.pdf");
+        EXPECT_EQ(layout.faults(kBase + "YellowToPrint.pdf", {"3. Published from", "4. Name & Add. of",
+                                                             "5. Publisher's Remark", "In case there is",
+                                                             "as compared to the circulation", "any,for such"}),
+                  "");
+        EXPECT_EQ(vlmtest::lostWords(lines, f.txtAddress.text()), "");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.caption);
+            auto starting = [](const char* text) {
+                return [text](const qelpdf::DrawnText& l) { return l.text.rfind(text, 0) == 0; };
+            };
+            const auto caption = std::find_if(lines.begin(), lines.end(), starting(c.caption));
+            ASSERT_NE(caption, lines.end());
+            const auto next = std::find_if(caption, lines.end(), starting(c.next));
+            ASSERT_NE(next, lines.end());
+            EXPECT_EQ(caption->page, next->page);
+            const bool first = std::none_of(lines.begin(), lines.end(), [&](const qelpdf::DrawnText& l) {
+                return l.page == caption->page && l.baseline < caption->baseline - 1;
+            });
+            if (caption->page > 1 && first) opened[c.caption] = true;
+        }
+    }
+    for (const auto& c : cases) EXPECT_TRUE(opened[c.caption]) << c.caption << " never opened a page";
+}
+
+// A proprietor of 2,399 characters, and one of 6,500 that is taller than the
+// room page 1 leaves it (though not than a page): each starts on page 1
+// beside its caption, under "1. Publication", and goes on line by line where
+// it must, every word there.
+TEST_F(Submission, AProprietorTallerThanTheRoomLeftStartsOnPage1AndGoesOn) {
+    auto& f = ready();
+    const std::string file = kBase + "YellowToPrint.pdf";
+    for (const size_t length : {2399, 6500}) {
+        SCOPED_TRACE(length);
+        const std::string proprietor = vlmtest::typedAtLength(
+            length, "Green Acre Publications Private Limited, a company of the Rao family trust");
+        f.txtProprietorName.setText(proprietor);
+        vlmtest::PdfLayout layout;
+        f.createPDF(p.out);
+        EXPECT_EQ(layout.faults(file, kKeptWithNext), "");
+        const auto lines = layout.linesOf(file);
+        EXPECT_EQ(vlmtest::lostWords(lines, proprietor), "");
+        auto at = [&](const std::string& start) {
+            return std::find_if(lines.begin(), lines.end(),
+                                [&](const qelpdf::DrawnText& l) { return l.text.rfind(start, 0) == 0; });
+        };
+        const auto caption = at("    Proprietor(s)"), first = at("Green Acre Publications");
+        ASSERT_NE(caption, lines.end());
+        ASSERT_NE(first, lines.end());
+        EXPECT_EQ(caption->page, 1);
+        EXPECT_EQ(first->page, 1);
+        EXPECT_EQ(first->baseline, caption->baseline);
+        if (length == 6500) {
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const qelpdf::DrawnText& l) {
+                return l.page == 2 && l.left == first->left && l.baseline < 40;
+            }));
         }
     }
 }
