@@ -66,10 +66,18 @@ std::string WrapText(const std::string& strText, int intWidth) {
     if (charCount(strText) <= w) return strText;
     std::string out;
     std::string_view rest = strText;
+    // Without a space among its first w characters, the rest breaks after its
+    // last hyphen there that a word breaks after, or else at w characters.
+    const std::vector<size_t> hyphens = hyphenBreaks(strText);
     while (charCount(rest) > w) {
         const size_t limit = charOffset(rest, w);  // bytes of the first w characters
         const size_t space = rest.substr(0, limit).find_last_of(' ');
-        const size_t cut = space == std::string_view::npos ? limit : space + 1;
+        size_t cut = space == std::string_view::npos ? limit : space + 1;
+        if (space == std::string_view::npos) {
+            const size_t done = strText.size() - rest.size();
+            for (const size_t h : hyphens)
+                if (h > done && h <= done + limit) cut = h - done;
+        }
         out.append(rest.substr(0, cut));
         out += '|';
         rest.remove_prefix(cut);

@@ -23,8 +23,9 @@ void SaveListViewRows(ui::ListView& lvwSource, const std::string& strSuffix);
 std::string RightAlign(const std::string& strText, int intWidth);
 
 // The text cut after the last space within each `intWidth` characters, pieces
-// joined by "|"; a word longer than the width is cut at the width. Removing
-// the "|" gives the text back.
+// joined by "|"; where no space stands within the width, after the last hyphen
+// there that a word breaks after (see hyphenBreaks), or else at the width.
+// Removing the "|" gives the text back.
 std::string WrapText(const std::string& strText, int intWidth);
 
 }  // namespace core

@@ -124,6 +124,52 @@ size_t charOffset(std::string_view text, size_t n) {
     return text.size();
 }
 
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool hasLetter(std::string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+        if (i + 1 == text.size()) break;
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        // U+00C0 to U+00FF but the multiplication and division signs; the
+        // letters of the code page from Latin Extended: Œ œ Š š Ÿ Ž ž ƒ.
+        if (c == 0xC3 && next >= 0x80 && next <= 0xBF && next != 0x97 && next != 0xB7) return true;
+        if (c == 0xC5 && (next == 0x92 || next == 0x93 || next == 0xA0 || next == 0xA1 || next == 0xB8 ||
+                          next == 0xBD || next == 0xBE))
+            return true;
+        if (c == 0xC6 && next == 0x92) return true;
+    }
+    return false;
+}
+
+std::vector<size_t> hyphenBreaks(std::string_view text) {
+    std::vector<size_t> out;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (size_t start = 0; start < text.size();) {
+        if (isBlank(text[start])) {
+            ++start;
+            continue;
+        }
+        size_t end = start;
+        while (end < text.size() && !isBlank(text[end])) ++end;
+        const std::string_view word = text.substr(start, end - start);
+        if (hasLetter(word)) {
+            bool ink = false;  // more than hyphens so far
+            for (size_t i = 0; i + 1 < word.size(); ++i) {
+                if (word[i] != '-') {
+                    ink = true;
+                    continue;
+                }
+                if (ink && word[i + 1] != '-' && !(i > 0 && digit(word[i - 1]) && digit(word[i + 1])))
+                    out.push_back(start + i + 1);
+            }
+        }
+        start = end;
+    }
+    return out;
+}
+
 bool parseWhole(std::string_view text, int& out) {
     text = trimSpaces(text);
     bool negative = false;

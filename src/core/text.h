@@ -28,6 +28,20 @@ size_t charCount(std::string_view text);
 // Byte offset of character `n` (the size of the text when it has fewer).
 size_t charOffset(std::string_view text, size_t n);
 
+// Words as the copies break them into lines. A blank is a space or a tab.
+bool isBlank(char c);
+// Whether a UTF-8 text holds a letter: an ASCII letter or a Latin letter of the
+// code page. A word without one (a figure: digits, signs and marks) is never
+// broken.
+bool hasLetter(std::string_view text);
+// The places where a line of `text` may end after a hyphen inside a word, as
+// byte offsets just after the hyphen, whatever stands before it
+// ("Sept.-December"): a hyphen with more than hyphens before it in its word and
+// a character after it that is neither a blank nor a hyphen (a run of hyphens
+// breaks after its last), in a word that holds a letter, and not between two
+// digits (a range of figures stays whole).
+std::vector<size_t> hyphenBreaks(std::string_view text);
+
 // A whole number written in decimal digits, with an optional sign and spaces
 // around it; false for anything else.
 bool parseWhole(std::string_view text, int& out);

@@ -120,6 +120,11 @@ TEST(WrapText, CutsAfterTheLastSpaceWithinTheWidth) {
         {"a verylongwordindeed b", 6, "a |verylo|ngword|indeed| b"},  // a word longer than the width is cut
         {"abcdefghij", 4, "abcd|efgh|ij"},
         {"ab  cd", 3, "ab | cd"},
+        // Without a space within the width, a word breaks after its last hyphen
+        // there, wherever the hyphen stands, but never after one that starts it.
+        {"Sept.-December", 10, "Sept.-|December"},
+        {"Combo along with Sept.-December-Festival", 20, "Combo along with |Sept.-December-|Festival"},
+        {"-Thiruvananthapuram", 10, "-Thiruvana|nthapuram"},
     };
     for (const Case& c : cases) {
         const std::string wrapped = core::WrapText(c.text, c.width);

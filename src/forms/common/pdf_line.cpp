@@ -1,9 +1,9 @@
 #include "forms/common/pdf_line.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 
+#include "core/text.h"
 #include "pdf/qelPDF.h"
 
 namespace forms::common {
@@ -17,28 +17,42 @@ std::string trimmedRight(const std::string& s) {
     return last == std::string::npos ? std::string() : s.substr(0, last + 1);
 }
 
-std::string trimmedLeft(const std::string& s) {
-    const size_t first = s.find_first_not_of(' ');
+// A line of a cut text starts and ends with ink: the blanks (spaces and tabs)
+// at a break go with it.
+std::string blanksLeftOff(const std::string& s) {
+    const size_t first = s.find_first_not_of(" \t");
     return first == std::string::npos ? std::string() : s.substr(first);
 }
 
-bool letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+std::string blanksRightOff(const std::string& s) {
+    const size_t last = s.find_last_not_of(" \t");
+    return last == std::string::npos ? std::string() : s.substr(0, last + 1);
+}
 
-// The pieces a line may start with: a word with the spaces before it, or the
-// part of a word after a hyphen between letters.
+// The pieces a line may start with: a word with the blanks before it, or the
+// part of a word after a hyphen it breaks after (see core::hyphenBreaks).
 std::vector<std::string> units(const std::string& ink) {
     std::vector<std::string> out;
-    size_t start = 0;
+    const std::vector<size_t> hyphens = core::hyphenBreaks(ink);
+    size_t start = 0, h = 0;
     for (size_t i = 1; i < ink.size(); ++i) {
-        const bool atSpace = ink[i] == ' ' && ink[i - 1] != ' ';
-        const bool afterHyphen = i >= 2 && ink[i - 1] == '-' && letter(ink[i - 2]) && letter(ink[i]);
-        if ((atSpace || afterHyphen) && ink.find_first_not_of(' ') < i) {
+        while (h < hyphens.size() && hyphens[h] < i) ++h;
+        const bool atBlank = core::isBlank(ink[i]) && !core::isBlank(ink[i - 1]);
+        const bool afterHyphen = h < hyphens.size() && hyphens[h] == i;
+        if (atBlank || afterHyphen) {
             out.push_back(ink.substr(start, i - start));
             start = i;
         }
     }
     out.push_back(ink.substr(start));
     return out;
+}
+
+// The bytes of the UTF-8 character that starts at `at`.
+size_t charSize(const std::string& s, size_t at) {
+    size_t n = 1;
+    while (at + n < s.size() && (static_cast<unsigned char>(s[at + n]) & 0xC0) == 0x80) ++n;
+    return n;
 }
 
 // The lines of a text of several lines, one for each CR LF that has text after it.
@@ -74,30 +88,33 @@ std::vector<std::string> PdfLine::cut(const std::string& ink, double room) const
     std::string line;
     for (std::string unit : units(ink)) {
         if (!line.empty()) {
-            if (width(trimmedRight(line + unit)) <= room) {
+            if (width(blanksRightOff(line + unit)) <= room) {
                 line += unit;
                 continue;
             }
-            out.push_back(trimmedRight(line));
+            out.push_back(blanksRightOff(line));
             line.clear();
-            unit = trimmedLeft(unit);
+            unit = blanksLeftOff(unit);
         }
         // A figure (a piece without letters) is never cut: it stands whole
         // on a line of its own when it is wider than the column.
-        if (width(unit) <= room || std::none_of(unit.begin(), unit.end(), letter)) {
+        if (width(unit) <= room || !core::hasLetter(unit)) {
             line = unit;
             continue;
         }
-        // A word wider than the column: cut where it passes it.
-        for (const char c : unit) {
+        // A word wider than the column: cut where it passes it, between
+        // characters.
+        for (size_t i = 0; i < unit.size();) {
+            const std::string c = unit.substr(i, charSize(unit, i));
             if (!line.empty() && width(line + c) > room) {
                 out.push_back(line);
                 line.clear();
             }
             line += c;
+            i += c.size();
         }
     }
-    if (!trimmedRight(line).empty()) out.push_back(trimmedRight(line));
+    if (!blanksRightOff(line).empty()) out.push_back(blanksRightOff(line));
     return out;
 }
 
@@ -105,7 +122,7 @@ double PdfLine::widestUnit(const std::string& ink) const {
     double widest = 0;
     bool first = true;
     for (const std::string& unit : units(ink)) {
-        widest = std::max(widest, width(first ? unit : trimmedLeft(unit)));
+        widest = std::max(widest, width(first ? unit : blanksLeftOff(unit)));
         first = false;
     }
     return widest;
@@ -127,7 +144,7 @@ PdfLine::Placed PdfLine::placeOne(const std::string& text, double x, double righ
             if (ends_[k] != None) at = std::max(at, ends_[k] + space - cellMargin_ - lead);
         return at;
     };
-    if (!own && std::none_of(ink.begin(), ink.end(), letter) && width(ink) > right - x - cellMargin_) {
+    if (!own && !core::hasLetter(ink) && width(ink) > right - x - cellMargin_) {
         // A figure that would run past the right margin moves left until it
         // ends there (never past the left margin): it is never cut.
         x = std::max(PdfLeftMargin - cellMargin_, right - cellMargin_ - width(ink));

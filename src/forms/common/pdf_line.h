@@ -3,9 +3,11 @@
 // typesetter would set them. A text keeps its x unless it would print over the
 // text before it on the same line; then it starts after that text (its width
 // plus a space). A text wider than its column is cut into lines one line step
-// apart, at its spaces or after a hyphen inside a word (a word wider than the
-// column is the only one cut inside; a figure, a piece without letters, is
-// never cut), and the line grows by the height they take. A text that the move
+// apart, at its blanks (spaces and tabs) or after a hyphen inside a word,
+// whatever stands before the hyphen (see core::hyphenBreaks; a word wider than
+// the column is the only one cut inside, between its characters; a figure, a
+// piece without letters, is never cut), and the line grows by the height they
+// take. A text that the move
 // would leave no room to stand whole (a figure, a short value) is never cut: it
 // keeps its own x on the first line below that is clear there. A figure that
 // would run past the right margin at its x moves left until it ends there.

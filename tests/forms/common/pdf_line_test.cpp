@@ -106,6 +106,40 @@ TEST(PdfLinePlacer, PlacesTheTextsOfALine) {
     }
 }
 
+// Where a text wider than its column breaks: at its blanks or after a hyphen
+// inside a word, whatever stands before the hyphen; a word wider than the
+// column is the only one cut inside, and never inside a character; a figure is
+// never broken. Each text is set in a column of ten characters (x 15 to 78).
+TEST(PdfLinePlacer, BreaksWordsAtBlanksAndAfterHyphens) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a hyphen after a full stop", "Sept.-December school offer", {"Sept.-", "December", "school", "offer"}},
+        {"a hyphen after a letter", "Pimpri-Chinchwad Road", {"Pimpri-", "Chinchwad", "Road"}},
+        {"a run of hyphens breaks after its last", "Sept.--December", {"Sept.--", "December"}},
+        {"a hyphen at the start of a word stays with it", "Annual -Special offer", {"Annual", "-Special", "offer"}},
+        {"a hyphen at the start of a word too long for a line", "-Thiruvananthapuram", {"-Thiruvana", "nthapuram"}},
+        {"a word longer than a line is cut where it passes it", "Thiruvananthapuram", {"Thiruvanan", "thapuram"}},
+        {"a word cut inside keeps its characters whole", "Thiruvana\xC3\xA7\x61puram", {"Thiruvana", "\xC3\xA7\x61puram"}},
+        {"a tab is a blank", std::string(15, 'W') + "\t(Printing Press)", {std::string(10, 'W'), "WWWWW", "(Printing", "Press)"}},
+        {"a figure with hyphens is never broken", "Plan 2025-26 offer", {"Plan", "2025-26", "offer"}},
+        {"a figure wider than the column stands whole", "13-12-2026", {"13-12-2026"}},
+        {"a figure with a currency sign stands whole", "\xC2\xA3" "1,234,567", {"\xC2\xA3" "1,234,567"}},
+        {"a range of figures inside a word stays whole", "Get Rs.1-20 off", {"Get", "Rs.1-20", "off"}},
+    };
+    for (const auto& c : cases) {
+        Courier sink;
+        PdfLine line(sink, Margin, Step);
+        line.cell(c.text, 15, 100, 565, 40, 78);
+        std::vector<std::string> lines;
+        for (const Cell& cell : sink.cells) lines.push_back(cell.text);
+        EXPECT_EQ(lines, c.lines) << c.name;
+        EXPECT_EQ(line.depth(c.text, 15, 78), Step * static_cast<double>(c.lines.size() - 1)) << c.name;
+    }
+}
+
 // Lines at different positions, or on different pages, do not push each other.
 TEST(PdfLinePlacer, OnlyTextsOfTheSameLineMeet) {
     Courier sink;

@@ -495,7 +495,8 @@ TEST_F(CertificatePdf, ASchemeNameThatMustWrapBreaksAfterItsHyphenNeverInsideAWo
     FRMNP1& one = fillPage1("Average");
     fillPages2and3();
     p.page4().listview1.addItem("2", {"Half-yearly plan", "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
-    p.page4().listview1.addItem("3", {"Supercalifragilistic", "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+    p.page4().listview1.addItem("3", {"Sept.-December school offer", "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+    p.page4().listview1.addItem("4", {"Supercalifragilistic", "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
     write(one);
     const std::string file = one.FileKey() + "NPYellow.pdf";
     EXPECT_EQ(layout.faults(file), "");
@@ -505,12 +506,14 @@ TEST_F(CertificatePdf, ASchemeNameThatMustWrapBreaksAfterItsHyphenNeverInsideAWo
     for (const auto& l : layout.linesOf(file)) {
         if (l.size != 8 || l.left > 17) continue;
         if (l.text == "Annual") rows = true;
-        else if (rows) column.push_back(l.text);
+        else if (rows && l.text != "Scheme" && l.text != "(s)") column.push_back(l.text);
     }
-    // A word wider than the column is the one that is cut.
-    ASSERT_GE(column.size(), 4U);
-    EXPECT_EQ(Strings(column.begin(), column.begin() + 3), (Strings{"Half-", "yearly", "plan"}));
-    EXPECT_EQ(column[3].rfind("Supercalif", 0), 0U) << column[3];
+    // A hyphen breaks wherever it stands, after a full stop too; a word wider
+    // than the column is the one that is cut.
+    ASSERT_GE(column.size(), 8U);
+    EXPECT_EQ(Strings(column.begin(), column.begin() + 7),
+              (Strings{"Half-", "yearly", "plan", "Sept.-", "December", "school", "offer"}));
+    EXPECT_EQ(column[7].rfind("Supercalif", 0), 0U) << column[7];
 }
 
 TEST_F(CertificatePdf, ATableThatAPageBreaksRepeatsItsColumnHeadings) {

@@ -791,6 +791,42 @@ TEST_F(Submission, EveryFreeTextAtItsLongestLeavesTheCopyLaidOut) {
     EXPECT_EQ(layout.faults(kBase + "YellowToPrint.pdf"), "");
 }
 
+// A printing press typed as one unbroken run, that fits its line or runs past
+// it: the run is cut only where it passes the line, and "(Printing Press)"
+// after it breaks only at its space, in the press's column.
+TEST_F(Submission, ThePrintingPressCaptionBreaksAtItsSpaceBesideALongUnbrokenPress) {
+    const std::string url = "www.shrilakshmiprintingandlithoworksltd.co.in/kolhapur/shivajiudyamnagar";
+    const std::string name =
+        "SHRILAKSHMIPRINTINGANDLITHOWORKSLIMITEDKOLHAPURSHIVAJIUDYAMNAGARUNITIISHEDIIIPLOTNUMBERTWENTYSEVEN";
+    auto& f = ready();
+    for (const std::string& press : {url.substr(0, 58), url.substr(0, 63), name.substr(0, 43), name.substr(0, 94)}) {
+        SCOPED_TRACE(press);
+        f.txtAreaPrintedAt1.setText(press);
+        vlmtest::PdfLayout layout;
+        f.createPDF(p.out);
+        const auto lines = layout.linesOf(kBase + "YellowToPrint.pdf");
+        EXPECT_EQ(layout.faults(kBase + "YellowToPrint.pdf", kKeptWithNext), "");
+        EXPECT_EQ(vlmtest::lostWords(lines, press + "(Printing Press)"), "");
+        // The words of the lines of the press's cell, from its first line to
+        // the one that ends it, split at blanks.
+        const auto first = std::find_if(lines.begin(), lines.end(), [&](const qelpdf::DrawnText& l) {
+            return l.text.rfind(press.substr(0, 10), 0) == 0;
+        });
+        ASSERT_NE(first, lines.end());
+        Strings words;
+        for (auto l = first; l != lines.end() && (words.empty() || words.back().back() != ')'); ++l) {
+            if (l->x != first->x || l->page != first->page) continue;
+            std::string word;
+            for (const char c : l->text + ' ') {
+                if (c != ' ' && c != '\t') word += c;
+                else if (!word.empty()) words.push_back(std::exchange(word, ""));
+            }
+        }
+        ASSERT_GE(words.size(), 2U);
+        EXPECT_EQ(Strings(words.end() - 2, words.end()), (Strings{"(Printing", "Press)"}));
+    }
+}
+
 // Item 18 ticked "NO" with a statement of 5,000 to 9,000 characters: item 18
 // keeps the statement's first line, the statement goes on over the pages with
 // every word on some page, under item 18's caption marked continued on each
