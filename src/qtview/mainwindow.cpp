@@ -239,6 +239,14 @@ void MainWindow::focusChanged(ui::Control* c) {
     if (inside) d_->bringIntoView(*c);
 }
 
+// A date still being typed is completed before the focus leaves its picker,
+// or the member is told and the focus stays.
+bool MainWindow::leaving(ui::Control& c) {
+    if (d_->shuttingDown) return true;
+    Adapter* a = d_->adapterOf(c);
+    return !a || a->finishEdit();
+}
+
 void MainWindow::ended() {
     Busy b(d_->busy);
     hide();
