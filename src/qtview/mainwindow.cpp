@@ -305,7 +305,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     // The model unloads the main form (and with it ends the program), or refuses.
     event->ignore();
-    if (d_->quiet()) return;
+    if (d_->quiet() || !d_->finishTyping()) return;
     d_->run([main] { ui::user::close(*main); });
 }
 

@@ -699,6 +699,19 @@ TEST_F(QtViewTest, ADatePartlyTypedIsNeverDroppedWithoutAWord) {
     EXPECT_EQ(app.focused(), &other);
     EXPECT_EQ(picker.value(), old);
 
+    // Nor is a window closed on it: the form stays with the typing to finish.
+    enter();
+    QTest::keyClicks(edit, "13/12/202");
+    dialogs.expect(refused, "prjVLM", ui::Icon::Exclamation);
+    QTest::keyClick(edit, Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_TRUE(app.isLoaded(dates));
+    EXPECT_EQ(edit->text(), "13/12/202");
+    dialogs.expect(refused, "prjVLM", ui::Icon::Exclamation);
+    window->subWindowOf(dates)->close();
+    EXPECT_TRUE(app.isLoaded(dates));
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(picker.value(), old);
+
     // A section emptied and left empty is no date either.
     enter();
     QTest::keyClick(edit, Qt::Key_Delete);
