@@ -82,6 +82,9 @@ public:
     // A key pressed while this control's widget has the focus; true when the
     // key is used up and the widget must not see it.
     virtual bool keyPress(QKeyEvent& e);
+    // The focus is leaving the control: an entry still being typed is completed;
+    // false when it cannot be, the member has been told and the focus stays.
+    virtual bool finishEdit() { return true; }
 
 protected:
     virtual QWidget* create(QWidget* parent) = 0;

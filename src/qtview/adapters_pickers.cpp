@@ -1,11 +1,14 @@
-// Pickers: the date picker adapter, with the typing of a date as written.
+// Pickers: the date picker adapter, with the typing of a date as members type one.
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <array>
+#include <functional>
 
 #include "qtview/adapter_kinds.h"
 #include "ui/input.h"
@@ -18,23 +21,179 @@ QDateTime qdatetime(const platform::DateTime& d) {
     return QDateTime(QDate(d.year, d.month, d.day), QTime(d.hour, d.minute, d.second));
 }
 
-// A date picker takes a date typed as written. The keys of a date (digits and
-// the separators / - .) build it from its first character, wherever the cursor
-// stood in the sections: "d/m/yy" or "d/m/yyyy", a two-digit year being 20yy.
-// Each complete date becomes the value; the spin box's sections never see these
-// keys. What is typed shows as typed until the picker loses the focus.
+// ---------------------------------------------------------------- typing a date
+//
+// A picker shows its date in three sections, day, month and year ("18/12/2002").
+// A member types a date whole ("13/12/2026"), or section by section, moving
+// with the arrow keys or a separator ("13", Right, "12", Right, "2026"), or
+// changes one section in place (clicks the month and types it). A section that
+// can take no further digit passes the next one on to the section after it, so
+// "13122026" is a date too. A typing that holds more sections than remain from
+// where it began is a whole date typed as written, from its day: "15/09/26"
+// typed with the cursor in the month or the year is 15/09/2026.
+//
+// The picker shows the sections as typed. Whenever they make a date, it is the
+// picker's value (a two-digit year being 20yy); a typing that does not make a
+// date when the member leaves the picker is refused with a word, and Esc puts
+// back the date the picker held before.
+
+using DateSections = std::array<QString, 3>;
+
+constexpr int kDay = 0, kMonth = 1, kYear = 2;
+
+bool isDigitKey(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isSeparatorKey(QChar c) { return c == u'/' || c == u'-' || c == u'.'; }
+
+// The sections of a shown date; a text of another shape has none.
+bool sectionsOf(const QString& text, DateSections& s) {
+    const QStringList parts = text.split(u'/');
+    if (parts.size() != 3) return false;
+    for (int i = 0; i < 3; ++i) s[i] = parts[i];
+    return true;
+}
+
+QString joined(const DateSections& s) { return s[kDay] + u'/' + s[kMonth] + u'/' + s[kYear]; }
+
+// Where section `i` of a shown text starts.
+int sectionStart(const DateSections& s, int i) {
+    int pos = 0;
+    for (int k = 0; k < i; ++k) pos += static_cast<int>(s[k].size()) + 1;
+    return pos;
+}
+
+// The section a cursor position of a shown text stands in.
+int sectionAtPos(const QString& text, int pos) {
+    return std::min<int>(kYear, static_cast<int>(text.left(pos).count(u'/')));
+}
+
+// Whether a section being typed can take no further digit: a day of two digits
+// or from 4 up, a month of two digits or from 2 up, a year of four digits.
+bool full(int section, const QString& t) {
+    if (section == kYear) return t.size() >= 4;
+    if (t.size() >= 2) return true;
+    return t.size() == 1 && t[0] > (section == kDay ? u'3' : u'1');
+}
+
+// The sections as a typing leaves them.
+struct Laid {
+    DateSections s;
+    int current = kDay;  // the section the next key goes to
+    bool fresh = true;   // the next digit starts that section anew
+    bool overran = false;  // a key went on past the year
+};
+
+// Lays the keys typed since the typing began at `start` over the sections
+// shown then.
+Laid lay(const DateSections& base, int start, const QString& keys) {
+    Laid l;
+    l.s = base;
+    l.current = start;
+    QChar previous;
+    for (QChar k : keys) {
+        if (isDigitKey(k)) {
+            if (!l.fresh && full(l.current, l.s[l.current])) {
+                if (l.current == kYear) l.overran = true;  // a year typed again starts anew
+                else ++l.current;
+                l.fresh = true;
+            }
+            if (l.fresh) l.s[l.current] = k;
+            else l.s[l.current] += k;
+            l.fresh = false;
+        } else if (!isSeparatorKey(previous)) {  // a doubled separator is one
+            if (l.current == kYear) l.overran = true;
+            else {
+                ++l.current;
+                l.fresh = true;
+            }
+        }
+        previous = k;
+    }
+    return l;
+}
+
+// One typing: the sections shown when it began (or when the member last moved
+// to another section), the section it began in, and the keys typed since.
+struct Typing {
+    bool active = false;
+    DateSections base;
+    int start = kDay;
+    QString keys;
+
+    Laid laid() const {
+        Laid l = lay(base, start, keys);
+        // More sections than remain: the date as written, from its day.
+        if (l.overran && start != kDay) l = lay(base, kDay, keys);
+        return l;
+    }
+};
+
+// The date the sections make, or an invalid date: a day and a month of one or
+// two digits, a year of two (20yy) or four.
+QDate dateOf(const DateSections& s) {
+    for (int i = 0; i < 3; ++i)
+        if (s[i].isEmpty()) return {};
+    if (s[kDay].size() > 2 || s[kMonth].size() > 2 || (s[kYear].size() != 2 && s[kYear].size() != 4)) return {};
+    int year = s[kYear].toInt();
+    if (s[kYear].size() == 2) year += 2000;
+    return QDate(year, s[kMonth].toInt(), s[kDay].toInt());
+}
+
+// ---------------------------------------------------------------- the widget
+
 class DateEdit : public QDateTimeEdit {
 public:
-    using QDateTimeEdit::QDateTimeEdit;
-    QString typed;  // since the picker took the focus
+    explicit DateEdit(QWidget* parent) : QDateTimeEdit(parent) { lineEdit()->installEventFilter(this); }
 
-    // The line edit's signals stay blocked: the spin box must not read its own
-    // sections into what is typed.
-    void showTyped() {
+    Typing typing;
+    // A press on the shown text while a typing goes on (the adapter moves it to
+    // the section pressed); one on the arrows or the calendar's button.
+    std::function<void(int pos)> pressedInTyping;
+    std::function<bool()> pressedButtons;
+
+    QLineEdit* field() const { return lineEdit(); }
+
+    // Whether the picker shows its date as day, month and year, which the
+    // typing of sections follows (every picker of the program does).
+    bool sectioned() const { return displayFormat() == QStringLiteral("dd/MM/yyyy"); }
+
+    // Shows the typing: its sections, the one being typed selected while
+    // nothing is typed in it yet. The line edit's signals stay blocked: the
+    // spin box must not read its own sections into what is typed.
+    void showTyping() {
+        const Laid l = typing.laid();
+        const QString text = joined(l.s);
         QSignalBlocker quiet(lineEdit());
-        lineEdit()->setText(typed);
-        lineEdit()->setCursorPosition(static_cast<int>(typed.size()));
+        lineEdit()->setText(text);
+        const int at = sectionStart(l.s, l.current);
+        const int length = static_cast<int>(l.s[l.current].size());
+        if (l.fresh && length > 0) lineEdit()->setSelection(at, length);
+        else lineEdit()->setCursorPosition(at + length);
     }
+    // Leaves the typing: the value shows again, its section `current` selected.
+    void endTyping() {
+        if (!typing.active) return;
+        const int current = typing.laid().current;
+        typing = Typing{};
+        {
+            QSignalBlocker quiet(lineEdit());
+            lineEdit()->setText(textFromDateTime(dateTime()));
+        }
+        selectSection(current);
+    }
+    // Selects one section of the shown value (the spin box steps it with Up and Down).
+    void selectSection(int i) {
+        DateSections s;
+        if (!sectionsOf(lineEdit()->text(), s)) return;
+        setCurrentSectionIndex(i);
+        lineEdit()->setSelection(sectionStart(s, i), static_cast<int>(s[i].size()));
+    }
+    // The section the member stands in.
+    int currentSection() const {
+        if (typing.active) return typing.laid().current;
+        const QLineEdit* e = lineEdit();
+        return sectionAtPos(e->text(), e->hasSelectedText() ? e->selectionStart() : e->cursorPosition());
+    }
+
     // A picker too narrow for its whole date beside the calendar's arrow shows
     // the date alone (typed dates and the arrow keys still change it).
     void fitArrow() {
@@ -49,44 +208,43 @@ public:
         const ButtonSymbols symbols = arrow ? UpDownArrows : NoButtons;
         if (buttonSymbols() != symbols) setButtonSymbols(symbols);
     }
-    // Leaves the typing: the value shows again.
-    void endTyping() {
-        if (typed.isEmpty()) return;
-        typed.clear();
-        QSignalBlocker quiet(lineEdit());
-        lineEdit()->setText(textFromDateTime(dateTime()));
-    }
 
 protected:
+    // The spin box puts its own value back into the line edit as the focus
+    // comes and goes; a typing still under way (the member switched windows)
+    // shows again, to be finished on return.
     void focusInEvent(QFocusEvent* e) override {
-        typed.clear();
         QDateTimeEdit::focusInEvent(e);
+        if (typing.active) showTyping();
     }
     void focusOutEvent(QFocusEvent* e) override {
-        endTyping();
+        if (typing.active) {
+            QSignalBlocker quiet(lineEdit());
+            lineEdit()->setText(textFromDateTime(dateTime()));
+        }
         QDateTimeEdit::focusOutEvent(e);
+        if (typing.active) showTyping();
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        // The arrows and the calendar's button: a typing is finished first.
+        if (typing.active && pressedButtons && !pressedButtons()) return;
+        QDateTimeEdit::mousePressEvent(e);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == lineEdit() && typing.active && pressedInTyping &&
+            (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
+            auto* me = static_cast<QMouseEvent*>(e);
+            if (me->button() == Qt::LeftButton) {
+                pressedInTyping(lineEdit()->cursorPositionAt(me->position().toPoint()));
+                return true;
+            }
+        }
+        if (o == lineEdit() && typing.active &&
+            (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease))
+            return true;  // no selection dragged over a typing
+        return QDateTimeEdit::eventFilter(o, e);
     }
 };
-
-bool isDateKey(const QString& ch) {
-    return ch.size() == 1 && ((ch[0] >= u'0' && ch[0] <= u'9') || ch[0] == u'/' || ch[0] == u'-' || ch[0] == u'.');
-}
-
-// Whether a text can still grow into a typed date.
-bool startsDate(const QString& t) {
-    static const QRegularExpression re(QStringLiteral(R"(^(\d{1,2}([/.-](\d{1,2}([/.-]\d{0,4})?)?)?)?$)"));
-    return re.match(t).hasMatch();
-}
-
-// The date a typed text spells, or an invalid date.
-QDate typedDate(const QString& t) {
-    static const QRegularExpression re(QStringLiteral(R"(^(\d{1,2})[/.-](\d{1,2})[/.-](\d{2}|\d{4})$)"));
-    const QRegularExpressionMatch m = re.match(t);
-    if (!m.hasMatch()) return {};
-    int year = m.captured(3).toInt();
-    if (m.captured(3).size() == 2) year += 2000;
-    return QDate(year, m.captured(2).toInt(), m.captured(1).toInt());
-}
 
 // The format a picker shows its date in: the plan's own, or day, month and year;
 // a year is always shown with its four digits, as the labels and records give it.
@@ -96,32 +254,68 @@ QString shownFormat(const std::string& custom) {
     return qs(custom).replace(shortYear, QStringLiteral("yyyy"));
 }
 
+bool isModifierKey(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr || key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
+}
+
 class DateAdapter : public Adapter {
 public:
     using Adapter::Adapter;
 
     bool keyPress(QKeyEvent& e) override {
+        if (!edit_->sectioned() || isModifierKey(e.key())) return Adapter::keyPress(e);
         const bool plain = !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        if (plain && e.key() == Qt::Key_Backspace && !edit_->typed.isEmpty()) {
-            edit_->typed.chop(1);
-            edit_->showTyped();
+        const QString text = e.text();
+        const bool dateKey = plain && text.size() == 1 && (isDigitKey(text[0]) || isSeparatorKey(text[0]));
+        if (dateKey) {
+            // The key events first: a handler may eat the key or move the focus.
+            if (Adapter::keyPress(e) || !control_) return true;
+            type(text[0]);
             return true;
         }
-        if (!printable(e) || !isDateKey(e.text())) {
-            edit_->endTyping();
-            return Adapter::keyPress(e);
+        const int key = e.key();
+        if (plain && (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End ||
+                      key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
+            if (Adapter::keyPress(e) || !control_) return true;
+            const int here = edit_->currentSection();
+            switch (key) {
+                case Qt::Key_Left: moveTo(std::max(kDay, here - 1)); break;
+                case Qt::Key_Right: moveTo(std::min(kYear, here + 1)); break;
+                case Qt::Key_Home: moveTo(kDay); break;
+                case Qt::Key_End: moveTo(kYear); break;
+                default: erase(); break;
+            }
+            return true;
         }
-        // The key events first: a handler may eat the key or move the focus.
-        if (Adapter::keyPress(e) || !control_) return true;
-        typeDateKey(e.text());
-        return true;
+        if (key == Qt::Key_Escape && edit_->typing.active && !dateOf(edit_->typing.laid().s).isValid()) {
+            // Esc takes back a typing that makes no date.
+            putBack();
+            return true;
+        }
+        if (edit_->typing.active && printable(e)) {
+            // Another character is no part of a date: the key events see it (the
+            // form's own keys act), the typing stays as it is.
+            Adapter::keyPress(e);
+            return true;
+        }
+        // Any other key (Tab, Enter, Esc, Up and Down stepping a section …)
+        // comes after the typing is finished.
+        if (!finish()) return true;
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown)
+            edit_->setCurrentSectionIndex(edit_->currentSection());
+        return Adapter::keyPress(e);
     }
+
+    bool finishEdit() override { return finish(); }
 
 protected:
     QWidget* create(QWidget* parent) override {
         edit_ = new DateEdit(parent);
         edit_->setCalendarPopup(true);
         edit_->setMinimumDate(QDate(1753, 1, 1));
+        edit_->pressedInTyping = [this](int pos) { moveTo(sectionAtPos(edit_->field()->text(), pos)); };
+        edit_->pressedButtons = [this] { return finish(); };
         QObject::connect(edit_, &QDateTimeEdit::dateTimeChanged, ctx(), [this](const QDateTime& v) { pick(v); });
         return edit_;
     }
@@ -130,9 +324,11 @@ protected:
         const QString fmt = shownFormat(p.customFormat());
         if (edit_->displayFormat() != fmt) edit_->setDisplayFormat(fmt);
         QDateTime v = qdatetime(p.value());
+        // The program set another date while the member typed: the program's stands.
+        if (edit_->typing.active && v != expected_) edit_->typing = Typing{};
         if (edit_->dateTime() != v) edit_->setDateTime(v);
         edit_->fitArrow();
-        if (!edit_->typed.isEmpty()) edit_->showTyped();
+        if (edit_->typing.active) edit_->showTyping();
     }
 
 private:
@@ -142,21 +338,96 @@ private:
         user([d](ui::Control& c) { ui::user::pick(static_cast<ui::DatePicker&>(c), d); });
     }
 
-    // One key of a typed date. A key that cannot continue the date starts a new
-    // one; after two digits of the day or month the separator may be left out.
-    void typeDateKey(const QString& ch) {
-        QString& t = edit_->typed;
-        if (startsDate(t + ch)) t += ch;
-        else if (startsDate(t + u'/' + ch)) t += u'/' + ch;
-        else if (startsDate(ch)) t = ch;
-        else return;
-        edit_->showTyped();
-        const QDate date = typedDate(t);
-        if (date.isValid() && date >= edit_->minimumDate() && date <= edit_->maximumDate())
-            pick(QDateTime(date, edit_->time()));
+    // Starts a typing in section `at` of the shown date.
+    void begin(int at) {
+        Typing t;
+        if (!sectionsOf(edit_->field()->text(), t.base)) return;
+        t.active = true;
+        t.start = at;
+        edit_->typing = t;
+        before_ = expected_ = edit_->dateTime();
+    }
+
+    // One key of a typed date; whenever the sections make a date, it is the value.
+    void type(QChar k) {
+        if (!edit_->typing.active) begin(edit_->currentSection());
+        if (!edit_->typing.active) return;
+        edit_->typing.keys += k;
+        show();
+    }
+
+    // Backspace takes back the last key typed; with none, it and Delete empty
+    // the section the member stands in.
+    void erase() {
+        Typing& t = edit_->typing;
+        if (t.active && !t.keys.isEmpty()) {
+            t.keys.chop(1);
+        } else {
+            if (!t.active) begin(edit_->currentSection());
+            if (!t.active) return;
+            t.base[t.start].clear();
+        }
+        show();
+    }
+
+    // Moves to section `to`: in a typing, what is typed stays and the section
+    // is typed afresh; otherwise the section is selected.
+    void moveTo(int to) {
+        Typing& t = edit_->typing;
+        if (!t.active) {
+            edit_->selectSection(to);
+            return;
+        }
+        t.base = t.laid().s;
+        t.start = to;
+        t.keys.clear();
+        edit_->showTyping();
+    }
+
+    void show() {
+        edit_->showTyping();
+        const QDate date = dateOf(edit_->typing.laid().s);
+        if (!date.isValid() || date < edit_->minimumDate() || date > edit_->maximumDate()) return;
+        const QDateTime v(date, edit_->time());
+        expected_ = v;
+        if (v != edit_->dateTime()) pick(v);
+    }
+
+    // Esc on a typing that makes no date: the date from before it.
+    void putBack() {
+        const QDateTime v = before_;
+        expected_ = v;
+        if (v != edit_->dateTime()) pick(v);
+        edit_->endTyping();
+    }
+
+    // Ends a typing. DateSections that make a date are that date (a section the
+    // member did not type keeps what it showed); others are refused with a box
+    // saying what to do, and the typing stays to be finished.
+    bool finish() {
+        if (!edit_->typing.active || !control_) return true;
+        const DateSections shown = edit_->typing.laid().s;
+        const QDate date = dateOf(shown);
+        if (date.isValid() && date >= edit_->minimumDate() && date <= edit_->maximumDate()) {
+            const QDateTime v(date, edit_->time());
+            expected_ = v;
+            if (v != edit_->dateTime()) pick(v);
+            edit_->endTyping();
+            return true;
+        }
+        const std::string text = "\"" + ss(joined(shown)) + "\" is not a date. Type the day, month and year as " +
+                                 "dd/mm/yyyy, or press Esc to keep " + ss(before_.date().toString("dd/MM/yyyy")) +
+                                 ".";
+        ui::Application& app = host_.app();
+        if (app.inDispatch()) app.msgBox(text, ui::Buttons::OK, ui::Icon::Exclamation);
+        else host_.run([&] { app.msgBox(text, ui::Buttons::OK, ui::Icon::Exclamation); });
+        if (control_ && edit_->typing.active) edit_->showTyping();
+        return false;
     }
 
     DateEdit* edit_ = nullptr;
+    QDateTime before_;    // the value when the typing began
+    QDateTime expected_;  // the value the typing gave it
 };
 
 }  // namespace

@@ -239,6 +239,14 @@ void MainWindow::focusChanged(ui::Control* c) {
     if (inside) d_->bringIntoView(*c);
 }
 
+// A date still being typed is completed before the focus leaves its picker,
+// or the member is told and the focus stays.
+bool MainWindow::leaving(ui::Control& c) {
+    if (d_->shuttingDown) return true;
+    Adapter* a = d_->adapterOf(c);
+    return !a || a->finishEdit();
+}
+
 void MainWindow::ended() {
     Busy b(d_->busy);
     hide();
@@ -297,7 +305,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     // The model unloads the main form (and with it ends the program), or refuses.
     event->ignore();
-    if (d_->quiet()) return;
+    if (d_->quiet() || !d_->finishTyping()) return;
     d_->run([main] { ui::user::close(*main); });
 }
 

@@ -40,6 +40,7 @@ public:
     void controlRemoved(ui::Control& c) override;
     void controlChanged(ui::Control& c, ui::Prop p, int row, int col) override;
     void focusChanged(ui::Control* c) override;
+    bool leaving(ui::Control& c) override;
     void ended() override;
 
 protected:

@@ -19,6 +19,10 @@ public:
     virtual void controlRemoved(Control&) {}
     virtual void controlChanged(Control&, Prop, int row, int col) {}
     virtual void focusChanged(Control*) {}
+    // The focus is about to leave a control: an entry the member is still
+    // typing in it is completed, or the member is told why it cannot be and the
+    // focus stays there (false).
+    virtual bool leaving(Control&) { return true; }
     virtual void ended() {}
 };
 

@@ -281,6 +281,13 @@ protected:
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
     }
 
+    // A click on the text of a picker, at its start, as a member clicks a date.
+    void clickText(const ui::Control& picker) {
+        auto* field = window->widgetOf(picker)->findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->contentsRect().left() + 3, field->height() / 2));
+    }
+
     ui::testing::ScriptedDialogs dialogs;
     qtview::QtDialogs qtDialogs;
     ui::Application app{VLM_TEST_OUTPUT_DIR, dialogs};
@@ -517,7 +524,7 @@ TEST_F(QtViewTest, ADateTypedAsWrittenIsThatDate) {
                 click(picker);
                 ASSERT_EQ(app.focused(), &picker);
                 QTest::keyClick(edit, Qt::Key_Home);
-                for (int i = 0; i < 3 * section; ++i) QTest::keyClick(edit, Qt::Key_Right);
+                for (int i = 0; i < section; ++i) QTest::keyClick(edit, Qt::Key_Right);
                 QTest::keyClicks(edit, text);
                 EXPECT_EQ(picker.value(), typed) << name << " section " << section << " " << text << ": "
                                                  << picker.value().toText();
@@ -527,6 +534,196 @@ TEST_F(QtViewTest, ADateTypedAsWrittenIsThatDate) {
             }
         }
     }
+}
+
+// Keys as a member presses them in a picker: characters typed, ">" and "<" the
+// arrow keys Right and Left, "^" the arrow key Up.
+void pressKeys(QWidget* w, const std::string& keys) {
+    for (char k : keys) {
+        if (k == '>') QTest::keyClick(w, Qt::Key_Right);
+        else if (k == '<') QTest::keyClick(w, Qt::Key_Left);
+        else if (k == '^') QTest::keyClick(w, Qt::Key_Up);
+        else QTest::keyClick(w, k);
+    }
+}
+
+// A date typed section by section is that date: moving on with the arrow keys
+// or a separator, or by filling a section; a section changed in place keeps
+// the others; what the picker shows is its value, before and after leaving it.
+TEST_F(QtViewTest, ADateTypedSectionBySectionIsThatDate) {
+    auto& dates = app.form<DatesForm>();
+    dates.show();
+    vlmtest::settle();
+    auto& other = dates.control<ui::TextBox>("txtOther");
+    struct Case {
+        const char* keys;
+        platform::DateTime before, after;
+    };
+    const platform::DateTime old{2002, 12, 18, 0, 0, 0}, nov{2026, 11, 13, 0, 0, 0}, typed{2026, 12, 13, 0, 0, 0};
+    const Case cases[] = {
+        {"13>12>2026", old, typed},
+        {"13/12/2026", old, typed},
+        {"13-12-26", old, typed},
+        {"13122026", old, typed},
+        {"13>12>26", old, typed},
+        {"13>>2026<<<>12", old, typed},  // back to the day, on to the month
+        {">12", nov, typed},              // the month alone
+        {">>2026", {2002, 12, 13, 0, 0, 0}, typed},  // the year alone
+        {">^", nov, typed},               // the month stepped up
+        {"452026", old, {2026, 5, 4, 0, 0, 0}},  // a day from 4 and a month from 2 take one digit
+        {"1>>2026<<13", old, typed},       // a section typed again
+    };
+    for (const char* name : {"dtShort", "dtLong", "dtNarrow"}) {
+        auto& picker = dates.control<ui::DatePicker>(name);
+        auto* edit = widget<QDateTimeEdit>(picker);
+        for (const Case& c : cases) {
+            click(other);
+            picker.setValue(c.before);
+            clickText(picker);
+            ASSERT_EQ(app.focused(), &picker) << name;
+            QTest::keyClick(edit, Qt::Key_Home);
+            pressKeys(edit, c.keys);
+            const QString shown = QDate(c.after.year, c.after.month, c.after.day).toString("dd/MM/yyyy");
+            EXPECT_EQ(picker.value(), c.after) << name << " " << c.keys << ": " << picker.value().toText();
+            click(other);
+            EXPECT_EQ(picker.value(), c.after) << name << " " << c.keys << " after leaving";
+            EXPECT_EQ(edit->text(), shown) << name << " " << c.keys;
+        }
+    }
+
+    // The issue date shown at each step as typed, never the old date again.
+    auto& picker = dates.control<ui::DatePicker>("dtLong");
+    auto* edit = widget<QDateTimeEdit>(picker);
+    click(other);
+    picker.setValue(old);
+    clickText(picker);
+    std::vector<std::string> steps;
+    for (char k : std::string("13>12>2026")) {
+        pressKeys(edit, std::string(1, k));
+        steps.push_back(edit->text().toStdString());
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"1/12/2002", "13/12/2002", "13/12/2002", "13/1/2002", "13/12/2002",
+                                               "13/12/2002", "13/12/2", "13/12/20", "13/12/202", "13/12/2026"}));
+    dates.control<ui::DatePicker>("dtLong").setValue(old);
+}
+
+// A month clicked and typed over changes the month alone.
+TEST_F(QtViewTest, AMonthClickedAndTypedIsChangedInPlace) {
+    auto& dates = app.form<DatesForm>();
+    dates.show();
+    vlmtest::settle();
+    auto& picker = dates.control<ui::DatePicker>("dtLong");
+    auto* edit = widget<QDateTimeEdit>(picker);
+    auto* field = edit->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    picker.setValue({2026, 11, 13, 0, 0, 0});
+    click(dates.control<ui::TextBox>("txtOther"));
+    // The middle of the month's digits, as the line edit lays the text out.
+    const int x = field->contentsRect().left() + 2 + field->fontMetrics().horizontalAdvance("13/1");
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(x, field->height() / 2));
+    ASSERT_EQ(app.focused(), &picker);
+    QTest::keyClicks(edit, "12");
+    EXPECT_EQ(picker.value(), (platform::DateTime{2026, 12, 13, 0, 0, 0})) << picker.value().toText();
+    EXPECT_EQ(edit->text(), "13/12/2026");
+
+    // And again inside a typing: the year typed, then the day clicked and typed.
+    QTest::keyClick(edit, Qt::Key_Right);
+    QTest::keyClicks(edit, "202");
+    clickText(picker);
+    QTest::keyClicks(edit, "05");
+    EXPECT_EQ(edit->text(), "05/12/202");
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClicks(edit, "2027");
+    EXPECT_EQ(picker.value(), (platform::DateTime{2027, 12, 5, 0, 0, 0})) << picker.value().toText();
+}
+
+// A typing that is no whole date when the member leaves the picker: sections
+// not typed keep what they showed; one that makes no date is refused with a
+// box saying what to do, the focus stays and the typing can be finished, or
+// Esc puts back the date from before.
+TEST_F(QtViewTest, ADatePartlyTypedIsNeverDroppedWithoutAWord) {
+    auto& dates = app.form<DatesForm>();
+    dates.show();
+    vlmtest::settle();
+    auto& other = dates.control<ui::TextBox>("txtOther");
+    auto& picker = dates.control<ui::DatePicker>("dtLong");
+    auto* edit = widget<QDateTimeEdit>(picker);
+    const platform::DateTime old{2002, 12, 18, 0, 0, 0};
+    const auto enter = [&] {
+        click(other);
+        picker.setValue(old);
+        clickText(picker);
+        ASSERT_EQ(app.focused(), &picker);
+    };
+
+    // The day alone, and the month's first digit: completed from what shows.
+    enter();
+    QTest::keyClicks(edit, "20>1");
+    click(other);
+    EXPECT_EQ(app.focused(), &other);
+    EXPECT_EQ(picker.value(), (platform::DateTime{2002, 1, 20, 0, 0, 0})) << picker.value().toText();
+    EXPECT_EQ(edit->text(), "20/01/2002");
+
+    // A year of three digits: refused with a word, by a click and by Tab; the typing stays.
+    enter();
+    QTest::keyClicks(edit, "13/12/202");
+    const std::string refused =
+        "\"13/12/202\" is not a date. Type the day, month and year as dd/mm/yyyy, or press Esc to keep 18/12/2002.";
+    dialogs.expect(refused, "prjVLM", ui::Icon::Exclamation);
+    click(other);
+    EXPECT_EQ(app.focused(), &picker);
+    EXPECT_SOON_EQ(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+    EXPECT_EQ(edit->text(), "13/12/202");
+    dialogs.expect(refused, "prjVLM", ui::Icon::Exclamation);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(app.focused(), &picker);
+    EXPECT_EQ(edit->text(), "13/12/202");
+    QTest::keyClick(edit, '6');
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_NE(app.focused(), &picker);
+    EXPECT_EQ(picker.value(), (platform::DateTime{2026, 12, 13, 0, 0, 0})) << picker.value().toText();
+    EXPECT_EQ(edit->text(), "13/12/2026");
+
+    // A day the month has not: refused; Esc puts back the date from before.
+    enter();
+    QTest::keyClicks(edit, "31/02/2026");
+    dialogs.expect("\"31/02/2026\" is not a date. Type the day, month and year as dd/mm/yyyy, or press Esc to keep "
+                   "18/12/2002.",
+                   "prjVLM", ui::Icon::Exclamation);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(app.focused(), &picker);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(picker.value(), old);
+    EXPECT_EQ(edit->text(), "18/12/2002");
+    click(other);
+    EXPECT_EQ(app.focused(), &other);
+    EXPECT_EQ(picker.value(), old);
+
+    // Nor is a window closed on it: the form stays with the typing to finish.
+    enter();
+    QTest::keyClicks(edit, "13/12/202");
+    dialogs.expect(refused, "prjVLM", ui::Icon::Exclamation);
+    QTest::keyClick(edit, Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_TRUE(app.isLoaded(dates));
+    EXPECT_EQ(edit->text(), "13/12/202");
+    dialogs.expect(refused, "prjVLM", ui::Icon::Exclamation);
+    window->subWindowOf(dates)->close();
+    EXPECT_TRUE(app.isLoaded(dates));
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(picker.value(), old);
+
+    // A section emptied and left empty is no date either.
+    enter();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_EQ(edit->text(), "/12/2002");
+    dialogs.expect("\"/12/2002\" is not a date. Type the day, month and year as dd/mm/yyyy, or press Esc to keep "
+                   "18/12/2002.",
+                   "prjVLM", ui::Icon::Exclamation);
+    click(other);
+    EXPECT_EQ(app.focused(), &picker);
+    QTest::keyClicks(edit, "7");
+    click(other);
+    EXPECT_EQ(picker.value(), (platform::DateTime{2002, 12, 7, 0, 0, 0})) << picker.value().toText();
 }
 
 TEST_F(QtViewTest, LeavingRunsValidateAndACancelKeepsTheFocus) {

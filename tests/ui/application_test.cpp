@@ -7,6 +7,7 @@
 #include "ui/error.h"
 #include "ui/input.h"
 #include "ui/testing/testing.h"
+#include "ui/view.h"
 
 using namespace ui;
 using uitest::EntryForm;
@@ -247,6 +248,34 @@ TEST_F(App, ACancelledValidateKeepsTheFocusAndTheNextControlGetsNoGotFocus) {
     EXPECT_EQ(f.log, (std::vector<std::string>{"txtA.Validate"}));
     t::click(f.control<CommandButton>("cmdOK"));
     EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "cmdOK.Click"), 0) << "no Click while the focus is held";
+}
+
+// The view finishes an entry still being typed before the focus leaves its
+// control, before the control's Validate; one it cannot finish keeps the focus
+// there, and no event of the move runs.
+TEST_F(App, AnEntryTheViewCannotFinishKeepsTheFocus) {
+    struct Typing : View {
+        std::vector<std::string>* log = nullptr;
+        bool finishes = false;
+        bool leaving(Control& c) override {
+            log->push_back(c.name() + ".leaving");
+            return finishes;
+        }
+    } view;
+    auto& f = app.form<EntryForm>();
+    f.show();
+    view.log = &f.log;
+    app.setView(&view);
+    f.log.clear();
+    t::focus(f.txtB());
+    t::leave(f.txtA());
+    EXPECT_EQ(app.focused(), &f.txtA());
+    EXPECT_EQ(f.log, (std::vector<std::string>{"txtA.leaving", "txtA.leaving"}));
+    view.finishes = true;
+    f.log.clear();
+    t::focus(f.txtB());
+    EXPECT_EQ(f.log, (std::vector<std::string>{"txtA.leaving", "txtA.Validate", "txtA.LostFocus", "txtB.GotFocus"}));
+    app.setView(nullptr);
 }
 
 TEST_F(App, SetFocusInsideLostFocusWins) {

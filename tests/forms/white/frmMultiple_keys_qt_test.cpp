@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QDateTimeEdit>
 #include <QMdiSubWindow>
 #include <QScrollArea>
@@ -74,6 +76,52 @@ TEST_F(MultipleOnScreen, TabFromTheWeekdayPickerReachesSundayAndSaturday) {
     EXPECT_EQ(m.circulation(8).dateLabel->caption(), "04/07/2026");
     EXPECT_EQ(m.circulation(3).dateLabel->caption(), "-");
     p.dialogs.expect("Do you want to save the form", "Save", Icon::None, Answer::No);
+    p.app.dispatch([&] { t::close(m); });
+}
+
+// The issue date typed as a member fills a picker's sections, moving on with
+// the arrow keys, is the date the picker shows, the dates Submit takes and the
+// partial save keeps.
+TEST_F(MultipleOnScreen, AnIssueDateTypedSectionBySectionIsTheDateSubmittedAndSaved) {
+    forms::frmMultiple& m = open();
+    click(*m.chkdays[2]);
+    click(m.cmdSubmitDays);
+    typeRow(m, Entry::TownOfPub, {"300", "", "300"});
+    click(m.cmdTownOfPubSubmit);
+    typeRow(m, Entry::PubDays, {"4", "", "4"});
+    click(m.cmdSubForNumPubDays);
+
+    // The focus is in the Sunday picker.
+    const ui::DatePicker& sunday = *m.circulation(2).picker;
+    auto* edit = qobject_cast<QDateTimeEdit*>(window->widgetOf(sunday));
+    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    QTest::keyClicks(edit, "13");
+    EXPECT_EQ(edit->text(), "13/12/2002");
+    QTest::keyClick(edit, Qt::Key_Right);
+    QTest::keyClicks(edit, "12");
+    QTest::keyClick(edit, Qt::Key_Right);
+    QTest::keyClicks(edit, "20");
+    EXPECT_EQ(edit->text(), "13/12/20");
+    screenshot("frmMultiple-issue-date-typing-the-year.png");
+    QTest::keyClicks(edit, "26");
+    EXPECT_EQ(edit->text(), "13/12/2026");
+    EXPECT_EQ(sunday.value(), (platform::DateTime{2026, 12, 13, 0, 0, 0})) << sunday.value().toText();
+    screenshot("frmMultiple-issue-date-by-sections.png");
+
+    click(m.cmdSubmitForDates);
+    EXPECT_EQ(m.circulation(2).dateLabel->caption(), "13/12/2026");
+    EXPECT_EQ(m.circulation(1).dateLabel->caption(), "-");
+
+    p.dialogs.expect("Do You really want to save the form partially?\r\nThis may take several minutes",
+                     "Partial Save", Icon::None, Answer::OK);
+    p.dialogs.expect("Partial Saving Completed", "Partial Saving", Icon::None);
+    click(m.cmdPartialSave);
+    const QStringList sets = QDir(QString::fromStdString(p.app.inputFolder())).entryList({"*frmMultipledtpicker.txt"});
+    ASSERT_EQ(sets.size(), 1) << sets.join(", ").toStdString();
+    QFile set(QString::fromStdString(p.app.inputFolder()) + sets[0]);
+    ASSERT_TRUE(set.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(set.readAll().contains("dtSunday==2026-12-13 00:00:00\r\n"));
     p.app.dispatch([&] { t::close(m); });
 }
 
