@@ -398,6 +398,35 @@ TEST_F(QtViewTest, ACharacterTheFilesCannotHoldStaysOutOfTheWidgets) {
     EXPECT_EQ(cbo->currentText(), QStringLiteral("ab"));
 }
 
+// A line break pasted into a one-line box is a space there, in the widget as
+// in the model, and the cursor stands after what was pasted; a multi-line box
+// keeps its lines.
+TEST_F(QtViewTest, ALineBreakPastedIntoAOneLineBoxIsASpace) {
+    auto& name = form->c<ui::TextBox>("txtName");
+    auto* edit = widget<QLineEdit>(name);
+    click(name);
+    QTest::keyClicks(edit, "Rs 5 each");
+    edit->setCursorPosition(4);
+    QApplication::clipboard()->setText(QStringLiteral("\r\nper copy\r"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name.text(), "Rs 5 per copy  each");
+    EXPECT_EQ(edit->text(), QStringLiteral("Rs 5 per copy  each"));
+    EXPECT_EQ(edit->cursorPosition(), 14);
+    QApplication::clipboard()->setText(QStringLiteral("A\nB"));
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name.text(), "A B");
+    EXPECT_EQ(edit->text(), QStringLiteral("A B"));
+
+    auto& notes = form->c<ui::TextBox>("txtNotes");
+    auto* plain = widget<QPlainTextEdit>(notes);
+    click(notes);
+    QApplication::clipboard()->setText(QStringLiteral("one\ntwo"));
+    QTest::keyClick(plain, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(notes.text(), "one\r\ntwo");
+    EXPECT_FALSE(dialogs.pending());
+}
+
 // "e" and a combining acute accent are "é", which the files hold: typed at the
 // end or in the middle, or pasted, into a box, a multi-line box or an editable
 // combo, the text is composed and no box is shown. An accent that joins

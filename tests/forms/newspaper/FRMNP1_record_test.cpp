@@ -141,6 +141,25 @@ TEST_F(Record, AMembersWalkSavedRestoredInTheNextRunAndForgottenByTheNextCertifi
     EXPECT_EQ(entries(other), empty);
 }
 
+// The cover prices are one-line boxes: a line break pasted into one is a space
+// in the record, and in the boxes as the record is restored.
+TEST_F(Record, ALineBreakPastedIntoACoverPriceIsSavedAsASpace) {
+    auto& f = p.openThroughLauncher();
+    fill(f);
+    t::paste(f.txt_single_copy, "\r\n(Sundays Rs. 6)");
+    t::paste(f.txt_combo_copy, "\rwith the weekly\n");
+    EXPECT_EQ(f.txt_single_copy.text(), "5.00 (Sundays Rs. 6)");
+    EXPECT_EQ(f.txt_combo_copy.text(), "8 with the weekly ");
+    p.dialogs.expect("Data Saved", "prjVLM", Icon::None);
+    t::click(f.pb_partial_save);
+    const std::string record = readBytes(p.input(kRecord));
+    EXPECT_NE(record.find("$1978$5.00 (Sundays Rs. 6)$8 with the weekly $"), std::string::npos) << record;
+    EXPECT_EQ(record.find("%0"), std::string::npos) << record;
+    p.openThroughLauncher();
+    EXPECT_EQ(p.page1().txt_single_copy.text(), "5.00 (Sundays Rs. 6)");
+    EXPECT_EQ(p.page1().txt_combo_copy.text(), "8 with the weekly ");
+}
+
 TEST_F(Record, AFailedSaveIsReportedKeepsPage1AndThePreviousRecord) {
     std::string before;
     auto& f = savedThenChanged(before);
