@@ -26,6 +26,13 @@ namespace {
 
 // Text of a single-line box exactly as the model holds it.
 QString raw(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+// A single-line box holds a line break (CR LF, CR or LF) as a space.
+QString oneLine(QString t) {
+    t.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
+}
 // Text of a multi-line box: line breaks are CR LF in the model.
 std::string toModelLines(const QString& s) {
     QString t = s;
@@ -96,10 +103,10 @@ protected:
         line_->setFrame(true);
         QObject::connect(line_, &QLineEdit::textEdited, ctx(), [this](const QString& text) {
             if (quiet()) return;
-            // A paste is checked as the user means it: composed.
-            const QString whole = composed(text);
+            // A paste is checked as the user means it: composed, on one line.
+            const QString whole = oneLine(composed(text));
             std::string t = ss(whole);
-            int cursor = static_cast<int>(composed(text.left(line_->cursorPosition())).size());
+            int cursor = static_cast<int>(oneLine(composed(text.left(line_->cursorPosition()))).size());
             user([t](ui::Control& c) { ui::user::edited(static_cast<ui::TextBox&>(c), t); });
             if (control_ && line_->text() == whole) line_->setCursorPosition(cursor);
         });

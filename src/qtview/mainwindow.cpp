@@ -141,6 +141,7 @@ void MainWindow::formUnloading(ui::Form& f) {
     std::unique_ptr<FormView> v = std::move(it->second);
     d_->forms.erase(it);
     if (d_->focusForm == &f) d_->focusForm = nullptr;
+    d_->forgetKeyChange(nullptr, &f);
     d_->retire(std::move(v->adapters));
     d_->byWindow.erase(v->surface);
     if (v->sub) {
@@ -175,6 +176,7 @@ void MainWindow::controlRemoved(ui::Control& c) {
         }
         return;
     }
+    d_->forgetKeyChange(&c, nullptr);
     Adapter* a = d_->adapterOf(c);
     if (!a) return;
     FormView* v = d_->viewIfAny(c.form());
@@ -215,6 +217,7 @@ void MainWindow::controlChanged(ui::Control& c, ui::Prop p, int row, int col) {
         if (parent && a->widget()->parentWidget() != parent) a->widget()->setParent(parent);
     }
     a->refresh(p, row, col);
+    d_->noteChange(c, p);
     if (p == ui::Prop::Enabled || p == ui::Prop::Visible) d_->focusPastUnusable();
     if (v && p == ui::Prop::Geometry && v->form->scrollsPanels()) d_->followPanels(*v);
     // Whether the controls inside paint their own background depends on this one's colour.
@@ -271,8 +274,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             if (d_->onShortcutOverride(watched, *static_cast<QKeyEvent*>(event))) return true;
             break;
         case QEvent::KeyPress:
+            d_->watchKey(watched, *static_cast<QKeyEvent*>(event));
             if (d_->onKey(watched, *static_cast<QKeyEvent*>(event))) return true;
             break;
+        case QEvent::KeyRelease: d_->watchKey(watched, *static_cast<QKeyEvent*>(event)); break;
         case QEvent::WindowStateChange: d_->onWindowState(watched); break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -170,6 +171,21 @@ struct MainWindow::Impl : detail::Host {
     bool onWheel(QObject* o, QWheelEvent& e);
     static ui::ScrollBar* pageBar(const ui::Form& f);
     int wheelRest = 0;
+    // A key the member pressed or let go, until the event loop has turned
+    // after it: the control with the focus that it changed is brought into
+    // view, as a focus move brings its control (the wheel, an activation and
+    // other windows never move a window; a key that changes nothing neither).
+    struct KeyWatch {
+        const ui::Form* form = nullptr;   // the active child the key went to
+        ui::Control* changed = nullptr;   // its focused control, once the key changed it
+        QPointer<QWidget> target;         // Qt's focus widget as the key came
+        QString face;                     // the text it showed then
+    };
+    std::optional<KeyWatch> keyWatch;
+    void watchKey(QObject* o, QKeyEvent& e);
+    void noteChange(ui::Control& c, ui::Prop p);
+    void forgetKeyChange(const ui::Control* c, const ui::Form* f);
+    void keyDone();
 };
 
 }  // namespace qtview

@@ -1,12 +1,15 @@
 // Input to the main window routed to the model: keys (child switching, closing,
 // access keys, the form's own keys), the focus kept in step both ways, mouse
 // clicks on controls that take no focus, and the wheel over a form's page.
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -317,6 +320,81 @@ bool MainWindow::Impl::focusBeforeList(QObject* o, QMouseEvent& e) {
     if (moved) return false;
     swallowRelease = true;
     return true;
+}
+
+namespace {
+
+// The text a widget that takes typing shows (a picker shows what is typed into
+// it before the date is whole); empty for the others, whose changes the model tells.
+QString faceOf(const QWidget* w) {
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) return spin->text();
+    if (auto* line = qobject_cast<const QLineEdit*>(w)) return line->text();
+    return {};
+}
+
+// Whether a change of a control is one of what it holds or shows as chosen,
+// which a key makes: a text, a value, a cell or the current one, a choice in
+// a list. A text box's cursor and selection are not; nor is a scroll bar,
+// whose keys move the page the member asked for.
+bool changesWhatItHolds(const ui::Control& c, ui::Prop p) {
+    if (c.kind() == ui::Kind::ScrollBar) return false;
+    switch (p) {
+        case ui::Prop::Text:
+        case ui::Prop::Value:
+        case ui::Prop::Cells:
+        case ui::Prop::CurrentCell: return true;
+        case ui::Prop::Selection: return c.kind() != ui::Kind::TextBox;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+// A key comes to a window of ours from the member: its work (the model's
+// handlers, and the widget's own, a check box's as the key comes up) is done
+// when the event loop turns after it.
+void MainWindow::Impl::watchKey(QObject* o, QKeyEvent& e) {
+    if (keyWatch || !ours(o) || !e.spontaneous() || quiet()) return;
+    ui::Form* f = keyForm();
+    if (!f) return;
+    QWidget* fw = QApplication::focusWidget();
+    keyWatch = KeyWatch{f, nullptr, fw, faceOf(fw)};
+    QTimer::singleShot(0, &win, [this] { keyDone(); });
+}
+
+// The model changed a control while a key is at work: the focused control of
+// the form the key went to is marked, when its contents changed.
+void MainWindow::Impl::noteChange(ui::Control& c, ui::Prop p) {
+    if (!keyWatch || &c != application.focused() || &c.form() != keyWatch->form) return;
+    if (changesWhatItHolds(c, p)) keyWatch->changed = &c;
+}
+
+// A control or a form going: a key's watch no longer holds it.
+void MainWindow::Impl::forgetKeyChange(const ui::Control* c, const ui::Form* f) {
+    if (!keyWatch) return;
+    if (keyWatch->changed && (keyWatch->changed == c || &keyWatch->changed->form() == f)) keyWatch->changed = nullptr;
+    if (f && keyWatch->form == f) keyWatch->form = nullptr;
+}
+
+// The key's work is done: the control it changed comes into view, in the
+// window it went to while that window is still the active one; so does the
+// focused control whose widget shows another text since the key (typing the
+// model hears of only when it is whole).
+void MainWindow::Impl::keyDone() {
+    if (!keyWatch) return;
+    const KeyWatch w = *keyWatch;
+    keyWatch.reset();
+    if (shuttingDown || application.ended() || !w.form || w.form != application.activeForm()) return;
+    ui::Control* c = w.changed;
+    if (!c) {
+        ui::Control* f = application.focused();
+        QWidget* fw = QApplication::focusWidget();
+        Adapter* a = f ? adapterOf(*f) : nullptr;
+        QWidget* own = a ? a->focusTarget() : nullptr;
+        if (own && fw && fw == w.target && (fw == own || own->isAncestorOf(fw)) && faceOf(fw) != w.face)
+            c = f;
+    }
+    if (c && &c->form() == w.form && c->effectivelyVisible()) bringIntoView(*c);
 }
 
 // The wheel over a form, where no control took it, moves the form's own

@@ -22,6 +22,19 @@ std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
+
+// The text of a one-line box: each line break in it (CR LF, CR or LF) is a
+// space, so that its words stay apart and no record gets a line from it.
+std::string oneLine(const std::string& t) {
+    if (t.find_first_of("\r\n") == std::string::npos) return t;
+    std::string out;
+    out.reserve(t.size());
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+        out += t[i] == '\r' || t[i] == '\n' ? ' ' : t[i];
+    }
+    return out;
+}
 }  // namespace
 
 // ---- Label ----
@@ -37,7 +50,8 @@ void Label::setBorder(bool v) { border_ = v; changed(Prop::Style); }
 void Label::setWordWrap(bool v) { wordWrap_ = v; changed(Prop::Style); }
 
 // ---- TextBox ----
-void TextBox::setText(const std::string& t) {
+void TextBox::setText(const std::string& given) {
+    const std::string t = multiLine_ ? given : oneLine(given);
     if (t == text_) return;
     text_ = t;
     selStart_ = static_cast<int>(t.size());
@@ -52,7 +66,11 @@ void TextBox::setMaxLength(int n) {
     changed(Prop::Style);
 }
 void TextBox::setPasswordChar(char c) { passwordChar_ = c; changed(Prop::Style); }
-void TextBox::setMultiLine(bool v) { multiLine_ = v; changed(Prop::Style); }
+void TextBox::setMultiLine(bool v) {
+    multiLine_ = v;
+    changed(Prop::Style);
+    if (!v) setText(text_);
+}
 void TextBox::setAlignment(Align a) { alignment_ = a; changed(Prop::Style); }
 void TextBox::setSelStart(int v) {
     selStart_ = std::clamp(v, 0, static_cast<int>(text_.size()));
@@ -359,15 +377,17 @@ void ComboBox::setStyle(Style s) {
 
 const std::string& ComboBox::text() const { return editable() ? text_ : ListControl::text(); }
 
-void ComboBox::setText(const std::string& t) {
+void ComboBox::setText(const std::string& given) {
     if (!editable()) {
         for (int i = 0; i < listCount(); ++i)
-            if (lower(list(i)) == lower(t)) {
+            if (lower(list(i)) == lower(given)) {
                 setListIndex(i);
                 return;
             }
         throw ControlError(383, "'Text' property is read-only");
     }
+    // What is typed into a combo is one line, as in a one-line box.
+    const std::string t = oneLine(given);
     if (t == text_) return;
     text_ = t;
     listIndex_ = -1;

@@ -299,7 +299,7 @@ Control& Form::add(const ControlSpec& spec) {
     c->designLeft_ = spec.left, c->designTop_ = spec.top;
     switch (spec.kind) {
         case Kind::Label: static_cast<Label&>(*c).setCaption(spec.text); break;
-        case Kind::TextBox: static_cast<TextBox&>(*c).setText(spec.text); break;
+        case Kind::TextBox: break;  // once its style says whether it holds lines
         case Kind::CommandButton: static_cast<CommandButton&>(*c).setCaption(spec.text); break;
         case Kind::Frame:
         case Kind::PictureBox: static_cast<Frame&>(*c).setCaption(spec.text); break;
@@ -315,6 +315,7 @@ Control& Form::add(const ControlSpec& spec) {
     c->tabIndex_ = static_cast<int>(order_.size());
     Control& ref = insert(std::move(c), true);
     applyStyle(ref, spec.style);
+    if (spec.kind == Kind::TextBox) static_cast<TextBox&>(ref).setText(spec.text);
     return ref;
 }
 
@@ -343,11 +344,11 @@ Control& Form::loadElement(const std::string& name, int index) {
         case Kind::TextBox: {
             auto& f = static_cast<const TextBox&>(from);
             auto& t = static_cast<TextBox&>(*c);
+            t.setMultiLine(f.multiLine());
             t.setText(f.text());
             t.setLocked(f.locked());
             t.setMaxLength(f.maxLength());
             t.setPasswordChar(f.passwordChar());
-            t.setMultiLine(f.multiLine());
             t.setAlignment(f.alignment());
             break;
         }

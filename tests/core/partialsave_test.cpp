@@ -34,7 +34,7 @@ const ControlSpec kKindsPlan[] = {
     {Kind::Label, "lblA", -1, "", 120, 120, 1200, 255, "0"},
     {Kind::Label, "lblB", 3, "", 120, 480, 1200, 255, "May"},
     {Kind::Label, "lblHidden", -1, "", 120, 840, 1200, 255, "w", "visible=0"},
-    {Kind::TextBox, "txtA", -1, "", 1440, 120, 1200, 285, "12"},
+    {Kind::TextBox, "txtA", -1, "", 1440, 120, 1200, 285, "12", "multiLine=1"},  // holds lines
     {Kind::TextBox, "txtM", 0, "", 1440, 480, 1200, 285, "5", "enabled=0"},
     {Kind::CommandButton, "cmdA", -1, "", 3000, 120, 1200, 375, "&Add", "enabled=0"},
     {Kind::CommandButton, "cmdArr", 0, "", 3000, 600, 1200, 375, "Add"},

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -29,6 +30,7 @@
 #include <QListWidget>
 #include <QWheelEvent>
 #include <QRadioButton>
+#include <QRegion>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QSpontaneKeyEvent>
@@ -218,6 +220,33 @@ public:
     }
 };
 
+// A form far taller than its window, with one control of each kind a key
+// changes, each a window's height below the one before.
+class KindsForm : public ui::Form {
+public:
+    explicit KindsForm(ui::Application& app) : ui::Form(app, "frmKinds") {
+        static const ui::ControlSpec plan[] = {
+            {ui::Kind::TextBox, "txtTop", -1, "", 120, 120, 1800, 315, ""},
+            {ui::Kind::TextBox, "txtLine", -1, "", 120, 6000, 1800, 315, ""},
+            {ui::Kind::TextBox, "txtLines", -1, "", 120, 9000, 3000, 735, "", "multiLine=1"},
+            {ui::Kind::Grid, "grdKeys", -1, "", 120, 12000, 3000, 1200, "", "rows=4;cols=2"},
+            {ui::Kind::ComboBox, "cboKeys", -1, "", 120, 15000, 2400, 315, "", "style=2"},
+            {ui::Kind::CheckBox, "chkKeys", -1, "", 120, 18000, 2400, 285, "Keys"},
+            {ui::Kind::Frame, "fraKeys", -1, "", 120, 21000, 2700, 1000, "Kind"},
+            {ui::Kind::OptionButton, "optKeys", 0, "fraKeys", 120, 300, 2200, 285, "First", "value=1"},
+            {ui::Kind::OptionButton, "optKeys", 1, "fraKeys", 120, 620, 2200, 285, "Second"},
+            {ui::Kind::DatePicker, "dtKeys", -1, "", 120, 24000, 2400, 315, "", "value=2002-12-18 00:00:00"},
+        };
+        build(plan);
+        for (const char* item : {"Monthly", "Quarterly", "Yearly"}) control<ui::ComboBox>("cboKeys").addItem(item);
+        // A grid takes what is typed into its current cell, as the forms' grids do.
+        auto& grid = control<ui::Grid>("grdKeys");
+        grid.KeyPress = [&grid](int& k) { grid.setText(grid.text() + static_cast<char>(k)); };
+        setCaption("Kinds");
+        move(0, 0, 4500, 3000);
+    }
+};
+
 // A form with a folder list.
 class FolderForm : public ui::Form {
 public:
@@ -403,6 +432,35 @@ TEST_F(QtViewTest, ACharacterTheFilesCannotHoldStaysOutOfTheWidgets) {
     typeChar(cbo->lineEdit(), "\u20B9");
     EXPECT_EQ(combo.text(), "ab");
     EXPECT_EQ(cbo->currentText(), QStringLiteral("ab"));
+}
+
+// A line break pasted into a one-line box is a space there, in the widget as
+// in the model, and the cursor stands after what was pasted; a multi-line box
+// keeps its lines.
+TEST_F(QtViewTest, ALineBreakPastedIntoAOneLineBoxIsASpace) {
+    auto& name = form->c<ui::TextBox>("txtName");
+    auto* edit = widget<QLineEdit>(name);
+    click(name);
+    QTest::keyClicks(edit, "Rs 5 each");
+    edit->setCursorPosition(4);
+    QApplication::clipboard()->setText(QStringLiteral("\r\nper copy\r"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name.text(), "Rs 5 per copy  each");
+    EXPECT_EQ(edit->text(), QStringLiteral("Rs 5 per copy  each"));
+    EXPECT_EQ(edit->cursorPosition(), 14);
+    QApplication::clipboard()->setText(QStringLiteral("A\nB"));
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name.text(), "A B");
+    EXPECT_EQ(edit->text(), QStringLiteral("A B"));
+
+    auto& notes = form->c<ui::TextBox>("txtNotes");
+    auto* plain = widget<QPlainTextEdit>(notes);
+    click(notes);
+    QApplication::clipboard()->setText(QStringLiteral("one\ntwo"));
+    QTest::keyClick(plain, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(notes.text(), "one\r\ntwo");
+    EXPECT_FALSE(dialogs.pending());
 }
 
 // "e" and a combining acute accent are "é", which the files hold: typed at the
@@ -1345,6 +1403,86 @@ TEST_F(QtViewTest, AWindowStaysWhereTheMemberLeftItWhileOthersOpenAndClose) {
     QWidget* box = window->widgetOf(bottom);
     EXPECT_SOON(canvas->viewport()->rect().contains(QRect(box->mapTo(canvas->viewport(), QPoint(0, 0)), box->size())))
         << bar->value();
+}
+
+// A key that changes a control brings it into view, in a window scrolled away
+// from it by the wheel: the wheel alone, and a key that changes nothing, leave
+// the window where it stands.
+TEST_F(QtViewTest, AKeyThatChangesAControlBringsItIntoView) {
+    auto& keys = app.form<KindsForm>();
+    app.dispatch([&] { keys.show(); });
+    auto* canvas = window->subWindowOf(keys)->findChild<QScrollArea*>();
+    ASSERT_NE(canvas, nullptr);
+    QScrollBar* bar = canvas->verticalScrollBar();
+    ASSERT_SOON(bar->isVisible());
+    // What shows of a widget: what its parents do not clip, its own children's included.
+    std::function<QRegion(QWidget*)> shown = [&](QWidget* w) {
+        QRegion r = w->visibleRegion();
+        for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && !child->isWindow()) r += shown(child).translated(child->pos());
+        return r;
+    };
+    auto inView = [&](const ui::Control& c) {
+        QWidget* w = window->widgetOf(c);
+        return w->isVisible() && (QRegion(w->rect()) - shown(w)).isEmpty();
+    };
+    // The wheel over the form, turned towards the member's hand until the top shows.
+    auto wheelToTop = [&] {
+        for (int i = 0; i < 200 && bar->value() > 0; ++i) {
+            const QPoint at(10, 10);
+            QWheelEvent wheel(at, canvas->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&wheel);
+            qApp->notify(canvas->viewport(), &wheel);
+        }
+        vlmtest::settle();
+    };
+    auto& line = keys.control<ui::TextBox>("txtLine");
+    auto& lines = keys.control<ui::TextBox>("txtLines");
+    auto& grid = keys.control<ui::Grid>("grdKeys");
+    auto& combo = keys.control<ui::ComboBox>("cboKeys");
+    auto& check = keys.control<ui::CheckBox>("chkKeys");
+    auto& second = keys.control<ui::OptionButton>("optKeys", 1);
+    auto& picker = keys.control<ui::DatePicker>("dtKeys");
+
+    // Keys that change nothing: Shift, and an arrow at the end of the text.
+    ui::testing::focus(line);
+    ASSERT_SOON(inView(line));
+    wheelToTop();
+    ASSERT_EQ(bar->value(), 0);
+    ASSERT_FALSE(inView(line)) << "the wheel alone leaves the box out of view";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    vlmtest::settle();
+    EXPECT_EQ(bar->value(), 0) << "a key that changes nothing";
+
+    const struct {
+        ui::Control* control;
+        Qt::Key key;
+        std::function<bool()> changed;
+    } cases[] = {
+        {&line, Qt::Key_X, [&] { return line.text() == "x"; }},
+        {&lines, Qt::Key_X, [&] { return lines.text() == "x"; }},
+        {&grid, Qt::Key_7, [&] { return grid.textMatrix(1, 1) == "7"; }},
+        {&grid, Qt::Key_Down, [&] { return grid.row() == 2; }},
+        {&combo, Qt::Key_Down, [&] { return combo.listIndex() == 0; }},
+        {&check, Qt::Key_Space, [&] { return check.value() == 1; }},
+        {&second, Qt::Key_Space, [&] { return second.value(); }},
+        {&picker, Qt::Key_1, [&] { return widget<QDateTimeEdit>(picker)->text() != QStringLiteral("18/12/2002"); }},
+        {&picker, Qt::Key_Up, [&] { return picker.value().day != 18 || picker.value().month != 12 || picker.value().year != 2002; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->fullName() + " " + QKeySequence(c.key).toString().toStdString());
+        if (c.control == &grid) app.dispatch([&] { grid.setRow(1), grid.setCol(1); });
+        ui::testing::focus(keys.control<ui::TextBox>("txtTop"));
+        ui::testing::focus(*c.control);
+        ASSERT_SOON(inView(*c.control));
+        wheelToTop();
+        ASSERT_FALSE(inView(*c.control)) << "the wheel alone leaves it out of view";
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_TRUE(c.changed());
+        EXPECT_SOON(inView(*c.control));
+    }
 }
 
 TEST_F(QtViewTest, AFolderListMovesByTypedLettersAndOpensWithEnter) {

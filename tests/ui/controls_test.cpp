@@ -7,6 +7,7 @@
 
 #include "test_forms.h"
 #include "ui/error.h"
+#include "ui/input.h"
 #include "ui/testing/testing.h"
 
 using namespace ui;
@@ -33,6 +34,59 @@ TEST_F(Controls, SettingATextFromCodeFiresChangeOnlyWhenItDiffers) {
     lbl.setCaption("Total");
     lbl.setCaption("Total");
     EXPECT_EQ(labelChanges, 1);
+}
+
+// A one-line box never holds a line break: one set, typed or pasted into it
+// (CR LF, CR or LF) is a space; a multi-line box keeps its lines, those of its
+// plan and of a loaded array element too.
+const ControlSpec kLinesPlan[] = {
+    {Kind::TextBox, "txtName", -1, "", 0, 0, 2000, 300, ""},
+    {Kind::TextBox, "txtNote", 0, "", 0, 400, 2000, 900, "one\r\ntwo", "multiLine=1"},
+    {Kind::ComboBox, "cmbTown", -1, "", 0, 1400, 2000, 300, ""},
+};
+struct LinesForm : Form {
+    explicit LinesForm(Application& app) : Form(app, "frmLines") { build(kLinesPlan); }
+};
+
+TEST(ControlKinds, AOneLineBoxHoldsALineBreakAsASpace) {
+    t::ScriptedDialogs dialogs;
+    Application app("/tmp/prog", dialogs);
+    auto& form = app.form<LinesForm>();
+    form.show();
+    auto& name = form.control<TextBox>("txtName");
+    const std::pair<const char*, const char*> cases[] = {
+        {"A\r\nB", "A B"}, {"A\rB", "A B"}, {"A\nB", "A B"}, {"A\r\n\r\nB", "A  B"},
+        {"\n\rA\r", "  A "}, {"\r\n", " "}, {"A B", "A B"},
+    };
+    for (const auto& [given, held] : cases) {
+        name.setText("");
+        name.setText(given);
+        EXPECT_EQ(name.text(), held) << "set: " << given;
+        t::paste(name, given);
+        EXPECT_EQ(name.text(), std::string(held) + held) << "pasted: " << given;
+    }
+    // Typed, the line feed is a space (Return types nothing into a one-line box).
+    t::type(name, "A\r\nB");
+    EXPECT_EQ(name.text(), "A B");
+    int changes = 0;
+    name.Change = [&] { ++changes; };
+    name.setText("A\nB");
+    EXPECT_EQ(changes, 0) << "the text it holds is the same";
+
+    auto& note = form.control<TextBox>("txtNote", 0);
+    EXPECT_EQ(note.text(), "one\r\ntwo");
+    t::paste(note, "\r\nthree");
+    EXPECT_EQ(note.text(), "one\r\ntwo\r\nthree");
+    auto& copy = static_cast<TextBox&>(form.loadElement("txtNote", 1));
+    EXPECT_EQ(copy.text(), "one\r\ntwo\r\nthree");
+    // A box made one-line keeps its words on one line.
+    copy.setMultiLine(false);
+    EXPECT_EQ(copy.text(), "one two three");
+
+    auto& town = form.control<ComboBox>("cmbTown");
+    town.setStyle(ComboBox::DropDownCombo);
+    app.dispatch([&] { user::editComboText(town, "New\r\nDelhi"); });
+    EXPECT_EQ(town.text(), "New Delhi");
 }
 
 TEST_F(Controls, SettingACheckBoxFiresClickAndRejectsOtherValues) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ui/input.h"
@@ -130,6 +131,16 @@ void type(TextBox& box, const std::string& text) {
             first = false;
             i += n;
         }
+    });
+}
+
+void paste(TextBox& box, const std::string& text) {
+    act(box, [&] {
+        if (!user::focus(box)) return;
+        std::string whole = box.text();
+        const size_t at = std::min(static_cast<size_t>(box.selStart()), whole.size());
+        whole.replace(at, std::min(static_cast<size_t>(box.selLength()), whole.size() - at), text);
+        user::edited(box, whole);
     });
 }
 

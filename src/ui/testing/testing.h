@@ -64,6 +64,9 @@ private:
 // whole text, each character fires KeyDown, KeyPress, Change and KeyUp. An empty
 // text deletes what the box holds. maxLength and locked are respected.
 void type(TextBox& box, const std::string& text);
+// Moves the focus into the box, then pastes the text at its cursor, over what
+// is selected: one edit, as the clipboard's paste makes it.
+void paste(TextBox& box, const std::string& text);
 // Moves the focus to the control (Validate and LostFocus of the one left), then Click.
 // A check box toggles, an option button is selected, a button is pressed.
 void click(Control& c);

@@ -153,10 +153,12 @@ TEST_F(SchemePage, NoWritesNothingAndKeepsTheEntries) {
 // only "$", CR and LF encoded so that the record stays whole.
 TEST_F(SchemePage, OddValuesKeepTheRecordWholeAndAreEscapedOnThePage) {
     auto& f = reached();
-    const std::string odd = "10% \"A\" $ x %25 <offer>\r\nnext";
-    const std::string stored = "10% \"A\" %24 x %25 <offer>%0D%0Anext$";
-    f.box("txtGift2").setText(odd);
-    f.box("txtStartDate").setText(odd);
+    // A line break set into a one-line box is a space there, and so in the record and on the page.
+    const std::string given = "10% \"A\" $ x %25 <offer>\r\nnext";
+    const std::string odd = "10% \"A\" $ x %25 <offer> next";
+    const std::string stored = "10% \"A\" %24 x %25 <offer> next$";
+    f.box("txtGift2").setText(given);
+    f.box("txtStartDate").setText(given);
     p.expectConfirm();
     t::click(f.cmdSubmit);
     const std::string bytes = readBytes(annexure2());
@@ -167,7 +169,7 @@ TEST_F(SchemePage, OddValuesKeepTheRecordWholeAndAreEscapedOnThePage) {
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0][31], odd);
     EXPECT_EQ(records[0][8], odd);
-    EXPECT_NE(p.page(scheme(1)).find("<td valign=top>&nbsp;&nbsp; 10% &quot;A&quot; $ x %25 &lt;offer&gt;\r\nnext"
+    EXPECT_NE(p.page(scheme(1)).find("<td valign=top>&nbsp;&nbsp; 10% &quot;A&quot; $ x %25 &lt;offer&gt; next"
                                      "</font></td>\r\n"),
               std::string::npos);
     auto& list = dynamic_cast<forms::frmAfterYellow5&>(*p.app.loadedForm("frmAfterYellow5"));
@@ -180,7 +182,7 @@ TEST_F(SchemePage, OddValuesKeepTheRecordWholeAndAreEscapedOnThePage) {
     t::click(change.cmdModify);
     EXPECT_EQ(readBytes(annexure2()), bytes);
     EXPECT_EQ(forms::annexures::readRecords(annexure2(), 96)[0][31], odd);
-    EXPECT_NE(p.page(scheme(1)).find("10% &quot;A&quot; $ x %25 &lt;offer&gt;\r\nnext"), std::string::npos);
+    EXPECT_NE(p.page(scheme(1)).find("10% &quot;A&quot; $ x %25 &lt;offer&gt; next"), std::string::npos);
     EXPECT_EQ(p.form<forms::frmAfterYellow5>("frmAfterYellow5").grid.textMatrix(1, 1), odd);
 }
 

@@ -141,6 +141,25 @@ TEST_F(Record, AMembersWalkSavedRestoredInTheNextRunAndForgottenByTheNextCertifi
     EXPECT_EQ(entries(other), empty);
 }
 
+// The cover prices are one-line boxes: a line break pasted into one is a space
+// in the record, and in the boxes as the record is restored.
+TEST_F(Record, ALineBreakPastedIntoACoverPriceIsSavedAsASpace) {
+    auto& f = p.openThroughLauncher();
+    fill(f);
+    t::paste(f.txt_single_copy, "\r\n(Sundays Rs. 6)");
+    t::paste(f.txt_combo_copy, "\rwith the weekly\n");
+    EXPECT_EQ(f.txt_single_copy.text(), "5.00 (Sundays Rs. 6)");
+    EXPECT_EQ(f.txt_combo_copy.text(), "8 with the weekly ");
+    p.dialogs.expect("Data Saved", "prjVLM", Icon::None);
+    t::click(f.pb_partial_save);
+    const std::string record = readBytes(p.input(kRecord));
+    EXPECT_NE(record.find("$1978$5.00 (Sundays Rs. 6)$8 with the weekly $"), std::string::npos) << record;
+    EXPECT_EQ(record.find("%0"), std::string::npos) << record;
+    p.openThroughLauncher();
+    EXPECT_EQ(p.page1().txt_single_copy.text(), "5.00 (Sundays Rs. 6)");
+    EXPECT_EQ(p.page1().txt_combo_copy.text(), "8 with the weekly ");
+}
+
 TEST_F(Record, AFailedSaveIsReportedKeepsPage1AndThePreviousRecord) {
     std::string before;
     auto& f = savedThenChanged(before);
@@ -200,7 +219,8 @@ TEST_F(Record, RecordsWrittenOtherwiseAreRestoredAsTheyStand) {
         {"numbers as written", fields({{17, "018090"}, {24, "0184"}, {25, "0098"}, {23, ""}, {18, ""}}),
          {{6, "3100"}, {12, ""}, {17, "0"}, {30, "18090"}, {31, "184"}, {32, "98"}, {36, "Kapoor Iyer and Co - Pune"}}},
         {"a record of 29 fields", fields({}, 29), {{35, "12 Prabhat Road Lane 4 Erandwane Pune - 411004"}, {18, ""}}},
-        {"encoded values", fields({{10, "5%25 %24 %22x%22"}, {4, "A%0D%0AB"}}), {{5, "5% $ \"x\""}, {0, "A\r\nB"}}},
+        // A line break comes back in the remark's lines, and as a space in a one-line box.
+        {"encoded values", fields({{10, "5%25 %24%0D%0A%22x%22"}, {4, "A%0D%0AB"}}), {{5, "5% $\r\n\"x\""}, {0, "A B"}}},
         {"an auditor no longer listed", fields({{26, "Gone and Co"}, {27, "Agra"}}),
          {{33, "Gone and Co"}, {34, "Agra"}, {36, "Select an Auditor"}, {6, "3100"}}},
         {"another period", fields({{0, "2026-1"}}), {{0, ""}, {6, ""}, {36, "Select an Auditor"}}},

@@ -210,6 +210,27 @@ TEST_F(Page6, RunningChecksAndNextInOrder) {
     EXPECT_TRUE(p.shown("FRMNP5"));
 }
 
+// A line break pasted into the combo's name is a space in the list and in the
+// saved row, which stays one line of the file.
+TEST_F(Page6, ALineBreakPastedIntoTheComboNameIsSavedAsASpace) {
+    p.page2().lbl_10_total_combo.setCaption("25");
+    t::paste(f.txt_12_combo_copy, "Weekly\r\nTimes");
+    EXPECT_EQ(f.txt_12_combo_copy.text(), "Weekly Times");
+    t::type(f.txt_12_combo_copies, "20");
+    t::type(f.txt_12_combo_coverprice, "2");
+    t::click(f.pb_add1);
+    t::paste(f.txt_12_combo_copy, "Sunday\nMagazine\r");
+    t::type(f.txt_12_combo_copies, "5");
+    t::type(f.txt_12_combo_coverprice, "3");
+    t::click(f.pb_add1);
+    EXPECT_EQ(rows(f.listview1), (Strings{"1:Weekly Times:20:2", "2:Sunday Magazine :5:3"}));
+    p.dialogs.expect("Data Saved!", "prjVLM", Icon::None);
+    t::click(f.pb_partial_save);
+    EXPECT_EQ(readBytes(p.input(kKey + "NP6_flex1.txt")),
+              "\"2026-2$1003$Lucknow$Lucknow$1$Weekly Times$20$2\"\r\n"
+              "\"2026-2$1003$Lucknow$Lucknow$2$Sunday Magazine $5$3\"\r\n");
+}
+
 TEST_F(Page6, RestoreRecomputesTheListTotalsAndForgetsAnotherCertificates) {
     p.page1Record();
     writeBytes(p.input(kKey + "NPtemp6.txt"), "\"2026-2$1003$Lucknow$Lucknow$70$NIL$99$0$flex1$999$30$20$0$999$flex2$999\"\r\n");

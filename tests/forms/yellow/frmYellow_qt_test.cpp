@@ -216,6 +216,37 @@ TEST_F(YellowOnScreen, TheMonthsTypedAndLeftThroughTheWidgets) {
     screenshot("frmYellow-items6to8.png");
 }
 
+// The statement of item 18 typed into after the wheel took the window away
+// from it: the letters go into the box, and the box comes into view with the
+// first of them; the wheel alone, and Shift, leave the window where it stands.
+TEST_F(YellowOnScreen, TheStatementTypedIntoAfterTheWheelComesIntoView) {
+    auto& f = p.open();
+    auto& statement = f.txtAreaResponsibilityStatement;
+    ASSERT_TRUE(statement.effectivelyEnabled());
+    auto* canvas = qobject_cast<QScrollArea*>(window->subWindowOf(f)->widget());
+    ASSERT_NE(canvas, nullptr);
+    QScrollBar* bar = canvas->verticalScrollBar();
+    QWidget* box = window->widgetOf(statement);
+    auto inView = [&] { return box->isVisible() && wholeInSight(box, box->rect()); };
+    ui::testing::focus(statement);
+    ASSERT_SOON(inView());
+    ASSERT_GT(bar->value(), 0);
+    const QPoint at(canvas->viewport()->width() - 4, canvas->viewport()->height() / 2);
+    for (int i = 0; i < 400 && bar->value() > 0; ++i) turnWheel(canvas->viewport(), at, 1);
+    vlmtest::settle();
+    ASSERT_EQ(bar->value(), 0);
+    ASSERT_FALSE(inView()) << "the wheel alone leaves the statement where it is";
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_Shift, Qt::ShiftModifier);
+    vlmtest::settle();
+    EXPECT_EQ(bar->value(), 0) << "Shift changes nothing";
+
+    QTest::keyClicks(box, "Due");
+    EXPECT_EQ(statement.text(), "Due");
+    EXPECT_SOON(inView());
+    screenshot("frmYellow-statement-typed.png");
+}
+
 // Items 10B to 15 with their captions whole, seen on a screen of 1600 by 1000.
 class YellowLargeScreen : public vlmtest::OnScreen {
 protected:
