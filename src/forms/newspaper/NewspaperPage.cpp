@@ -265,12 +265,14 @@ std::vector<std::string> NewspaperPage::savedFiles() const {
 void NewspaperPage::partialLoad() {
     // The current volume is read first; a failure there is not passed over.
     const std::string volume = common::currentVolume(app());
+    const std::vector<std::string> paths = savedFiles();
     std::optional<core::SavedFiles> files;
     try {
-        files.emplace(savedFiles());
-    } catch (platform::FolderBusy& e) {
+        files.emplace(paths);
+        for (const std::string& p : paths) files->lines(p);  // the failure of a file not read
+    } catch (platform::FileError& e) {
         // Nothing is restored, and the certificate is not left open on a page
-        // that was not: saved, the page as it stands would replace the record.
+        // that was not: saved, the page as it stands would replace its files.
         // The page counts as nothing of the member's; the next opening restores it.
         core::reportFileError(app(), e);
         e.markShown();

@@ -44,10 +44,10 @@ public:
     // ends quietly at a missing file or a short line. Page 1 is shown and this
     // page hidden at the end. The files are read under the input folder's lock,
     // or taken from `files`, read under it with those of the other pages. A
-    // folder another copy keeps busy shows its box and restores nothing: the
-    // page counts as nothing of the member's, it and page 1 are hidden (no
-    // page left open that was not restored), and FolderBusy, marked shown,
-    // goes to the caller.
+    // folder another copy keeps busy, or a file that is there but cannot be
+    // read, shows its box and restores nothing: the page counts as nothing of
+    // the member's, it and page 1 are hidden (no page left open that was not
+    // restored), and the failure, marked shown, goes to the caller.
     void partialLoad();
     void partialLoad(const core::SavedFiles& files);
     // The files partialLoad() reads: the page record and each list-row file.

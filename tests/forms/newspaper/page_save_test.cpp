@@ -208,5 +208,27 @@ TEST_F(PageSave, APagesOwnRestoreFromABusyFolderLeavesNoEmptiedPageOpen) {
     EXPECT_EQ(shown(open()), shown11) << "the next opening restores the page";
 }
 
+// A file of the certificate that cannot be read (here a folder standing at
+// the name of page 2's first list-row file): the member is told which, and
+// the certificate is not opened, since page 2 shown without those rows could
+// be saved over them; the page's files stay as they are.
+TEST_F(PageSave, AFileOfAPageThatCannotBeReadKeepsTheCertificateClosed) {
+    saveWith(open(), "11");
+    const std::string record = p.input(kKey + "NPtemp2.txt"), rowsFile = p.input(kKey + "NP2_flex1.txt");
+    const std::string recordBytes = readBytes(record);
+    fs::remove(rowsFile);
+    fs::create_directory(rowsFile);
+    p.start();
+    p.dialogs.expect(platform::FileError(platform::fileerr::PathFileAccess, rowsFile).message(), "Error",
+                     Icon::Critical);
+    FRMNP1& one = p.openThroughLauncher();
+    EXPECT_FALSE(p.dialogs.pending()) << "one box";
+    EXPECT_FALSE(one.visible()) << "the certificate is not opened";
+    EXPECT_FALSE(p.page2().visible());
+    EXPECT_FALSE(one.unsavedWork());
+    EXPECT_EQ(readBytes(record), recordBytes);
+    EXPECT_TRUE(fs::is_directory(rowsFile));
+}
+
 }  // namespace
 }  // namespace newspapertest
