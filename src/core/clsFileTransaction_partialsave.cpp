@@ -405,7 +405,8 @@ bool clsFileTransaction::SaveFiles(const std::string& strPathToSave, const std::
             for (const char* suffix : kSetOrder) {
                 const std::string path = strFileName + suffix;
                 if (!platform::fileExists(path)) continue;
-                if (auto file = platform::readBytesFrom(path, 0)) copies.emplace_back(nameOf(path), std::move(file->bytes));
+                if (auto file = platform::readBytesFrom(path, 0))
+                    copies.emplace_back(nameOf(path), std::move(file->bytes));
             }
         });
     } catch (const platform::FolderBusy&) {

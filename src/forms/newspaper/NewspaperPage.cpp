@@ -8,7 +8,6 @@
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
 #include "core/mod_proc.h"
-#include "core/mod_proc.h"
 #include "core/numbers.h"
 #include "core/saved_files.h"
 #include "core/text.h"
