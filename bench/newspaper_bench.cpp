@@ -1,5 +1,5 @@
 // Save and restore of the newspaper certificate's pages with 2,000 rows in
-// their lists: page 3, and page 7-1 (its rows through SaveListViewRows); the
+// their lists: page 3, and page 7-1 (its record and rows saved as one unit); the
 // certificate's PDF copy with 500 rows in every list; and one Add through the
 // button of each kind of list at 10 and at 10,000 rows already there, and
 // 10,000 Adds into an empty list.

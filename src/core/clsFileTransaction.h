@@ -103,7 +103,11 @@ public:
     std::string FindFiles(const std::string& strFileToFind);
     // False when no file of the set exists or one cannot be deleted; true once deleted.
     bool ClearAll(const std::string& strFileName);
-    // False when no file of the set exists or one cannot be copied; true once copied.
+    // Copies the set, read whole under its folder's lock, into the folder as
+    // one unit. False when no file of the set exists, or one cannot be read or
+    // copied (the folder's files then as they were); true once copied.
+    // FolderBusy when another copy keeps the set's folder or that folder busy:
+    // nothing is copied.
     bool SaveFiles(const std::string& strPathToSave, const std::string& strFileName);
 
 private:

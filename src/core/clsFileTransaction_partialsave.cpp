@@ -11,6 +11,7 @@
 #include "core/columns.h"
 #include "core/saved_files.h"
 #include "core/text.h"
+#include "platform/codepage.h"
 #include "platform/paths.h"
 #include "ui/application.h"
 #include "ui/error.h"
@@ -395,17 +396,36 @@ bool clsFileTransaction::ClearAll(const std::string& strFileName) {
 }
 
 bool clsFileTransaction::SaveFiles(const std::string& strPathToSave, const std::string& strFileName) {
-    bool any = false;
-    for (const char* suffix : kSetOrder) any = any || platform::fileExists(strFileName + suffix);
-    if (!any) return false;
-    for (const char* suffix : kSetOrder) {
-        const std::string path = strFileName + suffix;
-        if (!platform::fileExists(path)) continue;
-        try {
-            platform::copyFile(path, platform::join(strPathToSave, nameOf(path)));
-        } catch (const platform::FileError&) {
-            return false;
-        }
+    // The set is read whole under its folder's lock, as a save reads it (what
+    // a save cut short left there undone first, one under way in another copy
+    // ended): the copy is the set as a save left it, never part of one.
+    std::vector<std::pair<std::string, std::string>> copies;  // the file's name, its bytes
+    try {
+        readUnderLock(strFileName + kSetOrder[0], [&] {
+            for (const char* suffix : kSetOrder) {
+                const std::string path = strFileName + suffix;
+                if (!platform::fileExists(path)) continue;
+                if (auto file = platform::readBytesFrom(path, 0))
+                    copies.emplace_back(nameOf(path), std::move(file->bytes));
+            }
+        });
+    } catch (const platform::FolderBusy&) {
+        throw;
+    } catch (const platform::FileError&) {
+        return false;
+    }
+    if (copies.empty()) return false;
+    // The copies are one unit, each byte for byte: all of them in place, or
+    // every file of the folder as it was.
+    try {
+        platform::FileUnit unit;
+        for (const auto& [name, bytes] : copies)
+            unit.stage(platform::join(strPathToSave, name), platform::fromCp1252(bytes));
+        unit.commit();
+    } catch (const platform::FolderBusy&) {
+        throw;
+    } catch (const platform::FileError&) {
+        return false;
     }
     return true;
 }

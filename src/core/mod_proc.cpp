@@ -22,7 +22,14 @@ std::string rowField(const std::string& value) { return encodeField(value, '$');
 void SaveListViewRows(ui::ListView& lvwSource, const std::string& strSuffix) {
     ui::Application& app = lvwSource.app();
     const std::string currentVolume = requiredFieldOfRow(app, app.inputFolder() + "volume.txt", "volume", LastRow);
+    const ListViewRowsFile rows = ListViewRows(lvwSource, strSuffix, currentVolume);
+    // Rewritten whole, through a temporary file: a failure leaves the old rows.
+    platform::writeFile(rows.path, rows.text);
+}
 
+ListViewRowsFile ListViewRows(const ui::ListView& lvwSource, const std::string& strSuffix,
+                              const std::string& currentVolume) {
+    ui::Application& app = lvwSource.app();
     ui::Form* page = app.formByName("FRMNP1");
     if (!page) throw std::logic_error("the first newspaper page FRMNP1 is not known to the application");
     auto caption = [&](const char* name) { return page->control<ui::Label>(name).caption(); };
@@ -30,27 +37,24 @@ void SaveListViewRows(ui::ListView& lvwSource, const std::string& strSuffix) {
     // The return's file key, as the page records have it, so the rows stand beside them.
     const std::string key = yellowKey(caption("lblCertNum"), caption("lblAuditPeriod"), caption("lblEdition"),
                                       caption("lblPrintingCentre"), caption("lblFreq"), caption("lblCirculationSel"));
-    const std::string path = app.inputFolder() + key + "NP" + strSuffix + ".txt";
+    ListViewRowsFile file{app.inputFolder() + key + "NP" + strSuffix + ".txt", {}};
 
     const std::string head = rowField(currentVolume) + "$" + rowField(caption("lblCertNum")) + "$" +
                              rowField(caption("lblPrintingCentre")) + "$" + rowField(caption("lblEdition"));
     const int columns = static_cast<int>(lvwSource.columns().size());
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<size_t>(lvwSource.count()));
+    std::string& text = file.text;
     for (int r = 1; r <= lvwSource.count(); ++r) {
-        std::string line = "\"";
-        line += head;
-        line += '$';
-        line += std::to_string(r);
+        text += '"';
+        text += head;
+        text += '$';
+        text += std::to_string(r);
         for (int k = 1; k <= columns - 1; ++k) {
-            line += '$';
-            line += rowField(lvwSource.subItem(r - 1, k));
+            text += '$';
+            text += rowField(lvwSource.subItem(r - 1, k));
         }
-        line += '"';
-        lines.push_back(std::move(line));
+        text += "\"\r\n";
     }
-    // Rewritten whole, through a temporary file: a failure leaves the old rows.
-    platform::writeLines(path, lines);
+    return file;
 }
 
 std::string RightAlign(const std::string& strText, int intWidth) {

@@ -18,6 +18,16 @@ namespace core {
 // nothing is written then.
 void SaveListViewRows(ui::ListView& lvwSource, const std::string& strSuffix);
 
+// The list-row file that SaveListViewRows writes, for the current volume
+// given: its path and its whole text, each line ended by CR LF. A page's save
+// writes it in one unit with the page record.
+struct ListViewRowsFile {
+    std::string path;
+    std::string text;
+};
+ListViewRowsFile ListViewRows(const ui::ListView& lvwSource, const std::string& strSuffix,
+                              const std::string& currentVolume);
+
 // The text right-aligned with spaces in a field of `intWidth` characters (10
 // when 0); a text as long as the field or longer comes back unchanged.
 std::string RightAlign(const std::string& strText, int intWidth);

@@ -56,7 +56,14 @@ void frmRptError::saveFiles() {
     if (app().msgBox("Do you want to save the file in " + folder, ui::Buttons::YesNo, ui::Icon::None,
                      std::string("Confirm Save")) != ui::Answer::Yes)
         return;
-    if (core::clsFileTransaction(app()).SaveFiles(folder, saveBase()))
+    bool saved = false;
+    try {
+        saved = core::clsFileTransaction(app()).SaveFiles(folder, saveBase());
+    } catch (const platform::FolderBusy& e) {
+        core::reportFileError(app(), e);  // the folder is busy: nothing copied
+        return;
+    }
+    if (saved)
         app().msgBox("Files have been saved in the desired location", ui::Buttons::OK, ui::Icon::Information,
                      std::string("Files Saved"));
     else

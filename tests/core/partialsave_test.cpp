@@ -750,4 +750,90 @@ TEST(SaveFiles, CopiesTheSetIntoAnotherFolder) {
     EXPECT_FALSE(files.SaveFiles(p.folder.path() + "/nowhere/", b)) << "a missing folder";
 }
 
+// The copy reads the set under its folder's lock, as a save reads it: while
+// another copy is inside its save of the set (stopped with four of its files
+// in place), the copy waits for it and copies the set it leaves, whole; when
+// the other copy keeps the folder busy longer, the copy is not made (the
+// folder is busy) and nothing is written. Never a copy of part of a set.
+TEST(SaveFiles, CopiesASetAnotherCopyIsSavingOnlyOnceItIsWhole) {
+    for (const bool finishes : {true, false}) {
+        SCOPED_TRACE(finishes ? "the other copy finishes within the wait" : "the other copy stays busy");
+        Program p;
+        auto& f = p.app.form<KindsForm>();
+        core::clsFileTransaction files(p.app);
+        const std::string report = p.folder.path() + "/report/";
+        std::filesystem::create_directories(report);
+        enterEverywhere(f, "11");
+        files.DoPartialSave(f, base(p));
+        int putInPlace = 0;
+        const vlmtest::Child other = vlmtest::forkTellingSteps(
+            [&](platform::faults::Step step, int) {
+                return step == platform::faults::Step::PutInPlace && ++putInPlace == 5;
+            },
+            SIGSTOP,
+            [&] {
+                enterEverywhere(f, "22");
+                core::clsFileTransaction(p.app).DoPartialSave(f, base(p));
+            });
+        ASSERT_GT(other.pid, 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(other.pid, &status, WUNTRACED), other.pid);
+        ASSERT_TRUE(WIFSTOPPED(status)) << "stopped with four of its files in place";
+        if (finishes) {
+            const platform::faults::ScopedLockWait longWait(std::chrono::minutes(10));
+            const platform::faults::ScopedFault resume([&](platform::faults::Step step, const std::string&) {
+                if (step == platform::faults::Step::Lock) ::kill(other.pid, SIGCONT);
+                return 0;
+            });
+            EXPECT_TRUE(files.SaveFiles(report, base(p)));
+        } else {
+            const platform::faults::ScopedLockWait shortWait(std::chrono::milliseconds(100));
+            try {
+                files.SaveFiles(report, base(p));
+                ADD_FAILURE() << "copied from a folder another copy keeps busy";
+            } catch (const platform::FolderBusy& e) {
+                EXPECT_EQ(e.kept(), platform::FolderBusy::Kept::Read);
+            }
+            EXPECT_TRUE(folderContents(report).empty()) << "nothing of the set is copied";
+        }
+        ::kill(other.pid, SIGCONT);
+        std::vector<platform::faults::Step> steps;
+        vlmtest::readSteps(other.steps, steps);
+        ::close(other.steps);
+        ASSERT_EQ(::waitpid(other.pid, &status, 0), other.pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        if (finishes) {
+            std::map<std::string, std::string> set;
+            for (const char* file : kSetFiles)
+                set["C1Jan-Jun 2024AgrafrmKinds" + std::string(file)] = readBytes(base(p) + file);
+            EXPECT_EQ(folderContents(report), set) << "the whole set the other copy saved";
+        }
+    }
+}
+
+// The copies are written as one unit: one that cannot be put in place leaves
+// an earlier copy of the set in the folder whole, and nothing beside it.
+TEST(SaveFiles, ACopyThatCannotBeWrittenLeavesTheEarlierCopyWhole) {
+    Program p;
+    auto& f = p.app.form<KindsForm>();
+    core::clsFileTransaction files(p.app);
+    const std::string report = p.folder.path() + "/report/";
+    std::filesystem::create_directories(report);
+    enterEverywhere(f, "11");
+    files.DoPartialSave(f, base(p));
+    ASSERT_TRUE(files.SaveFiles(report, base(p)));
+    const auto copied11 = folderContents(report);
+    enterEverywhere(f, "22");
+    files.DoPartialSave(f, base(p));
+    for (int n : {1, 5, 9}) {
+        SCOPED_TRACE("copy " + std::to_string(n) + " not put in place");
+        int puts = 0;
+        const platform::faults::ScopedFault refused([&](platform::faults::Step step, const std::string&) {
+            return step == platform::faults::Step::PutInPlace && ++puts == n ? EIO : 0;
+        });
+        EXPECT_FALSE(files.SaveFiles(report, base(p)));
+        EXPECT_EQ(folderContents(report), copied11);
+    }
+}
+
 }  // namespace

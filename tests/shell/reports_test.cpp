@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "launcher_fixture.h"
+#include "platform/files_faults.h"
 #include "shell/frmRptError.h"
 
 namespace {
@@ -306,6 +307,33 @@ TEST_F(ErrorReports, TheWhiteFormsSetIsCopiedByteForByte) {
         expectCopied(set);
         EXPECT_TRUE(f.visible());
     }
+}
+
+// While another copy keeps the input folder busy the set is not read: the
+// member is told the folder is busy, in one box, and nothing is copied.
+TEST_F(ErrorReports, ASetInAFolderAnotherCopyKeepsBusyIsNotCopiedAndTheMemberIsTold) {
+    fs::create_directories(target);
+    const Strings set = makeSet("1001July-December 2026Punefrmavg");
+    report("mnuAvgErr", "1001", "GreenAcre@JD26", "");
+    const std::string folder = inst.input("");
+    {
+        const platform::faults::ScopedLockWait shortWait(std::chrono::milliseconds(50));
+        const platform::faults::ScopedFault busy([](platform::faults::Step step, const std::string&) {
+            return step == platform::faults::Step::Lock ? EWOULDBLOCK : 0;
+        });
+        form().control<ui::DirList>("Dir1").setPath(target);
+        inst.dialogs.expect("Do you want to save the file in " + target, "Confirm Save", ui::Icon::None,
+                            ui::Answer::Yes);
+        inst.dialogs.expect(
+            platform::FolderBusy(folder.substr(0, folder.size() - 1), platform::FolderBusy::Kept::Read).message(),
+            "Error", ui::Icon::Critical);
+        click(form().control<ui::CommandButton>("cmdSaveErrFiles"));
+        EXPECT_FALSE(inst.dialogs.pending());
+        EXPECT_TRUE(fs::is_empty(target));
+    }
+    saveInto(target, ui::Answer::Yes);
+    EXPECT_EQ(inst.dialogs.last().title, "Files Saved");
+    expectCopied(set);
 }
 
 TEST_F(ErrorReports, ACertificateNeverSavedHasNothingToCopy) {

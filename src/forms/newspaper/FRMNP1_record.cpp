@@ -129,10 +129,11 @@ void FRMNP1::restore(const std::string& volume) {
     // Every page's record and list rows are read at once, under the input
     // folder's lock, as a save reads them: a save that another copy cut short
     // is undone first, and one under way there ends before they are read. The
-    // pages are filled once the lock is let go. A folder kept busy shows its
-    // box, restores nothing and stops the hand-over: the emptied pages are
-    // not shown, count as nothing of the member's (so nothing can save them
-    // over the saved record), and the next opening restores the record.
+    // pages are filled once the lock is let go. A folder kept busy, or a file
+    // that is there but cannot be read, shows its box, restores nothing and
+    // stops the hand-over: the emptied pages are not shown, count as nothing
+    // of the member's (so nothing can save them over the saved files), and
+    // the next opening restores them.
     const std::string path = RecordPath();
     std::vector<NewspaperPage*> pages;
     std::vector<std::string> paths{path};
@@ -145,14 +146,13 @@ void FRMNP1::restore(const std::string& volume) {
     std::optional<std::vector<std::string>> lines;
     try {
         files = core::SavedFiles(paths);
+        for (const std::string& p : paths) files.lines(p);  // the failure of a file not read
         lines = files.lines(path);
-    } catch (platform::FolderBusy& e) {
+    } catch (platform::FileError& e) {
         core::reportFileError(app(), e);
         e.markShown();
         discardWork();
         throw;
-    } catch (const platform::FileError&) {
-        return;  // an unreadable record restores nothing, quietly
     }
     if (!lines) return;
     int auditorEntry = 0;

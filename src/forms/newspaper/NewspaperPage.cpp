@@ -202,18 +202,20 @@ bool NewspaperPage::SavePage() {
     } catch (const platform::FileError&) {
         return false;  // its reading box has been shown
     }
+    // The record and the rows of every list are built whole before the folder
+    // is locked, then put in place as one unit.
+    std::vector<core::ListViewRowsFile> files{{RecordPath(), recordLine(volume)}};
+    for (const Field& f : fields_)
+        if (f.list) files.push_back(core::ListViewRows(*f.list, f.suffix, volume));
     try {
-        common::writeDocument(app(), RecordPath(), recordLine(volume));
-        for (const Field& f : fields_)
-            if (f.list) core::SaveListViewRows(*f.list, f.suffix);
-        markSaved();
-        return true;
+        common::DocumentUnit unit(app());
+        for (const core::ListViewRowsFile& file : files) unit.stage(file.path, file.text);
+        unit.commit();
     } catch (const common::Reported&) {
-        return false;  // shown; the previous record is whole
-    } catch (const platform::FileError& e) {
-        core::reportFileError(app(), e);
-        return false;  // the previous rows are whole
+        return false;  // shown; the page's previous files are whole
     }
+    markSaved();
+    return true;
 }
 
 // ---- the reset and the restore ----------------------------------------------------
@@ -262,25 +264,32 @@ std::vector<std::string> NewspaperPage::savedFiles() const {
 void NewspaperPage::partialLoad() {
     // The current volume is read first; a failure there is not passed over.
     const std::string volume = common::currentVolume(app());
+    const std::vector<std::string> paths = savedFiles();
     std::optional<core::SavedFiles> files;
     try {
-        files.emplace(savedFiles());
-    } catch (const platform::FolderBusy& e) {
-        core::reportFileError(app(), e);  // nothing is restored
+        files.emplace(paths);
+        for (const std::string& p : paths) files->lines(p);  // the failure of a file not read
+    } catch (platform::FileError& e) {
+        // Nothing is restored, and the certificate is not left open on a page
+        // that was not: saved, the page as it stands would replace its files.
+        // The page counts as nothing of the member's; the next opening restores it.
+        core::reportFileError(app(), e);
+        e.markShown();
+        markSaved();
+        hide();
+        page1().hide();
+        throw;
     }
-    restoreFrom(files ? &*files : nullptr, volume);
+    restoreFrom(*files, volume);
 }
 
-void NewspaperPage::partialLoad(const core::SavedFiles& files) {
-    restoreFrom(&files, common::currentVolume(app()));
-}
+void NewspaperPage::partialLoad(const core::SavedFiles& files) { restoreFrom(files, common::currentVolume(app())); }
 
-void NewspaperPage::restoreFrom(const core::SavedFiles* files, const std::string& volume) {
+void NewspaperPage::restoreFrom(const core::SavedFiles& files, const std::string& volume) {
     try {
-        if (files)
-            if (const auto lines = files->lines(RecordPath()))
-                for (const std::string& line : *lines)
-                    if (!restoreLine(*files, line, volume)) break;
+        if (const auto lines = files.lines(RecordPath()))
+            for (const std::string& line : *lines)
+                if (!restoreLine(files, line, volume)) break;
     } catch (const platform::FileError&) {
         // an unreadable file ends the restore quietly
     }

@@ -42,15 +42,20 @@ public:
     // The page filled from its record and list-row files (only lines of the
     // current volume and page 1's certificate, edition and printing centre);
     // ends quietly at a missing file or a short line. Page 1 is shown and this
-    // page hidden at the end. The files are read under the input folder's lock
-    // (a folder another copy keeps busy shows its box and restores nothing),
-    // or taken from `files`, read under it with those of the other pages.
+    // page hidden at the end. The files are read under the input folder's lock,
+    // or taken from `files`, read under it with those of the other pages. A
+    // folder another copy keeps busy, or a file that is there but cannot be
+    // read, shows its box and restores nothing: the page counts as nothing of
+    // the member's, it and page 1 are hidden (no page left open that was not
+    // restored), and the failure, marked shown, goes to the caller.
     void partialLoad();
     void partialLoad(const core::SavedFiles& files);
     // The files partialLoad() reads: the page record and each list-row file.
     std::vector<std::string> savedFiles() const;
-    // Writes the page record and then each list-row file, every file whole; a
-    // failure is shown in an "Error" box and gives false.
+    // Writes the page record and each list-row file as one unit: every one of
+    // them new, or every one as it was (also when the save is cut short, or
+    // another copy keeps the folder busy). A failure is shown in an "Error"
+    // box, once the unit has let the folder go, and gives false.
     bool SavePage();
     // The page's own save, as Next and Partial Save run it.
     bool saveOwnWork() { return PageSave(); }
@@ -134,9 +139,9 @@ private:
     void pb_back_Click();
     void pb_partial_save_Click();
     std::string recordLine(const std::string& volume) const;
+    // The restore from the files read.
+    void restoreFrom(const core::SavedFiles& files, const std::string& volume);
     // Puts one record line back; false when the restore is to end.
-    // The restore from the files read (none when the folder was busy).
-    void restoreFrom(const core::SavedFiles* files, const std::string& volume);
     bool restoreLine(const core::SavedFiles& files, const std::string& line, const std::string& volume);
     bool restoreRows(const core::SavedFiles& files, ui::ListView& list, const std::string& suffix,
                      const std::string& volume);
