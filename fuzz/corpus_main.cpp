@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
         const std::vector<std::filesystem::path> all = inputsOf(arg);
         const std::vector<std::filesystem::path> inputs = spread(all, atMost);
         if (inputs.size() < all.size())
-            std::fprintf(stderr, "%s: %zu of its %zu inputs run (scripts/fuzz.sh merge keeps those that add coverage)\n",
+            std::fprintf(stderr,
+                         "%s: %zu of its %zu inputs run (scripts/fuzz.sh merge keeps those that add coverage)\n",
                          arg.c_str(), inputs.size(), all.size());
         for (const auto& path : inputs) {
             std::ifstream in(path, std::ios::binary);
