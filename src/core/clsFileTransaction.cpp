@@ -289,6 +289,20 @@ std::vector<std::string> clsFileTransaction::GetFileContent(const std::string& f
     return lines;
 }
 
+std::string clsFileTransaction::GetFirstLine(const std::string& fileName) {
+    OpenFileForReading(fileName);
+    std::string line;
+    try {
+        if (!reader_.eof()) line = reader_.readLine();
+    } catch (platform::FileError& e) {
+        CloseFile();
+        showReadingBox(*app_, e);
+        throw;
+    }
+    CloseFile();
+    return line;
+}
+
 void clsFileTransaction::ResetForm(ui::Form& frm) {
     for (ui::Control* c : frm.controls()) {
         if (c->kind() != ui::Kind::TextBox) continue;

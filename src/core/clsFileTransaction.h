@@ -88,6 +88,10 @@ public:
     // holds a line too long to read: the "Error: " box, then platform::FileError
     // (marked shown).
     std::vector<std::string> GetFileContent(const std::string& fileName);
+    // Line 0 of the file alone ("" for an empty file); what follows it is
+    // never read. Failures as for GetFileContent, a first line too long to
+    // read among them.
+    std::string GetFirstLine(const std::string& fileName);
     // Empties every text box but the five that hold the member's fixed details.
     void ResetForm(ui::Form& frm);
     // Writes the form's nine files under the base; see clsFileTransaction_partialsave.cpp.

@@ -14,7 +14,7 @@ std::string filePathFile(const ui::Application& app) { return app.inputFolder() 
 
 std::string readOutputFolder(ui::Application& app) {
     core::clsFileTransaction files(app);
-    return core::decodeFolderName(files.GetFileContent(filePathFile(app)).front());
+    return core::decodeFolderName(files.GetFirstLine(filePathFile(app)));
 }
 
 std::string currentPeriodValue(ui::Application& app, const std::string& column) {

@@ -17,7 +17,7 @@ namespace shell {
 // The file that names the output folder: inputfiles/filepath.txt.
 std::string filePathFile(const ui::Application& app);
 // The output folder: line 0 of filepath.txt ("" for an empty file), decoded
-// (core::decodeFolderName). A file that cannot be read shows the "Error: " box
+// (core::decodeFolderName); the lines after it are not read. A file that cannot be read shows the "Error: " box
 // and raises platform::FileError.
 std::string readOutputFolder(ui::Application& app);
 // Column `column` of the last row of volume.txt (the current period). Failures

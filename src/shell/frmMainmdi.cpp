@@ -62,10 +62,10 @@ void frmMainmdi::formLoad() {
     bool readable = true;
     if (files.FileExists(file) || platform::nonFileExists(file)) {
         try {
-            if (files.GetFileContent(file).front().empty()) app().form<dlgGetPath>().show();
+            if (files.GetFirstLine(file).empty()) app().form<dlgGetPath>().show();
         } catch (const platform::FileError& e) {
             readable = false;  // the reading box has been shown
-            // One that is no file (a FIFO, a folder), or whose line is longer
+            // One that is no file (a FIFO, a folder), or whose first line is longer
             // than any the program writes, can never name the folder: as for a
             // missing one, the member is asked for it.
             if (!files.FileExists(file)) app().form<dlgGetPath>().show();

@@ -69,7 +69,8 @@ Form* Application::formByName(const std::string& name) {
     auto it = factories_.find(name);
     if (it == factories_.end()) return nullptr;
     auto made = it->second(*this);
-    auto key = std::type_index(typeid(*made));
+    Form& form = *made;
+    auto key = std::type_index(typeid(form));
     return &create(key, std::move(made));
 }
 

@@ -243,7 +243,9 @@ TEST_P(FormOnScreen, EveryControlWholeInItsContainerAndNoCaptionOverAnother) {
     }
 
     std::set<const Unavoidable*> met;
-    for (const auto& [control, what] : found) {
+    for (const auto& finding : found) {
+        const ui::Control* control = finding.first;
+        const std::string& what = finding.second;
         auto listed = std::find_if(std::begin(kUnavoidable), std::end(kUnavoidable), [&](const Unavoidable& u) {
             return u.form == GetParam() && u.control == control->name() && u.finding == what;
         });

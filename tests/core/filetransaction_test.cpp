@@ -133,6 +133,7 @@ TEST(ReadingErrors, ALineTooLongIsToldOnce) {
         {"a row, a delimiter of two", "volume;;description\r\n1;;" + longLine + "\r\n",
          [&] { files.fillarray(path, "volume", ";;"); }},
         {"a text file", "first\r\n" + longLine + "\r\n", [&] { files.GetFileContent(path); }},
+        {"a first line", longLine + "\r\nsecond\r\n", [&] { files.GetFirstLine(path); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -244,6 +245,34 @@ TEST(TextFiles, WholeFilesAndTheirFailures) {
     files.OpenFileForAppending(missing);  // reports and returns
     EXPECT_FALSE(files.FileExists(missing)) << "appending creates nothing";
     files.OpenFileForAppending(path);  // an existing file opens without a box
+}
+
+// The first line alone is read: what follows it, however long, is never
+// looked at. A file that cannot be opened is told as for the whole file.
+TEST(TextFiles, TheFirstLineAlone) {
+    Program p;
+    core::clsFileTransaction files(p.app);
+    const std::string path = p.input("filepath.txt");
+    const std::string longLine(2 * platform::TextReader::kMaxLine, 'a');  // 2 MB
+    const struct {
+        std::string content, first;
+    } cases[] = {
+        {"", ""},
+        {"\r\n/home/member/out", ""},
+        {"/home/member/out", "/home/member/out"},
+        {"/home/member/out\r\nsecond\r\n", "/home/member/out"},
+        {"/home/member/out\n" + longLine + "\r\n", "/home/member/out"},
+        {"/home/member/out\r\n" + longLine, "/home/member/out"},
+        {"Caf\xE9\r\n", "Caf\xC3\xA9"},
+    };
+    for (const auto& c : cases) {
+        writeBytes(path, c.content);
+        EXPECT_EQ(files.GetFirstLine(path), c.first) << c.content.substr(0, 40);
+    }
+    EXPECT_FALSE(p.dialogs.pending());
+    const std::string missing = p.input("missing.txt");
+    p.dialogs.expect("Error: File not found " + missing, "Error", Icon::Critical);
+    EXPECT_THROW(files.GetFirstLine(missing), platform::FileError);
 }
 
 const ControlSpec kHeaderPlan[] = {

@@ -145,6 +145,22 @@ TEST_F(MainWindow, AFilePathWithALineTooLongIsToldAndTheFolderAskedFor) {
     EXPECT_EQ(strip(), std::vector<std::string>{kStrip});
 }
 
+// Only the first line of filepath.txt names the folder: whatever follows it,
+// however long, is never read. Start-up takes the folder without a box, and the
+// folder dialog and the print list show it.
+TEST_F(MainWindow, WhatFollowsTheFirstLineOfFilePathIsNotRead) {
+    inst.setFilePath(inst.out + "\r\n" + std::string(2 * platform::TextReader::kMaxLine, 'a') + "\r\n");
+    start();
+    EXPECT_FALSE(app.isLoaded<dlgGetPath>());
+    EXPECT_EQ(strip(), std::vector<std::string>{kStrip + inst.out});
+    EXPECT_EQ(shell::readOutputFolder(app), inst.out);
+    menu(item("menuPrnt"));
+    EXPECT_EQ(app.form<shell::frmPrintFles>().control<ui::Label>("outputPath").caption(), inst.out);
+    menu(item("mnuchangepath"));
+    EXPECT_EQ(app.form<dlgGetPath>().control<ui::Label>("lblPath").caption(), "Path set: - " + inst.out);
+    EXPECT_FALSE(inst.dialogs.pending());
+}
+
 // A column file read row by row with a line longer than the reader takes is
 // told once, as a file that cannot be read; the error then reaches the caller.
 TEST(ColumnFiles, ALineTooLongIsToldOnce) {

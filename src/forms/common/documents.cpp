@@ -49,8 +49,7 @@ std::string charsetDeclaration() {
 std::string outputFolder(ui::Application& app) {
     std::string folder;
     try {
-        folder = core::decodeFolderName(
-            core::clsFileTransaction(app).GetFileContent(app.inputFolder() + "filepath.txt").at(0));
+        folder = core::decodeFolderName(core::clsFileTransaction(app).GetFirstLine(app.inputFolder() + "filepath.txt"));
     } catch (const platform::FileError&) {
         throw Reported();  // the reading box has been shown
     }

@@ -42,8 +42,8 @@ std::string recordField(std::string_view value);
 // file is written in; it opens the page's head.
 std::string charsetDeclaration();
 
-// The output folder: line 0 of filepath.txt in the input folder, read anew and
-// decoded (core::decodeFolderName). A document is written nowhere else: when the
+// The output folder: line 0 of filepath.txt in the input folder (the lines
+// after it are not read), read anew and decoded (core::decodeFolderName). A document is written nowhere else: when the
 // line is empty, or names no existing folder (a relative path counts as none), a
 // critical "Error" box says so and names "Change file path", and Reported is thrown. A filepath.txt that
 // cannot be read has shown its reading box, and Reported is thrown too.

@@ -398,6 +398,20 @@ TEST_F(AvgSubmit, AFilePathWithALineTooLongIsTold) {
     EXPECT_EQ(p.loaded(), &f);
 }
 
+// Only the first line of filepath.txt names the folder: a second line longer
+// than any the reader takes is never read, and the submission writes.
+TEST_F(AvgSubmit, WhatFollowsTheFirstLineOfFilePathIsNotRead) {
+    auto& f = ready();
+    writeBytes(p.input("filepath.txt"), p.out + "\r\n" + std::string(2 * 1024 * 1024, 'a') + "\r\n");
+    expectOtherDifferences("Value entered for the State Karnataka does not match. The difference is 300\r\n");
+    expectConfirm(Answer::Yes);
+    p.dialogs.expect(Answer::No);
+    t::click(f.cmdFinalSubmit);
+    EXPECT_FALSE(p.dialogs.pending());
+    EXPECT_EQ(outputs(), (std::vector<std::string>{kKey + "Avg.htm", kKey + "AvgToPrint.htm",
+                                                   kKey + "AvgToPrint.pdf"}));
+}
+
 // An output folder that is not set, or not there, or not a full path: one box,
 // nothing written in the program's folder or the working folder, and the form
 // stays open with its entries; once the folder is chosen the submission goes on.
