@@ -15,6 +15,7 @@
 #include <set>
 
 #include "platform/files_faults.h"
+#include "support/busyfolder.h"
 #include "support/crashes.h"
 #include "support/filesize.h"
 #include "support/watchdog.h"
@@ -1118,8 +1119,7 @@ TEST_F(Files, ASaveWaitsForABusyFolderThenSaysItWasNotMade) {
                     ADD_FAILURE() << "saved into a busy folder";
                 } catch (const FolderBusy& e) {
                     EXPECT_EQ(e.path(), dir.path());
-                    EXPECT_EQ(e.message(),
-                              "Error: Not saved: another copy of the program is saving in the folder " + dir.path());
+                    EXPECT_EQ(e.message(), vlmtest::busyBox("Not saved", dir.path()));
                 }
                 EXPECT_FALSE(std::filesystem::exists(dir / "e.txt"));
             }

@@ -56,16 +56,19 @@ std::string facsimile::RecordPath() const {
 
 void facsimile::facsimile_partial_load() {
     unsaved_.forget();
-    // Read under the input folder's lock, as a save reads it; a folder that
-    // another copy keeps busy shows its box once the lock is let go.
+    // Read under the input folder's lock, as a save reads it. A folder that
+    // another copy keeps busy shows its box once the lock is let go, restores
+    // nothing and closes the form (no emptied order is saved over the record),
+    // and the hand-over that asked stops: the next opening restores the order.
     std::vector<std::string> lines;
     try {
         auto read = core::readSavedLines(RecordPath());
         if (!read) return;
         lines = std::move(*read);
-    } catch (const platform::FolderBusy& e) {
-        core::reportFileError(app(), e);
-        return;
+    } catch (platform::FolderBusy& e) {
+        core::showReadingBox(app(), e);
+        unsaved_.closeUnrestored(*this);
+        throw;
     } catch (const platform::FileError&) {
         return;  // an unreadable record restores nothing, quietly
     }

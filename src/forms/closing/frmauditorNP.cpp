@@ -76,15 +76,24 @@ std::string frmauditorNP::PartialSaveBase() const {
 void frmauditorNP::restoreOnOpening() {
     const std::string key = closing::headerKey(*this);
     if (restoredOnce_ && key == restoredKey_) return;
+    if (!restoreSavedWork()) return;
     restoredOnce_ = true;
     restoredKey_ = key;
-    restoreSavedWork();
 }
 
-void frmauditorNP::restoreSavedWork() {
-    frmauditorNP_partial_load();
+// A folder that another copy keeps busy restores nothing (its box shown) and
+// closes the form: the next opening restores the saved work.
+bool frmauditorNP::restoreSavedWork() {
+    try {
+        frmauditorNP_partial_load();
+    } catch (const platform::FolderBusy&) {
+        unsaved_.closeUnrestored(*this);
+        return false;
+    }
     saved_.restore();
+    if (!app().isLoaded(*this)) return false;
     unsaved_.forget();
+    return true;
 }
 
 void frmauditorNP::frmauditorNP_partial_load() {

@@ -52,7 +52,15 @@ void clearAll(ui::Form& form, UnsavedWork& unsaved, const std::string& base) {
                    "After deletion the form would be closed for updating the system",
                    ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Delete")) != ui::Answer::Yes)
         return;
-    if (!core::clsFileTransaction(app).ClearAll(base)) {
+    bool deleted = false;
+    try {
+        deleted = core::clsFileTransaction(app).ClearAll(base);
+    } catch (const platform::FolderBusy& e) {
+        // Busy, as a save is told: nothing was deleted, and the form stays.
+        core::reportFileError(app, e);
+        return;
+    }
+    if (!deleted) {
         app.msgBox("There was some problem in deleting the records please report the error!!!", ui::Buttons::OK,
                    ui::Icon::Information, std::string("Records Deleted"));
         return;

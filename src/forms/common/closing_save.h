@@ -42,7 +42,8 @@ ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save
 // Clear All: asks whether every record is to be deleted ("Confirm Delete"); on
 // Yes deletes the partial-save set under `base`, says so, forgets the form's
 // unsaved work and unloads the form. A set that could not be deleted is
-// reported and the form stays as it was.
+// reported and the form stays as it was; a folder that another copy keeps
+// busy is reported as busy, as a save is.
 void clearAll(ui::Form& form, UnsavedWork& unsaved, const std::string& base);
 
 }  // namespace forms::common
