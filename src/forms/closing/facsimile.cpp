@@ -128,6 +128,8 @@ void facsimile::cmdSave_Click() {
         pdf = PdfPath(common::outputFolder(app()));
         // The writer's boxes come once the unit has ended and let its folders go.
         common::DocumentUnit unit(app());
+        // The input folder and the output folder, taken in the one order.
+        unit.hold({RecordPath(), pdf});
         unit.stage(RecordPath(), recordLine(volume));
         unit.keep(pdf);
         createPDF(pdf);
