@@ -143,6 +143,10 @@ void Application::activateNext(Form* except) {
 
 void Application::formShown(Form& f) {
     if (ended_) return;
+    if (!f.visible_ && f.Opening) {
+        f.Opening();
+        if (ended_ || !isLoaded(f)) return;
+    }
     bool wasVisible = f.visible_;
     f.visible_ = true;
     if (!wasVisible && view_) view_->formShown(f);

@@ -226,6 +226,26 @@ TEST_F(App, ActivateFiresWhenAFormBecomesActiveNotWhenAMessageBoxCloses) {
     EXPECT_EQ(other.activations, 2);
 }
 
+// Opening comes while the form is still hidden, before Activate; a form that
+// unloads itself there is neither shown nor activated. A form already shown
+// does not open again.
+TEST_F(App, OpeningFiresBeforeTheFormIsShownAndAFormClosedThereIsNotShown) {
+    auto& f = app.form<EntryForm>();
+    std::vector<std::string> seen;
+    f.Opening = [&] { seen.push_back(f.visible() ? "opening shown" : "opening hidden"); };
+    f.Activate = [&] { seen.push_back(f.visible() ? "activate shown" : "activate hidden"); };
+    f.show();
+    f.show();
+    EXPECT_EQ(seen, (std::vector<std::string>{"opening hidden", "activate shown"}));
+
+    auto& other = app.form<OtherForm>();
+    other.Opening = [&] { other.unload(); };
+    other.show();
+    EXPECT_FALSE(app.isLoaded<OtherForm>());
+    EXPECT_EQ(app.activeForm(), &f);
+    EXPECT_EQ(other.activations, 0);
+}
+
 TEST_F(App, FocusMovesRunValidateLostFocusGotFocus) {
     auto& f = app.form<EntryForm>();
     f.show();

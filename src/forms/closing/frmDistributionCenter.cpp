@@ -37,7 +37,7 @@ frmDistributionCenter::frmDistributionCenter(ui::Application& app)
     setWindowState(ui::WindowState::Maximized);
     move(0, 0, 12600, 14400);
     // The header arrives after loading: the rows follow it when the form is shown.
-    Activate = [this] { frmDistributionCenter_partial_load(); };
+    common::openBeforeShown(*this, [this] { frmDistributionCenter_partial_load(); });
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
     setScrollsPanels(true);
     control<ui::CommandButton>("Command1").Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 38, 1, -18000); };
@@ -147,6 +147,8 @@ void frmDistributionCenter::cmdSubmit_Click() {
         const std::string folder = common::outputFolder(app());
         // The record and the page are one unit: both, or neither changed.
         platform::FileUnit unit;
+        // The input folder and the output folder, taken in the one order.
+        unit.hold({RecordPath(), PagePath(folder)});
         unit.stage(RecordPath(), recordLine(common::currentVolume(app())));
         unit.stage(PagePath(folder), page());
         unit.commit();

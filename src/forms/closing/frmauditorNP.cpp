@@ -45,7 +45,7 @@ frmauditorNP::frmauditorNP(ui::Application& app)
     move(0, 0, 13000, 9600);
 
     // The header arrives after loading: the saved work follows it when the form is shown.
-    Activate = [this] { restoreOnOpening(); };
+    common::openBeforeShown(*this, [this] { restoreOnOpening(); });
     Unload = [this](bool& cancel) { saved_.askOnClose(cancel, [this] { return saveWork(); }); };
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
     setScrollsPanels(true);
@@ -129,6 +129,8 @@ void frmauditorNP::cmdSubmit_Click() {
             return;
         // 4. The record and 5. the printable certificate, as one unit.
         common::DocumentUnit unit(app());
+        // The input folder and the output folder, taken in the one order.
+        unit.hold({RecordPath(), PrintablePath(folder)});
         unit.stage(RecordPath(), recordLine(common::currentVolume(app())));
         unit.stage(PrintablePath(folder), printableCertificate());
         unit.commit();

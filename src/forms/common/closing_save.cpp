@@ -1,5 +1,8 @@
 #include "forms/common/closing_save.h"
 
+#include <memory>
+#include <utility>
+
 #include "core/clsFileTransaction.h"
 #include "forms/common/unsaved_work.h"
 #include "ui/application.h"
@@ -26,6 +29,18 @@ Restore restorePartialSet(ui::Form& form, UnsavedWork& unsaved, const std::strin
         unsaved.closeUnrestored(form);
         return Restore::Closed;
     }
+}
+
+void openBeforeShown(ui::Form& form, std::function<void()> work) {
+    auto shown = std::make_shared<bool>(false);
+    form.Opening = [work, shown] {
+        *shown = true;
+        work();
+    };
+    form.Activate = [work = std::move(work), shown] {
+        if (std::exchange(*shown, false)) return;
+        work();
+    };
 }
 
 ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save, const std::string& doneText,

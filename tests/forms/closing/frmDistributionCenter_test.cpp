@@ -104,9 +104,13 @@ TEST_F(Centres, OpenedWhileAnotherCopySavesTheyCloseAndTheNextOpeningRestoresThe
 
     {
         const vlmtest::FoldersKeptBusy busy;
+        bool shownUnderTheBox = true;
+        p.dialogs.onBox = [&](const std::string&) { shownUnderTheBox = p.shown("frmDistributionCenter"); };
         p.dialogs.expect(vlmtest::busyBox("Not read", p.app.inputFolder()), "Error", Icon::Critical);
         open("Average");
+        p.dialogs.onBox = nullptr;
         EXPECT_FALSE(p.dialogs.pending());
+        EXPECT_FALSE(shownUnderTheBox) << "the box comes before the form";
         EXPECT_FALSE(p.loaded("frmDistributionCenter")) << "closed, without asking";
     }
     EXPECT_EQ(readBytes(record(key)), saved);

@@ -142,8 +142,12 @@ TEST_F(AuditorNP, OpenedWhileAnotherCopySavesItClosesAndTheNextOpeningRestores) 
     const std::string saved = readBytes(record(kNpKey + "Average"));
     {
         const vlmtest::FoldersKeptBusy busy;
+        bool shownUnderTheBox = true;
+        p.dialogs.onBox = [&](const std::string&) { shownUnderTheBox = p.shown("frmauditorNP"); };
         p.dialogs.expect(vlmtest::busyBox("Not read", p.app.inputFolder()), "Error", Icon::Critical);
         reached();
+        p.dialogs.onBox = nullptr;
+        EXPECT_FALSE(shownUnderTheBox) << "the box comes before the form";
         EXPECT_FALSE(p.dialogs.pending());
         EXPECT_FALSE(p.loaded("frmauditorNP"));
     }
