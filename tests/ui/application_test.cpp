@@ -239,11 +239,13 @@ TEST_F(App, OpeningFiresBeforeTheFormIsShownAndAFormClosedThereIsNotShown) {
     EXPECT_EQ(seen, (std::vector<std::string>{"opening hidden", "activate shown"}));
 
     auto& other = app.form<OtherForm>();
+    int activations = -1;
     other.Opening = [&] { other.unload(); };
+    other.Terminate = [&] { activations = other.activations; };
     other.show();
     EXPECT_FALSE(app.isLoaded<OtherForm>());
     EXPECT_EQ(app.activeForm(), &f);
-    EXPECT_EQ(other.activations, 0);
+    EXPECT_EQ(activations, 0) << "closed in its Opening, never activated";
 }
 
 TEST_F(App, FocusMovesRunValidateLostFocusGotFocus) {
