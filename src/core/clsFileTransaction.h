@@ -105,7 +105,9 @@ public:
     // keeps busy: its box, then platform::FolderBusy (shown), nothing set.
     bool RetrievePartialSave(ui::Form& frmName, const std::string& fileName);
     std::string FindFiles(const std::string& strFileToFind);
-    // False when no file of the set exists or one cannot be deleted; true once deleted.
+    // False when no file of the set exists or one cannot be deleted; true once
+    // deleted. A folder that another copy keeps busy deletes nothing and raises
+    // platform::FolderBusy (a deletion kept from it), no box shown.
     bool ClearAll(const std::string& strFileName);
     // Copies the set, read whole under its folder's lock, into the folder as
     // one unit. False when no file of the set exists, or one cannot be read or

@@ -390,6 +390,8 @@ bool clsFileTransaction::ClearAll(const std::string& strFileName) {
         if (!any) return false;
         unit.commit();
         return true;
+    } catch (const platform::FolderBusy& busy) {
+        throw platform::FolderBusy(busy.path(), platform::FolderBusy::Kept::Delete);
     } catch (const platform::FileError&) {
         return false;
     }

@@ -156,6 +156,12 @@ public:
     // reads the files it is about to change calls it before it reads them.
     // stage(), keep() and stageInPlace() take it themselves.
     void hold(const std::string& path);
+    // The locks of the folders that hold `paths`, taken at once in the one
+    // order every unit takes several folders in (by the folder's device and
+    // inode), so that two copies saving into the same folders never hold one
+    // each and wait for the other. A unit that touches several folders calls
+    // it before any other step.
+    void hold(const std::vector<std::string>& paths);
     void stage(const std::string& path, std::string_view text);
     void keep(const std::string& path);
     // A member removed at commit (a saved set cleared as one). It must exist

@@ -246,14 +246,28 @@ FileError::FileError(int number, std::string path)
 FileError::FileError(int number, const std::string& description, std::string path)
     : std::runtime_error(description), number_(number), path_(std::move(path)) {}
 
-FolderBusy::FolderBusy(std::string folder, Kept kept)
-    : FileError(fileerr::PermissionDenied,
-                kept == Kept::Save ? "Not saved: another copy of the program is saving in the folder"
-                                   : "Not read: another copy of the program is saving in the folder",
-                std::move(folder)),
-      kept_(kept) {}
+namespace {
+const char* busyDescription(FolderBusy::Kept kept) {
+    switch (kept) {
+    case FolderBusy::Kept::Read: return "Not read: another copy of the program is saving in the folder";
+    case FolderBusy::Kept::Delete: return "Not deleted: another copy of the program is saving in the folder";
+    case FolderBusy::Kept::Save: break;
+    }
+    return "Not saved: another copy of the program is saving in the folder";
+}
+}  // namespace
 
-std::string FileError::message() const { return "Error: " + description() + " " + path_; }
+FolderBusy::FolderBusy(std::string folder, Kept kept)
+    : FileError(fileerr::PermissionDenied, busyDescription(kept), std::move(folder)), kept_(kept) {
+    advise("Please try again when the other copy has finished saving.");
+}
+
+std::string FileError::message() const {
+    // A path is never broken across lines: with advice after it, it stands on
+    // a line of its own.
+    if (advice_.empty()) return "Error: " + description() + " " + path_;
+    return "Error: " + description() + "\r\n" + path_ + "\r\n" + advice_;
+}
 
 std::string FileError::describe(int number) {
     switch (number) {

@@ -32,7 +32,9 @@ public:
     int number() const { return number_; }
     std::string description() const { return what(); }
     const std::string& path() const { return path_; }
-    // "Error: " + description + " " + path: the text shown when a file cannot be opened.
+    // "Error: " + description + " " + path: the text shown when a file cannot be
+    // opened. A failure that says what the member is to do (FolderBusy) puts the
+    // path on a line of its own, and what to do on the next.
     std::string message() const;
 
     static std::string describe(int number);
@@ -47,22 +49,26 @@ public:
 protected:
     // A failure of reading a file whose description is not a file error's.
     FileError(int number, const std::string& description, std::string path);
+    // What the member is to do, shown after the path.
+    void advise(std::string what) { advice_ = std::move(what); }
 
 private:
     int number_;
     std::string path_;
+    std::string advice_;
     bool shown_ = false;
 };
 
 // A save not made, or a read that a save depends on not made, because another
 // copy of the program holds the lock of its folder (it is saving there) longer
 // than a save waits for it. path() is the folder; message() says what was not
-// done and names the folder.
+// done, names the folder on a line of its own and tells the member to try
+// again once the other copy has finished.
 class FolderBusy : public FileError {
 public:
-    // What was kept from the folder: a save (the file is not written), or a
-    // read a save depends on (the file is not read).
-    enum class Kept { Save, Read };
+    // What was kept from the folder: a save (the file is not written), a read a
+    // save depends on (the file is not read), or a deletion (nothing deleted).
+    enum class Kept { Save, Read, Delete };
     explicit FolderBusy(std::string folder, Kept kept = Kept::Save);
     Kept kept() const { return kept_; }
 

@@ -5,9 +5,12 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
+#include <algorithm>
 #include <vector>
 
 #include "qtview/adapters.h"
@@ -45,12 +48,35 @@ QMessageBox::Icon iconOf(ui::Icon i) {
 
 // A window manager shortens a title that is wider than its box to "…": a box
 // with a short text is made wide enough for its whole title beside the title
-// bar's icon and buttons.
-void keepTitleWhole(QMessageBox& box) {
+// bar's icon and buttons. And a path that stands on a line of its own (a line
+// that begins with "/") is never broken: the box is made wide enough for it
+// beside the icon, as far as the screen allows (a path wider than that breaks
+// where the box's words break).
+void keepTitleAndPathsWhole(QMessageBox& box, const QString& text) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (!grid || box.windowTitle().isEmpty()) return;
-    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
-    const int width = title.horizontalAdvance(box.windowTitle()) * 3 / 2 + 160;
+    if (!grid) return;
+    int width = 0;
+    if (!box.windowTitle().isEmpty()) {
+        const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+        width = title.horizontalAdvance(box.windowTitle()) * 3 / 2 + 160;
+    }
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    int widest = 0;
+    const QFontMetrics metrics(label ? label->font() : box.font());
+    for (const QString& line : text.split('\n'))
+        if (line.startsWith('/')) widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest > 0) {
+        const auto* icon = box.findChild<QLabel*>("qt_msgboxex_icon_label");
+        const QMargins margins = box.contentsMargins() + grid->contentsMargins();
+        int beside = margins.left() + margins.right() + 2 * std::max(0, grid->horizontalSpacing());
+        if (icon) beside += icon->sizeHint().width();
+        if (label) beside += 2 * label->margin() + label->indent() + 8;
+        // As wide as the box may grow before it breaks its text anywhere.
+        const QSize screen = box.screen()->availableGeometry().size();
+        const int limit = screen.width() <= 1024 ? screen.width() : std::min(screen.width() - 480, 1000);
+        width = std::max(width, std::min(widest + beside, limit));
+    }
+    if (width == 0) return;
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                   grid->columnCount());
 }
@@ -93,7 +119,7 @@ ui::Answer QtDialogs::msgBox(const std::string& text, ui::Buttons buttons, ui::I
         for (auto& [sb, answer] : map)
             if (answer == wanted) box.setEscapeButton(sb);
     if (map.size() == 1) box.setEscapeButton(map.front().first);
-    keepTitleWhole(box);
+    keepTitleAndPathsWhole(box, box.text());
     box.exec();
     backToWindow(parent);
     SB clicked = box.standardButton(box.clickedButton());

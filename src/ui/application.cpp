@@ -144,6 +144,18 @@ void Application::activateNext(Form* except) {
 
 void Application::formShown(Form& f) {
     if (ended_) return;
+    if (!f.visible_ && f.Opening) {
+        // A form that unloads itself in its Opening stays usable until the
+        // handler ends, as inside any event.
+        {
+            Counter depth(dispatchDepth_);
+            f.Opening();
+        }
+        if (ended_ || !isLoaded(f)) {
+            if (dispatchDepth_ == 0) flushDestroyed();
+            return;
+        }
+    }
     bool wasVisible = f.visible_;
     f.visible_ = true;
     if (!wasVisible && view_) view_->formShown(f);

@@ -146,6 +146,10 @@ public:
 
     // Events.
     std::function<void()> Load, Activate, Deactivate, Terminate, Resize;
+    // Fires when the hidden form is about to be shown, before it is on screen
+    // (then Activate follows as ever): what it reads and reports comes before
+    // the form. A form that unloads itself here is not shown.
+    std::function<void()> Opening;
     std::function<void(bool& cancel, UnloadMode mode)> QueryUnload;
     std::function<void(bool& cancel)> Unload;
     std::function<void(int& keyCode, int shift)> KeyDown, KeyUp;

@@ -15,6 +15,7 @@
 #include "core_test_util.h"
 #include "platform/files.h"
 #include "support/crashes.h"
+#include "support/busyfolder.h"
 #include "support/watchdog.h"
 
 using namespace ui;
@@ -461,9 +462,8 @@ TEST(DoPartialSave, AFailedSaveIsReportedAndLeavesThePreviousSetWhole) {
         platform::faults::ScopedFault busy([](platform::faults::Step step, const std::string&) {
             return step == platform::faults::Step::Lock ? EWOULDBLOCK : 0;
         });
-        p.dialogs.expect("Error: Not saved: another copy of the program is saving in the folder " +
-                             f.setBase.substr(0, f.setBase.rfind('/')),
-                         "Error", Icon::Critical);
+        p.dialogs.expect(vlmtest::busyBox("Not saved", f.setBase.substr(0, f.setBase.rfind('/'))), "Error",
+                         Icon::Critical);
         t::click(f.control<CommandButton>("cmdPartialSave"));
     }
     for (const char* file : kSetFiles) EXPECT_EQ(readBytes(f.setBase + file), before[file]) << file;
@@ -634,9 +634,7 @@ TEST(RetrievePartialSave, WaitsForASaveUnderWayThenReadsItWholeOrSaysTheFolderIs
             EXPECT_EQ(shownEverywhere(f), everywhere("22"));
         } else {
             const platform::faults::ScopedLockWait shortWait(std::chrono::milliseconds(100));
-            p.dialogs.expect("Error: Not read: another copy of the program is saving in the folder " +
-                                 p.app.inputFolder().substr(0, p.app.inputFolder().size() - 1),
-                             "Error", Icon::Critical);
+            p.dialogs.expect(vlmtest::busyBox("Not read", p.app.inputFolder()), "Error", Icon::Critical);
             try {
                 files.RetrievePartialSave(f, base(p));
                 ADD_FAILURE() << "restored from a folder another copy keeps busy";

@@ -15,6 +15,7 @@
 #include <set>
 
 #include "platform/files_faults.h"
+#include "support/busyfolder.h"
 #include "support/crashes.h"
 #include "support/filesize.h"
 #include "support/namespaces.h"
@@ -371,6 +372,32 @@ TEST_F(Files, AUnitOfFilesChangesAllOrNone) {
 // as they were and nothing beside them, whether the folder allows a second link
 // to a file or takes a copy of it: also a kept file that its writer never
 // replaced (a full disk, a read-only file), whose set-aside name is its own file.
+// A unit that saves into several folders takes their locks at once, in one
+// order whatever order it names them in, so that two copies saving into the
+// same folders never hold one each.
+TEST_F(Files, AUnitTakesSeveralFoldersInOneOrder) {
+    std::filesystem::create_directories(dir / "in");
+    std::filesystem::create_directories(dir / "out");
+    const auto lockOrder = [&](const std::vector<std::string>& paths) {
+        std::vector<std::string> order;
+        faults::ScopedFault watch([&](faults::Step step, const std::string& path) {
+            if (step == faults::Step::Lock) order.push_back(path);
+            return 0;
+        });
+        FileUnit unit;
+        unit.hold(paths);
+        for (const std::string& path : paths) unit.stage(path, "saved");
+        unit.commit();
+        return order;
+    };
+    const std::vector<std::string> one = lockOrder({dir / "in/record.txt", dir / "out/page.htm"});
+    const std::vector<std::string> other = lockOrder({dir / "out/page.htm", dir / "in/record.txt"});
+    EXPECT_EQ(one.size(), 2u);
+    EXPECT_EQ(one, other);
+    EXPECT_EQ(readBytes(dir / "in/record.txt"), "saved");
+    EXPECT_EQ(readBytes(dir / "out/page.htm"), "saved");
+}
+
 TEST_F(Files, AUnitThatFailsLeavesNothingBesideItsFiles) {
     const std::string record = dir / "record.txt", copy = dir / "copy.pdf";
     for (const bool linksRefused : {false, true}) {
@@ -1175,8 +1202,7 @@ TEST_F(Files, ASaveWaitsForABusyFolderThenSaysItWasNotMade) {
                     ADD_FAILURE() << "saved into a busy folder";
                 } catch (const FolderBusy& e) {
                     EXPECT_EQ(e.path(), dir.path());
-                    EXPECT_EQ(e.message(),
-                              "Error: Not saved: another copy of the program is saving in the folder " + dir.path());
+                    EXPECT_EQ(e.message(), vlmtest::busyBox("Not saved", dir.path()));
                 }
                 EXPECT_FALSE(std::filesystem::exists(dir / "e.txt"));
             }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -1023,6 +1025,29 @@ TEST_F(QtViewTest, RealMessageBoxFromAHandlerAndActivateOnlyOnSwitching) {
     EXPECT_EQ(app.inputBox("Year?", std::nullopt, "2023"), "2024");
     onNextModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(app.inputBox("Year?"), "");
+}
+
+// A path that stands on a line of its own in a box (the folder another copy
+// keeps busy) is not broken at its "/": the box is wide enough for it.
+TEST_F(QtViewTest, APathOnALineOfItsOwnStandsWholeInAMessageBox) {
+    app.setDialogs(qtDialogs);
+    const std::string path = "/home/member/Velmora Returns/Returns of July-December 2026/program/inputfiles";
+    int room = 0, needed = 0;
+    onNextModal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        room = label->contentsRect().width();
+        needed = QFontMetrics(label->font()).horizontalAdvance(QString::fromStdString(path));
+        if (const char* shots = std::getenv("VLM_SCREENSHOTS")) box->grab().save(QString(shots) + "/busybox.png");
+        box->button(QMessageBox::Ok)->click();
+    });
+    app.msgBox("Error: Not read: another copy of the program is saving in the folder\r\n" + path +
+                   "\r\nPlease try again when the other copy has finished saving.",
+               ui::Buttons::OK, ui::Icon::Critical, "Error");
+    EXPECT_GT(needed, 0);
+    EXPECT_GE(room, needed);
 }
 
 // A box answered, the window beneath is painted again before the handler that

@@ -14,6 +14,7 @@
 
 #include "platform/files.h"
 #include "platform/files_faults.h"
+#include "support/busyfolder.h"
 #include "ui/testing/testing.h"
 
 namespace vlmtest {

@@ -227,6 +227,28 @@ TEST_F(App, ActivateFiresWhenAFormBecomesActiveNotWhenAMessageBoxCloses) {
     EXPECT_EQ(other.activations, 2);
 }
 
+// Opening comes while the form is still hidden, before Activate; a form that
+// unloads itself there is neither shown nor activated. A form already shown
+// does not open again.
+TEST_F(App, OpeningFiresBeforeTheFormIsShownAndAFormClosedThereIsNotShown) {
+    auto& f = app.form<EntryForm>();
+    std::vector<std::string> seen;
+    f.Opening = [&] { seen.push_back(f.visible() ? "opening shown" : "opening hidden"); };
+    f.Activate = [&] { seen.push_back(f.visible() ? "activate shown" : "activate hidden"); };
+    f.show();
+    f.show();
+    EXPECT_EQ(seen, (std::vector<std::string>{"opening hidden", "activate shown"}));
+
+    auto& other = app.form<OtherForm>();
+    int activations = -1;
+    other.Opening = [&] { other.unload(); };
+    other.Terminate = [&] { activations = other.activations; };
+    other.show();
+    EXPECT_FALSE(app.isLoaded<OtherForm>());
+    EXPECT_EQ(app.activeForm(), &f);
+    EXPECT_EQ(activations, 0) << "closed in its Opening, never activated";
+}
+
 TEST_F(App, FocusMovesRunValidateLostFocusGotFocus) {
     auto& f = app.form<EntryForm>();
     f.show();

@@ -28,9 +28,9 @@ std::vector<std::string> savedPageRecord(const ui::Form& form, const std::string
         auto read = core::readSavedLines(path);
         if (!read) return {};
         lines = std::move(*read);
-    } catch (const platform::FolderBusy& e) {
-        core::reportFileError(form.app(), e);
-        return {};
+    } catch (platform::FolderBusy& e) {
+        core::showReadingBox(form.app(), e);
+        throw;
     } catch (const platform::FileError&) {
         return {};
     }
@@ -78,7 +78,11 @@ bool PartialSet::restore() {
 
 bool PartialSet::discard() {
     unsaved_.forget();
-    return core::clsFileTransaction(form_.app()).ClearAll(base_());
+    try {
+        return core::clsFileTransaction(form_.app()).ClearAll(base_());
+    } catch (const platform::FolderBusy&) {
+        return false;  // the set stays, as with a file that could not be deleted
+    }
 }
 
 bool PartialSet::save() { return common::savePartialSet(form_, base_()); }

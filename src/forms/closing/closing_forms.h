@@ -28,6 +28,9 @@ common::ReturnHeader headerHandedOn(const ui::Form& from, bool browser);
 // whose volume, certificate number, edition and printing centre are the
 // current volume and the form's lblCertNum, lblEdition and lblPrintingCentre
 // (exact comparisons). Empty when there is none or the file cannot be read.
+// A folder that another copy keeps busy is not read: its box is shown and
+// FolderBusy (marked shown) raised, for the form to close rather than show an
+// empty record that a save would write over the saved one.
 std::vector<std::string> savedPageRecord(const ui::Form& form, const std::string& path, std::size_t minFields);
 
 // Writes a form's page record whole: the one line `lineOf` makes from the

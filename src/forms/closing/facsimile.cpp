@@ -56,16 +56,19 @@ std::string facsimile::RecordPath() const {
 
 void facsimile::facsimile_partial_load() {
     unsaved_.forget();
-    // Read under the input folder's lock, as a save reads it; a folder that
-    // another copy keeps busy shows its box once the lock is let go.
+    // Read under the input folder's lock, as a save reads it. A folder that
+    // another copy keeps busy shows its box once the lock is let go, restores
+    // nothing and closes the form (no emptied order is saved over the record),
+    // and the hand-over that asked stops: the next opening restores the order.
     std::vector<std::string> lines;
     try {
         auto read = core::readSavedLines(RecordPath());
         if (!read) return;
         lines = std::move(*read);
-    } catch (const platform::FolderBusy& e) {
-        core::reportFileError(app(), e);
-        return;
+    } catch (platform::FolderBusy& e) {
+        core::showReadingBox(app(), e);
+        unsaved_.closeUnrestored(*this);
+        throw;
     } catch (const platform::FileError&) {
         return;  // an unreadable record restores nothing, quietly
     }
@@ -125,6 +128,8 @@ void facsimile::cmdSave_Click() {
         pdf = PdfPath(common::outputFolder(app()));
         // The writer's boxes come once the unit has ended and let its folders go.
         common::DocumentUnit unit(app());
+        // The input folder and the output folder, taken in the one order.
+        unit.hold({RecordPath(), pdf});
         unit.stage(RecordPath(), recordLine(volume));
         unit.keep(pdf);
         createPDF(pdf);

@@ -20,7 +20,9 @@ public:
 
     // Restores the saved order into the entry boxes (all but pubName). A
     // missing or unreadable record changes nothing; a damaged line keeps what
-    // was set before the damage.
+    // was set before the damage. A folder that another copy keeps busy closes
+    // the form (its box shown) and raises FolderBusy, marked shown, so that the
+    // hand-over stops before any form opens.
     void facsimile_partial_load();
     // Writes the PDF copy of the order into `file`. A failure has been shown
     // and throws common::Reported.

@@ -37,7 +37,7 @@ frmDistributionCenter::frmDistributionCenter(ui::Application& app)
     setWindowState(ui::WindowState::Maximized);
     move(0, 0, 12600, 14400);
     // The header arrives after loading: the rows follow it when the form is shown.
-    Activate = [this] { frmDistributionCenter_partial_load(); };
+    common::openBeforeShown(*this, [this] { frmDistributionCenter_partial_load(); });
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
     setScrollsPanels(true);
     control<ui::CommandButton>("Command1").Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 38, 1, -18000); };
@@ -64,14 +64,23 @@ std::string frmDistributionCenter::PagePath(const std::string& outputFolder) con
     return platform::join(outputFolder, "dc-" + key + ".htm");
 }
 
-// Once per opening of a return: never again over the rows entered since.
+// Once per opening of a return: never again over the rows entered since. A
+// folder that another copy keeps busy restores nothing (its box shown) and
+// closes the form, so that no emptied rows are submitted over the saved
+// record: the next opening restores them.
 void frmDistributionCenter::frmDistributionCenter_partial_load() {
     const std::string key = closing::headerKey(*this);
     if (restoredOnce_ && key == restoredKey_) return;
+    std::vector<std::string> f;
+    try {
+        f = closing::savedPageRecord(*this, RecordPath(), 40);
+    } catch (const platform::FolderBusy&) {
+        unsaved_.closeUnrestored(*this);
+        return;
+    }
     restoredOnce_ = true;
     restoredKey_ = key;
     unsaved_.forget();
-    const std::vector<std::string> f = closing::savedPageRecord(*this, RecordPath(), 40);
     if (f.empty()) return;
     for (int i = 0; i < 12; ++i) {
         txtName[i]->setText(f[4 + 3 * i]);
@@ -138,6 +147,8 @@ void frmDistributionCenter::cmdSubmit_Click() {
         const std::string folder = common::outputFolder(app());
         // The record and the page are one unit: both, or neither changed.
         platform::FileUnit unit;
+        // The input folder and the output folder, taken in the one order.
+        unit.hold({RecordPath(), PagePath(folder)});
         unit.stage(RecordPath(), recordLine(common::currentVolume(app())));
         unit.stage(PagePath(folder), page());
         unit.commit();

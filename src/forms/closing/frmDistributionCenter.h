@@ -19,7 +19,9 @@ class frmDistributionCenter : public ui::Form, public common::HoldsReturn {
 public:
     explicit frmDistributionCenter(ui::Application& app);
 
-    // Public operation: the rows restored from the record of the form's header.
+    // Public operation: the rows restored from the record of the form's header,
+    // once per opening of a return. A folder that another copy keeps busy
+    // closes the form (its box shown); the next opening restores the rows.
     void frmDistributionCenter_partial_load();
 
     // The record: input folder, file key, "NP", "distcenternp.txt".

@@ -43,7 +43,7 @@ frmYellow2::frmYellow2(ui::Application& app)
     setScrollsPanels(true);
     move(0, 0, 12900, 12000);
 
-    Activate = [this] { saved_.restoreOnce(); };
+    common::openBeforeShown(*this, [this] { saved_.restoreOnce(); });
     Unload = [this](bool& cancel) { saved_.askOnClose(cancel); };
     KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
     cmdPartialSave.Click = [this] { cmdPartialSave_Click(); };

@@ -8,6 +8,7 @@
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
 #include "core/text.h"
+#include "forms/common/closing_save.h"
 #include "ui/application.h"
 #include "ui/error.h"
 
@@ -55,7 +56,7 @@ frmYellow3::frmYellow3(ui::Application& app)
     move(0, 0, 12600, 14400);
 
     Load = [this] { Form_Load(); };
-    Activate = [this] { Form_Activate(); };
+    common::openBeforeShown(*this, [this] { Form_Activate(); });
     Unload = [this](bool& cancel) { saved_.askOnClose(cancel); };
     cmdAdd.Click = [this] { cmdAdd_Click(); };
     cmdDelete.Click = [this] { cmdDelete_Click(); };

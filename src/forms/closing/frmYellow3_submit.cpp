@@ -181,6 +181,8 @@ void frmYellow3::cmdSubmit_Click() {
     try {
         // Both documents are one unit, put in place once the work is saved.
         common::DocumentUnit unit(app());
+        // The output folder and the input folder (the set), taken in the one order.
+        unit.hold({platform::join(folder, key + "frmYellow3Yellow3ToPrint.htm"), PartialSaveBase()});
         unit.stage(platform::join(folder, key + "frmYellow3Yellow3ToPrint.htm"), printableCopy());
         unit.stage(platform::join(folder, key + "frmYellow3Yellow3.htm"),
                    "<!--------------------------- VELMORA -------------------------"

@@ -45,7 +45,7 @@ frmauditorNP::frmauditorNP(ui::Application& app)
     move(0, 0, 13000, 9600);
 
     // The header arrives after loading: the saved work follows it when the form is shown.
-    Activate = [this] { restoreOnOpening(); };
+    common::openBeforeShown(*this, [this] { restoreOnOpening(); });
     Unload = [this](bool& cancel) { saved_.askOnClose(cancel, [this] { return saveWork(); }); };
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
     setScrollsPanels(true);
@@ -76,15 +76,24 @@ std::string frmauditorNP::PartialSaveBase() const {
 void frmauditorNP::restoreOnOpening() {
     const std::string key = closing::headerKey(*this);
     if (restoredOnce_ && key == restoredKey_) return;
+    if (!restoreSavedWork()) return;
     restoredOnce_ = true;
     restoredKey_ = key;
-    restoreSavedWork();
 }
 
-void frmauditorNP::restoreSavedWork() {
-    frmauditorNP_partial_load();
+// A folder that another copy keeps busy restores nothing (its box shown) and
+// closes the form: the next opening restores the saved work.
+bool frmauditorNP::restoreSavedWork() {
+    try {
+        frmauditorNP_partial_load();
+    } catch (const platform::FolderBusy&) {
+        unsaved_.closeUnrestored(*this);
+        return false;
+    }
     saved_.restore();
+    if (!app().isLoaded(*this)) return false;
     unsaved_.forget();
+    return true;
 }
 
 void frmauditorNP::frmauditorNP_partial_load() {
@@ -120,6 +129,8 @@ void frmauditorNP::cmdSubmit_Click() {
             return;
         // 4. The record and 5. the printable certificate, as one unit.
         common::DocumentUnit unit(app());
+        // The input folder and the output folder, taken in the one order.
+        unit.hold({RecordPath(), PrintablePath(folder)});
         unit.stage(RecordPath(), recordLine(common::currentVolume(app())));
         unit.stage(PrintablePath(folder), printableCertificate());
         unit.commit();

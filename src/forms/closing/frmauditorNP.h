@@ -22,11 +22,14 @@ public:
     explicit frmauditorNP(ui::Application& app);
 
     // Public operation: the wastage restored from the record of the form's header.
+    // FolderBusy (its box shown) when another copy keeps the folder busy.
     void frmauditorNP_partial_load();
 
     // The saved work of the form's header restored: the wastage from the record,
     // then every box from the set saved with it, if any. Clears the change mark.
-    void restoreSavedWork();
+    // False when the folder was busy: nothing was restored and the form has
+    // closed (its box shown).
+    bool restoreSavedWork();
     // Writes the saved work of the form's header: the set of every box, then
     // the record. False when a write failed (its box has been shown).
     bool saveWork();

@@ -1,5 +1,8 @@
 #include "forms/common/closing_save.h"
 
+#include <memory>
+#include <utility>
+
 #include "core/clsFileTransaction.h"
 #include "forms/common/unsaved_work.h"
 #include "ui/application.h"
@@ -28,6 +31,18 @@ Restore restorePartialSet(ui::Form& form, UnsavedWork& unsaved, const std::strin
     }
 }
 
+void openBeforeShown(ui::Form& form, std::function<void()> work) {
+    auto shown = std::make_shared<bool>(false);
+    form.Opening = [work, shown] {
+        *shown = true;
+        work();
+    };
+    form.Activate = [work = std::move(work), shown] {
+        if (std::exchange(*shown, false)) return;
+        work();
+    };
+}
+
 ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save, const std::string& doneText,
                                const std::string& doneTitle) {
     return offerSaveOnClosing(form, save, [&] { return std::pair(doneText, doneTitle); });
@@ -52,7 +67,15 @@ void clearAll(ui::Form& form, UnsavedWork& unsaved, const std::string& base) {
                    "After deletion the form would be closed for updating the system",
                    ui::Buttons::YesNo, ui::Icon::None, std::string("Confirm Delete")) != ui::Answer::Yes)
         return;
-    if (!core::clsFileTransaction(app).ClearAll(base)) {
+    bool deleted = false;
+    try {
+        deleted = core::clsFileTransaction(app).ClearAll(base);
+    } catch (const platform::FolderBusy& e) {
+        // Busy, as a save is told: nothing was deleted, and the form stays.
+        core::reportFileError(app, e);
+        return;
+    }
+    if (!deleted) {
         app.msgBox("There was some problem in deleting the records please report the error!!!", ui::Buttons::OK,
                    ui::Icon::Information, std::string("Records Deleted"));
         return;

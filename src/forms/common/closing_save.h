@@ -27,6 +27,13 @@ bool savePartialSet(ui::Form& form, const std::string& base);
 enum class Restore { None, Restored, Closed };
 Restore restorePartialSet(ui::Form& form, UnsavedWork& unsaved, const std::string& base);
 
+// A form's opening work (the header's particulars read, its saved work
+// restored) runs before the form is shown, so that a box about what could not
+// be read comes before any form, and a form that closes for it never shows;
+// then at each later activation. The activation that follows the showing does
+// not run it again.
+void openBeforeShown(ui::Form& form, std::function<void()> work);
+
 enum class ClosingSave { Declined, Saved, Failed };
 
 // Asks "Do you want to save the form" (Yes, No; "Save"). On Yes `save` writes
@@ -42,7 +49,8 @@ ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save
 // Clear All: asks whether every record is to be deleted ("Confirm Delete"); on
 // Yes deletes the partial-save set under `base`, says so, forgets the form's
 // unsaved work and unloads the form. A set that could not be deleted is
-// reported and the form stays as it was.
+// reported and the form stays as it was; a folder that another copy keeps
+// busy is reported as busy, as a save is.
 void clearAll(ui::Form& form, UnsavedWork& unsaved, const std::string& base);
 
 }  // namespace forms::common

@@ -128,6 +128,10 @@ DocumentUnit::DocumentUnit(ui::Application& app)
 // The unit goes first (undone unless committed, its locks let go), then what was held is shown.
 DocumentUnit::~DocumentUnit() { unit_.reset(); }
 
+void DocumentUnit::hold(const std::vector<std::string>& paths) {
+    step([&] { unit_->hold(paths); });
+}
+
 void DocumentUnit::stage(const std::string& path, const std::string& text) {
     step([&] { unit_->stage(path, text); });
 }

@@ -97,6 +97,10 @@ public:
     DocumentUnit(const DocumentUnit&) = delete;
     DocumentUnit& operator=(const DocumentUnit&) = delete;
 
+    // Takes the locks of the folders of `paths` in the one order of every
+    // unit (platform::FileUnit::hold): a unit that writes into several folders
+    // (the input folder and the output folder) calls it first.
+    void hold(const std::vector<std::string>& paths);
     // A whole text for the path, put in place by commit().
     void stage(const std::string& path, const std::string& text);
     // A copy that its own writer puts in place meanwhile (a PDF).

@@ -165,7 +165,14 @@ void FRMNP1::restore(const std::string& volume) {
         p->hide();
     }
     if (ui::Form* fax = app().formByName("facsimile")) {
-        common::callOperation(app(), "facsimile", "facsimile_partial_load");
+        // An order kept from a busy folder has closed its form and shown its
+        // box: the hand-over stops as for page 1's own records.
+        try {
+            common::callOperation(app(), "facsimile", "facsimile_partial_load");
+        } catch (const platform::FolderBusy&) {
+            discardWork();
+            throw;
+        }
         fax->hide();
     }
 }

@@ -97,7 +97,7 @@ std::string frmMultiple::partialSaveBase() const { return app().inputFolder() + 
 
 void frmMultiple::wireLifeCycle() {
     Load = [this] { loading(); };
-    Activate = [this] { opening(); };
+    common::openBeforeShown(*this, [this] { opening(); });
     Unload = [this](bool& cancel) { closing(cancel); };
     KeyDown = [this](int& keyCode, int shift) { keyDown(keyCode, shift); };
 

@@ -110,6 +110,8 @@ void frmMultiple::submitChecked() {
     // The printable copy, the partial save of the submitted state, the record;
     // the two documents are one unit, put in place once the work is saved.
     common::DocumentUnit unit(app());
+    // The output folder and the input folder (the set), taken in the one order.
+    unit.hold({printable, partialSaveBase()});
     unit.stage(printable, printableCopy());
     unit.stage(platform::join(folder, fileKey() + "Multi.htm"), recordForOrganisation(volume));
     core::clsFileTransaction(app()).DoPartialSave(*this, partialSaveBase());

@@ -80,7 +80,7 @@ frmavg::frmavg(ui::Application& app)
         cmbSelectZone.addItem(zone);
 
     Load = [this] { Form_Load(); };
-    Activate = [this] { Form_Activate(); };
+    common::openBeforeShown(*this, [this] { Form_Activate(); });
     Unload = [this](bool& cancel) { Form_Unload(cancel); };
     KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
     // The main window is never disabled while a White Form is open, so the

@@ -211,6 +211,8 @@ void frmavg::cmdFinalSubmit_Click() {
         // 9. The printable copy. 10. The partial save. 11. The record. The two
         //    documents are one unit, put in place once the work is saved.
         common::DocumentUnit unit(app());
+        // The output folder and the input folder (the set), taken in the one order.
+        unit.hold({printable, PartialSaveBase()});
         unit.stage(printable, printableCopy());
         unit.stage(platform::join(folder, key + "Avg.htm"), recordForOrganisation(volume));
         core::clsFileTransaction(app()).DoPartialSave(*this, PartialSaveBase());

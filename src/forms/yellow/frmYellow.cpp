@@ -162,7 +162,7 @@ frmYellow::frmYellow(ui::Application& app)
     move(0, 0, 10200, 11000);
 
     Load = [this] { Form_Load(); };
-    Activate = [this] { Form_Activate(); };
+    common::openBeforeShown(*this, [this] { Form_Activate(); });
     Unload = [this](bool& cancel) { Form_Unload(cancel); };
     KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
 

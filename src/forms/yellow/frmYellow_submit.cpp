@@ -158,6 +158,8 @@ void frmYellow::cmdSubmit_Click() {
         const std::string printable = printableCertificate();
         // Both documents and the PDF copy are one unit: all in place, or every one as it was.
         common::DocumentUnit unit(app());
+        // The output folder and the input folder (the set), taken in the one order.
+        unit.hold({platform::join(folder, base + "YellowToPrint.htm"), PartialSaveBase()});
         unit.stage(platform::join(folder, base + "YellowToPrint.htm"), printable);
         unit.stage(platform::join(folder, base + "yellow.htm"), record);
         // 9. The partial save, so the certificate reopens as submitted.

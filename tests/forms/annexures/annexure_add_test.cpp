@@ -20,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/files_faults.h"
 #include "support/crashes.h"
+#include "support/busyfolder.h"
 #include "support/watchdog.h"
 
 namespace annexuretest {
@@ -354,8 +355,7 @@ TEST(AnnexureAdd, AListOpenedWhileAnotherCopyAddsSaysTheFolderIsBusy) {
     int status = 0;
     ASSERT_EQ(::waitpid(other.pid, &status, WUNTRACED), other.pid);
     ASSERT_TRUE(WIFSTOPPED(status));
-    a.p.dialogs.expect("Error: Not read: another copy of the program is saving in the folder " + a.p.out, "Error",
-                       Icon::Critical);
+    a.p.dialogs.expect(vlmtest::busyBox("Not read", a.p.out), "Error", Icon::Critical);
     EXPECT_EQ(openList(), Strings{});
     EXPECT_FALSE(a.p.dialogs.pending());
     ::kill(other.pid, SIGCONT);

@@ -12,6 +12,7 @@
 #include "forms/closing/facsimile.h"
 #include "pdf/qelPDF_faults.h"
 #include "support/pdflayout.h"
+#include "support/busyfolder.h"
 #include "support/readonly.h"
 #include "ui/input.h"
 
@@ -289,6 +290,38 @@ TEST_F(Facsimile, RestoreWithoutARecordOrFromADamagedLineKeepsWhatItHas) {
     EXPECT_EQ(f.repName.text(), "New Name");
     EXPECT_EQ(f.pubName.text(), "");
     EXPECT_EQ(f.repDesig.text(), "");
+}
+
+// The order is read before any form of the road opens: while another copy
+// keeps the input folder busy the launcher says which folder is busy and what
+// to do, the order form closes and nothing opens (no emptied order stands
+// open to be saved over the record). The next opening restores the order.
+TEST_F(Facsimile, OpenedWhileAnotherCopySavesNothingOpensAndTheSavedOrderIsKept) {
+    auto& f = reached();
+    fill(f);
+    expectSaved();
+    t::click(f.cmdSave);
+    const std::string saved = readBytes(p.input(kRecord));
+    ASSERT_NE(saved.find("$020-2553$"), std::string::npos) << saved;
+    p.app.loadedForm("frmYellow")->hide();
+
+    {
+        const vlmtest::FoldersKeptBusy busy;
+        p.dialogs.expect(vlmtest::busyBox("Not read", p.app.inputFolder()), "Error", Icon::Critical);
+        p.openThroughLauncher();
+        EXPECT_FALSE(p.dialogs.pending());
+        EXPECT_FALSE(p.loaded("facsimile")) << "closed, without asking";
+        EXPECT_FALSE(p.shown("frmYellow")) << "the road stops before any form opens";
+        EXPECT_TRUE(p.shown("frmForYellow")) << "the launcher stays";
+    }
+    EXPECT_EQ(readBytes(p.input(kRecord)), saved);
+
+    auto& again = reached();
+    EXPECT_EQ(again.telno.text(), "020-2553");
+    t::type(again.faxno, "020-2555");
+    expectSaved();
+    t::click(again.cmdSave);
+    EXPECT_NE(readBytes(p.input(kRecord)).find("$020-2553$020-2555$"), std::string::npos);
 }
 
 TEST_F(Facsimile, TheRoadFlagChoosesTheNextForm) {

@@ -3,6 +3,7 @@
 // auditor's certificate; the rows come back for the same return only, as typed.
 #include "closing_test_util.h"
 #include "forms/closing/frmDistributionCenter.h"
+#include "support/busyfolder.h"
 
 namespace closingtest {
 namespace {
@@ -86,6 +87,40 @@ TEST_F(Centres, APageThatCannotBeWrittenLeavesTheEarlierRecord) {
     EXPECT_TRUE(f.visible());
     EXPECT_EQ(f.txtName[0]->text(), "Station");
     EXPECT_FALSE(p.shown("frmauditorNP"));
+}
+
+// Opened while another copy keeps the input folder busy, the centres say which
+// folder is busy and what to do, and close without asking: no emptied rows
+// stand open to be submitted over the saved record. The next opening restores
+// the rows, and what the member adds is submitted with them.
+TEST_F(Centres, OpenedWhileAnotherCopySavesTheyCloseAndTheNextOpeningRestoresTheRows) {
+    const std::string key = kKey;
+    frmDistributionCenter& first = open("Average");
+    t::type(*first.txtName[0], "Fort");
+    t::type(*first.txtName[1], "Market");
+    t::click(first.cmdSubmit);
+    const std::string saved = readBytes(record(key));
+    ASSERT_NE(saved.find("$Fort$$$Market$"), std::string::npos) << saved;
+
+    {
+        const vlmtest::FoldersKeptBusy busy;
+        bool shownUnderTheBox = true;
+        p.dialogs.onBox = [&](const std::string&) { shownUnderTheBox = p.shown("frmDistributionCenter"); };
+        p.dialogs.expect(vlmtest::busyBox("Not read", p.app.inputFolder()), "Error", Icon::Critical);
+        open("Average");
+        p.dialogs.onBox = nullptr;
+        EXPECT_FALSE(p.dialogs.pending());
+        EXPECT_FALSE(shownUnderTheBox) << "the box comes before the form";
+        EXPECT_FALSE(p.loaded("frmDistributionCenter")) << "closed, without asking";
+    }
+    EXPECT_EQ(readBytes(record(key)), saved);
+
+    frmDistributionCenter& again = open("Average");
+    EXPECT_EQ(again.txtName[0]->text(), "Fort");
+    EXPECT_EQ(again.txtName[1]->text(), "Market");
+    t::type(*again.txtName[2], "Dock");
+    t::click(again.cmdSubmit);
+    EXPECT_NE(readBytes(record(key)).find("$Fort$$$Market$$$Dock$"), std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "closing_test_util.h"
 #include "forms/closing/frmYellow2.h"
 #include "forms/closing/frmYellow3.h"
+#include "support/busyfolder.h"
 
 namespace closingtest {
 namespace {
@@ -181,6 +182,18 @@ TEST_F(Auditor, ClearAllNeedsASetAndClosingOffersToSaveTheChanges) {
     t::type(again.txtper, "later");
     p.show(p.form<ui::Form>("frmOther"));
     t::activate(again);
+    EXPECT_EQ(again.txtper.text(), "later");
+
+    // While another copy keeps the folder busy, Clear All is told so, as a save
+    // is: nothing is deleted and the form stays as it was.
+    {
+        const vlmtest::FoldersKeptBusy busy;
+        p.dialogs.expect(confirm, "Confirm Delete", Icon::None, Answer::Yes);
+        p.dialogs.expect(vlmtest::busyBox("Not deleted", p.app.inputFolder()), "Error", Icon::Critical);
+        t::click(again.cmdClearAll);
+    }
+    EXPECT_TRUE(fs::exists(base + "Labels.txt"));
+    EXPECT_TRUE(again.visible());
     EXPECT_EQ(again.txtper.text(), "later");
 
     p.dialogs.expect(confirm, "Confirm Delete", Icon::None, Answer::Yes);

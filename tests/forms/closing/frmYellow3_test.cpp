@@ -1,8 +1,17 @@
 // The annexure to the incoming certificate: the press grid, the schedule of a
 // periodical and of a newspaper, the checks of Submit, its two documents and
 // closing messages, partial save, the restore once per opening and closing.
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <stdexcept>
+
 #include "closing_test_util.h"
+#include "forms/closing/frmDistributionCenter.h"
 #include "forms/closing/frmYellow3.h"
+#include "platform/files_faults.h"
+#include "support/crashes.h"
 
 namespace closingtest {
 namespace {
@@ -77,6 +86,61 @@ TEST_F(Annexure, SubmitWritesBothDocumentsSavesTheFormAndNamesTheFolderToSend) {
     auto& again = reached();
     EXPECT_EQ(dataRows(again.MSFlexGrid1)[2], "R&R <Printers>|Plot 4|MIDC|020-2222|020-3333");
     EXPECT_EQ(again.txtNumPrintingUnits.text(), "2");
+}
+
+inline constexpr char kAuditorNP[] = "frmauditorNP";
+
+// Two copies submit at the same moment, each into the output folder and the
+// input folder: another copy the distribution centres (their record, then
+// their page), this one the annexure (its documents, then its set). Each takes
+// the two folders in the one order: the other copy, stopped holding the first,
+// goes on as this one asks for it, and this one waits for it. Both are saved.
+TEST_F(Annexure, TwoCopiesSavingIntoBothFoldersAtOnceAreBothSaved) {
+    p.app.registerForm<forms::frmDistributionCenter>("frmDistributionCenter");
+    p.app.registerForm<HeaderStandIn<kAuditorNP>>("frmauditorNP");
+    auto& centres = p.form<forms::frmDistributionCenter>("frmDistributionCenter");
+    p.writeHeader(centres);
+    centres.hide();
+    p.show(centres);
+    t::type(*centres.txtName[0], "Fort");
+    auto& f = reached();
+    addPress(f, "Shree Offset", "12 Press Lane", "", "020-1111", "");
+    fillDetails(f);
+
+    using platform::faults::Step;
+    int locks = 0;
+    const vlmtest::Child other = vlmtest::forkTellingSteps(
+        [&](Step step, int) { return step == Step::Lock && ++locks == 2; }, SIGSTOP, [&] {
+            t::click(centres.cmdSubmit);
+            if (p.loaded("frmDistributionCenter")) throw std::runtime_error("the centres were not submitted");
+        });
+    ASSERT_GT(other.pid, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(other.pid, &status, WUNTRACED), other.pid);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "stopped holding the first of its two folders";
+    {
+        // The other copy goes on once this one asks for a folder; this one waits as long as it takes.
+        const platform::faults::ScopedLockWait longWait(std::chrono::minutes(10));
+        const platform::faults::ScopedFault resume([&](Step step, const std::string&) {
+            if (step == Step::Lock) ::kill(other.pid, SIGCONT);
+            return 0;
+        });
+        p.expectConfirm();
+        p.dialogs.expect("Output files for viewing and printing are stored in " + p.out, "prjVLM", Icon::None);
+        p.dialogs.expect("Please zip the contents of this folder and send it to the Velmora.", "prjVLM", Icon::None);
+        t::click(f.cmdSubmit);
+    }
+    ::kill(other.pid, SIGCONT);  // (already going on when this one asked for a folder)
+    std::vector<Step> steps;
+    vlmtest::readSteps(other.steps, steps);
+    ::close(other.steps);
+    ASSERT_EQ(::waitpid(other.pid, &status, 0), other.pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy's save was refused";
+    EXPECT_NE(readBytes(p.input(kKey + "NPdistcenternp.txt")).find("$Fort$"), std::string::npos);
+    EXPECT_TRUE(fs::exists(p.output("dc-" + kKey + ".htm")));
+    EXPECT_TRUE(fs::exists(p.output(kKey + "frmYellow3Yellow3ToPrint.htm")));
+    EXPECT_TRUE(fs::exists(base() + "Labels.txt"));
+    EXPECT_FALSE(p.loaded("frmYellow3"));
 }
 
 TEST_F(Annexure, SubmitChecksRunInOrderWithTheirFocus) {

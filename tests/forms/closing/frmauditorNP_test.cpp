@@ -7,6 +7,7 @@
 #include "forms/closing/frmDistributionCenter.h"
 #include "forms/closing/frmauditorNP.h"
 #include "support/filesize.h"
+#include "support/busyfolder.h"
 
 namespace closingtest {
 namespace {
@@ -128,6 +129,30 @@ TEST_F(AuditorNP, TheWastageComesBackOncePerOpeningOfTheSameReturnOnly) {
     }
     writeBytes(record(kNpKey + "Average"), saved);
     EXPECT_EQ(reached().txtWastagePer.text(), "3$5 \"net\"");
+}
+
+// Opened while another copy keeps the input folder busy: one box, which names
+// the folder and says what to do, and the form closes without asking; the next
+// opening restores the wastage.
+TEST_F(AuditorNP, OpenedWhileAnotherCopySavesItClosesAndTheNextOpeningRestores) {
+    auto& f = reached();
+    t::type(f.txtWastagePer, "2.5");
+    p.expectConfirm();
+    t::click(f.cmdSubmit);
+    const std::string saved = readBytes(record(kNpKey + "Average"));
+    {
+        const vlmtest::FoldersKeptBusy busy;
+        bool shownUnderTheBox = true;
+        p.dialogs.onBox = [&](const std::string&) { shownUnderTheBox = p.shown("frmauditorNP"); };
+        p.dialogs.expect(vlmtest::busyBox("Not read", p.app.inputFolder()), "Error", Icon::Critical);
+        reached();
+        p.dialogs.onBox = nullptr;
+        EXPECT_FALSE(shownUnderTheBox) << "the box comes before the form";
+        EXPECT_FALSE(p.dialogs.pending());
+        EXPECT_FALSE(p.loaded("frmauditorNP"));
+    }
+    EXPECT_EQ(readBytes(record(kNpKey + "Average")), saved);
+    EXPECT_EQ(reached().txtWastagePer.text(), "2.5");
 }
 
 TEST_F(AuditorNP, AFailedWriteIsReportedTheEarlierCopyStaysAndTheFormStaysOpen) {

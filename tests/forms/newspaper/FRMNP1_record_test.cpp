@@ -4,6 +4,7 @@
 // that fails, and the restore of records written otherwise.
 #include "core/text.h"
 #include "platform/files_faults.h"
+#include "support/busyfolder.h"
 #include "newspaper_test_util.h"
 
 namespace newspapertest {
@@ -280,10 +281,7 @@ TEST_F(Record, ARestoreWhileAnotherCopyKeepsTheFolderBusySaysSoAndRestoresNothin
         const platform::faults::ScopedFault busy([](platform::faults::Step step, const std::string&) {
             return step == platform::faults::Step::Lock ? EWOULDBLOCK : 0;
         });
-        const std::string folder = p.app().inputFolder();
-        p.dialogs.expect("Error: Not read: another copy of the program is saving in the folder " +
-                             folder.substr(0, folder.size() - 1),
-                         "Error", Icon::Critical);
+        p.dialogs.expect(vlmtest::busyBox("Not read", p.app().inputFolder()), "Error", Icon::Critical);
         auto& f = p.openThroughLauncher();
         EXPECT_EQ(f.txt_RNI.text(), "");
         EXPECT_EQ(f.lbl_7_total.caption(), "0");

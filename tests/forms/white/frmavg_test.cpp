@@ -2,6 +2,7 @@
 // refusals, scrolling, the district total, partial save, restore and clear all.
 #include "frmavg_test_util.h"
 #include "platform/files_faults.h"
+#include "support/busyfolder.h"
 
 using namespace avgtest;
 
@@ -487,10 +488,7 @@ TEST_F(AvgForm, ARestoreRefusedForABusyFolderClosesTheFormAndComesAtTheNextOpeni
         const platform::faults::ScopedFault busy([](platform::faults::Step step, const std::string&) {
             return step == platform::faults::Step::Lock ? EWOULDBLOCK : 0;
         });
-        const std::string in = p.app.inputFolder();
-        p.dialogs.expect("Error: Not read: another copy of the program is saving in the folder " +
-                             in.substr(0, in.size() - 1),
-                         "Error", Icon::Critical);
+        p.dialogs.expect(vlmtest::busyBox("Not read", p.app.inputFolder()), "Error", Icon::Critical);
         p.open();
     }
     EXPECT_FALSE(p.dialogs.pending()) << "closed without asking";

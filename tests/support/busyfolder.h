@@ -1,0 +1,33 @@
+#pragma once
+// A folder that another copy of the program keeps busy: the box that says so,
+// and every folder's lock held by another copy for as long as a test needs.
+#include <cerrno>
+#include <string>
+
+#include "platform/files_faults.h"
+
+namespace vlmtest {
+
+// The box that tells the member another copy keeps `folder` busy: what was not
+// done ("Not saved", "Not read", "Not deleted"), the folder whole on a line of
+// its own, and what to do.
+inline std::string busyBox(const std::string& notDone, std::string folder) {
+    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return "Error: " + notDone + ": another copy of the program is saving in the folder\r\n" + folder +
+           "\r\nPlease try again when the other copy has finished saving.";
+}
+
+// While it lives, every folder's lock is held by another copy: each save and
+// each read a save depends on is turned away.
+class FoldersKeptBusy {
+public:
+    FoldersKeptBusy()
+        : fault_([](platform::faults::Step step, const std::string&) {
+              return step == platform::faults::Step::Lock ? EWOULDBLOCK : 0;
+          }) {}
+
+private:
+    platform::faults::ScopedFault fault_;
+};
+
+}  // namespace vlmtest
