@@ -594,6 +594,38 @@ TEST(RetrievePartialSave, ASetAnotherCopyLeftHalfSavedComesBackAsSavedBefore) {
     }
 }
 
+// Another copy saving the set with "22" everywhere, stopped with four of its
+// nine files in place (pid -1 where it could not be made so).
+vlmtest::Child anotherCopyStoppedMidSave(Program& p, KindsForm& f) {
+    int putInPlace = 0;
+    vlmtest::Child other = vlmtest::forkTellingSteps(
+        [&](platform::faults::Step step, int) {
+            return step == platform::faults::Step::PutInPlace && ++putInPlace == 5;
+        },
+        SIGSTOP,
+        [&] {
+            enterEverywhere(f, "22");
+            core::clsFileTransaction(p.app).DoPartialSave(f, base(p));
+        });
+    if (other.pid <= 0) return other;
+    int status = 0;
+    if (::waitpid(other.pid, &status, WUNTRACED) != other.pid || !WIFSTOPPED(status)) {
+        ADD_FAILURE() << "not stopped with four of its files in place";
+        other.pid = -1;
+    }
+    return other;
+}
+
+// Whether the other copy, let go on, ended its save well.
+bool endedWell(const vlmtest::Child& other) {
+    std::vector<platform::faults::Step> steps;
+    vlmtest::readSteps(other.steps, steps);
+    ::close(other.steps);
+    int status = 0;
+    return ::waitpid(other.pid, &status, 0) == other.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+
 // A restore while another copy is inside its save of the set (stopped once
 // some of its files are in place) waits for it: when the other finishes within
 // the wait, the restore reads its whole set; when it does not, the member is
@@ -607,20 +639,8 @@ TEST(RetrievePartialSave, WaitsForASaveUnderWayThenReadsItWholeOrSaysTheFolderIs
         core::clsFileTransaction files(p.app);
         enterEverywhere(f, "11");
         files.DoPartialSave(f, base(p));
-        int putInPlace = 0;
-        const vlmtest::Child other = vlmtest::forkTellingSteps(
-            [&](platform::faults::Step step, int) {
-                return step == platform::faults::Step::PutInPlace && ++putInPlace == 5;
-            },
-            SIGSTOP,
-            [&] {
-                enterEverywhere(f, "22");
-                core::clsFileTransaction(p.app).DoPartialSave(f, base(p));
-            });
+        const vlmtest::Child other = anotherCopyStoppedMidSave(p, f);
         ASSERT_GT(other.pid, 0);
-        int status = 0;
-        ASSERT_EQ(::waitpid(other.pid, &status, WUNTRACED), other.pid);
-        ASSERT_TRUE(WIFSTOPPED(status)) << "stopped with four of its files in place";
         enterEverywhere(f, "typed");
         const std::vector<std::string> typed = shownEverywhere(f);
         if (finishes) {
@@ -645,11 +665,7 @@ TEST(RetrievePartialSave, WaitsForASaveUnderWayThenReadsItWholeOrSaysTheFolderIs
             EXPECT_EQ(shownEverywhere(f), typed) << "nothing of the set is restored";
         }
         ::kill(other.pid, SIGCONT);  // (already going on when it finished within the wait)
-        std::vector<platform::faults::Step> steps;
-        vlmtest::readSteps(other.steps, steps);
-        ::close(other.steps);
-        ASSERT_EQ(::waitpid(other.pid, &status, 0), other.pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_TRUE(endedWell(other));
         EXPECT_EQ(folderContents(p.app.inputFolder()), savedWith("22"));
     }
 }
@@ -763,20 +779,8 @@ TEST(SaveFiles, CopiesASetAnotherCopyIsSavingOnlyOnceItIsWhole) {
         std::filesystem::create_directories(report);
         enterEverywhere(f, "11");
         files.DoPartialSave(f, base(p));
-        int putInPlace = 0;
-        const vlmtest::Child other = vlmtest::forkTellingSteps(
-            [&](platform::faults::Step step, int) {
-                return step == platform::faults::Step::PutInPlace && ++putInPlace == 5;
-            },
-            SIGSTOP,
-            [&] {
-                enterEverywhere(f, "22");
-                core::clsFileTransaction(p.app).DoPartialSave(f, base(p));
-            });
+        const vlmtest::Child other = anotherCopyStoppedMidSave(p, f);
         ASSERT_GT(other.pid, 0);
-        int status = 0;
-        ASSERT_EQ(::waitpid(other.pid, &status, WUNTRACED), other.pid);
-        ASSERT_TRUE(WIFSTOPPED(status)) << "stopped with four of its files in place";
         if (finishes) {
             const platform::faults::ScopedLockWait longWait(std::chrono::minutes(10));
             const platform::faults::ScopedFault resume([&](platform::faults::Step step, const std::string&) {
@@ -795,11 +799,7 @@ TEST(SaveFiles, CopiesASetAnotherCopyIsSavingOnlyOnceItIsWhole) {
             EXPECT_TRUE(folderContents(report).empty()) << "nothing of the set is copied";
         }
         ::kill(other.pid, SIGCONT);
-        std::vector<platform::faults::Step> steps;
-        vlmtest::readSteps(other.steps, steps);
-        ::close(other.steps);
-        ASSERT_EQ(::waitpid(other.pid, &status, 0), other.pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_TRUE(endedWell(other));
         if (finishes) {
             std::map<std::string, std::string> set;
             for (const char* file : kSetFiles)

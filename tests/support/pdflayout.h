@@ -99,6 +99,28 @@ inline std::string lostWords(const std::vector<qelpdf::DrawnText>& lines, const 
            " characters; it loses \"" + want.substr(most, 40) + "\"";
 }
 
+// Where a text that begins with `first` stands against its caption: "" when
+// it starts on page 1 level with the caption that begins `caption`, and, when
+// `goesOn`, goes on at the top of page 2 at its own left edge; else what is wrong.
+inline std::string startsBesideItsCaption(const std::vector<qelpdf::DrawnText>& lines, const std::string& caption,
+                                          const std::string& first, bool goesOn) {
+    auto at = [&](const std::string& start) {
+        return std::find_if(lines.begin(), lines.end(),
+                            [&](const qelpdf::DrawnText& l) { return l.text.rfind(start, 0) == 0; });
+    };
+    const auto c = at(caption), f = at(first);
+    if (c == lines.end() || f == lines.end()) return "the caption or the text is not on the copy";
+    if (c->page != 1 || f->page != 1)
+        return "the caption stands on page " + std::to_string(c->page) + ", the text on page " +
+               std::to_string(f->page);
+    if (f->baseline != c->baseline) return "the text does not start level with its caption";
+    if (goesOn && std::none_of(lines.begin(), lines.end(), [&](const qelpdf::DrawnText& l) {
+            return l.page == 2 && l.left == f->left && l.baseline < 40;
+        }))
+        return "the text does not go on at the top of page 2";
+    return "";
+}
+
 class PdfLayout {
 public:
     // The margins of the copies on A4, in points.

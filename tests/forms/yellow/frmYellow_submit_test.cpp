@@ -988,21 +988,8 @@ TEST_F(Submission, AProprietorTallerThanTheRoomLeftStartsOnPage1AndGoesOn) {
         EXPECT_EQ(layout.faults(file, kKeptWithNext), "");
         const auto lines = layout.linesOf(file);
         EXPECT_EQ(vlmtest::lostWords(lines, proprietor), "");
-        auto at = [&](const std::string& start) {
-            return std::find_if(lines.begin(), lines.end(),
-                                [&](const qelpdf::DrawnText& l) { return l.text.rfind(start, 0) == 0; });
-        };
-        const auto caption = at("    Proprietor(s)"), first = at("Green Acre Publications");
-        ASSERT_NE(caption, lines.end());
-        ASSERT_NE(first, lines.end());
-        EXPECT_EQ(caption->page, 1);
-        EXPECT_EQ(first->page, 1);
-        EXPECT_EQ(first->baseline, caption->baseline);
-        if (length == 6500) {
-            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const qelpdf::DrawnText& l) {
-                return l.page == 2 && l.left == first->left && l.baseline < 40;
-            }));
-        }
+        EXPECT_EQ(vlmtest::startsBesideItsCaption(lines, "    Proprietor(s)", "Green Acre Publications", length == 6500),
+                  "");
     }
 }
 
