@@ -594,6 +594,16 @@ TEST(RetrievePartialSave, ASetAnotherCopyLeftHalfSavedComesBackAsSavedBefore) {
     }
 }
 
+// The set saved with `value` everywhere, and an empty folder to copy it
+// into for an error report, whose path (ending in "/") comes back.
+std::string savedWithAReportFolder(Program& p, KindsForm& f, const std::string& value) {
+    const std::string report = p.folder.path() + "/report/";
+    std::filesystem::create_directories(report);
+    enterEverywhere(f, value);
+    core::clsFileTransaction(p.app).DoPartialSave(f, base(p));
+    return report;
+}
+
 // Another copy saving the set with "22" everywhere, stopped with four of its
 // nine files in place (pid -1 where it could not be made so).
 vlmtest::Child anotherCopyStoppedMidSave(Program& p, KindsForm& f) {
@@ -775,10 +785,7 @@ TEST(SaveFiles, CopiesASetAnotherCopyIsSavingOnlyOnceItIsWhole) {
         Program p;
         auto& f = p.app.form<KindsForm>();
         core::clsFileTransaction files(p.app);
-        const std::string report = p.folder.path() + "/report/";
-        std::filesystem::create_directories(report);
-        enterEverywhere(f, "11");
-        files.DoPartialSave(f, base(p));
+        const std::string report = savedWithAReportFolder(p, f, "11");
         const vlmtest::Child other = anotherCopyStoppedMidSave(p, f);
         ASSERT_GT(other.pid, 0);
         if (finishes) {
@@ -815,10 +822,7 @@ TEST(SaveFiles, ACopyThatCannotBeWrittenLeavesTheEarlierCopyWhole) {
     Program p;
     auto& f = p.app.form<KindsForm>();
     core::clsFileTransaction files(p.app);
-    const std::string report = p.folder.path() + "/report/";
-    std::filesystem::create_directories(report);
-    enterEverywhere(f, "11");
-    files.DoPartialSave(f, base(p));
+    const std::string report = savedWithAReportFolder(p, f, "11");
     ASSERT_TRUE(files.SaveFiles(report, base(p)));
     const auto copied11 = folderContents(report);
     enterEverywhere(f, "22");

@@ -76,6 +76,13 @@ protected:
         return one;
     }
     // Pages 2 and 3 of an average return, typed straight into their controls.
+    // Page 2's single-copy list as `rows` rows of figures.
+    void singleCopyRows(int rows) {
+        ui::ListView& sales = p.page2().listview1;
+        sales.clear();
+        for (int i = 0; i < rows; ++i) sales.addItem(std::to_string(i + 1), {"10", "5"});
+    }
+
     void fillPages2and3() {
         FRMNP2& two = p.page2();
         two.listview1.addItem("1", {"950", "12.5"});
@@ -681,9 +688,7 @@ TEST_F(CertificatePdf, ASchemeNameTallerThanTheRoomLeftGoesOnUnderTheColumnHeadi
                                                        "3.5", "150"});
         for (int rows = 0; rows <= 72; rows += 4) {
             SCOPED_TRACE(std::to_string(length) + " characters, " + std::to_string(rows) + " rows more on page 2");
-            ui::ListView& sales = p.page2().listview1;
-            sales.clear();
-            for (int i = 0; i < rows; ++i) sales.addItem(std::to_string(i + 1), {"10", "5"});
+            singleCopyRows(rows);
             vlmtest::PdfLayout layout;
             write(one);
             EXPECT_EQ(layout.faults(file, kKeptWithNext), "");
@@ -838,9 +843,7 @@ TEST_F(CertificatePdf, TheCertificateStaysWithItsSignaturesWhateverTheSingleCopy
     const std::string file = one.FileKey() + "NPYellow.pdf";
     for (int rows = 40; rows <= 80; ++rows) {
         SCOPED_TRACE(std::to_string(rows) + " single-copy rows");
-        ui::ListView& sales = p.page2().listview1;
-        sales.clear();
-        for (int i = 0; i < rows; ++i) sales.addItem(std::to_string(i + 1), {"10", "5"});
+        singleCopyRows(rows);
         vlmtest::PdfLayout layout;
         write(one);
         EXPECT_EQ(layout.faults(file, kKeptWithNext), "");
