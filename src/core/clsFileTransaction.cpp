@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <unordered_map>
 
 #include "core/columns.h"
@@ -274,33 +275,30 @@ void clsFileTransaction::OpenFileForAppending(const std::string& fileName) {
     }
 }
 
-std::vector<std::string> clsFileTransaction::GetFileContent(const std::string& fileName) {
+std::vector<std::string> clsFileTransaction::readLinesOf(const std::string& fileName, size_t most) {
     OpenFileForReading(fileName);
     std::vector<std::string> lines;
     try {
-        while (!reader_.eof()) lines.push_back(reader_.readLine());
+        while (lines.size() < most && !reader_.eof()) lines.push_back(reader_.readLine());
     } catch (platform::FileError& e) {
         // A line too long to read: a file that cannot be read, told as one.
         CloseFile();
         showReadingBox(*app_, e);
         throw;
     }
+    return lines;
+}
+
+std::vector<std::string> clsFileTransaction::GetFileContent(const std::string& fileName) {
+    std::vector<std::string> lines = readLinesOf(fileName, std::numeric_limits<size_t>::max());
     lines.emplace_back();
     return lines;
 }
 
 std::string clsFileTransaction::GetFirstLine(const std::string& fileName) {
-    OpenFileForReading(fileName);
-    std::string line;
-    try {
-        if (!reader_.eof()) line = reader_.readLine();
-    } catch (platform::FileError& e) {
-        CloseFile();
-        showReadingBox(*app_, e);
-        throw;
-    }
+    const std::vector<std::string> lines = readLinesOf(fileName, 1);
     CloseFile();
-    return line;
+    return lines.empty() ? std::string() : lines.front();
 }
 
 void clsFileTransaction::ResetForm(ui::Form& frm) {

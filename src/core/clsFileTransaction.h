@@ -118,6 +118,9 @@ public:
 
 private:
     void CloseFile();
+    // At most `most` lines of the file from its start; a line too long to read
+    // shows the "Error: " box and raises platform::FileError (marked shown).
+    std::vector<std::string> readLinesOf(const std::string& fileName, size_t most);
     void OpenFileForReading(const std::string& path);
     void OpenFileForWriting(const std::string& path);
 

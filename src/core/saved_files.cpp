@@ -42,6 +42,11 @@ std::optional<std::vector<std::string>> SavedFiles::lines(const std::string& pat
     return readSavedLines(path);
 }
 
+void SavedFiles::raiseFirstFailure() const {
+    for (const File& f : files_)
+        if (f.error) throw *f.error;
+}
+
 bool SavedFiles::missing(const std::string& path) const {
     for (const File& f : files_)
         if (f.path == path) return !f.error && !f.lines;

@@ -47,6 +47,8 @@ public:
     std::optional<std::vector<std::string>> lines(const std::string& path) const;
     // Whether the file was read and nothing stood at its path.
     bool missing(const std::string& path) const;
+    // Raises the failure of the first file that could not be read, if any.
+    void raiseFirstFailure() const;
 
 private:
     struct File {

@@ -48,13 +48,6 @@ std::vector<std::string> units(const std::string& ink) {
     return out;
 }
 
-// The bytes of the UTF-8 character that starts at `at`.
-size_t charSize(const std::string& s, size_t at) {
-    size_t n = 1;
-    while (at + n < s.size() && (static_cast<unsigned char>(s[at + n]) & 0xC0) == 0x80) ++n;
-    return n;
-}
-
 // The lines of a text of several lines, one for each CR LF that has text after it.
 std::vector<std::string> parts(const std::string& text) {
     std::vector<std::string> out;
@@ -105,7 +98,7 @@ std::vector<std::string> PdfLine::cut(const std::string& ink, double room) const
         // A word wider than the column: cut where it passes it, between
         // characters.
         for (size_t i = 0; i < unit.size();) {
-            const std::string c = unit.substr(i, charSize(unit, i));
+            const std::string c = unit.substr(i, core::charOffset(std::string_view(unit).substr(i), 1));
             if (!line.empty() && width(line + c) > room) {
                 out.push_back(line);
                 line.clear();

@@ -146,7 +146,7 @@ void FRMNP1::restore(const std::string& volume) {
     std::optional<std::vector<std::string>> lines;
     try {
         files = core::SavedFiles(paths);
-        for (const std::string& p : paths) files.lines(p);  // the failure of a file not read
+        files.raiseFirstFailure();
         lines = files.lines(path);
     } catch (platform::FileError& e) {
         core::reportFileError(app(), e);

@@ -268,7 +268,7 @@ void NewspaperPage::partialLoad() {
     std::optional<core::SavedFiles> files;
     try {
         files.emplace(paths);
-        for (const std::string& p : paths) files->lines(p);  // the failure of a file not read
+        files->raiseFirstFailure();
     } catch (platform::FileError& e) {
         // Nothing is restored, and the certificate is not left open on a page
         // that was not: saved, the page as it stands would replace its files.
