@@ -121,6 +121,30 @@ inline std::string startsBesideItsCaption(const std::vector<qelpdf::DrawnText>& 
     return "";
 }
 
+// A line that goes with the line after it (a caption, a heading, a
+// signature): the first line that begins with `first` and the first after it
+// that begins with `next`. "" when they stand on one page, else what is
+// wrong; `opensPage` tells whether `first` stands at the top of a page after
+// the first.
+inline std::string keptWithNext(const std::vector<qelpdf::DrawnText>& lines, const std::string& first,
+                                const std::string& next, bool& opensPage) {
+    auto starting = [](const std::string& text) {
+        return [&text](const qelpdf::DrawnText& l) { return l.text.rfind(text, 0) == 0; };
+    };
+    opensPage = false;
+    const auto f = std::find_if(lines.begin(), lines.end(), starting(first));
+    if (f == lines.end()) return "\"" + first + "\" is not on the copy";
+    const auto n = std::find_if(f, lines.end(), starting(next));
+    if (n == lines.end()) return "\"" + next + "\" does not follow \"" + first + "\"";
+    opensPage = f->page > 1 && std::none_of(lines.begin(), lines.end(), [&](const qelpdf::DrawnText& l) {
+                    return l.page == f->page && l.baseline < f->baseline - 1;
+                });
+    if (f->page != n->page)
+        return "\"" + first + "\" stands on page " + std::to_string(f->page) + ", \"" + next + "\" on page " +
+               std::to_string(n->page);
+    return "";
+}
+
 class PdfLayout {
 public:
     // The margins of the copies on A4, in points.

@@ -184,19 +184,9 @@ TEST_F(Facsimile, AHeadingOrASignatureIsNeverPartedFromItsNextLine) {
         const auto lines = layout.linesOf(kPdf);
         EXPECT_EQ(layout.faults(kPdf, {"No. of Copies", "Signed ___"}), "");
         for (const auto& c : cases) {
-            SCOPED_TRACE(c.first);
-            auto starting = [](const char* text) {
-                return [text](const qelpdf::DrawnText& l) { return l.text.rfind(text, 0) == 0; };
-            };
-            const auto first = std::find_if(lines.begin(), lines.end(), starting(c.first));
-            ASSERT_NE(first, lines.end());
-            const auto next = std::find_if(first, lines.end(), starting(c.next));
-            ASSERT_NE(next, lines.end());
-            EXPECT_EQ(first->page, next->page);
-            const bool opens = std::none_of(lines.begin(), lines.end(), [&](const qelpdf::DrawnText& l) {
-                return l.page == first->page && l.baseline < first->baseline - 1;
-            });
-            if (first->page > 1 && opens) opened[c.first] = true;
+            bool opens = false;
+            EXPECT_EQ(vlmtest::keptWithNext(lines, c.first, c.next, opens), "");
+            if (opens) opened[c.first] = true;
         }
     }
     for (const auto& c : cases) EXPECT_TRUE(opened[c.first]) << c.first << " never opened a page";

@@ -953,19 +953,9 @@ TEST_F(Submission, ACaptionIsNeverPartedFromItsFirstLine) {
                   "");
         EXPECT_EQ(vlmtest::lostWords(lines, f.txtAddress.text()), "");
         for (const auto& c : cases) {
-            SCOPED_TRACE(c.caption);
-            auto starting = [](const char* text) {
-                return [text](const qelpdf::DrawnText& l) { return l.text.rfind(text, 0) == 0; };
-            };
-            const auto caption = std::find_if(lines.begin(), lines.end(), starting(c.caption));
-            ASSERT_NE(caption, lines.end());
-            const auto next = std::find_if(caption, lines.end(), starting(c.next));
-            ASSERT_NE(next, lines.end());
-            EXPECT_EQ(caption->page, next->page);
-            const bool first = std::none_of(lines.begin(), lines.end(), [&](const qelpdf::DrawnText& l) {
-                return l.page == caption->page && l.baseline < caption->baseline - 1;
-            });
-            if (caption->page > 1 && first) opened[c.caption] = true;
+            bool opens = false;
+            EXPECT_EQ(vlmtest::keptWithNext(lines, c.caption, c.next, opens), "");
+            if (opens) opened[c.caption] = true;
         }
     }
     for (const auto& c : cases) EXPECT_TRUE(opened[c.caption]) << c.caption << " never opened a page";
