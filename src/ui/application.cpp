@@ -232,6 +232,7 @@ bool Application::moveFocus(Control& to) {
     }
     Form& toForm = to.form();
     if (&toForm != main_ && &toForm != active_ && toForm.visible_) {
+        if (focused_ && &focused_->form() != &toForm && !focusMayLeave()) return false;
         toForm.activeControl_ = &to;
         activate(toForm);
         if (focused_ == &to) return true;
@@ -280,6 +281,16 @@ bool Application::moveFocus(Control& to) {
         focusRedirect_ = nullptr;
     }
     return true;
+}
+
+bool Application::focusMayLeave() {
+    if (!focused_ || !view_) return true;
+    Counter depth(focusDepth_);
+    focusRedirect_ = nullptr;
+    const bool may = view_->leaving(*focused_);
+    focusRedirect_ = nullptr;
+    if (!may && focused_) view_->focusChanged(focused_);
+    return may;
 }
 
 bool Application::releaseFocus() {

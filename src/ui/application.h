@@ -90,6 +90,10 @@ public:
     bool moveFocus(Control& to);
     // Takes the focus off a control, running its Validate and LostFocus; false when cancelled.
     bool releaseFocus();
+    // Whether the focus may leave its control for another form: the view
+    // finishes what is being typed there, or tells the member and the focus
+    // stays (no Validate: a move to another form runs none).
+    bool focusMayLeave();
 
     // Runs one event from outside (the user, a timer): an exception that escapes
     // is shown in a critical box titled "Error" (unless it is a file error whose

@@ -408,6 +408,10 @@ bool accessKey(Form& form, char32_t ch) {
 
 void close(Form& form) { form.app().unload(form, UnloadMode::FormControlMenu); }
 
-void activate(Form& form) { form.app().activate(form); }
+void activate(Form& form) {
+    Application& app = form.app();
+    if (&form != app.activeForm() && form.visible() && !app.focusMayLeave()) return;
+    app.activate(form);
+}
 
 }  // namespace ui::user

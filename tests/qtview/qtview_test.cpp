@@ -786,6 +786,61 @@ TEST_F(QtViewTest, ADatePartlyTypedIsNeverDroppedWithoutAWord) {
     EXPECT_EQ(picker.value(), (platform::DateTime{2002, 12, 7, 0, 0, 0})) << picker.value().toText();
 }
 
+// So too when the member goes to another window of the program: by a click
+// in it, by Ctrl+F6, or by its window alone. A typing that makes a date is
+// that date; one that makes none is refused, and the picker's window stays
+// the active one with the typing to finish.
+TEST_F(QtViewTest, ADatePartlyTypedIsFinishedBeforeAnotherWindowTakesTheFocus) {
+    auto& dates = app.form<DatesForm>();
+    dates.show();
+    vlmtest::settle();
+    auto& other = dates.control<ui::TextBox>("txtOther");
+    auto& picker = dates.control<ui::DatePicker>("dtLong");
+    auto& elsewhere = form->c<ui::TextBox>("txtName");
+    auto* edit = widget<QDateTimeEdit>(picker);
+    const platform::DateTime old{2002, 12, 18, 0, 0, 0};
+    const auto enter = [&](const char* keys) {
+        if (app.activeForm() != &dates) window->mdiArea()->setActiveSubWindow(window->subWindowOf(dates));
+        click(other);
+        picker.setValue(old);
+        clickText(picker);
+        ASSERT_EQ(app.focused(), &picker);
+        QTest::keyClicks(edit, keys);
+    };
+
+    // Completed from what shows, then the other window's box has the focus.
+    enter("20>1");
+    click(elsewhere);
+    EXPECT_EQ(app.focused(), &elsewhere);
+    EXPECT_EQ(picker.value(), (platform::DateTime{2002, 1, 20, 0, 0, 0})) << picker.value().toText();
+    EXPECT_EQ(edit->text(), "20/01/2002");
+
+    const std::string refused =
+        "\"13/12/202\" is not a date. Type the day, month and year as dd/mm/yyyy, or press Esc to keep 18/12/2002.";
+    const std::function<void()> ways[] = {
+        [&] { click(elsewhere); },
+        [&] { QTest::keyClick(edit, Qt::Key_F6, Qt::ControlModifier); },
+        [&] { window->mdiArea()->setActiveSubWindow(window->subWindowOf(*form)); },
+    };
+    for (size_t i = 0; i < std::size(ways); ++i) {
+        SCOPED_TRACE(i);
+        enter("13/12/202");
+        dialogs.expect(refused, "prjVLM", ui::Icon::Exclamation);
+        ways[i]();
+        EXPECT_FALSE(dialogs.pending());
+        EXPECT_EQ(app.activeForm(), &dates);
+        EXPECT_EQ(app.focused(), &picker);
+        EXPECT_SOON_EQ(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+        EXPECT_SOON_EQ(window->mdiArea()->activeSubWindow(), window->subWindowOf(dates));
+        EXPECT_EQ(edit->text(), "13/12/202");
+        QTest::keyClick(edit, '6');
+        ways[i]();
+        EXPECT_EQ(app.activeForm(), form);
+        EXPECT_EQ(picker.value(), (platform::DateTime{2026, 12, 13, 0, 0, 0})) << picker.value().toText();
+        EXPECT_EQ(edit->text(), "13/12/2026");
+    }
+}
+
 TEST_F(QtViewTest, LeavingRunsValidateAndACancelKeepsTheFocus) {
     auto& name = form->c<ui::TextBox>("txtName");
     auto& city = form->c<ui::TextBox>("txtCity");
