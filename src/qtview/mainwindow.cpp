@@ -310,7 +310,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     // The model unloads the main form (and with it ends the program), or refuses.
     event->ignore();
-    if (d_->quiet() || !d_->finishTyping()) return;
+    if (d_->quiet()) return;
     d_->run([main] { ui::user::close(*main); });
 }
 

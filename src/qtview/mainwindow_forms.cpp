@@ -505,7 +505,7 @@ bool MainWindow::Impl::onClose(QObject* o, QEvent& e) {
     e.ignore();
     if (!quiet()) {
         ui::Form* f = it->second->form;
-        if (finishTyping(f)) run([f] { ui::user::close(*f); });
+        run([f] { ui::user::close(*f); });
     }
     return true;
 }

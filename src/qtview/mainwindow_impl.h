@@ -159,10 +159,6 @@ struct MainWindow::Impl : detail::Host {
     QWidget* ours(QObject* o) const;
     enum class Show { Stay, InView };
     void syncQtFocus(Show show);
-    // An entry still being typed in the focused control is finished before a
-    // window closes or a menu command runs (`closing`: only in that form);
-    // false when it cannot be and the member has been told (nothing else happens).
-    bool finishTyping(const ui::Form* closing = nullptr);
     void focusPastUnusable();
     void onFocusIn(QObject* o, QFocusEvent& e);
     bool onKey(QObject* o, QKeyEvent& e);

@@ -139,13 +139,6 @@ void MainWindow::Impl::syncQtFocus(Show show) {
     if (show == Show::InView) bringIntoView(*c);
 }
 
-bool MainWindow::Impl::finishTyping(const ui::Form* closing) {
-    ui::Control* c = application.focused();
-    if (c && closing && &c->form() != closing) return true;
-    Adapter* a = c ? adapterOf(*c) : nullptr;
-    return !a || a->finishEdit();
-}
-
 // The focused control, or a panel around it, was disabled or hidden, and Qt
 // has moved its focus along its own chain of widgets: it goes where Tab
 // would take it instead, in sight (the model's focus follows at the
@@ -203,7 +196,7 @@ bool MainWindow::Impl::onKey(QObject* o, QKeyEvent& e) {
     ui::Form* active = keyForm();
     if (isCloseKey(e)) {
         // As the child's close box: a form without one is closed by its own buttons only.
-        if (active && active->controlBox() && finishTyping(active)) run([active] { ui::user::close(*active); });
+        if (active && active->controlBox()) run([active] { ui::user::close(*active); });
         return true;
     }
     FormView* here = formViewAt(w);

@@ -70,7 +70,6 @@ void MainWindow::Impl::menuClicked(QAction* act) {
     auto it = menuByAction.find(act);
     if (it == menuByAction.end()) return;
     ui::Control* m = it->second;
-    if (!finishTyping()) return;
     run([m] { ui::user::menu(static_cast<ui::Menu&>(*m)); });
 }
 

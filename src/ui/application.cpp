@@ -245,11 +245,7 @@ bool Application::moveFocus(Control& to) {
             Counter depth(focusDepth_);
             focusRedirect_ = nullptr;
             if (from) {
-                if (view_ && !view_->leaving(*from)) {
-                    focusRedirect_ = nullptr;
-                    view_->focusChanged(from);
-                    return false;
-                }
+                if (!focusMayLeave()) return false;
                 if (target->causesValidation() && from->Validate) {
                     bool cancel = false;
                     from->Validate(cancel);
@@ -298,10 +294,7 @@ bool Application::releaseFocus() {
     if (!from) return true;
     Counter depth(focusDepth_);
     focusRedirect_ = nullptr;
-    if (view_ && !view_->leaving(*from)) {
-        focusRedirect_ = nullptr;
-        return false;
-    }
+    if (!focusMayLeave()) return false;
     if (from->Validate) {
         bool cancel = false;
         from->Validate(cancel);

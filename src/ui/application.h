@@ -90,9 +90,10 @@ public:
     bool moveFocus(Control& to);
     // Takes the focus off a control, running its Validate and LostFocus; false when cancelled.
     bool releaseFocus();
-    // Whether the focus may leave its control for another form: the view
-    // finishes what is being typed there, or tells the member and the focus
-    // stays (no Validate: a move to another form runs none).
+    // Whether the focus may leave its control (for another control or form,
+    // a window closing, a menu command): the view finishes what is being
+    // typed there, or tells the member and the focus stays (false). No
+    // Validate: the caller runs it where it is due.
     bool focusMayLeave();
 
     // Runs one event from outside (the user, a timer): an exception that escapes

@@ -292,7 +292,7 @@ void tick(Timer& timer) {
 }
 
 void menu(Menu& item) {
-    if (item.effectivelyEnabled()) item.fireClick();
+    if (item.effectivelyEnabled() && item.app().focusMayLeave()) item.fireClick();
 }
 
 namespace {
@@ -406,7 +406,14 @@ bool accessKey(Form& form, char32_t ch) {
     return true;
 }
 
-void close(Form& form) { form.app().unload(form, UnloadMode::FormControlMenu); }
+void close(Form& form) {
+    // What is being typed in the form (in any form, when the main window
+    // closes) is finished first.
+    Application& app = form.app();
+    const Control* focused = app.focused();
+    if (focused && (&form == app.mainForm() || &focused->form() == &form) && !app.focusMayLeave()) return;
+    app.unload(form, UnloadMode::FormControlMenu);
+}
 
 void activate(Form& form) {
     Application& app = form.app();

@@ -53,6 +53,7 @@ bool formKey(Form& form, int keyCode, int shift);
 // KeyDown and KeyUp of a key that types nothing (arrows, function keys, Return).
 void key(Control& c, int keyCode, int shift);
 void tick(Timer& timer);
+// A menu command; what is being typed is finished first (Application::focusMayLeave).
 void menu(Menu& item);
 // An access key: Alt with the character marked by "&" in a caption of the form.
 // The control that owns it (nullptr when none does): a visible, enabled button,
@@ -67,8 +68,9 @@ Menu* menuKeyOwner(const Form& form, char32_t ch);
 // next of them in tab order after the focused control, wrapping round.
 // False when no control of the form owns the key.
 bool accessKey(Form& form, char32_t ch);
-// The close box of a form.
+// The close box of a form; what is being typed in it is finished first.
 void close(Form& form);
+// Another child window chosen; what is being typed in the active one is finished first.
 void activate(Form& form);
 
 }  // namespace ui::user

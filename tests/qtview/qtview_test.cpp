@@ -769,6 +769,15 @@ TEST_F(QtViewTest, ADatePartlyTypedIsNeverDroppedWithoutAWord) {
     dialogs.expect(refused, "prjVLM", ui::Icon::Exclamation);
     window->subWindowOf(dates)->close();
     EXPECT_TRUE(app.isLoaded(dates));
+    // Nor does a menu command run, nor the main window close.
+    dialogs.expect(refused, "prjVLM", ui::Icon::Exclamation);
+    window->actionOf(shell->control<ui::Menu>("mnuOpen"))->trigger();
+    EXPECT_EQ(shell->log, std::vector<std::string>{});
+    dialogs.expect(refused, "prjVLM", ui::Icon::Exclamation);
+    window->close();
+    EXPECT_EQ(shell->log, std::vector<std::string>{});
+    EXPECT_TRUE(app.isLoaded(dates));
+    EXPECT_FALSE(dialogs.pending());
     QTest::keyClick(edit, Qt::Key_Escape);
     EXPECT_EQ(picker.value(), old);
 
