@@ -459,9 +459,7 @@ TEST(DoPartialSave, AFailedSaveIsReportedAndLeavesThePreviousSetWhole) {
     // Another copy of the program saving in the input folder all the while: the
     // member is told that the save was not made, and in which folder.
     {
-        platform::faults::ScopedFault busy([](platform::faults::Step step, const std::string&) {
-            return step == platform::faults::Step::Lock ? EWOULDBLOCK : 0;
-        });
+        const vlmtest::FoldersKeptBusy busy;
         p.dialogs.expect(vlmtest::busyBox("Not saved", f.setBase.substr(0, f.setBase.rfind('/'))), "Error",
                          Icon::Critical);
         t::click(f.control<CommandButton>("cmdPartialSave"));

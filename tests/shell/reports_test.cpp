@@ -6,6 +6,7 @@
 #include "launcher_fixture.h"
 #include "platform/files_faults.h"
 #include "shell/frmRptError.h"
+#include "support/busyfolder.h"
 
 namespace {
 
@@ -318,9 +319,7 @@ TEST_F(ErrorReports, ASetInAFolderAnotherCopyKeepsBusyIsNotCopiedAndTheMemberIsT
     const std::string folder = inst.input("");
     {
         const platform::faults::ScopedLockWait shortWait(std::chrono::milliseconds(50));
-        const platform::faults::ScopedFault busy([](platform::faults::Step step, const std::string&) {
-            return step == platform::faults::Step::Lock ? EWOULDBLOCK : 0;
-        });
+        const vlmtest::FoldersKeptBusy busy;
         form().control<ui::DirList>("Dir1").setPath(target);
         inst.dialogs.expect("Do you want to save the file in " + target, "Confirm Save", ui::Icon::None,
                             ui::Answer::Yes);

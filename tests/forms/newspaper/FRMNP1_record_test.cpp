@@ -278,9 +278,7 @@ TEST_F(Record, ACombinedFormKeepsItsTypedItem9AndTheOrderFormFollowsThePage) {
 TEST_F(Record, ARestoreWhileAnotherCopyKeepsTheFolderBusySaysSoAndRestoresNothing) {
     writeBytes(p.input(kRecord), recordOf(sampleFields()));
     {
-        const platform::faults::ScopedFault busy([](platform::faults::Step step, const std::string&) {
-            return step == platform::faults::Step::Lock ? EWOULDBLOCK : 0;
-        });
+        const vlmtest::FoldersKeptBusy busy;
         p.dialogs.expect(vlmtest::busyBox("Not read", p.app().inputFolder()), "Error", Icon::Critical);
         auto& f = p.openThroughLauncher();
         EXPECT_EQ(f.txt_RNI.text(), "");

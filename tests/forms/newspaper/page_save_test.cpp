@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/files_faults.h"
+#include "support/busyfolder.h"
 #include "support/crashes.h"
 #include "newspaper_test_util.h"
 
@@ -190,9 +191,7 @@ TEST_F(PageSave, APagesOwnRestoreFromABusyFolderLeavesNoEmptiedPageOpen) {
     f.ResetPage();
     {
         const faults::ScopedLockWait shortWait(std::chrono::milliseconds(50));
-        const faults::ScopedFault busy([](faults::Step step, const std::string&) {
-            return step == faults::Step::Lock ? EWOULDBLOCK : 0;
-        });
+        const vlmtest::FoldersKeptBusy busy;
         const std::string folder = p.app().inputFolder();
         p.dialogs.expect(
             platform::FolderBusy(folder.substr(0, folder.size() - 1), platform::FolderBusy::Kept::Read).message(),

@@ -485,9 +485,7 @@ TEST_F(AvgForm, ARestoreRefusedForABusyFolderClosesTheFormAndComesAtTheNextOpeni
     t::close(f);
 
     {
-        const platform::faults::ScopedFault busy([](platform::faults::Step step, const std::string&) {
-            return step == platform::faults::Step::Lock ? EWOULDBLOCK : 0;
-        });
+        const vlmtest::FoldersKeptBusy busy;
         p.dialogs.expect(vlmtest::busyBox("Not read", p.app.inputFolder()), "Error", Icon::Critical);
         p.open();
     }
