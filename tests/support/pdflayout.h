@@ -8,13 +8,15 @@
 // margins or below the foot, a figure cut into pieces, a page that carries
 // nothing but its page number, or a heading (a line all in bold, or a text the
 // caller names as standing with the line after it) left as the last line of a
-// page that has a page after it.
+// page that has a page after it, or a total (in figures) as the first line of
+// a page after the first.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <map>
 #include <sstream>
@@ -145,6 +147,51 @@ inline std::string keptWithNext(const std::vector<qelpdf::DrawnText>& lines, con
     return "";
 }
 
+// A list that runs over pages: its caption (the first line that begins with
+// `caption`, blanks at either end left aside), its lines up to the first that begins
+// with `next` (the next list's caption; to the end of the copy when empty),
+// and among them those that `ofList` tells are its rows or its total. "" when
+// every page after its first that holds one of them opens with the caption
+// marked as continued, above them; else what is wrong. `pages` is how many
+// pages hold them.
+inline std::string continuedOnEachPage(const std::vector<qelpdf::DrawnText>& lines, const std::string& caption,
+                                       const std::string& next,
+                                       const std::function<bool(const qelpdf::DrawnText&)>& ofList, int& pages) {
+    auto bare = [](const std::string& s) {
+        const size_t first = s.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(' ') + 1 - first);
+    };
+    pages = 0;
+    const auto from = std::find_if(lines.begin(), lines.end(), [&](const auto& l) {
+        return bare(l.text).rfind(bare(caption), 0) == 0;
+    });
+    if (from == lines.end()) return "\"" + caption + "\" is not on the copy";
+    const auto to = next.empty() ? lines.end() : std::find_if(from, lines.end(), [&](const auto& l) {
+        return bare(l.text).rfind(bare(next), 0) == 0;
+    });
+    const std::string marked = " (continued)";
+    auto continued = [&](const std::string& text) {
+        const std::string t = bare(text);
+        return t.rfind(bare(caption), 0) == 0 && t.size() >= marked.size() &&
+               t.compare(t.size() - marked.size(), marked.size(), marked) == 0;
+    };
+    std::map<int, const qelpdf::DrawnText*> first;  // the first of its lines on each page
+    for (auto l = from + 1; l != to; ++l)
+        if (!continued(l->text) && ofList(*l) && !first.count(l->page)) first[l->page] = &*l;
+    pages = static_cast<int>(first.size());
+    std::ostringstream out;
+    for (const auto& [page, line] : first) {
+        if (page == from->page) continue;
+        const qelpdf::DrawnText* top = nullptr;
+        for (const auto& l : lines)
+            if (l.page == page && !bare(l.text).empty() && (!top || l.baseline < top->baseline)) top = &l;
+        if (!top || !continued(top->text) || top->baseline >= line->baseline)
+            out << "page " << page << " opens with \"" << (top ? top->text : "") << "\", not \"" << bare(caption)
+                << "..." << marked << "\"; ";
+    }
+    return out.str();
+}
+
 class PdfLayout {
 public:
     // The margins of the copies on A4, in points.
@@ -241,6 +288,18 @@ public:
             if (!isPageNumber(*a.line)) lowest[a.line->page] = std::max(lowest[a.line->page], a.line->baseline);
         for (int page = 1; page <= lastPage; ++page)
             if (!lowest.count(page)) out << "page " << page << " carries nothing but its page number\n";
+        // The top line of each page after the first: a total stands under the
+        // rows it adds, or under their caption marked as continued, never alone.
+        std::map<int, double> highest;
+        for (const Ink& a : inks)
+            if (!isPageNumber(*a.line) && (!highest.count(a.line->page) || a.line->baseline < highest[a.line->page]))
+                highest[a.line->page] = a.line->baseline;
+        for (const auto& [page, baseline] : highest) {
+            if (page == 1) continue;
+            for (const Ink& a : inks)
+                if (a.line->page == page && a.line->baseline < baseline + 2 && namesATotal(*a.line))
+                    out << where(a) << " opens its page alone\n";
+        }
         for (const auto& [page, baseline] : lowest) {
             if (page == lastPage) continue;
             bool allBold = true, kept = false;
@@ -311,6 +370,18 @@ private:
                (std::isdigit(static_cast<unsigned char>(b)) || b == ',' || b == '.' || b == ')') &&
                first.find(')') == std::string::npos && second.find('(') == std::string::npos &&
                first.size() + second.size() >= 11;
+    }
+
+    // A total's line: the word "Total" in the figures' type (Courier), not a heading's.
+    static bool namesATotal(const qelpdf::DrawnText& t) {
+        if (t.font.rfind("Courier", 0) != 0) return false;
+        const std::string& text = t.text;
+        for (size_t at = text.find("Total"); at != std::string::npos; at = text.find("Total", at + 1)) {
+            const bool starts = at == 0 || !std::isalnum(static_cast<unsigned char>(text[at - 1]));
+            const bool ends = at + 5 == text.size() || !std::isalnum(static_cast<unsigned char>(text[at + 5]));
+            if (starts && ends) return true;
+        }
+        return false;
     }
 
     static std::string ruleAt(const qelpdf::DrawnLine& r) {

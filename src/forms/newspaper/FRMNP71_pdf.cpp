@@ -80,10 +80,14 @@ void CertPdf::wrapped(double x, const std::string& text, int width) {
     }
 }
 
-void CertPdf::continuedCaption(double x, const std::string& caption) {
+void CertPdf::continuedCaption(double x, const std::string& caption, double step) {
     headingFont();
     cell(x, caption + common::PdfContinued);
-    advance(30);
+    advance(step);
+}
+
+void CertPdf::continuedList(double x, const std::string& caption, double step) {
+    header = [this, x, caption, step] { continuedCaption(x, caption, step); };
 }
 
 TableLayout fitTable(CertPdf& d, const std::vector<TableColumn>& columns, double right, int family, int size,

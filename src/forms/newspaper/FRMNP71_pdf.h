@@ -109,9 +109,14 @@ struct CertPdf : common::PdfPageFlow {
     // The text cut at `width` into pieces, one cell each at x on lines 10 apart.
     void wrapped(double x, const std::string& text, int width);
     // At the top of a page a table goes on onto: its caption at x in the
-    // heading font, marked as continued, and the line 30 below it, where the
-    // table's part of the page opens.
-    void continuedCaption(double x, const std::string& caption);
+    // heading font, marked as continued, and the line `step` below it, where
+    // the table's part of the page opens.
+    void continuedCaption(double x, const std::string& caption, double step = 30);
+    // The rows of a list from here on: on every page they run onto, its total
+    // among them, they go on under its caption at x marked as continued, the
+    // line `step` below it. Until `endList`.
+    void continuedList(double x, const std::string& caption, double step = 10);
+    void endList() { header = nullptr; }
 
 protected:
     void nextPage() override;

@@ -14,11 +14,14 @@ const std::string Tab = "\t";
 
 // Rows of copies and a rate, a new page before a row that stands past 700,
 // then the total in the total font; an empty list prints `nil` alone at x 35.
-void rateList(CertPdf& d, const ui::ListView& list, const ui::Label& total, const std::string& nil) {
+// On every page the rows run onto, they go on under the list's caption.
+void rateList(CertPdf& d, const char* caption, const ui::ListView& list, const ui::Label& total,
+              const std::string& nil) {
     if (list.count() == 0) {
         d.cell(35, nil);
         return;
     }
+    d.continuedList(15, caption);
     for (int i = 0; i < list.count(); ++i) {
         d.check(700);
         d.cell(25, d.figure(list.subItem(i, 1)) + Tab + Tab + "copies @ " + list.subItem(i, 2) + " % ");
@@ -27,6 +30,7 @@ void rateList(CertPdf& d, const ui::ListView& list, const ui::Label& total, cons
     d.check(700);
     d.totalFont();
     d.cell(25, d.figure(total.caption()) + Tab + Tab + "Total");
+    d.endList();
 }
 
 void nrrFootnote(CertPdf& d) {
@@ -83,6 +87,7 @@ void subscriptionBlock(CertPdf& d, const Block& b) {
     d.cell(35, d.figure(b.direct.text()) + b.separator + "Direct subscription copies @ Nil %");
     d.advance(10);
     if (b.agents.count() > 0) {
+        d.continuedList(35, b.heading);
         for (int i = 0; i < b.agents.count(); ++i) {
             d.check(700);
             d.cell(35, d.figure(b.agents.subItem(i, 1)) + b.separator +
@@ -92,6 +97,7 @@ void subscriptionBlock(CertPdf& d, const Block& b) {
         d.check(700);
         d.totalFont();
         d.cell(35, d.figure(b.total.caption()) + b.totalText);
+        d.endList();
     }
     d.advance(20);
     d.check(700);
@@ -107,10 +113,11 @@ void items10AtoC(CertPdf& d, const FRMNP2& two, const FRMNP3& three) {
     d.advance(10);
     d.cell(15, "10. (A) NON SUBSCRIPTION SALES");
     d.advance(20);
-    d.cell(15, "     Single Copy Sales (other than institutional sales)");
+    const char* const singleCaption = "     Single Copy Sales (other than institutional sales)";
+    d.cell(15, singleCaption);
     d.advance(10);
     d.figureFont();
-    rateList(d, two.listview1, two.lbl_10_single, "NIL");
+    rateList(d, singleCaption, two.listview1, two.lbl_10_single, "NIL");
     d.advance(20);
     d.check(700, true);
     d.room(BandsExtent);
@@ -123,10 +130,11 @@ void items10AtoC(CertPdf& d, const FRMNP2& two, const FRMNP3& three) {
     d.headingFont();
     d.cell(15, "10. (B) COMBO SALES (OTHER THAN INSTITUTIONAL SALES)");
     d.advance(20);
-    d.cell(15, "    Combo Sales (other than institutional sales)");
+    const char* const comboCaption = "    Combo Sales (other than institutional sales)";
+    d.cell(15, comboCaption);
     d.advance(10);
     d.figureFont();
-    rateList(d, two.ListView2, two.lbl_10_combo, CertPdf::raw("NIL"));
+    rateList(d, comboCaption, two.ListView2, two.lbl_10_combo, CertPdf::raw("NIL"));
     d.advance(20);
     d.room(BandsExtent);
     d.headingFont();
@@ -149,8 +157,10 @@ void items10AtoC(CertPdf& d, const FRMNP2& two, const FRMNP3& three) {
                           " Total Institutional subscription"});
     d.room(10);
     d.headingFont();
-    d.cell(35, "Subscription categories");
+    const char* const categoriesCaption = "Subscription categories";
+    d.cell(35, categoriesCaption);
     d.advance(10);
+    d.continuedList(35, categoriesCaption);
     d.figureFont();
     const std::pair<const char*, const ui::TextBox*> categories[] = {{"General", &three.txt_general},
                                                                      {"School", &three.txt_school},
@@ -166,6 +176,7 @@ void items10AtoC(CertPdf& d, const FRMNP2& two, const FRMNP3& three) {
     d.totalFont();
     d.cell(35, "Total : ");
     d.cell(400, d.figure(three.LBL_TOTAL.caption()));
+    d.endList();
     d.advance(20);
     d.check(700);
 }

@@ -190,8 +190,10 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     d.cell(35, "distribution trade, upto 10% of qualifying circulation");
     d.advance(20);
     d.headingFont();
-    d.cell(35, "Institutional Sales");
+    const char* const institutionalCaption = "Institutional Sales";
+    d.cell(35, institutionalCaption);
     d.advance(10);
+    d.continuedList(35, institutionalCaption);
     d.check(700);
     d.figureFont();
     const std::pair<const char*, std::string> categories[] = {
@@ -226,6 +228,7 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     d.totalFont();
     d.cell(35, "Total");
     d.cell(400, d.figure(five.txt_others4.text()));
+    d.endList();
     d.advance(20);
     d.check(700);
 
@@ -299,9 +302,12 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     d.cell(28, ComboCaption);
     d.advance(ComboHeading);
     if (six.listview1.count() > 0) comboTable(d, six.listview1);
+    // A total the table's end leaves no room for goes on under its caption.
+    d.continuedList(28, ComboCaption, ComboHeading);
     d.totalFont();
     d.cell(28, "   Total combo copies :");
     d.cell(400, d.figure(six.lbl_total_combo.caption()));
+    d.endList();
     d.advance(20);
     d.check(700);
     d.room(Item12DExtent);

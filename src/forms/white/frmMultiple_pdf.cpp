@@ -58,9 +58,20 @@ void frmMultiple::createPDF() {
     page.step(Line);
     cell(15, "Edition : " + lblTownName.caption());
     page.step(2 * Line);
-    cell(15, "In other States");
+    const std::string otherStates = "In other States";
+    cell(15, otherStates);
     pdf.PDFSetAlignement(Left);
     page.step(Line);
+    // Each list's caption, again on each page its lines go on to, marked as continued.
+    auto continued = [&](const std::string& caption, int alignment) {
+        page.headings = [&page, &pdf, caption, alignment] {
+            pdf.PDFSetAlignement(alignment);
+            page.cell(15, caption + common::PdfContinued);
+            pdf.PDFSetAlignement(Left);
+            page.step(Line);
+        };
+    };
+    continued(otherStates, Centred);
 
     // Each other state: its name, then one line per circulation, Average to
     // Saturday, blank for a circulation not chosen; the ten lines stay together.
@@ -77,6 +88,7 @@ void frmMultiple::createPDF() {
         }
     }
 
+    page.headings = nullptr;
     // The figure stands clear of its caption, which reaches past x 140.
     page.step(Line);
     page.room();
@@ -102,8 +114,10 @@ void frmMultiple::createPDF() {
         return figures * Line + depth;
     };
     page.room(Line + (towns.rows() > 2 ? extent(1) : 0));
-    cell(15, "Townwise distribution (Section B)");
+    const std::string townwise = "Townwise distribution (Section B)";
+    cell(15, townwise);
     page.step(Line);
+    continued(townwise, Left);
     for (int r = 1; r <= towns.rows() - 2; ++r) {
         page.room(extent(r));
         for (int c = 0; c < 3; ++c) cell(x[c], towns.textMatrix(r, c), right[c]);
@@ -114,6 +128,7 @@ void frmMultiple::createPDF() {
         }
         page.step(Line);
     }
+    page.headings = nullptr;
     common::endPdf(pdf);
 }
 

@@ -139,9 +139,16 @@ void frmavg::createPDF() {
     page.step(2 * Line);
     // The heading stays with the first town.
     page.room(Line + (towns.empty() ? 0 : depth(towns.front())));
-    cell(Arial, Regular, 115, "Townwise distribution (Section B)");
+    const std::string townwise = "Townwise distribution (Section B)";
+    cell(Arial, Regular, 115, townwise);
     page.step(Line);
     pdf.PDFSetFont(Courier, 10, Regular);
+    // Again on each page the towns go on to, marked as continued.
+    page.headings = [&] {
+        cell(Arial, Regular, 115, townwise + common::PdfContinued);
+        page.step(Line);
+        pdf.PDFSetFont(Courier, 10, Regular);
+    };
     for (const Town& t : towns) {
         if (!t.state.empty()) {
             page.room(depth(t));
@@ -152,6 +159,7 @@ void frmavg::createPDF() {
         }
         page.step(Line);
     }
+    page.headings = nullptr;
     common::endPdf(pdf);
 }
 

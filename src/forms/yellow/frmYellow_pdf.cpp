@@ -491,19 +491,26 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.font(Arial, 10, Bold);
     f.cell(15, "11. Sales through Agents (other than institutional sales)");
     f.step(10);
-    f.cell(15, " A. Single Copy Sales");
-    f.step(10);
+    // Each list's caption, again on every page its rows run onto.
+    auto agentsCaption = [&f](const char* caption) {
+        f.table([&f, caption](const std::string& mark) {
+            f.font(Arial, 10, Bold);
+            f.cell(15, caption + mark);
+            f.step(10);
+        });
+    };
+    agentsCaption(" A. Single Copy Sales");
     agentsRows(MSFlexGrid2);
     f.font(Courier, 10, Bold);
     f.cell(28, f.num(txtTotSalesThruAgents.caption()) + " Total sales through Agents");
+    f.endTable();
     f.atOrAbove(20, 690);
     f.room(10);
-    f.font(Arial, 10, Bold);
-    f.cell(15, " B. Combo Sales (other than institutional sales)");
-    f.step(10);
+    agentsCaption(" B. Combo Sales (other than institutional sales)");
     agentsRows(MSFlexGrid5);
     f.font(Courier, 10, Bold);
     f.cell(28, f.num(txtTotComboSalesThruAgents.text()) + " Total sales through Agents");
+    f.endTable();
     f.atOrAbove(20, 700);
     // The three lines of 11 C stay together.
     f.room(20);
@@ -566,6 +573,12 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.font(Arial, 10, Regular);
     f.cell(15, "     newspaper distributionn trade, at Trade Terms not exceeding the maximum rate prescribed for "
                "distributing trade.");
+    // On every page its lines run onto, the item goes on under its name marked as continued.
+    f.header = [&f] {
+        f.font(Arial, 10, Regular);
+        f.cell(15, std::string("13. INSTITUTIONAL SALES") + common::PdfContinued);
+        f.step(10);
+    };
     f.above(10, 700);
     const struct {
         const char* caption;
@@ -607,6 +620,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.above(10, 690);
     f.font(Courier, 10, Bold);
     f.cell(15, " Magazines) (13a+13b+13c..+13f)");
+    f.endTable();
     f.above(20, 690);
 
     // Item 14, a block of eight lines kept whole, and the heading of the copies

@@ -832,6 +832,50 @@ TEST_F(CertificatePdf, ASchemeNameOverSeveralPagesRepeatsItsTablesCaptionOnEach)
     }
 }
 
+// The lists of items 10 (A) to 10 (D) grown a row at a time in step, so that
+// each runs onto a new page at some length, its total too: on every page it
+// goes on to, it goes on under its caption marked as continued, and no total
+// opens a page alone.
+TEST_F(CertificatePdf, EveryListThatRunsOntoANewPageGoesOnUnderItsCaptionMarkedContinued) {
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    p.page71().listview1.addItem("1", Strings(17, "7"));
+    const std::string file = one.FileKey() + "NPYellow.pdf";
+    const struct {
+        const char* caption;
+        const char* next;  // the caption of what follows it
+    } lists[] = {
+        {"Single Copy Sales (other than institutional sales)", "Single (Non Subscription)"},
+        {"Combo Sales (other than institutional sales)", "Combo (Non Subscription)"},
+        {"[I] Single copy subscription offer(s)", "[II] Joint"},
+        {"[II] Joint subscription offer(s)", "[III] Institutional"},
+        {"[III] Institutional Subscription", "Subscription categories"},
+        {"Subscription categories", "[I] Single copy subscription offer(s)"},  // the schemes' first table
+        {"Institutional Sales", "10. (E)"},
+    };
+    // Its rows and its total are set in figures.
+    const auto figures = [](const qelpdf::DrawnText& l) { return l.font.rfind("Courier", 0) == 0; };
+    std::map<std::string, int> broken;
+    for (int rows = 56; rows <= 80; ++rows) {
+        SCOPED_TRACE(std::to_string(rows) + " rows in each list");
+        for (ui::ListView* list : {&p.page2().listview1, &p.page2().ListView2, &p.page3().listview1,
+                                   &p.page3().ListView2, &p.page3().ListView3}) {
+            list->clear();
+            for (int i = 0; i < rows; ++i) list->addItem(std::to_string(i + 1), {"100", "7"});
+        }
+        vlmtest::PdfLayout layout;
+        write(one);
+        EXPECT_EQ(layout.faults(file, kKeptWithNext), "");
+        const auto lines = layout.linesOf(file);
+        for (const auto& l : lists) {
+            int pages = 0;
+            EXPECT_EQ(vlmtest::continuedOnEachPage(lines, l.caption, l.next, figures, pages), "") << l.caption;
+            if (pages > 1) ++broken[l.caption];
+        }
+    }
+    for (const auto& l : lists) EXPECT_GT(broken[l.caption], 0) << l.caption << " never runs onto a new page";
+}
+
 // An ordinary return whose single-copy sales of page 2 run from 40 to 80 rows,
 // moving the declarations down over more than half a page and past the foot
 // of theirs: the publisher's certificate always stands on the page of its

@@ -659,6 +659,19 @@ TEST_F(MultipleSubmit, TheLongestNamesReadCleanlyOnEveryPage) {
         at = drawn.find(row, at);
         ASSERT_NE(at, std::string::npos) << row;
     }
+    // Each list goes on under its caption marked as continued.
+    const struct {
+        const char* caption;
+        const char* next;
+    } lists[] = {{"In other States", "Average Net Paid Circulation"}, {"Townwise distribution (Section B)", ""}};
+    for (const auto& l : lists) {
+        int pages = 0;
+        EXPECT_EQ(vlmtest::continuedOnEachPage(layout.linesOf(file), l.caption, l.next,
+                                               [](const qelpdf::DrawnText&) { return true; }, pages),
+                  "")
+            << l.caption;
+        EXPECT_GE(pages, 2) << l.caption;
+    }
 }
 
 // The average total at the limit of the boxes (15 significant digits): town

@@ -591,6 +591,12 @@ TEST_F(AvgSubmit, TheLongestNamesReadCleanlyOnEveryPage) {
     ASSERT_EQ(continuedAt.size(), 1U);
     EXPECT_EQ(continuedAt.begin()->first, 2);
     EXPECT_LT(continuedAt[2], averageAt[2]);
+    // The towns go on under their caption marked as continued.
+    int pages = 0;
+    EXPECT_EQ(vlmtest::continuedOnEachPage(layout.linesOf(file), "Townwise distribution (Section B)", "",
+                                           [](const qelpdf::DrawnText& l) { return l.font == "Courier"; }, pages),
+              "");
+    EXPECT_GE(pages, 2);
 }
 
 }  // namespace

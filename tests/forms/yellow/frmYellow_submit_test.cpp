@@ -521,7 +521,8 @@ TEST_F(Submission, EveryLineOfItem13KeepsItsFontWhenItOpensAPage) {
     // Each line by its caption cell (the prefix of its text, at its x): family and style.
     // A line that stands with the one before it (the heading's second line and
     // its first row, the row after "f. Others", the total's sentence) never
-    // opens a page; each of the others does at some length.
+    // opens a page; each of the others does at some length, under the item's
+    // name marked as continued.
     const struct {
         std::string prefix;
         double x;
@@ -559,7 +560,11 @@ TEST_F(Submission, EveryLineOfItem13KeepsItsFontWhenItOpensAPage) {
             EXPECT_EQ(at->family, lines[i].family);
             EXPECT_EQ(at->style, lines[i].style);
             EXPECT_EQ(at->size, 10);
-            if (at->y == 10 && at->page > 1) opened[i] = true;
+            // A line opens its page at its top, or under item 13's name marked as continued there.
+            const bool underName = at->y == 20 && std::any_of(pen.cells.begin(), pen.cells.end(), [&](const Cell& c) {
+                return c.page == at->page && c.y == 10 && c.text == "13. INSTITUTIONAL SALES (continued)";
+            });
+            if ((at->y == 10 || underName) && at->page > 1) opened[i] = true;
         }
     }
     for (size_t i = 0; i < std::size(lines); ++i)
@@ -734,6 +739,39 @@ TEST_F(Submission, TheCopyEndsCleanlyAtEveryListLength) {
             EXPECT_EQ(layout.faults(kBase + "YellowToPrint.pdf", kKeptWithNext), "");
         }
     }
+}
+
+// Every list at lengths that break items 11 A, 11 B and 13 somewhere: on every
+// page a list goes on to, its total among its lines, it goes on under its
+// caption marked as continued.
+TEST_F(Submission, EveryListThatRunsOntoANewPageGoesOnUnderItsCaptionMarkedContinued) {
+    const struct {
+        const char* caption;
+        const char* next;  // the caption of what follows it
+    } lists[] = {
+        {" A. Single Copy Sales", " B. Combo Sales"},
+        {" B. Combo Sales (other than institutional sales)", "C. Average Trade Terms"},
+        {"13. INSTITUTIONAL SALES", "14. SUMMARY"},
+    };
+    // Its rows and its total are set in figures.
+    const auto figures = [](const qelpdf::DrawnText& l) { return l.font.rfind("Courier", 0) == 0; };
+    std::map<std::string, int> broken;
+    auto& f = ready();
+    for (int rows = 20; rows <= 44; ++rows) {
+        SCOPED_TRACE(std::to_string(rows) + " rows in each list");
+        vlmtest::PdfLayout layout;
+        fillGrids(f, rows);
+        f.createPDF(p.out);
+        const std::string file = kBase + "YellowToPrint.pdf";
+        EXPECT_EQ(layout.faults(file, kKeptWithNext), "");
+        const auto lines = layout.linesOf(file);
+        for (const auto& l : lists) {
+            int pages = 0;
+            EXPECT_EQ(vlmtest::continuedOnEachPage(lines, l.caption, l.next, figures, pages), "") << l.caption;
+            if (pages > 1) ++broken[l.caption];
+        }
+    }
+    for (const auto& l : lists) EXPECT_GT(broken[l.caption], 0) << l.caption << " never runs onto a new page";
 }
 
 // Every figure at the boxes' fifteen digits, in lists long enough to cross pages.
