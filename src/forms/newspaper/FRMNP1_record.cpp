@@ -196,8 +196,8 @@ bool FRMNP1::restoreRecord(const std::string& line, const std::string& volume, i
     };
     for (size_t r = 0; r < 6; ++r) targets.push_back({11 + r, txt7[r], AsStored});
     targets.push_back({17, &lbl_7_total, NumberText});
-    for (size_t r = 0; r < 5; ++r) targets.push_back({18 + r, txt8[r], AsStored});
-    targets.push_back({23, txt8[5], NumberText});
+    // Every month's days come back as the member left them, the last month's included.
+    for (size_t r = 0; r < 6; ++r) targets.push_back({18 + r, txt8[r], AsStored});
     targets.push_back({24, &lbl_8_total, NumberText});
     targets.push_back({25, &lbl_total, NumberText});
     targets.push_back({26, &lblAddAud, AsStored});
