@@ -91,8 +91,8 @@ TEST_F(OrderRead, AFolderTakenAfterPage1sReadLeavesTheOrderWithItsCertificate) {
 
 // A read of the road turned away: the box says which folder is busy, and the
 // road stops with nothing of the return shown, page 1 included when an earlier
-// opening left it on screen, and no order left to be saved; the launcher stays.
-// The next opening restores everything.
+// opening left it on screen, and no order written; the launcher stays. The next
+// opening restores everything.
 TEST_F(OrderRead, ARoadWhoseReadIsTurnedAwayShowsNothingOfTheReturn) {
     writeBytes(p.input(kOrder), kSavedOrder);
     FRMNP1& one = open();
