@@ -289,7 +289,16 @@ bool frmForYellow::periodicalRoad(ui::Form* yellow, ui::Form* fax, const Member&
     common::handOver(*yellow, "lblPublicationName", m.pubName);
 
     if (fax) {
-        common::callOperation(app(), "facsimile", "facsimile_partial_load");
+        // An order that could not be read (its box shown, its form closed) stops
+        // the road with nothing of the return shown: a certificate an earlier
+        // opening left on the screen leaves it, keeping what it holds for the
+        // next opening, so that no Submit reaches an order that was not read.
+        try {
+            common::callOperation(app(), "facsimile", "facsimile_partial_load");
+        } catch (const platform::FolderBusy&) {
+            yellow->hide();
+            throw;
+        }
         common::handOver(*fax, "isnewspaaper", "0");
         fax->hide();
     }

@@ -30,4 +30,18 @@ private:
     platform::faults::ScopedFault fault_;
 };
 
+// While it lives, another copy takes every folder's lock once this copy has
+// taken `free` more locks: the reads after those are turned away.
+class FoldersTakenAfter {
+public:
+    explicit FoldersTakenAfter(int free)
+        : fault_([free, taken = 0](platform::faults::Step step, const std::string&) mutable {
+              if (step != platform::faults::Step::Lock) return 0;
+              return ++taken > free ? EWOULDBLOCK : 0;
+          }) {}
+
+private:
+    platform::faults::ScopedFault fault_;
+};
+
 }  // namespace vlmtest

@@ -72,6 +72,23 @@ void facsimile::facsimile_partial_load() {
     } catch (const platform::FileError&) {
         return;  // an unreadable record restores nothing, quietly
     }
+    restoreLines(lines);
+}
+
+std::vector<std::string> facsimile::savedFiles() const { return {RecordPath()}; }
+
+void facsimile::restoreFrom(const core::SavedFiles& files) {
+    unsaved_.forget();
+    std::optional<std::vector<std::string>> lines;
+    try {
+        lines = files.lines(RecordPath());
+    } catch (const platform::FileError&) {
+        return;  // an unreadable record restores nothing, quietly
+    }
+    if (lines) restoreLines(*lines);
+}
+
+void facsimile::restoreLines(const std::vector<std::string>& lines) {
     ui::TextBox* const boxes[15] = {nullptr, nullptr, nullptr, nullptr, &txtDate, nullptr, &yCop, &wCop,
                                     &repName, &repDesig, &repAddr1, &repAddr2, &telno, &faxno, &email};
     for (const std::string& line : lines) {

@@ -4,6 +4,7 @@
 // a submission shows it; its Save keeps the order as a page record in the
 // input folder, writes the order's PDF copy and moves the return on.
 #include <string>
+#include <vector>
 
 #include "forms/common/handover.h"
 #include "forms/common/held_return.h"
@@ -12,7 +13,10 @@
 
 namespace forms {
 
-class facsimile : public ui::Form, public common::PublicOperations, public common::HoldsReturn {
+class facsimile : public ui::Form,
+                  public common::PublicOperations,
+                  public common::HoldsReturn,
+                  public common::RestoredWithRoad {
     bool planBuilt_;
 
 public:
@@ -24,6 +28,10 @@ public:
     // the form (its box shown) and raises FolderBusy, marked shown, so that the
     // hand-over stops before any form opens.
     void facsimile_partial_load();
+    // The same restore from the record read with the newspaper pages' files,
+    // under the one hold of the input folder's lock: {RecordPath()}.
+    std::vector<std::string> savedFiles() const override;
+    void restoreFrom(const core::SavedFiles& files) override;
     // Writes the PDF copy of the order into `file`. A failure has been shown
     // and throws common::Reported.
     void createPDF(const std::string& file);
@@ -65,6 +73,8 @@ public:
 
 private:
     bool buildPlan();  // facsimile_layout.cpp
+    // Puts the record's lines back into the entry boxes.
+    void restoreLines(const std::vector<std::string>& lines);
     void cmdSave_Click();
     // The record's one line: the fifteen fields, each encoded, joined by "$", quoted.
     std::string recordLine(const std::string& volume) const;

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+namespace core {
+class SavedFiles;
+}
 namespace ui {
 class Form;
 }
@@ -40,6 +43,18 @@ public:
     // True for a form that stays loaded when it receives another return, because
     // its own restore starts it afresh; any other form is unloaded for it.
     virtual bool startsAfreshItself() const { return false; }
+};
+
+// A form of another folder whose saved work a road reads in the same read as
+// its own (one hold of the folder's lock), so that the road never opens with
+// one form restored and another not.
+class RestoredWithRoad {
+public:
+    virtual ~RestoredWithRoad() = default;
+    // The files its restore reads, for the header it holds.
+    virtual std::vector<std::string> savedFiles() const = 0;
+    // Restores from those files, read together with the road's own.
+    virtual void restoreFrom(const core::SavedFiles& files) = 0;
 };
 
 // Settles the work a form holds before another return (or the same one again)

@@ -36,10 +36,11 @@ public:
     void avg_calculate();
     // The launcher's restore at its hand-over: page 1 emptied of the previous
     // certificate's entries, the later pages hidden, then page 1 filled from
-    // its record and the facsimile form from its own. Reports nothing, but for
-    // files it could not read (its folder busy, or a file there that cannot be
-    // read): their box is shown, nothing is restored, and the failure, marked
-    // shown, stops the hand-over with page 1 not shown.
+    // its record and the facsimile form from its own, both read in one read.
+    // Reports nothing, but for files it could not read (its folder busy, or a
+    // page's file there that cannot be read): their box is shown, nothing is
+    // restored, and the failure, marked shown, stops the hand-over with page 1
+    // not shown.
     void np_partial_load();
 
     // The page-1 checks of items 7 and 8; `full` adds the at-least-one-month

@@ -126,32 +126,40 @@ void FRMNP1::restore(const std::string& volume) {
     for (const char* page : kLaterPages)
         if (ui::Form* f = app().loadedForm(page)) f->hide();
 
-    // Every page's record and list rows are read at once, under the input
-    // folder's lock, as a save reads them: a save that another copy cut short
-    // is undone first, and one under way there ends before they are read. The
-    // pages are filled once the lock is let go. A folder kept busy, or a file
-    // that is there but cannot be read, shows its box, restores nothing and
-    // stops the hand-over: the emptied pages are not shown, count as nothing
-    // of the member's (so nothing can save them over the saved files), and
-    // the next opening restores them.
+    // Every page's record and list rows, and the facsimile copies order, are
+    // read at once, under the input folder's lock, as a save reads them: a save
+    // that another copy cut short is undone first, and one under way there ends
+    // before they are read, and no copy can take the folder between two of the
+    // road's reads. The forms are filled once the lock is let go. A folder kept
+    // busy, or a page's file that is there but cannot be read, shows its box,
+    // restores nothing and stops the hand-over: nothing of the return is shown
+    // (page 1 leaves the screen if an earlier opening left it there), the
+    // emptied pages count as nothing of the member's (so nothing can save them
+    // over the saved files), and the next opening restores them.
     const std::string path = RecordPath();
     std::vector<NewspaperPage*> pages;
-    std::vector<std::string> paths{path};
+    std::vector<std::string> pagePaths{path};
     for (const char* page : kLaterPages)
         if (auto* p = dynamic_cast<NewspaperPage*>(app().formByName(page))) {
             pages.push_back(p);
-            for (std::string& f : p->savedFiles()) paths.push_back(std::move(f));
+            for (std::string& f : p->savedFiles()) pagePaths.push_back(std::move(f));
         }
+    ui::Form* fax = app().formByName("facsimile");
+    auto* order = dynamic_cast<common::RestoredWithRoad*>(fax);
+    std::vector<std::string> paths = pagePaths;
+    if (order)
+        for (std::string& f : order->savedFiles()) paths.push_back(std::move(f));
     core::SavedFiles files;
     std::optional<std::vector<std::string>> lines;
     try {
         files = core::SavedFiles(paths);
-        files.raiseFirstFailure();
+        for (const std::string& p : pagePaths) (void)files.lines(p);  // the pages' first failure
         lines = files.lines(path);
     } catch (platform::FileError& e) {
         core::reportFileError(app(), e);
         e.markShown();
         discardWork();
+        hide();
         throw;
     }
     if (!lines) return;
@@ -164,15 +172,8 @@ void FRMNP1::restore(const std::string& volume) {
         p->partialLoad(files);
         p->hide();
     }
-    if (ui::Form* fax = app().formByName("facsimile")) {
-        // An order kept from a busy folder has closed its form and shown its
-        // box: the hand-over stops as for page 1's own records.
-        try {
-            common::callOperation(app(), "facsimile", "facsimile_partial_load");
-        } catch (const platform::FolderBusy&) {
-            discardWork();
-            throw;
-        }
+    if (order) {
+        order->restoreFrom(files);
         fax->hide();
     }
 }
@@ -195,8 +196,8 @@ bool FRMNP1::restoreRecord(const std::string& line, const std::string& volume, i
     };
     for (size_t r = 0; r < 6; ++r) targets.push_back({11 + r, txt7[r], AsStored});
     targets.push_back({17, &lbl_7_total, NumberText});
-    for (size_t r = 0; r < 5; ++r) targets.push_back({18 + r, txt8[r], AsStored});
-    targets.push_back({23, txt8[5], NumberText});
+    // Every month's days come back as the member left them, the last month's included.
+    for (size_t r = 0; r < 6; ++r) targets.push_back({18 + r, txt8[r], AsStored});
     targets.push_back({24, &lbl_8_total, NumberText});
     targets.push_back({25, &lbl_total, NumberText});
     targets.push_back({26, &lblAddAud, AsStored});

@@ -62,13 +62,14 @@ FRMNP2::FRMNP2(ui::Application& app)
     using R = Restored;
     recordList(listview1, "flex1", "2_flex1");
     recordField(lbl_10_single, W::Unchanged, R::NumberText);
+    // The band boxes come back as the member left them (empty, "NIL" or a figure as typed).
     for (ui::TextBox* b : {&txt_101_single, &txt_102_single, &txt_103_single, &txt_104_single})
-        recordField(*b, W::Unchanged, R::NumberText);
+        recordField(*b, W::Unchanged, R::AsStored);
     recordField(lbl_10_total_single, W::NumberText, R::NumberText);
     recordList(ListView2, "flex2", "2_flex2");
     recordField(lbl_10_combo, W::Unchanged, R::NumberText);
     for (ui::TextBox* b : {&txt_101_combo, &txt_102_combo, &txt_103_combo, &txt_104_combo})
-        recordField(*b, W::Unchanged, R::NumberText);
+        recordField(*b, W::Unchanged, R::AsStored);
     recordField(lbl_10_total_combo, W::Unchanged, R::AsStored);
     resetToZero({&lbl_10_single, &lbl_10_combo, &lbl_10_total_combo, &lbl_10_total_single});
 }

@@ -73,8 +73,9 @@ FRMNP3::FRMNP3(ui::Application& app)
     recordField(txt_avg1, W::Unchanged, R::AsStored);
     recordList(ListView3, "flex3", "3_flex3");
     recordField(lbl_avg_total, W::Unchanged, R::NumberText);
+    // The category boxes come back as the member left them.
     for (ui::TextBox* b : {&txt_general, &txt_school, &txt_insti, &txt_others})
-        recordField(*b, W::Unchanged, R::NumberText);
+        recordField(*b, W::Unchanged, R::AsStored);
     recordField(LBL_TOTAL, W::NumberText, R::NumberText);
     resetToZero({&lbl_avg_total, &lbl_joint_total, &lbl_single_total, &LBL_TOTAL});
 }

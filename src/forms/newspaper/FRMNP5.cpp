@@ -66,18 +66,20 @@ FRMNP5::FRMNP5(ui::Application& app)
 
     using W = Written;
     using R = Restored;
+    // The boxes the member types into come back as left; the totals and the
+    // summary the page works out come back as the number text of their figure.
     for (ui::TextBox* b : {&txt_airlines, &txt_body_corp, &txt_edu_insti, &txt_hotels, &txt_libraries})
-        recordField(*b, W::Unchanged, R::NumberText);
+        recordField(*b, W::Unchanged, R::AsStored);
     for (auto [copies, name] : {std::pair{&txt_others1, &txt_misc1}, {&txt_others2, &txt_misc2}, {&txt_others3, &txt_misc3}}) {
-        recordField(*copies, W::Unchanged, R::NumberText);
+        recordField(*copies, W::Unchanged, R::AsStored);
         recordField(*name, W::Unchanged, R::AsStored);
     }
     for (ui::TextBox* b : {&txt_others4, &txt_single, &txt_combo, &txt_single_sub, &txt_joint_sub, &txt_insti_sub,
                            &txt_insti_sale})
         recordField(*b, W::Unchanged, R::NumberText);
     recordField(lbl_total, W::Unchanged, R::AsStored);
-    recordField(txtMisc, W::Unchanged, R::NumberText);
-    recordField(wasterateTxt, W::Unchanged, R::NumberText);
+    recordField(txtMisc, W::Unchanged, R::AsStored);
+    recordField(wasterateTxt, W::Unchanged, R::AsStored);
 }
 
 void FRMNP5::CalcInstitutionalTotal() {

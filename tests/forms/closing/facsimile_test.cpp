@@ -314,6 +314,27 @@ TEST_F(Facsimile, OpenedWhileAnotherCopySavesNothingOpensAndTheSavedOrderIsKept)
     EXPECT_NE(readBytes(p.input(kRecord)).find("$020-2553$020-2555$"), std::string::npos);
 }
 
+// The same with the certificate an earlier opening of the return left on the
+// screen: it leaves the screen too, so that no Submit can reach an order that
+// was not read; the next opening shows both again.
+TEST_F(Facsimile, AnOrderNotReadLeavesNoFormOfTheReturnOnTheScreen) {
+    p.openThroughLauncher();
+    ASSERT_TRUE(p.shown("frmYellow"));
+    {
+        const vlmtest::FoldersKeptBusy busy;
+        p.dialogs.expect(vlmtest::busyBox("Not read", p.app.inputFolder()), "Error", Icon::Critical);
+        p.openThroughLauncher();
+        EXPECT_FALSE(p.dialogs.pending());
+    }
+    EXPECT_FALSE(p.loaded("facsimile"));
+    EXPECT_FALSE(p.shown("frmYellow"));
+    EXPECT_TRUE(p.shown("frmForYellow"));
+
+    p.openThroughLauncher();
+    EXPECT_TRUE(p.shown("frmYellow"));
+    EXPECT_EQ(p.form<facsimile>("facsimile").lblCertNum.caption(), "1001");
+}
+
 TEST_F(Facsimile, TheRoadFlagChoosesTheNextForm) {
     struct Case {
         std::string flag, next;

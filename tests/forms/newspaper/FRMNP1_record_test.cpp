@@ -217,8 +217,9 @@ TEST_F(Record, RecordsWrittenOtherwiseAreRestoredAsTheyStand) {
         Strings fields;
         std::vector<std::pair<size_t, std::string>> expected;  // index into entries(), value
     } cases[] = {
+        // The totals as numbers; every month's days as the member left them.
         {"numbers as written", fields({{17, "018090"}, {24, "0184"}, {25, "0098"}, {23, ""}, {18, ""}}),
-         {{6, "3100"}, {12, ""}, {17, "0"}, {30, "18090"}, {31, "184"}, {32, "98"}, {36, "Kapoor Iyer and Co - Pune"}}},
+         {{6, "3100"}, {12, ""}, {17, ""}, {30, "18090"}, {31, "184"}, {32, "98"}, {36, "Kapoor Iyer and Co - Pune"}}},
         {"a record of 29 fields", fields({}, 29), {{35, "12 Prabhat Road Lane 4 Erandwane Pune - 411004"}, {18, ""}}},
         // A line break comes back in the remark's lines, and as a space in a one-line box.
         {"encoded values", fields({{10, "5%25 %24%0D%0A%22x%22"}, {4, "A%0D%0AB"}}), {{5, "5% $\r\n\"x\""}, {0, "A B"}}},

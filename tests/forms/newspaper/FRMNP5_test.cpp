@@ -109,8 +109,9 @@ TEST_F(Page5, RecordRestoredAsNumbersAndTexts) {
                                  &f.wasterateTxt})
         got.push_back(b->text());
     got.push_back(f.lbl_total.caption());
-    EXPECT_EQ(got, (Strings{"12.5", "0", "0", "3", "4", "5", "Clubs $ bars", "6", "", "7", "Misc", "37.5", "1",
-                            "37.5", "9", "4.75", "52.5"}));
+    // The boxes the member types into as stored; the total and the summary as numbers.
+    EXPECT_EQ(got, (Strings{"12.50", "", "NIL", "3", "4", "5", "Clubs $ bars", "6", "", "7", "Misc", "37.5", "1",
+                            "37.5", "9xyz", "4.75", "52.5"}));
     EXPECT_FALSE(f.visible());
 
     // The record's volume differs: nothing restored, the boxes as the reset left them.

@@ -203,13 +203,8 @@ TEST_F(WalkToTheEnd, PagesOneToSevenOneWalkedSavedAndRestored) {
     EXPECT_TRUE(p.page1().visible());
     for (const char* page : {"FRMNP4", "FRMNP5", "FRMNP6", "FRMNP7", "FRMNP71"}) EXPECT_FALSE(p.shown(page)) << page;
     EXPECT_EQ(entries(p.page4()), kept4);
-    // Page 5's figures come back as numbers: an empty box as "0", 4.50 as 4.5.
-    Strings want5 = kept5;
-    for (std::string& e : want5) {
-        if (e == "wasterateTxt=4.50") e = "wasterateTxt=4.5";
-        else if (e.back() == '=' && e.rfind("txt_misc", 0) != 0) e += "0";
-    }
-    EXPECT_EQ(entries(p.page5()), want5);
+    // Page 5's boxes come back as they were left: an empty box empty, 4.50 as 4.50.
+    EXPECT_EQ(entries(p.page5()), kept5);
     // The entry rows of pages 6 and 7-1 are working space: the restored pages start them empty.
     auto emptied = [](Strings kept, const std::string& box) {
         for (std::string& e : kept)

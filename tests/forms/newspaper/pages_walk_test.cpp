@@ -136,14 +136,11 @@ TEST_F(Walk, PagesOneToThreeWalkedSavedAndRestoredInTheNextRun) {
     EXPECT_FALSE(p.shown("FRMNP2"));
     EXPECT_FALSE(p.shown("FRMNP3"));
     Strings want2 = kept2;
-    // A band box's "NIL" and the empty ones come back as numbers; the rows are numbered afresh.
-    for (int i : {3, 5, 6, 7}) want2[i] = "0";
+    // The band boxes come back as they were left, "NIL" and empty ones too; the rows are numbered afresh.
     ASSERT_EQ(want2[13], "A 3:100:12.5");
     want2[13] = "A 2:100:12.5";
     EXPECT_EQ(page2Entries(p.page2()), want2);
-    Strings want3 = kept3;
-    want3[5] = "0";  // a category's "NIL" too; the direct box's "NIL" stays
-    EXPECT_EQ(page3Entries(p.page3()), want3);
+    EXPECT_EQ(page3Entries(p.page3()), kept3);  // a category's "NIL" too
     EXPECT_EQ(p.page3().txt_joint1.text(), "NIL");
 }
 
@@ -163,7 +160,7 @@ TEST_F(Walk, RecordsWrittenOtherwiseAreRestoredAsTheyStand) {
          {{"NP3_flex1.txt", rowHead + "2$20$5\"\r\n" + rowHead + "2$10$\"\r\n"},
           {"NP3_flex2.txt", rowHead + "1$7$1%25\"\r\n"},
           {"NP3_flex3.txt", ""}},
-         {"100", "NIL", "", "130", "7", "0", "0", "130", "7", "0", "137", "I 1:20:5", "I 2:10:", "II 1:7:1%"}},
+         {"100", "NIL", "", "130", "007", "", "NIL", "130", "7", "0", "137", "I 1:20:5", "I 2:10:", "II 1:7:1%"}},
         {"another period",
          record3("2026-1", "1003"),
          {{"NP3_flex1.txt", rowHead + "1$20$5\"\r\n"}, {"NP3_flex2.txt", ""}, {"NP3_flex3.txt", ""}},
@@ -177,7 +174,7 @@ TEST_F(Walk, RecordsWrittenOtherwiseAreRestoredAsTheyStand) {
          {{"NP3_flex1.txt", "\"2026-2$1004$Lucknow$Lucknow$1$20$5\"\r\n" + rowHead + "2$10$\"\r\n"},
           {"NP3_flex2.txt", ""},
           {"NP3_flex3.txt", ""}},
-         {"100", "NIL", "", "130", "7", "0", "0", "130", "7", "0", "137", "I 1:10:"}},
+         {"100", "NIL", "", "130", "007", "", "NIL", "130", "7", "0", "137", "I 1:10:"}},
         {"without the second list's file the restore stops after txt_joint1",
          record3("2026-2", "1003"),
          {{"NP3_flex1.txt", ""}, {"NP3_flex3.txt", ""}},
