@@ -523,6 +523,24 @@ TEST_F(CertificatePdf, ASchemeNameThatMustWrapBreaksAfterItsHyphenNeverInsideAWo
     EXPECT_EQ(column[7].rfind("Supercalif", 0), 0U) << column[7];
 }
 
+// A scheme named by its dates, in each of the three tables: a range wider than
+// the scheme column is cut where it passes the column, between characters;
+// as a reader's program boxes the words, none is printed over another.
+TEST_F(CertificatePdf, ASchemeNamedByItsDatesStaysInItsColumn) {
+    vlmtest::PdfLayout layout;
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    FRMNP4& four = p.page4();
+    const std::string dates = "01/07/2026-31/12/2026";
+    for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3})
+        list->addItem(std::to_string(list->count() + 1), {dates, "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+    const std::string pdf = write(one);
+    const std::string file = one.FileKey() + "NPYellow.pdf";
+    EXPECT_EQ(layout.faults(file), "");
+    EXPECT_EQ(vlmtest::wordsPrintedOverOthers(pdf), "");
+    EXPECT_EQ(vlmtest::lostWords(layout.linesOf(file), dates), "");
+}
+
 TEST_F(CertificatePdf, ATableThatAPageBreaksRepeatsItsColumnHeadings) {
     vlmtest::PdfLayout layout;
     FRMNP1& one = fillPage1("Average");

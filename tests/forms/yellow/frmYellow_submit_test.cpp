@@ -880,6 +880,38 @@ TEST_F(Submission, ALongStatementGoesOnOverThePagesAndTheCertificateStaysWhole) 
     EXPECT_GT(ranOn, 0) << "the statement never ran onto a new page";
 }
 
+// The remark at every length from 100 to 130 characters, so that its last
+// word ends at every place near the right margin, and prices given as ranges
+// of figures without a blank, one wider than the room beside its caption: as
+// a reader's program boxes the words, none is printed over another, and none
+// runs past the margin.
+TEST_F(Submission, TheRemarkAndThePriceStandClearOfTheLinesAroundThemAtEveryLength) {
+    auto& f = ready();
+    const vlmtest::ScopedEnv tools{"PATH", "/usr/bin:/bin"};
+    const std::string file = kBase + "YellowToPrint.pdf";
+    auto clear = [&](const std::string& text) {
+        vlmtest::PdfLayout layout;
+        f.createPDF(p.out);
+        EXPECT_EQ(vlmtest::wordsPrintedOverOthers(output("YellowToPrint.pdf")), "");
+        EXPECT_EQ(layout.faults(file, kKeptWithNext), "");
+        EXPECT_EQ(vlmtest::lostWords(layout.linesOf(file), text), "");
+    };
+    for (size_t length = 100; length <= 130; ++length) {
+        const std::string remark =
+            vlmtest::typedAtLength(length, "Circulation rose after the new district editions and the school scheme");
+        SCOPED_TRACE(remark);
+        f.txtPublRemark.setText(remark);
+        clear(remark);
+    }
+    for (const std::string price : {"10.00-12.00-15.00-18.00-20.00", "5/7/10/12/15/18/20/25/30/35/40/45/50/55/60/65",
+                                    "10.00-12.00-15.00-18.00-20.00-22.00-25.00-30.00-35.00-40.00-45.00-50.00-55.00"
+                                    "-60.00-65.00-70.00-75.00-80.00-85.00-90.00-95.00-99.00"}) {
+        SCOPED_TRACE(price);
+        f.txtPrice.setText(price);
+        clear("Price " + price);
+    }
+}
+
 // Each free text of the return at lengths up to 10,000 characters, one at a
 // time: every word on some page, nothing level with the page number or below
 // it, no text over another.
