@@ -8,10 +8,10 @@
 // figures is not broken there), and the line grows by the height they take. A
 // word or a range of figures wider than the whole column is the only piece cut
 // inside, between its characters, where it passes the column's end; a figure
-// is never cut. A text
-// that the move would leave no room to stand whole (a figure, a short value)
-// is never cut: it keeps its own x on the first line below that is clear there. A figure that
-// would run past the right margin at its x moves left until it ends there.
+// is never cut. A text that the move would leave no room to stand whole (a
+// figure, a short value) is never cut: it keeps its own x on the first line
+// below that is clear there. A figure that would run past the right margin at
+// its x moves left until it ends there.
 #include <functional>
 #include <limits>
 #include <memory>
