@@ -29,6 +29,13 @@ std::string blanksRightOff(const std::string& s) {
     return last == std::string::npos ? std::string() : s.substr(0, last + 1);
 }
 
+// A range of figures: a piece without letters with a dash or a slash after
+// its first character ("01/07/2026-31/12/2026", "10.00-12.00").
+bool isRange(const std::string& piece) {
+    const std::string ink = blanksLeftOff(piece);
+    return ink.find_first_of("-/", 1) != std::string::npos;
+}
+
 // The pieces a line may start with: a word with the blanks before it, or the
 // part of a word after a hyphen it breaks after (see core::hyphenBreaks).
 std::vector<std::string> units(const std::string& ink) {
@@ -89,14 +96,15 @@ std::vector<std::string> PdfLine::cut(const std::string& ink, double room) const
             line.clear();
             unit = blanksLeftOff(unit);
         }
-        // A figure (a piece without letters) is never cut: it stands whole
-        // on a line of its own when it is wider than the column.
-        if (width(unit) <= room || !core::hasLetter(unit)) {
+        // A figure (a piece without letters) stands whole on a line of its
+        // own even where it is wider than the column.
+        if (width(unit) <= room || (!core::hasLetter(unit) && !isRange(unit))) {
             line = unit;
             continue;
         }
-        // A word wider than the column: cut where it passes it, between
-        // characters.
+        // A word or a range of figures wider than the column: cut where it
+        // passes it, between characters, rather than drawn across the next
+        // column or past the margin.
         for (size_t i = 0; i < unit.size();) {
             const std::string c = unit.substr(i, core::charOffset(std::string_view(unit).substr(i), 1));
             if (!line.empty() && width(line + c) > room) {
@@ -240,7 +248,6 @@ std::vector<double> PdfLine::columns(const std::vector<double>& xs,
 }
 
 double PdfLine::Placed::cellWidth(double w, const std::string& line) const {
-    if (lines.size() < 2) return w;
     return std::max(w, right - x + 6 + 0.5 * static_cast<double>(line.size()));
 }
 

@@ -4,13 +4,14 @@
 // text before it on the same line; then it starts after that text (its width
 // plus a space). A text wider than its column is cut into lines one line step
 // apart, at its blanks (spaces and tabs) or after a hyphen inside a word,
-// whatever stands before the hyphen (see core::hyphenBreaks; a word wider than
-// the column is the only one cut inside, between its characters; a figure, a
-// piece without letters, is never cut), and the line grows by the height they
-// take. A text that the move
-// would leave no room to stand whole (a figure, a short value) is never cut: it
-// keeps its own x on the first line below that is clear there. A figure that
-// would run past the right margin at its x moves left until it ends there.
+// whatever stands before the hyphen (see core::hyphenBreaks; a range of
+// figures is not broken there), and the line grows by the height they take. A
+// word or a range of figures wider than the whole column is the only piece cut
+// inside, between its characters, where it passes the column's end; a figure
+// is never cut. A text that the move would leave no room to stand whole (a
+// figure, a short value) is never cut: it keeps its own x on the first line
+// below that is clear there. A figure that would run past the right margin at
+// its x moves left until it ends there.
 #include <functional>
 #include <limits>
 #include <memory>
@@ -114,9 +115,10 @@ public:
         double right;                    // where its column ends
         int first = 0;                   // the line step below the line at which the first stands
         double step = PdfLineStep;
-        // The width to give a cell of `w` holding `line`: for a line of a cut
-        // text, wide enough that the writer, which rounds up to half a point a
-        // character as it measures, keeps the line whole.
+        // The width to give a cell of `w` holding `line`, one of its lines:
+        // wide enough that the writer, which rounds up to half a point a
+        // character as it measures, keeps the line whole where it was
+        // measured to fit, and never breaks it over the line below.
         double cellWidth(double w, const std::string& line) const;
     };
     // A left-aligned text set at x on the line at y, its column ending at

@@ -32,12 +32,10 @@ struct Grid {
     double captionX = 15;
     std::string caption;
     double top = 0;
-    bool fresh = true;  // no row stands yet in this page's part
 
     void line(double y) { d.pdf.PDFDrawLine(at.rules.front(), y, at.rules.back(), y); }
     void open() {
         top = d.y;
-        fresh = true;
         line(top);
         header();
     }
@@ -65,16 +63,12 @@ struct Grid {
         d.advance(20);
         close();
     }
-    // Before a row that reaches `depth` below its line: past the foot limit, or
-    // where it would reach below the last line, the rows go on on the next
-    // page. The first row under the column headings of a page is not moved,
-    // nor one taller than a page: it goes on over the page.
-    void room(const std::function<void()>& restore, double depth = 0) {
-        const bool first = std::exchange(fresh, false);
-        const bool moves = !first && d.y + depth > common::PdfLastLine && CertPdf::fitsAPage(depth);
-        if (d.y <= common::PdfFootLimit && !moves) return;
+    // Before a row: past the foot limit, the rows go on on the next page. A
+    // row is never moved whole: one taller than the room left goes on line
+    // by line from where it stands, over the page.
+    void room(const std::function<void()>& restore) {
+        if (d.y <= common::PdfFootLimit) return;
         d.turn();
-        fresh = false;
         restore();
     }
 };
@@ -118,7 +112,7 @@ void comboTable(CertPdf& d, const ui::ListView& list) {
     auto rowFont = [&] { d.font(Courier, at.size, Regular); };
     rowFont();
     for (int i = 0; i < list.count(); ++i) {
-        g.room(rowFont, 10.0 * static_cast<double>(pieces[static_cast<size_t>(i)].size() - 1));
+        g.room(rowFont);
         for (const std::string& piece : pieces[static_cast<size_t>(i)]) {
             d.cellIn(at.xs[0], at.end(0), piece);
             d.advance(10);

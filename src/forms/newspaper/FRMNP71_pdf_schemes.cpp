@@ -90,18 +90,11 @@ void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, doub
             top = d.y;
             open();
         };
-        int onPage = 0;  // the rows on this page
         for (int i = 0; i < list.count(); ++i) {
-            // A name cut into lines takes their room too, where a page holds it.
-            const double depth = d.line.depth(list.subItem(i, 1), at.xs[0], at.end(0));
-            const bool moves = onPage > 0 && d.y + depth > common::PdfLastLine && CertPdf::fitsAPage(depth);
-            if (d.y > common::PdfFootLimit || moves) {
-                onPage = 0;
-                d.turn();
-            }
+            // A name cut into lines goes on line by line from where it stands.
+            if (d.y > common::PdfFootLimit) d.turn();
             for (size_t k = 0; k < 9; ++k) d.cellIn(at.xs[k], at.end(k), columns[k].cells[static_cast<size_t>(i)]);
             d.advance(10);
-            ++onPage;
         }
         d.footing = nullptr;
         d.header = nullptr;

@@ -1,8 +1,8 @@
 // The PDF copy of the periodical's certificate: the title block with the logo,
 // items 1 to 18 line by line at fixed steps, the certificates and signatures,
 // and "Page n" at the foot of every page. Lists break the page at their own
-// limits; a combo row of item 12 does too, and item 18 with the signatures
-// starts a new page when it would cross the footer line.
+// limits, and the certificate with the signatures starts a new page when it
+// would cross the footer line.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -529,10 +529,8 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     auto comboPieces = [&](int r) {
         return core::split(core::WrapText("Combo along with " + MSFlexGrid12.textMatrix(r, 0), 40), "|");
     };
-    // The heading goes with the first row, all its pieces where a page holds
-    // them, or with the total.
-    f.room(20 + (MSFlexGrid12.rows() > 2 ? 10.0 * static_cast<double>(comboPieces(1).size() - 1) : 0),
-           common::PdfCellHeight, 20);
+    // The heading goes with the first line of the first row, or with the total.
+    f.room(20);
     f.table([&f](const std::string& mark) {
         f.font(Arial, 10, Bold);
         f.cell(15, "12. Combo copy sales" + mark);
@@ -545,9 +543,9 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     for (int r = 1; r <= MSFlexGrid12.rows() - 2; ++r) {
         f.font(Courier, 10, Regular);
         const std::vector<std::string> pieces = comboPieces(r);
-        // A row's pieces stay on one page with its figures, which stand on the
-        // line of the last piece.
-        f.room(10.0 * static_cast<double>(pieces.size() - 1));
+        // A row's pieces go on line by line from where they stand, under the
+        // column headings on a new page; its figures stand on the line of the
+        // last piece.
         for (size_t i = 0; i < pieces.size(); ++i) {
             if (i > 0) f.step(10);
             f.cell(15, pieces[i]);
@@ -668,12 +666,10 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.step(10);
     outside(28, " (40% in case of Dailies & 65% in case of others)", txtTradeTermsAvgNo.text());
 
-    // Item 18, the registration line, the certificate and the signatures: one
-    // block that stays whole on a page where a page holds it. Where the
-    // statement makes it taller, item 18 keeps the statement's first line, the
-    // statement goes on over the pages, and the registration line with the
-    // certificate and the signatures is a block of its own; each signature's
-    // rule keeps its caption.
+    // Item 18 keeps the first line of its answer and goes on line by line from
+    // where it stands, the statement over the pages where it must; the
+    // registration line with the certificate and the signatures is a block
+    // that moves whole; each signature's rule keeps its caption.
     const bool yes = chkResponsibilityStatement.value() == 1;
     struct Closing {
         int size, style;
@@ -733,16 +729,13 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
         return e;
     };
     const Closing* const registration = &closing.back() - (certificate.size() - 1);
-    if (Flow::fitsAPage(extent(&closing.front(), &closing.back()), closing.back().height)) {
-        f.room(extent(&closing.front(), &closing.back()), closing.back().height);
-    } else {
-        // To the statement's first line: the lines before it and its own step.
-        const Closing* statement = registration - 1;
-        f.room(extent(&closing.front(), statement - 1) + (statement - 1)->step, statement->height);
-    }
+    // Item 18 keeps the first line of its answer (the statement's, or "YES"):
+    // the lines before it and their steps.
+    const Closing* const answer = registration - 1;
+    f.room(extent(&closing.front(), answer - 1) + (answer - 1)->step, answer->height);
     // The statement's lines that go on on a new page stand under item 18's
     // caption, marked as continued.
-    const Closing* const statement = yes ? nullptr : registration - 1;
+    const Closing* const statement = yes ? nullptr : answer;
     for (size_t i = 0; i < closing.size(); ++i) {
         const Closing& c = closing[i];
         if (&c == registration) f.room(extent(registration, &closing.back()), closing.back().height);

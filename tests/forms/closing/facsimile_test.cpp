@@ -12,6 +12,7 @@
 #include "forms/closing/facsimile.h"
 #include "pdf/qelPDF_faults.h"
 #include "support/pdflayout.h"
+#include "support/pdftools.h"
 #include "support/busyfolder.h"
 #include "support/readonly.h"
 #include "ui/input.h"
@@ -190,6 +191,26 @@ TEST_F(Facsimile, AHeadingOrASignatureIsNeverPartedFromItsNextLine) {
         }
     }
     for (const auto& c : cases) EXPECT_TRUE(opened[c.first]) << c.first << " never opened a page";
+}
+
+// The publication named at every length from 40 to 80 characters, so that
+// the order's sentence ends at every place near the right margin and wraps:
+// as a reader's program boxes the words, none is printed over another.
+TEST_F(Facsimile, TheOrdersSentenceWrapsClearOfTheLinesUnderItAtEveryNameLength) {
+    auto& f = reached();
+    fill(f);
+    for (const char* words : {"Green Acre Monthly, the magazine of the Model Colony residents",
+                              "Sahyadri Shikshan Prasarak Mandal Vidyarthi Vikas Masik Patrika"}) {
+        for (size_t length = 40; length <= 80; ++length) {
+            const std::string name = vlmtest::typedAtLength(length, words);
+            SCOPED_TRACE(name);
+            f.pubName.setText(name);
+            vlmtest::PdfLayout layout;
+            f.createPDF(p.output(kPdf));
+            EXPECT_EQ(vlmtest::wordsPrintedOverOthers(p.output(kPdf)), "");
+            EXPECT_EQ(layout.faults(kPdf), "");
+        }
+    }
 }
 
 TEST_F(Facsimile, TheReturnOpenedAgainRestoresEveryBoxButThePublicationAndSavesTheSameRecord) {

@@ -108,8 +108,9 @@ TEST(PdfLinePlacer, PlacesTheTextsOfALine) {
 
 // Where a text wider than its column breaks: at its blanks or after a hyphen
 // inside a word, whatever stands before the hyphen; a word wider than the
-// column is the only one cut inside, and never inside a character; a figure is
-// never broken. Each text is set in a column of ten characters (x 15 to 78).
+// column is the only one cut inside, and never inside a character, with a
+// range of figures wider than the column; a figure is never broken. Each text
+// is set in a column of ten characters (x 15 to 78).
 TEST(PdfLinePlacer, BreaksWordsAtBlanksAndAfterHyphens) {
     const struct {
         const char* name;
@@ -128,6 +129,10 @@ TEST(PdfLinePlacer, BreaksWordsAtBlanksAndAfterHyphens) {
         {"a figure wider than the column stands whole", "13-12-2026", {"13-12-2026"}},
         {"a figure with a currency sign stands whole", "\xC2\xA3" "1,234,567", {"\xC2\xA3" "1,234,567"}},
         {"a range of figures inside a word stays whole", "Get Rs.1-20 off", {"Get", "Rs.1-20", "off"}},
+        {"a range of dates wider than the column is cut where it passes it", "01/07/2026-31/12/2026",
+         {"01/07/2026", "-31/12/202", "6"}},
+        {"a range of prices wider than the column is cut where it passes it", "Price \t10.00-12.00",
+         {"Price", "10.00-12.0", "0"}},
     };
     for (const auto& c : cases) {
         Courier sink;

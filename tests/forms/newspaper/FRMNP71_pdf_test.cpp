@@ -523,6 +523,89 @@ TEST_F(CertificatePdf, ASchemeNameThatMustWrapBreaksAfterItsHyphenNeverInsideAWo
     EXPECT_EQ(column[7].rfind("Supercalif", 0), 0U) << column[7];
 }
 
+// A scheme named by its dates, in each of the three tables: a range wider than
+// the scheme column is cut where it passes the column, between characters;
+// as a reader's program boxes the words, none is printed over another.
+TEST_F(CertificatePdf, ASchemeNamedByItsDatesStaysInItsColumn) {
+    vlmtest::PdfLayout layout;
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    FRMNP4& four = p.page4();
+    const std::string dates = "01/07/2026-31/12/2026";
+    for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3})
+        list->addItem(std::to_string(list->count() + 1), {dates, "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+    const std::string pdf = write(one);
+    const std::string file = one.FileKey() + "NPYellow.pdf";
+    EXPECT_EQ(layout.faults(file), "");
+    EXPECT_EQ(vlmtest::wordsPrintedOverOthers(pdf), "");
+    EXPECT_EQ(vlmtest::lostWords(layout.linesOf(file), dates), "");
+}
+
+// A later row named at length in 12 (C) and in table [I] of schemes, with
+// page 2 longer or shorter so that the row meets its page at several places:
+// the row goes on line by line from where the row before it ends, never
+// moved whole to a new page. No page from the first row's to the long row's
+// first line leaves more than eight lines empty at its foot (the baseline of
+// the lowest line a page holds is 773).
+TEST_F(CertificatePdf, ALongRowGoesOnFromWhereTheRowBeforeItEnds) {
+    const std::string words = "Sunday Reader and the Evening Courier of the district towns";
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    const std::string file = one.FileKey() + "NPYellow.pdf";
+    auto combos = [&](const std::string& name) {
+        ui::ListView& list = p.page6().listview1;
+        list.clear();
+        list.addItem("1", {"Weekly magazine of the group with its own supplements", "50", "3"});
+        if (!name.empty()) list.addItem("2", {name, "50", "3"});
+    };
+    auto schemes = [&](const std::string& name) {
+        ui::ListView& list = p.page4().listview1;
+        list.clear();
+        list.addItem("1", {"Annual", "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+        if (!name.empty()) list.addItem("2", {name, "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+    };
+    const struct {
+        const char* table;
+        std::function<void(const std::string&)> set;
+        size_t length;
+        const char* first;  // how the table's first row begins
+        const char* start;  // how the long row begins
+    } cases[] = {
+        {"12 (C)", combos, 1100, "Combo along with Weekly", "Combo along with Sunday"},
+        {"12 (C)", combos, 2800, "Combo along with Weekly", "Combo along with Sunday"},
+        {"schemes [I]", schemes, 300, "Annual", "Sunday"},
+        {"schemes [I]", schemes, 500, "Annual", "Sunday"},
+    };
+    for (const auto& c : cases) {
+        for (const int rows : {0, 24, 48}) {
+            SCOPED_TRACE(std::string(c.table) + ", " + std::to_string(c.length) + " characters, " +
+                         std::to_string(rows) + " rows more on page 2");
+            singleCopyRows(rows);
+            c.set(vlmtest::typedAtLength(c.length, words));
+            vlmtest::PdfLayout layout;
+            write(one);
+            EXPECT_EQ(layout.faults(file), "");
+            const auto lines = layout.linesOf(file);
+            auto pageOf = [&](const std::string& start) {
+                const auto at = std::find_if(lines.begin(), lines.end(), [&](const qelpdf::DrawnText& l) {
+                    return l.text.rfind(start, 0) == 0;
+                });
+                return at == lines.end() ? 0 : at->page;
+            };
+            const int from = pageOf(c.first), to = pageOf(c.start);
+            ASSERT_GT(from, 0);
+            ASSERT_GE(to, from);
+            for (int page = from; page < to; ++page) {
+                double lowest = 0;
+                for (const auto& l : lines)
+                    if (l.page == page && l.text.rfind("Page ", 0) != 0) lowest = std::max(lowest, l.baseline);
+                EXPECT_LE(773 - lowest, 80) << "page " << page;
+            }
+            c.set("");
+        }
+    }
+}
+
 TEST_F(CertificatePdf, ATableThatAPageBreaksRepeatsItsColumnHeadings) {
     vlmtest::PdfLayout layout;
     FRMNP1& one = fillPage1("Average");

@@ -918,6 +918,135 @@ TEST_F(Submission, ALongStatementGoesOnOverThePagesAndTheCertificateStaysWhole) 
     EXPECT_GT(ranOn, 0) << "the statement never ran onto a new page";
 }
 
+// The remark at every length from 100 to 130 characters, so that its last
+// word ends at every place near the right margin, and prices given as ranges
+// of figures without a blank, one wider than the room beside its caption: as
+// a reader's program boxes the words, none is printed over another, and none
+// runs past the margin.
+TEST_F(Submission, TheRemarkAndThePriceStandClearOfTheLinesAroundThemAtEveryLength) {
+    auto& f = ready();
+    const vlmtest::ScopedEnv tools{"PATH", "/usr/bin:/bin"};
+    const std::string file = kBase + "YellowToPrint.pdf";
+    auto clear = [&](const std::string& text) {
+        vlmtest::PdfLayout layout;
+        f.createPDF(p.out);
+        EXPECT_EQ(vlmtest::wordsPrintedOverOthers(output("YellowToPrint.pdf")), "");
+        EXPECT_EQ(layout.faults(file, kKeptWithNext), "");
+        EXPECT_EQ(vlmtest::lostWords(layout.linesOf(file), text), "");
+    };
+    for (size_t length = 100; length <= 130; ++length) {
+        const std::string remark =
+            vlmtest::typedAtLength(length, "Circulation rose after the new district editions and the school scheme");
+        SCOPED_TRACE(remark);
+        f.txtPublRemark.setText(remark);
+        clear(remark);
+    }
+    for (const std::string price : {"10.00-12.00-15.00-18.00-20.00", "5/7/10/12/15/18/20/25/30/35/40/45/50/55/60/65",
+                                    "10.00-12.00-15.00-18.00-20.00-22.00-25.00-30.00-35.00-40.00-45.00-50.00-55.00"
+                                    "-60.00-65.00-70.00-75.00-80.00-85.00-90.00-95.00-99.00"}) {
+        SCOPED_TRACE(price);
+        f.txtPrice.setText(price);
+        clear("Price " + price);
+    }
+}
+
+// How far above the lowest a line of text may stand (at the last line
+// position, 750, in a cell 40 high: its baseline at 773) the lowest text of
+// `page` stands: the room the page leaves empty at its foot.
+double roomLeftAtFoot(const std::vector<qelpdf::DrawnText>& lines, int page) {
+    double lowest = 0;
+    for (const auto& l : lines)
+        if (l.page == page && l.text.rfind("Page ", 0) != 0) lowest = std::max(lowest, l.baseline);
+    return 773 - lowest;
+}
+
+// The first line that begins with `start` (that reads it, when `whole`).
+const qelpdf::DrawnText& lineOf(const std::vector<qelpdf::DrawnText>& lines, const std::string& start,
+                                bool whole = false) {
+    const auto at = std::find_if(lines.begin(), lines.end(), [&](const qelpdf::DrawnText& l) {
+        return whole ? l.text == start : l.text.rfind(start, 0) == 0;
+    });
+    if (at == lines.end()) throw std::logic_error("no line " + start);
+    return *at;
+}
+
+// Item 18 answered "NO" with statements of 2,900 to 5,100 characters, that a
+// page would hold with the certificate: item 18 goes on from where item 17
+// leaves the page, its statement line by line; only the certificate with its
+// signatures moves whole. No page from item 17's to the statement's last
+// leaves more than three lines empty at its foot.
+TEST_F(Submission, AStatementGoesOnFromWhereItem17EndsAndOnlyTheCertificateMovesWhole) {
+    auto& f = ready();
+    f.chkResponsibilityStatement.setValue(0);
+    const std::string words =
+        "Figures of March estimated from the returns of the agents in the three districts, as the printing press was "
+        "closed for repairs";
+    const std::string file = kBase + "YellowToPrint.pdf";
+    for (size_t length = 2900; length <= 5100; length += 275) {
+        SCOPED_TRACE(length);
+        const std::string statement = vlmtest::typedAtLength(length, words);
+        f.txtAreaResponsibilityStatement.setText(statement);
+        vlmtest::PdfLayout layout;
+        f.createPDF(p.out);
+        EXPECT_EQ(layout.faults(file, kKeptWithNext), "");
+        const auto lines = layout.linesOf(file);
+        EXPECT_EQ(vlmtest::lostWords(lines, statement), "");
+        const int from = lineOf(lines, " (40% in case of Dailies").page;
+        const auto rni = std::find_if(lines.begin(), lines.end(), [](const qelpdf::DrawnText& l) {
+            return l.text.rfind("RNI Registration No", 0) == 0;
+        });
+        ASSERT_NE(rni, lines.end());
+        const int to = (rni - 1)->page;  // the page of the statement's last line
+        for (int page = from; page < to; ++page) EXPECT_LE(roomLeftAtFoot(lines, page), 30) << "page " << page;
+        EXPECT_EQ(lineOf(lines, "  NO", true).page, lineOf(lines, "Figures of March").page);
+        EXPECT_EQ(rni->page, lineOf(lines, "Stamp & Signature of the Auditor", true).page);
+    }
+}
+
+// Item 12 with a first combination named in 1,100 to 2,900 characters, at
+// three places on the page: the heading keeps the row's first line, and the
+// name goes on line by line from where it stands. No page from the one before
+// the heading's to the name's last leaves more than eight lines empty at its
+// foot (item 11 C starts a new page at line 690).
+TEST_F(Submission, ALongCombinationGoesOnFromWhereTheListBeforeItEnds) {
+    const std::string file = kBase + "YellowToPrint.pdf";
+    for (const int before : {0, 3, 7}) {
+        for (const size_t length : {1100, 1700, 2300, 2900}) {
+            SCOPED_TRACE(std::to_string(before) + " rows before, " + std::to_string(length) + " characters");
+            auto& f = ready();
+            fillGrids(f, before);
+            ui::Grid& combos = f.MSFlexGrid12;
+            combos.setRows(3);
+            const std::string name = vlmtest::typedAtLength(length, "Green Acre Monthly with the Sunday Reader");
+            combos.setTextMatrix(1, 0, name);
+            combos.setTextMatrix(1, 1, "12");
+            combos.setTextMatrix(1, 2, "15");
+            for (int c = 0; c < 3; ++c) combos.setTextMatrix(2, c, "");
+            vlmtest::PdfLayout layout;
+            f.createPDF(p.out);
+            EXPECT_EQ(layout.faults(file, kKeptWithNext), "");
+            const auto lines = layout.linesOf(file);
+            const auto& heading = lineOf(lines, "12. Combo copy sales", true);
+            const auto first = std::find_if(lines.begin(), lines.end(), [](const qelpdf::DrawnText& l) {
+                return l.text.rfind("Combo along with", 0) == 0;
+            });
+            ASSERT_NE(first, lines.end());
+            EXPECT_EQ(first->page, heading.page);
+            const auto total = std::find_if(first, lines.end(), [](const qelpdf::DrawnText& l) {
+                return l.text == "Total";
+            });
+            ASSERT_NE(total, lines.end());
+            const bool opens = std::none_of(lines.begin(), lines.end(), [&](const qelpdf::DrawnText& l) {
+                return l.page == heading.page && l.baseline < heading.baseline - 1;
+            });
+            for (int page = opens ? heading.page - 1 : heading.page; page < total->page; ++page)
+                EXPECT_LE(roomLeftAtFoot(lines, page), 80) << "page " << page;
+            t::close(f);
+            p.dialogs.clear();
+        }
+    }
+}
+
 // Each free text of the return at lengths up to 10,000 characters, one at a
 // time: every word on some page, nothing level with the page number or below
 // it, no text over another.
