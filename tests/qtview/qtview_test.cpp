@@ -37,6 +37,7 @@
 #include <QTableWidget>
 #include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cctype>
@@ -1112,6 +1113,92 @@ TEST_F(QtViewTest, APathOnALineOfItsOwnStandsWholeInAMessageBox) {
                ui::Buttons::OK, ui::Icon::Critical, "Error");
     EXPECT_GT(needed, 0);
     EXPECT_GE(room, needed);
+}
+
+// The lines a box's label lays its text out in, at the label's width, as
+// the text was given (without the marks that keep words whole).
+std::vector<QString> linesOf(const QLabel& label) {
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    std::vector<QString> lines;
+    const QString text = label.text();
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        QString shown = text.mid(line.textStart(), line.textLength());
+        shown.remove(QChar(0x2060));
+        shown.replace(QChar::Nbsp, u' ');
+        lines.push_back(shown.trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// A box never breaks a line inside a path, whatever stands before or after
+// it on its line, nor inside a word written with "/" (the picker's
+// "dd/mm/yyyy"); it grows as wide as the screen allows for them, and a path
+// wider than that breaks after a "/" only. What it says is the text as given.
+TEST_F(QtViewTest, ABoxKeepsEveryPathAndEveryWordWithASlashWhole) {
+    app.setDialogs(qtDialogs);
+    const std::string folder = "/home/member/Velmora Returns/July-December 2026";
+    const std::string deep = folder + "/Returns of the Pune Weekly Gazette/Copies kept for the audit of 2026" + folder;
+    const struct {
+        std::string text;
+        std::vector<std::string> whole;
+    } cases[] = {
+        {"\"13/12/202\" is not a date. Type the day, month and year as dd/mm/yyyy, or press Esc to keep 18/12/2002.",
+         {"dd/mm/yyyy", "\"13/12/202\"", "18/12/2002."}},
+        // The format at every place of a line, one of them its end.
+        {"Type the Sunday as dd/mm/yyyy. Type each day as dd/mm/yyyy. The first day as dd/mm/yyyy, the last one "
+         "as dd/mm/yyyy. Type the day of the issue as dd/mm/yyyy, and the day it was printed as dd/mm/yyyy.",
+         {"dd/mm/yyyy.", "dd/mm/yyyy,"}},
+        {"Cannot open " + folder + "/inputfiles/facsimileorderform.xls: no spreadsheet program was found (xdg-open "
+         "or soffice)",
+         {folder + "/inputfiles/facsimileorderform.xls", "(xdg-open"}},
+        {"Print file saved as " + folder + "/output/1001July-December 2026Pune Weekly Gazette.pdf",
+         {folder + "/output/1001July-December 2026Pune Weekly Gazette.pdf"}},
+        {"Error: Not read: another copy of the program is saving in the folder\r\n" + folder +
+             "/inputfiles\r\nPlease try again when the other copy has finished saving.",
+         {folder + "/inputfiles"}},
+        {"Error: Path/File access error " + folder + "/inputfiles/passwords.txt",
+         {"Path/File", folder + "/inputfiles/passwords.txt"}},
+        {"Print file saved as " + deep + deep + "/1001July-December 2026Pune Weekly Gazette.pdf",
+         {"Returns of the Pune Weekly Gazette/", "Copies kept for the audit of 2026/", "Velmora Returns/",
+          "1001July-December 2026Pune Weekly Gazette.pdf"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<QString> lines;
+        QString said;
+        onNextModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            ASSERT_NE(label, nullptr);
+            lines = linesOf(*label);
+            said = label->text();
+            said.remove(QChar(0x2060));
+            said.replace(QChar::Nbsp, u' ');
+            if (const char* shots = std::getenv("VLM_SCREENSHOTS"))
+                box->grab().save(QString(shots) + "/box" + QString::number(&c - cases) + ".png");
+            box->button(QMessageBox::Ok)->click();
+        });
+        app.msgBox(c.text, ui::Buttons::OK, ui::Icon::Exclamation);
+        QString given = QString::fromStdString(c.text);
+        given.replace("\r\n", "\n");
+        EXPECT_EQ(said, given);
+        ASSERT_FALSE(lines.empty());
+        std::string laid;
+        for (const QString& l : lines) laid += "[" + l.toStdString() + "]";
+        for (const std::string& word : c.whole) {
+            const QString w = QString::fromStdString(word);
+            qsizetype whole = 0;
+            for (const QString& l : lines) whole += l.count(w);
+            EXPECT_EQ(whole, given.count(w)) << word << " is broken: " << laid;
+        }
+    }
 }
 
 // A box answered, the window beneath is painted again before the handler that
