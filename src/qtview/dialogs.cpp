@@ -11,8 +11,8 @@
 #include <QScreen>
 #include <QSpacerItem>
 #include <QTextBoundaryFinder>
-#include <utility>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "qtview/adapters.h"

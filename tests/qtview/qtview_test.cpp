@@ -698,6 +698,60 @@ TEST_F(QtViewTest, AMonthClickedAndTypedIsChangedInPlace) {
     EXPECT_EQ(picker.value(), (platform::DateTime{2027, 12, 5, 0, 0, 0})) << picker.value().toText();
 }
 
+// A click on a "/" goes to the section before it, where the cursor lands
+// when it is put at the end of that section: a click on the "/" between the
+// month and the year types the month, on any part of its glyph; so too
+// inside a typing.
+TEST_F(QtViewTest, AClickOnASeparatorGoesToTheSectionBeforeIt) {
+    auto& dates = app.form<DatesForm>();
+    dates.show();
+    vlmtest::settle();
+    auto& picker = dates.control<ui::DatePicker>("dtLong");
+    auto& other = dates.control<ui::TextBox>("txtOther");
+    auto* edit = widget<QDateTimeEdit>(picker);
+    auto* field = edit->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    const platform::DateTime old{2026, 11, 13, 0, 0, 0};
+    // A point on the glyph of the first or second "/" of the shown text, `part` of its width from its left.
+    const auto onSeparator = [&](int which, double part) {
+        const QString text = field->text();
+        const auto at = which == 0 ? text.indexOf(u'/') : text.lastIndexOf(u'/');
+        const QFontMetrics fm = field->fontMetrics();
+        const int left = field->contentsRect().left() + 2 + fm.horizontalAdvance(text.left(at));
+        return QPoint(left + static_cast<int>(fm.horizontalAdvance(u'/') * part), field->height() / 2);
+    };
+    const struct {
+        int separator;  // the first or the second
+        const char* typed;
+        platform::DateTime after;
+        const char* inTyping;  // shown when typed after a "1" in the day
+    } cases[] = {
+        {0, "05", {2026, 11, 5, 0, 0, 0}, "05/11/2026"},
+        {1, "12", {2026, 12, 13, 0, 0, 0}, "1/12/2026"},
+    };
+    for (const auto& c : cases) {
+        for (double part : {0.2, 0.5, 0.8}) {
+            SCOPED_TRACE(std::to_string(c.separator) + " at " + std::to_string(part));
+            click(other);
+            picker.setValue(old);
+            QTest::mouseClick(field, Qt::LeftButton, {}, onSeparator(c.separator, part));
+            ASSERT_EQ(app.focused(), &picker);
+            QTest::keyClicks(edit, c.typed);
+            EXPECT_EQ(picker.value(), c.after) << picker.value().toText();
+
+            // Inside a typing: the day begun, then the "/" clicked.
+            click(other);
+            picker.setValue(old);
+            clickText(picker);
+            QTest::keyClick(edit, '1');
+            QTest::mouseClick(field, Qt::LeftButton, {}, onSeparator(c.separator, part));
+            QTest::keyClicks(edit, c.typed);
+            EXPECT_EQ(edit->text().toStdString(), c.inTyping);
+        }
+    }
+    click(other);
+}
+
 // A typing that is no whole date when the member leaves the picker: sections
 // not typed keep what they showed; one that makes no date is refused with a
 // box saying what to do, the focus stays and the typing can be finished, or
