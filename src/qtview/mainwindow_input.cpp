@@ -178,10 +178,12 @@ void MainWindow::Impl::onFocusIn(QObject* o, QFocusEvent& e) {
         bringIntoView(*c);
         return;
     }
-    // Refused (a Validate cancelled) or moved on by a handler: the press that
-    // brought the focus here must not reach the widget either.
+    // Refused (a Validate cancelled, a typing that could not be finished) or
+    // moved on by a handler: the press that brought the focus here must not
+    // reach the widget either.
     if (r == Qt::MouseFocusReason) swallowPress = true;
     syncQtFocus(Show::InView);
+    if (&c->form() != application.activeForm()) keepActiveChildOnTop();
 }
 
 bool MainWindow::Impl::onKey(QObject* o, QKeyEvent& e) {

@@ -853,7 +853,7 @@ TEST_F(QtViewTest, ADatePartlyTypedIsNeverDroppedWithoutAWord) {
 // So too when the member goes to another window of the program: by a click
 // in it, by Ctrl+F6, or by its window alone. A typing that makes a date is
 // that date; one that makes none is refused, and the picker's window stays
-// the active one with the typing to finish.
+// the active one, on top, with the typing to finish.
 TEST_F(QtViewTest, ADatePartlyTypedIsFinishedBeforeAnotherWindowTakesTheFocus) {
     auto& dates = app.form<DatesForm>();
     dates.show();
@@ -896,6 +896,9 @@ TEST_F(QtViewTest, ADatePartlyTypedIsFinishedBeforeAnotherWindowTakesTheFocus) {
         EXPECT_EQ(app.focused(), &picker);
         EXPECT_SOON_EQ(QApplication::focusWidget(), static_cast<QWidget*>(edit));
         EXPECT_SOON_EQ(window->mdiArea()->activeSubWindow(), window->subWindowOf(dates));
+        // Drawn over the other window again, which a click there raised.
+        vlmtest::settle();
+        EXPECT_EQ(window->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), window->subWindowOf(dates));
         EXPECT_EQ(edit->text(), "13/12/202");
         QTest::keyClick(edit, '6');
         ways[i]();
