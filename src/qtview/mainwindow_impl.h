@@ -147,6 +147,8 @@ struct MainWindow::Impl : detail::Host {
     void buildMenus();
     void addMenuEntry(QMenu* parent, ui::Control& m, const std::vector<ui::Control*>& all);
     void menuClicked(QAction* act);
+    bool typingFinished();
+    bool onMenuBar(QObject* o, QEvent& e);
     void refreshMenu(ui::Control& c);
     void scheduleMenuRebuild();
     bool titlePending = false;

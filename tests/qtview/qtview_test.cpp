@@ -908,6 +908,61 @@ TEST_F(QtViewTest, ADatePartlyTypedIsFinishedBeforeAnotherWindowTakesTheFocus) {
     }
 }
 
+// The main menu opened while a picker holds a typing that makes no date: the
+// typing is finished before any menu command, so the member is told once and
+// the menu stays shut, by a click on its title or by the keys. Once the
+// typing makes a date, the menu opens and its command runs.
+TEST_F(QtViewTest, AMenuOpenedOverATypingThatMakesNoDateStaysShut) {
+    auto& dates = app.form<DatesForm>();
+    dates.show();
+    vlmtest::settle();
+    auto& picker = dates.control<ui::DatePicker>("dtLong");
+    auto* edit = widget<QDateTimeEdit>(picker);
+    QMenuBar* bar = window->menuBar();
+    QAction* file = window->actionOf(shell->control<ui::Menu>("mnuFile"));
+    ASSERT_NE(file, nullptr);
+    ASSERT_NE(file->menu(), nullptr);
+    const std::string refused =
+        "\"13/12/202\" is not a date. Type the day, month and year as dd/mm/yyyy, or press Esc to keep 18/12/2002.";
+    const std::function<void()> ways[] = {
+        [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center()); },
+        [&] { QTest::keyClick(edit, Qt::Key_F, Qt::AltModifier); },
+        [&] {  // Alt alone, then Down on the title it marks
+            QTest::keyClick(edit, Qt::Key_Alt);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        },
+    };
+    for (size_t i = 0; i < std::size(ways); ++i) {
+        SCOPED_TRACE(i);
+        click(dates.control<ui::TextBox>("txtOther"));
+        picker.setValue({2002, 12, 18, 0, 0, 0});
+        clickText(picker);
+        QTest::keyClicks(edit, "13/12/202");
+        dialogs.clear();
+        dialogs.expect(refused, "prjVLM", ui::Icon::Exclamation);
+        ways[i]();
+        vlmtest::settle();
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{refused});
+        EXPECT_FALSE(file->menu()->isVisible());
+        EXPECT_EQ(app.focused(), &picker);
+        EXPECT_SOON_EQ(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+        EXPECT_EQ(edit->text(), "13/12/202");
+        QTest::keyClick(edit, Qt::Key_Escape);
+    }
+
+    clickText(picker);
+    QTest::keyClicks(edit, "13/12/202");
+    QTest::keyClick(edit, '6');
+    dialogs.clear();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
+    ASSERT_SOON(file->menu()->isVisible());
+    QAction* open = window->actionOf(shell->control<ui::Menu>("mnuOpen"));
+    QTest::mouseClick(file->menu(), Qt::LeftButton, {}, file->menu()->actionGeometry(open).center());
+    EXPECT_SOON_EQ(shell->log, std::vector<std::string>{"mnuOpen.Click"});
+    EXPECT_TRUE(dialogs.texts().empty());
+    EXPECT_EQ(picker.value(), (platform::DateTime{2026, 12, 13, 0, 0, 0})) << picker.value().toText();
+}
+
 TEST_F(QtViewTest, LeavingRunsValidateAndACancelKeepsTheFocus) {
     auto& name = form->c<ui::TextBox>("txtName");
     auto& city = form->c<ui::TextBox>("txtCity");
