@@ -3,6 +3,7 @@
 // clicks on controls that take no focus, and the wheel over a form's page.
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -180,8 +181,10 @@ void MainWindow::Impl::onFocusIn(QObject* o, QFocusEvent& e) {
     }
     // Refused (a Validate cancelled, a typing that could not be finished) or
     // moved on by a handler: the press that brought the focus here must not
-    // reach the widget either.
-    if (r == Qt::MouseFocusReason) swallowPress = true;
+    // reach the widget either. The mouse also gives the focus without a press
+    // (the wheel): then no press is coming, and the member's next click, on
+    // whatever it falls, is the member's.
+    if (r == Qt::MouseFocusReason && QGuiApplication::mouseButtons() != Qt::NoButton) swallowPress = true;
     syncQtFocus(Show::InView);
     if (&c->form() != application.activeForm()) keepActiveChildOnTop();
 }

@@ -36,6 +36,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QSpontaneKeyEvent>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
@@ -1370,6 +1371,89 @@ TEST_F(QtViewTest, CloseBoxesAskTheModel) {
     window->close();
     EXPECT_TRUE(app.ended());
     EXPECT_FALSE(window->isVisible());
+}
+
+// The middle of a sub-window's close button, in the main window, as the style lays its title bar out.
+QPoint closeButtonOf(QMdiSubWindow* sub, QWidget* top) {
+    QStyleOptionTitleBar opt;
+    opt.initFrom(sub);
+    opt.subControls = QStyle::SC_All;
+    opt.titleBarFlags = sub->windowFlags();
+    opt.titleBarState = sub->windowState();
+    const int border = 4;
+    const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub);
+    opt.rect = QRect(border, border, sub->width() - 2 * border, height - border);
+    const QRect r = sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, sub);
+    return sub->mapTo(top, r.center());
+}
+
+// The mouse as the window system moves it over the main window, and a click there.
+void moveAndClick(QWidget* top, QPoint from, QPoint to) {
+    QWindow* w = top->windowHandle();
+    for (int step = 1; step <= 8; ++step) QTest::mouseMove(w, from + (to - from) * step / 8 + QPoint(step == 7, 0));
+    QTest::mousePress(w, Qt::LeftButton, {}, to);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, to);
+}
+
+// A box answered with the mouse, the first click on a window's close button
+// acts, as any later one does: after a box a button of the form brought,
+// after one the close button brought itself (the form asks before it
+// closes), and after one that refused a focus move the mouse made without a
+// press (as the wheel gives the focus to a control).
+TEST_F(QtViewTest, TheFirstClickOnACloseButtonAfterABoxActs) {
+    app.setDialogs(qtDialogs);
+    form->onOK = [&] { app.msgBox("Saved", ui::Buttons::OK, ui::Icon::Information); };
+    form->complain = true;
+    int asked = 0;
+    form->QueryUnload = [&](bool& cancel, ui::UnloadMode) {
+        ++asked;
+        cancel = app.msgBox("Do you want to close the form", ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::No;
+    };
+    QMdiSubWindow* sub = window->subWindowOf(*form);
+    QWidget* ok = window->widgetOf(form->c<ui::CommandButton>("cmdOK"));
+    const QPoint onOK = ok->mapTo(window.get(), ok->rect().center());
+    const QPoint onClose = closeButtonOf(sub, window.get());
+    const std::function<void()> boxes[] = {
+        [&] { moveAndClick(window.get(), onClose, onOK); },
+        [&] { moveAndClick(window.get(), onOK, onClose); },
+        [&] {
+            auto& name = form->c<ui::TextBox>("txtName");
+            click(name);
+            QTest::keyClicks(window->widgetOf(name), "bad");
+            window->widgetOf(form->c<ui::TextBox>("txtCity"))->setFocus(Qt::MouseFocusReason);
+            EXPECT_EQ(app.focused(), &name);
+        },
+    };
+    const QMessageBox::StandardButton answers[] = {QMessageBox::Ok, QMessageBox::No, QMessageBox::Ok};
+    for (size_t i = 0; i < std::size(boxes); ++i) {
+        SCOPED_TRACE(i);
+        const int before = asked;
+        bool answered = false;
+        // The box answered by a click on its button.
+        onNextModal([which = answers[i], &answered](QWidget* box) {
+            QWidget* button = qobject_cast<QMessageBox*>(box)->button(which);
+            const QPoint at = button->mapTo(box, button->rect().center());
+            QTest::mouseMove(box->windowHandle(), at);
+            QTest::mousePress(box->windowHandle(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(box->windowHandle(), Qt::LeftButton, {}, at);
+            answered = true;
+        });
+        boxes[i]();
+        ASSERT_SOON(answered && !QApplication::activeModalWidget());
+        vlmtest::settle();
+        // The form's own question, answered No: it stays.
+        onNextModal([&answered](QWidget* box) {
+            qobject_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
+            answered = true;
+        });
+        answered = false;
+        moveAndClick(window.get(), onOK, onClose);
+        EXPECT_SOON(answered);
+        EXPECT_EQ(asked, before + (i == 1 ? 2 : 1)) << "the first click on the close button did nothing";
+        ASSERT_SOON(!QApplication::activeModalWidget());
+        vlmtest::settle();
+    }
+    EXPECT_TRUE(app.isLoaded<TestForm>());
 }
 
 TEST_F(QtViewTest, TimerTicksWhileRunning) {
