@@ -1398,8 +1398,10 @@ void moveAndClick(QWidget* top, QPoint from, QPoint to) {
 // A box answered with the mouse, the first click on a window's close button
 // acts, as any later one does: after a box a button of the form brought,
 // after one the close button brought itself (the form asks before it
-// closes), and after one that refused a focus move the mouse made without a
-// press (as the wheel gives the focus to a control).
+// closes), after one that refused a focus move the mouse made without a
+// press (as the wheel gives the focus to a control), and after one that
+// refused a click into another box, whose button was let go while the box
+// was up.
 TEST_F(QtViewTest, TheFirstClickOnACloseButtonAfterABoxActs) {
     app.setDialogs(qtDialogs);
     form->onOK = [&] { app.msgBox("Saved", ui::Buttons::OK, ui::Icon::Information); };
@@ -1423,14 +1425,26 @@ TEST_F(QtViewTest, TheFirstClickOnACloseButtonAfterABoxActs) {
             window->widgetOf(form->c<ui::TextBox>("txtCity"))->setFocus(Qt::MouseFocusReason);
             EXPECT_EQ(app.focused(), &name);
         },
+        [&] {  // the click's button let go while the box is up, over the window the box blocks
+            QWidget* city = window->widgetOf(form->c<ui::TextBox>("txtCity"));
+            const QPoint at = city->mapTo(window.get(), city->rect().center());
+            QTest::mouseMove(window->windowHandle(), at);
+            QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, at);
+            EXPECT_EQ(app.focused(), &form->c<ui::TextBox>("txtName"));
+        },
     };
-    const QMessageBox::StandardButton answers[] = {QMessageBox::Ok, QMessageBox::No, QMessageBox::Ok};
+    const QMessageBox::StandardButton answers[] = {QMessageBox::Ok, QMessageBox::No, QMessageBox::Ok,
+                                                   QMessageBox::Ok};
     for (size_t i = 0; i < std::size(boxes); ++i) {
         SCOPED_TRACE(i);
         const int before = asked;
         bool answered = false;
         // The box answered by a click on its button.
-        onNextModal([which = answers[i], &answered](QWidget* box) {
+        onNextModal([&, which = answers[i]](QWidget* box) {
+            if (i == 3) {
+                QWidget* city = window->widgetOf(form->c<ui::TextBox>("txtCity"));
+                QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, city->mapTo(window.get(), city->rect().center()));
+            }
             QWidget* button = qobject_cast<QMessageBox*>(box)->button(which);
             const QPoint at = button->mapTo(box, button->rect().center());
             QTest::mouseMove(box->windowHandle(), at);
