@@ -247,6 +247,7 @@ protected:
         const bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
         if (o == lineEdit() && press && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
             const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
+            pressHeld_ = false;
             // The section of the character pressed; a "/" goes with the
             // section it ends, where the cursor lands at the end of it.
             const QString text = lineEdit()->text();

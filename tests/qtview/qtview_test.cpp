@@ -1387,10 +1387,15 @@ QPoint closeButtonOf(QMdiSubWindow* sub, QWidget* top) {
     return sub->mapTo(top, r.center());
 }
 
-// The mouse as the window system moves it over the main window, and a click there.
+// The mouse as the window system moves it over the main window, and a click
+// there. It comes to rest with two moves: a sub-window learns which of its
+// title bar's buttons is under the mouse only at the move after one made
+// elsewhere in the title bar.
 void moveAndClick(QWidget* top, QPoint from, QPoint to) {
     QWindow* w = top->windowHandle();
-    for (int step = 1; step <= 8; ++step) QTest::mouseMove(w, from + (to - from) * step / 8 + QPoint(step == 7, 0));
+    for (int step = 1; step < 8; ++step) QTest::mouseMove(w, from + (to - from) * step / 8);
+    QTest::mouseMove(w, to + QPoint(1, 0));
+    QTest::mouseMove(w, to);
     QTest::mousePress(w, Qt::LeftButton, {}, to);
     QTest::mouseRelease(w, Qt::LeftButton, {}, to);
 }
@@ -1415,6 +1420,8 @@ TEST_F(QtViewTest, TheFirstClickOnACloseButtonAfterABoxActs) {
     QWidget* ok = window->widgetOf(form->c<ui::CommandButton>("cmdOK"));
     const QPoint onOK = ok->mapTo(window.get(), ok->rect().center());
     const QPoint onClose = closeButtonOf(sub, window.get());
+    QWidget* city = window->widgetOf(form->c<ui::TextBox>("txtCity"));
+    const QPoint onCity = city->mapTo(window.get(), city->rect().center());
     const std::function<void()> boxes[] = {
         [&] { moveAndClick(window.get(), onClose, onOK); },
         [&] { moveAndClick(window.get(), onOK, onClose); },
@@ -1422,14 +1429,12 @@ TEST_F(QtViewTest, TheFirstClickOnACloseButtonAfterABoxActs) {
             auto& name = form->c<ui::TextBox>("txtName");
             click(name);
             QTest::keyClicks(window->widgetOf(name), "bad");
-            window->widgetOf(form->c<ui::TextBox>("txtCity"))->setFocus(Qt::MouseFocusReason);
+            city->setFocus(Qt::MouseFocusReason);
             EXPECT_EQ(app.focused(), &name);
         },
-        [&] {  // the click's button let go while the box is up, over the window the box blocks
-            QWidget* city = window->widgetOf(form->c<ui::TextBox>("txtCity"));
-            const QPoint at = city->mapTo(window.get(), city->rect().center());
-            QTest::mouseMove(window->windowHandle(), at);
-            QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, at);
+        [&] {  // the button let go while the box is up (below), over the window the box blocks
+            QTest::mouseMove(window->windowHandle(), onCity);
+            QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, onCity);
             EXPECT_EQ(app.focused(), &form->c<ui::TextBox>("txtName"));
         },
     };
@@ -1441,10 +1446,7 @@ TEST_F(QtViewTest, TheFirstClickOnACloseButtonAfterABoxActs) {
         bool answered = false;
         // The box answered by a click on its button.
         onNextModal([&, which = answers[i]](QWidget* box) {
-            if (i == 3) {
-                QWidget* city = window->widgetOf(form->c<ui::TextBox>("txtCity"));
-                QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, city->mapTo(window.get(), city->rect().center()));
-            }
+            if (i == 3) QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, onCity);
             QWidget* button = qobject_cast<QMessageBox*>(box)->button(which);
             const QPoint at = button->mapTo(box, button->rect().center());
             QTest::mouseMove(box->windowHandle(), at);
