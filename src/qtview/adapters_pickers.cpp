@@ -147,7 +147,7 @@ public:
     Typing typing;
     // A press on the shown text while a typing goes on (the adapter moves it to
     // the section pressed); one on the arrows or the calendar's button.
-    std::function<void(int pos)> pressedInTyping;
+    std::function<void(int section)> pressedInTyping;
     std::function<bool()> pressedButtons;
 
     QLineEdit* field() const { return lineEdit(); }
@@ -186,6 +186,19 @@ public:
         if (!sectionsOf(lineEdit()->text(), s)) return;
         setCurrentSectionIndex(i);
         lineEdit()->setSelection(sectionStart(s, i), static_cast<int>(s[i].size()));
+    }
+    // The character of the shown text under a point of the line edit (its
+    // length past the end).
+    int charAtPoint(QPoint p) const {
+        QLineEdit* e = lineEdit();
+        const int pos = e->cursorPositionAt(p);
+        if (pos <= 0) return 0;
+        // The cursor goes to `pos` from the middle of the character before it:
+        // that character is under the point up to its right edge.
+        int middle = p.x();
+        while (middle > p.x() - e->width() && e->cursorPositionAt(QPoint(middle - 1, p.y())) >= pos) --middle;
+        const bool before = p.x() < middle + e->fontMetrics().horizontalAdvance(e->text().mid(pos - 1, 1)) / 2;
+        return before ? pos - 1 : pos;
     }
     // The section the member stands in.
     int currentSection() const {
@@ -231,19 +244,35 @@ protected:
         QDateTimeEdit::mousePressEvent(e);
     }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == lineEdit() && typing.active && pressedInTyping &&
-            (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
-            auto* me = static_cast<QMouseEvent*>(e);
-            if (me->button() == Qt::LeftButton) {
-                pressedInTyping(lineEdit()->cursorPositionAt(me->position().toPoint()));
+        const bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+        if (o == lineEdit() && press && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
+            pressHeld_ = false;
+            // The section of the character pressed; a "/" goes with the
+            // section it ends, where the cursor lands at the end of it.
+            const QString text = lineEdit()->text();
+            const int under = charAtPoint(at);
+            const int section = sectionAtPos(text, under);
+            if (typing.active && pressedInTyping) {
+                pressedInTyping(section);
+                return true;
+            }
+            // Outside a typing the spin box would put a press on a "/" into the
+            // section after it: the section it ends is selected instead.
+            if (sectioned() && under < text.size() && text[under] == u'/') {
+                selectSection(section);
+                pressHeld_ = true;
                 return true;
             }
         }
-        if (o == lineEdit() && typing.active &&
-            (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease))
-            return true;  // no selection dragged over a typing
+        if (o == lineEdit() && (typing.active || pressHeld_) &&
+            (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease)) {
+            if (e->type() == QEvent::MouseButtonRelease) pressHeld_ = false;
+            return true;  // no selection dragged over a typing, or from a "/"
+        }
         return QDateTimeEdit::eventFilter(o, e);
     }
+    bool pressHeld_ = false;  // a press on a "/" taken, until its button is let go
 };
 
 // The format a picker shows its date in: the plan's own, or day, month and year;
@@ -314,7 +343,7 @@ protected:
         edit_ = new DateEdit(parent);
         edit_->setCalendarPopup(true);
         edit_->setMinimumDate(QDate(1753, 1, 1));
-        edit_->pressedInTyping = [this](int pos) { moveTo(sectionAtPos(edit_->field()->text(), pos)); };
+        edit_->pressedInTyping = [this](int section) { moveTo(section); };
         edit_->pressedButtons = [this] { return finish(); };
         QObject::connect(edit_, &QDateTimeEdit::dateTimeChanged, ctx(), [this](const QDateTime& v) { pick(v); });
         return edit_;

@@ -279,7 +279,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::KeyRelease: d_->watchKey(watched, *static_cast<QKeyEvent*>(event)); break;
         case QEvent::WindowStateChange: d_->onWindowState(watched); break;
+        case QEvent::Shortcut:
+            if (d_->onMenuBar(watched, *event)) return true;
+            break;
         case QEvent::MouseButtonPress:
+            if (d_->onMenuBar(watched, *event)) return true;
+            [[fallthrough]];
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:

@@ -466,6 +466,7 @@ void MainWindow::Impl::switchChild(bool back) {
     ui::Form* f = byWindow.at(subs[next])->form;
     if (f != active) run([f] { ui::user::activate(*f); });
     syncQtFocus(Show::Stay);
+    if (f != application.activeForm()) keepActiveChildOnTop();
     scheduleTitle();
 }
 
@@ -538,6 +539,20 @@ void MainWindow::Impl::onSubWindowActivated(QMdiSubWindow* sub) {
     if (application.activeForm() == f || !f->visible()) return;
     run([f] { ui::user::activate(*f); });
     syncQtFocus(Show::Stay);
+    if (application.activeForm() != f) keepActiveChildOnTop();
+}
+
+// Once the event at hand is over: the area raises the window it activates
+// after it has told of it.
+void MainWindow::Impl::keepActiveChildOnTop() {
+    QTimer::singleShot(0, &win, [this] {
+        ui::Form* f = application.activeForm();
+        FormView* v = f ? viewIfAny(*f) : nullptr;
+        if (!v || !v->sub || !v->sub->isVisible() || shuttingDown || application.ended()) return;
+        Busy b(busy);
+        if (mdi->activeSubWindow() != v->sub) mdi->setActiveSubWindow(v->sub);
+        v->sub->raise();
+    });
 }
 
 }  // namespace qtview

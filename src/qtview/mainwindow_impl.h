@@ -137,12 +137,18 @@ struct MainWindow::Impl : detail::Host {
     bool onClose(QObject* o, QEvent& e);
     void onResize(QObject* o);
     void onSubWindowActivated(QMdiSubWindow* sub);
+    // The member chose another window and the model kept the active form (what
+    // was being typed there could not be finished): its window is the active
+    // one again, drawn over the one chosen.
+    void keepActiveChildOnTop();
 
     // ---- menus and title (mainwindow_menus.cpp)
     void clearMenus();
     void buildMenus();
     void addMenuEntry(QMenu* parent, ui::Control& m, const std::vector<ui::Control*>& all);
     void menuClicked(QAction* act);
+    bool typingFinished();
+    bool onMenuBar(QObject* o, QEvent& e);
     void refreshMenu(ui::Control& c);
     void scheduleMenuRebuild();
     bool titlePending = false;

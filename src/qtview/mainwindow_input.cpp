@@ -3,6 +3,7 @@
 // clicks on controls that take no focus, and the wheel over a form's page.
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -166,6 +167,9 @@ void MainWindow::Impl::onFocusIn(QObject* o, QFocusEvent& e) {
     // A sub-window changing state passes Qt's focus on along its chain as if by Tab.
     const bool tab = (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason) && !windowStateSettling;
     bool byUser = r == Qt::MouseFocusReason || tab || r == Qt::ShortcutFocusReason;
+    // A press brings the focus before it reaches the widget; the mouse also
+    // gives the focus without one (the wheel).
+    const bool pressing = r == Qt::MouseFocusReason && QGuiApplication::mouseButtons() != Qt::NoButton;
     if (!byUser) {
         // The window or a sub-window came back and Qt restored its own idea of
         // the focus: the model's focus is put back, where the window stands.
@@ -178,10 +182,13 @@ void MainWindow::Impl::onFocusIn(QObject* o, QFocusEvent& e) {
         bringIntoView(*c);
         return;
     }
-    // Refused (a Validate cancelled) or moved on by a handler: the press that
-    // brought the focus here must not reach the widget either.
-    if (r == Qt::MouseFocusReason) swallowPress = true;
+    // Refused (a Validate cancelled, a typing that could not be finished) or
+    // moved on by a handler: the press that brought the focus here must not
+    // reach the widget either. Without a press (the wheel) none is coming,
+    // and the member's next click, on whatever it falls, is the member's.
+    if (pressing) swallowPress = true;
     syncQtFocus(Show::InView);
+    if (&c->form() != application.activeForm()) keepActiveChildOnTop();
 }
 
 bool MainWindow::Impl::onKey(QObject* o, QKeyEvent& e) {
@@ -253,6 +260,9 @@ bool MainWindow::Impl::onMouse(QObject* o, QMouseEvent& e) {
                 swallowRelease = true;
                 return true;
             }
+            // A new click: the release of one swallowed before, let go while a
+            // box was up, never came here.
+            swallowRelease = false;
             afterDblClick = false;
             return focusBeforeList(o, e);
         case QEvent::MouseButtonRelease:

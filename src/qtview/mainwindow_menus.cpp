@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include "qtview/mainwindow_impl.h"
@@ -51,8 +52,21 @@ void MainWindow::Impl::addMenuEntry(QMenu* parent, ui::Control& m, const std::ve
         auto* sub = new QMenu(qs(menu.caption()), &win);
         menus.push_back(sub);
         act = sub->menuAction();
-        // Opening a menu is a click on its title.
-        QObject::connect(sub, &QMenu::aboutToShow, menuRoot, [this, act] { menuClicked(act); });
+        // Opening a menu is a click on its title. One opened by a way that
+        // onMenuBar() does not see (the menu bar's own keys) over a typing
+        // that cannot be finished closes again at once.
+        QObject::connect(sub, &QMenu::aboutToShow, menuRoot, [this, act, sub] {
+            if (!typingFinished()) {
+                QTimer::singleShot(0, sub, [this, sub] {
+                    sub->close();
+                    // The keys go back to the typing, in the main window.
+                    if (win.isVisible()) win.activateWindow();
+                    syncQtFocus(Show::Stay);
+                });
+                return;
+            }
+            menuClicked(act);
+        });
         for (ui::Control* k : kids) addMenuEntry(sub, *k, all);
     } else {
         act = new QAction(qs(menu.caption()), menuRoot);
@@ -71,6 +85,31 @@ void MainWindow::Impl::menuClicked(QAction* act) {
     if (it == menuByAction.end()) return;
     ui::Control* m = it->second;
     run([m] { ui::user::menu(static_cast<ui::Menu&>(*m)); });
+}
+
+// What is being typed in the focused control is finished, as before any
+// menu command; false when it cannot be (the member has been told).
+bool MainWindow::Impl::typingFinished() {
+    if (quiet()) return true;
+    bool finished = true;
+    run([&] { finished = application.focusMayLeave(); });
+    return finished;
+}
+
+// A press on a title of the menu bar, or its access key, opens its menu:
+// what is being typed is finished first, and when it cannot be the member is
+// told once and the menu stays shut (taken here, before the menu bar opens it).
+bool MainWindow::Impl::onMenuBar(QObject* o, QEvent& e) {
+    QMenuBar* bar = win.menuBar();
+    if (o != bar || quiet()) return false;
+    if (e.type() == QEvent::MouseButtonPress) {
+        auto& press = static_cast<QMouseEvent&>(e);
+        QAction* title = bar->actionAt(press.position().toPoint());
+        if (press.button() != Qt::LeftButton || !title || title->isSeparator() || !title->isEnabled()) return false;
+    } else if (e.type() != QEvent::Shortcut) {
+        return false;
+    }
+    return !typingFinished();
 }
 
 void MainWindow::Impl::refreshMenu(ui::Control& c) {

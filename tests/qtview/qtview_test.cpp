@@ -36,7 +36,9 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QSpontaneKeyEvent>
+#include <QStyleOptionTitleBar>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cctype>
@@ -697,6 +699,60 @@ TEST_F(QtViewTest, AMonthClickedAndTypedIsChangedInPlace) {
     EXPECT_EQ(picker.value(), (platform::DateTime{2027, 12, 5, 0, 0, 0})) << picker.value().toText();
 }
 
+// A click on a "/" goes to the section before it, where the cursor lands
+// when it is put at the end of that section: a click on the "/" between the
+// month and the year types the month, on any part of its glyph; so too
+// inside a typing.
+TEST_F(QtViewTest, AClickOnASeparatorGoesToTheSectionBeforeIt) {
+    auto& dates = app.form<DatesForm>();
+    dates.show();
+    vlmtest::settle();
+    auto& picker = dates.control<ui::DatePicker>("dtLong");
+    auto& other = dates.control<ui::TextBox>("txtOther");
+    auto* edit = widget<QDateTimeEdit>(picker);
+    auto* field = edit->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    const platform::DateTime old{2026, 11, 13, 0, 0, 0};
+    // A point on the glyph of the first or second "/" of the shown text, `part` of its width from its left.
+    const auto onSeparator = [&](int which, double part) {
+        const QString text = field->text();
+        const auto at = which == 0 ? text.indexOf(u'/') : text.lastIndexOf(u'/');
+        const QFontMetrics fm = field->fontMetrics();
+        const int left = field->contentsRect().left() + 2 + fm.horizontalAdvance(text.left(at));
+        return QPoint(left + static_cast<int>(fm.horizontalAdvance(u'/') * part), field->height() / 2);
+    };
+    const struct {
+        int separator;  // the first or the second
+        const char* typed;
+        platform::DateTime after;
+        const char* inTyping;  // shown when typed after a "1" in the day
+    } cases[] = {
+        {0, "05", {2026, 11, 5, 0, 0, 0}, "05/11/2026"},
+        {1, "12", {2026, 12, 13, 0, 0, 0}, "1/12/2026"},
+    };
+    for (const auto& c : cases) {
+        for (double part : {0.2, 0.5, 0.8}) {
+            SCOPED_TRACE(std::to_string(c.separator) + " at " + std::to_string(part));
+            click(other);
+            picker.setValue(old);
+            QTest::mouseClick(field, Qt::LeftButton, {}, onSeparator(c.separator, part));
+            ASSERT_EQ(app.focused(), &picker);
+            QTest::keyClicks(edit, c.typed);
+            EXPECT_EQ(picker.value(), c.after) << picker.value().toText();
+
+            // Inside a typing: the day begun, then the "/" clicked.
+            click(other);
+            picker.setValue(old);
+            clickText(picker);
+            QTest::keyClick(edit, '1');
+            QTest::mouseClick(field, Qt::LeftButton, {}, onSeparator(c.separator, part));
+            QTest::keyClicks(edit, c.typed);
+            EXPECT_EQ(edit->text().toStdString(), c.inTyping);
+        }
+    }
+    click(other);
+}
+
 // A typing that is no whole date when the member leaves the picker: sections
 // not typed keep what they showed; one that makes no date is refused with a
 // box saying what to do, the focus stays and the typing can be finished, or
@@ -798,7 +854,7 @@ TEST_F(QtViewTest, ADatePartlyTypedIsNeverDroppedWithoutAWord) {
 // So too when the member goes to another window of the program: by a click
 // in it, by Ctrl+F6, or by its window alone. A typing that makes a date is
 // that date; one that makes none is refused, and the picker's window stays
-// the active one with the typing to finish.
+// the active one, on top, with the typing to finish.
 TEST_F(QtViewTest, ADatePartlyTypedIsFinishedBeforeAnotherWindowTakesTheFocus) {
     auto& dates = app.form<DatesForm>();
     dates.show();
@@ -841,6 +897,9 @@ TEST_F(QtViewTest, ADatePartlyTypedIsFinishedBeforeAnotherWindowTakesTheFocus) {
         EXPECT_EQ(app.focused(), &picker);
         EXPECT_SOON_EQ(QApplication::focusWidget(), static_cast<QWidget*>(edit));
         EXPECT_SOON_EQ(window->mdiArea()->activeSubWindow(), window->subWindowOf(dates));
+        // Drawn over the other window again, which a click there raised.
+        vlmtest::settle();
+        EXPECT_EQ(window->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), window->subWindowOf(dates));
         EXPECT_EQ(edit->text(), "13/12/202");
         QTest::keyClick(edit, '6');
         ways[i]();
@@ -848,6 +907,61 @@ TEST_F(QtViewTest, ADatePartlyTypedIsFinishedBeforeAnotherWindowTakesTheFocus) {
         EXPECT_EQ(picker.value(), (platform::DateTime{2026, 12, 13, 0, 0, 0})) << picker.value().toText();
         EXPECT_EQ(edit->text(), "13/12/2026");
     }
+}
+
+// The main menu opened while a picker holds a typing that makes no date: the
+// typing is finished before any menu command, so the member is told once and
+// the menu stays shut, by a click on its title or by the keys. Once the
+// typing makes a date, the menu opens and its command runs.
+TEST_F(QtViewTest, AMenuOpenedOverATypingThatMakesNoDateStaysShut) {
+    auto& dates = app.form<DatesForm>();
+    dates.show();
+    vlmtest::settle();
+    auto& picker = dates.control<ui::DatePicker>("dtLong");
+    auto* edit = widget<QDateTimeEdit>(picker);
+    QMenuBar* bar = window->menuBar();
+    QAction* file = window->actionOf(shell->control<ui::Menu>("mnuFile"));
+    ASSERT_NE(file, nullptr);
+    ASSERT_NE(file->menu(), nullptr);
+    const std::string refused =
+        "\"13/12/202\" is not a date. Type the day, month and year as dd/mm/yyyy, or press Esc to keep 18/12/2002.";
+    const std::function<void()> ways[] = {
+        [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center()); },
+        [&] { QTest::keyClick(edit, Qt::Key_F, Qt::AltModifier); },
+        [&] {  // Alt alone, then Down on the title it marks
+            QTest::keyClick(edit, Qt::Key_Alt);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        },
+    };
+    for (size_t i = 0; i < std::size(ways); ++i) {
+        SCOPED_TRACE(i);
+        click(dates.control<ui::TextBox>("txtOther"));
+        picker.setValue({2002, 12, 18, 0, 0, 0});
+        clickText(picker);
+        QTest::keyClicks(edit, "13/12/202");
+        dialogs.clear();
+        dialogs.expect(refused, "prjVLM", ui::Icon::Exclamation);
+        ways[i]();
+        vlmtest::settle();
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{refused});
+        EXPECT_FALSE(file->menu()->isVisible());
+        EXPECT_EQ(app.focused(), &picker);
+        EXPECT_SOON_EQ(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+        EXPECT_EQ(edit->text(), "13/12/202");
+        QTest::keyClick(edit, Qt::Key_Escape);
+    }
+
+    clickText(picker);
+    QTest::keyClicks(edit, "13/12/202");
+    QTest::keyClick(edit, '6');
+    dialogs.clear();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
+    ASSERT_SOON(file->menu()->isVisible());
+    QAction* open = window->actionOf(shell->control<ui::Menu>("mnuOpen"));
+    QTest::mouseClick(file->menu(), Qt::LeftButton, {}, file->menu()->actionGeometry(open).center());
+    EXPECT_SOON_EQ(shell->log, std::vector<std::string>{"mnuOpen.Click"});
+    EXPECT_TRUE(dialogs.texts().empty());
+    EXPECT_EQ(picker.value(), (platform::DateTime{2026, 12, 13, 0, 0, 0})) << picker.value().toText();
 }
 
 TEST_F(QtViewTest, LeavingRunsValidateAndACancelKeepsTheFocus) {
@@ -1114,6 +1228,92 @@ TEST_F(QtViewTest, APathOnALineOfItsOwnStandsWholeInAMessageBox) {
     EXPECT_GE(room, needed);
 }
 
+// The lines a box's label lays its text out in, at the label's width, as
+// the text was given (without the marks that keep words whole).
+std::vector<QString> linesOf(const QLabel& label) {
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    std::vector<QString> lines;
+    const QString text = label.text();
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        QString shown = text.mid(line.textStart(), line.textLength());
+        shown.remove(QChar(0x2060));
+        shown.replace(QChar::Nbsp, u' ');
+        lines.push_back(shown.trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// A box never breaks a line inside a path, whatever stands before or after
+// it on its line, nor inside a word written with "/" (the picker's
+// "dd/mm/yyyy"); it grows as wide as the screen allows for them, and a path
+// wider than that breaks after a "/" only. What it says is the text as given.
+TEST_F(QtViewTest, ABoxKeepsEveryPathAndEveryWordWithASlashWhole) {
+    app.setDialogs(qtDialogs);
+    const std::string folder = "/home/member/Velmora Returns/July-December 2026";
+    const std::string deep = folder + "/Returns of the Pune Weekly Gazette/Copies kept for the audit of 2026" + folder;
+    const struct {
+        std::string text;
+        std::vector<std::string> whole;
+    } cases[] = {
+        {"\"13/12/202\" is not a date. Type the day, month and year as dd/mm/yyyy, or press Esc to keep 18/12/2002.",
+         {"dd/mm/yyyy", "\"13/12/202\"", "18/12/2002."}},
+        // The format at every place of a line, one of them its end.
+        {"Type the Sunday as dd/mm/yyyy. Type each day as dd/mm/yyyy. The first day as dd/mm/yyyy, the last one "
+         "as dd/mm/yyyy. Type the day of the issue as dd/mm/yyyy, and the day it was printed as dd/mm/yyyy.",
+         {"dd/mm/yyyy.", "dd/mm/yyyy,"}},
+        {"Cannot open " + folder + "/inputfiles/facsimileorderform.xls: no spreadsheet program was found (xdg-open "
+         "or soffice)",
+         {folder + "/inputfiles/facsimileorderform.xls", "(xdg-open"}},
+        {"Print file saved as " + folder + "/output/1001July-December 2026Pune Weekly Gazette.pdf",
+         {folder + "/output/1001July-December 2026Pune Weekly Gazette.pdf"}},
+        {"Error: Not read: another copy of the program is saving in the folder\r\n" + folder +
+             "/inputfiles\r\nPlease try again when the other copy has finished saving.",
+         {folder + "/inputfiles"}},
+        {"Error: Path/File access error " + folder + "/inputfiles/passwords.txt",
+         {"Path/File", folder + "/inputfiles/passwords.txt"}},
+        {"Print file saved as " + deep + deep + "/1001July-December 2026Pune Weekly Gazette.pdf",
+         {"Returns of the Pune Weekly Gazette/", "Copies kept for the audit of 2026/", "Velmora Returns/",
+          "1001July-December 2026Pune Weekly Gazette.pdf"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<QString> lines;
+        QString said;
+        onNextModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            ASSERT_NE(label, nullptr);
+            lines = linesOf(*label);
+            said = label->text();
+            said.remove(QChar(0x2060));
+            said.replace(QChar::Nbsp, u' ');
+            if (const char* shots = std::getenv("VLM_SCREENSHOTS"))
+                box->grab().save(QString(shots) + "/box" + QString::number(&c - cases) + ".png");
+            box->button(QMessageBox::Ok)->click();
+        });
+        app.msgBox(c.text, ui::Buttons::OK, ui::Icon::Exclamation);
+        QString given = QString::fromStdString(c.text);
+        given.replace("\r\n", "\n");
+        EXPECT_EQ(said, given);
+        ASSERT_FALSE(lines.empty());
+        std::string laid;
+        for (const QString& l : lines) laid += "[" + l.toStdString() + "]";
+        for (const std::string& word : c.whole) {
+            const QString w = QString::fromStdString(word);
+            qsizetype whole = 0;
+            for (const QString& l : lines) whole += l.count(w);
+            EXPECT_EQ(whole, given.count(w)) << word << " is broken: " << laid;
+        }
+    }
+}
+
 // A box answered, the window beneath is painted again before the handler that
 // asked goes on (it may then work long without returning to the event loop):
 // nothing of the box stays on screen meanwhile. So for the input box too.
@@ -1171,6 +1371,105 @@ TEST_F(QtViewTest, CloseBoxesAskTheModel) {
     window->close();
     EXPECT_TRUE(app.ended());
     EXPECT_FALSE(window->isVisible());
+}
+
+// The middle of a sub-window's close button, in the main window, as the style lays its title bar out.
+QPoint closeButtonOf(QMdiSubWindow* sub, QWidget* top) {
+    QStyleOptionTitleBar opt;
+    opt.initFrom(sub);
+    opt.subControls = QStyle::SC_All;
+    opt.titleBarFlags = sub->windowFlags();
+    opt.titleBarState = sub->windowState();
+    const int border = 4;
+    const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub);
+    opt.rect = QRect(border, border, sub->width() - 2 * border, height - border);
+    const QRect r = sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, sub);
+    return sub->mapTo(top, r.center());
+}
+
+// The mouse as the window system moves it over the main window, and a click
+// there. It comes to rest with two moves: a sub-window learns which of its
+// title bar's buttons is under the mouse only at the move after one made
+// elsewhere in the title bar.
+void moveAndClick(QWidget* top, QPoint from, QPoint to) {
+    QWindow* w = top->windowHandle();
+    for (int step = 1; step < 8; ++step) QTest::mouseMove(w, from + (to - from) * step / 8);
+    QTest::mouseMove(w, to + QPoint(1, 0));
+    QTest::mouseMove(w, to);
+    QTest::mousePress(w, Qt::LeftButton, {}, to);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, to);
+}
+
+// A box answered with the mouse, the first click on a window's close button
+// acts, as any later one does: after a box a button of the form brought,
+// after one the close button brought itself (the form asks before it
+// closes), after one that refused a focus move the mouse made without a
+// press (as the wheel gives the focus to a control), and after one that
+// refused a click into another box, whose button was let go while the box
+// was up.
+TEST_F(QtViewTest, TheFirstClickOnACloseButtonAfterABoxActs) {
+    app.setDialogs(qtDialogs);
+    form->onOK = [&] { app.msgBox("Saved", ui::Buttons::OK, ui::Icon::Information); };
+    form->complain = true;
+    int asked = 0;
+    form->QueryUnload = [&](bool& cancel, ui::UnloadMode) {
+        ++asked;
+        cancel = app.msgBox("Do you want to close the form", ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::No;
+    };
+    QMdiSubWindow* sub = window->subWindowOf(*form);
+    QWidget* ok = window->widgetOf(form->c<ui::CommandButton>("cmdOK"));
+    const QPoint onOK = ok->mapTo(window.get(), ok->rect().center());
+    const QPoint onClose = closeButtonOf(sub, window.get());
+    QWidget* city = window->widgetOf(form->c<ui::TextBox>("txtCity"));
+    const QPoint onCity = city->mapTo(window.get(), city->rect().center());
+    const std::function<void()> boxes[] = {
+        [&] { moveAndClick(window.get(), onClose, onOK); },
+        [&] { moveAndClick(window.get(), onOK, onClose); },
+        [&] {
+            auto& name = form->c<ui::TextBox>("txtName");
+            click(name);
+            QTest::keyClicks(window->widgetOf(name), "bad");
+            city->setFocus(Qt::MouseFocusReason);
+            EXPECT_EQ(app.focused(), &name);
+        },
+        [&] {  // the button let go while the box is up (below), over the window the box blocks
+            QTest::mouseMove(window->windowHandle(), onCity);
+            QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, onCity);
+            EXPECT_EQ(app.focused(), &form->c<ui::TextBox>("txtName"));
+        },
+    };
+    const QMessageBox::StandardButton answers[] = {QMessageBox::Ok, QMessageBox::No, QMessageBox::Ok,
+                                                   QMessageBox::Ok};
+    for (size_t i = 0; i < std::size(boxes); ++i) {
+        SCOPED_TRACE(i);
+        const int before = asked;
+        bool answered = false;
+        // The box answered by a click on its button.
+        onNextModal([&, which = answers[i]](QWidget* box) {
+            if (i == 3) QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, onCity);
+            QWidget* button = qobject_cast<QMessageBox*>(box)->button(which);
+            const QPoint at = button->mapTo(box, button->rect().center());
+            QTest::mouseMove(box->windowHandle(), at);
+            QTest::mousePress(box->windowHandle(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(box->windowHandle(), Qt::LeftButton, {}, at);
+            answered = true;
+        });
+        boxes[i]();
+        ASSERT_SOON(answered && !QApplication::activeModalWidget());
+        vlmtest::settle();
+        // The form's own question, answered No: it stays.
+        onNextModal([&answered](QWidget* box) {
+            qobject_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
+            answered = true;
+        });
+        answered = false;
+        moveAndClick(window.get(), onOK, onClose);
+        EXPECT_SOON(answered);
+        EXPECT_EQ(asked, before + (i == 1 ? 2 : 1)) << "the first click on the close button did nothing";
+        ASSERT_SOON(!QApplication::activeModalWidget());
+        vlmtest::settle();
+    }
+    EXPECT_TRUE(app.isLoaded<TestForm>());
 }
 
 TEST_F(QtViewTest, TimerTicksWhileRunning) {
