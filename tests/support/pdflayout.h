@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "pdf/qelPDF_record.h"
+#include "pdf/winansi.h"
 
 namespace vlmtest {
 
@@ -347,18 +348,25 @@ private:
     const Metrics& metrics(const std::string& font) const {
         auto it = metrics_.find(font);
         if (it != metrics_.end()) return it->second;
+        // Each code measures the glyph a reader draws for it under
+        // /WinAnsiEncoding, found by its name.
         Metrics m;
+        std::map<std::string, int, std::less<>> byName;
         std::ifstream in(std::string(VLM_SOURCE_DIR) + "/data/Fonts/" + font + ".afm");
         std::string line;
         while (std::getline(in, line)) {
             int code = 0, wx = 0;
-            if (std::sscanf(line.c_str(), "C %d ; WX %d", &code, &wx) == 2 && code > 0 && code < 256)
-                m.widths[code] = wx;
+            char name[64] = "";
+            if (std::sscanf(line.c_str(), "C %d ; WX %d ; N %63s", &code, &wx, name) == 3)
+                byName.emplace(name, wx);
             else if (line.rfind("Ascender ", 0) == 0)
                 m.ascender = std::stod(line.substr(9)) / 1000;
             else if (line.rfind("Descender ", 0) == 0)
                 m.descender = -std::stod(line.substr(10)) / 1000;
         }
+        for (int code = 1; code < 256; ++code)
+            if (const auto it = byName.find(qelpdf::winAnsiGlyph(static_cast<unsigned char>(code))); it != byName.end())
+                m.widths[code] = it->second;
         return metrics_.emplace(font, m).first->second;
     }
 
