@@ -10,6 +10,7 @@
 #include <regex>
 #include <set>
 
+#include "core/text.h"
 #include "forms/common/documents.h"
 #include "newspaper_test_util.h"
 #include "support/pdflayout.h"
@@ -914,6 +915,36 @@ TEST_F(CertificatePdf, AProprietorTallerThanTheRoomLeftStartsOnPage1AndGoesOn) {
         EXPECT_EQ(vlmtest::lostWords(lines, proprietor), "");
         EXPECT_EQ(vlmtest::startsBesideItsCaption(lines, "    Proprietor(s)", "Green Acre Publications", length == 6500),
                   "");
+    }
+}
+
+// Free texts full of what members paste from a word processor (curly quotes,
+// dashes, accented letters), at lengths of one line to many: as a reader's
+// program measures the file, every word stands inside the right margin, and
+// every character of each text is there.
+TEST_F(CertificatePdf, PastedQuotesDashesAndAccentsStandInsideTheMarginAndWhole) {
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    p.page71().listview1.addItem("1", Strings(17, "7"));
+    ui::ListView& combos = p.page6().listview1;
+    for (const size_t length : {60, 130, 400, 1500}) {
+        SCOPED_TRACE(length);
+        const std::string text = vlmtest::pastedAtLength(length);
+        one.lblPublicationName6.setCaption("Name " + text);
+        // Each box's text told apart by the word it starts with.
+        const std::pair<ui::TextBox*, std::string> boxes[] = {{&one.txt_address, "Proprietor " + text},
+                                                              {&one.Txt_remark, "Remark " + text},
+                                                              {&one.txt_single_copy, "Single " + text},
+                                                              {&one.txt_combo_copy, "Combined " + text}};
+        for (const auto& [box, typed] : boxes) box->setText(typed);
+        combos.clear();
+        combos.addItem("1", {text, "50", "3"});
+        const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(write(one));
+        EXPECT_EQ(vlmtest::wordsPast(words, vlmtest::PdfLayout::kRight), "");
+        // The publication's name is printed in capitals.
+        EXPECT_EQ(vlmtest::lostFromWords(words, core::upperCase("Name " + text)), "");
+        for (const auto& [box, typed] : boxes) EXPECT_EQ(vlmtest::lostFromWords(words, typed), "") << box->name();
+        EXPECT_EQ(vlmtest::lostFromWords(words, "Combo along with " + text), "");
     }
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "core/text.h"
 #include "forms/common/logo.h"
 #include "forms/yellow/yellow_pdf.h"
 #include "pdf/qelPDF.h"
@@ -789,6 +790,37 @@ TEST_F(Submission, EveryFreeTextAtItsLongestLeavesTheCopyLaidOut) {
     f.MSFlexGrid12.setTextMatrix(1, 0, longest);
     f.createPDF(p.out);
     EXPECT_EQ(layout.faults(kBase + "YellowToPrint.pdf"), "");
+}
+
+// Free texts full of what members paste from a word processor (curly quotes,
+// dashes, accented letters), at lengths of one line to many: as a reader's
+// program measures the copy, every word stands inside the right margin, and
+// every character of each text is there.
+TEST_F(Submission, PastedQuotesDashesAndAccentsStandInsideTheMarginAndWhole) {
+    auto& f = ready();
+    fillGrids(f, 1);
+    f.chkResponsibilityStatement.setValue(0);
+    for (const size_t length : {60, 130, 400, 1500}) {
+        SCOPED_TRACE(length);
+        const std::string text = vlmtest::pastedAtLength(length);
+        f.lblPublicationName.setCaption("Name " + text);
+        // Each box's text told apart by the word it starts with.
+        const std::pair<ui::TextBox*, std::string> boxes[] = {
+            {&f.txtProprietorName, "Proprietor " + text},
+            {&f.txtPrice, "Price " + text},
+            {&f.txtPublRemark, "Remark " + text},
+            {&f.txtAreaResponsibilityStatement, "Statement " + text}};
+        for (const auto& [box, typed] : boxes) box->setText(typed);
+        f.MSFlexGrid12.setTextMatrix(1, 0, text);
+        f.createPDF(p.out);
+        const vlmtest::ScopedEnv tools{"PATH", "/usr/bin:/bin"};
+        const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(output("YellowToPrint.pdf"));
+        EXPECT_EQ(vlmtest::wordsPast(words, vlmtest::PdfLayout::kRight), "");
+        // The publication's name is printed in capitals.
+        EXPECT_EQ(vlmtest::lostFromWords(words, core::upperCase("Name " + text)), "");
+        for (const auto& [box, typed] : boxes) EXPECT_EQ(vlmtest::lostFromWords(words, typed), "") << box->name();
+        EXPECT_EQ(vlmtest::lostFromWords(words, "Combo along with " + text), "");
+    }
 }
 
 // A printing press typed as one unbroken run, that fits its line or runs past
