@@ -100,6 +100,33 @@ inline std::string lostWords(const std::vector<qelpdf::DrawnText>& lines, const 
            " characters; it loses \"" + want.substr(most, 40) + "\"";
 }
 
+// The drawn lines that hold `text`, in order: the first line that begins it
+// and the lines after it at its left edge, up to its end; none when the copy
+// does not hold it whole. Blanks are left aside in the comparison.
+inline std::vector<qelpdf::DrawnText> linesHolding(const std::vector<qelpdf::DrawnText>& lines,
+                                                   const std::string& text) {
+    auto bare = [](const std::string& s) {
+        std::string out;
+        for (const char c : s)
+            if (c != ' ' && c != '\t') out += c;
+        return out;
+    };
+    const std::string want = bare(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string first = bare(lines[i].text);
+        if (first.empty() || want.compare(0, first.size(), first) != 0) continue;
+        std::vector<qelpdf::DrawnText> out;
+        std::string got;
+        for (size_t j = i; j < lines.size() && got.size() < want.size(); ++j) {
+            if (lines[j].left != lines[i].left) continue;
+            out.push_back(lines[j]);
+            got += bare(lines[j].text);
+        }
+        if (got == want) return out;
+    }
+    return {};
+}
+
 // Where a text that begins with `first` stands against its caption: "" when
 // it starts on page 1 level with the caption that begins `caption`, and, when
 // `goesOn`, goes on at the top of page 2 at its own left edge; else what is wrong.

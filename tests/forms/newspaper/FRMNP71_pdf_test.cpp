@@ -948,6 +948,44 @@ TEST_F(CertificatePdf, PastedQuotesDashesAndAccentsStandInsideTheMarginAndWhole)
     }
 }
 
+// Texts that the cover prices and a combo's name break into lines by a count
+// of characters, typed with tabs as members paste them: each breaks at its
+// blanks, never inside a word that fits a line or a figure, and no line
+// starts with the blanks of a tab.
+TEST_F(CertificatePdf, CoverPricesAndComboNamesBreakAtBlanksNeverInsideAFigure) {
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    p.page71().listview1.addItem("1", Strings(17, "7"));
+    const std::string cases[] = {
+        // A long word, then short ones that fit the next line.
+        "Supercalifragilisticexpialidociousness\tschool\tPublications\tof\tthe\tdistrict\tand\tthe\tstate",
+        "Weekly\tsupplement\tand\tmagazine\tat\tRs.\t5.50\tper\tcopy\tfrom\tthe\tagents\tof\tthe\tgroup",
+        "Supplements\tof\tthe\tfestival\tnumbers\tpages\t1-2\tof\tthe\tsecond\tsection\tof\tthe\tpaper",
+        "Annual\tnumbers\tof\tthe\tregional\teditions\tfor\tthe\tfinancial\tyear\t2026-27\tand\tlater",
+    };
+    ui::ListView& combos = p.page6().listview1;
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        one.txt_single_copy.setText("Single\t" + text);
+        one.txt_combo_copy.setText("Combined\t" + text);
+        combos.clear();
+        combos.addItem("1", {text, "50", "3"});
+        vlmtest::PdfLayout layout;
+        const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(write(one));
+        const auto lines = layout.linesOf(one.FileKey() + "NPYellow.pdf");
+        for (const std::string& set : {"Single\t" + text, "Combined\t" + text, "Combo along with " + text}) {
+            const auto held = vlmtest::linesHolding(lines, set);
+            ASSERT_FALSE(held.empty()) << set;
+            for (const auto& l : held) EXPECT_NE(l.text.front(), ' ') << "a line starts with blanks: " << l.text;
+        }
+        // Every word and figure stands whole on a line in each of the three, as a reader reads them.
+        for (const std::string& word : core::split(text, "\t"))
+            EXPECT_GE(std::count_if(words.begin(), words.end(), [&](const vlmtest::PdfWord& w) { return w.text == word; }),
+                      3)
+                << word;
+    }
+}
+
 TEST_F(CertificatePdf, AWrappedCoverPriceMovesEveryLaterLineDown) {
     FRMNP1& one = fillPage1("Weekday");
     const std::string price(60, 'x');

@@ -823,6 +823,35 @@ TEST_F(Submission, PastedQuotesDashesAndAccentsStandInsideTheMarginAndWhole) {
     }
 }
 
+// Combo names that item 12 breaks into lines by a count of characters, typed
+// with tabs as members paste them: each breaks at its blanks, never inside a
+// word that fits a line or a figure, and no line starts with the blanks of a tab.
+TEST_F(Submission, ComboNamesBreakAtBlanksNeverInsideAFigure) {
+    auto& f = ready();
+    fillGrids(f, 1);
+    const std::string cases[] = {
+        "Supercalifragilisticexpialidociousness\tschool\tPublications\tof\tthe\tdistrict",
+        "Weekly\tsupplement\tand\tmagazine\tat\tRs.\t5.50\tper\tcopy",
+        "Supplements\tof\tthe\tfestival\tnumbers\tpages\t1-2\tof\tthe\tsecond\tsection",
+        "Annual\tnumbers\tof\tthe\tregional\teditions\tfor\tthe\tyear\t2026-27",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        f.MSFlexGrid12.setTextMatrix(1, 0, text);
+        vlmtest::PdfLayout layout;
+        f.createPDF(p.out);
+        const auto held = vlmtest::linesHolding(layout.linesOf(kBase + "YellowToPrint.pdf"), "Combo along with " + text);
+        ASSERT_FALSE(held.empty());
+        for (const auto& l : held) EXPECT_NE(l.text.front(), ' ') << "a line starts with blanks: " << l.text;
+        // Every word and figure stands whole on a line, as a reader reads them.
+        const vlmtest::ScopedEnv tools{"PATH", "/usr/bin:/bin"};
+        const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(output("YellowToPrint.pdf"));
+        for (const std::string& word : core::split(text, "\t"))
+            EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const vlmtest::PdfWord& w) { return w.text == word; }))
+                << word;
+    }
+}
+
 // A printing press typed as one unbroken run, that fits its line or runs past
 // it: the run is cut only where it passes the line, and "(Printing Press)"
 // after it breaks only at its space, in the press's column.
