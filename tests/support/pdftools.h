@@ -126,6 +126,28 @@ inline std::string lostFromWords(const std::vector<PdfWord>& words, const std::s
            " bytes; it loses \"" + want.substr(most, 40) + "\"";
 }
 
+// What of `text` (UTF-8) the file lost, word by word: "" when each of its
+// blank-separated words stands in the file as a word, in order, other words
+// allowed between them (texts drawn beside or between its lines).
+inline std::string wordsLost(const std::vector<PdfWord>& words, const std::string& text) {
+    std::string spaced = text;  // a no-break space parts words as a reader reads them
+    for (size_t at; (at = spaced.find("\xC2\xA0")) != std::string::npos;) spaced.replace(at, 2, " ");
+    std::vector<std::string> want;
+    for (size_t i = 0, j; i < spaced.size(); i = j + 1) {
+        j = spaced.find(' ', i);
+        if (j == std::string::npos) j = spaced.size();
+        if (j > i) want.push_back(spaced.substr(i, j - i));
+    }
+    size_t at = 0;
+    for (size_t k = 0; k < want.size(); ++k) {
+        while (at < words.size() && words[at].text != want[k]) ++at;
+        if (at == words.size()) return "the file holds " + std::to_string(k) + " of its " + std::to_string(want.size()) +
+                                       " words in order; it loses \"" + want[k] + "\"";
+        ++at;
+    }
+    return "";
+}
+
 // Free text as members paste it from a word processor: curly quotes, dashes,
 // accented letters, the euro and copyright signs and a no-break space, all of
 // Windows-1252.
