@@ -68,25 +68,45 @@ std::string WrapText(const std::string& strText, int intWidth) {
     if (intWidth < 1) return strText;
     const size_t w = static_cast<size_t>(intWidth);
     if (charCount(strText) <= w) return strText;
-    std::string out;
-    std::string_view rest = strText;
-    // Without a space among its first w characters, the rest breaks after its
-    // last hyphen there that a word breaks after, or else at w characters.
-    const std::vector<size_t> hyphens = hyphenBreaks(strText);
-    while (charCount(rest) > w) {
-        const size_t limit = charOffset(rest, w);  // bytes of the first w characters
-        const size_t space = rest.substr(0, limit).find_last_of(' ');
-        size_t cut = space == std::string_view::npos ? limit : space + 1;
-        if (space == std::string_view::npos) {
-            const size_t done = strText.size() - rest.size();
-            for (const size_t h : hyphens)
-                if (h > done && h <= done + limit) cut = h - done;
+    // The lines break as the page flow breaks them, by a count of characters:
+    // at blanks or after a hyphen inside a word. A line holds at most w
+    // characters with the blank it was cut at; the blanks at a cut end the
+    // line before, so that no line starts with them. A word longer than w is
+    // cut between its characters; a figure (a piece without letters) never is.
+    std::vector<std::string> pieces;
+    std::string line;
+    const std::vector<std::string> units = lineUnits(strText);
+    for (size_t u = 0; u < units.size(); ++u) {
+        std::string unit = units[u];
+        const bool blankFollows = u + 1 < units.size() && isBlank(units[u + 1].front());
+        if (!line.empty()) {
+            if (charCount(line) + charCount(unit) + (blankFollows ? 1 : 0) <= w) {
+                line += unit;
+                continue;
+            }
+            const size_t ink = unit.find_first_not_of(" \t");
+            line += unit.substr(0, ink);
+            pieces.push_back(std::move(line));
+            line.clear();
+            unit.erase(0, ink);
         }
-        out.append(rest.substr(0, cut));
-        out += '|';
-        rest.remove_prefix(cut);
+        if (charCount(unit) <= w || !hasLetter(unit)) {
+            line = std::move(unit);
+            continue;
+        }
+        for (size_t i = 0; i < unit.size();) {
+            const size_t next = charOffset(std::string_view(unit).substr(i), 1);
+            if (charCount(line) == w) {
+                pieces.push_back(std::move(line));
+                line.clear();
+            }
+            line.append(unit, i, next);
+            i += next;
+        }
     }
-    out.append(rest);
+    if (!line.empty() || pieces.empty()) pieces.push_back(std::move(line));
+    std::string out;
+    for (size_t p = 0; p < pieces.size(); ++p) out += (p == 0 ? "" : "|") + pieces[p];
     return out;
 }
 

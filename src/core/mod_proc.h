@@ -32,10 +32,11 @@ ListViewRowsFile ListViewRows(const ui::ListView& lvwSource, const std::string& 
 // when 0); a text as long as the field or longer comes back unchanged.
 std::string RightAlign(const std::string& strText, int intWidth);
 
-// The text cut after the last space within each `intWidth` characters, pieces
-// joined by "|"; where no space stands within the width, after the last hyphen
-// there that a word breaks after (see hyphenBreaks), or else at the width.
-// Removing the "|" gives the text back.
+// The text cut into lines of at most `intWidth` characters, pieces joined by
+// "|": at blanks (spaces and tabs, which end the line before the cut) or after
+// a hyphen that a word breaks after (see hyphenBreaks); a word longer than the
+// width is cut between its characters, a figure never. A text of at most
+// `intWidth` characters comes back unchanged; removing the "|" gives the text back.
 std::string WrapText(const std::string& strText, int intWidth);
 
 }  // namespace core

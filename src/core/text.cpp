@@ -170,6 +170,23 @@ std::vector<size_t> hyphenBreaks(std::string_view text) {
     return out;
 }
 
+std::vector<std::string> lineUnits(const std::string& text) {
+    std::vector<std::string> out;
+    const std::vector<size_t> hyphens = hyphenBreaks(text);
+    size_t start = 0, h = 0;
+    for (size_t i = 1; i < text.size(); ++i) {
+        while (h < hyphens.size() && hyphens[h] < i) ++h;
+        const bool atBlank = isBlank(text[i]) && !isBlank(text[i - 1]);
+        const bool afterHyphen = h < hyphens.size() && hyphens[h] == i;
+        if (atBlank || afterHyphen) {
+            out.push_back(text.substr(start, i - start));
+            start = i;
+        }
+    }
+    out.push_back(text.substr(start));
+    return out;
+}
+
 bool parseWhole(std::string_view text, int& out) {
     text = trimSpaces(text);
     bool negative = false;

@@ -41,6 +41,10 @@ bool hasLetter(std::string_view text);
 // breaks after its last), in a word that holds a letter, and not between two
 // digits (a range of figures stays whole).
 std::vector<size_t> hyphenBreaks(std::string_view text);
+// The pieces a line of `text` may start with, in order: a word with the blanks
+// before it, or the part of a word after a hyphen it breaks after (see
+// hyphenBreaks). Joined they give the text back.
+std::vector<std::string> lineUnits(const std::string& text);
 
 // A whole number written in decimal digits, with an optional sign and spaces
 // around it; false for anything else.

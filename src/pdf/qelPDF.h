@@ -9,7 +9,8 @@
 // bottom-left corner.
 //
 // Texts come in as UTF-8 and go into the file in Windows-1252, the code page
-// of the fonts' WinAnsiEncoding. Rejected settings and pictures are reported
+// of the fonts' WinAnsiEncoding, and each character is measured by the width
+// of the glyph that encoding draws for it. Rejected settings and pictures are reported
 // in critical message boxes titled by their topic and "qelPDF 1.0", and the
 // writer carries on with a default.
 //

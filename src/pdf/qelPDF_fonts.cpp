@@ -9,6 +9,7 @@
 
 #include "pdf/qelPDF.h"
 #include "pdf/qelPDF_impl.h"
+#include "pdf/winansi.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -51,20 +52,41 @@ double secondItem(const std::string& field) {
 // True when the whole part of `v` is a value of int (false for NaN and infinities).
 bool fitsInt(double v) { return v > -2147483649.0 && v < 2147483648.0; }
 
-// The widths of the character metrics section, by code. A section that never
-// ends leaves every width at 0.
+// The glyph name of a metric line: the second item of its "N name" field, or
+// "" when it names none.
+std::string glyphName(const std::vector<std::string>& fields) {
+    for (size_t f = 2; f < fields.size(); ++f) {
+        const std::string t = trim(fields[f]);
+        if (t.size() > 2 && t[0] == 'N' && (t[1] == ' ' || t[1] == '\t')) return trim(t.substr(2));
+    }
+    return "";
+}
+
+// The widths of the character metrics section, by the code a reader draws
+// them under. The fonts are written with /WinAnsiEncoding, so each code counts
+// the width of the glyph that encoding gives it, found by its name; a glyph the
+// file does not hold counts 0. A file of codes without glyph names, and a
+// symbol font (whose glyphs keep their own codes), count by the codes the file
+// gives. A section that never ends leaves every width at 0.
 FontWidths readMetrics(const std::string& path) {
     const std::vector<std::string> lines = platform::readLines(path);
     FontWidths table;
-    std::vector<int> widths(256, 0);
+    std::vector<int> byCode(256, 0);
+    std::vector<bool> named(256, false);
+    std::map<std::string, int, std::less<>> byName;
+    bool ownCodes = false;
     size_t i = 0;
-    while (i < lines.size() && lines[i].find("StartCharMetrics") == std::string::npos) ++i;
-    int firstCode = -1, lastCode = -1;
+    for (; i < lines.size() && lines[i].find("StartCharMetrics") == std::string::npos; ++i) {
+        const std::string line = trim(lines[i]);
+        if (line.rfind("EncodingScheme", 0) == 0 && line.find("FontSpecific") != std::string::npos) ownCodes = true;
+    }
     for (++i; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        if (line.find("EndCharMetrics") != std::string::npos || line.find("-1 ;") != std::string::npos) {
+        if (line.find("EndCharMetrics") != std::string::npos) {
             for (int c = 1; c <= 255; ++c) {
-                if (firstCode >= 0 && c >= firstCode && c <= lastCode) table.widths[c] = widths[c];
+                const std::string_view glyph = winAnsiGlyph(static_cast<unsigned char>(c));
+                const auto it = ownCodes || glyph.empty() ? byName.end() : byName.find(glyph);
+                table.widths[c] = it != byName.end() ? it->second : ownCodes || !named[c] ? byCode[c] : 0;
             }
             return table;
         }
@@ -76,10 +98,11 @@ FontWidths readMetrics(const std::string& path) {
         if (!fitsInt(codeItem) || !fitsInt(widthItem)) continue;
         const int code = static_cast<int>(codeItem);
         const int width = static_cast<int>(std::trunc(widthItem));
+        const std::string glyph = glyphName(fields);
+        if (!glyph.empty()) byName.emplace(glyph, width);
         if (code < 1 || code > 255) continue;
-        widths[code] = width;
-        if (firstCode < 0) firstCode = code;
-        lastCode = code;
+        byCode[code] = width;
+        named[code] = !glyph.empty();
     }
     return table;
 }

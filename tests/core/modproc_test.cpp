@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/mod_proc.h"
+#include "core/text.h"
 #include "platform/files.h"
 #include "core_test_util.h"
 
@@ -117,9 +118,31 @@ TEST(WrapText, CutsAfterTheLastSpaceWithinTheWidth) {
         {"abcde", 5, "abcde"},
         {"abc", 5, "abc"},
         {"The publisher certifies the figures", 12, "The |publisher |certifies |the figures"},
-        {"a verylongwordindeed b", 6, "a |verylo|ngword|indeed| b"},  // a word longer than the width is cut
+        // A word longer than the width is cut; the word after it goes on the
+        // next line whole, and no line starts with the blanks of a cut.
+        {"a verylongwordindeed b", 6, "a |verylo|ngword|indeed |b"},
+        {"Combo along with Supercalifragilisticexpialidocious news", 40,
+         "Combo along with |Supercalifragilisticexpialidocious news"},
+        {"Combo along with Supercalifragilisticexpialidociousness Publications", 40,
+         "Combo along with |Supercalifragilisticexpialidociousness |Publications"},
         {"abcdefghij", 4, "abcd|efgh|ij"},
-        {"ab  cd", 3, "ab | cd"},
+        {"ab  cd", 3, "ab  |cd"},
+        // A tab is a blank like a space: the line breaks there, and the tab
+        // ends the line before.
+        {"Combo along with Supercalifragilisticexpialidocious\tschool", 40,
+         "Combo along with |Supercalifragilisticexpialidocious\t|school"},
+        {"Combo along with Supercalifragilisticexpialidocious\t2026-27", 40,
+         "Combo along with |Supercalifragilisticexpialidocious\t|2026-27"},
+        {"Rate\tRs.\t5.50 per copy", 10, "Rate\tRs.\t|5.50 per |copy"},
+        // Figures are never cut: a price, a range, a year.
+        {"Combo along with The Daily Courier at Rs. 5.50", 40, "Combo along with The Daily Courier at |Rs. 5.50"},
+        {"Rs. 5.50 Rs. 12.50", 6, "Rs. |5.50 |Rs. |12.50"},
+        {"pages 1-2 of the Weekly Supplement", 7, "pages |1-2 of |the |Weekly |Supplem|ent"},
+        {"Combo along with the Annual Number 2026-27", 40, "Combo along with the Annual Number |2026-27"},
+        {"01/07/2026-31/12/2026", 10, "01/07/2026-31/12/2026"},
+        // A line fills to the width with the blank it is cut at, as ever.
+        {"abc def ghi", 7, "abc |def ghi"},
+        {"abc  ", 3, "abc  "},
         // Without a space within the width, a word breaks after its last hyphen
         // there, wherever the hyphen stands, but never after one that starts it.
         {"Sept.-December", 10, "Sept.-|December"},
@@ -134,8 +157,12 @@ TEST(WrapText, CutsAfterTheLastSpaceWithinTheWidth) {
         for (size_t bar; from <= wrapped.size(); from = bar + 1) {
             bar = wrapped.find('|', from);
             if (bar == std::string::npos) bar = wrapped.size();
-            longest = std::max(longest, bar - from);
-            joined += wrapped.substr(from, bar - from);
+            const std::string piece = wrapped.substr(from, bar - from);
+            EXPECT_FALSE(from > 0 && core::isBlank(piece.front())) << "a line starts with a blank: " << c.text;
+            // Its ink: the blanks it was cut at are no part of it. A figure is never cut.
+            const std::string ink = piece.substr(0, piece.find_last_not_of(" \t") + 1);
+            if (core::hasLetter(ink)) longest = std::max(longest, ink.size());
+            joined += piece;
         }
         EXPECT_EQ(joined, c.text) << "no character lost or doubled";
         EXPECT_LE(longest, static_cast<size_t>(c.width)) << c.text;

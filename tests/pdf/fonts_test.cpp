@@ -37,9 +37,8 @@ TEST_F(Fonts, HelloInHelveticaTenIs22Point78) {
     EXPECT_NEAR(pdf.PDFGetStringWidth("Hello", "Helvetica-Bold", 20), 48.9, 1e-9);
     EXPECT_EQ(pdf.PDFGetStringWidth("Hello"), 0) << "an omitted size counts as 0";
     EXPECT_EQ(pdf.PDFGetStringWidth("", "", 10), 0);
-    // Characters the metric file does not list by code measure 0: the euro
-    // sign is 128 in Windows-1252, which the standard encoding leaves out.
-    EXPECT_NEAR(pdf.PDFGetStringWidth("H\xE2\x82\xAC", "", 10), 7.22, 1e-9);
+    // The euro sign (128 in Windows-1252) measures its own glyph's width.
+    EXPECT_NEAR(pdf.PDFGetStringWidth("H\xE2\x82\xAC", "", 10), 12.78, 1e-9);
     EXPECT_DOUBLE_EQ(pdf.PDFTextHeight(), 10 * 72 / 2.54);
     pdf.PDFSetUnit(0);
     EXPECT_DOUBLE_EQ(pdf.PDFTextHeight(), 10);
@@ -162,16 +161,61 @@ TEST_F(Fonts, ALaterWriterReadsAChangedMetricFileAnew) {
     EXPECT_THROW(width(), platform::FileError);
 }
 
+// Each character measures the glyph a reader draws for it under the fonts'
+// /WinAnsiEncoding: what members paste from a word processor included.
+TEST_F(Fonts, EveryCharacterMeasuresItsOwnGlyph) {
+    const struct {
+        const char* font;
+        const char* text;  // UTF-8
+        int width;         // in thousandths of the size
+    } cases[] = {
+        {"Helvetica", "\u2019", 222},   // quoteright
+        {"Helvetica", "\u2018", 222},   // quoteleft
+        {"Helvetica", "\u201C\u201D", 333 + 333},
+        {"Helvetica", "\u2013", 556},   // endash
+        {"Helvetica", "\u2014", 1000},  // emdash
+        {"Helvetica", "\u00A9", 737},   // copyright, not the quotesingle of the standard codes
+        {"Helvetica", "\u00E9", 556},   // eacute
+        {"Helvetica", "\u00C9", 667},   // Eacute
+        {"Helvetica", "\u00E7\u00E0", 500 + 556},
+        {"Helvetica", "\u00DF", 611},   // germandbls
+        {"Helvetica", "\u20AC", 556},   // Euro
+        {"Helvetica", "\u0153", 944},   // oe
+        {"Helvetica", "\u00A0", 278},   // the no-break space is a space
+        {"Helvetica", "\u2022\u2026", 350 + 1000},
+        {"Helvetica", "\u0178\u00FF", 667 + 500},  // the last codes of each range
+        // The two ASCII codes on which the encodings differ: the straight
+        // apostrophe and the grave accent are drawn as themselves.
+        {"Helvetica", "'", 191},
+        {"Helvetica", "`", 333},
+        {"Helvetica", "Nagar", 722 + 556 + 556 + 556 + 333},
+        {"Helvetica-Bold", "\u2019\u00E9\u2014", 278 + 556 + 1000},
+        {"Helvetica-Bold", "'", 238},
+        {"Times-Roman", "\u201C\u00E9\u201D\u2013", 444 + 444 + 444 + 500},
+        {"Courier", "\u2018\u00E7\u20AC\u00A0'", 5 * 600},
+        {"Courier-Bold", "\u2013\u00C9", 2 * 600},
+        // A symbol font keeps its own codes: 97 is alpha.
+        {"Symbol", "a", 631},
+    };
+    qelPDF pdf(app);
+    pdf.PDFLoadAfm(fontsFolder());
+    for (const auto& c : cases)
+        EXPECT_EQ(pdf.PDFGetStringWidth(c.text, c.font, 1000), c.width) << c.font << " " << c.text;
+}
+
 TEST_F(Fonts, OnlyTheCharacterMetricsSectionCounts) {
     const std::string folder = tmp / "fonts";
     std::filesystem::create_directories(folder);
-    // Codes outside the section, after its end, or in a section that never
-    // ends count 0; PDFPathConfiguration points the widths at a folder
-    // without touching the list.
+    // Glyphs outside the section or in a section that never ends count 0;
+    // every glyph of the section counts by its name, those after the
+    // unencoded ones (code -1) too, and a glyph the file does not hold counts
+    // 0 even where the file gives its code to another. PDFPathConfiguration
+    // points the widths at a folder without touching the list.
     writeBytes(folder + "/Tiny.afm",
                "StartFontMetrics 4.1\r\nC 65 ; WX 999 ; N A ;\r\nStartCharMetrics 3\r\n"
                "C 66 ; WX 500 ; N B ;\r\nC 67 ; WX 600.7 ; N C ;\r\nC -1 ; WX 700 ; N D ;\r\n"
                "C 68 ; WX 800 ; N E ;\r\nEndCharMetrics\r\n");
+    writeBytes(folder + "/Quoted.afm", "StartCharMetrics 1\r\nC 39 ; WX 222 ; N quoteright ;\r\nEndCharMetrics\r\n");
     writeBytes(folder + "/Open.afm", "StartCharMetrics 1\r\nC 66 ; WX 500 ; N B ;\r\n");
     writeBytes(folder + "/Bad.afm", "StartCharMetrics 1\r\nC x ; WX 500 ;\r\nEndCharMetrics\r\n");
     qelPDF pdf(app);
@@ -179,8 +223,11 @@ TEST_F(Fonts, OnlyTheCharacterMetricsSectionCounts) {
     EXPECT_EQ(pdf.PDFGetStringWidth("A", "Tiny", 1000), 0);
     EXPECT_EQ(pdf.PDFGetStringWidth("B", "Tiny", 1000), 500);
     EXPECT_EQ(pdf.PDFGetStringWidth("C", "Tiny", 1000), 600) << "the whole part of the width";
-    EXPECT_EQ(pdf.PDFGetStringWidth("D", "Tiny", 1000), 0);
+    EXPECT_EQ(pdf.PDFGetStringWidth("D", "Tiny", 1000), 700);
+    EXPECT_EQ(pdf.PDFGetStringWidth("E", "Tiny", 1000), 800);
     EXPECT_EQ(pdf.PDFGetStringWidth("BCB", "Tiny", 10), 16);
+    EXPECT_EQ(pdf.PDFGetStringWidth("'", "Quoted", 1000), 0) << "quoteright is no quotesingle";
+    EXPECT_EQ(pdf.PDFGetStringWidth("\u2019", "Quoted", 1000), 222);
     EXPECT_EQ(pdf.PDFGetStringWidth("B", "Open", 1000), 0);
     EXPECT_THROW(pdf.PDFGetStringWidth("B", "Bad", 10), std::invalid_argument);
 }

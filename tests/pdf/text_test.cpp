@@ -203,9 +203,9 @@ TEST_F(Text, StringOperandsAreEscapedAndInWindows1252) {
         p.PDFCell("\xE2\x82\xAC 5\t\xC3\xA9", 20, 60, 200, 14);
     });
     EXPECT_NE(content.find("\r\n(a\\\\b\\(c\\)) Tj\r\n"), std::string::npos);
-    // A tab: 8.34 points of text (the metrics give the euro no width), then
-    // ten spaces of 2.78 reach the stop at 36.
-    EXPECT_NE(content.find("\r\n(\x80 5          \xE9) Tj\r\n"), std::string::npos);
+    // A tab: 13.90 points of text (the euro as wide as a figure), then eight
+    // spaces of 2.78 reach the stop at 36.
+    EXPECT_NE(content.find("\r\n(\x80 5        \xE9) Tj\r\n"), std::string::npos);
 }
 
 TEST_F(Text, BordersFrameTheLinesOfOneCell) {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "pdf/qelPDF_record.h"
+#include "pdf/winansi.h"
 
 namespace vlmtest {
 
@@ -99,6 +100,33 @@ inline std::string lostWords(const std::vector<qelpdf::DrawnText>& lines, const 
     }
     return "the copy holds the first " + std::to_string(most) + " of its " + std::to_string(want.size()) +
            " characters; it loses \"" + want.substr(most, 40) + "\"";
+}
+
+// The drawn lines that hold `text`, in order: the first line that begins it
+// and the lines after it at its left edge, up to its end; none when the copy
+// does not hold it whole. Blanks are left aside in the comparison.
+inline std::vector<qelpdf::DrawnText> linesHolding(const std::vector<qelpdf::DrawnText>& lines,
+                                                   const std::string& text) {
+    auto bare = [](const std::string& s) {
+        std::string out;
+        for (const char c : s)
+            if (c != ' ' && c != '\t') out += c;
+        return out;
+    };
+    const std::string want = bare(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string first = bare(lines[i].text);
+        if (first.empty() || want.compare(0, first.size(), first) != 0) continue;
+        std::vector<qelpdf::DrawnText> out;
+        std::string got;
+        for (size_t j = i; j < lines.size() && got.size() < want.size(); ++j) {
+            if (lines[j].left != lines[i].left) continue;
+            out.push_back(lines[j]);
+            got += bare(lines[j].text);
+        }
+        if (got == want) return out;
+    }
+    return {};
 }
 
 // Where a text that begins with `first` stands against its caption: "" when
@@ -418,18 +446,25 @@ private:
     const Metrics& metrics(const std::string& font) const {
         auto it = metrics_.find(font);
         if (it != metrics_.end()) return it->second;
+        // Each code measures the glyph a reader draws for it under
+        // /WinAnsiEncoding, found by its name.
         Metrics m;
+        std::map<std::string, int, std::less<>> byName;
         std::ifstream in(std::string(VLM_SOURCE_DIR) + "/data/Fonts/" + font + ".afm");
         std::string line;
         while (std::getline(in, line)) {
             int code = 0, wx = 0;
-            if (std::sscanf(line.c_str(), "C %d ; WX %d", &code, &wx) == 2 && code > 0 && code < 256)
-                m.widths[code] = wx;
+            char name[64] = "";
+            if (std::sscanf(line.c_str(), "C %d ; WX %d ; N %63s", &code, &wx, name) == 3)
+                byName.emplace(name, wx);
             else if (line.rfind("Ascender ", 0) == 0)
                 m.ascender = std::stod(line.substr(9)) / 1000;
             else if (line.rfind("Descender ", 0) == 0)
                 m.descender = -std::stod(line.substr(10)) / 1000;
         }
+        for (int code = 1; code < 256; ++code)
+            if (const auto it = byName.find(qelpdf::winAnsiGlyph(static_cast<unsigned char>(code))); it != byName.end())
+                m.widths[code] = it->second;
         return metrics_.emplace(font, m).first->second;
     }
 

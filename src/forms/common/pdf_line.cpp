@@ -36,24 +36,8 @@ bool isRange(const std::string& piece) {
     return ink.find_first_of("-/", 1) != std::string::npos;
 }
 
-// The pieces a line may start with: a word with the blanks before it, or the
-// part of a word after a hyphen it breaks after (see core::hyphenBreaks).
-std::vector<std::string> units(const std::string& ink) {
-    std::vector<std::string> out;
-    const std::vector<size_t> hyphens = core::hyphenBreaks(ink);
-    size_t start = 0, h = 0;
-    for (size_t i = 1; i < ink.size(); ++i) {
-        while (h < hyphens.size() && hyphens[h] < i) ++h;
-        const bool atBlank = core::isBlank(ink[i]) && !core::isBlank(ink[i - 1]);
-        const bool afterHyphen = h < hyphens.size() && hyphens[h] == i;
-        if (atBlank || afterHyphen) {
-            out.push_back(ink.substr(start, i - start));
-            start = i;
-        }
-    }
-    out.push_back(ink.substr(start));
-    return out;
-}
+// The pieces a line may start with (see core::lineUnits).
+std::vector<std::string> units(const std::string& ink) { return core::lineUnits(ink); }
 
 // The lines of a text of several lines, one for each CR LF that has text after it.
 std::vector<std::string> parts(const std::string& text) {

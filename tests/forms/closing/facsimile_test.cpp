@@ -161,6 +161,33 @@ TEST_F(Facsimile, BoxesTypedAtAnyLengthGoOnOverThePages) {
     }
 }
 
+// Boxes full of what members paste from a word processor (curly quotes,
+// dashes, accented letters), at lengths of one line to many: as a reader's
+// program measures the copy, every word stands inside the right margin, and
+// every character of each box is there.
+TEST_F(Facsimile, PastedQuotesDashesAndAccentsStandInsideTheMarginAndWhole) {
+    for (const size_t length : {60, 130, 400, 1500}) {
+        SCOPED_TRACE(length);
+        auto& f = reached();
+        fill(f);
+        const std::string text = vlmtest::pastedAtLength(length);
+        // Each box's text told apart by the word it starts with.
+        const std::pair<ui::TextBox*, std::string> boxes[] = {{&f.pubName, "Name " + text},
+                                                              {&f.repName, "Representative " + text},
+                                                              {&f.repDesig, "Designation " + text},
+                                                              {&f.repAddr1, "Address " + text},
+                                                              {&f.repAddr2, "Town " + text}};
+        for (const auto& [box, typed] : boxes) box->setText(typed);
+        expectSaved();
+        t::click(f.cmdSave);
+        const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(p.output(kPdf));
+        EXPECT_EQ(vlmtest::wordsPast(words, vlmtest::PdfLayout::kRight), "");
+        // The form is gone once saved: each text is told by its first word.
+        for (const auto& box : boxes) EXPECT_EQ(vlmtest::lostFromWords(words, box.second), "");
+        p.dialogs.clear();
+    }
+}
+
 // The publication's name typed ever longer, a line at a time, so that the
 // heading over the copies and the signature each meet the foot of a page: each
 // stands on the page of the line that goes with it, and at some length opens

@@ -10,6 +10,7 @@
 #include <regex>
 #include <set>
 
+#include "core/text.h"
 #include "forms/common/documents.h"
 #include "newspaper_test_util.h"
 #include "support/pdflayout.h"
@@ -1041,6 +1042,74 @@ TEST_F(CertificatePdf, AProprietorTallerThanTheRoomLeftStartsOnPage1AndGoesOn) {
         EXPECT_EQ(vlmtest::lostWords(lines, proprietor), "");
         EXPECT_EQ(vlmtest::startsBesideItsCaption(lines, "    Proprietor(s)", "Green Acre Publications", length == 6500),
                   "");
+    }
+}
+
+// Free texts full of what members paste from a word processor (curly quotes,
+// dashes, accented letters), at lengths of one line to many: as a reader's
+// program measures the file, every word stands inside the right margin, and
+// every character of each text is there.
+TEST_F(CertificatePdf, PastedQuotesDashesAndAccentsStandInsideTheMarginAndWhole) {
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    p.page71().listview1.addItem("1", Strings(17, "7"));
+    ui::ListView& combos = p.page6().listview1;
+    for (const size_t length : {60, 130, 400, 1500}) {
+        SCOPED_TRACE(length);
+        const std::string text = vlmtest::pastedAtLength(length);
+        one.lblPublicationName6.setCaption("Name " + text);
+        // Each box's text told apart by the word it starts with.
+        const std::pair<ui::TextBox*, std::string> boxes[] = {{&one.txt_address, "Proprietor " + text},
+                                                              {&one.Txt_remark, "Remark " + text},
+                                                              {&one.txt_single_copy, "Single " + text},
+                                                              {&one.txt_combo_copy, "Combined " + text}};
+        for (const auto& [box, typed] : boxes) box->setText(typed);
+        combos.clear();
+        combos.addItem("1", {text, "50", "3"});
+        const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(write(one));
+        EXPECT_EQ(vlmtest::wordsPast(words, vlmtest::PdfLayout::kRight), "");
+        // The publication's name is printed in capitals.
+        EXPECT_EQ(vlmtest::lostFromWords(words, core::upperCase("Name " + text)), "");
+        for (const auto& [box, typed] : boxes) EXPECT_EQ(vlmtest::lostFromWords(words, typed), "") << box->name();
+        EXPECT_EQ(vlmtest::lostFromWords(words, "Combo along with " + text), "");
+    }
+}
+
+// Texts that the cover prices and a combo's name break into lines by a count
+// of characters, typed with tabs as members paste them: each breaks at its
+// blanks, never inside a word that fits a line or a figure, and no line
+// starts with the blanks of a tab.
+TEST_F(CertificatePdf, CoverPricesAndComboNamesBreakAtBlanksNeverInsideAFigure) {
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    p.page71().listview1.addItem("1", Strings(17, "7"));
+    const std::string cases[] = {
+        // A long word, then short ones that fit the next line.
+        "Supercalifragilisticexpialidociousness\tschool\tPublications\tof\tthe\tdistrict\tand\tthe\tstate",
+        "Weekly\tsupplement\tand\tmagazine\tat\tRs.\t5.50\tper\tcopy\tfrom\tthe\tagents\tof\tthe\tgroup",
+        "Supplements\tof\tthe\tfestival\tnumbers\tpages\t1-2\tof\tthe\tsecond\tsection\tof\tthe\tpaper",
+        "Annual\tnumbers\tof\tthe\tregional\teditions\tfor\tthe\tfinancial\tyear\t2026-27\tand\tlater",
+    };
+    ui::ListView& combos = p.page6().listview1;
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        one.txt_single_copy.setText("Single\t" + text);
+        one.txt_combo_copy.setText("Combined\t" + text);
+        combos.clear();
+        combos.addItem("1", {text, "50", "3"});
+        vlmtest::PdfLayout layout;
+        const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(write(one));
+        const auto lines = layout.linesOf(one.FileKey() + "NPYellow.pdf");
+        for (const std::string& set : {"Single\t" + text, "Combined\t" + text, "Combo along with " + text}) {
+            const auto held = vlmtest::linesHolding(lines, set);
+            ASSERT_FALSE(held.empty()) << set;
+            for (const auto& l : held) EXPECT_NE(l.text.front(), ' ') << "a line starts with blanks: " << l.text;
+        }
+        // Every word and figure stands whole on a line in each of the three, as a reader reads them.
+        for (const std::string& word : core::split(text, "\t"))
+            EXPECT_GE(std::count_if(words.begin(), words.end(), [&](const vlmtest::PdfWord& w) { return w.text == word; }),
+                      3)
+                << word;
     }
 }
 

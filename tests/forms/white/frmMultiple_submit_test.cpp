@@ -427,6 +427,24 @@ TEST_F(MultipleSubmit, AFailedWriteIsReportedAndTheSubmissionEndsThere) {
     }
 }
 
+// A publication's name full of what a word processor makes of it (curly
+// quotes, dashes, accented letters), at lengths of one line to several: as a
+// reader's program measures the copy, every word stands inside the right
+// margin, and every character of the name is there.
+TEST_F(MultipleSubmit, APublicationNameOfPastedQuotesAndAccentsStandsInsideTheMarginAndWhole) {
+    forms::frmMultiple& f = ready();
+    for (const size_t length : {60, 130, 400}) {
+        SCOPED_TRACE(length);
+        const std::string name = "Name " + vlmtest::pastedAtLength(length);
+        f.lblPubName.setCaption(name);
+        app->dispatch([&] { f.createPDF(); });
+        const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(output(kKey + "MultiToPrint.pdf"));
+        EXPECT_EQ(vlmtest::wordsPast(words, vlmtest::PdfLayout::kRight), "");
+        // The edition and the first caption of the table stand between its lines.
+        EXPECT_EQ(vlmtest::wordsLost(words, name), "");
+    }
+}
+
 // The disk fills while the PDF copy is written: the writer's box, the earlier
 // copy byte for byte, nothing more written, the form open.
 TEST_F(MultipleSubmit, APdfCopyThatFillsTheDiskHalfWayEndsTheSubmission) {

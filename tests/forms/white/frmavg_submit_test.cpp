@@ -539,6 +539,24 @@ TEST_F(AvgSubmit, ALongPdfStartsNewPages) {
     EXPECT_GT(words, 500);
 }
 
+// A publication's name full of what a word processor makes of it (curly
+// quotes, dashes, accented letters), at lengths of one line to several: as a
+// reader's program measures the copy, every word stands inside the right
+// margin, and every character of the name is there.
+TEST_F(AvgSubmit, APublicationNameOfPastedQuotesAndAccentsStandsInsideTheMarginAndWhole) {
+    auto& f = p.open();
+    submitSectionI(f, "26", "1000", "500");
+    for (const size_t length : {60, 130, 400}) {
+        SCOPED_TRACE(length);
+        const std::string name = "Name " + vlmtest::pastedAtLength(length);
+        f.lblPubName.setCaption(name);
+        p.app.dispatch([&] { f.createPDF(); });
+        const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(p.output(kKey + "AvgToPrint.pdf"));
+        EXPECT_EQ(vlmtest::wordsPast(words, vlmtest::PdfLayout::kRight), "");
+        EXPECT_EQ(vlmtest::lostFromWords(words, name), "");
+    }
+}
+
 // Both tables with the longest names of the master files (the issue's
 // ordinary "Gautam Buddha Nagar" of Greater Noida too), seven-digit figures and
 // lists that cross pages: no text prints over another, passes the margins or

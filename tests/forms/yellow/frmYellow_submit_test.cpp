@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "core/text.h"
 #include "forms/common/logo.h"
 #include "forms/yellow/yellow_pdf.h"
 #include "pdf/qelPDF.h"
@@ -827,6 +828,66 @@ TEST_F(Submission, EveryFreeTextAtItsLongestLeavesTheCopyLaidOut) {
     f.MSFlexGrid12.setTextMatrix(1, 0, longest);
     f.createPDF(p.out);
     EXPECT_EQ(layout.faults(kBase + "YellowToPrint.pdf"), "");
+}
+
+// Free texts full of what members paste from a word processor (curly quotes,
+// dashes, accented letters), at lengths of one line to many: as a reader's
+// program measures the copy, every word stands inside the right margin, and
+// every character of each text is there.
+TEST_F(Submission, PastedQuotesDashesAndAccentsStandInsideTheMarginAndWhole) {
+    auto& f = ready();
+    fillGrids(f, 1);
+    f.chkResponsibilityStatement.setValue(0);
+    for (const size_t length : {60, 130, 400, 1500}) {
+        SCOPED_TRACE(length);
+        const std::string text = vlmtest::pastedAtLength(length);
+        f.lblPublicationName.setCaption("Name " + text);
+        // Each box's text told apart by the word it starts with.
+        const std::pair<ui::TextBox*, std::string> boxes[] = {
+            {&f.txtProprietorName, "Proprietor " + text},
+            {&f.txtPrice, "Price " + text},
+            {&f.txtPublRemark, "Remark " + text},
+            {&f.txtAreaResponsibilityStatement, "Statement " + text}};
+        for (const auto& [box, typed] : boxes) box->setText(typed);
+        f.MSFlexGrid12.setTextMatrix(1, 0, text);
+        f.createPDF(p.out);
+        const vlmtest::ScopedEnv tools{"PATH", "/usr/bin:/bin"};
+        const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(output("YellowToPrint.pdf"));
+        EXPECT_EQ(vlmtest::wordsPast(words, vlmtest::PdfLayout::kRight), "");
+        // The publication's name is printed in capitals.
+        EXPECT_EQ(vlmtest::lostFromWords(words, core::upperCase("Name " + text)), "");
+        for (const auto& [box, typed] : boxes) EXPECT_EQ(vlmtest::lostFromWords(words, typed), "") << box->name();
+        EXPECT_EQ(vlmtest::lostFromWords(words, "Combo along with " + text), "");
+    }
+}
+
+// Combo names that item 12 breaks into lines by a count of characters, typed
+// with tabs as members paste them: each breaks at its blanks, never inside a
+// word that fits a line or a figure, and no line starts with the blanks of a tab.
+TEST_F(Submission, ComboNamesBreakAtBlanksNeverInsideAFigure) {
+    auto& f = ready();
+    fillGrids(f, 1);
+    const std::string cases[] = {
+        "Supercalifragilisticexpialidociousness\tschool\tPublications\tof\tthe\tdistrict",
+        "Weekly\tsupplement\tand\tmagazine\tat\tRs.\t5.50\tper\tcopy",
+        "Supplements\tof\tthe\tfestival\tnumbers\tpages\t1-2\tof\tthe\tsecond\tsection",
+        "Annual\tnumbers\tof\tthe\tregional\teditions\tfor\tthe\tyear\t2026-27",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        f.MSFlexGrid12.setTextMatrix(1, 0, text);
+        vlmtest::PdfLayout layout;
+        f.createPDF(p.out);
+        const auto held = vlmtest::linesHolding(layout.linesOf(kBase + "YellowToPrint.pdf"), "Combo along with " + text);
+        ASSERT_FALSE(held.empty());
+        for (const auto& l : held) EXPECT_NE(l.text.front(), ' ') << "a line starts with blanks: " << l.text;
+        // Every word and figure stands whole on a line, as a reader reads them.
+        const vlmtest::ScopedEnv tools{"PATH", "/usr/bin:/bin"};
+        const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(output("YellowToPrint.pdf"));
+        for (const std::string& word : core::split(text, "\t"))
+            EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const vlmtest::PdfWord& w) { return w.text == word; }))
+                << word;
+    }
 }
 
 // A printing press typed as one unbroken run, that fits its line or runs past
