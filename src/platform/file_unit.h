@@ -77,8 +77,8 @@
 // - The staged files go in place first, then the members removed, the files
 //   written in place last. The unit is done when its journal is removed,
 //   durably; only then do the set-aside copies go (one the file system keeps
-//   from going is no longer the unit's: the folder's next sweep takes it, this
-//   process's next save there included).
+//   from going is no longer the unit's: every later save in the folder, this
+//   process's included, sweeps it again until it is gone).
 // - The hidden files a unit makes are named "." name ".prjVLM-" kind "-" host
 //   "-" boot "-" namespace "-" process number "-" count (kind "tmp", "old" or
 //   "jnl", a journal being named "unit"; host, boot and process-number

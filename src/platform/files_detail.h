@@ -91,8 +91,9 @@ bool isHiddenName(std::string_view name);
 // Undoes in the folder, open as `dirfd`, every unit that a save cut short left
 // there, then removes the hidden files of this system's naming that no journal
 // needs (file_unit.h). Called with the folder's lock held, or `locked` false
-// where no lock is to be had. False when something was left to be undone at a
-// later sweep (a member that could not be put back).
+// where no lock is to be had. False when something was left for a later sweep:
+// a member that could not be put back, a hidden file or journal the file
+// system kept from going.
 bool sweepFolder(int dirfd, const std::string& folder, bool locked) noexcept;
 
 }  // namespace platform::detail

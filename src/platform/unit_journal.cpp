@@ -632,11 +632,13 @@ bool sweepFolder(int dirfd, const std::string& folder, bool locked) noexcept {
                 continue;
             }
             // Cut short before its header was whole: made before any member changed.
-            if (journal.state == Journal::Whole && undo(dir, journal.records, needed) == Undo::Failed) {
+            bool asideLeft = false;
+            if (journal.state == Journal::Whole && undo(dir, journal.records, needed, &asideLeft) == Undo::Failed) {
                 clean = false;
                 continue;
             }
-            ::unlinkat(dir.at(), dir.name(name).c_str(), 0);
+            if (asideLeft) clean = false;
+            if (::unlinkat(dir.at(), dir.name(name).c_str(), 0) != 0 && errno != ENOENT) clean = false;
             gone(name);
             dir.sync();
         }
@@ -648,8 +650,9 @@ bool sweepFolder(int dirfd, const std::string& folder, bool locked) noexcept {
                 continue;
             struct stat st;
             if (::fstatat(dir.at(), dir.name(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && st.st_uid == ::geteuid())
-                ::unlinkat(dir.at(), dir.name(name).c_str(), 0);
+                (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && st.st_uid == ::geteuid() &&
+                ::unlinkat(dir.at(), dir.name(name).c_str(), 0) != 0 && errno != ENOENT)
+                clean = false;  // the file system keeps it for now: the next sweep tries again
         }
         return clean;
     } catch (...) {

@@ -19,6 +19,7 @@
 #include "support/crashes.h"
 #include "support/filesize.h"
 #include "support/namespaces.h"
+#include "support/readonly.h"
 #include "support/watchdog.h"
 #include "tempfolder.h"
 
@@ -1397,6 +1398,39 @@ TEST_F(Files, ASetAsideCopyLeftWhenItsUnitWasDoneGoesAtTheNextSave) {
         unit.commit();
     }
     EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"page.htm", "page"}, {"record.txt", "new record"}}));
+}
+
+// A set-aside copy that the file system still keeps at the next save (it is
+// made immutable) stays due: the folder is swept at every save of the process
+// until the copy is gone, and the first one after the file system lets it go
+// takes it.
+TEST_F(Files, ASetAsideCopyThatCannotGoYetIsTriedAgainAtEverySave) {
+    const std::string record = dir / "record.txt";
+    writeBytes(record, "old record");
+    {
+        const faults::ScopedFault refused([](faults::Step step, const std::string&) {
+            return step == faults::Step::Tidy ? EIO : 0;
+        });
+        FileUnit unit;
+        unit.stage(record, "new record");
+        unit.commit();
+    }
+    const std::string copy = hiddenEntry(".record.txt");
+    ASSERT_FALSE(copy.empty());
+    const auto save = [&](const std::string& name) {
+        FileUnit unit;
+        unit.stage(dir / name, name);
+        unit.commit();
+    };
+    {
+        vlmtest::ScopedReadOnlyFile kept(dir / copy);
+        if (!kept.applied()) GTEST_SKIP() << "no immutable files here";
+        save("one.htm");
+        ASSERT_TRUE(fs::exists(dir / copy)) << "the file system let the copy go";
+    }
+    save("two.htm");
+    EXPECT_EQ(contents(), (std::map<std::string, std::string>{
+                              {"one.htm", "one.htm"}, {"record.txt", "new record"}, {"two.htm", "two.htm"}}));
 }
 
 // Only an ordinary file is read, and it is opened without waiting: a FIFO
