@@ -1518,6 +1518,45 @@ TEST_F(Files, AUnitCutShortInAnotherNamespaceIsUndoneOnceNoProcessOfItsNumberRun
     }
 }
 
+// A unit cut short with one of its two files new, whose new file the file
+// system will not let be put back for now (it is made immutable): the unit's
+// journal stays, and a read of either file is told that the folder is busy
+// rather than given half of the pair, while another file is read. The next
+// read once the file system allows it finds the pair as before.
+TEST_F(Files, AUnitThatCannotBePutBackYetIsNotReadHalfMade) {
+    const std::string a = dir / "a.txt", b = dir / "b.txt", other = dir / "other.txt";
+    writeBytes(a, "old a");
+    writeBytes(b, "old b");
+    writeBytes(other, "other");
+    const vlmtest::CrashRun run = vlmtest::runKilledWhen(
+        [putInPlace = 0](faults::Step step, int) mutable {
+            return step == faults::Step::PutInPlace && ++putInPlace == 2;
+        },
+        [&] {
+            FileUnit unit;
+            unit.stage(a, "new a");
+            unit.stage(b, "new b");
+            unit.commit();
+        });
+    ASSERT_TRUE(run.killed);
+    ASSERT_EQ(readBytes(a), "new a");
+    {
+        vlmtest::ScopedReadOnlyFile held(a);
+        if (!held.applied()) GTEST_SKIP() << "no immutable files here";
+        EXPECT_THROW(FolderLock::ofFile(a), FolderBusy);
+        EXPECT_THROW(FolderLock::ofFile(b), FolderBusy);
+        EXPECT_NO_THROW(FolderLock::ofFile(other));
+        EXPECT_EQ(readBytes(a), "new a");
+    }
+    {
+        const FolderLock lock = FolderLock::ofFile(a);
+        EXPECT_EQ(readBytes(a), "old a");
+        EXPECT_EQ(readBytes(b), "old b");
+    }
+    EXPECT_EQ(contents(), (std::map<std::string, std::string>{
+                              {"a.txt", "old a"}, {"b.txt", "old b"}, {"other.txt", "other"}}));
+}
+
 // A set-aside copy that could not be removed once its unit was done (the file
 // system refused) is no longer the unit's: the next save of the same process
 // sweeps it away.
