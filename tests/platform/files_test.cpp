@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -1391,9 +1392,9 @@ TEST_F(Files, TwoCopiesOfOneNumberInTwoNamespacesBothSaveInAFolderWithoutLocks) 
 // unit does not name is read. Once no process of that number runs there (the
 // namespace living on without it, or gone with it, which only the machine's
 // first namespace can tell), the unit is undone before anything is read, and
-// the next save leaves nothing beside the files. A copy in a namespace of its
-// own beside the one that is gone cannot see it: it reads neither file, and
-// leaves the unit as it stands.
+// the next save leaves nothing beside the files. A copy in a container beside
+// it (its own namespace, with a /proc of its own) cannot see the namespace
+// that lives on: it reads neither file, and leaves the unit as it stands.
 TEST_F(Files, AUnitCutShortInAnotherNamespaceIsUndoneOnceNoProcessOfItsNumberRunsThere) {
     if (!vlmtest::namespacesCanBeHad(CLONE_NEWPID)) GTEST_SKIP() << "no process-number namespace can be had here";
     const bool fromFirst = vlmtest::inFirstPidNamespace();
@@ -1415,11 +1416,12 @@ TEST_F(Files, AUnitCutShortInAnotherNamespaceIsUndoneOnceNoProcessOfItsNumberRun
         ::waitpid(child, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
-    // Runs `work` as the first process of a namespace of its own.
-    const auto inNamespace = [](const std::function<int()>& work) {
+    // Runs `work` as the first process of a namespace of its own (and of
+    // mounts, `flags` saying so).
+    const auto inNamespace = [](const std::function<int()>& work, int flags = CLONE_NEWPID) {
         const pid_t child = ::fork();
         if (child != 0) return child;
-        if (!vlmtest::enterNamespaces(CLONE_NEWPID)) ::_exit(4);
+        if (!vlmtest::enterNamespaces(flags)) ::_exit(4);
         const pid_t first = ::fork();
         if (first == 0) ::_exit(work());
         int status = 0;
@@ -1485,19 +1487,29 @@ TEST_F(Files, AUnitCutShortInAnotherNamespaceIsUndoneOnceNoProcessOfItsNumberRun
             EXPECT_EQ(::write(release[1], "r", 1), 1);
             EXPECT_EQ(exitCode(holder), 0);
             break;
-        case After::NamespaceLives:
+        case After::NamespaceLives: {
             EXPECT_EQ(::read(told[0], &k, 1), 1);
+            // A copy in a container beside it, which sees its own processes alone.
+            const int beside = exitCode(inNamespace(
+                [&] {
+                    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                        ::mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0)
+                        return 8;
+                    return busy(a) && busy(b) && !busy(other) ? 0 : 1;
+                },
+                CLONE_NEWPID | CLONE_NEWNS));
+            if (beside != 8 && beside != 4) {
+                EXPECT_EQ(beside, 0) << "a copy that cannot see the namespace read a file of its unit";
+                EXPECT_EQ(readBytes(a), "new a");
+            }
             EXPECT_FALSE(busy(a));
             EXPECT_EQ(readBytes(a), "old a");
             EXPECT_EQ(::write(release[1], "r", 1), 1);
             EXPECT_EQ(exitCode(holder), 0);
             break;
+        }
         case After::NamespaceGone:
             EXPECT_EQ(exitCode(holder), 0);
-            // A copy in a namespace beside it.
-            EXPECT_EQ(exitCode(inNamespace([&] { return busy(a) && busy(b) && !busy(other) ? 0 : 1; })), 0)
-                << "a copy that cannot see the namespace read a file of its unit";
-            EXPECT_EQ(readBytes(a), "new a");
             break;
         }
         ::close(told[0]);
