@@ -21,7 +21,10 @@ std::optional<std::vector<std::string>> readSavedLines(const std::string& path) 
 
 SavedFiles::SavedFiles(const std::vector<std::string>& paths) {
     if (paths.empty()) return;
-    const platform::FolderLock lock = lockForReading(paths.front());
+    // One lock for the folder, asked after each file: one that a save left
+    // half-made where it cannot be undone yet is not read.
+    std::vector<platform::FolderLock> locks;
+    for (const std::string& path : paths) locks.push_back(lockForReading(path));
     for (const std::string& path : paths) {
         File f{path, std::nullopt, std::nullopt};
         try {

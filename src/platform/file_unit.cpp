@@ -208,7 +208,7 @@ FolderLock& FileUnit::lockFor(const std::string& path) {
     const std::string folder = folderOf(path);
     for (auto& [f, lock] : locks_)
         if (f == folder) return lock;
-    FolderLock lock = FolderLock::ofFile(path);
+    FolderLock lock = LockAccess::forWriting(path);
     locks_.emplace_back(folder, std::move(lock));
     return locks_.back().second;
 }
@@ -224,7 +224,7 @@ FileUnit::Member FileUnit::memberFor(const std::string& path) {
     return m;
 }
 
-void FileUnit::hold(const std::string& path) { lockFor(path); }
+void FileUnit::hold(const std::string& path) { LockAccess::settled(lockFor(path), path); }
 
 void FileUnit::hold(const std::vector<std::string>& paths) {
     // A folder that cannot be looked at comes last, by its path: its lock
@@ -244,7 +244,7 @@ void FileUnit::hold(const std::vector<std::string>& paths) {
     }
     std::stable_sort(folders.begin(), folders.end(),
                      [](const Folder& a, const Folder& b) { return a.order < b.order; });
-    for (const Folder& f : folders) lockFor(*f.path);
+    for (const Folder& f : folders) LockAccess::settled(lockFor(*f.path), *f.path);
 }
 
 void FileUnit::journal(const std::vector<Member*>& members) {

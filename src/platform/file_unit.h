@@ -28,14 +28,21 @@
 // process with the number in its name runs in the process-number namespace its
 // name gives (no lock can tell), so one whose number another process has taken
 // waits until that one ends, and is then still undone only over what its unit
-// left; hidden files go once no process of their number runs there. What a
-// process of another namespace made (a copy in another container) is left
-// alone, as no number of that namespace can be asked after: a copy in that
-// namespace undoes it, or, once the machine has restarted, any copy of the
-// host name it ran under. Several copies saving there at once are not
-// serialised: an Add whose file another copy changed meanwhile is refused
-// with an access error rather than written over it, but of two saves that
-// write one file whole, the later stands.
+// left; hidden files go once no process of their number runs there. A
+// namespace is asked after where this copy sees all of its processes under
+// /proc: one nested under its own, and, from the machine's first namespace,
+// every one, so that there a journal whose namespace holds no process of its
+// number (or is gone) is undone. What a process of a namespace this copy
+// cannot see made (a copy in a container beside its own) is left alone: a
+// copy that sees that namespace undoes it, or, once the machine has
+// restarted, any copy of the host name it ran under. A unit left as it stands
+// (under way, not to be judged here, or with a member not to be put back yet)
+// may be half made: a read of a file it names (FolderLock::ofFile,
+// FileUnit::hold) is told that the folder is busy (FolderBusy), never given
+// part of its set, while the folder's other files are read as ever. Several
+// copies saving there at once are not serialised: an Add whose file another
+// copy changed meanwhile is refused with an access error rather than written
+// over it, but of two saves that write one file whole, the later stands.
 //
 // A folder on a network share (NFS, SMB, 9p, FUSE, Ceph, AFS and the like, by
 // the type of its file system): a lock there would hold on one machine only,
@@ -47,7 +54,8 @@
 // ran under; what another boot of this host name made is this machine's from
 // before its restart, undone whatever number it bears; what another host name
 // and boot made is another machine's, never rolled back here nor removed: it
-// is left for that machine's next save. (Two machines of one host name are
+// is left for that machine's next save, and until then a read here of a file
+// it names is told that the folder is busy. (Two machines of one host name are
 // taken for one, restarted; what this machine made under another host name
 // before its restart is taken for another machine's, and left to a copy of
 // that name or to be removed by hand. Hidden files of the earlier naming,
@@ -77,8 +85,8 @@
 // - The staged files go in place first, then the members removed, the files
 //   written in place last. The unit is done when its journal is removed,
 //   durably; only then do the set-aside copies go (one the file system keeps
-//   from going is no longer the unit's: the folder's next sweep takes it, this
-//   process's next save there included).
+//   from going is no longer the unit's: every later save in the folder, this
+//   process's included, sweeps it again until it is gone).
 // - The hidden files a unit makes are named "." name ".prjVLM-" kind "-" host
 //   "-" boot "-" namespace "-" process number "-" count (kind "tmp", "old" or
 //   "jnl", a journal being named "unit"; host, boot and process-number
@@ -100,7 +108,8 @@
 //   whole, because a later save changed one of its members, is left as that
 //   save made it. Either way its journal and its set-aside copies go; a member
 //   the file system will not let be put back keeps the journal, and the copies
-//   it names, for the next sweep.
+//   it names, for the next sweep; until then a read of a file it names is told
+//   that the folder is busy.
 // - Hidden temporary and set-aside files of the program's naming are removed
 //   only under the folder's lock (or where none is to be had, once no process
 //   of their number runs in their namespace, or when they are of an earlier
@@ -108,7 +117,9 @@
 //   journal names or that this process made and still has (a unit has its
 //   set-aside copies until it ends). One named with this process's number and
 //   namespace that this process did not make was left by an earlier process
-//   of that number and goes.
+//   of that number and goes. One the file system keeps from going leaves the
+//   folder due for a sweep: every later save of this process there lists it
+//   again until it is gone.
 // - A journal is obeyed only when it is the program's own: a regular file (not
 //   a link to one) of the program's user with one name, no larger than a
 //   journal of the program can be (kMaxJournalBytes), in the program's format,
@@ -154,7 +165,8 @@ public:
     // Takes the lock of the folder that holds `path` for the rest of the
     // unit's life (undoing there first what saves cut short left): a save that
     // reads the files it is about to change calls it before it reads them.
-    // stage(), keep() and stageInPlace() take it themselves.
+    // stage(), keep() and stageInPlace() take it themselves. FolderBusy, as
+    // FolderLock::ofFile() raises it, where the file is not to be read.
     void hold(const std::string& path);
     // The locks of the folders that hold `paths`, taken at once in the one
     // order every unit takes several folders in (by the folder's device and

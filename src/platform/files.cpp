@@ -360,7 +360,7 @@ namespace {
 FolderLock lockForReplacing(const std::string& path) {
     FolderLock kept = KeptMembers::lockOf(path);
     if (kept.fd() >= 0) return kept;
-    return FolderLock::ofFile(path);
+    return LockAccess::forWriting(path);
 }
 }  // namespace
 

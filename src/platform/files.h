@@ -100,7 +100,11 @@ public:
     // The lock of `folder`. A folder that cannot be opened raises FileError as
     // a write into it would.
     explicit FolderLock(const std::string& folder);
-    // The lock of the folder that holds `path`; a failure names `path`.
+    // The lock of the folder that holds `path`, taken to read the file; a
+    // failure names `path`. FolderBusy also where a save that this process
+    // cannot judge (under way, or cut short, in a copy whose processes it
+    // cannot see) or cannot yet undo has left the file as it stands: what it
+    // holds may be half of that save.
     static FolderLock ofFile(const std::string& path);
     // The lock of `folder`, its leftovers swept now whatever was swept before.
     static FolderLock sweeping(const std::string& folder);

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,6 +60,13 @@ struct LockAccess {
     // The folder (device and inode; 0, 0 where it could not be opened) and its path.
     static std::pair<unsigned long long, unsigned long long> key(const FolderLock& lock);
     static Dir dir(const FolderLock& lock);
+    // The lock of the folder that holds `path`, for writing the file (no
+    // check of settled()); a failure names `path`.
+    static FolderLock forWriting(const std::string& path);
+    // FolderBusy (for the folder) where the file of `path` in the locked folder
+    // is a member of a unit left there as it stands, which this process could
+    // not judge or put back: what a read of it finds may be half-made.
+    static void settled(const FolderLock& lock, const std::string& path);
     // A replacement written into the locked folder, whatever its path leads to now.
     static FileReplacement replacement(const FolderLock& lock, const std::string& path,
                                        IfMissing ifMissing = IfMissing::Create, unsigned newFileMode = 0);
@@ -91,8 +99,12 @@ bool isHiddenName(std::string_view name);
 // Undoes in the folder, open as `dirfd`, every unit that a save cut short left
 // there, then removes the hidden files of this system's naming that no journal
 // needs (file_unit.h). Called with the folder's lock held, or `locked` false
-// where no lock is to be had. False when something was left to be undone at a
-// later sweep (a member that could not be put back).
-bool sweepFolder(int dirfd, const std::string& folder, bool locked) noexcept;
+// where no lock is to be had. False when something was left for a later sweep:
+// a unit not to be judged here or whose member could not be put back, a hidden
+// file or journal the file system kept from going. `unsettled`, when given,
+// gets the names of the members of the units left in the folder: a read of
+// one could find it half-made.
+bool sweepFolder(int dirfd, const std::string& folder, bool locked,
+                 std::set<std::string>* unsettled = nullptr) noexcept;
 
 }  // namespace platform::detail

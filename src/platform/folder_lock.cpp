@@ -12,6 +12,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -29,6 +30,9 @@ struct FolderLock::Entry {
     int fd = -1;    // the folder, open for reading; its lock goes when it is closed
     bool locked = false;
     bool owesSweep = false;  // something was left to be undone later
+    // The files of the folder that units left as they stand name (under way
+    // in another copy, or not to be judged or put back here): not to be read.
+    std::set<std::string> unsettled;
     int count = 0;       // the holders in this process
     std::string folder;
 };
@@ -196,7 +200,11 @@ ScopedLockWait::~ScopedLockWait() { busyWait() = previous_; }
 
 FolderLock::FolderLock(const std::string& folder) : FolderLock(folder, "", false) {}
 
-FolderLock FolderLock::ofFile(const std::string& path) { return FolderLock(folderOf(path), path, false); }
+FolderLock FolderLock::ofFile(const std::string& path) {
+    FolderLock lock(folderOf(path), path, false);
+    LockAccess::settled(lock, path);
+    return lock;
+}
 
 FolderLock FolderLock::sweeping(const std::string& folder) { return FolderLock(folder, "", true); }
 
@@ -219,7 +227,7 @@ FolderLock::FolderLock(const std::string& folder, const std::string& forPath, bo
             ::close(fd);
             ++e.count;
             entry_ = &e;
-            if (sweepNow && !sweepFolder(e.fd, e.folder, e.locked)) e.owesSweep = true;
+            if (sweepNow && !sweepFolder(e.fd, e.folder, e.locked, &e.unsettled)) e.owesSweep = true;
             return;
         }
     }
@@ -262,7 +270,7 @@ FolderLock::FolderLock(const std::string& folder, const std::string& forPath, bo
     if (fd >= 0) {
         Watches::Folder* watched = locked ? watchFor(fd, key, folder) : nullptr;
         if (!watched || watched->dirty || sweepNow) {
-            const bool clean = sweepFolder(fd, folder, locked);
+            const bool clean = sweepFolder(fd, folder, locked, &e.unsettled);
             if (watched) watched->dirty = !clean;
         }
     }
@@ -322,6 +330,14 @@ FolderLock LockAccess::share(const FolderLock& lock) {
 
 std::pair<unsigned long long, unsigned long long> LockAccess::key(const FolderLock& lock) {
     return lock.entry_ ? lock.entry_->key : Key{0, 0};
+}
+
+FolderLock LockAccess::forWriting(const std::string& path) { return FolderLock(folderOf(path), path, false); }
+
+void LockAccess::settled(const FolderLock& lock, const std::string& path) {
+    if (!lock.entry_) return;
+    const std::lock_guard<std::mutex> guard(registryMutex());
+    if (lock.entry_->unsettled.count(baseOf(path)) > 0) throw FolderBusy(lock.entry_->folder);
 }
 
 Dir LockAccess::dir(const FolderLock& lock) {

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <utility>
 
@@ -393,11 +394,103 @@ enum class Whose {
     Another,      // another machine's, on a network share: its own to judge
 };
 
+// The number the system gives the machine's first process-number namespace,
+// the one every other is nested under.
+constexpr unsigned long long kFirstPidNamespace = 0xEFFFFFFCull;
+
+// The processes of the process-number namespaces this process can see, by
+// /proc, which lists every process of the namespace it was mounted for and of
+// every namespace nested under that one (under its number there, the last of
+// its NSpid line; a process of that namespace itself has no other). Where one
+// process of a namespace is listed, all of them are; from the machine's first
+// namespace, every namespace's are. Listed once, when first asked.
+class SeenNamespaces {
+public:
+    explicit SeenNamespaces(bool fromFirst) : fromFirst_(fromFirst) {}
+    // Whether it is known that no process of the number `pid` runs in the
+    // namespace of the mark, another than this process's: it is seen here and
+    // holds none, or, from the first namespace, it holds none at all.
+    bool noneRuns(const std::string& mark, long pid) {
+        if (!listed_) list();
+        if (!whole_) return false;
+        // A process of /proc's own namespace that could not be asked which it
+        // is: from the first namespace it is this process's, another one's
+        // only where that is /proc's.
+        if (!fromFirst_ && unaskedTop_ && (topMark_.empty() || topMark_ == mark)) return false;
+        const auto it = numbers_.find(mark);
+        if (it != numbers_.end()) return it->second.count(pid) == 0;
+        return fromFirst_;
+    }
+
+private:
+    // The numbers of the process in the namespaces from /proc's down to its
+    // own (the NSpid line); none when it cannot be read.
+    static std::vector<long> numbersOf(const std::string& proc) {
+        std::ifstream status(proc + "/status");
+        std::string line;
+        std::vector<long> numbers;
+        while (std::getline(status, line)) {
+            if (line.rfind("NSpid:", 0) != 0) continue;
+            size_t at = 6;
+            while (at < line.size()) {
+                const size_t from = line.find_first_not_of(" \t", at);
+                if (from == std::string::npos) break;
+                const size_t to = std::min(line.find_first_of(" \t", from), line.size());
+                const long n = digitsOf(line, from, to, 10);
+                if (n <= 0) return {};
+                numbers.push_back(n);
+                at = to;
+            }
+            break;
+        }
+        return numbers;
+    }
+    void list() {
+        listed_ = true;
+        DIR* d = ::opendir("/proc");
+        if (!d) {
+            whole_ = false;
+            return;
+        }
+        while (const dirent* e = ::readdir(d)) {
+            const std::string_view name = e->d_name;
+            if (digitsOf(name, 0, name.size(), 10) <= 0) continue;
+            const std::string proc = "/proc/" + std::string(name);
+            struct stat ns;
+            const bool asked = ::stat((proc + "/ns/pid").c_str(), &ns) == 0;
+            const int err = errno;
+            const std::vector<long> numbers = numbersOf(proc);
+            if (!asked) {
+                // Gone meanwhile; or one of /proc's own namespace; or another
+                // user's, which could not have made a file of this one's.
+                struct stat owner;
+                if (err == ENOENT || numbers.empty()) continue;
+                if (numbers.size() == 1) unaskedTop_ = true;
+                else if (::stat(proc.c_str(), &owner) == 0 && owner.st_uid == ::geteuid()) whole_ = false;
+                continue;
+            }
+            if (numbers.empty()) continue;  // gone meanwhile
+            const std::string mark = namespaceMark(ns.st_ino);
+            if (numbers.size() == 1) topMark_ = mark;
+            numbers_[mark].insert(numbers.back());
+        }
+        ::closedir(d);
+    }
+    bool fromFirst_;
+    bool listed_ = false;
+    bool whole_ = true;        // every process of this user could be asked its namespace
+    bool unaskedTop_ = false;  // a process of /proc's own namespace could not be
+    std::string topMark_;      // /proc's own namespace, where one of its processes could be asked
+    std::map<std::string, std::set<long>> numbers_;
+};
+
 // This machine and this process's namespace, as a sweep judges by them.
 struct Here {
     Machine machine = thisMachine();
     std::string host = markOf(machine.host), boot = markOf(machine.boot);
-    std::string pidNamespace = namespaceMark(thisPidNamespace());
+    unsigned long long pidNamespaceNumber = thisPidNamespace();
+    std::string pidNamespace = namespaceMark(pidNamespaceNumber);
+    SeenNamespaces seen{pidNamespaceNumber == kFirstPidNamespace};
 };
 
 // Whose it is by the host names and the boots, as marks or words; a boot
@@ -423,17 +516,20 @@ Whose whoseJournal(const Machine& wrote, const Here& here) {
 // to judge now. Of this boot: under the lock, no other unit of this machine
 // (of any host name or namespace) is under way there; without one, only while
 // no process of that number runs in that namespace. A process of another
-// namespace cannot be asked after: what it made is left alone. So is what
-// this host name made at a boot not told, where there is no lock. Nothing of
-// an earlier boot runs. This process's own number in its own namespace counts
+// namespace is asked after where this process sees that namespace (one
+// nested under its own, or any from the machine's first namespace); what a
+// process of a namespace it cannot see made is left alone. So is what this
+// host name made at a boot not told, where there is no lock. Nothing of an
+// earlier boot runs. This process's own number in its own namespace counts
 // only for what this process made, which the caller tells apart.
-bool mayJudge(Whose whose, const HiddenName& hidden, bool locked, const Here& here) {
+bool mayJudge(Whose whose, const HiddenName& hidden, bool locked, Here& here) {
     switch (whose) {
     case Whose::EarlierBoot: return true;
     case Whose::ThisHost: return locked;
     case Whose::ThisBoot:
         if (locked) return true;
-        if (hidden.pidNamespace != here.pidNamespace || hidden.pidNamespace == kNoNamespace) return false;
+        if (hidden.pidNamespace.empty() || hidden.pidNamespace == kNoNamespace) return false;
+        if (hidden.pidNamespace != here.pidNamespace) return here.seen.noneRuns(hidden.pidNamespace, hidden.owner);
         return hidden.owner == ::getpid() || !processRuns(hidden.owner);
     case Whose::Another: return false;
     }
@@ -584,8 +680,9 @@ Undo undo(const Dir& dir, const std::vector<UndoRecord>& records, std::set<std::
 
 // ---- the sweep ----
 
-bool sweepFolder(int dirfd, const std::string& folder, bool locked) noexcept {
+bool sweepFolder(int dirfd, const std::string& folder, bool locked, std::set<std::string>* unsettled) noexcept {
     try {
+        if (unsettled) unsettled->clear();
         const Dir dir{dirfd, folder};
         const int listed = ::dup(dirfd);
         if (listed < 0) return true;
@@ -595,7 +692,7 @@ bool sweepFolder(int dirfd, const std::string& folder, bool locked) noexcept {
             return true;
         }
         ::rewinddir(d);
-        const Here here;
+        Here here;
         std::vector<std::pair<std::string, HiddenName>> journals, leftovers;
         while (const dirent* e = ::readdir(d)) {
             const HiddenName hidden = parseHidden(e->d_name);
@@ -604,14 +701,21 @@ bool sweepFolder(int dirfd, const std::string& folder, bool locked) noexcept {
         }
         ::closedir(d);
         // First every unit cut short is undone; then what nothing needs goes.
+        // The members of a unit left as it stands (under way, or not to be
+        // judged here, or not to be put back yet) are not to be read.
         std::set<std::string> needed;
         bool clean = true;
+        const auto leaveAlone = [&](const Journal& journal) {
+            clean = false;
+            for (const UndoRecord& r : journal.records)
+                if (unsettled) unsettled->insert(r.name);
+        };
         for (const auto& [name, hidden] : journals) {
-            // Another machine's is its own to judge, and not read here; but a
-            // name of the earlier naming tells the host alone, and the header
-            // may say this boot.
+            // Another machine's is its own to judge, and only read here for
+            // the files it names; but a name of the earlier naming tells the
+            // host alone, and the header may say this boot.
             const Whose byName = whoseName(hidden, here);
-            if (byName == Whose::Another && !hidden.boot.empty()) continue;
+            const bool elsewhere = byName == Whose::Another && !hidden.boot.empty();
             struct stat st;
             const int fd = openOwnJournal(dir, name, st);
             if (fd < 0) continue;  // not the program's own: left alone, unread
@@ -625,18 +729,21 @@ bool sweepFolder(int dirfd, const std::string& folder, bool locked) noexcept {
             // A whole one says whose it is; one cut short before its header was
             // whole is judged by its name.
             const Whose whose = journal.state == Journal::Whole ? whoseJournal(journal.machine, here) : byName;
-            if (!mayJudge(whose, hidden, locked, here)) {
+            if (elsewhere || !mayJudge(whose, hidden, locked, here)) {
                 // Its unit may be under way: what it names stays.
                 for (const UndoRecord& r : journal.records)
                     if (r.kind == 'R' && r.existed) needed.insert(r.aside);
+                leaveAlone(journal);
                 continue;
             }
             // Cut short before its header was whole: made before any member changed.
-            if (journal.state == Journal::Whole && undo(dir, journal.records, needed) == Undo::Failed) {
-                clean = false;
+            bool asideLeft = false;
+            if (journal.state == Journal::Whole && undo(dir, journal.records, needed, &asideLeft) == Undo::Failed) {
+                leaveAlone(journal);
                 continue;
             }
-            ::unlinkat(dir.at(), dir.name(name).c_str(), 0);
+            if (asideLeft) clean = false;
+            if (::unlinkat(dir.at(), dir.name(name).c_str(), 0) != 0 && errno != ENOENT) clean = false;
             gone(name);
             dir.sync();
         }
@@ -648,8 +755,9 @@ bool sweepFolder(int dirfd, const std::string& folder, bool locked) noexcept {
                 continue;
             struct stat st;
             if (::fstatat(dir.at(), dir.name(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && st.st_uid == ::geteuid())
-                ::unlinkat(dir.at(), dir.name(name).c_str(), 0);
+                (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && st.st_uid == ::geteuid() &&
+                ::unlinkat(dir.at(), dir.name(name).c_str(), 0) != 0 && errno != ENOENT)
+                clean = false;  // the file system keeps it for now: the next sweep tries again
         }
         return clean;
     } catch (...) {

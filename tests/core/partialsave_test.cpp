@@ -678,6 +678,53 @@ TEST(RetrievePartialSave, WaitsForASaveUnderWayThenReadsItWholeOrSaysTheFolderIs
     }
 }
 
+// Where the folder has no locks, a restore while another copy is inside its
+// save of the set (stopped with four of its nine files in place) cannot wait
+// for it: the member is told the folder is busy, and nothing of the set is
+// restored. Once the other copy has finished, the restore reads its set whole.
+TEST(RetrievePartialSave, WithoutLocksASaveUnderWayInAnotherCopyIsNotReadHalfMade) {
+    const auto withoutLocks = [](platform::faults::Step step, const std::string&) {
+        return step == platform::faults::Step::Lock ? ENOLCK : 0;
+    };
+    const platform::faults::ScopedFault noLocks(withoutLocks);
+    Program p;
+    auto& f = p.app.form<KindsForm>();
+    core::clsFileTransaction files(p.app);
+    enterEverywhere(f, "11");
+    files.DoPartialSave(f, base(p));
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        int putInPlace = 0;
+        const platform::faults::ScopedFault stopped([&](platform::faults::Step step, const std::string& path) {
+            if (step == platform::faults::Step::PutInPlace && ++putInPlace == 5) ::raise(SIGSTOP);
+            return withoutLocks(step, path);
+        });
+        enterEverywhere(f, "22");
+        core::clsFileTransaction(p.app).DoPartialSave(f, base(p));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, WUNTRACED), other);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    enterEverywhere(f, "typed");
+    const std::vector<std::string> typed = shownEverywhere(f);
+    p.dialogs.expect(vlmtest::busyBox("Not read", p.app.inputFolder()), "Error", Icon::Critical);
+    try {
+        files.RetrievePartialSave(f, base(p));
+        ADD_FAILURE() << "restored from a set another copy is saving";
+    } catch (const platform::FolderBusy& e) {
+        EXPECT_TRUE(e.shown()) << "no second box";
+    }
+    EXPECT_FALSE(p.dialogs.pending());
+    EXPECT_EQ(shownEverywhere(f), typed) << "nothing of the set is restored";
+    ::kill(other, SIGCONT);
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    files.RetrievePartialSave(f, base(p));
+    EXPECT_EQ(shownEverywhere(f), everywhere("22"));
+}
+
 TEST(ClearAll, DeletesWhatExistsOfTheSet) {
     Program p;
     core::clsFileTransaction files(p.app);

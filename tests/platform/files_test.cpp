@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include "support/crashes.h"
 #include "support/filesize.h"
 #include "support/namespaces.h"
+#include "support/readonly.h"
 #include "support/watchdog.h"
 #include "tempfolder.h"
 
@@ -783,6 +785,8 @@ TEST_F(Files, ANetworkFolderIsJudgedAsOneWithoutLocksAndEachJournalByItsMachine)
         unit.commit();
     }
     removeLeftovers(dir.path());
+    EXPECT_THROW(FolderLock::ofFile(dir / "theirs.txt"), FolderBusy) << "a file another machine's unit names";
+    EXPECT_NO_THROW(FolderLock::ofFile(dir / "page.htm"));
     Lines expected = {theirs, theirTemp, "page.htm", "theirs.txt"};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(entries(), expected);
@@ -796,12 +800,14 @@ TEST_F(Files, ANetworkFolderIsJudgedAsOneWithoutLocksAndEachJournalByItsMachine)
 // from before its restart, of which nothing runs; what another host name and
 // boot made is another machine's (a network share), left to it. A process is
 // known by its number within its namespace: where there is no lock, what a
-// process of another namespace made is left alone, as its number cannot be
-// asked after. The names of the earlier naming, which carry the host alone,
+// process of another namespace made is judged only where that namespace can
+// be seen; from the machine's first namespace every one is, and one that holds
+// no process (as the made-up one here) holds none of the number. The names of the earlier naming, which carry the host alone,
 // are judged as far as they and their journal's header tell.
 TEST_F(Files, EachJournalIsJudgedByTheMachineAndTheProcessThatMadeIt) {
     const long ended = endedProcess(), running = ::getppid(), self = ::getpid();
     const unsigned long long anotherNamespace = 12345;
+    const bool fromFirst = vlmtest::inFirstPidNamespace();
     const struct {
         const char* what;
         bool locks;
@@ -814,8 +820,9 @@ TEST_F(Files, EachJournalIsJudgedByTheMachineAndTheProcessThatMadeIt) {
         {"another machine", true, ended, {"elsewhere", "b00t"}, false, false},
         {"this host name, an earlier boot, a number that runs", false, running, {"", "an-earlier-boot"}, true, true},
         {"this boot, a number that runs, no locks", false, running, {}, false, false},
-        {"another namespace, no locks", false, ended, {"", "", anotherNamespace}, false, false},
-        {"another namespace, this process's number, no locks", false, self, {"", "", anotherNamespace}, false, false},
+        {"another namespace, no locks", false, ended, {"", "", anotherNamespace}, fromFirst, fromFirst},
+        {"another namespace, this process's number, no locks", false, self, {"", "", anotherNamespace}, fromFirst,
+         fromFirst},
         {"another namespace, this process's number", true, self, {"", "", anotherNamespace}, true, true},
         {"this host name, its boot not to be read, no locks", false, ended, {"", "-"}, false, false},
         {"this host name, its boot not to be read", true, running, {"", "-"}, true, true},
@@ -1376,6 +1383,192 @@ TEST_F(Files, TwoCopiesOfOneNumberInTwoNamespacesBothSaveInAFolderWithoutLocks) 
                                                              {"second.txt", "new second"}}));
 }
 
+// A copy of the program in a container of its own (a process-number
+// namespace, whose first process holds it) saves two files into a folder
+// without locks, and its process is killed with the first file new and the
+// second as before. This process sees that namespace's processes under /proc.
+// While the process of the unit's number runs there, its unit may be under
+// way: a read of either file is told that the folder is busy, and a file the
+// unit does not name is read. Once no process of that number runs there (the
+// namespace living on without it, or gone with it, which only the machine's
+// first namespace can tell), the unit is undone before anything is read, and
+// the next save leaves nothing beside the files. A copy in a container beside
+// it (its own namespace, with a /proc of its own) cannot see the namespace
+// that lives on: it reads neither file, and leaves the unit as it stands.
+TEST_F(Files, AUnitCutShortInAnotherNamespaceIsUndoneOnceNoProcessOfItsNumberRunsThere) {
+    if (!vlmtest::namespacesCanBeHad(CLONE_NEWPID)) GTEST_SKIP() << "no process-number namespace can be had here";
+    const bool fromFirst = vlmtest::inFirstPidNamespace();
+    const auto withoutLocks = [](faults::Step step, const std::string&) {
+        return step == faults::Step::Lock ? ENOLCK : 0;
+    };
+    const faults::ScopedFault noLocks(withoutLocks);
+    const std::string a = dir / "a.txt", b = dir / "b.txt", other = dir / "other.txt";
+    const auto busy = [](const std::string& path) {
+        try {
+            FolderLock::ofFile(path);
+        } catch (const FolderBusy&) {
+            return true;
+        }
+        return false;
+    };
+    const auto exitCode = [](pid_t child) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    // Runs `work` as the first process of a namespace of its own (and of
+    // mounts, `flags` saying so).
+    const auto inNamespace = [](const std::function<int()>& work, int flags = CLONE_NEWPID) {
+        const pid_t child = ::fork();
+        if (child != 0) return child;
+        if (!vlmtest::enterNamespaces(flags)) ::_exit(4);
+        const pid_t first = ::fork();
+        if (first == 0) ::_exit(work());
+        int status = 0;
+        ::waitpid(first, &status, 0);
+        ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 6);
+    };
+    enum class After { NamespaceGone, NamespaceLives, ProcessRuns };
+    const struct {
+        const char* what;
+        After after;
+    } cases[] = {
+        {"the namespace gone with the process", After::NamespaceGone},
+        {"the namespace living on without the process", After::NamespaceLives},
+        {"the process still running", After::ProcessRuns},
+    };
+    const vlmtest::Watchdog watchdog("a unit in another namespace");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.after == After::NamespaceGone && !fromFirst) continue;  // not to be told from here
+        for (const auto& e : entries()) fs::remove(dir / e);
+        writeBytes(a, "old a");
+        writeBytes(b, "old b");
+        writeBytes(other, "other");
+        int told[2], release[2];
+        ASSERT_EQ(::pipe(told), 0);
+        ASSERT_EQ(::pipe(release), 0);
+        const pid_t holder = inNamespace([&] {
+            const pid_t worker = ::fork();
+            if (worker == 0) {
+                int putInPlace = 0;
+                const faults::ScopedFault killed([&](faults::Step step, const std::string& path) {
+                    char k = 'k';
+                    if (step == faults::Step::PutInPlace && ++putInPlace == 2) {
+                        if (::write(told[1], &k, 1) != 1) ::_exit(7);
+                        if (c.after == After::ProcessRuns && ::read(release[0], &k, 1) != 1) ::_exit(7);
+                        ::raise(SIGKILL);
+                    }
+                    return withoutLocks(step, path);
+                });
+                FileUnit unit;
+                unit.stage(a, "new a");
+                unit.stage(b, "new b");
+                unit.commit();
+                ::_exit(5);
+            }
+            ::waitpid(worker, nullptr, 0);
+            char g = 'g';
+            if (c.after == After::NamespaceLives &&
+                (::write(told[1], &g, 1) != 1 || ::read(release[0], &g, 1) != 1))
+                return 7;
+            return 0;
+        });
+        ::close(told[1]);
+        ::close(release[0]);
+        char k = 0;
+        ASSERT_EQ(::read(told[0], &k, 1), 1) << "the unit ended before it was cut short";
+        switch (c.after) {
+        case After::ProcessRuns:
+            EXPECT_TRUE(busy(a));
+            EXPECT_TRUE(busy(b));
+            EXPECT_FALSE(busy(other));
+            EXPECT_EQ(readBytes(a), "new a") << "a unit under way is left as it stands";
+            EXPECT_EQ(::write(release[1], "r", 1), 1);
+            EXPECT_EQ(exitCode(holder), 0);
+            break;
+        case After::NamespaceLives: {
+            EXPECT_EQ(::read(told[0], &k, 1), 1);
+            // A copy in a container beside it, which sees its own processes alone.
+            const int beside = exitCode(inNamespace(
+                [&] {
+                    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                        ::mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0)
+                        return 8;
+                    return busy(a) && busy(b) && !busy(other) ? 0 : 1;
+                },
+                CLONE_NEWPID | CLONE_NEWNS));
+            if (beside != 8 && beside != 4) {
+                EXPECT_EQ(beside, 0) << "a copy that cannot see the namespace read a file of its unit";
+                EXPECT_EQ(readBytes(a), "new a");
+            }
+            EXPECT_FALSE(busy(a));
+            EXPECT_EQ(readBytes(a), "old a");
+            EXPECT_EQ(::write(release[1], "r", 1), 1);
+            EXPECT_EQ(exitCode(holder), 0);
+            break;
+        }
+        case After::NamespaceGone:
+            EXPECT_EQ(exitCode(holder), 0);
+            break;
+        }
+        ::close(told[0]);
+        ::close(release[1]);
+        if (!fromFirst) continue;  // the namespace is gone with its process by now
+        {
+            const FolderLock lock = FolderLock::ofFile(a);
+            EXPECT_EQ(readBytes(a), "old a");
+            EXPECT_EQ(readBytes(b), "old b");
+        }
+        {
+            FileUnit unit;
+            unit.stage(dir / "page.htm", "page");
+            unit.commit();
+        }
+        EXPECT_EQ(contents(), (std::map<std::string, std::string>{
+                                  {"a.txt", "old a"}, {"b.txt", "old b"}, {"other.txt", "other"}, {"page.htm", "page"}}));
+    }
+}
+
+// A unit cut short with one of its two files new, whose new file the file
+// system will not let be put back for now (it is made immutable): the unit's
+// journal stays, and a read of either file is told that the folder is busy
+// rather than given half of the pair, while another file is read. The next
+// read once the file system allows it finds the pair as before.
+TEST_F(Files, AUnitThatCannotBePutBackYetIsNotReadHalfMade) {
+    const std::string a = dir / "a.txt", b = dir / "b.txt", other = dir / "other.txt";
+    writeBytes(a, "old a");
+    writeBytes(b, "old b");
+    writeBytes(other, "other");
+    const vlmtest::CrashRun run = vlmtest::runKilledWhen(
+        [putInPlace = 0](faults::Step step, int) mutable {
+            return step == faults::Step::PutInPlace && ++putInPlace == 2;
+        },
+        [&] {
+            FileUnit unit;
+            unit.stage(a, "new a");
+            unit.stage(b, "new b");
+            unit.commit();
+        });
+    ASSERT_TRUE(run.killed);
+    ASSERT_EQ(readBytes(a), "new a");
+    {
+        vlmtest::ScopedReadOnlyFile held(a);
+        if (!held.applied()) GTEST_SKIP() << "no immutable files here";
+        EXPECT_THROW(FolderLock::ofFile(a), FolderBusy);
+        EXPECT_THROW(FolderLock::ofFile(b), FolderBusy);
+        EXPECT_NO_THROW(FolderLock::ofFile(other));
+        EXPECT_EQ(readBytes(a), "new a");
+    }
+    {
+        const FolderLock lock = FolderLock::ofFile(a);
+        EXPECT_EQ(readBytes(a), "old a");
+        EXPECT_EQ(readBytes(b), "old b");
+    }
+    EXPECT_EQ(contents(), (std::map<std::string, std::string>{
+                              {"a.txt", "old a"}, {"b.txt", "old b"}, {"other.txt", "other"}}));
+}
+
 // A set-aside copy that could not be removed once its unit was done (the file
 // system refused) is no longer the unit's: the next save of the same process
 // sweeps it away.
@@ -1397,6 +1590,39 @@ TEST_F(Files, ASetAsideCopyLeftWhenItsUnitWasDoneGoesAtTheNextSave) {
         unit.commit();
     }
     EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"page.htm", "page"}, {"record.txt", "new record"}}));
+}
+
+// A set-aside copy that the file system still keeps at the next save (it is
+// made immutable) stays due: the folder is swept at every save of the process
+// until the copy is gone, and the first one after the file system lets it go
+// takes it.
+TEST_F(Files, ASetAsideCopyThatCannotGoYetIsTriedAgainAtEverySave) {
+    const std::string record = dir / "record.txt";
+    writeBytes(record, "old record");
+    {
+        const faults::ScopedFault refused([](faults::Step step, const std::string&) {
+            return step == faults::Step::Tidy ? EIO : 0;
+        });
+        FileUnit unit;
+        unit.stage(record, "new record");
+        unit.commit();
+    }
+    const std::string copy = hiddenEntry(".record.txt");
+    ASSERT_FALSE(copy.empty());
+    const auto save = [&](const std::string& name) {
+        FileUnit unit;
+        unit.stage(dir / name, name);
+        unit.commit();
+    };
+    {
+        vlmtest::ScopedReadOnlyFile kept(dir / copy);
+        if (!kept.applied()) GTEST_SKIP() << "no immutable files here";
+        save("one.htm");
+        ASSERT_TRUE(fs::exists(dir / copy)) << "the file system let the copy go";
+    }
+    save("two.htm");
+    EXPECT_EQ(contents(), (std::map<std::string, std::string>{
+                              {"one.htm", "one.htm"}, {"record.txt", "new record"}, {"two.htm", "two.htm"}}));
 }
 
 // Only an ordinary file is read, and it is opened without waiting: a FIFO

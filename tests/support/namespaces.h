@@ -7,6 +7,7 @@
 // that needs them is skipped.
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,6 +37,13 @@ inline bool enterNamespaces(int flags) {
     return detail::writeProcFile("/proc/self/setgroups", "deny") &&
            detail::writeProcFile("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1") &&
            detail::writeProcFile("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1");
+}
+
+// Whether this process runs in the machine's first process-number namespace,
+// from which every other one's processes are seen under /proc.
+inline bool inFirstPidNamespace() {
+    struct stat st;
+    return ::stat("/proc/self/ns/pid", &st) == 0 && st.st_ino == 0xEFFFFFFCu;
 }
 
 // Whether a child process can enter new namespaces of the kinds `flags` here

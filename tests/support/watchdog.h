@@ -13,16 +13,25 @@
 
 namespace vlmtest {
 
+// Its thread is waiting, and holds nothing, once the constructor returns: a
+// child made by fork() afterwards finds no lock of it held (a thread still
+// starting could hold the allocator's, and the child would wait for it for
+// good).
 class Watchdog {
 public:
     explicit Watchdog(std::string what, std::chrono::seconds limit = kPatience)
         : what_(std::move(what)), thread_([this, limit] {
               std::unique_lock<std::mutex> lock(mutex_);
+              started_ = true;
+              done_.notify_all();
               if (!done_.wait_for(lock, limit, [this] { return disarmed_; })) {
                   std::fprintf(stderr, "still waiting after the limit: %s\n", what_.c_str());
                   std::abort();
               }
-          }) {}
+          }) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return started_; });
+    }
     ~Watchdog() {
         {
             const std::lock_guard<std::mutex> lock(mutex_);
@@ -38,7 +47,7 @@ private:
     std::string what_;
     std::mutex mutex_;
     std::condition_variable done_;
-    bool disarmed_ = false;
+    bool started_ = false, disarmed_ = false;
     std::thread thread_;
 };
 
