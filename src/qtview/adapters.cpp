@@ -193,6 +193,11 @@ void Adapter::build(QWidget* parent) {
     if (widget_) {
         widget_->setObjectName(QString::fromStdString(control_->fullName()));
         if (!control_->canTakeFocus()) widget_->setFocusPolicy(Qt::NoFocus);
+        // The wheel scrolls; it never takes the focus (a drop-down box or a
+        // picker would otherwise take it as the pointer passes over it).
+        if (widget_->focusPolicy() == Qt::WheelFocus) widget_->setFocusPolicy(Qt::StrongFocus);
+        for (QWidget* part : widget_->findChildren<QWidget*>())
+            if (part->focusPolicy() == Qt::WheelFocus) part->setFocusPolicy(Qt::StrongFocus);
         if (fillsBackground()) widget_->setBackgroundRole(QPalette::Window);  // buttons would fill with Button
     }
     refresh();

@@ -166,6 +166,7 @@ struct MainWindow::Impl : detail::Host {
     bool focusBeforeList(QObject* o, QMouseEvent& e);
     bool onWheel(QObject* o, QWheelEvent& e);
     static ui::ScrollBar* pageBar(const ui::Form& f);
+    void stepBar(ui::ScrollBar& bar, QWheelEvent& e);
     int wheelRest = 0;
     // A key the member pressed or let go, until the event loop has turned
     // after it: the control with the focus that it changed is brought into
