@@ -259,6 +259,34 @@ TEST_P(FormOnScreen, EveryControlWholeInItsContainerAndNoCaptionOverAnother) {
     screenshot(("form-" + GetParam() + ".png").c_str());
 }
 
+// The wheel over each drop-down box of a form, down and back, chooses nothing
+// and leaves the focus where it was.
+TEST_P(FormOnScreen, TheWheelOverADropDownBoxChoosesNothing) {
+    ui::Form* f = open(GetParam());
+    ASSERT_NE(f, nullptr);
+    std::vector<const ui::ComboBox*> boxes;
+    for (const ui::Control* c : f->controls())
+        if (QWidget* w = window->widgetOf(*c); c->kind() == ui::Kind::ComboBox && w && w->isVisible() && w->isEnabled())
+            boxes.push_back(static_cast<const ui::ComboBox*>(c));
+    if (boxes.empty()) GTEST_SKIP() << "no drop-down box in sight";
+    auto chosen = [&] {
+        std::string all;
+        for (const ui::ComboBox* b : boxes) all += b->text() + "#" + std::to_string(b->listIndex()) + " ";
+        return all;
+    };
+    const std::string before = chosen();
+    const ui::Control* focused = p.app.focused();
+    QWidget* focusWidget = QApplication::focusWidget();
+    for (const ui::ComboBox* b : boxes) {
+        QWidget* w = window->widgetOf(*b);
+        for (int notches : {-2, 2, 2}) turnWheel(w, QPoint(w->width() / 2, w->height() / 2), notches);
+        vlmtest::settle();
+        EXPECT_EQ(chosen(), before) << b->fullName();
+        EXPECT_EQ(p.app.focused(), focused) << b->fullName();
+        EXPECT_EQ(QApplication::focusWidget(), focusWidget) << b->fullName();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredForm, FormOnScreen, ::testing::ValuesIn(registeredForms()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
