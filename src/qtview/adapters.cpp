@@ -233,6 +233,7 @@ void Adapter::user(const std::function<void(ui::Control&)>& action) {
 void Adapter::applyGeometry() {
     ui::Control& c = *control_;
     QRect r(px(c.left()), px(c.top()), px(c.width()), px(c.height()));
+    if (const double end = host_.pageEnd(c); end >= 0) r.setHeight(std::clamp(px(end) - r.top(), 0, r.height()));
     if (!c.container()) r.translate(host_.canvasOffset(c));
     if (widget_->geometry() != r) widget_->setGeometry(r);
 }

@@ -107,6 +107,7 @@ struct MainWindow::Impl : detail::Host {
         work();
     }
     QPoint canvasOffset(const ui::Control& c) const override;
+    double pageEnd(const ui::Control& c) const override;
     QString filePath(const std::string& path) const override;
 
     // ---- child windows (mainwindow_forms.cpp)
@@ -125,6 +126,17 @@ struct MainWindow::Impl : detail::Host {
     void followPanels(FormView& v);
     void onCanvasBar(ui::Form* form, QScrollArea* scroll, int value);
     void bringIntoView(ui::Control& c);
+    // A panel that a form's own bar moves as a page, the room beside the bar
+    // where it shows (twips, in the panel's container) and the values of the
+    // bar over which the page shows its content and no further.
+    struct Page {
+        ui::ScrollBar* bar = nullptr;
+        const ui::Control* panel = nullptr;
+        double top = 0, end = 0;
+        int lo = 0, hi = 0;
+    };
+    static std::optional<Page> pageOf(const ui::Form& f);
+    bool showOnPage(ui::Control& c);
     void noteWindowScroll(FormView& v);
     void applyWindowScroll(FormView& v);
     void scrollToShow(FormView& v, const QRect& whole, const QRect& part, bool vertical);

@@ -451,7 +451,8 @@ bool MainWindow::Impl::onWheel(QObject* o, QWheelEvent& e) {
 }
 
 // Moves a form's scroll bar by the wheel, by the desktop's three lines a notch
-// and nothing else: the window around the page stays where it is.
+// and nothing else: the window around the page stays where it is; a page the
+// bar moves goes as far as its content and no further.
 void MainWindow::Impl::stepBar(ui::ScrollBar& bar, QWheelEvent& e) {
     e.accept();
     wheelRest += e.angleDelta().y();
@@ -461,7 +462,12 @@ void MainWindow::Impl::stepBar(ui::ScrollBar& bar, QWheelEvent& e) {
     // Three lines of a scrolled window (20 pixels each) a notch, in the bar's twips;
     // the wheel turned away from the user moves the page up.
     const int step = QApplication::wheelScrollLines() * 20 * static_cast<int>(ui::TwipsPerPixel);
-    const int lo = std::min(bar.min(), bar.max()), hi = std::max(bar.min(), bar.max());
+    int lo = std::min(bar.min(), bar.max()), hi = std::max(bar.min(), bar.max());
+    // A page scrolls over its content and no further.
+    if (const std::optional<Page> pg = bar.page() ? pageOf(bar.form()) : std::nullopt; pg && pg->bar == &bar) {
+        lo = std::min(pg->lo, bar.value());
+        hi = std::max(pg->hi, bar.value());
+    }
     const int sign = bar.min() <= bar.max() ? -1 : 1;
     const int to = std::clamp(bar.value() + sign * notches * step, lo, hi);
     ui::ScrollBar* b = &bar;

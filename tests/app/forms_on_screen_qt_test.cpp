@@ -225,12 +225,29 @@ TEST_P(FormOnScreen, EveryControlWholeInItsContainerAndNoCaptionOverAnother) {
             shown.push_back({c, w, QRect(w->mapTo(canvas, QPoint(0, 0)), w->size()), shownRect(w, canvas)});
     }
 
+    // A page that the form's own bar moves shows only down to the end of the
+    // bar: what lies below comes into view by the bar, within the page's plan.
+    auto onPage = [&](const ui::Control& c) {
+        for (const ui::Control* k = c.container(); k; k = k->container())
+            for (const ui::Control* b : f->controls())
+                if (b->kind() == ui::Kind::ScrollBar && static_cast<const ui::ScrollBar*>(b)->page() == k) return k;
+        return static_cast<const ui::Control*>(nullptr);
+    };
+    auto inPlan = [](const ui::Control& c, QWidget* w) {
+        const ui::Control* box = c.container();
+        return box && QRect(0, 0, static_cast<int>(std::lround(box->width() / ui::TwipsPerPixel)),
+                            static_cast<int>(std::lround(box->height() / ui::TwipsPerPixel)))
+                          .contains(w->geometry());
+    };
+
     // Findings as (control, what).
     std::set<std::pair<const ui::Control*, std::string>> found;
     for (const Shown& s : shown) {
-        if (!s.widget->parentWidget()->rect().contains(s.widget->geometry()))
+        const bool paged = onPage(*s.control) != nullptr;
+        if (!s.widget->parentWidget()->rect().contains(s.widget->geometry()) &&
+            !(paged && s.control->container() == onPage(*s.control) && inPlan(*s.control, s.widget)))
             found.insert({s.control, "outside " + (s.control->container() ? s.control->container()->fullName() : "the form")});
-        if (!canvas->rect().contains(s.rect)) found.insert({s.control, "outside the scrollable area"});
+        if (!paged && !canvas->rect().contains(s.rect)) found.insert({s.control, "outside the scrollable area"});
         if (std::string cut = cutCaption(s.widget); !cut.empty()) found.insert({s.control, cut});
         if (std::string bar = idleOrSquashedBar(s.widget); !bar.empty()) found.insert({s.control, bar});
         if (s.control->kind() != ui::Kind::Label) continue;
