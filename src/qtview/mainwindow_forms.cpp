@@ -163,10 +163,13 @@ bool MainWindow::Impl::standsStill(const ui::Control& c) const {
     if (c.container() || !c.form().scrollsPanels()) return false;
     if (ui::Form::isScrollButton(c.name())) return true;
     if (ui::Form::isPanel(c.name())) return false;
+    // In the column: its middle stands between the button's edges (a note a
+    // little wider than the buttons under them stands with them).
     static const char* const buttons[] = {"Command1", "Command2", "Command3", "Command4"};
+    const double middle = c.left() + c.width() / 2;
     for (const char* name : buttons)
-        if (const ui::Control* b = c.form().find(name); b && !b->container() && c.left() >= b->left() &&
-                                                        c.left() + c.width() <= b->left() + b->width())
+        if (const ui::Control* b = c.form().find(name);
+            b && !b->container() && middle >= b->left() && middle <= b->left() + b->width())
             return true;
     return false;
 }
@@ -409,6 +412,24 @@ void MainWindow::Impl::bringIntoView(ui::Control& c) {
     }
     // What stands still is in view up and down wherever the canvas stands.
     scrollToShow(*v, whole, part, !standsStill(c));
+    showInWorkspace(*v, whole.height() <= mdi->viewport()->height() ? whole : part);
+}
+
+// A child window larger than the main window's workspace: the workspace's
+// bars move as little as shows a rectangle of its canvas.
+void MainWindow::Impl::showInWorkspace(FormView& v, const QRect& r) {
+    constexpr int margin = 8;
+    QWidget* port = mdi->viewport();
+    if (!v.sub || !port->isAncestorOf(v.surface)) return;
+    const QRect in(v.surface->mapTo(port, r.topLeft()), r.size());
+    auto follow = [margin](QScrollBar* bar, int from, int to, int room) {
+        int by = 0;
+        if (from < 0) by = from - margin;
+        else if (to > room) by = std::min(to - room + margin, from - margin);
+        if (by != 0) bar->setValue(bar->value() + by);
+    };
+    follow(mdi->verticalScrollBar(), in.top(), in.bottom() + 1, port->height());
+    follow(mdi->horizontalScrollBar(), in.left(), in.right() + 1, port->width());
 }
 
 // Moves the canvas bars as little as shows `whole` (a rectangle of the

@@ -137,6 +137,7 @@ struct MainWindow::Impl : detail::Host {
     };
     static std::optional<Page> pageOf(const ui::Form& f);
     bool showOnPage(ui::Control& c);
+    void showInWorkspace(FormView& v, const QRect& r);
     void noteWindowScroll(FormView& v);
     void applyWindowScroll(FormView& v);
     void scrollToShow(FormView& v, const QRect& whole, const QRect& part, bool vertical);

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -343,6 +344,8 @@ TEST_P(FormOnScreen, TheBoxTypedInComesIntoViewWithItsCaption) {
         QWidget* w = window->widgetOf(c);
         const QRect r(w->mapTo(port, QPoint(0, 0)), w->size());
         if (!w->isVisible() || !port->rect().contains(r)) return false;
+        QWidget* workspace = window->mdiArea()->viewport();
+        if (!workspace->rect().contains(QRect(w->mapTo(workspace, QPoint(0, 0)), w->size()))) return false;
         for (QWidget* k = w->parentWidget(); k != surface; k = k->parentWidget())
             if (!QRect(k->mapTo(port, QPoint(0, 0)), k->size()).contains(r)) return false;  // cut by its container
         // Nothing of the form stacked above it covers it (a fixed header, the strip under the scroll buttons).
@@ -396,6 +399,34 @@ TEST_P(FormOnScreen, TheBoxTypedInComesIntoViewWithItsCaption) {
         }
     }
     screenshot(("typed-" + GetParam() + ".png").c_str());
+}
+
+// The note beside the scroll buttons tells their keys: it stands with them
+// wherever the wheel takes the form, never above or under them.
+TEST_P(FormOnScreen, TheNoteOfTheScrollButtonsStaysWithThem) {
+    window->resize(1024, 600);
+    ui::Form* f = open(GetParam());
+    ASSERT_NE(f, nullptr);
+    const ui::Control* note = f->find("lblNote");
+    const ui::Control* top = f->find("Command1");
+    if (!note || !top || note->container() || !ui::Form::isScrollButton(top->name())) GTEST_SKIP() << "no scroll buttons";
+    QWidget* noteWidget = window->widgetOf(*note);
+    QWidget* button = window->widgetOf(*top);
+    auto* scroll = qobject_cast<QScrollArea*>(window->subWindowOf(*f)->widget());
+    ASSERT_NE(scroll, nullptr);
+    if (scroll->verticalScrollBar()->maximum() == 0) GTEST_SKIP() << "fits its window";
+    // Where the note stands against the Top button, on the screen.
+    auto against = [&] {
+        return QRect(noteWidget->mapToGlobal(QPoint(0, 0)) - button->mapToGlobal(QPoint(0, 0)), noteWidget->size());
+    };
+    const QRect noteAt = against();
+    if (noteAt.left() > button->width() || noteAt.right() < 0) GTEST_SKIP() << "the note stands apart from the buttons";
+    turnWheel(scroll->widget(), QPoint(4, 4), -5);
+    vlmtest::settle();
+    ASSERT_GT(scroll->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(against(), noteAt);
+    expectNothingShownUnderTheScrollButtons(*f, "scrolled by the wheel");
+    screenshot(("note-" + GetParam() + ".png").c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredForm, FormOnScreen, ::testing::ValuesIn(registeredForms()),
