@@ -174,6 +174,33 @@ TEST_F(MultipleScrolled, TheWheelOverAPickerOrADropDownBoxScrollsTheFormAndChang
     close(m);
 }
 
+// A box typed in after the wheel has taken it out of view above comes back
+// with the heading over it, below the buttons that stand still.
+TEST_F(MultipleScrolled, ABoxTypedInComesBackWithItsHeading) {
+    using Entry = forms::frmMultiple::Entry;
+    forms::frmMultiple& m = open();
+    click(*m.chkdays[2]);
+    click(m.cmdSubmitDays);
+    ui::TextBox& average = m.box(0, Entry::TownOfPub);
+    click(average);
+    ASSERT_EQ(p.app.focused(), &average);
+    QWidget* box = window->widgetOf(average);
+    QWidget* heading = window->widgetOf(m.control<ui::Label>("lblTownHead", 0));
+    QScrollBar* bar = canvas->verticalScrollBar();
+    // Down until the box has gone above the window.
+    for (int i = 0; i < 40 && box->mapTo(canvas->viewport(), QPoint(0, box->height())).y() > 0; ++i)
+        turnWheel(canvas->viewport(), QPoint(canvas->viewport()->width() - 4, 200), -1);
+    vlmtest::settle();
+    ASSERT_LE(box->mapTo(canvas->viewport(), QPoint(0, box->height())).y(), 0) << bar->value();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+    EXPECT_EQ(average.text(), "5");
+    EXPECT_TRUE(until([&] { return wholeInSight(box, box->rect()) && wholeInSight(heading, heading->rect()); }))
+        << "heading at " << heading->mapTo(canvas->viewport(), QPoint(0, 0)).y();
+    expectNothingShownUnderTheScrollButtons(m, "typed in");
+    screenshot("frmMultiple-typed-with-its-heading.png");
+    close(m);
+}
+
 // Down the whole form and back with the wheel: at every notch what shows of
 // the panels stays clear of the four buttons at the top left.
 TEST_F(MultipleScrolled, TheWheelNeverBringsAPanelUnderTheScrollButtons) {
