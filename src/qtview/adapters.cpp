@@ -193,6 +193,11 @@ void Adapter::build(QWidget* parent) {
     if (widget_) {
         widget_->setObjectName(QString::fromStdString(control_->fullName()));
         if (!control_->canTakeFocus()) widget_->setFocusPolicy(Qt::NoFocus);
+        // The wheel scrolls; it never takes the focus (a drop-down box or a
+        // picker would otherwise take it as the pointer passes over it).
+        if (widget_->focusPolicy() == Qt::WheelFocus) widget_->setFocusPolicy(Qt::StrongFocus);
+        for (QWidget* part : widget_->findChildren<QWidget*>())
+            if (part->focusPolicy() == Qt::WheelFocus) part->setFocusPolicy(Qt::StrongFocus);
         if (fillsBackground()) widget_->setBackgroundRole(QPalette::Window);  // buttons would fill with Button
     }
     refresh();
@@ -228,6 +233,7 @@ void Adapter::user(const std::function<void(ui::Control&)>& action) {
 void Adapter::applyGeometry() {
     ui::Control& c = *control_;
     QRect r(px(c.left()), px(c.top()), px(c.width()), px(c.height()));
+    if (const double end = host_.pageEnd(c); end >= 0) r.setHeight(std::clamp(px(end) - r.top(), 0, r.height()));
     if (!c.container()) r.translate(host_.canvasOffset(c));
     if (widget_->geometry() != r) widget_->setGeometry(r);
 }

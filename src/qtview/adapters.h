@@ -41,6 +41,10 @@ public:
     // own vertical scrolling, so that it stands still in the window (sideways
     // it goes with the canvas, which is how a narrow window reaches it).
     virtual QPoint canvasOffset(const ui::Control&) const { return {}; }
+    // Where a panel that a form's own bar moves as a page ends (twips, in its
+    // container): at the end of the bar beside it; nothing of the page shows
+    // below. Below zero for any other control.
+    virtual double pageEnd(const ui::Control&) const { return -1; }
 };
 
 // Conversions shared by the adapters.

@@ -42,6 +42,15 @@ QPoint MainWindow::Impl::canvasOffset(const ui::Control& c) const {
     return {0, v->shift};
 }
 
+double MainWindow::Impl::pageEnd(const ui::Control& c) const {
+    if (c.kind() != ui::Kind::Frame && c.kind() != ui::Kind::PictureBox) return -1;
+    for (const ui::Control* k : c.form().controls())
+        if (k->kind() == ui::Kind::ScrollBar && static_cast<const ui::ScrollBar*>(k)->page() == &c &&
+            k->container() == c.container() && k->visible())
+            return k->top() + k->height();
+    return -1;
+}
+
 QString MainWindow::Impl::filePath(const std::string& path) const {
     QString p = qs(path);
     if (!QFileInfo(p).isAbsolute()) p = qs(application.path()) + QLatin1Char('/') + p;
@@ -135,7 +144,9 @@ void MainWindow::Impl::fitCanvas(FormView& v) {
     for (ui::Control* c : v.form->controls()) {
         if (c->container() || !c->visible() || c->kind() == ui::Kind::Menu || c->kind() == ui::Kind::Timer) continue;
         if (!detail::alignedTop(*c)) w = std::max(w, px(c->left() + c->width()));
-        h = std::max(h, detail::alignedTop(*c) ? px(c->height()) : px(c->top() + c->height()));
+        double bottom = c->top() + c->height();
+        if (const double end = pageEnd(*c); end >= 0) bottom = std::min(bottom, end);
+        h = std::max(h, detail::alignedTop(*c) ? px(c->height()) : px(bottom));
     }
     // The canvas can always scroll by the panels' offset, also where the
     // form fits its window: so the panels move on screen, not the rest.
@@ -152,10 +163,13 @@ bool MainWindow::Impl::standsStill(const ui::Control& c) const {
     if (c.container() || !c.form().scrollsPanels()) return false;
     if (ui::Form::isScrollButton(c.name())) return true;
     if (ui::Form::isPanel(c.name())) return false;
+    // In the column: its middle stands between the button's edges (a note a
+    // little wider than the buttons under them stands with them).
     static const char* const buttons[] = {"Command1", "Command2", "Command3", "Command4"};
+    const double middle = c.left() + c.width() / 2;
     for (const char* name : buttons)
-        if (const ui::Control* b = c.form().find(name); b && !b->container() && c.left() >= b->left() &&
-                                                        c.left() + c.width() <= b->left() + b->width())
+        if (const ui::Control* b = c.form().find(name);
+            b && !b->container() && middle >= b->left() && middle <= b->left() + b->width())
             return true;
     return false;
 }
@@ -292,16 +306,105 @@ void MainWindow::Impl::onCanvasBar(ui::Form* form, QScrollArea* scroll, int valu
     run([form, value] { form->lowerPanelsTo(value * ui::TwipsPerPixel); });
 }
 
-// Scrolls the canvas so that a control's widget is whole in view, below the
-// fixed strip; a grid's or a list's current cell in any case, the whole of it
-// where it fits the window.
+namespace {
+
+// The labels that go with a control: its caption at its left on its row, and
+// the heading just above it; a control comes into view with them.
+std::vector<const ui::Control*> captionsOf(const ui::Control& c) {
+    std::vector<const ui::Control*> out;
+    if (c.kind() == ui::Kind::Label) return out;
+    constexpr double near = 60, above = 240;
+    const double top = c.top(), bottom = top + c.height(), left = c.left(), right = left + c.width();
+    for (const ui::Control* l : c.form().controls()) {
+        if (l->kind() != ui::Kind::Label || l->container() != c.container() || !l->visible()) continue;
+        const double lt = l->top(), lb = lt + l->height(), ll = l->left(), lr = ll + l->width();
+        const bool caption = lt < bottom && top < lb && lr <= left + near;
+        const bool heading = lt < top && lb <= top + near && lb >= top - above && ll < right && left < lr;
+        if (caption || heading) out.push_back(l);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<MainWindow::Impl::Page> MainWindow::Impl::pageOf(const ui::Form& f) {
+    ui::ScrollBar* bar = pageBar(f);
+    const ui::Control* panel = bar ? bar->page() : nullptr;
+    if (!panel || !panel->visible() || panel->container() != bar->container() || bar->min() > bar->max())
+        return std::nullopt;
+    Page pg{bar, panel, panel->designTop(), bar->top() + bar->height(), 0, 0};
+    // The content of the page, and a margin below it as above its first row.
+    double content = 0, first = panel->height();
+    for (const ui::Control* c : f.controls())
+        if (c->container() == panel && c->visible()) {
+            content = std::max(content, c->top() + c->height());
+            first = std::min(first, c->top());
+        }
+    content += std::clamp(first, 0.0, 240.0);
+    // A value higher by d stands the panel d twips higher: at `lo` it stands
+    // where the plan puts it, at `hi` its content ends at the end of the room.
+    const double now = bar->value(), top = panel->top();
+    const double lo = now + (top - pg.top), hi = std::max(lo, now + (top + content - pg.end));
+    pg.lo = static_cast<int>(std::clamp(std::round(lo), double(bar->min()), double(bar->max())));
+    pg.hi = static_cast<int>(std::clamp(std::round(hi), double(bar->min()), double(bar->max())));
+    return pg;
+}
+
+// A control on a page the form's own bar moves comes into the page's room
+// with its caption, by the bar, as little as shows it. Whether that waits
+// until the model is free (the control is brought into view then).
+bool MainWindow::Impl::showOnPage(ui::Control& c) {
+    const std::optional<Page> pg = pageOf(c.form());
+    if (!pg) return false;
+    double shift = 0;  // from the control's container to the page
+    const ui::Control* k = c.container();
+    for (; k && k != pg->panel; k = k->container()) shift += k->top();
+    if (k != pg->panel) return false;
+    double top = c.top(), bottom = c.top() + c.height();
+    for (const ui::Control* l : captionsOf(c)) {
+        top = std::min(top, l->top());
+        bottom = std::max(bottom, l->top() + l->height());
+    }
+    constexpr double margin = 120;
+    const double at = pg->panel->top() + shift;
+    const double roomTop = pg->top + margin, roomEnd = pg->end - margin;
+    double move = 0;  // how much higher the page must stand
+    if (at + top < roomTop) move = at + top - roomTop;
+    else if (at + bottom > roomEnd) move = std::min(at + bottom - roomEnd, at + top - roomTop);
+    ui::ScrollBar* bar = pg->bar;
+    const int from = bar->value();
+    const int to = std::clamp(from + static_cast<int>(std::lround(move)), std::min(pg->lo, from), std::max(pg->hi, from));
+    if (to == from) return false;
+    if (quiet()) {
+        QPointer<QWidget> w = adapterOf(c) ? adapterOf(c)->widget() : nullptr;
+        QTimer::singleShot(0, &win, [this, w] {
+            if (!w || quiet()) return;
+            auto it = byWidget.find(w);
+            if (it != byWidget.end() && it->second->control()) bringIntoView(*it->second->control());
+        });
+        return true;
+    }
+    run([bar, to] { ui::user::scroll(*bar, to); });
+    return false;
+}
+
+// Scrolls the canvas so that a control's widget is whole in view with its
+// caption, below the fixed strip; a grid's or a list's current cell in any
+// case, the whole of it where it fits the window. A control on a page that
+// the form's own bar moves comes into the page's room first.
 void MainWindow::Impl::bringIntoView(ui::Control& c) {
     FormView* v = viewIfAny(c.form());
     Adapter* a = adapterOf(c);
     if (!v || !v->scroll || !a || !a->widget() || !a->widget()->isVisible()) return;
+    if (showOnPage(c)) return;
+    a = adapterOf(c);
+    if (!a || !a->widget() || !a->widget()->isVisible()) return;
     QWidget* w = a->widget();
-    const QRect whole(w->mapTo(v->surface, QPoint(0, 0)), w->size());
-    QRect part = whole;
+    const QRect own(w->mapTo(v->surface, QPoint(0, 0)), w->size());
+    QRect whole = own, part = own;
+    for (const ui::Control* l : captionsOf(c))
+        if (Adapter* la = adapterOf(*l); la && la->widget() && la->widget()->isVisible())
+            whole |= QRect(la->widget()->mapTo(v->surface, QPoint(0, 0)), la->widget()->size());
     if (auto* items = qobject_cast<QAbstractItemView*>(w)) {
         const QModelIndex current = items->currentIndex();
         const QRect cell = current.isValid() ? items->visualRect(current) & items->viewport()->rect() : QRect();
@@ -309,6 +412,24 @@ void MainWindow::Impl::bringIntoView(ui::Control& c) {
     }
     // What stands still is in view up and down wherever the canvas stands.
     scrollToShow(*v, whole, part, !standsStill(c));
+    showInWorkspace(*v, whole.height() <= mdi->viewport()->height() ? whole : part);
+}
+
+// A child window larger than the main window's workspace: the workspace's
+// bars move as little as shows a rectangle of its canvas.
+void MainWindow::Impl::showInWorkspace(FormView& v, const QRect& r) {
+    constexpr int margin = 8;
+    QWidget* port = mdi->viewport();
+    if (!v.sub || !port->isAncestorOf(v.surface)) return;
+    const QRect in(v.surface->mapTo(port, r.topLeft()), r.size());
+    auto follow = [margin](QScrollBar* bar, int from, int to, int room) {
+        int by = 0;
+        if (from < 0) by = from - margin;
+        else if (to > room) by = std::min(to - room + margin, from - margin);
+        if (by != 0) bar->setValue(bar->value() + by);
+    };
+    follow(mdi->verticalScrollBar(), in.top(), in.bottom() + 1, port->height());
+    follow(mdi->horizontalScrollBar(), in.left(), in.right() + 1, port->width());
 }
 
 // Moves the canvas bars as little as shows `whole` (a rectangle of the

@@ -107,6 +107,7 @@ struct MainWindow::Impl : detail::Host {
         work();
     }
     QPoint canvasOffset(const ui::Control& c) const override;
+    double pageEnd(const ui::Control& c) const override;
     QString filePath(const std::string& path) const override;
 
     // ---- child windows (mainwindow_forms.cpp)
@@ -125,6 +126,18 @@ struct MainWindow::Impl : detail::Host {
     void followPanels(FormView& v);
     void onCanvasBar(ui::Form* form, QScrollArea* scroll, int value);
     void bringIntoView(ui::Control& c);
+    // A panel that a form's own bar moves as a page, the room beside the bar
+    // where it shows (twips, in the panel's container) and the values of the
+    // bar over which the page shows its content and no further.
+    struct Page {
+        ui::ScrollBar* bar = nullptr;
+        const ui::Control* panel = nullptr;
+        double top = 0, end = 0;
+        int lo = 0, hi = 0;
+    };
+    static std::optional<Page> pageOf(const ui::Form& f);
+    bool showOnPage(ui::Control& c);
+    void showInWorkspace(FormView& v, const QRect& r);
     void noteWindowScroll(FormView& v);
     void applyWindowScroll(FormView& v);
     void scrollToShow(FormView& v, const QRect& whole, const QRect& part, bool vertical);
@@ -172,6 +185,7 @@ struct MainWindow::Impl : detail::Host {
     bool focusBeforeList(QObject* o, QMouseEvent& e);
     bool onWheel(QObject* o, QWheelEvent& e);
     static ui::ScrollBar* pageBar(const ui::Form& f);
+    void stepBar(ui::ScrollBar& bar, QWheelEvent& e);
     int wheelRest = 0;
     // A key the member pressed or let go, until the event loop has turned
     // after it: the control with the focus that it changed is brought into

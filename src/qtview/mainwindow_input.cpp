@@ -1,7 +1,11 @@
 // Input to the main window routed to the model: keys (child switching, closing,
 // access keys, the form's own keys), the focus kept in step both ways, mouse
 // clicks on controls that take no focus, and the wheel over a form's page.
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QFocusEvent>
@@ -400,43 +404,84 @@ void MainWindow::Impl::keyDone() {
     if (c && &c->form() == w.form && c->effectivelyVisible()) bringIntoView(*c);
 }
 
-// The wheel over a form, where no control took it, moves the form's own
-// vertical scroll bar (the one that holds its page) when the form acts on
-// that bar, by the desktop's three lines a notch, and nothing else: the
-// window around the page stays where it is. A bar the form leaves inert
-// scrolls nothing, so there the wheel scrolls the window.
-bool MainWindow::Impl::onWheel(QObject* o, QWheelEvent& e) {
-    if (quiet() || e.angleDelta().y() == 0) return false;
-    FormView* v = nullptr;
-    if (auto it = byWindow.find(o); it != byWindow.end() && it->second->surface == o) v = it->second;
-    Adapter* over = nullptr;
-    if (!v && o->isWidgetType())
-        if (auto it = byWidget.find(static_cast<QWidget*>(o)); it != byWidget.end() && it->second->control() &&
-                                                                it->second->control()->kind() == ui::Kind::ScrollBar)
-            over = it->second;
-    if (!v && !over) return false;
-    ui::ScrollBar* bar = nullptr;
-    if (over) {
-        bar = static_cast<ui::ScrollBar*>(over->control());
-        if (!bar->vertical() || !bar->Change || !bar->effectivelyEnabled()) return false;
-    } else {
-        bar = pageBar(*v->form);
-        if (!bar) return false;
+namespace {
+
+// Whether the wheel over a widget of a control scrolls what the control
+// itself shows (a list, a grid, a box of several lines, at their own bars):
+// only while the member works in it; a drop-down box and a picker never.
+bool scrollsItsOwn(const QWidget* w, const QWidget* control) {
+    if (qobject_cast<const QScrollBar*>(w)) return true;
+    for (; w; w = w->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)) return false;
+        if (qobject_cast<const QAbstractScrollArea*>(w)) return true;
+        if (w == control) break;
     }
+    return false;
+}
+
+}  // namespace
+
+// The wheel scrolls and never changes a value. Over the form's page, and over
+// any control the member is not working in (a picker, a drop-down box, a
+// list), it scrolls the form: the form's own vertical scroll bar that holds
+// its page where the form acts on one, else the window around the page. Over
+// a scroll bar of the form it moves that bar; over the list, grid or box the
+// member works in, what that shows, and the form once it has gone as far as
+// it goes. An open drop-down list (a window of its own) scrolls its items.
+bool MainWindow::Impl::onWheel(QObject* o, QWheelEvent& e) {
+    QWidget* w = ours(o);
+    if (!w || quiet()) return false;
+    FormView* v = formViewAt(w);
+    if (!v) return false;
+    Adapter* a = adapterAt(w);
+    ui::Control* c = a ? a->control() : nullptr;
+    if (!c && w != v->surface) return false;
+    if (c && c->kind() == ui::Kind::ScrollBar) {
+        auto* bar = static_cast<ui::ScrollBar*>(c);
+        if (!bar->vertical() || !bar->Change || !bar->effectivelyEnabled()) return false;
+        stepBar(*bar, e);
+        return true;
+    }
+    if (c && application.focused() == c && scrollsItsOwn(w, a->widget())) return false;
+    if (ui::ScrollBar* bar = e.angleDelta().y() != 0 ? pageBar(*v->form) : nullptr) {
+        stepBar(*bar, e);
+        return true;
+    }
+    if (!c) return false;  // the page itself: on to the window around it
+    e.accept();
+    if (v->scroll) {
+        // As over the page: the window's own bars, without the focus passing.
+        QWidget* port = v->scroll->viewport();
+        const QPointF at = port->mapFromGlobal(e.globalPosition());
+        QWheelEvent page(at, e.globalPosition(), e.pixelDelta(), e.angleDelta(), e.buttons(), e.modifiers(),
+                         e.phase(), e.inverted(), e.source());
+        QCoreApplication::sendEvent(port, &page);
+    }
+    return true;
+}
+
+// Moves a form's scroll bar by the wheel, by the desktop's three lines a notch
+// and nothing else: the window around the page stays where it is; a page the
+// bar moves goes as far as its content and no further.
+void MainWindow::Impl::stepBar(ui::ScrollBar& bar, QWheelEvent& e) {
+    e.accept();
     wheelRest += e.angleDelta().y();
     const int notches = wheelRest / QWheelEvent::DefaultDeltasPerStep;
     wheelRest -= notches * QWheelEvent::DefaultDeltasPerStep;
-    if (notches != 0) {
-        // Three lines of a scrolled window (20 pixels each) a notch, in the bar's twips;
-        // the wheel turned away from the user moves the page up.
-        const int step = QApplication::wheelScrollLines() * 20 * static_cast<int>(ui::TwipsPerPixel);
-        const int lo = std::min(bar->min(), bar->max()), hi = std::max(bar->min(), bar->max());
-        const int sign = bar->min() <= bar->max() ? -1 : 1;
-        const int to = std::clamp(bar->value() + sign * notches * step, lo, hi);
-        if (to != bar->value()) run([bar, to] { ui::user::scroll(*bar, to); });
+    if (notches == 0) return;
+    // Three lines of a scrolled window (20 pixels each) a notch, in the bar's twips;
+    // the wheel turned away from the user moves the page up.
+    const int step = QApplication::wheelScrollLines() * 20 * static_cast<int>(ui::TwipsPerPixel);
+    int lo = std::min(bar.min(), bar.max()), hi = std::max(bar.min(), bar.max());
+    // A page scrolls over its content and no further.
+    if (const std::optional<Page> pg = bar.page() ? pageOf(bar.form()) : std::nullopt; pg && pg->bar == &bar) {
+        lo = std::min(pg->lo, bar.value());
+        hi = std::max(pg->hi, bar.value());
     }
-    e.accept();
-    return true;
+    const int sign = bar.min() <= bar.max() ? -1 : 1;
+    const int to = std::clamp(bar.value() + sign * notches * step, lo, hi);
+    ui::ScrollBar* b = &bar;
+    if (to != bar.value()) run([b, to] { ui::user::scroll(*b, to); });
 }
 
 // The form's own vertical scroll bar that moves its page: shown, enabled and

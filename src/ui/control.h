@@ -504,10 +504,15 @@ public:
     void setSmallChange(int v) { small_ = v; }
     void setLargeChange(int v) { large_ = v; }
     void setVertical(bool v);
+    // The panel beside the bar that it moves as a page: a value higher by d
+    // stands the panel d twips higher, from where the form's plan puts it.
+    void setPage(Control* panel) { page_ = panel; }
+    Control* page() const { return page_; }
 
 private:
     int min_ = 0, max_ = 32767, value_ = 0, small_ = 1, large_ = 1;
     bool vertical_ = true;
+    Control* page_ = nullptr;
 };
 
 class Timer : public Control {

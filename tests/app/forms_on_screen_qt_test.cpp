@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -225,12 +226,29 @@ TEST_P(FormOnScreen, EveryControlWholeInItsContainerAndNoCaptionOverAnother) {
             shown.push_back({c, w, QRect(w->mapTo(canvas, QPoint(0, 0)), w->size()), shownRect(w, canvas)});
     }
 
+    // A page that the form's own bar moves shows only down to the end of the
+    // bar: what lies below comes into view by the bar, within the page's plan.
+    auto onPage = [&](const ui::Control& c) {
+        for (const ui::Control* k = c.container(); k; k = k->container())
+            for (const ui::Control* b : f->controls())
+                if (b->kind() == ui::Kind::ScrollBar && static_cast<const ui::ScrollBar*>(b)->page() == k) return k;
+        return static_cast<const ui::Control*>(nullptr);
+    };
+    auto inPlan = [](const ui::Control& c, QWidget* w) {
+        const ui::Control* box = c.container();
+        return box && QRect(0, 0, static_cast<int>(std::lround(box->width() / ui::TwipsPerPixel)),
+                            static_cast<int>(std::lround(box->height() / ui::TwipsPerPixel)))
+                          .contains(w->geometry());
+    };
+
     // Findings as (control, what).
     std::set<std::pair<const ui::Control*, std::string>> found;
     for (const Shown& s : shown) {
-        if (!s.widget->parentWidget()->rect().contains(s.widget->geometry()))
+        const bool paged = onPage(*s.control) != nullptr;
+        if (!s.widget->parentWidget()->rect().contains(s.widget->geometry()) &&
+            !(paged && s.control->container() == onPage(*s.control) && inPlan(*s.control, s.widget)))
             found.insert({s.control, "outside " + (s.control->container() ? s.control->container()->fullName() : "the form")});
-        if (!canvas->rect().contains(s.rect)) found.insert({s.control, "outside the scrollable area"});
+        if (!paged && !canvas->rect().contains(s.rect)) found.insert({s.control, "outside the scrollable area"});
         if (std::string cut = cutCaption(s.widget); !cut.empty()) found.insert({s.control, cut});
         if (std::string bar = idleOrSquashedBar(s.widget); !bar.empty()) found.insert({s.control, bar});
         if (s.control->kind() != ui::Kind::Label) continue;
@@ -257,6 +275,158 @@ TEST_P(FormOnScreen, EveryControlWholeInItsContainerAndNoCaptionOverAnother) {
             EXPECT_TRUE(met.count(&u)) << "no longer found: " << u.control << ": " << u.finding;
         }
     screenshot(("form-" + GetParam() + ".png").c_str());
+}
+
+// The wheel over each drop-down box of a form, down and back, chooses nothing
+// and leaves the focus where it was.
+TEST_P(FormOnScreen, TheWheelOverADropDownBoxChoosesNothing) {
+    ui::Form* f = open(GetParam());
+    ASSERT_NE(f, nullptr);
+    std::vector<const ui::ComboBox*> boxes;
+    for (const ui::Control* c : f->controls())
+        if (QWidget* w = window->widgetOf(*c); c->kind() == ui::Kind::ComboBox && w && w->isVisible() && w->isEnabled())
+            boxes.push_back(static_cast<const ui::ComboBox*>(c));
+    if (boxes.empty()) GTEST_SKIP() << "no drop-down box in sight";
+    auto chosen = [&] {
+        std::string all;
+        for (const ui::ComboBox* b : boxes) all += b->text() + "#" + std::to_string(b->listIndex()) + " ";
+        return all;
+    };
+    const std::string before = chosen();
+    const ui::Control* focused = p.app.focused();
+    QWidget* focusWidget = QApplication::focusWidget();
+    for (const ui::ComboBox* b : boxes) {
+        QWidget* w = window->widgetOf(*b);
+        for (int notches : {-2, 2, 2}) turnWheel(w, QPoint(w->width() / 2, w->height() / 2), notches);
+        vlmtest::settle();
+        EXPECT_EQ(chosen(), before) << b->fullName();
+        EXPECT_EQ(p.app.focused(), focused) << b->fullName();
+        EXPECT_EQ(QApplication::focusWidget(), focusWidget) << b->fullName();
+    }
+}
+
+// Every form that scrolls, in a window smaller than the desktop: its first and
+// its last box, the form scrolled by the wheel as far as it goes away from
+// it, come into view whole with their captions when the member types in them.
+TEST_P(FormOnScreen, TheBoxTypedInComesIntoViewWithItsCaption) {
+    window->resize(1024, 600);
+    ui::Form* f = open(GetParam());
+    ASSERT_NE(f, nullptr);
+    if (f == p.app.mainForm()) GTEST_SKIP() << "the main window does not scroll";
+    vlmtest::settle();
+    auto* scroll = qobject_cast<QScrollArea*>(window->subWindowOf(*f)->widget());
+    ASSERT_NE(scroll, nullptr);
+    QWidget* port = scroll->viewport();
+    const ui::ScrollBar* pageBar = nullptr;
+    for (const ui::Control* c : f->controls())
+        if (c->kind() == ui::Kind::ScrollBar && static_cast<const ui::ScrollBar*>(c)->page() && c->effectivelyVisible())
+            pageBar = static_cast<const ui::ScrollBar*>(c);
+    if (scroll->verticalScrollBar()->maximum() == 0 && !pageBar) GTEST_SKIP() << "fits its window";
+
+    // Where a control stands on the form (twips), and the boxes a member types in, from the top down.
+    auto formTop = [](const ui::Control& c) {
+        double y = c.top();
+        for (const ui::Control* k = c.container(); k; k = k->container()) y += k->top();
+        return y;
+    };
+    std::vector<const ui::TextBox*> boxes;
+    for (const ui::Control* c : f->controls())
+        if (c->kind() == ui::Kind::TextBox && c->effectivelyVisible() && c->effectivelyEnabled() &&
+            !static_cast<const ui::TextBox*>(c)->locked() && window->widgetOf(*c))
+            boxes.push_back(static_cast<const ui::TextBox*>(c));
+    if (boxes.empty()) GTEST_SKIP() << "no box to type in";
+    std::stable_sort(boxes.begin(), boxes.end(), [&](auto* a, auto* b) { return formTop(*a) < formTop(*b); });
+
+    QWidget* surface = scroll->widget();
+    // In sight: whole in the window, below what stands still above the page or
+    // the panels, and on a page within the room beside its bar.
+    auto inSight = [&](const ui::Control& c) {
+        QWidget* w = window->widgetOf(c);
+        const QRect r(w->mapTo(port, QPoint(0, 0)), w->size());
+        if (!w->isVisible() || !port->rect().contains(r)) return false;
+        QWidget* workspace = window->mdiArea()->viewport();
+        if (!workspace->rect().contains(QRect(w->mapTo(workspace, QPoint(0, 0)), w->size()))) return false;
+        for (QWidget* k = w->parentWidget(); k != surface; k = k->parentWidget())
+            if (!QRect(k->mapTo(port, QPoint(0, 0)), k->size()).contains(r)) return false;  // cut by its container
+        // Nothing of the form stacked above it covers it (a fixed header, the strip under the scroll buttons).
+        QWidget* mine = w;
+        while (mine->parentWidget() != surface) mine = mine->parentWidget();
+        const QObjectList& stack = surface->children();
+        for (qsizetype i = stack.indexOf(mine) + 1; i < stack.size(); ++i)
+            if (auto* o = qobject_cast<QWidget*>(stack[i]); o && o->isVisible() && !o->isWindow() &&
+                                                           QRect(o->mapTo(port, QPoint(0, 0)), o->size()).intersects(r))
+                return false;
+        return true;
+    };
+    // The label at its left on its row: its caption.
+    auto captionOf = [&](const ui::Control& box) -> const ui::Control* {
+        const ui::Control* best = nullptr;
+        for (const ui::Control* l : f->controls())
+            if (l->kind() == ui::Kind::Label && l->container() == box.container() && l->effectivelyVisible() &&
+                l->top() < box.top() + box.height() && box.top() < l->top() + l->height() &&
+                l->left() + l->width() <= box.left() + 60 && (!best || l->left() > best->left()))
+                best = l;
+        return best;
+    };
+    QWidget* over = pageBar ? window->widgetOf(*pageBar->page()) : surface;
+    auto wheelAway = [&](int notches) {
+        turnWheel(over, QPoint(over->width() - 4, 4), notches);
+        vlmtest::settle();
+    };
+
+    for (const ui::TextBox* box : {boxes.back(), boxes.front()}) {
+        SCOPED_TRACE(box->fullName());
+        ui::testing::focus(const_cast<ui::TextBox&>(*box));
+        vlmtest::settle();
+        ASSERT_EQ(p.app.focused(), box);
+        wheelAway(box == boxes.front() ? -60 : 60);
+        QWidget* w = window->widgetOf(*box);
+        const std::string before = box->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        if (box->text() == before) QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+        ASSERT_NE(box->text(), before) << "typed in";
+        EXPECT_TRUE(until([&] { return inSight(*box); }))
+            << "at " << w->mapTo(port, QPoint(0, 0)).y() << " of " << port->height();
+        if (const ui::Control* caption = captionOf(*box)) {
+            EXPECT_TRUE(inSight(*caption)) << caption->fullName();
+        }
+        if (pageBar) {
+            // On the page, within the room beside its bar.
+            QWidget* form = window->widgetOf(*pageBar->page())->parentWidget();
+            EXPECT_GE(w->mapTo(form, QPoint(0, 0)).y(), std::lround(pageBar->page()->designTop() / ui::TwipsPerPixel));
+            EXPECT_LE(w->mapTo(form, QPoint(0, w->height())).y(),
+                      std::lround((pageBar->top() + pageBar->height()) / ui::TwipsPerPixel));
+        }
+    }
+    screenshot(("typed-" + GetParam() + ".png").c_str());
+}
+
+// The note beside the scroll buttons tells their keys: it stands with them
+// wherever the wheel takes the form, never above or under them.
+TEST_P(FormOnScreen, TheNoteOfTheScrollButtonsStaysWithThem) {
+    window->resize(1024, 600);
+    ui::Form* f = open(GetParam());
+    ASSERT_NE(f, nullptr);
+    const ui::Control* note = f->find("lblNote");
+    const ui::Control* top = f->find("Command1");
+    if (!note || !top || note->container() || !ui::Form::isScrollButton(top->name())) GTEST_SKIP() << "no scroll buttons";
+    QWidget* noteWidget = window->widgetOf(*note);
+    QWidget* button = window->widgetOf(*top);
+    auto* scroll = qobject_cast<QScrollArea*>(window->subWindowOf(*f)->widget());
+    ASSERT_NE(scroll, nullptr);
+    if (scroll->verticalScrollBar()->maximum() == 0) GTEST_SKIP() << "fits its window";
+    // Where the note stands against the Top button, on the screen.
+    auto against = [&] {
+        return QRect(noteWidget->mapToGlobal(QPoint(0, 0)) - button->mapToGlobal(QPoint(0, 0)), noteWidget->size());
+    };
+    const QRect noteAt = against();
+    if (noteAt.left() > button->width() || noteAt.right() < 0) GTEST_SKIP() << "the note stands apart from the buttons";
+    turnWheel(scroll->widget(), QPoint(4, 4), -5);
+    vlmtest::settle();
+    ASSERT_GT(scroll->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(against(), noteAt);
+    expectNothingShownUnderTheScrollButtons(*f, "scrolled by the wheel");
+    screenshot(("note-" + GetParam() + ".png").c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredForm, FormOnScreen, ::testing::ValuesIn(registeredForms()),

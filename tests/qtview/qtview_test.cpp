@@ -1873,6 +1873,75 @@ TEST_F(QtViewTest, AKeyThatChangesAControlBringsItIntoView) {
     }
 }
 
+// The wheel scrolls and never changes a value: over a drop-down box, a picker
+// or a grid the member is not working in, it scrolls the window as over the
+// page and leaves the focus where it is; an open drop-down list scrolls its
+// own items.
+TEST_F(QtViewTest, TheWheelOverAControlScrollsTheWindowAndChangesNothing) {
+    auto& keys = app.form<KindsForm>();
+    auto& combo = keys.control<ui::ComboBox>("cboKeys");
+    for (int i = 0; i < 40; ++i) combo.addItem("Extra " + std::to_string(i));
+    combo.setListIndex(1);
+    app.dispatch([&] { keys.show(); });
+    auto* canvas = window->subWindowOf(keys)->findChild<QScrollArea*>();
+    ASSERT_NE(canvas, nullptr);
+    QScrollBar* bar = canvas->verticalScrollBar();
+    ASSERT_SOON(bar->isVisible());
+    auto& top = keys.control<ui::TextBox>("txtTop");
+    ui::testing::focus(top);
+    ASSERT_SOON(QApplication::focusWidget() == window->widgetOf(top));
+    auto turn = [&](QWidget* over, int delta) {
+        const QPoint at(over->width() / 2, over->height() / 2);
+        QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);  // as the window system sends it: it travels up
+        qApp->notify(over, &wheel);
+    };
+    auto& picker = keys.control<ui::DatePicker>("dtKeys");
+    auto& grid = keys.control<ui::Grid>("grdKeys");
+    const struct {
+        ui::Control* control;
+        std::function<std::string()> value;
+    } cases[] = {
+        {&combo, [&] { return combo.text() + " " + std::to_string(combo.listIndex()); }},
+        {&picker, [&] { return picker.value().toText() + " " + widget<QDateTimeEdit>(picker)->text().toStdString(); }},
+        {&grid, [&] { return std::to_string(grid.row()) + "," + std::to_string(grid.col()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->fullName());
+        QWidget* w = window->widgetOf(*c.control);
+        // Over the control, its row in the middle of the window.
+        bar->setValue(w->mapTo(canvas->widget(), QPoint(0, 0)).y() - canvas->viewport()->height() / 2);
+        vlmtest::settle();
+        const std::string before = c.value();
+        const int first = bar->value() < bar->maximum() ? -120 : 120;  // down, where the window goes on
+        for (int delta : {first, -first}) {
+            const int at = bar->value();
+            QWidget* under = w->childAt(w->width() / 2, w->height() / 2);
+            turn(under ? under : w, delta);
+            vlmtest::settle();
+            EXPECT_EQ(c.value(), before) << "turned by " << delta;
+            EXPECT_EQ(app.focused(), &top);
+            EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(top));
+            if (delta < 0) EXPECT_GT(bar->value(), at) << "the window scrolls down";
+            else EXPECT_LT(bar->value(), at) << "the window scrolls up";
+        }
+    }
+
+    // The list dropped open scrolls its items, and chooses none.
+    auto* box = widget<QComboBox>(combo);
+    box->showPopup();
+    QAbstractItemView* items = box->view();
+    ASSERT_SOON(items->isVisible());
+    QScrollBar* own = items->verticalScrollBar();
+    ASSERT_GT(own->maximum(), 0);
+    const int from = own->value();
+    turn(items->viewport(), -120);
+    EXPECT_SOON(own->value() > from);
+    box->hidePopup();
+    EXPECT_EQ(combo.listIndex(), 1);
+}
+
 TEST_F(QtViewTest, AFolderListMovesByTypedLettersAndOpensWithEnter) {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());

@@ -86,6 +86,7 @@ void NewspaperPage::recordList(ui::ListView& list, const std::string& marker, co
 
 void NewspaperPage::bindFrame(ui::Frame& frame, ui::ScrollBar& bar) {
     bar.Change = [this, &frame, &bar] { frame.setTop(setup_.panelOffset - bar.value()); };
+    bar.setPage(&frame);
     // The bar starts at the value that holds the panel where the plan puts it, so
     // its thumb shows where the panel stands and a first move carries it on from there.
     const int start = static_cast<int>(std::lround(setup_.panelOffset - frame.top()));

@@ -2,7 +2,9 @@
 // platform: figures typed into the widgets, the auditor chosen and Calculate
 // Average pressed with the mouse, the captions whole and apart, and
 // screenshots of the page at its top and scrolled to item 9.
+#include <QApplication>
 #include <QComboBox>
+#include <QScrollArea>
 
 #include "newspaper_qt_util.h"
 
@@ -59,6 +61,73 @@ TEST_F(Page1OnScreen, Page1FilledInRealWidgetsAndScrolledToItem9) {
     EXPECT_EQ(f.lbl_total.caption(), "98");
     expectCaptionsWholeAndApart(f);
     screenshot("FRMNP1-item9.png");
+}
+
+// The wheel over page 1 moves the page by its own bar: the box the member types
+// in, or tabs to, comes back into the page's room with its caption; the page
+// goes as far as its content and no further, down and back, and shows nothing
+// below the end of its bar, also after a save.
+TEST_F(Page1OnScreen, TheBoxTypedInComesIntoViewWhateverTheWheelDidToThePage) {
+    auto& f = p.openThroughLauncher();
+    vlmtest::settle();
+    auto* canvas = qobject_cast<QScrollArea*>(window->subWindowOf(f)->widget());
+    ASSERT_NE(canvas, nullptr);
+    QWidget* port = canvas->viewport();
+    auto at = [&](const ui::Control& c) {
+        QWidget* w = window->widgetOf(c);
+        return QRect(w->mapTo(port, QPoint(0, 0)), w->size());
+    };
+    const int headerEnd = at(f.control<ui::Frame>("Frame1", 1)).bottom();
+    const int barEnd = at(f.VScroll1).bottom();
+    // Whole between the fixed header and the end of the page's bar, in the window.
+    auto shown = [&](const char* name) {
+        const QRect r = at(f.control<ui::Control>(name));
+        return window->widgetOf(f.control<ui::Control>(name))->isVisible() && r.top() > headerEnd &&
+               r.bottom() <= std::min(barEnd, port->height() - 1);
+    };
+    QWidget* page = window->widgetOf(f.Frame2);
+    auto turn = [&](int notches) {
+        turnWheel(page, QPoint(page->width() - 4, 4), notches);
+        vlmtest::settle();
+    };
+
+    click(f.txt_RNI);
+    ASSERT_TRUE(shown("txt_RNI") && shown("Label11"));
+    turn(-3);
+    ASSERT_FALSE(shown("txt_RNI")) << "the wheel moved the page";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U);
+    EXPECT_EQ(f.txt_RNI.text(), "u");
+    EXPECT_TRUE(until([&] { return shown("txt_RNI") && shown("Label11"); })) << at(f.txt_RNI).y();
+
+    turn(-3);
+    ASSERT_FALSE(shown("txt_address"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(p.app().focused(), &f.txt_address);
+    EXPECT_TRUE(until([&] { return shown("txt_address") && shown("Label12"); })) << at(f.txt_address).y();
+    const std::string proprietor = f.txt_address.text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P);
+    EXPECT_EQ(f.txt_address.text(), proprietor + "p");
+    vlmtest::settle();  // the key's work done
+
+    // Down as far as it goes: the last row in the room, nothing of the page below the bar's end.
+    turn(-15);
+    EXPECT_TRUE(shown("Label34") && shown("pb_partial_save"))
+        << at(f.control<ui::Control>("Label34")).y() << " " << at(f.pb_partial_save).y() << " bar end " << barEnd
+        << " window " << port->height() << " value " << f.VScroll1.value();
+    EXPECT_LE(at(f.Frame2).bottom(), barEnd);
+    screenshot("FRMNP1-wheel-down.png");
+    // And back: the page where its plan puts it, its first row below the header.
+    turn(30);
+    EXPECT_EQ(f.Frame2.top(), 2040);
+    EXPECT_TRUE(shown("Label10"));
+    screenshot("FRMNP1-wheel-back.png");
+
+    p.dialogs.expect("Data Saved", "prjVLM", Icon::None);
+    turn(-15);
+    click(f.pb_partial_save);
+    vlmtest::settle();
+    EXPECT_LE(at(f.Frame2).bottom(), barEnd) << "after a save";
+    EXPECT_TRUE(shown("Label34"));
 }
 
 }  // namespace

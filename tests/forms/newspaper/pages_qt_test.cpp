@@ -76,10 +76,10 @@ TEST_F(PagesOnScreen, Pages2And3FilledInRealWidgets) {
 
 // A notch of the wheel over page 5's panel, where no control takes it, moves
 // the page's own scroll bar by the desktop's three lines (60 pixels), and the
-// panel with it; at the bar's top the wheel moves nothing else, so the buttons
-// at the foot stay where they are.
+// panel with it; at the top of the page (the panel where the plan puts it) the
+// wheel moves nothing else, so the buttons at the foot stay where they are.
 TEST_F(PagesOnScreen, TheWheelOverPage5ScrollsIt) {
-    window->resize(1600, 700);  // the window smaller than the page: it scrolls too
+    window->resize(1600, 500);  // the window smaller than the page: it scrolls too
     p.openThroughLauncher();
     FRMNP5& five = p.page5();
     p.app().dispatch([&] { five.show(); });
@@ -114,8 +114,8 @@ TEST_F(PagesOnScreen, TheWheelOverPage5ScrollsIt) {
     // Back where it was, then up to the top, and once more: the page and its window stay.
     notch(240);
     EXPECT_EQ(five.VScroll1.value(), before);
-    for (int i = 0; i < 20 && five.VScroll1.value() != five.VScroll1.min(); ++i) notch(120);
-    ASSERT_EQ(five.VScroll1.value(), five.VScroll1.min());
+    for (int i = 0; i < 20 && five.Frame1.top() < 120; ++i) notch(120);
+    ASSERT_EQ(five.Frame1.top(), 120);
     auto* canvas = qobject_cast<QScrollArea*>(window->subWindowOf(five)->widget());
     ASSERT_NE(canvas, nullptr);
     QWidget* foot = window->widgetOf(five.control<ui::CommandButton>("pb_next"));
@@ -124,8 +124,9 @@ TEST_F(PagesOnScreen, TheWheelOverPage5ScrollsIt) {
     ASSERT_GT(canvas->verticalScrollBar()->value(), 0);
     const QPoint footAt = foot->mapTo(canvas->viewport(), QPoint(0, 0));
     const int canvasAt = canvas->verticalScrollBar()->value();
+    const int atTop = five.VScroll1.value();
     notch(120);
-    EXPECT_EQ(five.VScroll1.value(), five.VScroll1.min());
+    EXPECT_EQ(five.VScroll1.value(), atTop);
     EXPECT_EQ(canvas->verticalScrollBar()->value(), canvasAt);
     EXPECT_EQ(foot->mapTo(canvas->viewport(), QPoint(0, 0)), footAt);
 }

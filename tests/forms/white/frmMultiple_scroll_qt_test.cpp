@@ -130,6 +130,77 @@ TEST_F(MultipleScrolled, APartialSaveLeavesTheGridsCurrentCellsWhereTheMemberLef
     close(m);
 }
 
+// The wheel over the Sunday picker and over the Zone box, while the member
+// works elsewhere, scrolls the form: the date, the zone, the states and the
+// focus stay as they were.
+TEST_F(MultipleScrolled, TheWheelOverAPickerOrADropDownBoxScrollsTheFormAndChangesNothing) {
+    using Entry = forms::frmMultiple::Entry;
+    forms::frmMultiple& m = open();
+    click(*m.chkdays[2]);
+    click(m.cmdSubmitDays);
+    for (int c : {0, 2}) type(m.box(c, Entry::TownOfPub), "300");
+    click(m.cmdTownOfPubSubmit);
+    for (int c : {0, 2}) type(m.box(c, Entry::PubDays), "4");
+    click(m.cmdSubForNumPubDays);
+    const ui::DatePicker& sunday = *m.circulation(2).picker;
+    ASSERT_TRUE(sunday.effectivelyEnabled());
+    ui::Control& working = m.cmdSubmitForDates;
+    t::focus(working);
+    ASSERT_TRUE(until([&] { return QApplication::focusWidget() == window->widgetOf(working); }));
+    auto state = [&] {
+        return sunday.value().toText() + " | " + m.cmbSelectZone.text() + " " +
+               std::to_string(m.cmbSelectZone.listIndex()) + " | " + std::to_string(m.cmbSelectState.listCount());
+    };
+    const std::string before = state();
+    QScrollBar* bar = canvas->verticalScrollBar();
+    for (const ui::Control* c : {static_cast<const ui::Control*>(&sunday), static_cast<const ui::Control*>(&m.cmbSelectZone)}) {
+        SCOPED_TRACE(c->fullName());
+        QWidget* w = window->widgetOf(*c);
+        bar->setValue(w->mapTo(canvas->widget(), QPoint(0, 0)).y() - canvas->viewport()->height() / 2);
+        vlmtest::settle();
+        const int first = bar->value() < bar->maximum() ? -3 : 3;
+        for (int notches : {first, -first}) {
+            const int at = bar->value();
+            QWidget* under = w->childAt(w->width() / 2, w->height() / 2);
+            turnWheel(under ? under : w, QPoint(2, 2), notches);
+            vlmtest::settle();
+            EXPECT_EQ(state(), before) << notches << " notches";
+            EXPECT_EQ(p.app.focused(), &working);
+            EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(working));
+            EXPECT_NE(bar->value(), at) << "the form scrolls";
+        }
+    }
+    screenshot("frmMultiple-wheel-over-the-pickers.png");
+    close(m);
+}
+
+// A box typed in after the wheel has taken it out of view above comes back
+// with the heading over it, below the buttons that stand still.
+TEST_F(MultipleScrolled, ABoxTypedInComesBackWithItsHeading) {
+    using Entry = forms::frmMultiple::Entry;
+    forms::frmMultiple& m = open();
+    click(*m.chkdays[2]);
+    click(m.cmdSubmitDays);
+    ui::TextBox& average = m.box(0, Entry::TownOfPub);
+    click(average);
+    ASSERT_EQ(p.app.focused(), &average);
+    QWidget* box = window->widgetOf(average);
+    QWidget* heading = window->widgetOf(m.control<ui::Label>("lblTownHead", 0));
+    QScrollBar* bar = canvas->verticalScrollBar();
+    // Down until the box has gone above the window.
+    for (int i = 0; i < 40 && box->mapTo(canvas->viewport(), QPoint(0, box->height())).y() > 0; ++i)
+        turnWheel(canvas->viewport(), QPoint(canvas->viewport()->width() - 4, 200), -1);
+    vlmtest::settle();
+    ASSERT_LE(box->mapTo(canvas->viewport(), QPoint(0, box->height())).y(), 0) << bar->value();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+    EXPECT_EQ(average.text(), "5");
+    EXPECT_TRUE(until([&] { return wholeInSight(box, box->rect()) && wholeInSight(heading, heading->rect()); }))
+        << "heading at " << heading->mapTo(canvas->viewport(), QPoint(0, 0)).y();
+    expectNothingShownUnderTheScrollButtons(m, "typed in");
+    screenshot("frmMultiple-typed-with-its-heading.png");
+    close(m);
+}
+
 // Down the whole form and back with the wheel: at every notch what shows of
 // the panels stays clear of the four buttons at the top left.
 TEST_F(MultipleScrolled, TheWheelNeverBringsAPanelUnderTheScrollButtons) {
