@@ -112,7 +112,10 @@ inline std::string wordsPast(const std::vector<PdfWord>& words, double right) {
 // in one run, in the order they are drawn or read line by line down each page
 // (a column of captions drawn after the values beside them), the page numbers
 // at the feet of the pages (below 780 points) left out.
-inline std::string lostFromWords(const std::vector<PdfWord>& words, const std::string& text) {
+// `between` holds what may stand between two pages' parts of the text: a
+// caption marked as continued with its column headings, as read line by line.
+inline std::string lostFromWords(const std::vector<PdfWord>& words, const std::string& text,
+                                 const std::vector<std::string>& between = {}) {
     auto ink = [](const std::string& s) {
         std::string out;
         for (size_t i = 0; i < s.size(); ++i) {
@@ -136,6 +139,11 @@ inline std::string lostFromWords(const std::vector<PdfWord>& words, const std::s
         if (w.yMin < 780) read += ink(w.text);
     for (const PdfWord& w : lines)
         if (w.yMin < 780) byLine += ink(w.text);
+    for (const std::string& heading : between) {
+        const std::string drop = ink(heading);
+        for (std::string* in : {&read, &byLine})
+            for (size_t at; !drop.empty() && (at = in->find(drop)) != std::string::npos;) in->erase(at, drop.size());
+    }
     const std::string want = ink(text);
     if (read.find(want) != std::string::npos || byLine.find(want) != std::string::npos) return "";
     // The longest start of it that the file holds.

@@ -856,8 +856,12 @@ TEST_F(Submission, PastedQuotesDashesAndAccentsStandInsideTheMarginAndWhole) {
         EXPECT_EQ(vlmtest::wordsPast(words, vlmtest::PdfLayout::kRight), "");
         // The publication's name is printed in capitals.
         EXPECT_EQ(vlmtest::lostFromWords(words, core::upperCase("Name " + text)), "");
-        for (const auto& [box, typed] : boxes) EXPECT_EQ(vlmtest::lostFromWords(words, typed), "") << box->name();
-        EXPECT_EQ(vlmtest::lostFromWords(words, "Combo along with " + text), "");
+        // A text that runs onto a new page goes on under its caption marked as continued.
+        const std::vector<std::string> continued = {"18. Responsibility Statement (continued)",
+                                                    "12. Combo copy sales (continued) Average copies At Rs. (Combo Price)"};
+        for (const auto& [box, typed] : boxes)
+            EXPECT_EQ(vlmtest::lostFromWords(words, typed, continued), "") << box->name();
+        EXPECT_EQ(vlmtest::lostFromWords(words, "Combo along with " + text, continued), "");
     }
 }
 
