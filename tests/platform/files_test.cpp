@@ -1569,20 +1569,24 @@ TEST_F(Files, AUnitThatCannotBePutBackYetIsNotReadHalfMade) {
                               {"a.txt", "old a"}, {"b.txt", "old b"}, {"other.txt", "other"}}));
 }
 
+// Saves "new record" over "old record" in `record`, the file system refusing
+// to remove the copy set aside once the unit is done.
+void saveLeavingItsSetAsideCopy(const std::string& record) {
+    writeBytes(record, "old record");
+    const faults::ScopedFault refused([](faults::Step step, const std::string&) {
+        return step == faults::Step::Tidy ? EIO : 0;
+    });
+    FileUnit unit;
+    unit.stage(record, "new record");
+    unit.commit();
+}
+
 // A set-aside copy that could not be removed once its unit was done (the file
 // system refused) is no longer the unit's: the next save of the same process
 // sweeps it away.
 TEST_F(Files, ASetAsideCopyLeftWhenItsUnitWasDoneGoesAtTheNextSave) {
     const std::string record = dir / "record.txt";
-    writeBytes(record, "old record");
-    {
-        const faults::ScopedFault refused([](faults::Step step, const std::string&) {
-            return step == faults::Step::Tidy ? EIO : 0;
-        });
-        FileUnit unit;
-        unit.stage(record, "new record");
-        unit.commit();
-    }
+    saveLeavingItsSetAsideCopy(record);
     ASSERT_EQ(entries().size(), 2u) << "the record and its copy set aside";
     {
         FileUnit unit;
@@ -1598,15 +1602,7 @@ TEST_F(Files, ASetAsideCopyLeftWhenItsUnitWasDoneGoesAtTheNextSave) {
 // takes it.
 TEST_F(Files, ASetAsideCopyThatCannotGoYetIsTriedAgainAtEverySave) {
     const std::string record = dir / "record.txt";
-    writeBytes(record, "old record");
-    {
-        const faults::ScopedFault refused([](faults::Step step, const std::string&) {
-            return step == faults::Step::Tidy ? EIO : 0;
-        });
-        FileUnit unit;
-        unit.stage(record, "new record");
-        unit.commit();
-    }
+    saveLeavingItsSetAsideCopy(record);
     const std::string copy = hiddenEntry(".record.txt");
     ASSERT_FALSE(copy.empty());
     const auto save = [&](const std::string& name) {

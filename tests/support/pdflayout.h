@@ -220,6 +220,30 @@ inline std::string continuedOnEachPage(const std::vector<qelpdf::DrawnText>& lin
     return out.str();
 }
 
+// A list of a copy by its caption and the caption of what follows it.
+struct ListOfCopy {
+    const char* caption;
+    const char* next;
+};
+
+// Every list of `lists` on the copy of `lines` goes on under its caption
+// marked as continued (its rows and total set in figures, a Courier font);
+// `broken` counts, by caption, the copies on which a list ran onto a new page.
+inline void expectContinuedOnEachPage(const std::vector<qelpdf::DrawnText>& lines,
+                                      const std::vector<ListOfCopy>& lists, std::map<std::string, int>& broken) {
+    const auto figures = [](const qelpdf::DrawnText& l) { return l.font.rfind("Courier", 0) == 0; };
+    for (const auto& l : lists) {
+        int pages = 0;
+        EXPECT_EQ(continuedOnEachPage(lines, l.caption, l.next, figures, pages), "") << l.caption;
+        if (pages > 1) ++broken[l.caption];
+    }
+}
+
+// Each list of `lists` ran onto a new page on some copy.
+inline void expectEachBroken(const std::vector<ListOfCopy>& lists, std::map<std::string, int>& broken) {
+    for (const auto& l : lists) EXPECT_GT(broken[l.caption], 0) << l.caption << " never runs onto a new page";
+}
+
 class PdfLayout {
 public:
     // The margins of the copies on A4, in points.

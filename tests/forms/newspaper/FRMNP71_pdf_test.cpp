@@ -925,10 +925,7 @@ TEST_F(CertificatePdf, EveryListThatRunsOntoANewPageGoesOnUnderItsCaptionMarkedC
     fillPages2and3();
     p.page71().listview1.addItem("1", Strings(17, "7"));
     const std::string file = one.FileKey() + "NPYellow.pdf";
-    const struct {
-        const char* caption;
-        const char* next;  // the caption of what follows it
-    } lists[] = {
+    const std::vector<vlmtest::ListOfCopy> lists = {
         {"Single Copy Sales (other than institutional sales)", "Single (Non Subscription)"},
         {"Combo Sales (other than institutional sales)", "Combo (Non Subscription)"},
         {"[I] Single copy subscription offer(s)", "[II] Joint"},
@@ -937,8 +934,6 @@ TEST_F(CertificatePdf, EveryListThatRunsOntoANewPageGoesOnUnderItsCaptionMarkedC
         {"Subscription categories", "[I] Single copy subscription offer(s)"},  // the schemes' first table
         {"Institutional Sales", "10. (E)"},
     };
-    // Its rows and its total are set in figures.
-    const auto figures = [](const qelpdf::DrawnText& l) { return l.font.rfind("Courier", 0) == 0; };
     std::map<std::string, int> broken;
     for (int rows = 56; rows <= 80; ++rows) {
         SCOPED_TRACE(std::to_string(rows) + " rows in each list");
@@ -950,14 +945,9 @@ TEST_F(CertificatePdf, EveryListThatRunsOntoANewPageGoesOnUnderItsCaptionMarkedC
         vlmtest::PdfLayout layout;
         write(one);
         EXPECT_EQ(layout.faults(file, kKeptWithNext), "");
-        const auto lines = layout.linesOf(file);
-        for (const auto& l : lists) {
-            int pages = 0;
-            EXPECT_EQ(vlmtest::continuedOnEachPage(lines, l.caption, l.next, figures, pages), "") << l.caption;
-            if (pages > 1) ++broken[l.caption];
-        }
+        vlmtest::expectContinuedOnEachPage(layout.linesOf(file), lists, broken);
     }
-    for (const auto& l : lists) EXPECT_GT(broken[l.caption], 0) << l.caption << " never runs onto a new page";
+    vlmtest::expectEachBroken(lists, broken);
 }
 
 // An ordinary return whose single-copy sales of page 2 run from 40 to 80 rows,

@@ -746,16 +746,11 @@ TEST_F(Submission, TheCopyEndsCleanlyAtEveryListLength) {
 // page a list goes on to, its total among its lines, it goes on under its
 // caption marked as continued.
 TEST_F(Submission, EveryListThatRunsOntoANewPageGoesOnUnderItsCaptionMarkedContinued) {
-    const struct {
-        const char* caption;
-        const char* next;  // the caption of what follows it
-    } lists[] = {
+    const std::vector<vlmtest::ListOfCopy> lists = {
         {" A. Single Copy Sales", " B. Combo Sales"},
         {" B. Combo Sales (other than institutional sales)", "C. Average Trade Terms"},
         {"13. INSTITUTIONAL SALES", "14. SUMMARY"},
     };
-    // Its rows and its total are set in figures.
-    const auto figures = [](const qelpdf::DrawnText& l) { return l.font.rfind("Courier", 0) == 0; };
     std::map<std::string, int> broken;
     auto& f = ready();
     for (int rows = 20; rows <= 44; ++rows) {
@@ -765,14 +760,9 @@ TEST_F(Submission, EveryListThatRunsOntoANewPageGoesOnUnderItsCaptionMarkedConti
         f.createPDF(p.out);
         const std::string file = kBase + "YellowToPrint.pdf";
         EXPECT_EQ(layout.faults(file, kKeptWithNext), "");
-        const auto lines = layout.linesOf(file);
-        for (const auto& l : lists) {
-            int pages = 0;
-            EXPECT_EQ(vlmtest::continuedOnEachPage(lines, l.caption, l.next, figures, pages), "") << l.caption;
-            if (pages > 1) ++broken[l.caption];
-        }
+        vlmtest::expectContinuedOnEachPage(layout.linesOf(file), lists, broken);
     }
-    for (const auto& l : lists) EXPECT_GT(broken[l.caption], 0) << l.caption << " never runs onto a new page";
+    vlmtest::expectEachBroken(lists, broken);
 }
 
 // Every figure at the boxes' fifteen digits, in lists long enough to cross pages.
