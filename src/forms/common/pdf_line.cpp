@@ -103,6 +103,22 @@ std::vector<std::string> PdfLine::cut(const std::string& ink, double room) const
     return out;
 }
 
+std::vector<std::string> PdfLine::alignedLines(const std::string& text, double w) const {
+    const std::string ink = trimmedRight(text);
+    double room = w - 2 * cellMargin_;
+    if (ink.empty() || parts(text).size() > 1 || width(ink) <= room) return {text};
+    // The writer rounds each character up by half a point as it measures: a
+    // line is kept within the room so measured, so that it never breaks it.
+    for (int tries = 0;; ++tries) {
+        std::vector<std::string> lines = cut(ink, room);
+        double over = 0;
+        for (const std::string& l : lines)
+            over = std::max(over, width(l) + 0.5 * static_cast<double>(l.size()) - (w - 2 * cellMargin_));
+        if (over <= 0 || tries == 3) return lines;
+        room -= over;
+    }
+}
+
 double PdfLine::widestUnit(const std::string& ink) const {
     double widest = 0;
     bool first = true;
@@ -243,7 +259,16 @@ std::vector<PdfLine::Carried> PdfLine::cell(const std::string& text, double x, d
                                             double right, double last) {
     std::vector<Carried> carried;
     if (!sink_.leftAligned()) {
-        sink_.cell(text, x, y, w, h);
+        // A centred or right-aligned text wider than its cell is cut into
+        // lines as a left-aligned one is, each set in the cell one line step
+        // below the one before, and the line grows by the height they take.
+        const std::vector<std::string> lines = alignedLines(text, w);
+        for (size_t k = 0; k < lines.size(); ++k) {
+            const double at = y + step_ * static_cast<double>(k);
+            if (!carried.empty() || at > last) carried.push_back({lines[k], x, w, h, static_cast<int>(k)});
+            else sink_.cell(lines[k], x, at, w, h);
+        }
+        growth_ = std::max(growth_, step_ * static_cast<double>(lines.size() - 1));
         return carried;
     }
     const Placed placed = place(text, x, y, right, sink_.pageNumber());

@@ -75,7 +75,8 @@ public:
     };
     // A cell of width `w` and height `h` at x on the line at y: a left-aligned
     // text is placed (its column ending at `right`, the right margin when 0) and
-    // drawn line by line; any other text is drawn as it stands.
+    // drawn line by line; any other text is drawn as it stands, or cut into
+    // lines in its cell where it is wider.
     void cell(const std::string& text, double x, double y, double w, double h, double right = 0);
     // The same, but a line of the text that would stand below the line at
     // `last` is not drawn: it is returned, with every line after it.
@@ -128,6 +129,9 @@ public:
     Placed place(const std::string& text, double x, double y, double right = 0, int page = 0);
 
 private:
+    // The lines of a centred or right-aligned text in a cell of width `w`: the
+    // text as it stands where it fits, else cut to fit.
+    std::vector<std::string> alignedLines(const std::string& text, double w) const;
     double width(const std::string& s) const { return sink_.textWidth(s); }
     std::vector<std::string> cut(const std::string& ink, double room) const;
     double widestUnit(const std::string& ink) const;

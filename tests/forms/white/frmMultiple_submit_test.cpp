@@ -440,8 +440,14 @@ TEST_F(MultipleSubmit, APublicationNameOfPastedQuotesAndAccentsStandsInsideTheMa
         app->dispatch([&] { f.createPDF(); });
         const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(output(kKey + "MultiToPrint.pdf"));
         EXPECT_EQ(vlmtest::wordsPast(words, vlmtest::PdfLayout::kRight), "");
-        // The edition and the first caption of the table stand between its lines.
-        EXPECT_EQ(vlmtest::wordsLost(words, name), "");
+        // Its lines stand one under the other, above the edition's line.
+        const auto edition = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.text == "Edition"; });
+        ASSERT_NE(edition, words.end());
+        std::vector<vlmtest::PdfWord> above;
+        for (const auto& w : words)
+            if (w.page == 1 && w.yMax <= edition->yMin) above.push_back(w);
+        EXPECT_EQ(vlmtest::wordsLost(above, name), "");
+        EXPECT_EQ(vlmtest::wordsPrintedOverOthers(output(kKey + "MultiToPrint.pdf")), "");
     }
 }
 
