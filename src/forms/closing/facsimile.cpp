@@ -60,19 +60,13 @@ void facsimile::facsimile_partial_load() {
     // another copy keeps busy shows its box once the lock is let go, restores
     // nothing and closes the form (no emptied order is saved over the record),
     // and the hand-over that asked stops: the next opening restores the order.
-    std::vector<std::string> lines;
     try {
-        auto read = core::readSavedLines(RecordPath());
-        if (!read) return;
-        lines = std::move(*read);
+        restoreFrom(core::SavedFiles(savedFiles()));
     } catch (platform::FolderBusy& e) {
         core::showReadingBox(app(), e);
         unsaved_.closeUnrestored(*this);
         throw;
-    } catch (const platform::FileError&) {
-        return;  // an unreadable record restores nothing, quietly
     }
-    restoreLines(lines);
 }
 
 std::vector<std::string> facsimile::savedFiles() const { return {RecordPath()}; }

@@ -36,9 +36,6 @@ bool isRange(const std::string& piece) {
     return ink.find_first_of("-/", 1) != std::string::npos;
 }
 
-// The pieces a line may start with (see core::lineUnits).
-std::vector<std::string> units(const std::string& ink) { return core::lineUnits(ink); }
-
 // The lines of a text of several lines, one for each CR LF that has text after it.
 std::vector<std::string> parts(const std::string& text) {
     std::vector<std::string> out;
@@ -70,7 +67,7 @@ PdfLine::PdfLine(qelPDF& pdf, double lineStep)
 std::vector<std::string> PdfLine::cut(const std::string& ink, double room) const {
     std::vector<std::string> out;
     std::string line;
-    for (std::string unit : units(ink)) {
+    for (std::string unit : core::lineUnits(ink)) {
         if (!line.empty()) {
             if (width(blanksRightOff(line + unit)) <= room) {
                 line += unit;
@@ -122,7 +119,7 @@ std::vector<std::string> PdfLine::alignedLines(const std::string& text, double w
 double PdfLine::widestUnit(const std::string& ink) const {
     double widest = 0;
     bool first = true;
-    for (const std::string& unit : units(ink)) {
+    for (const std::string& unit : core::lineUnits(ink)) {
         widest = std::max(widest, width(first ? unit : blanksLeftOff(unit)));
         first = false;
     }

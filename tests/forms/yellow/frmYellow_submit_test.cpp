@@ -707,6 +707,11 @@ TEST_F(Submission, AComboRowKeepsItsPiecesAndFiguresTogetherOnOnePage) {
 // The lines of the copy that introduce what follows them: item headings (some
 // in a regular font), the continuations of two-line headings, the column
 // headings of lists, and the signatures' rules, which stand with their captions.
+// The words a long statement of item 18 is typed of.
+const std::string kStatementWords =
+    "Figures of March estimated from the returns of the agents in the three districts, as the printing press was "
+    "closed for repairs";
+
 const std::vector<std::string> kKeptWithNext = {
     "6. TOTAL MONTHLY", "(being Item V of", "(Please give figures", "7. NUMBER OF", "(A publishing day",
     "Special issues will", "8. AVERAGE NET", "being Item VII", "9. Subscription Copies", "A. Single copy",
@@ -928,9 +933,7 @@ TEST_F(Submission, ThePrintingPressCaptionBreaksAtItsSpaceBesideALongUnbrokenPre
 TEST_F(Submission, ALongStatementGoesOnOverThePagesAndTheCertificateStaysWhole) {
     auto& f = ready();
     f.chkResponsibilityStatement.setValue(0);
-    const std::string words =
-        "Figures of March estimated from the returns of the agents in the three districts, as the printing press was "
-        "closed for repairs";
+    const std::string& words = kStatementWords;
     int ranOn = 0;  // the lengths whose statement goes on onto a new page
     for (const size_t length : {4900, 5600, 6500, 7500, 9000}) {
         SCOPED_TRACE(length);
@@ -1033,9 +1036,7 @@ const qelpdf::DrawnText& lineOf(const std::vector<qelpdf::DrawnText>& lines, con
 TEST_F(Submission, AStatementGoesOnFromWhereItem17EndsAndOnlyTheCertificateMovesWhole) {
     auto& f = ready();
     f.chkResponsibilityStatement.setValue(0);
-    const std::string words =
-        "Figures of March estimated from the returns of the agents in the three districts, as the printing press was "
-        "closed for repairs";
+    const std::string& words = kStatementWords;
     const std::string file = kBase + "YellowToPrint.pdf";
     for (size_t length = 2900; length <= 5100; length += 275) {
         SCOPED_TRACE(length);
