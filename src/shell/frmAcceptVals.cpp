@@ -293,9 +293,8 @@ bool frmAcceptVals::handOverWhite(const std::string& name) {
     const common::WhiteHeader header{certNo_, currentPeriodValue(app(), "description"), edition_,
                                      std::to_string(editionRow_), browserPath_};
     ui::Form* to = common::handOverReturn(*form, header);
-    if (!to) return false;
-    to->show();
-    return true;
+    // A form that could not read its saved work has closed: the dialog stays.
+    return to && common::showRoadForm(*to);
 }
 
 void frmAcceptVals::handOverYellow() {

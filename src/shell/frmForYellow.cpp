@@ -273,7 +273,7 @@ bool frmForYellow::newspaperRoad(ui::Form* fax, const Member& m, const std::stri
 
     // Page 1 forgets the previous certificate and takes back this one's saved entries.
     common::callOperation(app(), "FRMNP1", "np_partial_load");
-    page1->show();
+    if (!common::showRoadForm(*page1)) return false;
     hide();
     return true;
 }
@@ -307,7 +307,10 @@ bool frmForYellow::periodicalRoad(ui::Form* yellow, ui::Form* fax, const Member&
 
     common::handOver(*yellow, "lblLanguage", m.language);
     common::handOver(*yellow, "txtPathToIE", txtPathToIE.text());
-    yellow->show();
+    // The certificate restores its saved set as it shows: one it could not read
+    // (its box shown) has closed, and the launcher stays to try again.
+    yellow = common::showRoadForm(*yellow);
+    if (!yellow) return false;
     hide();
     return true;
 }

@@ -160,8 +160,10 @@ void facsimile::cmdSave_Click() {
 
     // 6. The next form carries the header its submission gave it.
     const bool newspaper = core::valueOf(isnewspaaper.caption()) == 1;
-    if (ui::Form* next = app().formByName(newspaper ? "frmDistributionCenter" : "frmYellow5")) next->show();
-    // 7. The order is kept; the form goes.
+    // 7. The order is kept; the form goes, unless the next could not read its
+    // saved work and closed: then it stays to go on from.
+    if (ui::Form* next = app().formByName(newspaper ? "frmDistributionCenter" : "frmYellow5"))
+        if (!common::showRoadForm(*next)) return;
     unload();
 }
 

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "forms/closing/closing_forms.h"
 #include "forms/common/closing_save.h"
+#include "forms/common/handover.h"
 #include "forms/common/documents.h"
 #include "forms/common/logo.h"
 #include "platform/files.h"
@@ -159,7 +160,8 @@ void frmDistributionCenter::cmdSubmit_Click() {
         core::reportFileError(app(), e);
         return;
     }
-    if (ui::Form* next = app().formByName("frmauditorNP")) next->show();
+    if (ui::Form* next = app().formByName("frmauditorNP"))
+        if (!common::showRoadForm(*next)) return;  // it could not read its saved work: shown
     unload();
 }
 

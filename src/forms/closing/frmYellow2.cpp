@@ -5,6 +5,7 @@
 
 #include "core/clsCtrlAction.h"
 #include "forms/common/closing_save.h"
+#include "forms/common/handover.h"
 #include "forms/common/browser.h"
 #include "forms/common/documents.h"
 #include "platform/files.h"
@@ -116,7 +117,7 @@ void frmYellow2::cmdSubmit_Click() {
     if (ui::Form* next = app().formByName("frmYellow3")) {
         ui::Form* annexure = common::handOverReturn(*next, closing::headerHandedOn(*this, true));
         if (!annexure) return;  // it kept an earlier return's work that could not be saved: shown
-        annexure->show();
+        if (!common::showRoadForm(*annexure)) return;  // it could not read its saved work: shown
     }
     unload();
 }

@@ -9,6 +9,7 @@
 #include "forms/closing/auditor_certificate.h"
 #include "forms/closing/closing_forms.h"
 #include "forms/common/closing_save.h"
+#include "forms/common/handover.h"
 #include "forms/common/documents.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -147,7 +148,7 @@ void frmauditorNP::cmdSubmit_Click() {
     if (ui::Form* next = app().formByName("frmYellow3")) {
         ui::Form* annexure = common::handOverReturn(*next, closing::headerHandedOn(*this, false));
         if (!annexure) return;  // it kept an earlier return's work that could not be saved: shown
-        annexure->show();
+        if (!common::showRoadForm(*annexure)) return;  // it could not read its saved work: shown
     }
     unload();
 }

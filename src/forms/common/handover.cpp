@@ -26,6 +26,12 @@ bool callOperation(ui::Application& app, const std::string& form, const std::str
     return true;
 }
 
+ui::Form* showRoadForm(ui::Form& form) {
+    form.show();
+    // An unloaded form lives on until the current event is over.
+    return form.app().isLoaded(form) && form.visible() ? &form : nullptr;
+}
+
 void handOver(ui::Form& form, const std::string& control, const std::string& value, std::optional<int> index) {
     ui::Control& c = form.control<ui::Control>(control, index);
     if (auto* box = dynamic_cast<ui::TextBox*>(&c)) return box->setText(value);

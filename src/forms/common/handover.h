@@ -34,6 +34,11 @@ private:
 // the operation is a fault of the program (std::logic_error).
 bool callOperation(ui::Application& app, const std::string& form, const std::string& operation);
 
+// Shows the next form of a road. A form that reads its saved work as it shows
+// and could not (its box shown) has closed: then nullptr, and the form that
+// opened it stays, so that the member can try again from there.
+ui::Form* showRoadForm(ui::Form& form);
+
 // Writes a hand-over value: the caption of a label, button or frame, the text
 // of a text box. Another kind of control, or a missing one, is a fault of the
 // program (std::logic_error).

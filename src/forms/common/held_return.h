@@ -99,7 +99,10 @@ struct WhiteHeader {
 // first: a form that holds another return is done with it (changes not yet
 // saved offered for saving under the earlier key, then the form unloaded, so
 // that the new return starts from its fresh state and restores its own saved
-// work; one that starts afresh itself stays loaded for its restore). Only when
+// work; one that starts afresh itself stays loaded for its restore). The same
+// return again keeps a form's entries not yet saved, unless the road restores
+// the form at every opening (it starts afresh itself, or is RestoredWithRoad):
+// then they are offered for saving as for another return, never restored over. Only when
 // all are ready does each take the header. Returns the forms that took it, in
 // the order given (a fresh instance after an unload; nullptr stays nullptr),
 // or nothing when a form kept earlier work that could not be saved (shown):

@@ -1,0 +1,224 @@
+// The same return opened again while a form of it holds an entry typed and not
+// saved: every form a road restores either keeps the entry, or asks "Do you
+// want to save the form" and, on Yes, shows it again as saved. And a road whose
+// read is turned away, at whichever read, leaves the launcher to try again.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "forms/annexures/register.h"
+#include "forms/closing/closing_forms.h"
+#include "forms/closing/register.h"
+#include "forms/common/held_return.h"
+#include "forms/newspaper/register.h"
+#include "forms/white/register.h"
+#include "forms/yellow/register.h"
+#include "shell/shell_test_util.h"
+#include "platform/files_faults.h"
+#include "support/busyfolder.h"
+
+namespace {
+
+namespace t = ui::testing;
+using forms::common::ReturnHeader;
+using ui::Answer;
+using ui::Icon;
+
+const std::string kPeriod = "July-December 2026";
+const char* const kSaveQuestion = "Do you want to save the form";
+const char* const kSaved = "12";  // every box takes a figure
+const char* const kTyped = "34";
+
+// The whole program's forms over a fresh installation, with an output folder.
+struct Program : shelltest::Installation {
+    Program() {
+        setFilePath(out + "\r\n");
+        forms::registerWhiteForms(app);
+        forms::registerYellowForms(app);
+        forms::registerClosingForms(app);
+        forms::registerAnnexureForms(app);
+        forms::registerNewspaperForms(app);
+    }
+    ui::Form& form(const std::string& name) { return *app.formByName(name); }
+    bool shown(const std::string& name) const {
+        ui::Form* f = app.loadedForm(name);
+        return f && f->visible();
+    }
+    void show(ui::Form& f) {
+        app.dispatch([&] { f.show(); });
+    }
+    // The launcher as the certificate dialog leaves it for `certNo`, and its
+    // Submit with the edition's first printing centre.
+    void openThroughLauncher(const std::string& certNo, const std::string& edition) {
+        ui::Form& launcher = form("frmForYellow");
+        launcher.control<ui::Label>("lblCertNum").setCaption(certNo);
+        launcher.control<ui::Label>("lblEdition").setCaption(edition);
+        launcher.control<ui::Label>("lblAuditPeriod").setCaption(kPeriod);
+        launcher.control<ui::TextBox>("txtPathToIE").setText(browser());
+        launcher.control<ui::TextBox>("txtFormToCall").setText("");
+        show(launcher);
+        t::click(launcher.control<ui::OptionButton>("opt1", 0));
+        t::click(launcher.control<ui::CommandButton>("cmdSubmit"));
+    }
+    // The return handed to `name` as the form before it on the road hands it
+    // on, from the header `from` carries; the form shown.
+    ui::Form& handedOn(const std::string& name, const std::string& from) {
+        ui::Form& before = form(from);
+        const ReturnHeader header = ReturnHeader::of(before)
+                                        .with("txtPathToIE", browser())
+                                        .with("lblPubName", before.name() == "FRMNP1" ? "Morning Meridian"
+                                                                                      : "Green Acre Monthly");
+        ui::Form* to = forms::common::handOverReturn(form(name), header);
+        if (!to) throw std::logic_error(name + " did not take the return");
+        show(*to);
+        return *to;
+    }
+    ui::Form& white(const std::string& name, const std::string& certNo, const std::string& edition,
+                    const std::string& row) {
+        ui::Form* to =
+            forms::common::handOverReturn(form(name), forms::common::WhiteHeader{certNo, kPeriod, edition, row, browser()});
+        if (!to) throw std::logic_error(name + " did not take the return");
+        show(*to);
+        return *to;
+    }
+};
+
+// How the road brings a form to the return, after the launcher.
+enum class Reach {
+    Launcher,     // the launcher's own hand-over; the form is then shown
+    FromPage1,    // handed on with page 1's header (the newspaper's closing forms)
+    FromOrder,    // handed on with the order's header (the periodical's closing forms)
+    FromYellow,   // handed on with the periodical certificate's header (the annexures)
+    White,        // the certificate dialog's hand-over of a White return
+};
+
+struct Case {
+    const char* form;
+    const char* certNo;
+    const char* edition;
+    Reach reach;
+    const char* box;
+    int index;  // of a control array; -1 for none
+    bool asks;  // its restore at the opening would go over the entry: it asks instead
+};
+
+const Case kCases[] = {
+    {"facsimile", "1001", "Pune", Reach::Launcher, "repName", -1, true},
+    {"facsimile", "1003", "Lucknow", Reach::Launcher, "repName", -1, true},
+    {"frmYellow", "1001", "Pune", Reach::Launcher, "txtPrice", -1, false},
+    {"FRMNP1", "1003", "Lucknow", Reach::Launcher, "txt_RNI", -1, true},
+    {"FRMNP2", "1003", "Lucknow", Reach::Launcher, "txt_101_single", -1, true},
+    {"frmDistributionCenter", "1003", "Lucknow", Reach::FromPage1, "txtName", 0, false},
+    {"frmauditorNP", "1003", "Lucknow", Reach::FromPage1, "txtWastagePer", -1, false},
+    {"frmYellow2", "1001", "Pune", Reach::FromOrder, "txtWastagePer", -1, false},
+    {"frmYellow3", "1001", "Pune", Reach::FromOrder, "txtName", -1, false},
+    {"frmYellow5", "1001", "Pune", Reach::FromYellow, "txtCoverPrice", -1, false},
+    {"frmYellow4", "1001", "Pune", Reach::FromYellow, "txtPubCoverPrice", -1, false},
+    {"frmYellow6", "1001", "Pune", Reach::FromYellow, "txtName", 0, false},
+    {"frmavg", "1001", "Pune", Reach::White, "txtpubdays", -1, false},
+};
+
+ui::Form& reach(Program& p, const Case& c) {
+    switch (c.reach) {
+    case Reach::Launcher:
+        p.show(p.form(c.form));
+        return p.form(c.form);
+    case Reach::FromPage1:
+        return p.handedOn(c.form, "FRMNP1");
+    case Reach::FromOrder:
+        return p.handedOn(c.form, "facsimile");
+    case Reach::FromYellow:
+        return p.handedOn(c.form, "frmYellow");
+    case Reach::White:
+        return p.white(c.form, c.certNo, c.edition, "1");
+    }
+    throw std::logic_error("no such road");
+}
+
+ui::TextBox& box(ui::Form& f, const Case& c) {
+    return c.index < 0 ? f.control<ui::TextBox>(c.box) : f.control<ui::TextBox>(c.box, c.index);
+}
+
+// The form that holds the work typed into `f`: the newspaper's later pages are
+// held by page 1.
+forms::common::HoldsReturn& holder(Program& p, ui::Form& f) {
+    ui::Form& h = f.name().rfind("FRMNP", 0) == 0 ? p.form("FRMNP1") : f;
+    return dynamic_cast<forms::common::HoldsReturn&>(h);
+}
+
+TEST(SameReturnAgain, EveryFormARoadRestoresKeepsTheTypedEntryOrSavesItOnYes) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.form) + " of " + c.certNo);
+        Program p;
+        if (c.reach != Reach::White) p.openThroughLauncher(c.certNo, c.edition);
+        ui::Form& f = reach(p, c);
+        // An entry saved, then changed and not saved. A newspaper's pages are
+        // restored from page 1's record on: page 1 is saved with them.
+        if (std::string(c.certNo) == "1003") t::type(p.form("FRMNP1").control<ui::TextBox>("txt_RNI"), "UPHIN/1");
+        t::type(box(f, c), kSaved);
+        ASSERT_TRUE(holder(p, f).saveHeldWork());
+        if (std::string(c.certNo) == "1003") {
+            ASSERT_TRUE(holder(p, p.form("FRMNP1")).saveHeldWork());
+        }
+        t::type(box(f, c), kTyped);
+        ASSERT_TRUE(holder(p, f).unsavedWork()) << "the entry is the member's work";
+
+        // The same return opened again: a form that keeps the entry asks
+        // nothing; one whose restore would go over it asks, and Yes saves it.
+        if (c.asks) {
+            p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::Yes);
+            p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+        }
+        if (c.reach != Reach::White) p.openThroughLauncher(c.certNo, c.edition);
+        ui::Form& again = reach(p, c);
+        EXPECT_FALSE(p.dialogs.pending());
+        EXPECT_EQ(holder(p, again).unsavedWork(), !c.asks) << "kept as the member's work, or saved on Yes";
+        EXPECT_EQ(box(again, c).text(), kTyped);
+    }
+}
+
+// The folder locks one opening of the road takes.
+int locksTaken(Program& p, const std::string& certNo, const std::string& edition) {
+    int locks = 0;
+    const platform::faults::ScopedFault count([&locks](platform::faults::Step step, const std::string&) {
+        if (step == platform::faults::Step::Lock) ++locks;
+        return 0;
+    });
+    p.openThroughLauncher(certNo, edition);
+    return locks;
+}
+
+TEST(RoadTurnedAway, EachReadTurnedAwayLeavesTheLauncherAndNothingOfTheReturn) {
+    const struct {
+        const char* certNo;
+        const char* edition;
+        const char* form;  // what the road shows of the return
+    } roads[] = {{"1001", "Pune", "frmYellow"}, {"1003", "Lucknow", "FRMNP1"}};
+    for (const auto& road : roads) {
+        int locks = 0;
+        {
+            Program whole;
+            locks = locksTaken(whole, road.certNo, road.edition);
+            ASSERT_TRUE(whole.shown(road.form));
+            ASSERT_GT(locks, 0);
+        }
+        for (int free = 0; free < locks; ++free) {
+            SCOPED_TRACE(std::string(road.certNo) + ", the read after " + std::to_string(free) + " turned away");
+            Program p;
+            {
+                const vlmtest::FoldersTakenAfter taken(free);
+                p.dialogs.expect(vlmtest::busyBox("Not read", p.app.inputFolder()), "Error", Icon::Critical);
+                p.openThroughLauncher(road.certNo, road.edition);
+                EXPECT_FALSE(p.dialogs.pending());
+            }
+            EXPECT_TRUE(p.shown("frmForYellow")) << "the launcher stays to try again";
+            for (const char* f : {"frmYellow", "facsimile", "FRMNP1", "FRMNP2"}) EXPECT_FALSE(p.shown(f)) << f;
+
+            p.openThroughLauncher(road.certNo, road.edition);
+            EXPECT_TRUE(p.shown(road.form)) << "the next opening opens the road";
+        }
+    }
+}
+
+}  // namespace
