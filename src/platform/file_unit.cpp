@@ -224,7 +224,7 @@ FileUnit::Member FileUnit::memberFor(const std::string& path) {
     return m;
 }
 
-void FileUnit::hold(const std::string& path) { LockAccess::settled(lockFor(path), path); }
+void FileUnit::hold(const std::string& path) { LockAccess::requireSettled(lockFor(path), path); }
 
 void FileUnit::hold(const std::vector<std::string>& paths) {
     // A folder that cannot be looked at comes last, by its path: its lock
@@ -244,7 +244,7 @@ void FileUnit::hold(const std::vector<std::string>& paths) {
     }
     std::stable_sort(folders.begin(), folders.end(),
                      [](const Folder& a, const Folder& b) { return a.order < b.order; });
-    for (const Folder& f : folders) LockAccess::settled(lockFor(*f.path), *f.path);
+    for (const Folder& f : folders) LockAccess::requireSettled(lockFor(*f.path), *f.path);
 }
 
 void FileUnit::journal(const std::vector<Member*>& members) {
