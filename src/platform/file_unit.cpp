@@ -224,7 +224,7 @@ FileUnit::Member FileUnit::memberFor(const std::string& path) {
     return m;
 }
 
-void FileUnit::hold(const std::string& path) { LockAccess::settled(lockFor(path), path); }
+void FileUnit::hold(const std::string& path) { LockAccess::requireSettled(lockFor(path), path); }
 
 void FileUnit::hold(const std::vector<std::string>& paths) {
     // A folder that cannot be looked at comes last, by its path: its lock
@@ -244,7 +244,7 @@ void FileUnit::hold(const std::vector<std::string>& paths) {
     }
     std::stable_sort(folders.begin(), folders.end(),
                      [](const Folder& a, const Folder& b) { return a.order < b.order; });
-    for (const Folder& f : folders) LockAccess::settled(lockFor(*f.path), *f.path);
+    for (const Folder& f : folders) LockAccess::requireSettled(lockFor(*f.path), *f.path);
 }
 
 void FileUnit::journal(const std::vector<Member*>& members) {
@@ -307,6 +307,17 @@ void FileUnit::planAside(Member& m) {
     }
 }
 
+void FileUnit::failStep(Member& m, int err) {
+    if (err == ENOENT && !lockFor(m.path).locked()) {
+        // What stands at its name is the other copy's: the rest of the unit
+        // goes back without it.
+        m.journaled = false;
+        m.taken = true;
+        throw FolderBusy(m.folder);
+    }
+    throw errnoError(err, m.path);
+}
+
 // Sets the file's content aside under its planned name: a second link to it,
 // or a copy where the folder allows no links.
 void FileUnit::setAside(Member& m) {
@@ -319,9 +330,15 @@ void FileUnit::setAside(Member& m) {
         made(m.previous);
         return;
     }
-    if (err != EPERM && err != EXDEV && err != EMLINK && err != ENOTSUP) throw errnoError(err, m.path);
+    if (err != EPERM && err != EXDEV && err != EMLINK && err != ENOTSUP) failStep(m, err);
     struct stat info{};
-    const std::string bytes = readAllBytesAt(dir, m.name, m.path, &info);
+    std::string bytes;
+    try {
+        bytes = readAllBytesAt(dir, m.name, m.path, &info);
+    } catch (const FileError& e) {
+        if (e.number() == fileerr::FileNotFound) failStep(m, ENOENT);
+        throw;
+    }
     try {
         FileReplacement copy = LockAccess::replacement(lockFor(m.path), join(dir.folder, m.previous),
                                                        IfMissing::Create, info.st_mode & 07777);
@@ -359,7 +376,13 @@ void FileUnit::stageInPlace(const std::string& path, const FileState& expected, 
     m.expected = expected;
     m.offset = offset;
     m.bytes = toCp1252(text);
-    const int fd = openForReadingAt(m.dir(), m.name, path);
+    int fd;
+    try {
+        fd = openForReadingAt(m.dir(), m.name, path);
+    } catch (const FileError& e) {
+        if (e.number() == fileerr::FileNotFound) failStep(m, ENOENT);  // it stood as `expected` when read
+        throw;
+    }
     struct stat st;
     int err = ::fstat(fd, &st) != 0 ? errno : 0;
     if (err == 0 && (stateOf(st) != expected || offset > expected.size)) err = -1;
@@ -400,8 +423,9 @@ void FileUnit::writeInPlace(Member& m) {
     int fd;
     try {
         fd = openForWritingAt(m.dir(), m.name, 0, m.path);  // never waits on what took the file's place
-    } catch (...) {
+    } catch (const FileError& e) {
         m.journaled = false;  // not touched: nothing of it to put back
+        if (e.number() == fileerr::FileNotFound) failStep(m, ENOENT);
         throw;
     }
     struct stat st;
@@ -478,7 +502,12 @@ void FileUnit::commit() {
                 std::tie(m.newDevice, m.newInode) = m.staged.identity();
                 m.newKnown = true;
             } else if (m.removing) {
-                planAside(m);
+                try {
+                    planAside(m);
+                } catch (const FileError& e) {
+                    if (e.number() == fileerr::FileNotFound) failStep(m, ENOENT);  // it was there when named
+                    throw;
+                }
             } else if (m.kept) {
                 struct stat st;
                 if (::fstatat(m.dir().at(), m.dir().name(m.name).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
@@ -508,7 +537,7 @@ void FileUnit::commit() {
             if (!m.removing) continue;
             int err = injectedFault(faults::Step::Remove, m.path);
             if (err == 0 && ::unlinkat(m.dir().at(), m.dir().name(m.name).c_str(), 0) != 0) err = errno;
-            if (err != 0) throw errnoError(err, m.path);
+            if (err != 0) failStep(m, err);
         }
         // The files written in place last: a crash leaves the others whole.
         for (Member& m : members_)
@@ -554,7 +583,14 @@ bool FileUnit::rollBack() noexcept {
             recordsOf[m.folder].push_back(recordOf(m));
             dirOf[m.folder] = m.dir();
         }
-        // Set aside only once journaled, and then the undoing's.
+        // Set aside only once journaled, and then the undoing's; but for a
+        // member another copy took, which is that copy's: the copy set aside
+        // here (if any) goes.
+        if (m.taken && !m.previous.empty()) {
+            if (::unlinkat(m.dir().at(), m.dir().name(m.previous).c_str(), 0) != 0 && errno != ENOENT)
+                leftInFolder(m.folder);
+            gone(std::exchange(m.previous, std::string()));
+        }
         if (!m.previous.empty()) asides.push_back(std::exchange(m.previous, std::string()));
     }
     bool whole = true;

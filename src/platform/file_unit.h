@@ -42,7 +42,11 @@
 // part of its set, while the folder's other files are read as ever. Several
 // copies saving there at once are not serialised: an Add whose file another
 // copy changed meanwhile is refused with an access error rather than written
-// over it, but of two saves that write one file whole, the later stands.
+// over it, but of two saves that write one file whole, the later stands. A
+// save one of whose files another copy's save takes from its name (sets it
+// aside) between two of its steps is refused as where that copy holds the
+// folder (FolderBusy): its unit is undone, and what the other copy left there
+// stays as it is.
 //
 // A folder on a network share (NFS, SMB, 9p, FUSE, Ceph, AFS and the like, by
 // the type of its file system): a lock there would hold on one machine only,
@@ -224,6 +228,10 @@ private:
         FileState expected;
         std::uint64_t offset = 0;
         std::string bytes, replaced;
+        // Another copy saving in the folder took the file from its name
+        // between two steps of the unit: what stands there is that copy's, not
+        // the unit's to judge or put back, and a copy set aside here goes.
+        bool taken = false;
     };
     struct Journal;
     FolderLock& lockFor(const std::string& path);
@@ -233,6 +241,12 @@ private:
     void recordKept(size_t member, unsigned long long device, unsigned long long inode);
     void forgetKept() noexcept;
     void planAside(Member& m);
+    // A step on the member met `err`. A file gone from its name (ENOENT) in a
+    // folder without locks was taken by another copy saving there at the same
+    // moment (set aside for its own save): FolderBusy, the save not made as
+    // where that copy holds the folder, and the member marked taken. Any other
+    // failure names the member.
+    [[noreturn]] void failStep(Member& m, int err);
     void setAside(Member& m);
     // Makes the members' undo records durable in their folders' journals.
     void journal(const std::vector<Member*>& members);

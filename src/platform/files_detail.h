@@ -60,13 +60,13 @@ struct LockAccess {
     // The folder (device and inode; 0, 0 where it could not be opened) and its path.
     static std::pair<unsigned long long, unsigned long long> key(const FolderLock& lock);
     static Dir dir(const FolderLock& lock);
-    // The lock of the folder that holds `path`, for writing the file (no
-    // check of settled()); a failure names `path`.
+    // The lock of the folder that holds `path`, for writing the file (its
+    // file not required settled); a failure names `path`.
     static FolderLock forWriting(const std::string& path);
-    // FolderBusy (for the folder) where the file of `path` in the locked folder
-    // is a member of a unit left there as it stands, which this process could
+    // Raises FolderBusy (for the folder) where the file of `path` in the locked
+    // folder is a member of a unit left there as it stands, which this process could
     // not judge or put back: what a read of it finds may be half-made.
-    static void settled(const FolderLock& lock, const std::string& path);
+    static void requireSettled(const FolderLock& lock, const std::string& path);
     // A replacement written into the locked folder, whatever its path leads to now.
     static FileReplacement replacement(const FolderLock& lock, const std::string& path,
                                        IfMissing ifMissing = IfMissing::Create, unsigned newFileMode = 0);

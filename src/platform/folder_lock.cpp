@@ -202,7 +202,7 @@ FolderLock::FolderLock(const std::string& folder) : FolderLock(folder, "", false
 
 FolderLock FolderLock::ofFile(const std::string& path) {
     FolderLock lock(folderOf(path), path, false);
-    LockAccess::settled(lock, path);
+    LockAccess::requireSettled(lock, path);
     return lock;
 }
 
@@ -334,7 +334,7 @@ std::pair<unsigned long long, unsigned long long> LockAccess::key(const FolderLo
 
 FolderLock LockAccess::forWriting(const std::string& path) { return FolderLock(folderOf(path), path, false); }
 
-void LockAccess::settled(const FolderLock& lock, const std::string& path) {
+void LockAccess::requireSettled(const FolderLock& lock, const std::string& path) {
     if (!lock.entry_) return;
     const std::lock_guard<std::mutex> guard(registryMutex());
     if (lock.entry_->unsettled.count(baseOf(path)) > 0) throw FolderBusy(lock.entry_->folder);

@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,18 +10,33 @@
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <utility>
 
 #include "platform/file_unit.h"
 #include "platform/paths.h"
+#include "platform/unit_owner.h"
 
 namespace platform {
 
 namespace detail {
+
+long digitsOf(std::string_view text, size_t from, size_t to, size_t most) {
+    if (to <= from || to - from > most) return -1;
+    long n = 0;
+    for (size_t i = from; i < to; ++i) {
+        if (text[i] < '0' || text[i] > '9') return -1;
+        n = n * 10 + (text[i] - '0');
+    }
+    return n;
+}
+
+std::uint64_t checksum(std::string_view bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
 
 namespace {
 
@@ -31,53 +45,8 @@ std::function<int(faults::Step, const std::string&)>& unitFault() {
     return fault;
 }
 
-bool processRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
-
 bool sameFile(const struct stat& st, unsigned long long device, unsigned long long inode) {
     return static_cast<unsigned long long>(st.st_dev) == device && static_cast<unsigned long long>(st.st_ino) == inode;
-}
-
-// ---- the machine and the process ----
-
-// A machine: its host name, which tells machines of a network share apart,
-// and its boot, which says whether it has started again since.
-struct Machine {
-    std::string host, boot;
-};
-
-// A word of the header: no space, no line end; "-" for none.
-std::string word(std::string text) {
-    text.erase(std::remove_if(text.begin(), text.end(),
-                              [](unsigned char c) { return c <= ' ' || c == 0x7F; }),
-               text.end());
-    if (text.size() > 64) text.resize(64);
-    return text.empty() ? "-" : text;
-}
-
-// This machine as it stands. The host name is asked each time: a machine may
-// be renamed while the program runs, and a copy in a container has a name of
-// its own. Whatever its name, a machine is the one of this boot.
-Machine thisMachine() {
-    static const std::string boot = [] {
-        std::ifstream bootId("/proc/sys/kernel/random/boot_id");
-        std::string line;
-        std::getline(bootId, line);
-        return word(line);
-    }();
-    Machine m;
-    char host[256] = {};
-    if (::gethostname(host, sizeof host - 1) == 0) m.host = host;
-    m.host = word(m.host);
-    m.boot = boot;
-    return m;
-}
-
-// The process-number namespace of this process (the inode of its
-// /proc/self/ns/pid), asked each time, as a child made by fork() may be in
-// another; 0 where it cannot be read.
-unsigned long long thisPidNamespace() {
-    struct stat st;
-    return ::stat("/proc/self/ns/pid", &st) == 0 ? static_cast<unsigned long long>(st.st_ino) : 0;
 }
 
 constexpr std::string_view kMark = ".prjVLM-";
@@ -89,18 +58,6 @@ const char* kindWord(faults::Hidden kind) {
     case faults::Hidden::Journal: return "jnl";
     }
     return "tmp";
-}
-
-// The digits of `text` from `from` to `to`, as a number; -1 when they are none
-// or more than `most`.
-long digitsOf(std::string_view text, size_t from, size_t to, size_t most) {
-    if (to <= from || to - from > most) return -1;
-    long n = 0;
-    for (size_t i = from; i < to; ++i) {
-        if (text[i] < '0' || text[i] > '9') return -1;
-        n = n * 10 + (text[i] - '0');
-    }
-    return n;
 }
 
 // ---- the names this process made ----
@@ -122,12 +79,6 @@ bool madeHere(const std::string& name) {
 
 constexpr std::string_view kJournalMagic = "returns file unit 3 ";
 constexpr size_t kMaxHeader = 200;
-
-std::uint64_t checksum(std::string_view bytes) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (const unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
-    return h;
-}
 
 constexpr const char* kRecordLine = "%c %d %d %llu %llu %llu %" PRIu64 " %" PRIu64 " %" PRId64 " %zu %zu %zu %zu\n";
 constexpr size_t kSumLine = 18;  // "\n", 16 hexadecimal digits, "\n"
@@ -365,175 +316,6 @@ Journal readJournal(int fd, const struct stat& st) {
     }
     bytes.resize(got);
     return decodeJournal(bytes);
-}
-
-// ---- whose a hidden file is ----
-
-// The mark of a host name or a boot in a hidden name.
-std::string markOf(const std::string& word) {
-    char tag[16];
-    std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(checksum(word) & 0xFFFFFFFFu));
-    return tag;
-}
-
-// The mark of a process-number namespace: its number, which the system keeps
-// within eight hexadecimal digits (one beyond them is folded into eight).
-std::string namespaceMark(unsigned long long pidNamespace) {
-    if (pidNamespace > 0xFFFFFFFFull) return markOf(std::to_string(pidNamespace));
-    char tag[24];
-    std::snprintf(tag, sizeof tag, "%08llx", pidNamespace);
-    return tag;
-}
-constexpr std::string_view kNoNamespace = "00000000";
-
-// Whose hidden file or journal it is, as far as this process can tell.
-enum class Whose {
-    ThisBoot,     // this machine's since it last started, whatever its host name then
-    EarlierBoot,  // this machine's (by its host name) before it last started
-    ThisHost,     // of this host name, its boot not told (the earlier naming, or a boot not to be read)
-    Another,      // another machine's, on a network share: its own to judge
-};
-
-// The number the system gives the machine's first process-number namespace,
-// the one every other is nested under.
-constexpr unsigned long long kFirstPidNamespace = 0xEFFFFFFCull;
-
-// The processes of the process-number namespaces this process can see, by
-// /proc, which lists every process of the namespace it was mounted for and of
-// every namespace nested under that one (under its number there, the last of
-// its NSpid line; a process of that namespace itself has no other). Where one
-// process of a namespace is listed, all of them are; from the machine's first
-// namespace, every namespace's are. Listed once, when first asked.
-class SeenNamespaces {
-public:
-    explicit SeenNamespaces(bool fromFirst) : fromFirst_(fromFirst) {}
-    // Whether it is known that no process of the number `pid` runs in the
-    // namespace of the mark, another than this process's: it is seen here and
-    // holds none, or, from the first namespace, it holds none at all.
-    bool noneRuns(const std::string& mark, long pid) {
-        if (!listed_) list();
-        if (!whole_) return false;
-        // A process of /proc's own namespace that could not be asked which it
-        // is: from the first namespace it is this process's, another one's
-        // only where that is /proc's.
-        if (!fromFirst_ && unaskedTop_ && (topMark_.empty() || topMark_ == mark)) return false;
-        const auto it = numbers_.find(mark);
-        if (it != numbers_.end()) return it->second.count(pid) == 0;
-        return fromFirst_;
-    }
-
-private:
-    // The numbers of the process in the namespaces from /proc's down to its
-    // own (the NSpid line); none when it cannot be read.
-    static std::vector<long> numbersOf(const std::string& proc) {
-        std::ifstream status(proc + "/status");
-        std::string line;
-        std::vector<long> numbers;
-        while (std::getline(status, line)) {
-            if (line.rfind("NSpid:", 0) != 0) continue;
-            size_t at = 6;
-            while (at < line.size()) {
-                const size_t from = line.find_first_not_of(" \t", at);
-                if (from == std::string::npos) break;
-                const size_t to = std::min(line.find_first_of(" \t", from), line.size());
-                const long n = digitsOf(line, from, to, 10);
-                if (n <= 0) return {};
-                numbers.push_back(n);
-                at = to;
-            }
-            break;
-        }
-        return numbers;
-    }
-    void list() {
-        listed_ = true;
-        DIR* d = ::opendir("/proc");
-        if (!d) {
-            whole_ = false;
-            return;
-        }
-        while (const dirent* e = ::readdir(d)) {
-            const std::string_view name = e->d_name;
-            if (digitsOf(name, 0, name.size(), 10) <= 0) continue;
-            const std::string proc = "/proc/" + std::string(name);
-            struct stat ns;
-            const bool asked = ::stat((proc + "/ns/pid").c_str(), &ns) == 0;
-            const int err = errno;
-            const std::vector<long> numbers = numbersOf(proc);
-            if (!asked) {
-                // Gone meanwhile; or one of /proc's own namespace; or another
-                // user's, which could not have made a file of this one's.
-                struct stat owner;
-                if (err == ENOENT || numbers.empty()) continue;
-                if (numbers.size() == 1) unaskedTop_ = true;
-                else if (::stat(proc.c_str(), &owner) == 0 && owner.st_uid == ::geteuid()) whole_ = false;
-                continue;
-            }
-            if (numbers.empty()) continue;  // gone meanwhile
-            const std::string mark = namespaceMark(ns.st_ino);
-            if (numbers.size() == 1) topMark_ = mark;
-            numbers_[mark].insert(numbers.back());
-        }
-        ::closedir(d);
-    }
-    bool fromFirst_;
-    bool listed_ = false;
-    bool whole_ = true;        // every process of this user could be asked its namespace
-    bool unaskedTop_ = false;  // a process of /proc's own namespace could not be
-    std::string topMark_;      // /proc's own namespace, where one of its processes could be asked
-    std::map<std::string, std::set<long>> numbers_;
-};
-
-// This machine and this process's namespace, as a sweep judges by them.
-struct Here {
-    Machine machine = thisMachine();
-    std::string host = markOf(machine.host), boot = markOf(machine.boot);
-    unsigned long long pidNamespaceNumber = thisPidNamespace();
-    std::string pidNamespace = namespaceMark(pidNamespaceNumber);
-    SeenNamespaces seen{pidNamespaceNumber == kFirstPidNamespace};
-};
-
-// Whose it is by the host names and the boots, as marks or words; a boot
-// that one of them could not read ("-") tells nothing.
-Whose whoseBy(const std::string& host, const std::string& boot, const std::string& hereHost,
-              const std::string& hereBoot, const std::string& unknownBoot) {
-    const bool told = !boot.empty() && boot != unknownBoot && hereBoot != unknownBoot;
-    if (told && boot == hereBoot) return Whose::ThisBoot;
-    if (host != hereHost) return Whose::Another;
-    return told ? Whose::EarlierBoot : Whose::ThisHost;
-}
-
-Whose whoseName(const HiddenName& hidden, const Here& here) {
-    return whoseBy(hidden.host, hidden.boot, here.host, here.boot, markOf("-"));
-}
-
-// A whole journal says whose it is in its header.
-Whose whoseJournal(const Machine& wrote, const Here& here) {
-    return whoseBy(wrote.host, wrote.boot, here.machine.host, here.machine.boot, "-");
-}
-
-// Whether what the process of the name made in a folder is for this process
-// to judge now. Of this boot: under the lock, no other unit of this machine
-// (of any host name or namespace) is under way there; without one, only while
-// no process of that number runs in that namespace. A process of another
-// namespace is asked after where this process sees that namespace (one
-// nested under its own, or any from the machine's first namespace); what a
-// process of a namespace it cannot see made is left alone. So is what this
-// host name made at a boot not told, where there is no lock. Nothing of an
-// earlier boot runs. This process's own number in its own namespace counts
-// only for what this process made, which the caller tells apart.
-bool mayJudge(Whose whose, const HiddenName& hidden, bool locked, Here& here) {
-    switch (whose) {
-    case Whose::EarlierBoot: return true;
-    case Whose::ThisHost: return locked;
-    case Whose::ThisBoot:
-        if (locked) return true;
-        if (hidden.pidNamespace.empty() || hidden.pidNamespace == kNoNamespace) return false;
-        if (hidden.pidNamespace != here.pidNamespace) return here.seen.noneRuns(hidden.pidNamespace, hidden.owner);
-        return hidden.owner == ::getpid() || !processRuns(hidden.owner);
-    case Whose::Another: return false;
-    }
-    return false;
 }
 
 }  // namespace

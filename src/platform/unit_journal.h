@@ -1,10 +1,11 @@
 #pragma once
 // The journal of a unit of files: the names of the hidden files a unit makes,
 // the journal's format (written, read), the judging of a unit that a save cut
-// short, and the sweep of a folder. Not for use outside src/platform; file_unit.h
-// says what it guarantees.
+// short (whose it is: unit_owner.h), and the sweep of a folder. Not for use
+// outside src/platform; file_unit.h says what it guarantees.
 #include <sys/stat.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -56,6 +57,13 @@ void gone(const std::string& name);
 // the program never writes (a name that is not a plain name of the folder,
 // numbers that do not fit together) makes the journal one that is not the
 // program's own.
+
+// The check sum of a record, which also draws the marks of a host name and a
+// boot in the hidden names (unit_owner.h).
+std::uint64_t checksum(std::string_view bytes);
+// The digits of `text` from `from` to `to`, as a number; -1 when they are none
+// or more than `most`.
+long digitsOf(std::string_view text, size_t from, size_t to, size_t most);
 
 // This machine's header.
 std::string journalHeader(const std::string& host = "", const std::string& boot = "");

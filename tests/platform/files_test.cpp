@@ -1383,6 +1383,94 @@ TEST_F(Files, TwoCopiesOfOneNumberInTwoNamespacesBothSaveInAFolderWithoutLocks) 
                                                              {"second.txt", "new second"}}));
 }
 
+// Two copies of the program save one page into a folder without locks (a
+// share) at one moment, and the other copy sets one of the page's files aside
+// (takes it off its name) just before this copy's step on it. This copy's save
+// is refused as one another copy keeps busy, and the folder stays as the
+// other copy left it: nothing of this copy's is put in place (its PDF copy,
+// already written, goes back) or left beside the files, and the other copy's
+// set-aside copy is untouched. Tried again
+// once the other copy has put its file in place, this copy's save stands.
+TEST_F(Files, ASaveThatAnotherCopyTakesAFileFromOnAShareIsRefusedAsBusy) {
+    const faults::Maker otherMachine{"another-machine", "another-boot"};
+    const std::string record = "1003NPtemp2.txt", list = "10032_flex1.txt", removed = "10032_flex2.txt",
+                      copy = "1003.pdf";
+    const struct Case {
+        const char* what;
+        faults::Step step;
+        std::string taken;
+        bool linksRefused = false;
+        bool whenNamed = false;  // taken as soon as the unit names it, not at the step
+    } cases[] = {
+        {"the record taken before it is set aside", faults::Step::Link, record},
+        {"a list taken once the record is set aside", faults::Step::Link, list},
+        {"the record taken before it is copied aside", faults::Step::Link, record, true},
+        {"a member removed taken before it goes", faults::Step::Remove, removed},
+        {"a member written in place taken before its write", faults::Step::WriteInPlace, list},
+        {"a member removed taken before the commit", faults::Step::Remove, removed, false, true},
+        {"a member written in place taken before its bytes are read", faults::Step::WriteInPlace, list, false,
+         true},
+    };
+    const std::map<std::string, std::string> before{
+        {record, "old record"}, {list, "old list"}, {removed, "old list 2"}, {copy, "old copy"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [name, bytes] : before) writeBytes(dir / name, bytes);
+        const std::string aside = faults::hiddenName(c.taken, faults::Hidden::SetAside, 4242, 1, otherMachine);
+        bool taken = false;
+        const auto take = [&] {
+            fs::rename(dir / c.taken, dir / aside);  // the other copy's set-aside
+            taken = true;
+        };
+        const faults::ScopedFault share([&](faults::Step step, const std::string& path) {
+            if (step == faults::Step::Lock) return ENOLCK;
+            if (step == c.step && path == dir / c.taken && !taken && !c.whenNamed) take();
+            return step == faults::Step::Link && c.linksRefused ? EPERM : 0;
+        });
+        try {
+            FileUnit unit;
+            unit.keep(dir / copy);
+            writeFile(dir / copy, "new copy");  // its writer puts it in place before the commit
+            unit.stage(dir / record, "new record");
+            if (c.step == faults::Step::WriteInPlace) {
+                const FileState read = *fileState(dir / list);
+                if (c.whenNamed) take();
+                unit.stageInPlace(dir / list, read, 4, "LIST");
+            } else {
+                unit.stage(dir / list, "new list");
+            }
+            unit.remove(dir / removed);
+            if (c.whenNamed && c.taken == removed) take();
+            unit.commit();
+            ADD_FAILURE() << "saved over the other copy's set-aside";
+        } catch (const FolderBusy& e) {
+            EXPECT_EQ(e.message(), vlmtest::busyBox("Not saved", dir.path()));
+        } catch (const FileError& e) {
+            ADD_FAILURE() << "told " << e.message();
+        }
+        EXPECT_TRUE(taken);
+        std::map<std::string, std::string> asLeft = before;
+        asLeft[aside] = asLeft[c.taken];
+        asLeft.erase(c.taken);
+        EXPECT_EQ(contents(), asLeft);
+
+        // The other copy puts its file in place and its set-aside copy goes;
+        // this copy's save, tried again, stands.
+        writeBytes(dir / c.taken, "the other copy's");
+        fs::remove(dir / aside);
+        {
+            FileUnit unit;
+            unit.stage(dir / record, "new record");
+            unit.stage(dir / list, "new list");
+            unit.remove(dir / removed);
+            unit.commit();
+        }
+        EXPECT_EQ(contents(), (std::map<std::string, std::string>{
+                                  {record, "new record"}, {list, "new list"}, {copy, "old copy"}}));
+        for (const auto& [name, bytes] : contents()) fs::remove(dir / name);
+    }
+}
+
 // A copy of the program in a container of its own (a process-number
 // namespace, whose first process holds it) saves two files into a folder
 // without locks, and its process is killed with the first file new and the

@@ -1,0 +1,182 @@
+#include "platform/files_detail.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/paths.h"
+
+namespace platform {
+
+namespace detail {
+
+// The folder part of a path ("." when it names none).
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool isFolder(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+FileError errnoError(int err, const std::string& path, Target target) {
+    if (err == ENOENT && target == Target::Folder) return FileError(fileerr::PathNotFound, path);
+    return FileError::fromErrno(err, path);
+}
+
+int openOrThrow(const std::string& path, int flags, mode_t mode) {
+    for (;;) {
+        const int fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+        if (fd >= 0) return fd;
+        if (errno != EINTR) throw errnoError(errno, path);
+    }
+}
+
+// Opens an existing ordinary file for reading; a folder is an access error.
+int openForReading(const std::string& path) {
+    // Without blocking: a FIFO put in a file's place must not hold the program
+    // up in open(). Only an ordinary file is read (not a FIFO, nor a device
+    // such as /dev/zero that never ends).
+    const int fd = openOrThrow(path, O_RDONLY | O_NONBLOCK);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw FileError(fileerr::PathFileAccess, path);
+    }
+    return fd;
+}
+
+namespace {
+// Opens the ordinary file `name` relative to the folder `at` (or the working
+// folder), never waiting: anything but an ordinary file (a FIFO with or
+// without a reader, a device) is an access error. A failure names `path`.
+int openOrdinaryAt(int at, const std::string& name, int flags, const std::string& path) {
+    int fd;
+    do fd = ::openat(at, name.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENXIO) throw FileError(fileerr::PathFileAccess, path);  // a FIFO that no one reads
+        throw errnoError(err, path);
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw FileError(fileerr::PathFileAccess, path);
+    }
+    return fd;
+}
+}  // namespace
+
+// Opens an ordinary file for writing (`flags` besides O_WRONLY), never
+// waiting: anything but an ordinary file is an access error, and nothing is
+// written to it.
+int openForWriting(const std::string& path, int flags) {
+    return openOrdinaryAt(AT_FDCWD, path, O_WRONLY | flags, path);
+}
+
+// Writes all of `data`; returns 0 or the errno of the failure.
+int writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        data.remove_prefix(static_cast<size_t>(n));
+    }
+    return 0;
+}
+
+// Writes all of `data` at `offset`; returns 0 or the errno of the failure.
+int writeAllAt(int fd, std::string_view data, off_t offset) {
+    while (!data.empty()) {
+        const ssize_t n = ::pwrite(fd, data.data(), data.size(), offset);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        data.remove_prefix(static_cast<size_t>(n));
+        offset += n;
+    }
+    return 0;
+}
+
+FileState stateOf(const struct stat& st) {
+    return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+            static_cast<std::uint64_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+            static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
+}
+
+namespace {
+// Every byte of the open file, which is closed; a failure names `path`.
+std::string readAllAndClose(int fd, const std::string& path, struct stat* info) {
+    if (info) ::fstat(fd, info);
+    std::string out;
+    char chunk[kChunk];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            throw errnoError(err, path);
+        }
+        if (n == 0) break;
+        out.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return out;
+}
+}  // namespace
+
+std::string readAllBytes(const std::string& path, struct stat* info) {
+    return readAllAndClose(openForReading(path), path, info);
+}
+
+int Dir::at() const { return fd >= 0 ? fd : AT_FDCWD; }
+
+std::string Dir::name(const std::string& n) const { return fd >= 0 ? n : join(folder, n); }
+
+void Dir::sync() const {
+    if (fd >= 0) {
+        ::fsync(fd);
+        return;
+    }
+    const int opened = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0) return;
+    ::fsync(opened);
+    ::close(opened);
+}
+
+std::string baseOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+namespace {
+int openAt(const Dir& dir, const std::string& name, int flags, const std::string& path) {
+    return openOrdinaryAt(dir.at(), dir.name(name), flags, path);
+}
+}  // namespace
+
+int openForReadingAt(const Dir& dir, const std::string& name, const std::string& path) {
+    return openAt(dir, name, O_RDONLY, path);
+}
+
+int openForWritingAt(const Dir& dir, const std::string& name, int flags, const std::string& path) {
+    return openAt(dir, name, O_WRONLY | flags, path);
+}
+
+std::string readAllBytesAt(const Dir& dir, const std::string& name, const std::string& path, struct stat* info) {
+    return readAllAndClose(openForReadingAt(dir, name, path), path, info);
+}
+
+}  // namespace detail
+
+}  // namespace platform

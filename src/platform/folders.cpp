@@ -1,0 +1,130 @@
+// Files and folders as they stand: whether they exist, their size, their
+// names; emptying and deleting a file (files.h: files and folders).
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/codepage.h"
+#include "platform/files_detail.h"
+#include "platform/paths.h"
+
+namespace platform {
+
+using namespace detail;
+
+namespace {
+
+char32_t foldCase(char32_t c) {
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+    return c;
+}
+
+std::u32string decodeForMatch(std::string_view text, Case cs) {
+    std::u32string out;
+    out.reserve(text.size());
+    for (size_t pos = 0; pos < text.size();) {
+        size_t len;
+        const long cp = decodeUtf8(text, pos, len);
+        // A malformed byte stands for itself, apart from every character.
+        char32_t c = cp < 0 ? 0x110000 + static_cast<unsigned char>(text[pos]) : static_cast<char32_t>(cp);
+        if (cp < 0) len = 1;
+        out += cs == Case::Insensitive ? foldCase(c) : c;
+        pos += len;
+    }
+    return out;
+}
+
+template <class Keep>
+std::vector<std::string> listFolder(const std::string& folder, Keep keep) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) throw errnoError(errno, folder, Target::Folder);
+    std::vector<std::string> names;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name.empty() || name[0] == '.') continue;
+        struct stat st;
+        if (::stat(join(folder, name).c_str(), &st) == 0 && keep(name, st)) names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// ---- files and folders ----------------------------------------------------
+
+bool fileExists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+size_t fileSize(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) : 0;
+}
+
+bool nonFileExists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+bool folderExists(const std::string& path) { return isFolder(path); }
+
+void createEmptyFile(const std::string& path) {
+    struct stat st;
+    // Only an ordinary file is emptied: a FIFO or a device has nothing to empty,
+    // and a FIFO opened to be written would hold the program up.
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw FileError(fileerr::PathFileAccess, path);
+    ::close(openForWriting(path, O_CREAT | O_TRUNC));
+}
+
+void deleteFile(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) throw errnoError(errno, path);
+    if (S_ISDIR(st.st_mode)) throw FileError(fileerr::PathFileAccess, path);
+    if (S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        throw FileError(fileerr::PermissionDenied, path);
+    if (::unlink(path.c_str()) != 0) throw errnoError(errno, path);
+}
+
+bool matchesWildcard(std::string_view name, std::string_view pattern, Case cs) {
+    const std::u32string n = decodeForMatch(name, cs);
+    const std::u32string p = decodeForMatch(pattern, cs);
+    size_t i = 0, j = 0;
+    size_t starJ = std::u32string::npos, starI = 0;
+    while (i < n.size()) {
+        if (j < p.size() && p[j] == U'*') {
+            starJ = j++;
+            starI = i;
+        } else if (j < p.size() && (p[j] == U'?' || p[j] == n[i])) {
+            ++i, ++j;
+        } else if (starJ != std::u32string::npos) {
+            j = starJ + 1;
+            i = ++starI;
+        } else {
+            return false;
+        }
+    }
+    while (j < p.size() && p[j] == U'*') ++j;
+    return j == p.size();
+}
+
+std::vector<std::string> listFiles(const std::string& folder, std::string_view pattern, Case cs) {
+    return listFolder(folder, [&](const std::string& name, const struct stat& st) {
+        return S_ISREG(st.st_mode) && matchesWildcard(name, pattern, cs);
+    });
+}
+
+std::vector<std::string> listSubfolders(const std::string& folder) {
+    return listFolder(folder, [](const std::string&, const struct stat& st) { return S_ISDIR(st.st_mode); });
+}
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+#pragma once
+// Whose a hidden file or journal of a unit is, and whether it is this
+// process's to judge: the machine that made it (its host name and its boot),
+// the process and its process-number namespace, and the namespaces whose
+// processes this process sees. Not for use outside src/platform; file_unit.h
+// says what it guarantees.
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/unit_journal.h"
+
+namespace platform::detail {
+
+// ---- the machine and the process ----
+
+// A machine: its host name, which tells machines of a network share apart,
+// and its boot, which says whether it has started again since.
+struct Machine {
+    std::string host, boot;
+};
+
+// A word of the header: no space, no line end; "-" for none.
+std::string word(std::string text);
+// This machine as it stands. The host name is asked each time: a machine may
+// be renamed while the program runs, and a copy in a container has a name of
+// its own. Whatever its name, a machine is the one of this boot.
+Machine thisMachine();
+// The process-number namespace of this process (the inode of its
+// /proc/self/ns/pid), asked each time, as a child made by fork() may be in
+// another; 0 where it cannot be read.
+unsigned long long thisPidNamespace();
+
+// ---- whose a hidden file is ----
+
+// The mark of a host name or a boot in a hidden name.
+std::string markOf(const std::string& word);
+// The mark of a process-number namespace: its number, which the system keeps
+// within eight hexadecimal digits (one beyond them is folded into eight).
+std::string namespaceMark(unsigned long long pidNamespace);
+constexpr std::string_view kNoNamespace = "00000000";
+
+// Whose hidden file or journal it is, as far as this process can tell.
+enum class Whose {
+    ThisBoot,     // this machine's since it last started, whatever its host name then
+    EarlierBoot,  // this machine's (by its host name) before it last started
+    ThisHost,     // of this host name, its boot not told (the earlier naming, or a boot not to be read)
+    Another,      // another machine's, on a network share: its own to judge
+};
+
+// The number the system gives the machine's first process-number namespace,
+// the one every other is nested under.
+constexpr unsigned long long kFirstPidNamespace = 0xEFFFFFFCull;
+
+// The processes of the process-number namespaces this process can see, by
+// /proc, which lists every process of the namespace it was mounted for and of
+// every namespace nested under that one (under its number there, the last of
+// its NSpid line; a process of that namespace itself has no other). Where one
+// process of a namespace is listed, all of them are; from the machine's first
+// namespace, every namespace's are. Listed once, when first asked.
+class SeenNamespaces {
+public:
+    explicit SeenNamespaces(bool fromFirst) : fromFirst_(fromFirst) {}
+    // Whether it is known that no process of the number `pid` runs in the
+    // namespace of the mark, another than this process's: it is seen here and
+    // holds none, or, from the first namespace, it holds none at all.
+    bool noneRuns(const std::string& mark, long pid);
+
+private:
+    // The numbers of the process in the namespaces from /proc's down to its
+    // own (the NSpid line); none when it cannot be read.
+    static std::vector<long> numbersOf(const std::string& proc);
+    void list();
+    bool fromFirst_;
+    bool listed_ = false;
+    bool whole_ = true;        // every process of this user could be asked its namespace
+    bool unaskedTop_ = false;  // a process of /proc's own namespace could not be
+    std::string topMark_;      // /proc's own namespace, where one of its processes could be asked
+    std::map<std::string, std::set<long>> numbers_;
+};
+
+// This machine and this process's namespace, as a sweep judges by them.
+struct Here {
+    Machine machine = thisMachine();
+    std::string host = markOf(machine.host), boot = markOf(machine.boot);
+    unsigned long long pidNamespaceNumber = thisPidNamespace();
+    std::string pidNamespace = namespaceMark(pidNamespaceNumber);
+    SeenNamespaces seen{pidNamespaceNumber == kFirstPidNamespace};
+};
+
+// Whose a hidden file is by its name.
+Whose whoseName(const HiddenName& hidden, const Here& here);
+// A whole journal says whose it is in its header.
+Whose whoseJournal(const Machine& wrote, const Here& here);
+
+// Whether what the process of the name made in a folder is for this process
+// to judge now. Of this boot: under the lock, no other unit of this machine
+// (of any host name or namespace) is under way there; without one, only while
+// no process of that number runs in that namespace. A process of another
+// namespace is asked after where this process sees that namespace (one
+// nested under its own, or any from the machine's first namespace); what a
+// process of a namespace it cannot see made is left alone. So is what this
+// host name made at a boot not told, where there is no lock. Nothing of an
+// earlier boot runs. This process's own number in its own namespace counts
+// only for what this process made, which the caller tells apart.
+bool mayJudge(Whose whose, const HiddenName& hidden, bool locked, Here& here);
+
+}  // namespace platform::detail
