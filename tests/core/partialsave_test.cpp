@@ -466,6 +466,28 @@ TEST(DoPartialSave, AFailedSaveIsReportedAndLeavesThePreviousSetWhole) {
     }
     for (const char* file : kSetFiles) EXPECT_EQ(readBytes(f.setBase + file), before[file]) << file;
 
+    // On a share without locks, another copy's save sets a file of the set aside
+    // just as this save links it: the member is told the save was not made, as
+    // above, never that a file that is there was not found.
+    {
+        const std::string taken = f.setBase + "Labels.txt";
+        bool done = false;
+        platform::faults::ScopedFault fault([&](platform::faults::Step step, const std::string& path) {
+            if (step == platform::faults::Step::Lock) return ENOLCK;
+            if (step == platform::faults::Step::Link && path == taken && !done) {
+                std::filesystem::rename(taken, taken + ".theirs");
+                done = true;
+            }
+            return 0;
+        });
+        p.dialogs.expect(vlmtest::busyBox("Not saved", f.setBase.substr(0, f.setBase.rfind('/'))), "Error",
+                         Icon::Critical);
+        t::click(f.control<CommandButton>("cmdPartialSave"));
+        EXPECT_TRUE(done);
+        std::filesystem::rename(taken + ".theirs", taken);
+    }
+    for (const char* file : kSetFiles) EXPECT_EQ(readBytes(f.setBase + file), before[file]) << file;
+
     // A missing input folder.
     f.setBase = p.folder.path() + "/gone/C1frmSaving";
     p.dialogs.expect("Error: Path not found " + f.setBase + "Gridvals.txt", "Error", Icon::Critical);
