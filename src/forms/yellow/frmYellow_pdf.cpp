@@ -76,9 +76,6 @@ struct Flow : common::PdfPageFlow, common::PdfLineSink {
     int family = -1, size = -1, style = -1;
     int alignment = Left;
     common::PdfLine line{*this, CellMargin, common::PdfLineStep};
-    // The column headings of the table whose rows are being set: drawn again
-    // at the top of every page the table runs onto.
-    std::function<void()> header;
 
     double textWidth(const std::string& text) const override { return pen.textWidth(text); }
     bool leftAligned() const override { return alignment == Left; }
@@ -114,10 +111,9 @@ struct Flow : common::PdfPageFlow, common::PdfLineSink {
         pen.noFill();
         pen.cell("Page " + std::to_string(page), 40, pen.pageHeight() - 50, pen.pageWidth() - 80, 10);
     }
-    // The footer, the next page in Arial 10 bold, left-aligned, the table's
-    // column headings; then the font and alignment in force go on.
+    // The footer, the next page in Arial 10 bold, left-aligned; once the
+    // list going on there is drawn, the font and alignment in force go on.
     void nextPage() override {
-        const int f = family, sz = size, st = style, a = alignment;
         footer();
         pen.nextPage();
         family = -1;
@@ -125,12 +121,15 @@ struct Flow : common::PdfPageFlow, common::PdfLineSink {
         pen.setBlackText();
         align(Left);
         ++page;
-        if (header) header();
-        if (f >= 0) font(f, sz, st);
-        align(a);
     }
     std::function<void()> fontInForce() override {
         return [this, f = family, sz = size, st = style] { font(f, sz, st); };
+    }
+    std::function<void()> penInForce() override {
+        return [this, f = family, sz = size, st = style, a = alignment] {
+            if (f >= 0) font(f, sz, st);
+            align(a);
+        };
     }
     // The next line, d below this one and below the lines a cut text took (on
     // the next page, where a cut text goes on there).
@@ -147,14 +146,18 @@ struct Flow : common::PdfPageFlow, common::PdfLineSink {
         step(d);
         check(limit, true);
     }
-    // A table's heading, given what follows its caption: drawn now, and again
-    // at the top of every page its rows run onto until `endTable`, its caption
-    // there marked as continued.
-    void table(std::function<void(const std::string&)> heading) {
-        heading("");
-        header = [heading] { heading(common::PdfContinued); };
+    // A list captioned at x 15 in Arial 10 (bold, or `captionStyle`), with
+    // what follows the caption on the line below it, column headings first
+    // where the list has them; for beginList or openList.
+    common::PdfList list(const std::string& caption, int captionStyle = Bold, std::function<void()> headings = {}) {
+        return {caption,
+                [this, captionStyle](const std::string& text) {
+                    font(Arial, 10, captionStyle);
+                    cell(15, text);
+                    step(10);
+                },
+                std::move(headings)};
     }
-    void endTable() { header = nullptr; }
 };
 
 }  // namespace
@@ -356,20 +359,17 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     // Item 9: blocks A, B and C.
     auto block = [&](const char* heading, bool averageCopies, double x, const ui::TextBox& direct,
                      const ui::Grid& grid, const ui::Label& total, const char* totalText) {
-        auto lines = [&f, heading, averageCopies](const std::string& mark) {
-            f.font(Arial, 10, Bold);
-            f.cell(15, heading + mark);
-            f.step(10);
-            if (averageCopies) {
-                f.cell(28, "Average Copies");
-                f.step(10);
-            }
-        };
         // The heading goes with the direct line and the first row (or the total).
         f.room(averageCopies ? 30 : 20);
         // Its heading, with its column's where it has one, is drawn again on
         // every page its rows run onto.
-        f.table(lines);
+        std::function<void()> column;
+        if (averageCopies)
+            column = [&f] {
+                f.cell(28, "Average Copies");
+                f.step(10);
+            };
+        f.openList(f.list(heading, Bold, column));
         f.font(Courier, 10, Regular);
         f.cell(x, f.num(direct.text()));
         f.cell(115, "Direct subscription copies @ Nil %");
@@ -384,7 +384,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
         f.font(Courier, 10, Bold);
         f.cell(x, f.num(total.caption()));
         f.cell(115, totalText);
-        f.endTable();
+        f.endList();
         f.above(20, 690);
     };
     f.room(30);
@@ -407,14 +407,16 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     // A caption that its marking makes reach the column's heading leaves it
     // the line below, over its column.
     auto figureTable = [&f](const char* heading) {
-        f.table([&f, heading](const std::string& mark) {
-            f.font(Arial, 10, Bold);
-            const std::string caption = heading + mark;
-            f.cell(15, caption);
-            if (15 + f.textWidth(caption + " ") > 415) f.step(10);
-            f.cell(415, "Average Copies");
-            f.step(10);
-        });
+        f.openList({heading,
+                    [&f](const std::string& caption) {
+                        f.font(Arial, 10, Bold);
+                        f.cell(15, caption);
+                        if (15 + f.textWidth(caption + " ") > 415) f.step(10);
+                    },
+                    [&f] {
+                        f.cell(415, "Average Copies");
+                        f.step(10);
+                    }});
     };
     figureTable(" A. Joint Subscription offer");
     for (int r = 1; r <= MSFlexGrid4.rows() - 2; ++r) {
@@ -432,7 +434,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
         f.cell(415, value);
     };
     figureLine(Bold, 28, "Total ", f.num(txtTotJointSub1.caption()));
-    f.endTable();
+    f.endList();
     f.atOrAbove(20, 700);
     // The heading goes with its first row; its own step never breaks the page.
     f.room(10);
@@ -464,7 +466,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     figureLine(Regular, 28, " Miscellaneous", f.num(txtSSMisc.text()));
     f.atOrAbove(10, 700);
     figureLine(Bold, 28, " Total Subscription Sales (10[B]a+10[B]b+10[B]c+10[B]d)", f.num(txtSSTotal.caption()));
-    f.endTable();
+    f.endList();
     f.atOrAbove(20, 700);
     f.room(10);
     figureTable(" C. Details of inducements / delivery charges offered on subscription copies");
@@ -475,7 +477,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     figureLine(Regular, 28, " c. *upto 90% of the cover price", f.num(txtSSUpto90Percent.text()));
     f.atOrAbove(10, 700);
     figureLine(Bold, 28, " Total Subscription Sales ( 10C(a+b+c) )", f.num(txtSSTotal2.caption()));
-    f.endTable();
+    f.endList();
     f.atOrAbove(20, 690);
 
     // Item 11.
@@ -492,25 +494,19 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.cell(15, "11. Sales through Agents (other than institutional sales)");
     f.step(10);
     // Each list's caption, again on every page its rows run onto.
-    auto agentsCaption = [&f](const char* caption) {
-        f.table([&f, caption](const std::string& mark) {
-            f.font(Arial, 10, Bold);
-            f.cell(15, caption + mark);
-            f.step(10);
-        });
-    };
+    auto agentsCaption = [&f](const char* caption) { f.openList(f.list(caption)); };
     agentsCaption(" A. Single Copy Sales");
     agentsRows(MSFlexGrid2);
     f.font(Courier, 10, Bold);
     f.cell(28, f.num(txtTotSalesThruAgents.caption()) + " Total sales through Agents");
-    f.endTable();
+    f.endList();
     f.atOrAbove(20, 690);
     f.room(10);
     agentsCaption(" B. Combo Sales (other than institutional sales)");
     agentsRows(MSFlexGrid5);
     f.font(Courier, 10, Bold);
     f.cell(28, f.num(txtTotComboSalesThruAgents.text()) + " Total sales through Agents");
-    f.endTable();
+    f.endList();
     f.atOrAbove(20, 700);
     // The three lines of 11 C stay together.
     f.room(20);
@@ -531,15 +527,18 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     };
     // The heading goes with the first line of the first row, or with the total.
     f.room(20);
-    f.table([&f](const std::string& mark) {
-        f.font(Arial, 10, Bold);
-        f.cell(15, "12. Combo copy sales" + mark);
-        f.cell(255, "Average copies");
-        f.cell(435, "At Rs.");
-        f.step(10);
-        f.cell(415, "(Combo Price)");
-        f.step(10);
-    });
+    f.openList({"12. Combo copy sales",
+                [&f](const std::string& caption) {
+                    f.font(Arial, 10, Bold);
+                    f.cell(15, caption);
+                },
+                [&f] {
+                    f.cell(255, "Average copies");
+                    f.cell(435, "At Rs.");
+                    f.step(10);
+                    f.cell(415, "(Combo Price)");
+                    f.step(10);
+                }});
     for (int r = 1; r <= MSFlexGrid12.rows() - 2; ++r) {
         f.font(Courier, 10, Regular);
         const std::vector<std::string> pieces = comboPieces(r);
@@ -557,7 +556,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.font(Courier, 10, Bold);
     f.cell(28, "Total");
     f.cell(255, f.num(txtTotal12.caption()));
-    f.endTable();
+    f.endList();
     f.above(20, 700);
 
     // Item 13.
@@ -572,11 +571,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.cell(15, "     newspaper distributionn trade, at Trade Terms not exceeding the maximum rate prescribed for "
                "distributing trade.");
     // On every page its lines run onto, the item goes on under its name marked as continued.
-    f.header = [&f] {
-        f.font(Arial, 10, Regular);
-        f.cell(15, std::string("13. INSTITUTIONAL SALES") + common::PdfContinued);
-        f.step(10);
-    };
+    f.beginList(f.list("13. INSTITUTIONAL SALES", Regular));
     f.above(10, 700);
     const struct {
         const char* caption;
@@ -618,7 +613,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
     f.above(10, 690);
     f.font(Courier, 10, Bold);
     f.cell(15, " Magazines) (13a+13b+13c..+13f)");
-    f.endTable();
+    f.endList();
     f.above(20, 690);
 
     // Item 14, a block of eight lines kept whole, and the heading of the copies
@@ -746,15 +741,11 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
         f.height = c.height;
         if (c.alignment != f.alignment) f.align(c.alignment);
         if (&c == statement) {
-            f.header = [&f] {
-                f.font(Arial, 10, Regular);
-                f.cell(15, std::string("18. Responsibility Statement") + common::PdfContinued);
-                f.step(10);
-            };
+            f.beginList(f.list("18. Responsibility Statement", Regular));
         }
         f.cell(c.x, c.text);
         f.step(c.step);
-        f.header = nullptr;
+        f.endList();
     }
     f.footer();
 }
