@@ -64,12 +64,15 @@ void frmMultiple::createPDF() {
     page.step(Line);
     // Each list's caption, again on each page its lines go on to, marked as continued.
     auto continued = [&](const std::string& caption, int alignment) {
-        page.beginList({caption, [&page, &pdf, alignment](const std::string& text) {
+        page.beginList({caption,
+                        [&page, &pdf, alignment](const std::string& text) {
                             pdf.PDFSetAlignement(alignment);
                             page.cell(15, text);
                             pdf.PDFSetAlignement(Left);
                             page.step(Line);
-                        }});
+                        },
+                        {},
+                        {}});
     };
     continued(otherStates, Centred);
 

@@ -97,7 +97,8 @@ void frmavg::createPDF() {
                         cell(Arial, Bold, 210, text);
                         page.step(Line);
                     },
-                    figuresHeading});
+                    figuresHeading,
+                    {}});
     for (int r = 1; r < MSFlexGrid1.rows(); ++r) {
         const std::string state = MSFlexGrid1.textMatrix(r, 0);
         const std::string value = signSpaced(core::Decimal::of(MSFlexGrid1.textMatrix(r, 1)));
@@ -146,11 +147,14 @@ void frmavg::createPDF() {
     pdf.PDFSetFont(Courier, 10, Regular);
     // Again on each page the towns go on to, marked as continued; the towns
     // go on there in their own font.
-    page.beginList({townwise, [&](const std::string& text) {
+    page.beginList({townwise,
+                    [&](const std::string& text) {
                         cell(Arial, Regular, 115, text);
                         page.step(Line);
                         pdf.PDFSetFont(Courier, 10, Regular);
-                    }});
+                    },
+                    {},
+                    {}});
     for (const Town& t : towns) {
         if (!t.state.empty()) {
             page.room(depth(t));
