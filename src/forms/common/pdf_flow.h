@@ -119,9 +119,9 @@ protected:
     // What sets the font in force again, for the lines of a text carried on
     // to the next page; nothing where the copy keeps one font.
     virtual std::function<void()> fontInForce() { return {}; }
-    // What sets the font and the alignment in force before a page is turned
-    // again once the next page is open and the list going on there is drawn;
-    // nothing where the copy sets its own.
+    // What sets the font and the alignment that were in force when a page was
+    // turned again, once the next page is open and the list going on there is
+    // drawn; nothing where the copy sets its own.
     virtual std::function<void()> penInForce() { return {}; }
 
 private:
