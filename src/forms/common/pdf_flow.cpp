@@ -1,6 +1,7 @@
 #include "forms/common/pdf_flow.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace forms::common {
 
@@ -70,11 +71,25 @@ bool PdfPageFlow::check(double limit, bool reaching, double after) {
 
 bool PdfPageFlow::turn(double after) {
     if (blank_) return false;
-    endOfPage();
+    if (list_ && list_->footing) list_->footing();
     blank_ = true;
     y = after;
+    const std::function<void()> pen = penInForce();
     nextPage();
+    if (list_) {
+        list_->drawCaption(list_->caption + PdfContinued);
+        if (list_->headings) list_->headings();
+    }
+    if (pen) pen();
     return true;
+}
+
+void PdfPageFlow::beginList(PdfList list) { list_ = std::move(list); }
+
+void PdfPageFlow::openList(PdfList list) {
+    list.drawCaption(list.caption);
+    if (list.headings) list.headings();
+    beginList(std::move(list));
 }
 
 }  // namespace forms::common

@@ -9,8 +9,11 @@
 // page number or below it: a text cut into more lines than the room left
 // holds goes on line by line at the top of the next page (under the column
 // headings of the table it stands in), at any length, and no word of it is
-// lost.
+// lost. A list or table that goes on onto a new page opens it with its
+// caption, marked as continued, and its column headings (see beginList).
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "forms/common/pdf_line.h"
@@ -25,6 +28,21 @@ inline constexpr double PdfCellHeight = 40;
 // What follows a table's caption where the table goes on on a new page, so
 // that a reader of that page knows which table goes on there.
 inline constexpr const char* PdfContinued = " (continued)";
+
+// A list or table whose rows may go on over the pages, as the page flow
+// knows it while its rows are set (see PdfPageFlow::beginList).
+struct PdfList {
+    // The caption as the copy prints it above the list.
+    std::string caption;
+    // Sets a caption's text at the line position, in the caption's font and
+    // alignment, and steps to where what follows it stands.
+    std::function<void(const std::string& text)> drawCaption;
+    // Sets the column headings under the caption; none when empty.
+    std::function<void()> headings;
+    // Ends the list's part of a page before the page is turned (a ruled
+    // table's rules, below the last line drawn there); nothing when empty.
+    std::function<void()> footing;
+};
 
 class PdfPageFlow {
 public:
@@ -82,17 +100,29 @@ public:
     // holds nothing (the line position is then left as it is).
     bool turn(double after = PdfTopLine);
 
+    // The rows of `list` are set from here on: every page turned before
+    // endList ends the list's part of the page it leaves with its footing,
+    // and opens with its caption marked as continued (PdfContinued after it)
+    // and its column headings, the rows going on below them. One list at a
+    // time: a list begun takes the place of the one before.
+    void beginList(PdfList list);
+    // The same, the list's caption (as it stands) and column headings drawn
+    // here first.
+    void openList(PdfList list);
+    // The list's rows are set: the pages turned from here on open with nothing.
+    void endList() { list_.reset(); }
+
 protected:
     // Ends the page (with its footer, where the copy has one) and opens the
-    // next one, with the font and the alignment in force kept, and whatever
-    // must open it (a table's column headings) drawn after `y` is set.
+    // next one, `y` set; the list going on there is drawn after it.
     virtual void nextPage() = 0;
-    // Before a page is turned, with the line position where this page's lines
-    // end (a table's part of the page is ruled there); nothing by default.
-    virtual void endOfPage() {}
     // What sets the font in force again, for the lines of a text carried on
     // to the next page; nothing where the copy keeps one font.
     virtual std::function<void()> fontInForce() { return {}; }
+    // What sets the font and the alignment that were in force when a page was
+    // turned again, once the next page is open and the list going on there is
+    // drawn; nothing where the copy sets its own.
+    virtual std::function<void()> penInForce() { return {}; }
 
 private:
     struct Carried {
@@ -100,6 +130,7 @@ private:
         std::function<void()> font;
     };
     bool blank_ = true;
+    std::optional<PdfList> list_;
     std::vector<Carried> carried_;
     double drawnTo_ = 0;  // the lowest line drawn of the current line's texts
 };

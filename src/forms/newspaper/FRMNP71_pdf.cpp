@@ -5,6 +5,7 @@
 #include "forms/newspaper/FRMNP71_pdf.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/mod_proc.h"
 #include "core/text.h"
@@ -44,16 +45,13 @@ void CertPdf::cellIn(double x, double right, const std::string& text, double hei
     setCell(line, text, x, pdf.PDFGetPageWidth() - 30, height, right);
 }
 
-void CertPdf::endOfPage() {
-    if (footing) footing();
-}
+void CertPdf::nextPage() { pageBreak_(); }
 
-void CertPdf::nextPage() {
-    const int family = family_, size = size_, style = style_, alignment = alignment_;
-    pageBreak_();
-    if (header) header();
-    font(family, size, style);
-    align(alignment);
+std::function<void()> CertPdf::penInForce() {
+    return [this, family = family_, size = size_, style = style_, alignment = alignment_] {
+        font(family, size, style);
+        align(alignment);
+    };
 }
 
 std::function<void()> CertPdf::fontInForce() {
@@ -80,14 +78,15 @@ void CertPdf::wrapped(double x, const std::string& text, int width) {
     }
 }
 
-void CertPdf::continuedCaption(double x, const std::string& caption, double step) {
-    headingFont();
-    cell(x, caption + common::PdfContinued);
-    advance(step);
-}
-
-void CertPdf::continuedList(double x, const std::string& caption, double step) {
-    header = [this, x, caption, step] { continuedCaption(x, caption, step); };
+common::PdfList CertPdf::list(double x, const std::string& caption, double step, std::function<void()> headings,
+                              std::function<void()> footing) {
+    return {caption,
+            [this, x, step](const std::string& text) {
+                headingFont();
+                cell(x, text);
+                advance(step);
+            },
+            std::move(headings), std::move(footing)};
 }
 
 TableLayout fitTable(CertPdf& d, const std::vector<TableColumn>& columns, double right, int family, int size,

@@ -70,7 +70,8 @@ TableLayout fitTable(CertPdf& d, const std::vector<TableColumn>& columns, double
 struct CertPdf : common::PdfPageFlow {
     // `pageBreak` writes the footer, opens the next page and sets the heading
     // font and left alignment there; a page turned in the flow then takes up
-    // the font and alignment in force again.
+    // the font and alignment in force again, once the list going on there is
+    // drawn.
     CertPdf(qelPDF& writer, std::function<void()> pageBreak) : pdf(writer), pageBreak_(std::move(pageBreak)) {}
 
     qelPDF& pdf;
@@ -91,11 +92,6 @@ struct CertPdf : common::PdfPageFlow {
     // The next line, `n` below this one and below the lines a cut text took
     // (on the next page, where a cut text goes on there).
     void advance(double n) { nextLine(line, n); }
-    // While a ruled table's rows are set: what ends its part of a page before
-    // the page is turned (its rules, below the last line drawn there), and
-    // what opens its part of the next page (its column headings). Empty
-    // between tables.
-    std::function<void()> footing, header;
     // The column rules of a ruled table at `xs`, from `top` to `bottom`, and
     // the bottom rule under them, from the first to the last.
     void columnRules(const std::vector<double>& xs, double top, double bottom);
@@ -108,20 +104,16 @@ struct CertPdf : common::PdfPageFlow {
     static std::string raw(const std::string& text);
     // The text cut at `width` into pieces, one cell each at x on lines 10 apart.
     void wrapped(double x, const std::string& text, int width);
-    // At the top of a page a table goes on onto: its caption at x in the
-    // heading font, marked as continued, and the line `step` below it, where
-    // the table's part of the page opens.
-    void continuedCaption(double x, const std::string& caption, double step = 30);
-    // The rows of a list from here on: on every page they run onto, its total
-    // among them, they go on under its caption at x marked as continued, the
-    // line `step` below it. Until `endList`.
-    void continuedList(double x, const std::string& caption, double step = 10);
-    void endList() { header = nullptr; }
+    // A list or table captioned at x in the heading font, its rows (or its
+    // column headings, where it has them) starting `step` below the caption;
+    // for beginList or openList.
+    common::PdfList list(double x, const std::string& caption, double step = 10,
+                         std::function<void()> headings = {}, std::function<void()> footing = {});
 
 protected:
     void nextPage() override;
-    void endOfPage() override;
     std::function<void()> fontInForce() override;
+    std::function<void()> penInForce() override;
 
 private:
     std::function<void()> pageBreak_;

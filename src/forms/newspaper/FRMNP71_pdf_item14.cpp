@@ -137,16 +137,21 @@ void nrrTable(CertPdf& d, const ui::ListView& list) {
     const TableLayout at = fitTable(d, columns, kRules[kColumns], Courier, 8, Regular);
     double top = d.y;
     nrrHeader(d, at);
-    for (int i = 0; i < list.count(); ++i) {
-        if (d.y > common::PdfFootLimit) {
-            // This page's part is ruled below its last line, as the table's end is.
-            d.advance(20);
-            d.columnRules(at.rules, top, d.y);
-            d.turn();
-            d.continuedCaption(15, RatesCaption);
+    // On every page the rows run onto, this page's part is ruled below its
+    // last line, as the table's end is, and the rows go on under the caption
+    // and the column headings.
+    d.beginList(d.list(
+        15, RatesCaption, 30,
+        [&] {
             top = d.y;
             nrrHeader(d, at);
-        }
+        },
+        [&] {
+            d.advance(20);
+            d.columnRules(at.rules, top, d.y);
+        }));
+    for (int i = 0; i < list.count(); ++i) {
+        if (d.y > common::PdfFootLimit) d.turn();
         d.font(Courier, at.size, Regular);
         for (const Cells& line : statement(list, i)) {
             for (const auto& [x, text] : line) {
@@ -156,6 +161,7 @@ void nrrTable(CertPdf& d, const ui::ListView& list) {
             d.advance(10);
         }
     }
+    d.endList();
     d.advance(20);
     d.columnRules(at.rules, top, d.y);
 }

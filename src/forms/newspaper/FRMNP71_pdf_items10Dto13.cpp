@@ -23,12 +23,12 @@ namespace forms::newspaper_pdf {
 namespace {
 
 // A ruled table with its columns placed for what they hold, its column
-// headings drawn by `header` at its top and again at the top of every page it
+// headings drawn by `headings` at its top and again at the top of every page it
 // runs onto, there under its caption marked as continued.
 struct Grid {
     CertPdf& d;
     TableLayout at;
-    std::function<void()> header;
+    std::function<void()> headings;
     double captionX = 15;
     std::string caption;
     double top = 0;
@@ -37,7 +37,7 @@ struct Grid {
     void open() {
         top = d.y;
         line(top);
-        header();
+        headings();
     }
     void close() {
         for (double x : at.rules) d.pdf.PDFDrawLine(x, top, x, d.y);
@@ -45,21 +45,17 @@ struct Grid {
     }
     // The rows from here on: on every page they run onto, this page's part is
     // ruled below its last line, as the table's end is, and the rows go on at
-    // the top of the next under the column headings.
+    // the top of the next under the caption and the column headings.
     void rows() {
-        d.footing = [this] {
-            d.advance(20);
-            close();
-        };
-        d.header = [this] {
-            d.continuedCaption(captionX, caption);
-            open();
-        };
+        d.beginList(d.list(captionX, caption, 30, [this] { open(); },
+                           [this] {
+                               d.advance(20);
+                               close();
+                           }));
     }
     // The table's end, ruled.
     void end() {
-        d.footing = nullptr;
-        d.header = nullptr;
+        d.endList();
         d.advance(20);
         close();
     }
@@ -99,7 +95,7 @@ void comboTable(CertPdf& d, const ui::ListView& list) {
     combo.words = true;
     Grid g{d, fitTable(d, {combo, price, copies}, 480, Courier, 10, Regular), {}, 28, ComboCaption};
     const TableLayout& at = g.at;
-    g.header = [&] {
+    g.headings = [&] {
         d.headingFont();
         d.cellIn(at.headXs[1], at.end(1), "Cover Price Rs.");
         d.cellIn(at.headXs[2], at.end(2), "Copies");
@@ -144,7 +140,7 @@ void coverPriceTable(CertPdf& d, const ui::ListView& list) {
     Grid g{d, fitTable(d, columns, 550, Courier, 10, Regular, 0.9), {}, 15, CoverPriceCaption};
     const TableLayout& at = g.at;
     auto rowFont = [&] { d.font(Courier, at.size, Regular); };
-    g.header = [&] {
+    g.headings = [&] {
         d.font(Courier, std::max(1, at.size - 1), Bold);
         for (int line = 0; line < 2; ++line) {
             for (size_t k = 0; k < columns.size(); ++k)
@@ -187,7 +183,7 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     const char* const institutionalCaption = "Institutional Sales";
     d.cell(35, institutionalCaption);
     d.advance(10);
-    d.continuedList(35, institutionalCaption);
+    d.beginList(d.list(35, institutionalCaption));
     d.check(700);
     d.figureFont();
     const std::pair<const char*, std::string> categories[] = {
@@ -297,7 +293,7 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     d.advance(ComboHeading);
     if (six.listview1.count() > 0) comboTable(d, six.listview1);
     // A total the table's end leaves no room for goes on under its caption.
-    d.continuedList(28, ComboCaption, ComboHeading);
+    d.beginList(d.list(28, ComboCaption, ComboHeading));
     d.totalFont();
     d.cell(28, "   Total combo copies :");
     d.cell(400, d.figure(six.lbl_total_combo.caption()));

@@ -81,23 +81,23 @@ void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, doub
         // On every page the rows run onto, a name's further lines among them:
         // this page's part is ruled below its last line, as the grid's end is,
         // and the next page's opens from its top.
-        d.footing = [&] {
-            d.advance(20);
-            d.columnRules(at.rules, top, d.y);
-        };
-        d.header = [&] {
-            d.continuedCaption(15, heading);
-            top = d.y;
-            open();
-        };
+        d.beginList(d.list(
+            15, heading, 30,
+            [&] {
+                top = d.y;
+                open();
+            },
+            [&] {
+                d.advance(20);
+                d.columnRules(at.rules, top, d.y);
+            }));
         for (int i = 0; i < list.count(); ++i) {
             // A name cut into lines goes on line by line from where it stands.
             if (d.y > common::PdfFootLimit) d.turn();
             for (size_t k = 0; k < 9; ++k) d.cellIn(at.xs[k], at.end(k), columns[k].cells[static_cast<size_t>(i)]);
             d.advance(10);
         }
-        d.footing = nullptr;
-        d.header = nullptr;
+        d.endList();
         d.advance(20);
         d.columnRules(at.rules, top, d.y);
     }

@@ -64,12 +64,15 @@ void frmMultiple::createPDF() {
     page.step(Line);
     // Each list's caption, again on each page its lines go on to, marked as continued.
     auto continued = [&](const std::string& caption, int alignment) {
-        page.headings = [&page, &pdf, caption, alignment] {
-            pdf.PDFSetAlignement(alignment);
-            page.cell(15, caption + common::PdfContinued);
-            pdf.PDFSetAlignement(Left);
-            page.step(Line);
-        };
+        page.beginList({caption,
+                        [&page, &pdf, alignment](const std::string& text) {
+                            pdf.PDFSetAlignement(alignment);
+                            page.cell(15, text);
+                            pdf.PDFSetAlignement(Left);
+                            page.step(Line);
+                        },
+                        {},
+                        {}});
     };
     continued(otherStates, Centred);
 
@@ -88,7 +91,7 @@ void frmMultiple::createPDF() {
         }
     }
 
-    page.headings = nullptr;
+    page.endList();
     // The figure stands clear of its caption, which reaches past x 140.
     page.step(Line);
     page.room();
@@ -128,7 +131,7 @@ void frmMultiple::createPDF() {
         }
         page.step(Line);
     }
-    page.headings = nullptr;
+    page.endList();
     common::endPdf(pdf);
 }
 

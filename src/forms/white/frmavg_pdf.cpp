@@ -92,11 +92,13 @@ void frmavg::createPDF() {
     // Other states, the grid's empty last row included (it moves y on too).
     int family = Courier, style = Regular;
     pdf.PDFSetFont(Courier, 10, Regular);
-    page.headings = [&] {
-        cell(Arial, Bold, 210, statewise + common::PdfContinued);
-        page.step(Line);
-        figuresHeading();
-    };
+    page.beginList({statewise,
+                    [&](const std::string& text) {
+                        cell(Arial, Bold, 210, text);
+                        page.step(Line);
+                    },
+                    figuresHeading,
+                    {}});
     for (int r = 1; r < MSFlexGrid1.rows(); ++r) {
         const std::string state = MSFlexGrid1.textMatrix(r, 0);
         const std::string value = signSpaced(core::Decimal::of(MSFlexGrid1.textMatrix(r, 1)));
@@ -111,7 +113,7 @@ void frmavg::createPDF() {
     page.room();
     cell(family, style, 115, "Average Net Paid Circulation");
     cell(Courier, Bold, 415, lblavgpdcir.caption());
-    page.headings = nullptr;
+    page.endList();
     pdf.PDFSetFont(Courier, 10, Regular);
 
     // The town-wise breakdown: its columns stand clear of the longest name
@@ -143,12 +145,16 @@ void frmavg::createPDF() {
     cell(Arial, Regular, 115, townwise);
     page.step(Line);
     pdf.PDFSetFont(Courier, 10, Regular);
-    // Again on each page the towns go on to, marked as continued.
-    page.headings = [&] {
-        cell(Arial, Regular, 115, townwise + common::PdfContinued);
-        page.step(Line);
-        pdf.PDFSetFont(Courier, 10, Regular);
-    };
+    // Again on each page the towns go on to, marked as continued; the towns
+    // go on there in their own font.
+    page.beginList({townwise,
+                    [&](const std::string& text) {
+                        cell(Arial, Regular, 115, text);
+                        page.step(Line);
+                        pdf.PDFSetFont(Courier, 10, Regular);
+                    },
+                    {},
+                    {}});
     for (const Town& t : towns) {
         if (!t.state.empty()) {
             page.room(depth(t));
@@ -159,7 +165,7 @@ void frmavg::createPDF() {
         }
         page.step(Line);
     }
-    page.headings = nullptr;
+    page.endList();
     common::endPdf(pdf);
 }
 

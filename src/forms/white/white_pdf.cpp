@@ -14,7 +14,6 @@ void PdfPage::cell(double x, const std::string& text, double right) {
 void PdfPage::nextPage() {
     pdf_.PDFEndPage();
     pdf_.PDFNewPage();
-    if (headings) headings();
 }
 
 }  // namespace forms::white

@@ -1,9 +1,8 @@
 #pragma once
 // The running state of a White Form's PDF copy: the line position and the
 // pages it flows down, the texts of each line kept apart by the line placer,
-// and the new pages of a long copy, each opening with the column headings of
-// the table that goes on there.
-#include <functional>
+// and the new pages of a long copy, each opening with the caption, marked as
+// continued, and the column headings of the list that goes on there.
 #include <string>
 
 #include "forms/common/pdf_flow.h"
@@ -19,9 +18,6 @@ public:
 
     // The line placer of the copy, for a table's columns.
     common::PdfLine line;
-    // Drawn at the top of each new page while a table runs on: its column
-    // headings. Empty between tables.
-    std::function<void()> headings;
 
     // A cell at x on the current line, its column ending at `right` (the
     // right margin when 0): a left-aligned text is kept clear of the texts

@@ -23,6 +23,7 @@ namespace forms {
 
 namespace yellow {
 class PdfPen;
+struct PdfFlow;
 }
 
 class frmYellow : public ui::Form, public common::HoldsReturn {
@@ -226,8 +227,11 @@ private:
     // False when the annexures kept another return's work that could not be saved (shown).
     [[nodiscard]] bool handOverToAnnexures();
     void endProgress();
-    // frmYellow_pdf.cpp: the body of the copy.
+    // frmYellow_pdf.cpp: the body of the copy; frmYellow_pdf_items*.cpp: its sections of items.
     void PdfBody(yellow::PdfPen& pen);
+    void PdfItems1to8(yellow::PdfFlow& f);
+    void PdfItems9to12(yellow::PdfFlow& f);
+    void PdfItems13to18(yellow::PdfFlow& f);
 
     // frmYellow_layout.cpp: the screen plan.
     bool buildPlan();

@@ -176,4 +176,64 @@ TEST(PdfPageFlow, ATextOfManyPagesLosesNoWordAndNeverStandsBelowTheLastLine) {
     }
 }
 
+// A copy whose pages open in a font of their own, and that takes up the font
+// in force again once a list going on there is drawn.
+struct ListCopy : Copy {
+protected:
+    void nextPage() override {
+        Copy::nextPage();
+        font = "opening";
+    }
+    std::function<void()> penInForce() override {
+        return [this, f = font] { font = f; };
+    }
+};
+
+// A list begun with the flow: every page turned inside it, by a row or by a
+// text cut past the last line, ends with the list's footing and opens with its
+// caption marked as continued and its column headings, the rows going on under
+// them in their own font; once it ends, a page opens with nothing.
+TEST(PdfPageFlow, AListGoesOnUnderItsCaptionMarkedContinuedAndItsHeadingsUntilItEnds) {
+    ListCopy c;
+    c.y = 730;
+    c.openList({"Rates",
+                [&c](const std::string& text) {
+                    c.font = "bold";
+                    c.text(15, text);
+                    c.step(10);
+                },
+                [&c] {
+                    c.text(100, "Copies");
+                    c.step(10);
+                },
+                [&c] { c.drawn.push_back({"rule", 0, c.y, c.page, ""}); }});
+    c.font = "regular";
+    c.text(15, "row 1");
+    c.step(10);
+    c.text(15, "row 2");  // below the last line: on the next page
+    c.step(10);
+    // A text of three lines, the last below the last line: it goes on under the headings.
+    c.y = 740;
+    c.text(100, words(15), 250);
+    c.step(10);
+    c.endList();
+    c.y = 760;
+    c.text(15, "After");
+    ASSERT_EQ(c.page, 4);
+    EXPECT_EQ(c.on(1), (std::vector<Drawn>{{"Rates", 15, 730, 1, "bold"},
+                                           {"Copies", 100, 740, 1, "bold"},
+                                           {"row 1", 15, 750, 1, "regular"},
+                                           {"rule", 0, 760, 1, ""}}));
+    EXPECT_EQ(c.on(2), (std::vector<Drawn>{{"Rates (continued)", 15, 10, 2, "bold"},
+                                           {"Copies", 100, 20, 2, "bold"},
+                                           {"row 2", 15, 30, 2, "regular"},
+                                           {"w001 w002 w003 w004 w005", 100, 740, 2, "regular"},
+                                           {"w006 w007 w008 w009 w010", 100, 750, 2, "regular"},
+                                           {"rule", 0, 760, 2, ""}}));
+    EXPECT_EQ(c.on(3), (std::vector<Drawn>{{"Rates (continued)", 15, 10, 3, "bold"},
+                                           {"Copies", 100, 20, 3, "bold"},
+                                           {"w011 w012 w013 w014 w015", 100, 30, 3, "regular"}}));
+    EXPECT_EQ(c.on(4), (std::vector<Drawn>{{"After", 15, 10, 4, "regular"}}));
+}
+
 }  // namespace
