@@ -851,6 +851,71 @@ TEST_F(QtViewTest, ADatePartlyTypedIsNeverDroppedWithoutAWord) {
     EXPECT_EQ(picker.value(), (platform::DateTime{2002, 12, 7, 0, 0, 0})) << picker.value().toText();
 }
 
+// A refused typing stays on show as the member typed it, behind the box and
+// after it, however often it is refused, whatever the picker's format; Esc
+// puts back the date from before, and a correction is taken.
+TEST_F(QtViewTest, ARefusedDateShowsAsTypedUntilEscOrACorrection) {
+    app.setDialogs(qtDialogs);
+    auto& dates = app.form<DatesForm>();
+    dates.show();
+    vlmtest::settle();
+    auto& other = dates.control<ui::TextBox>("txtOther");
+    const platform::DateTime old{2002, 12, 18, 0, 0, 0};
+    for (const char* name : {"dtShort", "dtLong", "dtNarrow"}) {
+        SCOPED_TRACE(name);
+        auto& picker = dates.control<ui::DatePicker>(name);
+        auto* edit = widget<QDateTimeEdit>(picker);
+        const auto enter = [&] {
+            click(other);
+            picker.setValue(old);
+            clickText(picker);
+            ASSERT_EQ(app.focused(), &picker);
+        };
+        // Leaves the picker with `key`: refused by a box, which is answered.
+        const auto refusedOn = [&](Qt::Key key) {
+            QString said, behind;
+            onNextModal([&](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                ASSERT_NE(box, nullptr);
+                said = box->text();
+                behind = edit->text();
+                box->button(QMessageBox::Ok)->click();
+            });
+            QTest::keyClick(edit, key);
+            EXPECT_TRUE(said.startsWith("\"31/02/2026\" is not a date.")) << said.toStdString();
+            EXPECT_EQ(behind.toStdString(), "31/02/2026");
+            EXPECT_EQ(app.focused(), &picker);
+            EXPECT_EQ(edit->text().toStdString(), "31/02/2026");
+            EXPECT_EQ(edit->findChild<QLineEdit*>()->text().toStdString(), "31/02/2026");
+        };
+
+        enter();
+        QTest::keyClicks(edit, "31/02/2026");
+        EXPECT_EQ(edit->text().toStdString(), "31/02/2026");
+        refusedOn(Qt::Key_Tab);
+        refusedOn(Qt::Key_Tab);
+        refusedOn(Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Escape);
+        EXPECT_EQ(picker.value(), old) << picker.value().toText();
+        EXPECT_EQ(edit->text().toStdString(), "18/12/2002");
+        click(other);
+        EXPECT_EQ(app.focused(), &other);
+        EXPECT_EQ(picker.value(), old) << picker.value().toText();
+
+        // Refused, then the day corrected: the date typed is taken.
+        enter();
+        QTest::keyClicks(edit, "31/02/2026");
+        refusedOn(Qt::Key_Tab);
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClicks(edit, "28");
+        EXPECT_EQ(edit->text().toStdString(), "28/02/2026");
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_NE(app.focused(), &picker);
+        EXPECT_EQ(picker.value(), (platform::DateTime{2026, 2, 28, 0, 0, 0})) << picker.value().toText();
+        EXPECT_EQ(edit->text().toStdString(), "28/02/2026");
+    }
+}
+
 // So too when the member goes to another window of the program: by a click
 // in it, by Ctrl+F6, or by its window alone. A typing that makes a date is
 // that date; one that makes none is refused, and the picker's window stays
