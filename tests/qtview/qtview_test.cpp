@@ -1293,31 +1293,30 @@ TEST_F(QtViewTest, APathOnALineOfItsOwnStandsWholeInAMessageBox) {
     EXPECT_GE(room, needed);
 }
 
-// The lines a box's label lays its text out in, at the label's width, as
-// the text was given (without the marks that keep words whole).
+// The lines a box's label lays its text out in, at the label's width.
 std::vector<QString> linesOf(const QLabel& label) {
-    QTextLayout layout(label.text(), label.font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
     std::vector<QString> lines;
-    const QString text = label.text();
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(label.contentsRect().width());
-        QString shown = text.mid(line.textStart(), line.textLength());
-        shown.remove(QChar(0x2060));
-        shown.replace(QChar::Nbsp, u' ');
-        lines.push_back(shown.trimmed());
+    const int width = label.contentsRect().width() - 2 * label.margin() - std::max(0, label.indent());
+    for (const QString& paragraph : label.text().split(u'\n')) {
+        QTextLayout layout(paragraph, label.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines.push_back(paragraph.mid(line.textStart(), line.textLength()).trimmed());
+        }
+        layout.endLayout();
     }
-    layout.endLayout();
     return lines;
 }
 
 // A box never breaks a line inside a path, whatever stands before or after
 // it on its line, nor inside a word written with "/" (the picker's
 // "dd/mm/yyyy"); it grows as wide as the screen allows for them, and a path
-// wider than that breaks after a "/" only. What it says is the text as given.
+// wider than that breaks after a "/" only. What it says, as a member copies
+// it, is the text as given.
 TEST_F(QtViewTest, ABoxKeepsEveryPathAndEveryWordWithASlashWhole) {
     app.setDialogs(qtDialogs);
     const std::string folder = "/home/member/Velmora Returns/July-December 2026";
@@ -1356,9 +1355,11 @@ TEST_F(QtViewTest, ABoxKeepsEveryPathAndEveryWordWithASlashWhole) {
             auto* label = box->findChild<QLabel*>("qt_msgbox_label");
             ASSERT_NE(label, nullptr);
             lines = linesOf(*label);
-            said = label->text();
-            said.remove(QChar(0x2060));
-            said.replace(QChar::Nbsp, u' ');
+            // What it says, as a member copies it.
+            label->setFocus();
+            label->setSelection(0, static_cast<int>(label->text().size()));
+            QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+            said = QApplication::clipboard()->text();
             if (const char* shots = std::getenv("VLM_SCREENSHOTS"))
                 box->grab().save(QString(shots) + "/box" + QString::number(&c - cases) + ".png");
             box->button(QMessageBox::Ok)->click();
