@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextLayout>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ struct Shown {
     QString text;          // the label's text
     QString selected;      // the label's text selected whole
     QString copied;        // the clipboard after Ctrl+C on that selection
+    QString copiedTail;    // copied from the label's first "/" to its end
     std::vector<QString> lines;  // the lines the label laid its text out in
     int labelHeight = 0, lineSpacing = 0, boxWidth = 0;
 };
@@ -81,6 +83,9 @@ Shown show(const QString& text) {
         seen.labelHeight = label->height();
         seen.lineSpacing = label->fontMetrics().lineSpacing();
         seen.boxWidth = box->width();
+        static int shot = 0;
+        if (const char* shots = std::getenv("VLM_SCREENSHOTS"))
+            box->grab().save(QString(shots) + "/widebox" + QString::number(shot++) + ".png");
         // As a member selects it with the mouse and copies it.
         ASSERT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
         label->setFocus();
@@ -90,6 +95,13 @@ Shown show(const QString& text) {
         QApplication::clipboard()->setText("nothing copied");
         QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
         seen.copied = QApplication::clipboard()->text();
+        // The path that ends a message, selected alone.
+        const qsizetype slash = label->text().indexOf(u'/');
+        if (slash >= 0) {
+            label->setSelection(static_cast<int>(slash), static_cast<int>(label->text().size() - slash));
+            QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+            seen.copiedTail = QApplication::clipboard()->text();
+        }
         box->button(QMessageBox::Ok)->click();
     });
     qtview::QtDialogs dialogs;
@@ -153,6 +165,7 @@ TEST(MessageBox, ABoxGrowsWithTheScreenBeforeItBreaksAPath) {
     };
     const Shown seen = show("Print file saved as " + path);
     EXPECT_EQ(seen.copied, "Print file saved as " + path);
+    EXPECT_EQ(seen.copiedTail, path);
     EXPECT_LE(seen.lines.size(), 2u) << laidOut(seen);
     EXPECT_GT(seen.boxWidth, 500);
     // The label is as high as its lines: the lines measured are those shown.
@@ -175,6 +188,7 @@ TEST(MessageBox, ABoxGrowsWithTheScreenBeforeItBreaksAPath) {
     const QString longer = path + path.mid(kFolder.size()) + path.mid(kFolder.size());
     const Shown wide = show("Print file saved as " + longer);
     EXPECT_EQ(wide.copied, "Print file saved as " + longer);
+    EXPECT_EQ(wide.copiedTail, longer);
     ASSERT_GE(wide.lines.size(), 2u) << laidOut(wide);
     EXPECT_LE(wide.lines.size(), 4u) << laidOut(wide);
     EXPECT_EQ(wide.labelHeight / wide.lineSpacing, static_cast<int>(wide.lines.size())) << laidOut(wide);
