@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QValidator>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <array>
@@ -158,12 +159,18 @@ public:
 
     // Shows the typing: its sections, the one being typed selected while
     // nothing is typed in it yet. The line edit's signals stay blocked: the
-    // spin box must not read its own sections into what is typed.
+    // spin box must not read its own sections into what is typed. Nor does
+    // the spin box's validator see the text: it would mend a day the month
+    // has not ("31/02/2026" shown as 28/02/2026), and the picker would show
+    // a date other than the one typed and refused.
     void showTyping() {
         const Laid l = typing.laid();
         const QString text = joined(l.s);
         QSignalBlocker quiet(lineEdit());
+        const QValidator* validator = lineEdit()->validator();
+        lineEdit()->setValidator(nullptr);
         lineEdit()->setText(text);
+        lineEdit()->setValidator(validator);
         const int at = sectionStart(l.s, l.current);
         const int length = static_cast<int>(l.s[l.current].size());
         if (l.fresh && length > 0) lineEdit()->setSelection(at, length);

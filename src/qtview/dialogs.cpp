@@ -1,6 +1,7 @@
 #include "qtview/dialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 #include <QSpacerItem>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -48,20 +50,25 @@ QMessageBox::Icon iconOf(ui::Icon i) {
     return QMessageBox::NoIcon;
 }
 
-// Where a box may break its lines. Qt breaks a line after any "/", and at
-// the spaces and hyphens of a path: a word with a "/" in it ("dd/mm/yyyy", a
-// date, "Path/File") is kept whole, and so is a path, from the "/" that begins
-// a word to the end of its line, or to ": " or a quote after it ("Cannot open
-// <path>: why", "Print file saved as <path>"). Each is kept whole by a word
-// joiner (U+2060, drawn as nothing) at every place where its line could
-// break, and a no-break space for each of its spaces; so long as it fits
-// the widest box the screen allows, which the box then grows to. A path wider
-// than that breaks after a "/" only.
-constexpr QChar kWordJoiner(0x2060);
+// Where a box may break its lines. Qt breaks a line at a space, after a
+// hyphen and after a "/" that letters follow. A box keeps whole a word with a
+// "/" in it ("dd/mm/yyyy", a date, "Path/File") and a path, from the "/" that
+// begins a word to the end of its line, or to ": " or a quote after it
+// ("Cannot open <path>: why", "Print file saved as <path>"). A box whose text
+// holds one lays its lines out itself: as wide as the widest of them needs, as
+// far as the screen allows, its lines broken at the other places; a path wider
+// than the widest box breaks after a "/" only. The label shows the text with
+// those line breaks, each in place of a space or after a "/"; what a member
+// copies from it is the message as given, the spaces back and nothing added.
 
-// The runs of a text that are kept whole: [start, end) of each.
-std::vector<std::pair<qsizetype, qsizetype>> wholeRuns(const QString& text) {
-    std::vector<std::pair<qsizetype, qsizetype>> runs;
+// A run of the text kept whole: [from, to), and whether it is a path.
+struct Run {
+    qsizetype from, to;
+    bool path;
+};
+
+std::vector<Run> wholeRuns(const QString& text) {
+    std::vector<Run> runs;
     const auto isBreak = [](QChar c) { return c == u'\n' || c == u'\r'; };
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -80,76 +87,155 @@ std::vector<std::pair<qsizetype, qsizetype>> wholeRuns(const QString& text) {
                    !(text[end] == u':' && (end + 1 == n || text[end + 1].isSpace())))
                 ++end;
             while (end > first && text[end - 1].isSpace()) --end;
-            runs.emplace_back(first, end);
+            runs.push_back({first, end, true});
             i = end;
             continue;
         }
         qsizetype end = begin;
         while (end < n && !text[end].isSpace()) ++end;
-        if (text.mid(begin, end - begin).contains(u'/')) runs.emplace_back(begin, end);
+        if (text.mid(begin, end - begin).contains(u'/')) runs.push_back({begin, end, false});
         i = end;
     }
     return runs;
 }
 
-// The text as the box shows it: each run of wholeRuns() no wider than `room`
-// kept on one line; a wider path breaks only after a "/" of its own.
-QString keptWhole(const QString& text, const QFontMetrics& metrics, int room) {
-    QString shown = text;
-    std::vector<std::pair<qsizetype, qsizetype>> kept;
-    const auto keep = [&](qsizetype from, qsizetype to) {
-        if (metrics.horizontalAdvance(text.mid(from, to - from)) > room) return false;
-        for (qsizetype k = from; k < to; ++k)
-            if (shown[k] == u' ') shown[k] = QChar::Nbsp;
-        kept.emplace_back(from, to);
-        return true;
-    };
-    for (auto [from, to] : wholeRuns(text)) {
-        if (keep(from, to)) continue;
-        for (qsizetype part = from; part < to;) {
-            const qsizetype slash = text.indexOf(u'/', part + 1);
-            const qsizetype end = slash < 0 || slash >= to ? to : slash + 1;
-            keep(part, end);
-            part = end;
-        }
+// The text as the box shows it, and for each of its characters the one of
+// the message it stands for (-1 for a line break added after a "/").
+struct Laid {
+    QString shown;
+    std::vector<qsizetype> origin;
+
+    // The message's text behind shown[from, from + length).
+    QString message(const QString& text, qsizetype from, qsizetype length) const {
+        QString m;
+        for (qsizetype i = from; i < from + length && i < static_cast<qsizetype>(origin.size()); ++i)
+            if (origin[i] >= 0) m += text[origin[i]];
+        return m;
     }
-    if (kept.empty()) return text;
-    // Every place inside a kept run where a line may break, from the end so
-    // that the places before stay where they are.
-    std::vector<qsizetype> joins;
-    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, shown);
-    for (qsizetype at = lines.toNextBoundary(); at > 0 && at < shown.size(); at = lines.toNextBoundary())
-        for (auto [from, to] : kept)
-            if (at > from && at < to) joins.push_back(at);
-    for (auto it = joins.rbegin(); it != joins.rend(); ++it) shown.insert(*it, kWordJoiner);
-    return shown;
+};
+
+// Lays `text` out in lines no wider than `width`: each line as long as fits,
+// broken where Qt would break it but never inside a run kept whole, a path
+// wider than `width` after a "/" of its own. A piece wider than `width` that
+// cannot break stands alone on its line.
+Laid layOut(const QString& text, const QFontMetrics& metrics, int width, const std::vector<Run>& runs) {
+    // The places a line may break: before text[at].
+    std::vector<qsizetype> places;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    const auto inside = [&](qsizetype at) {
+        for (const Run& r : runs)
+            if (at > r.from && at < r.to)
+                return !(r.path && text[at - 1] == u'/' &&
+                         metrics.horizontalAdvance(text.mid(r.from, r.to - r.from)) > width);
+        return false;
+    };
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary())
+        if (!inside(at)) places.push_back(at);
+    for (qsizetype at = 1; at < text.size(); ++at)  // Qt keeps a space with a "/" after it
+        if (text[at - 1] == u' ' && text[at] != u' ' && !inside(at)) places.push_back(at);
+    for (const Run& r : runs)  // Qt makes no place after a "/" that a digit follows
+        if (r.path && metrics.horizontalAdvance(text.mid(r.from, r.to - r.from)) > width)
+            for (qsizetype at = r.from + 1; at < r.to; ++at)
+                if (text[at - 1] == u'/') places.push_back(at);
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    places.push_back(text.size());
+
+    // Where each line ends: the last place whose line, its trailing spaces
+    // left out, fits.
+    const auto lineWidth = [&](qsizetype from, qsizetype to) {
+        while (to > from && text[to - 1] == u' ') --to;
+        return metrics.horizontalAdvance(text.mid(from, to - from));
+    };
+    std::vector<qsizetype> breaks;
+    qsizetype lineStart = 0, fits = -1;
+    for (qsizetype at : places) {
+        const qsizetype newline = text.indexOf(u'\n', lineStart);
+        if (newline >= 0 && newline < at) {  // the paragraph ends first
+            if (fits > lineStart && lineWidth(lineStart, newline) > width) breaks.push_back(fits);
+            lineStart = newline + 1;
+            fits = -1;
+            if (at <= lineStart) continue;
+        }
+        if (lineWidth(lineStart, at) <= width || fits <= lineStart) {
+            fits = at;
+            continue;
+        }
+        breaks.push_back(fits);
+        lineStart = fits;
+        fits = at;
+    }
+
+    Laid laid;
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool breakHere = next < static_cast<qsizetype>(breaks.size()) && breaks[next] == i;
+        if (breakHere) ++next;
+        if (breakHere && !laid.shown.isEmpty() && laid.shown.back() == u' ') {
+            laid.shown.back() = u'\n';  // the space the line ends at
+        } else if (breakHere) {
+            laid.shown += u'\n';
+            laid.origin.push_back(-1);
+        }
+        laid.shown += text[i];
+        laid.origin.push_back(i);
+    }
+    return laid;
 }
 
 // A window manager shortens a title that is wider than its box to "…": a box
 // with a short text is made wide enough for its whole title beside the title
-// bar's icon and buttons. And the runs of its text that keptWhole() keeps on
-// one line are kept there, as far as the screen allows.
-void keepTitleAndPathsWhole(QMessageBox& box, const QString& text) {
+// bar's icon and buttons. And a text with runs kept whole is laid out by
+// layOut(), as wide as its widest run needs, as far as the screen allows.
+//
+// The box sets itself up as it is shown: a text that fits in its usual width
+// (half the screen, 500 pixels at most) is not broken; a wider one is, at the
+// widest of that width and the least its label needs; one needing more than
+// the widest box (the screen less 480 pixels, 1000 at most, or a small screen
+// whole) is broken anywhere. The label's width is fixed to the lines laid out.
+// Returns the text laid out, or nothing where the box shows the message as
+// given.
+std::optional<Laid> keepTitleAndPathsWhole(QMessageBox& box) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     auto* label = box.findChild<QLabel*>("qt_msgbox_label");
-    if (!grid || !label) return;
+    if (!grid || !label) return std::nullopt;
     if (!box.windowTitle().isEmpty()) {
         const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
         const int width = title.horizontalAdvance(box.windowTitle()) * 3 / 2 + 160;
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                       grid->columnCount());
     }
-    const auto* icon = box.findChild<QLabel*>("qt_msgboxex_icon_label");
-    const QMargins margins = box.contentsMargins() + grid->contentsMargins();
-    int beside = margins.left() + margins.right() + 2 * std::max(0, grid->horizontalSpacing());
-    if (icon) beside += icon->sizeHint().width();
-    beside += 2 * label->margin() + std::max(0, label->indent()) + 8;
-    // As wide as the box may grow before it breaks its text anywhere.
+    const QString text = label->text();
+    const std::vector<Run> runs = wholeRuns(text);
+    if (runs.empty()) return std::nullopt;
     const QSize screen = box.screen()->availableGeometry().size();
-    const int limit = screen.width() <= 1024 ? screen.width() : std::min(screen.width() - 480, 1000);
-    const QString shown = keptWhole(text, QFontMetrics(label->font()), limit - beside);
-    if (shown == text) return;
-    box.setText(shown);
+    const int hardLimit = screen.width() <= 1024 ? screen.width() : std::min(screen.width() - 480, 1000);
+    const int softLimit = std::min(screen.width() / 2, 500);
+    grid->activate();
+    if (grid->totalMinimumSize().width() <= softLimit) return std::nullopt;  // not broken
+    // What the box holds beside the label (the label as wide as the widest
+    // box, so that no title or row of buttons is wider), and the label beside
+    // its text.
+    label->setFixedWidth(hardLimit);
+    grid->invalidate();
+    grid->activate();
+    const int beside = grid->totalMinimumSize().width() - hardLimit;
+    const QMargins m = label->contentsMargins();
+    const int around = m.left() + m.right() + 2 * label->margin() + std::max(0, label->indent());
+    // A few pixels to spare: the label measures its lines its own way.
+    constexpr int kSpare = 4;
+    const int narrowest = softLimit - beside - around;
+    const int widest = hardLimit - beside - around - kSpare;
+    const QFontMetrics metrics(label->font());
+    int width = narrowest;
+    for (const Run& r : runs) width = std::max(width, metrics.horizontalAdvance(text.mid(r.from, r.to - r.from)));
+    width = std::max(1, std::min(width, widest));
+    Laid laid = layOut(text, metrics, width, runs);
+    int used = 0;
+    for (const QString& line : laid.shown.split(u'\n')) used = std::max(used, metrics.horizontalAdvance(line));
+    label->setFixedWidth(std::max(used, narrowest) + around + kSpare);
+    label->setText(laid.shown);
+    return laid;
 }
 
 }  // namespace
@@ -190,8 +276,28 @@ ui::Answer QtDialogs::msgBox(const std::string& text, ui::Buttons buttons, ui::I
         for (auto& [sb, answer] : map)
             if (answer == wanted) box.setEscapeButton(sb);
     if (map.size() == 1) box.setEscapeButton(map.front().first);
-    keepTitleAndPathsWhole(box, box.text());
+    const std::optional<Laid> laid = keepTitleAndPathsWhole(box);
+    // What a member copies from the label (Ctrl+C, its menu's Copy, or the
+    // selection a middle click pastes) is the message's own text: the spaces
+    // a line break stands in for back, the line breaks added left out.
+    QMetaObject::Connection copying;
+    if (laid) {
+        auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+        const QString message = detail::qs(text);
+        copying = QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, &box,
+                                   [label, message, &laid](QClipboard::Mode mode) {
+                                       if (!label->hasSelectedText()) return;
+                                       QString selected = label->selectedText();
+                                       selected.replace(QChar::ParagraphSeparator, u'\n');
+                                       QClipboard* clipboard = QGuiApplication::clipboard();
+                                       if (clipboard->text(mode) != selected) return;
+                                       const QString copied =
+                                           laid->message(message, label->selectionStart(), selected.size());
+                                       if (copied != selected) clipboard->setText(copied, mode);
+                                   });
+    }
     box.exec();
+    QObject::disconnect(copying);
     backToWindow(parent);
     SB clicked = box.standardButton(box.clickedButton());
     for (auto& [sb, answer] : map)

@@ -851,6 +851,71 @@ TEST_F(QtViewTest, ADatePartlyTypedIsNeverDroppedWithoutAWord) {
     EXPECT_EQ(picker.value(), (platform::DateTime{2002, 12, 7, 0, 0, 0})) << picker.value().toText();
 }
 
+// A refused typing stays on show as the member typed it, behind the box and
+// after it, however often it is refused, whatever the picker's format; Esc
+// puts back the date from before, and a correction is taken.
+TEST_F(QtViewTest, ARefusedDateShowsAsTypedUntilEscOrACorrection) {
+    app.setDialogs(qtDialogs);
+    auto& dates = app.form<DatesForm>();
+    dates.show();
+    vlmtest::settle();
+    auto& other = dates.control<ui::TextBox>("txtOther");
+    const platform::DateTime old{2002, 12, 18, 0, 0, 0};
+    for (const char* name : {"dtShort", "dtLong", "dtNarrow"}) {
+        SCOPED_TRACE(name);
+        auto& picker = dates.control<ui::DatePicker>(name);
+        auto* edit = widget<QDateTimeEdit>(picker);
+        const auto enter = [&] {
+            click(other);
+            picker.setValue(old);
+            clickText(picker);
+            ASSERT_EQ(app.focused(), &picker);
+        };
+        // Leaves the picker with `key`: refused by a box, which is answered.
+        const auto refusedOn = [&](Qt::Key key) {
+            QString said, behind;
+            onNextModal([&](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                ASSERT_NE(box, nullptr);
+                said = box->text();
+                behind = edit->text();
+                box->button(QMessageBox::Ok)->click();
+            });
+            QTest::keyClick(edit, key);
+            EXPECT_TRUE(said.startsWith("\"31/02/2026\" is not a date.")) << said.toStdString();
+            EXPECT_EQ(behind.toStdString(), "31/02/2026");
+            EXPECT_EQ(app.focused(), &picker);
+            EXPECT_EQ(edit->text().toStdString(), "31/02/2026");
+            EXPECT_EQ(edit->findChild<QLineEdit*>()->text().toStdString(), "31/02/2026");
+        };
+
+        enter();
+        QTest::keyClicks(edit, "31/02/2026");
+        EXPECT_EQ(edit->text().toStdString(), "31/02/2026");
+        refusedOn(Qt::Key_Tab);
+        refusedOn(Qt::Key_Tab);
+        refusedOn(Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Escape);
+        EXPECT_EQ(picker.value(), old) << picker.value().toText();
+        EXPECT_EQ(edit->text().toStdString(), "18/12/2002");
+        click(other);
+        EXPECT_EQ(app.focused(), &other);
+        EXPECT_EQ(picker.value(), old) << picker.value().toText();
+
+        // Refused, then the day corrected: the date typed is taken.
+        enter();
+        QTest::keyClicks(edit, "31/02/2026");
+        refusedOn(Qt::Key_Tab);
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClicks(edit, "28");
+        EXPECT_EQ(edit->text().toStdString(), "28/02/2026");
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_NE(app.focused(), &picker);
+        EXPECT_EQ(picker.value(), (platform::DateTime{2026, 2, 28, 0, 0, 0})) << picker.value().toText();
+        EXPECT_EQ(edit->text().toStdString(), "28/02/2026");
+    }
+}
+
 // So too when the member goes to another window of the program: by a click
 // in it, by Ctrl+F6, or by its window alone. A typing that makes a date is
 // that date; one that makes none is refused, and the picker's window stays
@@ -1228,31 +1293,30 @@ TEST_F(QtViewTest, APathOnALineOfItsOwnStandsWholeInAMessageBox) {
     EXPECT_GE(room, needed);
 }
 
-// The lines a box's label lays its text out in, at the label's width, as
-// the text was given (without the marks that keep words whole).
+// The lines a box's label lays its text out in, at the label's width.
 std::vector<QString> linesOf(const QLabel& label) {
-    QTextLayout layout(label.text(), label.font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
     std::vector<QString> lines;
-    const QString text = label.text();
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(label.contentsRect().width());
-        QString shown = text.mid(line.textStart(), line.textLength());
-        shown.remove(QChar(0x2060));
-        shown.replace(QChar::Nbsp, u' ');
-        lines.push_back(shown.trimmed());
+    const int width = label.contentsRect().width() - 2 * label.margin() - std::max(0, label.indent());
+    for (const QString& paragraph : label.text().split(u'\n')) {
+        QTextLayout layout(paragraph, label.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines.push_back(paragraph.mid(line.textStart(), line.textLength()).trimmed());
+        }
+        layout.endLayout();
     }
-    layout.endLayout();
     return lines;
 }
 
 // A box never breaks a line inside a path, whatever stands before or after
 // it on its line, nor inside a word written with "/" (the picker's
 // "dd/mm/yyyy"); it grows as wide as the screen allows for them, and a path
-// wider than that breaks after a "/" only. What it says is the text as given.
+// wider than that breaks after a "/" only. What it says, as a member copies
+// it, is the text as given.
 TEST_F(QtViewTest, ABoxKeepsEveryPathAndEveryWordWithASlashWhole) {
     app.setDialogs(qtDialogs);
     const std::string folder = "/home/member/Velmora Returns/July-December 2026";
@@ -1291,9 +1355,11 @@ TEST_F(QtViewTest, ABoxKeepsEveryPathAndEveryWordWithASlashWhole) {
             auto* label = box->findChild<QLabel*>("qt_msgbox_label");
             ASSERT_NE(label, nullptr);
             lines = linesOf(*label);
-            said = label->text();
-            said.remove(QChar(0x2060));
-            said.replace(QChar::Nbsp, u' ');
+            // What it says, as a member copies it.
+            label->setFocus();
+            label->setSelection(0, static_cast<int>(label->text().size()));
+            QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+            said = QApplication::clipboard()->text();
             if (const char* shots = std::getenv("VLM_SCREENSHOTS"))
                 box->grab().save(QString(shots) + "/box" + QString::number(&c - cases) + ".png");
             box->button(QMessageBox::Ok)->click();
