@@ -42,8 +42,8 @@ void WriterPen::nextPage() {
 }
 double WriterPen::pageWidth() const { return pdf_.PDFGetPageWidth(); }
 double WriterPen::pageHeight() const { return pdf_.PDFGetPageHeight(); }
-double WriterPen::textWidth(const std::string& text) const {
-    return pdf_.PDFGetStringWidth(text, "", static_cast<std::int16_t>(pdf_.PDFTextHeight()));
+double WriterPen::textWidth(const std::string& text, int size) const {
+    return pdf_.PDFGetStringWidth(text, "", static_cast<std::int16_t>(size));
 }
 std::string WriterPen::dispNumVal(const std::string& text) const { return pdf_.dispNumVal(text); }
 
@@ -80,11 +80,16 @@ struct Flow : common::PdfPageFlow, common::PdfLineSink {
     // at the top of every page the table runs onto.
     std::function<void()> header;
 
-    double textWidth(const std::string& text) const override { return pen.textWidth(text); }
+    double textWidth(const std::string& text, int sz) const override { return pen.textWidth(text, sz); }
+    int fontSize() const override { return size > 0 ? size : 10; }
     bool leftAligned() const override { return alignment == Left; }
+    bool rightAligned() const override { return alignment == Right; }
     int pageNumber() const override { return page; }
-    void cell(const std::string& text, double x, double top, double w, double h) override {
+    // A cell set smaller than the font in force, in its family and style.
+    void cell(const std::string& text, double x, double top, double w, double h, int sz) override {
+        if (sz != size) pen.setFont(family, sz, style);
         pen.cell(text, x, top, w, h);
+        if (sz != size) pen.setFont(family, size, style);
     }
 
     void font(int f, int sz, int st) {
@@ -411,7 +416,7 @@ void frmYellow::PdfBody(yellow::PdfPen& pen) {
             f.font(Arial, 10, Bold);
             const std::string caption = heading + mark;
             f.cell(15, caption);
-            if (15 + f.textWidth(caption + " ") > 415) f.step(10);
+            if (15 + f.textWidth(caption + " ", f.size) > 415) f.step(10);
             f.cell(415, "Average Copies");
             f.step(10);
         });

@@ -446,8 +446,8 @@ public:
     void nextPage() override { ++page; }
     double pageWidth() const override { return 595; }
     double pageHeight() const override { return 842; }
-    double textWidth(const std::string& text) const override {
-        return writer_.PDFGetStringWidth(text, "", static_cast<std::int16_t>(size_));
+    double textWidth(const std::string& text, int size) const override {
+        return writer_.PDFGetStringWidth(text, "", static_cast<std::int16_t>(size));
     }
     std::string dispNumVal(const std::string& text) const override { return writer_.dispNumVal(text); }
 
