@@ -162,21 +162,39 @@ size_t dashAt(std::string_view word, size_t at) {
     return 0;
 }
 
-// Whether a run of a figure's characters holds a mark between two digits.
-bool markedFigure(std::string_view run) {
-    for (size_t i = 1; i + 1 < run.size(); ++i)
-        if (!isDigit(run[i]) && isDigit(run[i - 1]) && isDigit(run[i + 1])) return true;
-    return false;
+// The marks between the digits of a run of a figure's characters, in order
+// ("//" for "01/07/2026", "." for "10.00").
+std::string marksOf(std::string_view run) {
+    const size_t first = run.find_first_of("0123456789"), last = run.find_last_of("0123456789");
+    std::string out;
+    if (first == std::string_view::npos) return out;
+    for (size_t i = first; i < last; ++i)
+        if (!isDigit(run[i])) out += run[i];
+    return out;
 }
 
 // Whether the dash of `word` from `from` to `to`, between two digits, joins
-// two figures of a range: one beside it holds a mark between its digits.
+// the two figures of a range: the run of figures and dashes it stands in
+// holds no other dash, and the figures on either side have one shape, the
+// same marks between their digits ("01/07/2026-31/12/2026", "10.00-12.00"),
+// unlike plain runs of digits ("2026-27") or a string of telephone numbers
+// ("020-2553/020-2554").
 bool rangeDash(std::string_view word, size_t from, size_t to) {
     auto figureChar = [](char c) { return isDigit(c) || c == '.' || c == ',' || c == '/' || c == ':'; };
     size_t left = from, right = to;
-    while (left > 0 && figureChar(word[left - 1])) --left;
-    while (right < word.size() && figureChar(word[right])) ++right;
-    return markedFigure(word.substr(left, from - left)) || markedFigure(word.substr(to, right - to));
+    for (;;) {
+        if (left > 0 && figureChar(word[left - 1])) --left;
+        else if (left > 0 && word[left - 1] == '-') return false;
+        else if (left >= 3 && dashAt(word, left - 3) == 3) return false;
+        else break;
+    }
+    for (;;) {
+        if (right < word.size() && figureChar(word[right])) ++right;
+        else if (right < word.size() && dashAt(word, right) > 0) return false;
+        else break;
+    }
+    const std::string marks = marksOf(word.substr(left, from - left));
+    return !marks.empty() && marks == marksOf(word.substr(to, right - to));
 }
 
 bool softHyphenAt(std::string_view text, size_t at) { return text.substr(at, 2) == SoftHyphen; }

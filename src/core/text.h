@@ -44,10 +44,10 @@ bool isFigure(std::string_view piece);
 // in its word and a character after it that is neither a blank nor a dash (a
 // run of dashes breaks after its last). In a word that holds a letter any such
 // dash breaks but one between two digits; between two digits, in any word, only
-// the dash of a range of figures breaks, one beside a figure with a mark
-// between its digits ("01/07/2026-31/12/2026", "10.00-12.00", "10:30-12:30"). A
-// dash between plain runs of digits is part of its figure ("2026-27",
-// "020-25531234", "13-12-2026", "1-20").
+// the dash of a range of figures breaks: one between two figures of one shape,
+// with the same marks between their digits ("01/07/2026-31/12/2026",
+// "10.00-12.00", "10:30-12:30"). Any other such dash is part of its figure
+// ("2026-27", "020-25531234", "13-12-2026", "1-20", "020-2553/020-2554").
 std::vector<size_t> hyphenBreaks(std::string_view text);
 // The soft hyphen (U+00AD) in UTF-8: invisible, and a place where a word may
 // break, with a hyphen shown at the end of the line that breaks there.

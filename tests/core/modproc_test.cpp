@@ -146,6 +146,8 @@ TEST(WrapText, CutsAfterTheLastSpaceWithinTheWidth) {
         {"Call 020-25531234 now", 8, "Call |020-25531234 |now"},
         {"31/12/20265", 10, "31/12/20265"},
         {"Rs.12345678901", 6, "Rs.12345678901"},
+        {"020-2553/020-2554 x", 10, "020-2553/020-2554 |x"},
+        {"10.00-12 a day", 6, "10.00-12 |a day"},
         // A line fills to the width with the blank it is cut at, as ever.
         {"abc def ghi", 7, "abc |def ghi"},
         {"abc  ", 3, "abc  "},

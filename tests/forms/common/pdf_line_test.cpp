@@ -156,6 +156,7 @@ TEST(PdfLinePlacer, BreaksWordsAtBlanksAndAfterDashesAndNeverCutsAFigure) {
          {"01/07/2026-", "31/12/2026"}, 9},
         {"a telephone number", "020-25531234", {"020-25531234"}, 8},
         {"a date", "31/12/20265", {"31/12/20265"}, 9},
+        {"telephone numbers strung together", "020-2553/020-2554", {"020-2553/020-2554"}, 5},
         {"a price in a word", "Rs.12345678901", {"Rs.12345678901"}, 7},
         {"a telephone number among words", "Phone 020-25531234 day", {"Phone", "020-25531234", "day"}, 8},
         {"a year range", "2026-27", {"2026-27"}, 8, 54},
