@@ -102,6 +102,7 @@ TEST(RightAlign, PadsOnTheLeftUpToTheFieldWidth) {
         {"abc", 0, "       abc"},   {"abc", 3, "abc"},      {"abc", 5, "  abc"},  {"123456789012", 5, "123456789012"},
         {"", 3, "   "},             {"1,234", 0, "     1,234"}, {"(12)", 5, " (12)"},
         {"Caf\xC3\xA9", 5, " Caf\xC3\xA9"},  // characters, not bytes
+        {"12\xC2\xAD" "34", 6, "  12\xC2\xAD" "34"},  // a soft hyphen takes no room
     };
     for (const Case& c : cases) EXPECT_EQ(core::RightAlign(c.text, c.width), c.result) << c.text << " " << c.width;
 }

@@ -93,7 +93,8 @@ public:
     // A cell of width `w` and height `h` at x on the line at y: a left-aligned
     // text is placed (its column ending at `right`, the right margin when 0) and
     // drawn line by line; any other text is drawn as it stands, or cut into
-    // lines in its cell where it is wider.
+    // lines in its cell's room (its width less its margins) where it is wider,
+    // each line about the cell's centre (or its right edge).
     void cell(const std::string& text, double x, double y, double w, double h, double right = 0);
     // The same, but a line of the text that would stand below the line at
     // `last` is not drawn: it is returned, with every line after it.
@@ -116,7 +117,7 @@ public:
     // longest text of the column before it (and the columns after it by as
     // much), but no further than leaves each later column room before the
     // right margin for its widest word or figure. A text still wider than its
-    // column is then cut within it (see columnEnd).
+    // column is then cut within it, or set smaller (see columnEnd).
     std::vector<double> columns(const std::vector<double>& xs,
                                 const std::vector<std::vector<std::string>>& texts) const;
     // Where the ink of a column must end so that it keeps a space before the
@@ -137,7 +138,8 @@ public:
     };
     // A left-aligned text set at x on the line at y, its column ending at
     // `right` (the right margin when 0). A text in a column of its own is never
-    // moved, only cut; a text without one moves after the text before it.
+    // moved, only cut or set smaller; a text without one moves after the text
+    // before it.
     // Lines of different pages are different lines.
     Placed place(const std::string& text, double x, double y, double right = 0, int page = 0);
 
