@@ -146,9 +146,12 @@ bool hasLetter(std::string_view text) {
 }
 
 bool isFigure(std::string_view piece) {
-    for (const char c : piece)
-        if (c >= '0' && c <= '9') return true;
-    return !hasLetter(piece);
+    size_t digits = 0, letters = 0;
+    for (size_t i = 0; i < piece.size(); i += charOffset(piece.substr(i), 1)) {
+        if (piece[i] >= '0' && piece[i] <= '9') ++digits;
+        else if (hasLetter(piece.substr(i, charOffset(piece.substr(i), 1)))) ++letters;
+    }
+    return letters == 0 || (digits > 0 && letters <= digits);
 }
 
 namespace {

@@ -33,8 +33,9 @@ bool isBlank(char c);
 // Whether a UTF-8 text holds a letter: an ASCII letter or a Latin letter of the
 // code page.
 bool hasLetter(std::string_view text);
-// Whether a piece of a line is a figure: it holds a digit (a date, a telephone
-// number, a price, "Rs.5.50"), or no letter at all (digits, signs and marks).
+// Whether a piece of a line is a figure: it holds no letter (digits, signs and
+// marks: a date, a telephone number, a year range), or no more letters than
+// digits (a price, "Rs.5.50", "FY2026-27").
 // A figure is never cut between its characters: it breaks only at its blanks
 // and after the dash of a range (see hyphenBreaks).
 bool isFigure(std::string_view piece);

@@ -141,6 +141,7 @@ TEST(PdfLinePlacer, BreaksWordsAtBlanksAndAfterDashesAndNeverCutsAFigure) {
         {"a hyphen at the start of a word stays with it", "Annual -Special offer", {"Annual", "-Special", "offer"}},
         {"a hyphen at the start of a word too long for a line", "-Thiruvananthapuram", {"-Thiruvana", "nthapuram"}},
         {"a word longer than a line is cut where it passes it", "Thiruvananthapuram", {"Thiruvanan", "thapuram"}},
+        {"a word with a digit in it is cut as a word", "Thiruvananthapuram2", {"Thiruvanan", "thapuram2"}},
         {"a word cut inside keeps its characters whole", "Thiruvana\xC3\xA7\x61puram", {"Thiruvana", "\xC3\xA7\x61puram"}},
         {"a tab is a blank", std::string(15, 'W') + "\t(Printing Press)", {std::string(10, 'W'), "WWWWW", "(Printing", "Press)"}},
         {"a year range breaks at the blanks around it", "Plan 2025-26 offer", {"Plan", "2025-26", "offer"}},
