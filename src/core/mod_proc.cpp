@@ -59,44 +59,58 @@ ListViewRowsFile ListViewRows(const ui::ListView& lvwSource, const std::string& 
 
 std::string RightAlign(const std::string& strText, int intWidth) {
     const size_t w = intWidth == 0 ? 10 : static_cast<size_t>(std::max(intWidth, 0));
-    const size_t len = charCount(strText);
+    // A soft hyphen takes no room: it is never shown where a figure stands whole.
+    const size_t len = charCount(withoutSoftHyphens(strText));
     if (len >= w) return strText;
     return std::string(w - len, ' ') + strText;
 }
 
 std::string WrapText(const std::string& strText, int intWidth) {
-    if (intWidth < 1) return strText;
+    if (intWidth < 1) return withoutSoftHyphens(strText);
     const size_t w = static_cast<size_t>(intWidth);
-    if (charCount(strText) <= w) return strText;
+    // A soft hyphen is invisible and counts nothing; where a line breaks at
+    // one, it is shown there as a hyphen.
+    auto shown = [](const std::string& s) { return charCount(withoutSoftHyphens(s)); };
+    auto endsSoft = [](const std::string& s) {
+        return s.size() >= SoftHyphen.size() &&
+               s.compare(s.size() - SoftHyphen.size(), SoftHyphen.size(), SoftHyphen) == 0;
+    };
+    if (shown(strText) <= w) return withoutSoftHyphens(strText);
     // The lines break as the page flow breaks them, by a count of characters:
-    // at blanks or after a hyphen inside a word. A line holds at most w
-    // characters with the blank it was cut at; the blanks at a cut end the
-    // line before, so that no line starts with them. A word longer than w is
-    // cut between its characters; a figure (a piece without letters) never is.
+    // at blanks, after a dash inside a word or after a soft hyphen. A line
+    // holds at most w characters with the blank it was cut at, or the hyphen
+    // shown at a soft hyphen; the blanks at a cut end the line before, so that
+    // no line starts with them. A word longer than w is cut between its
+    // characters; a figure (see isFigure) never is.
     std::vector<std::string> pieces;
     std::string line;
     const std::vector<std::string> units = lineUnits(strText);
     for (size_t u = 0; u < units.size(); ++u) {
         std::string unit = units[u];
         const bool blankFollows = u + 1 < units.size() && isBlank(units[u + 1].front());
+        const size_t hyphen = endsSoft(unit) ? 1 : 0;
         if (!line.empty()) {
-            if (charCount(line) + charCount(unit) + (blankFollows ? 1 : 0) <= w) {
+            if (shown(line) + shown(unit) + (blankFollows ? 1 : 0) + hyphen <= w) {
                 line += unit;
                 continue;
             }
             const size_t ink = unit.find_first_not_of(" \t");
             line += unit.substr(0, ink);
-            pieces.push_back(std::move(line));
+            pieces.push_back(shownLine(line, true));
             line.clear();
             unit.erase(0, ink);
         }
-        if (charCount(unit) <= w || !hasLetter(unit)) {
+        if (shown(unit) + hyphen <= w || isFigure(unit)) {
             line = std::move(unit);
             continue;
         }
         for (size_t i = 0; i < unit.size();) {
             const size_t next = charOffset(std::string_view(unit).substr(i), 1);
-            if (charCount(line) == w) {
+            if (unit.compare(i, next, SoftHyphen) == 0) {
+                i += next;
+                continue;
+            }
+            if (shown(line) == w) {
                 pieces.push_back(std::move(line));
                 line.clear();
             }
@@ -104,7 +118,7 @@ std::string WrapText(const std::string& strText, int intWidth) {
             i += next;
         }
     }
-    if (!line.empty() || pieces.empty()) pieces.push_back(std::move(line));
+    if (!line.empty() || pieces.empty()) pieces.push_back(shownLine(line, false));
     std::string out;
     for (size_t p = 0; p < pieces.size(); ++p) out += (p == 0 ? "" : "|") + pieces[p];
     return out;

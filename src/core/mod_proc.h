@@ -29,14 +29,18 @@ ListViewRowsFile ListViewRows(const ui::ListView& lvwSource, const std::string& 
                               const std::string& currentVolume);
 
 // The text right-aligned with spaces in a field of `intWidth` characters (10
-// when 0); a text as long as the field or longer comes back unchanged.
+// when 0), its soft hyphens counting nothing; a text as long as the field or
+// longer comes back unchanged.
 std::string RightAlign(const std::string& strText, int intWidth);
 
 // The text cut into lines of at most `intWidth` characters, pieces joined by
-// "|": at blanks (spaces and tabs, which end the line before the cut) or after
-// a hyphen that a word breaks after (see hyphenBreaks); a word longer than the
-// width is cut between its characters, a figure never. A text of at most
-// `intWidth` characters comes back unchanged; removing the "|" gives the text back.
+// "|": at blanks (spaces and tabs, which end the line before the cut), after a
+// dash that a word or a range of figures breaks after (see hyphenBreaks), or
+// at a soft hyphen, shown there as a hyphen; a soft hyphen anywhere else is
+// left out and counts nothing. A word longer than the width is cut between its
+// characters, a figure never (see isFigure). A text of at most `intWidth`
+// characters comes back without its soft hyphens; removing the "|" and the
+// hyphens shown at soft hyphens gives the text back without them.
 std::string WrapText(const std::string& strText, int intWidth);
 
 }  // namespace core

@@ -1,5 +1,7 @@
 #include "core/text.h"
 
+#include <algorithm>
+
 #include "platform/codepage.h"
 
 namespace core {
@@ -143,9 +145,67 @@ bool hasLetter(std::string_view text) {
     return false;
 }
 
+bool isFigure(std::string_view piece) {
+    size_t digits = 0, letters = 0;
+    for (size_t i = 0; i < piece.size(); i += charOffset(piece.substr(i), 1)) {
+        if (piece[i] >= '0' && piece[i] <= '9') ++digits;
+        else if (hasLetter(piece.substr(i, charOffset(piece.substr(i), 1)))) ++letters;
+    }
+    return letters == 0 || (digits > 0 && letters <= digits);
+}
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the dash that starts at `at` (a hyphen, or an en dash); 0 for none.
+size_t dashAt(std::string_view word, size_t at) {
+    if (word[at] == '-') return 1;
+    if (word.substr(at, 3) == "\xE2\x80\x93") return 3;
+    return 0;
+}
+
+// The marks between the digits of a run of a figure's characters, in order
+// ("//" for "01/07/2026", "." for "10.00").
+std::string marksOf(std::string_view run) {
+    const size_t first = run.find_first_of("0123456789"), last = run.find_last_of("0123456789");
+    std::string out;
+    if (first == std::string_view::npos) return out;
+    for (size_t i = first; i < last; ++i)
+        if (!isDigit(run[i])) out += run[i];
+    return out;
+}
+
+// Whether the dash of `word` from `from` to `to`, between two digits, joins
+// the two figures of a range: the run of figures and dashes it stands in
+// holds no other dash, and the figures on either side have one shape, the
+// same marks between their digits ("01/07/2026-31/12/2026", "10.00-12.00"),
+// unlike plain runs of digits ("2026-27") or a string of telephone numbers
+// ("020-2553/020-2554").
+bool rangeDash(std::string_view word, size_t from, size_t to) {
+    auto figureChar = [](char c) { return isDigit(c) || c == '.' || c == ',' || c == '/' || c == ':'; };
+    size_t left = from, right = to;
+    for (;;) {
+        if (left > 0 && figureChar(word[left - 1])) --left;
+        else if (left > 0 && word[left - 1] == '-') return false;
+        else if (left >= 3 && dashAt(word, left - 3) == 3) return false;
+        else break;
+    }
+    for (;;) {
+        if (right < word.size() && figureChar(word[right])) ++right;
+        else if (right < word.size() && dashAt(word, right) > 0) return false;
+        else break;
+    }
+    const std::string marks = marksOf(word.substr(left, from - left));
+    return !marks.empty() && marks == marksOf(word.substr(to, right - to));
+}
+
+bool softHyphenAt(std::string_view text, size_t at) { return text.substr(at, 2) == SoftHyphen; }
+
+}  // namespace
+
 std::vector<size_t> hyphenBreaks(std::string_view text) {
     std::vector<size_t> out;
-    auto digit = [](char c) { return c >= '0' && c <= '9'; };
     for (size_t start = 0; start < text.size();) {
         if (isBlank(text[start])) {
             ++start;
@@ -154,31 +214,72 @@ std::vector<size_t> hyphenBreaks(std::string_view text) {
         size_t end = start;
         while (end < text.size() && !isBlank(text[end])) ++end;
         const std::string_view word = text.substr(start, end - start);
-        if (hasLetter(word)) {
-            bool ink = false;  // more than hyphens so far
-            for (size_t i = 0; i + 1 < word.size(); ++i) {
-                if (word[i] != '-') {
-                    ink = true;
-                    continue;
-                }
-                if (ink && word[i + 1] != '-' && !(i > 0 && digit(word[i - 1]) && digit(word[i + 1])))
-                    out.push_back(start + i + 1);
+        const bool letters = hasLetter(word);
+        bool ink = false;  // more than dashes so far
+        for (size_t i = 0; i < word.size();) {
+            const size_t dash = dashAt(word, i);
+            if (dash == 0) {
+                ink = true;
+                ++i;
+                continue;
             }
+            const size_t after = i + dash;
+            if (ink && after < word.size() && dashAt(word, after) == 0) {
+                const bool digits = i > 0 && isDigit(word[i - 1]) && isDigit(word[after]);
+                if (digits ? rangeDash(word, i, after) : letters) out.push_back(start + after);
+            }
+            i = after;
         }
         start = end;
     }
     return out;
 }
 
+std::string withoutSoftHyphens(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t at = 0;;) {
+        const size_t next = text.find(SoftHyphen, at);
+        out.append(text.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at));
+        if (next == std::string_view::npos) return out;
+        at = next + SoftHyphen.size();
+    }
+}
+
+std::string shownLine(std::string_view line, bool broken) {
+    const bool hyphen = broken && line.size() >= SoftHyphen.size() &&
+                        line.substr(line.size() - SoftHyphen.size()) == SoftHyphen;
+    std::string out = withoutSoftHyphens(line);
+    if (hyphen) out += '-';
+    return out;
+}
+
 std::vector<std::string> lineUnits(const std::string& text) {
+    std::vector<size_t> breaks = hyphenBreaks(text);
+    // After a soft hyphen with a visible character before it in its word and one after it.
+    bool ink = false;
+    for (size_t i = 0; i < text.size();) {
+        if (isBlank(text[i])) {
+            ink = false;
+            ++i;
+        } else if (softHyphenAt(text, i)) {
+            const size_t after = i + SoftHyphen.size();
+            if (ink && after < text.size() && !isBlank(text[after]) && !softHyphenAt(text, after))
+                breaks.push_back(after);
+            i = after;
+        } else {
+            ink = true;
+            ++i;
+        }
+    }
+    std::sort(breaks.begin(), breaks.end());
     std::vector<std::string> out;
-    const std::vector<size_t> hyphens = hyphenBreaks(text);
     size_t start = 0, h = 0;
     for (size_t i = 1; i < text.size(); ++i) {
-        while (h < hyphens.size() && hyphens[h] < i) ++h;
+        while (h < breaks.size() && breaks[h] < i) ++h;
         const bool atBlank = isBlank(text[i]) && !isBlank(text[i - 1]);
-        const bool afterHyphen = h < hyphens.size() && hyphens[h] == i;
-        if (atBlank || afterHyphen) {
+        const bool atBreak = h < breaks.size() && breaks[h] == i;
+        if (atBlank || atBreak) {
             out.push_back(text.substr(start, i - start));
             start = i;
         }

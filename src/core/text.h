@@ -31,19 +31,37 @@ size_t charOffset(std::string_view text, size_t n);
 // Words as the copies break them into lines. A blank is a space or a tab.
 bool isBlank(char c);
 // Whether a UTF-8 text holds a letter: an ASCII letter or a Latin letter of the
-// code page. A word without one (a figure: digits, signs and marks) is never
-// broken.
+// code page.
 bool hasLetter(std::string_view text);
-// The places where a line of `text` may end after a hyphen inside a word, as
-// byte offsets just after the hyphen, whatever stands before it
-// ("Sept.-December"): a hyphen with more than hyphens before it in its word and
-// a character after it that is neither a blank nor a hyphen (a run of hyphens
-// breaks after its last), in a word that holds a letter, and not between two
-// digits (a range of figures stays whole).
+// Whether a piece of a line is a figure: it holds no letter (digits, signs and
+// marks: a date, a telephone number, a year range), or no more letters than
+// digits (a price, "Rs.5.50", "FY2026-27").
+// A figure is never cut between its characters: it breaks only at its blanks
+// and after the dash of a range (see hyphenBreaks).
+bool isFigure(std::string_view piece);
+// The places where a line of `text` may end after a dash inside a word, as
+// byte offsets just after the dash (a hyphen, or an en dash as pasted), whatever
+// stands before it ("Sept.-December"): a dash with more than dashes before it
+// in its word and a character after it that is neither a blank nor a dash (a
+// run of dashes breaks after its last). In a word that holds a letter any such
+// dash breaks but one between two digits; between two digits, in any word, only
+// the dash of a range of figures breaks: one between two figures of one shape,
+// with the same marks between their digits ("01/07/2026-31/12/2026",
+// "10.00-12.00", "10:30-12:30"). Any other such dash is part of its figure
+// ("2026-27", "020-25531234", "13-12-2026", "1-20", "020-2553/020-2554").
 std::vector<size_t> hyphenBreaks(std::string_view text);
+// The soft hyphen (U+00AD) in UTF-8: invisible, and a place where a word may
+// break, with a hyphen shown at the end of the line that breaks there.
+inline constexpr std::string_view SoftHyphen = "\xC2\xAD";
+// The text without its soft hyphens.
+std::string withoutSoftHyphens(std::string_view text);
+// A line of a broken text as it is shown: without its soft hyphens, but where
+// the line was `broken` after one that ends it, that one shown as a hyphen.
+std::string shownLine(std::string_view line, bool broken);
 // The pieces a line of `text` may start with, in order: a word with the blanks
-// before it, or the part of a word after a hyphen it breaks after (see
-// hyphenBreaks). Joined they give the text back.
+// before it, the part of a word after a dash it breaks after (see
+// hyphenBreaks), or the part of a word after a soft hyphen with a visible
+// character before it in its word and one after it. Joined they give the text back.
 std::vector<std::string> lineUnits(const std::string& text);
 
 // A whole number written in decimal digits, with an optional sign and spaces

@@ -129,6 +129,11 @@ public:
     void PDFSetLineWidth(double pLineWidth);
     void PDFSetDrawMode(int pDrawMode);
     void PDFSetFont(int str_Fontname, std::int16_t in_FontSize, int str_Style = 0);
+    // The current font at another size, its family and style kept (and the
+    // underline flag as it stands): a cell set smaller than the text around it.
+    void PDFSetFontSize(std::int16_t in_FontSize);
+    // The size in points that text is drawn at (10 before the first PDFSetFont).
+    std::int16_t PDFGetFontSize() const;
     void PDFDrawEllipse(double x, double y, double rx, double ry = 0, const std::string& URLLink = "");
     // The points x1, y1, x2, y2, …; an odd count of numbers is refused (std::invalid_argument).
     void PDFDrawPolygon(const std::vector<double>& pParam);

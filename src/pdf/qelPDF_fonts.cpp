@@ -155,6 +155,14 @@ void qelPDF::PDFSetFont(int str_Fontname, std::int16_t in_FontSize, int str_Styl
     d->fontChanged();
 }
 
+void qelPDF::PDFSetFontSize(std::int16_t in_FontSize) {
+    if (d->fontSize == in_FontSize) return;
+    d->fontSize = in_FontSize;
+    d->fontChanged();
+}
+
+std::int16_t qelPDF::PDFGetFontSize() const { return static_cast<std::int16_t>(d->fontSize == 0 ? 10 : d->fontSize); }
+
 namespace {
 
 // The bytes of a file, or nothing when it cannot be read (or is no ordinary file).

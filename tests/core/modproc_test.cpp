@@ -102,6 +102,7 @@ TEST(RightAlign, PadsOnTheLeftUpToTheFieldWidth) {
         {"abc", 0, "       abc"},   {"abc", 3, "abc"},      {"abc", 5, "  abc"},  {"123456789012", 5, "123456789012"},
         {"", 3, "   "},             {"1,234", 0, "     1,234"}, {"(12)", 5, " (12)"},
         {"Caf\xC3\xA9", 5, " Caf\xC3\xA9"},  // characters, not bytes
+        {"12\xC2\xAD" "34", 6, "  12\xC2\xAD" "34"},  // a soft hyphen takes no room
     };
     for (const Case& c : cases) EXPECT_EQ(core::RightAlign(c.text, c.width), c.result) << c.text << " " << c.width;
 }
@@ -139,7 +140,15 @@ TEST(WrapText, CutsAfterTheLastSpaceWithinTheWidth) {
         {"Rs. 5.50 Rs. 12.50", 6, "Rs. |5.50 |Rs. |12.50"},
         {"pages 1-2 of the Weekly Supplement", 7, "pages |1-2 of |the |Weekly |Supplem|ent"},
         {"Combo along with the Annual Number 2026-27", 40, "Combo along with the Annual Number |2026-27"},
-        {"01/07/2026-31/12/2026", 10, "01/07/2026-31/12/2026"},
+        // A range breaks after its dash, between its figures; a telephone
+        // number, a date and a price stand whole, wider than the width too.
+        {"01/07/2026-31/12/2026", 10, "01/07/2026-|31/12/2026"},
+        {"Scheme 10.00-12.00 daily", 8, "Scheme |10.00-|12.00 |daily"},
+        {"Call 020-25531234 now", 8, "Call |020-25531234 |now"},
+        {"31/12/20265", 10, "31/12/20265"},
+        {"Rs.12345678901", 6, "Rs.12345678901"},
+        {"020-2553/020-2554 x", 10, "020-2553/020-2554 |x"},
+        {"10.00-12 a day", 6, "10.00-12 |a day"},
         // A line fills to the width with the blank it is cut at, as ever.
         {"abc def ghi", 7, "abc |def ghi"},
         {"abc  ", 3, "abc  "},
@@ -161,12 +170,30 @@ TEST(WrapText, CutsAfterTheLastSpaceWithinTheWidth) {
             EXPECT_FALSE(from > 0 && core::isBlank(piece.front())) << "a line starts with a blank: " << c.text;
             // Its ink: the blanks it was cut at are no part of it. A figure is never cut.
             const std::string ink = piece.substr(0, piece.find_last_not_of(" \t") + 1);
-            if (core::hasLetter(ink)) longest = std::max(longest, ink.size());
+            if (!core::isFigure(ink)) longest = std::max(longest, ink.size());
             joined += piece;
         }
         EXPECT_EQ(joined, c.text) << "no character lost or doubled";
         EXPECT_LE(longest, static_cast<size_t>(c.width)) << c.text;
     }
+}
+
+// A soft hyphen counts nothing and is not shown, but where a line breaks at
+// it, shown there as a hyphen that the line has room for.
+TEST(WrapText, ASoftHyphenIsShownOnlyWhereTheLineBreaksAtIt) {
+    const struct {
+        const char* text;
+        int width;
+        const char* result;
+    } cases[] = {
+        {"district\xC2\xADSpecial offer", 10, "district-|Special |offer"},
+        {"age\xC2\xAD" "2026-27", 10, "age2026-27"},
+        {"An age\xC2\xAD" "2026-27 offer", 10, "An age-|2026-27 |offer"},
+        {"Sub\xC2\xADscrip\xC2\xADtion plan", 6, "Sub-|scrip-|tion |plan"},
+        {"Plan\xC2\xAD offer", 10, "Plan offer"},
+        {"\xC2\xAD" "Annual plan", 6, "Annual |plan"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(core::WrapText(c.text, c.width), c.result) << c.text;
 }
 
 }  // namespace

@@ -70,6 +70,21 @@ TEST_F(Fonts, FamilyAndStyleChooseTheFont) {
     }
 }
 
+// A cell set smaller than the text around it: the font at another size, its
+// family and style kept, measured and drawn at that size.
+TEST_F(Fonts, AnotherSizeKeepsTheFamilyAndStyle) {
+    EXPECT_EQ(fontOfNextCell(*this,
+                             [](qelPDF& p) {
+                                 p.PDFSetFont(1, 8, 2);
+                                 p.PDFSetFontSize(6);
+                                 EXPECT_EQ(p.PDFGetFontSize(), 6);
+                                 EXPECT_NEAR(p.PDFGetStringWidth("Hello", "", 6), 18.0, 1e-9);
+                             }),
+              "/BaseFont /Courier-Bold 6 Tf");
+    qelPDF pdf(app);
+    EXPECT_EQ(pdf.PDFGetFontSize(), 10) << "text is drawn at 10 before the first font";
+}
+
 TEST_F(Fonts, AWrongFamilyIsReportedAndGivesTimesRoman) {
     dialogs.expect("Font name set incorrectly : 7.\r\nFont set to Times New Roman.", "Font name - qelPDF 1.0",
                    Icon::Critical);

@@ -29,13 +29,6 @@ std::string blanksRightOff(const std::string& s) {
     return last == std::string::npos ? std::string() : s.substr(0, last + 1);
 }
 
-// A range of figures: a piece without letters with a dash or a slash after
-// its first character ("01/07/2026-31/12/2026", "10.00-12.00").
-bool isRange(const std::string& piece) {
-    const std::string ink = blanksLeftOff(piece);
-    return ink.find_first_of("-/", 1) != std::string::npos;
-}
-
 // The lines of a text of several lines, one for each CR LF that has text after it.
 std::vector<std::string> parts(const std::string& text) {
     std::vector<std::string> out;
@@ -48,13 +41,18 @@ std::vector<std::string> parts(const std::string& text) {
 
 }  // namespace
 
-double WriterLineSink::textWidth(const std::string& text) const {
-    return pdf_.PDFGetStringWidth(text, "", static_cast<std::int16_t>(pdf_.PDFTextHeight()));
+double WriterLineSink::textWidth(const std::string& text, int size) const {
+    return pdf_.PDFGetStringWidth(text, "", static_cast<std::int16_t>(size));
 }
+int WriterLineSink::fontSize() const { return pdf_.PDFGetFontSize(); }
 bool WriterLineSink::leftAligned() const { return pdf_.PDFGetAlignement() == "Left"; }
+bool WriterLineSink::rightAligned() const { return pdf_.PDFGetAlignement() == "Right"; }
 int WriterLineSink::pageNumber() const { return pdf_.PDFPageNumber(); }
-void WriterLineSink::cell(const std::string& text, double x, double y, double w, double h) {
+void WriterLineSink::cell(const std::string& text, double x, double y, double w, double h, int size) {
+    const std::int16_t inForce = pdf_.PDFGetFontSize();
+    if (size != inForce) pdf_.PDFSetFontSize(static_cast<std::int16_t>(size));
     pdf_.PDFCell(text, x, y, w, h, "");
+    if (size != inForce) pdf_.PDFSetFontSize(inForce);
 }
 
 PdfLine::PdfLine(PdfLineSink& sink, double cellMargin, double lineStep)
@@ -64,75 +62,99 @@ PdfLine::PdfLine(qelPDF& pdf, double lineStep)
     : owned_(std::make_unique<WriterLineSink>(pdf)), sink_(*owned_), cellMargin_(pdf.PDFGetCellMargin()),
       step_(lineStep) {}
 
-std::vector<std::string> PdfLine::cut(const std::string& ink, double room) const {
+double PdfLine::width(const std::string& s, int size) const {
+    return s.find(core::SoftHyphen) == std::string::npos ? sink_.textWidth(s, size)
+                                                          : sink_.textWidth(core::withoutSoftHyphens(s), size);
+}
+
+double PdfLine::endWidth(const std::string& s, int size) const {
+    return s.find(core::SoftHyphen) == std::string::npos ? sink_.textWidth(s, size)
+                                                          : sink_.textWidth(core::shownLine(s, true), size);
+}
+
+std::vector<std::string> PdfLine::cut(const std::string& ink, double room, int size, bool figuresToo) const {
     std::vector<std::string> out;
     std::string line;
     for (std::string unit : core::lineUnits(ink)) {
         if (!line.empty()) {
-            if (width(blanksRightOff(line + unit)) <= room) {
+            // A line that may end with this piece must hold it as it would
+            // stand there, a soft hyphen that ends it shown.
+            if (endWidth(blanksRightOff(line + unit), size) <= room) {
                 line += unit;
                 continue;
             }
-            out.push_back(blanksRightOff(line));
+            out.push_back(core::shownLine(blanksRightOff(line), !core::isBlank(unit.front())));
             line.clear();
             unit = blanksLeftOff(unit);
         }
-        // A figure (a piece without letters) stands whole on a line of its
-        // own even where it is wider than the column.
-        if (width(unit) <= room || (!core::hasLetter(unit) && !isRange(unit))) {
+        // A figure stands whole on a line of its own, here where it fits.
+        if (endWidth(unit, size) <= room || (core::isFigure(unit) && !figuresToo)) {
             line = unit;
             continue;
         }
-        // A word or a range of figures wider than the column: cut where it
-        // passes it, between characters, rather than drawn across the next
-        // column or past the margin.
+        // A word wider than the column: cut where it passes it, between
+        // characters, rather than drawn across the next column or past the
+        // margin; its soft hyphens are not shown.
         for (size_t i = 0; i < unit.size();) {
             const std::string c = unit.substr(i, core::charOffset(std::string_view(unit).substr(i), 1));
-            if (!line.empty() && width(line + c) > room) {
+            i += c.size();
+            if (c == core::SoftHyphen) continue;
+            if (!line.empty() && width(line + c, size) > room) {
                 out.push_back(line);
                 line.clear();
             }
             line += c;
-            i += c.size();
         }
     }
-    if (!blanksRightOff(line).empty()) out.push_back(blanksRightOff(line));
+    if (!blanksRightOff(line).empty()) out.push_back(core::shownLine(blanksRightOff(line), false));
     return out;
 }
 
-std::vector<std::string> PdfLine::alignedLines(const std::string& text, double w) const {
+PdfLine::Setting PdfLine::set(const std::string& text, double room) const {
+    const int size = sink_.fontSize();
     const std::string ink = trimmedRight(text);
-    double room = w - 2 * cellMargin_;
-    if (ink.empty() || parts(text).size() > 1 || width(ink) <= room) return {text};
-    // The writer rounds each character up by half a point as it measures: a
-    // line is kept within the room so measured, so that it never breaks it.
-    for (int tries = 0;; ++tries) {
-        std::vector<std::string> lines = cut(ink, room);
-        double over = 0;
-        for (const std::string& l : lines)
-            over = std::max(over, width(l) + 0.5 * static_cast<double>(l.size()) - (w - 2 * cellMargin_));
-        if (over <= 0 || tries == 3) return lines;
-        room -= over;
-    }
+    if (ink.empty() || width(ink, size) <= room) return {{core::shownLine(text, false)}, size};
+    // A figure wider than the room sets the whole text smaller, a point at a
+    // time, until it fits.
+    for (int s = size; s >= PdfSmallestSize; --s)
+        if (widestUnit(ink, s, true) <= room) return {cut(ink, room, s, false), s};
+    const int smallest = std::min(size, PdfSmallestSize);
+    return {cut(ink, room, smallest, true), smallest};
 }
 
-double PdfLine::widestUnit(const std::string& ink) const {
+PdfLine::Setting PdfLine::alignedLines(const std::string& text, double w) const {
+    if (trimmedRight(text).empty() || parts(text).size() > 1) return {{core::shownLine(text, false)}, sink_.fontSize()};
+    return set(text, w - 2 * cellMargin_);
+}
+
+double PdfLine::widestUnit(const std::string& ink, int size, bool figuresOnly) const {
     double widest = 0;
     bool first = true;
     for (const std::string& unit : core::lineUnits(ink)) {
-        widest = std::max(widest, width(first ? unit : blanksLeftOff(unit)));
+        if (!figuresOnly || core::isFigure(unit)) widest = std::max(widest, endWidth(first ? unit : blanksLeftOff(unit), size));
         first = false;
     }
     return widest;
 }
 
+double PdfLine::cellWidth(double w, double least, const std::string& line, int size) const {
+    // Each character may measure half a point more to the writer, a tab as
+    // the spaces it is drawn as; the writer's room is the cell's less its
+    // margins, scaled by 10 points to the size.
+    const double chars = static_cast<double>(line.size()) + 16.0 * static_cast<double>(std::count(line.begin(), line.end(), '\t'));
+    const double needed = 2 * cellMargin_ + (width(line, size) + 0.5 * chars) * size / 10 + 1;
+    return std::max({w, least, needed});
+}
+
 PdfLine::Placed PdfLine::placeOne(const std::string& text, double x, double right, bool own, int first) {
-    Placed out{x, {text}, right, first, step_};
+    const int size = sink_.fontSize();
+    Placed out{x, {core::shownLine(text, false)}, {size}, right, first, step_};
     const std::string ink = trimmedRight(text);
     if (ink.empty()) return out;
-    auto linesAt = [&](double at) {
-        return width(ink) <= right - at - cellMargin_ ? std::vector<std::string>{text}
-                                                       : cut(ink, right - at - cellMargin_);
+    Setting setting;
+    auto setAt = [&](double at) {
+        setting = set(text, right - at - cellMargin_);
+        return setting.lines.size();
     };
     const double lead = width(text.substr(0, text.find_first_not_of(' ')));
     const double space = width(" ");
@@ -148,28 +170,30 @@ PdfLine::Placed PdfLine::placeOne(const std::string& text, double x, double righ
         x = std::max(PdfLeftMargin - cellMargin_, right - cellMargin_ - width(ink));
         out.x = x;
     }
-    out.lines = linesAt(x);
+    setAt(x);
     if (!own) {
         double at = x;
-        for (double need; (need = clearFrom(x, out.lines.size(), first)) > at;) {
+        for (double need; (need = clearFrom(x, setting.lines.size(), first)) > at;) {
             at = need;
-            out.lines = linesAt(at);
+            setAt(at);
         }
-        if (at > x && widestUnit(ink) > right - at - cellMargin_) {
-            // Moved, it would be cut inside a word: it keeps its own x on the
-            // first line below that is clear there.
-            out.lines = linesAt(x);
+        if (at > x && widestUnit(ink, size) > right - at - cellMargin_) {
+            // Moved, it would be cut inside a word or set smaller: it keeps
+            // its own x on the first line below that is clear there.
+            setAt(x);
             int k = first + 1;
-            while (clearFrom(x, out.lines.size(), k) > x) ++k;
+            while (clearFrom(x, setting.lines.size(), k) > x) ++k;
             out.first = k;
         } else {
             out.x = at;
         }
     }
+    out.lines = setting.lines;
+    out.sizes.assign(out.lines.size(), setting.size);
     for (size_t i = 0; i < out.lines.size(); ++i) {
         const size_t k = static_cast<size_t>(out.first) + i;
         if (ends_.size() <= k) ends_.resize(k + 1, None);
-        ends_[k] = std::max(ends_[k], out.x + cellMargin_ + width(trimmedRight(out.lines[i])));
+        ends_[k] = std::max(ends_[k], out.x + cellMargin_ + width(trimmedRight(out.lines[i]), setting.size));
     }
     growth_ = std::max(growth_, step_ * static_cast<double>(out.first + static_cast<int>(out.lines.size()) - 1));
     return out;
@@ -190,6 +214,7 @@ PdfLine::Placed PdfLine::place(const std::string& text, double x, double y, doub
         const Placed more =
             placeOne(each[i], out.x, out.right, true, out.first + static_cast<int>(out.lines.size()));
         out.lines.insert(out.lines.end(), more.lines.begin(), more.lines.end());
+        out.sizes.insert(out.sizes.end(), more.sizes.begin(), more.sizes.end());
     }
     return out;
 }
@@ -198,8 +223,7 @@ double PdfLine::depth(const std::string& text, double x, double right) const {
     if (right == 0) right = PdfRightMargin;
     size_t lines = 0;
     for (const std::string& part : parts(text)) {
-        const std::string ink = trimmedRight(part);
-        lines += ink.empty() || width(ink) <= right - x - cellMargin_ ? 1 : cut(ink, right - x - cellMargin_).size();
+        lines += set(part, right - x - cellMargin_).lines.size();
     }
     return step_ * static_cast<double>(lines - 1);
 }
@@ -223,7 +247,7 @@ std::vector<double> PdfLine::columns(const std::vector<double>& xs,
         for (const std::string& t : texts[c]) {
             const std::string ink = trimmedRight(t);
             if (ink.empty()) continue;
-            least[c] = std::max(least[c], widestUnit(ink));
+            least[c] = std::max(least[c], widestUnit(ink, sink_.fontSize()));
             longest[c] = std::max(longest[c], width(ink));
         }
     // The furthest each column may stand and still leave the columns after it
@@ -244,10 +268,6 @@ std::vector<double> PdfLine::columns(const std::vector<double>& xs,
     return out;
 }
 
-double PdfLine::Placed::cellWidth(double w, const std::string& line) const {
-    return std::max(w, right - x + 6 + 0.5 * static_cast<double>(line.size()));
-}
-
 void PdfLine::cell(const std::string& text, double x, double y, double w, double h, double right) {
     cell(text, x, y, w, h, right, std::numeric_limits<double>::infinity());
 }
@@ -255,26 +275,33 @@ void PdfLine::cell(const std::string& text, double x, double y, double w, double
 std::vector<PdfLine::Carried> PdfLine::cell(const std::string& text, double x, double y, double w, double h,
                                             double right, double last) {
     std::vector<Carried> carried;
+    auto draw = [&](const std::string& line, double at, double cellX, double cellW, int k, int size) {
+        if (!carried.empty() || at > last) carried.push_back({line, cellX, cellW, h, k, size});
+        else sink_.cell(line, cellX, at, cellW, h, size);
+    };
     if (!sink_.leftAligned()) {
         // A centred or right-aligned text wider than its cell is cut into
         // lines as a left-aligned one is, each set in the cell one line step
         // below the one before, and the line grows by the height they take.
-        const std::vector<std::string> lines = alignedLines(text, w);
-        for (size_t k = 0; k < lines.size(); ++k) {
-            const double at = y + step_ * static_cast<double>(k);
-            if (!carried.empty() || at > last) carried.push_back({lines[k], x, w, h, static_cast<int>(k)});
-            else sink_.cell(lines[k], x, at, w, h);
+        // A cell widened for the writer keeps its centre, or its right edge.
+        const Setting set = alignedLines(text, w);
+        const double widened = sink_.rightAligned() ? 1 : 0.5;
+        for (size_t k = 0; k < set.lines.size(); ++k) {
+            const double cellW = cellWidth(w, 0, set.lines[k], set.size);
+            const double cellX = x - (cellW - w) * widened;
+            draw(set.lines[k], y + step_ * static_cast<double>(k), cellX, cellW, static_cast<int>(k), set.size);
         }
-        growth_ = std::max(growth_, step_ * static_cast<double>(lines.size() - 1));
+        growth_ = std::max(growth_, step_ * static_cast<double>(set.lines.size() - 1));
         return carried;
     }
     const Placed placed = place(text, x, y, right, sink_.pageNumber());
     for (size_t i = 0; i < placed.lines.size(); ++i) {
         const int k = placed.first + static_cast<int>(i);
-        const double at = y + step_ * static_cast<double>(k);
-        const double width = placed.cellWidth(w, placed.lines[i]);
-        if (!carried.empty() || at > last) carried.push_back({placed.lines[i], placed.x, width, h, k});
-        else sink_.cell(placed.lines[i], placed.x, at, width, h);
+        const std::string& line = placed.lines[i];
+        // As wide as the writer's rounding needs, from the column's end on.
+        const double least = placed.right - placed.x + 6 + 0.5 * static_cast<double>(line.size());
+        draw(line, y + step_ * static_cast<double>(k), placed.x, cellWidth(w, least, line, placed.sizes[i]), k,
+             placed.sizes[i]);
     }
     return carried;
 }

@@ -3,15 +3,20 @@
 // typesetter would set them. A text keeps its x unless it would print over the
 // text before it on the same line; then it starts after that text (its width
 // plus a space). A text wider than its column is cut into lines one line step
-// apart, at its blanks (spaces and tabs) or after a hyphen inside a word,
-// whatever stands before the hyphen (see core::hyphenBreaks; a range of
-// figures is not broken there), and the line grows by the height they take. A
-// word or a range of figures wider than the whole column is the only piece cut
-// inside, between its characters, where it passes the column's end; a figure
-// is never cut. A text that the move would leave no room to stand whole (a
-// figure, a short value) is never cut: it keeps its own x on the first line
-// below that is clear there. A figure that would run past the right margin at
-// its x moves left until it ends there.
+// apart, filled greedily by each glyph's own width: at its blanks (spaces and
+// tabs), after a dash inside a word whatever stands before it, after the dash
+// of a range of figures ("01/07/2026-" / "31/12/2026"; see core::hyphenBreaks)
+// or at a soft hyphen, shown there as a hyphen and nowhere else (a soft hyphen
+// is invisible and takes no room). The line grows by the height the lines take.
+// A word wider than the whole column is cut between its characters where it
+// passes the column's end. A figure (a piece that holds a digit or no letter:
+// a date, a telephone number, a price, a year range) is never cut: where one
+// is wider than its column, the whole text is set smaller, a point at a time,
+// until it fits, as a spreadsheet shrinks a cell to fit; only past
+// PdfSmallestSize, a size no one reads, is it cut between characters. A text
+// that the move would leave no room to stand whole (a figure, a short value)
+// keeps its own x on the first line below that is clear there. A figure that
+// would run past the right margin at its x moves left until it ends there.
 #include <functional>
 #include <limits>
 #include <memory>
@@ -28,6 +33,9 @@ inline constexpr double PdfLeftMargin = 15, PdfRightMargin = 580;
 inline constexpr double PdfLineStep = 10;
 // The line position past which a row starts a new page.
 inline constexpr double PdfFootLimit = 700;
+// The smallest size, in points, a figure is set in to fit its column: past it
+// a figure is cut between its characters as a word is.
+inline constexpr int PdfSmallestSize = 4;
 // The lowest line position whose text still stands above the foot of the page
 // (the page number's line at 792): a text that would reach below it starts a
 // new page.
@@ -37,21 +45,28 @@ inline constexpr double PdfLastLine = 750;
 class PdfLineSink {
 public:
     virtual ~PdfLineSink() = default;
-    // The width in points of a text in the font in force.
-    virtual double textWidth(const std::string& text) const = 0;
+    // The width in points of a text in the font in force, set at `size` points.
+    virtual double textWidth(const std::string& text, int size) const = 0;
+    // The size in points of the font in force.
+    virtual int fontSize() const = 0;
     virtual bool leftAligned() const = 0;
+    virtual bool rightAligned() const { return false; }
     virtual int pageNumber() const = 0;
-    virtual void cell(const std::string& text, double x, double y, double w, double h) = 0;
+    // A cell in the font in force set at `size` points; the font in force, its
+    // size included, stays as it was.
+    virtual void cell(const std::string& text, double x, double y, double w, double h, int size) = 0;
 };
 
 // The sink of a copy written by the writer itself.
 class WriterLineSink : public PdfLineSink {
 public:
     explicit WriterLineSink(qelPDF& pdf) : pdf_(pdf) {}
-    double textWidth(const std::string& text) const override;
+    double textWidth(const std::string& text, int size) const override;
+    int fontSize() const override;
     bool leftAligned() const override;
+    bool rightAligned() const override;
     int pageNumber() const override;
-    void cell(const std::string& text, double x, double y, double w, double h) override;
+    void cell(const std::string& text, double x, double y, double w, double h, int size) override;
 
 private:
     qelPDF& pdf_;
@@ -67,23 +82,26 @@ public:
     PdfLine(qelPDF& pdf, double lineStep);
 
     // A line of a cut text that was not drawn on its page: its text, its cell,
-    // and the line step below the cell's line at which it would have stood.
+    // the line step below the cell's line at which it would have stood, and
+    // the size it is set in.
     struct Carried {
         std::string text;
         double x, w, h;
         int step;
+        int size;
     };
     // A cell of width `w` and height `h` at x on the line at y: a left-aligned
     // text is placed (its column ending at `right`, the right margin when 0) and
     // drawn line by line; any other text is drawn as it stands, or cut into
-    // lines in its cell where it is wider.
+    // lines in its cell's room (its width less its margins) where it is wider,
+    // each line about the cell's centre (or its right edge).
     void cell(const std::string& text, double x, double y, double w, double h, double right = 0);
     // The same, but a line of the text that would stand below the line at
     // `last` is not drawn: it is returned, with every line after it.
     std::vector<Carried> cell(const std::string& text, double x, double y, double w, double h, double right,
                               double last);
     // A carried line drawn on the line at y.
-    void draw(const Carried& line, double y) { sink_.cell(line.text, line.x, y, line.w, line.h); }
+    void draw(const Carried& line, double y) { sink_.cell(line.text, line.x, y, line.w, line.h, line.size); }
     // The step between the lines of a cut text.
     double step() const { return step_; }
     // How far below its line a left-aligned text at x would reach, in the font
@@ -99,7 +117,7 @@ public:
     // longest text of the column before it (and the columns after it by as
     // much), but no further than leaves each later column room before the
     // right margin for its widest word or figure. A text still wider than its
-    // column is then cut within it (see columnEnd).
+    // column is then cut within it, or set smaller (see columnEnd).
     std::vector<double> columns(const std::vector<double>& xs,
                                 const std::vector<std::vector<std::string>>& texts) const;
     // Where the ink of a column must end so that it keeps a space before the
@@ -112,29 +130,49 @@ public:
 
     struct Placed {
         double x;                        // where the cell goes
-        std::vector<std::string> lines;  // its lines, one line step apart
+        std::vector<std::string> lines;  // its lines, one line step apart, as shown
+        std::vector<int> sizes;          // the size each line is set in
         double right;                    // where its column ends
         int first = 0;                   // the line step below the line at which the first stands
         double step = PdfLineStep;
-        // The width to give a cell of `w` holding `line`, one of its lines:
-        // wide enough that the writer, which rounds up to half a point a
-        // character as it measures, keeps the line whole where it was
-        // measured to fit, and never breaks it over the line below.
-        double cellWidth(double w, const std::string& line) const;
     };
     // A left-aligned text set at x on the line at y, its column ending at
     // `right` (the right margin when 0). A text in a column of its own is never
-    // moved, only cut; a text without one moves after the text before it.
+    // moved, only cut or set smaller; a text without one moves after the text
+    // before it.
     // Lines of different pages are different lines.
     Placed place(const std::string& text, double x, double y, double right = 0, int page = 0);
 
 private:
-    // The lines of a centred or right-aligned text in a cell of width `w`: the
-    // text as it stands where it fits, else cut to fit.
-    std::vector<std::string> alignedLines(const std::string& text, double w) const;
-    double width(const std::string& s) const { return sink_.textWidth(s); }
-    std::vector<std::string> cut(const std::string& ink, double room) const;
-    double widestUnit(const std::string& ink) const;
+    // How a text is set in a room: its lines, as shown, and the size they are set in.
+    struct Setting {
+        std::vector<std::string> lines;
+        int size;
+    };
+    // The text set in `room`: as it stands where it fits, else cut into lines
+    // (see the top of this file), in a smaller size where a figure of it is
+    // wider than the room.
+    Setting set(const std::string& text, double room) const;
+    // The lines of a centred or right-aligned text in a cell of width `w`.
+    Setting alignedLines(const std::string& text, double w) const;
+    // The width of a text in the font in force (at `size` points, where
+    // given); a soft hyphen takes no room.
+    double width(const std::string& s) const { return width(s, sink_.fontSize()); }
+    double width(const std::string& s, int size) const;
+    // The width of a text as it stands where a line ends with it: a soft hyphen
+    // that ends it is shown as a hyphen.
+    double endWidth(const std::string& s, int size) const;
+    // The lines of `ink` cut to `room` at `size` points; a figure is cut
+    // between its characters only when `figuresToo`.
+    std::vector<std::string> cut(const std::string& ink, double room, int size, bool figuresToo) const;
+    // The widest piece a line of `ink` may start with, of every piece or of its figures only.
+    double widestUnit(const std::string& ink, int size, bool figuresOnly = false) const;
+    // The width of the cell that holds `line`, one of the lines of a text set
+    // at `size` in a cell of `w`: wide enough that the writer, which rounds up
+    // to half a point a character as it measures, against a room that scales
+    // with the size, keeps the line whole where it was measured to fit, and
+    // never breaks it over the line below. `least` is the least width to give.
+    double cellWidth(double w, double least, const std::string& line, int size) const;
     Placed placeOne(const std::string& text, double x, double right, bool own, int first);
 
     std::unique_ptr<PdfLineSink> owned_;

@@ -2,8 +2,8 @@
 // page 4: heading, note, and for a list with rows a ruled grid of nine columns.
 // Rows that run past the foot go on the next page under the table's heading,
 // marked as continued, and its part of the grid is ruled from there. The grid
-// is drawn to scale within the page margins, and a scheme's name is cut to fit
-// its column.
+// is drawn to scale within the page margins, and a scheme's name is broken to
+// fit its column (a figure in it set smaller, never cut).
 #include <vector>
 
 #include "core/mod_proc.h"

@@ -38,8 +38,8 @@ void WriterPen::nextPage() {
 }
 double WriterPen::pageWidth() const { return pdf_.PDFGetPageWidth(); }
 double WriterPen::pageHeight() const { return pdf_.PDFGetPageHeight(); }
-double WriterPen::textWidth(const std::string& text) const {
-    return pdf_.PDFGetStringWidth(text, "", static_cast<std::int16_t>(pdf_.PDFTextHeight()));
+double WriterPen::textWidth(const std::string& text, int size) const {
+    return pdf_.PDFGetStringWidth(text, "", static_cast<std::int16_t>(size));
 }
 std::string WriterPen::dispNumVal(const std::string& text) const { return pdf_.dispNumVal(text); }
 

@@ -39,11 +39,16 @@ struct PdfFlow : common::PdfPageFlow, common::PdfLineSink {
     int alignment = Left;
     common::PdfLine line{*this, CellMargin, common::PdfLineStep};
 
-    double textWidth(const std::string& text) const override { return pen.textWidth(text); }
+    double textWidth(const std::string& text, int sz) const override { return pen.textWidth(text, sz); }
+    int fontSize() const override { return size > 0 ? size : 10; }
     bool leftAligned() const override { return alignment == Left; }
+    bool rightAligned() const override { return alignment == Right; }
     int pageNumber() const override { return page; }
-    void cell(const std::string& text, double x, double top, double w, double h) override {
+    // A cell set smaller than the font in force, in its family and style.
+    void cell(const std::string& text, double x, double top, double w, double h, int sz) override {
+        if (sz != size) pen.setFont(family, sz, style);
         pen.cell(text, x, top, w, h);
+        if (sz != size) pen.setFont(family, size, style);
     }
 
     void font(int f, int sz, int st) {

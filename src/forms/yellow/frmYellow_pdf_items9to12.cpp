@@ -73,7 +73,7 @@ void frmYellow::PdfItems9to12(PdfFlow& f) {
                     [&f](const std::string& caption) {
                         f.font(Arial, 10, Bold);
                         f.cell(15, caption);
-                        if (15 + f.textWidth(caption + " ") > 415) f.step(10);
+                        if (15 + f.textWidth(caption + " ", f.size) > 415) f.step(10);
                     },
                     [&f] {
                         f.cell(415, "Average Copies");

@@ -20,8 +20,8 @@ public:
     virtual void nextPage() = 0;
     virtual double pageWidth() const = 0;
     virtual double pageHeight() const = 0;
-    // The width in points of a text in the font in force.
-    virtual double textWidth(const std::string& text) const = 0;
+    // The width in points of a text in the family and style in force, at `size` points.
+    virtual double textWidth(const std::string& text, int size) const = 0;
     // The writer's figure: a whole number with digits grouped by ",", a negative in parentheses.
     virtual std::string dispNumVal(const std::string& text) const = 0;
 };
@@ -39,7 +39,7 @@ public:
     void nextPage() override;
     double pageWidth() const override;
     double pageHeight() const override;
-    double textWidth(const std::string& text) const override;
+    double textWidth(const std::string& text, int size) const override;
     std::string dispNumVal(const std::string& text) const override;
 
 private:

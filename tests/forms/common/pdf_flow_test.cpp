@@ -87,10 +87,13 @@ struct Copy : PdfPageFlow, forms::common::PdfLineSink {
     std::vector<Drawn> drawn;
     PdfLine line{*this, 3, 10};
 
-    double textWidth(const std::string& text) const override { return 6.0 * static_cast<double>(text.size()); }
+    double textWidth(const std::string& text, int size) const override {
+        return 0.6 * size * static_cast<double>(text.size());
+    }
+    int fontSize() const override { return 10; }
     bool leftAligned() const override { return true; }
     int pageNumber() const override { return page; }
-    void cell(const std::string& text, double x, double at, double, double) override {
+    void cell(const std::string& text, double x, double at, double, double, int) override {
         drawn.push_back({text, x, at, page, font});
     }
     void text(double x, const std::string& t, double right = 0) { setCell(line, t, x, 565, 40, right); }

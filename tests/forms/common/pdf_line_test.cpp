@@ -1,7 +1,8 @@
 // The line placer of the PDF copies at its interface: where the texts of one
-// line go, how a text wider than its room is cut, and where a column moved by a
-// long text stands. The sink measures as Courier 10 does (6 points a character)
-// and keeps the cells it is given.
+// line go, how a text wider than its room is cut or set smaller, and where a
+// column moved by a long text stands. The sink measures as Courier does (6
+// points a character at 10 points, 0.6 of the size) and keeps the cells it is
+// given, with the size each is set in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,17 +20,28 @@ constexpr double Step = 10;   // the step between the lines of a cut text
 struct Cell {
     std::string text;
     double x, y;
+    int size = 10;
     bool operator==(const Cell&) const = default;
 };
 
-void PrintTo(const Cell& c, std::ostream* os) { *os << "{\"" << c.text << "\", " << c.x << ", " << c.y << "}"; }
+void PrintTo(const Cell& c, std::ostream* os) {
+    *os << "{\"" << c.text << "\", " << c.x << ", " << c.y << ", size " << c.size << "}";
+}
 
 struct Courier : forms::common::PdfLineSink {
     std::vector<Cell> cells;
-    double textWidth(const std::string& text) const override { return 6.0 * static_cast<double>(text.size()); }
-    bool leftAligned() const override { return true; }
+    std::vector<double> widths;  // of the cells drawn
+    bool left = true;
+    double textWidth(const std::string& text, int size) const override {
+        return 0.6 * size * static_cast<double>(text.size());
+    }
+    int fontSize() const override { return 10; }
+    bool leftAligned() const override { return left; }
     int pageNumber() const override { return 1; }
-    void cell(const std::string& text, double x, double y, double, double) override { cells.push_back({text, x, y}); }
+    void cell(const std::string& text, double x, double y, double w, double, int size) override {
+        cells.push_back({text, x, y, size});
+        widths.push_back(w);
+    }
 };
 
 // One text of a line; `right` ends a column of its own (0: none).
@@ -47,9 +59,9 @@ struct Case {
 
 // Room in a column at x ending at r: r - x - 3 points, one character a 6.
 const Case kCases[] = {
-    {"a figure in a narrow column of its own stays whole",
+    {"a figure wider than its own column is set smaller, whole, within it",
      {{"Karnataka", 115, 215}, {"1234567", 215, 245}},
-     {{"Karnataka", 115, 100}, {"1234567", 215, 100}},
+     {{"Karnataka", 115, 100}, {"1234567", 215, 100, 6}},
      0},
     {"a name wider than its column is cut at its spaces",
      {{"Sahibzada Ajit Singh Nagar", 215, 315}, {"Mohali", 315, 415}},
@@ -106,16 +118,22 @@ TEST(PdfLinePlacer, PlacesTheTextsOfALine) {
     }
 }
 
-// Where a text wider than its column breaks: at its blanks or after a hyphen
-// inside a word, whatever stands before the hyphen; a word wider than the
-// column is the only one cut inside, and never inside a character, with a
-// range of figures wider than the column; a figure is never broken. Each text
-// is set in a column of ten characters (x 15 to 78).
-TEST(PdfLinePlacer, BreaksWordsAtBlanksAndAfterHyphens) {
+// Where a text wider than its column breaks: at its blanks, after a dash
+// inside a word whatever stands before it, after the dash of a range of
+// figures, or at a soft hyphen, shown as a hyphen there and nowhere else. A
+// word wider than the column is the only piece cut inside, and never inside a
+// character; a figure (a date, a telephone number, a price, a year range) is
+// never cut: where one is wider than the column the text is set smaller, a
+// point at a time, until it fits, and only past the smallest size (4 points)
+// is it cut between characters. Each text is set in a column of ten
+// characters at 10 points (x 15 to 78), or of six (to 54).
+TEST(PdfLinePlacer, BreaksWordsAtBlanksAndAfterDashesAndNeverCutsAFigure) {
     const struct {
         const char* name;
         std::string text;
         std::vector<std::string> lines;
+        int size = 10;  // of every line
+        double right = 78;
     } cases[] = {
         {"a hyphen after a full stop", "Sept.-December school offer", {"Sept.-", "December", "school", "offer"}},
         {"a hyphen after a letter", "Pimpri-Chinchwad Road", {"Pimpri-", "Chinchwad", "Road"}},
@@ -123,25 +141,88 @@ TEST(PdfLinePlacer, BreaksWordsAtBlanksAndAfterHyphens) {
         {"a hyphen at the start of a word stays with it", "Annual -Special offer", {"Annual", "-Special", "offer"}},
         {"a hyphen at the start of a word too long for a line", "-Thiruvananthapuram", {"-Thiruvana", "nthapuram"}},
         {"a word longer than a line is cut where it passes it", "Thiruvananthapuram", {"Thiruvanan", "thapuram"}},
+        {"a word with a digit in it is cut as a word", "Thiruvananthapuram2", {"Thiruvanan", "thapuram2"}},
         {"a word cut inside keeps its characters whole", "Thiruvana\xC3\xA7\x61puram", {"Thiruvana", "\xC3\xA7\x61puram"}},
         {"a tab is a blank", std::string(15, 'W') + "\t(Printing Press)", {std::string(10, 'W'), "WWWWW", "(Printing", "Press)"}},
-        {"a figure with hyphens is never broken", "Plan 2025-26 offer", {"Plan", "2025-26", "offer"}},
-        {"a figure wider than the column stands whole", "13-12-2026", {"13-12-2026"}},
-        {"a figure with a currency sign stands whole", "\xC2\xA3" "1,234,567", {"\xC2\xA3" "1,234,567"}},
-        {"a range of figures inside a word stays whole", "Get Rs.1-20 off", {"Get", "Rs.1-20", "off"}},
-        {"a range of dates wider than the column is cut where it passes it", "01/07/2026-31/12/2026",
-         {"01/07/2026", "-31/12/202", "6"}},
-        {"a range of prices wider than the column is cut where it passes it", "Price \t10.00-12.00",
-         {"Price", "10.00-12.0", "0"}},
+        {"a year range breaks at the blanks around it", "Plan 2025-26 offer", {"Plan", "2025-26", "offer"}},
+        {"a date with dashes stands whole", "13-12-2026", {"13-12-2026"}},
+        {"a figure with a currency sign stands whole", "\xC2\xA3" "1,234,567", {"\xC2\xA3" "1,234,567"}, 9},
+        {"a range of plain figures inside a word stays whole", "Get Rs.1-20 off", {"Get", "Rs.1-20", "off"}},
+        // A range breaks after its dash, between its figures.
+        {"a range of prices breaks after its dash", "Price \t10.00-12.00", {"Price", "10.00-", "12.00"}},
+        {"a range of times inside a word breaks after its dash", "At 10:30-12:30", {"At 10:30-", "12:30"}},
+        {"a range with an en dash breaks after it", "10.00\xE2\x80\x93" "12.00 daily", {"10.00\xE2\x80\x93", "12.00", "daily"}},
+        // A figure wider than the column: the text set smaller until it fits.
+        {"a range of dates whose first date and dash are wider than the column", "01/07/2026-31/12/2026",
+         {"01/07/2026-", "31/12/2026"}, 9},
+        {"a telephone number", "020-25531234", {"020-25531234"}, 8},
+        {"a date", "31/12/20265", {"31/12/20265"}, 9},
+        {"telephone numbers strung together", "020-2553/020-2554", {"020-2553/020-2554"}, 5},
+        {"a price in a word", "Rs.12345678901", {"Rs.12345678901"}, 7},
+        {"a telephone number among words", "Phone 020-25531234 day", {"Phone", "020-25531234", "day"}, 8},
+        {"a year range", "2026-27", {"2026-27"}, 8, 54},
+        {"a date with dashes", "13-12-2026", {"13-12-2026"}, 6, 54},
+        {"a figure wider than the column at 4 points is cut there", "12345678901234567890",
+         {"123456789012345", "67890"}, 4, 54},
+        // A soft hyphen is invisible, and a break shown by a hyphen.
+        {"a soft hyphen where the line breaks", "district\xC2\xADSpecial offer", {"district-", "Special", "offer"}},
+        {"a soft hyphen in mid-line", "age\xC2\xAD" "2026-27", {"age2026-27"}},
+        {"a soft hyphen before a blank", "Plan\xC2\xAD offer", {"Plan offer"}},
+        {"soft hyphens, one of them at the break", "Sub\xC2\xADscrip\xC2\xADtion", {"Subscrip-", "tion"}},
+        {"a word cut inside at its soft hyphen, no room for the hyphen", "Subscripti\xC2\xADons", {"Subscripti", "ons"}},
     };
     for (const auto& c : cases) {
         Courier sink;
         PdfLine line(sink, Margin, Step);
-        line.cell(c.text, 15, 100, 565, 40, 78);
+        line.cell(c.text, 15, 100, 565, 40, c.right);
         std::vector<std::string> lines;
-        for (const Cell& cell : sink.cells) lines.push_back(cell.text);
+        for (const Cell& cell : sink.cells) {
+            lines.push_back(cell.text);
+            EXPECT_EQ(cell.size, c.size) << c.name << ": " << cell.text;
+        }
         EXPECT_EQ(lines, c.lines) << c.name;
-        EXPECT_EQ(line.depth(c.text, 15, 78), Step * static_cast<double>(c.lines.size() - 1)) << c.name;
+        EXPECT_EQ(line.depth(c.text, 15, c.right), Step * static_cast<double>(c.lines.size() - 1)) << c.name;
+    }
+}
+
+// A centred text wider than its cell breaks where the next word would not
+// fit, each line in the cell's room less its margins; the writer is given a
+// cell wide enough for its rounding, about the same centre, so that it never
+// breaks a line again. A figure wider than the room is set smaller.
+TEST(PdfLinePlacer, ACentredTextBreaksWhereTheNextWordWouldNotFit) {
+    const struct {
+        const char* name;
+        std::string text;
+        double w;
+        std::vector<std::string> lines;
+        int size = 10;
+    } cases[] = {
+        {"a line filled to its room", "aaaa bbbbb cccc dddd", 66, {"aaaa bbbbb", "cccc dddd"}},
+        {"lines of one word each", "Thiruvananthapuram Kozhikode", 66, {"Thiruvanan", "thapuram", "Kozhikode"}},
+        {"a soft hyphen at the break", "district\xC2\xADSpecial", 66, {"district-", "Special"}},
+        {"a telephone number set smaller", "Phone 020-25531234", 66, {"Phone", "020-25531234"}, 8},
+        {"a text that fits stands as it is", "Name of the publication", 565, {"Name of the publication"}},
+    };
+    for (const auto& c : cases) {
+        Courier sink;
+        sink.left = false;
+        PdfLine line(sink, Margin, Step);
+        line.cell(c.text, 15, 100, c.w, 40);
+        std::vector<std::string> lines;
+        for (size_t i = 0; i < sink.cells.size(); ++i) {
+            const Cell& cell = sink.cells[i];
+            lines.push_back(cell.text);
+            EXPECT_EQ(cell.size, c.size) << c.name;
+            EXPECT_EQ(cell.y, 100 + Step * static_cast<double>(i)) << c.name;
+            EXPECT_DOUBLE_EQ(cell.x + sink.widths[i] / 2, 15 + c.w / 2) << c.name << ": the cell keeps its centre";
+            // Wide enough for the writer: its room, the cell less its margins
+            // scaled by 10 points to the size, holds the line with half a point
+            // a character of rounding.
+            const double n = static_cast<double>(cell.text.size());
+            EXPECT_GE((sink.widths[i] - 2 * Margin) * 10 / cell.size, 0.6 * cell.size * n + 0.5 * n) << c.name;
+        }
+        EXPECT_EQ(lines, c.lines) << c.name;
+        EXPECT_EQ(line.takeGrowth(), Step * static_cast<double>(c.lines.size() - 1)) << c.name;
     }
 }
 

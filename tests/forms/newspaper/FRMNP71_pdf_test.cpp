@@ -524,22 +524,71 @@ TEST_F(CertificatePdf, ASchemeNameThatMustWrapBreaksAfterItsHyphenNeverInsideAWo
     EXPECT_EQ(column[7].rfind("Supercalif", 0), 0U) << column[7];
 }
 
-// A scheme named by its dates, in each of the three tables: a range wider than
-// the scheme column is cut where it passes the column, between characters;
-// as a reader's program boxes the words, none is printed over another.
-TEST_F(CertificatePdf, ASchemeNamedByItsDatesStaysInItsColumn) {
+// Schemes named by figures wider than the scheme column, in each of the three
+// tables. As a reader's program reads the copy, a range of dates breaks after
+// its dash, between its dates, one under the other; a telephone number, a
+// date and a price stand whole, set smaller than the table to fit their
+// column; none is printed over another or crosses a rule.
+TEST_F(CertificatePdf, AFigureWiderThanTheSchemeColumnStandsWholeAndARangeBreaksAfterItsDash) {
+    const std::string range = "01/07/2026-31/12/2026";
+    const Strings figures = {"020-25531234", "31/12/20265", "Rs.1,234.50"};
     vlmtest::PdfLayout layout;
     FRMNP1& one = fillPage1("Average");
     fillPages2and3();
     FRMNP4& four = p.page4();
-    const std::string dates = "01/07/2026-31/12/2026";
     for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3})
-        list->addItem(std::to_string(list->count() + 1), {dates, "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+        for (const std::string& scheme : {figures[0], figures[1], figures[2], range})
+            list->addItem(std::to_string(list->count() + 1), {scheme, "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
     const std::string pdf = write(one);
     const std::string file = one.FileKey() + "NPYellow.pdf";
     EXPECT_EQ(layout.faults(file), "");
     EXPECT_EQ(vlmtest::wordsPrintedOverOthers(pdf), "");
-    EXPECT_EQ(vlmtest::lostWords(layout.linesOf(file), dates), "");
+    const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(pdf);
+    // The range: its first date with the dash, the second date right under it.
+    int stacked = 0;
+    for (size_t i = 0; i + 1 < words.size(); ++i)
+        if (words[i].text == "01/07/2026-" && words[i + 1].text == "31/12/2026" &&
+            std::abs(words[i + 1].xMin - words[i].xMin) < 0.5 && words[i + 1].yMin > words[i].yMax - 1)
+            ++stacked;
+    EXPECT_EQ(stacked, 3) << range;
+    const auto lines = layout.linesOf(file);
+    const auto annual = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return l.text == "Annual"; });
+    ASSERT_NE(annual, lines.end());
+    for (const std::string& figure : figures) {
+        EXPECT_EQ(std::count_if(words.begin(), words.end(), [&](const auto& w) { return w.text == figure; }), 3)
+            << figure << " stands whole in each table";
+        // It is wider than the column: set smaller than the table's type.
+        const auto drawn = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text == figure; });
+        ASSERT_NE(drawn, lines.end()) << figure;
+        EXPECT_LT(drawn->size, annual->size) << figure;
+    }
+}
+
+// A soft hyphen pasted into a scheme's name and the proprietor's address is
+// invisible where the line goes on past it, and where a line breaks at it,
+// shown there as a hyphen, as a reader's program reads the copy.
+TEST_F(CertificatePdf, ASoftHyphenShowsOnlyWhereALineBreaksAtIt) {
+    vlmtest::PdfLayout layout;
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    one.txt_address.setText("12 Park\xC2\xADStreet, Kolkata");
+    p.page4().listview1.addItem("2", {"age\xC2\xAD" "2026-27", "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+    p.page4().listview1.addItem("3", {"district\xC2\xADSpecial", "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+    const std::string pdf = write(one);
+    EXPECT_EQ(layout.faults(one.FileKey() + "NPYellow.pdf"), "");
+    const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(pdf);
+    auto at = [&](const std::string& text) {
+        return std::find_if(words.begin(), words.end(), [&](const auto& w) { return w.text == text; });
+    };
+    EXPECT_NE(at("ParkStreet,"), words.end()) << "invisible in mid-line";
+    EXPECT_NE(at("age2026-27"), words.end()) << "invisible in mid-line";
+    const auto broken = at("district-");
+    ASSERT_NE(broken, words.end()) << "a hyphen where the line breaks";
+    ASSERT_NE(broken + 1, words.end());
+    EXPECT_EQ((broken + 1)->text, "Special");
+    EXPECT_NEAR((broken + 1)->xMin, broken->xMin, 0.5);
+    EXPECT_GT((broken + 1)->yMin, broken->yMin);
+    for (const auto& w : words) EXPECT_EQ(w.text.find("\xC2\xAD"), std::string::npos) << w.text;
 }
 
 // A later row named at length in 12 (C) and in table [I] of schemes, with

@@ -451,6 +451,48 @@ TEST_F(MultipleSubmit, APublicationNameOfPastedQuotesAndAccentsStandsInsideTheMa
     }
 }
 
+// The publication's name, centred and cut into lines one under the other, at
+// 20 to 400 characters: as a reader's program measures the copy, a line
+// breaks only where the next word would not fit its room (the cell's 565
+// points less its margins of 3), and no word stands past the margins or over
+// another.
+TEST_F(MultipleSubmit, APublicationNameBreaksOnlyWhereTheNextWordWouldNotFit) {
+    forms::frmMultiple& f = ready();
+    constexpr double room = 565 - 2 * 3, space = 2.78;  // a space of Helvetica 10
+    const std::string pdf = output(kKey + "MultiToPrint.pdf");
+    int breaks = 0;
+    for (size_t length = 20; length <= 400; length += 10) {
+        SCOPED_TRACE(length);
+        f.lblPubName.setCaption(vlmtest::typedAtLength(
+            length, "Eastern Daybreak and the Evening Courier of the Hill Districts, Sunday edition with supplements"));
+        app->dispatch([&] { f.createPDF(); });
+        const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(pdf);
+        const auto at = [&](const std::string& text) {
+            return std::find_if(words.begin(), words.end(), [&](const auto& w) { return w.text == text; });
+        };
+        const auto name = at("Name"), edition = at("Edition");
+        ASSERT_NE(name, words.end());
+        ASSERT_NE(edition, words.end());
+        // The name's lines, from "Name of the publication :" down to the edition's line.
+        std::vector<std::vector<vlmtest::PdfWord>> lines;
+        for (auto w = name; w != edition; ++w) {
+            if (lines.empty() || w->yMin > lines.back().front().yMin + 1) lines.emplace_back();
+            lines.back().push_back(*w);
+        }
+        for (size_t i = 0; i + 1 < lines.size(); ++i) {
+            ++breaks;
+            const double width = lines[i].back().xMax - lines[i].front().xMin;
+            const vlmtest::PdfWord& next = lines[i + 1].front();
+            EXPECT_GT(width + space + (next.xMax - next.xMin), room - 1)
+                << "line " << i + 1 << " ends before \"" << next.text << "\", which would fit after it";
+        }
+        EXPECT_EQ(vlmtest::wordsPast(words, vlmtest::PdfLayout::kRight), "");
+        for (const auto& w : words) EXPECT_GE(w.xMin, vlmtest::PdfLayout::kLeft - 0.5) << w.text;
+        EXPECT_EQ(vlmtest::wordsPrintedOverOthers(pdf), "");
+    }
+    EXPECT_GT(breaks, 20);
+}
+
 // The disk fills while the PDF copy is written: the writer's box, the earlier
 // copy byte for byte, nothing more written, the form open.
 TEST_F(MultipleSubmit, APdfCopyThatFillsTheDiskHalfWayEndsTheSubmission) {

@@ -446,8 +446,8 @@ public:
     void nextPage() override { ++page; }
     double pageWidth() const override { return 595; }
     double pageHeight() const override { return 842; }
-    double textWidth(const std::string& text) const override {
-        return writer_.PDFGetStringWidth(text, "", static_cast<std::int16_t>(size_));
+    double textWidth(const std::string& text, int size) const override {
+        return writer_.PDFGetStringWidth(text, "", static_cast<std::int16_t>(size));
     }
     std::string dispNumVal(const std::string& text) const override { return writer_.dispNumVal(text); }
 
@@ -858,6 +858,37 @@ TEST_F(Submission, PastedQuotesDashesAndAccentsStandInsideTheMarginAndWhole) {
             EXPECT_EQ(vlmtest::lostFromWords(words, typed, continued), "") << box->name();
         EXPECT_EQ(vlmtest::lostFromWords(words, "Combo along with " + text, continued), "");
     }
+}
+
+// A 10 A offer named by telephone numbers strung together, wider than its
+// column before the copies at 415, and a combination pasted with soft
+// hyphens: as a reader's program reads the copy, the figure stands whole, set
+// smaller to fit its column; a soft hyphen is invisible in mid-line and shown
+// as a hyphen where the line breaks at it; nothing is printed over another.
+TEST_F(Submission, AFigureWiderThanItsColumnStandsWholeAndASoftHyphenShowsOnlyAtABreak) {
+    vlmtest::PdfLayout layout;
+    auto& f = ready();
+    fillGrids(f, 1);
+    const std::string phones = "020-25531234/020-25531235/020-25531236";
+    f.MSFlexGrid4.setTextMatrix(1, 0, phones);
+    f.MSFlexGrid12.setTextMatrix(1, 0, "Supplementary\xC2\xADreaders\xC2\xADnumbers");
+    f.createPDF(p.out);
+    EXPECT_EQ(layout.faults(kBase + "YellowToPrint.pdf"), "");
+    const vlmtest::ScopedEnv tools{"PATH", "/usr/bin:/bin"};
+    const std::string pdf = output("YellowToPrint.pdf");
+    EXPECT_EQ(vlmtest::wordsPrintedOverOthers(pdf), "");
+    const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(pdf);
+    auto at = [&](const std::string& text) {
+        return std::find_if(words.begin(), words.end(), [&](const auto& w) { return w.text == text; });
+    };
+    const auto figure = at(phones);
+    ASSERT_NE(figure, words.end()) << "the figure whole";
+    EXPECT_LE(figure->xMax, 410.5) << "within its column";
+    const auto broken = at("Supplementaryreaders-");
+    ASSERT_NE(broken, words.end());
+    ASSERT_NE(broken + 1, words.end());
+    EXPECT_EQ((broken + 1)->text, "numbers");
+    for (const auto& w : words) EXPECT_EQ(w.text.find("\xC2\xAD"), std::string::npos) << w.text;
 }
 
 // Combo names that item 12 breaks into lines by a count of characters, typed
