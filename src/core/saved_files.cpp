@@ -50,6 +50,15 @@ void SavedFiles::raiseFirstFailure() const {
         if (f.error) throw *f.error;
 }
 
+void SavedFiles::raiseFailureOf(const std::string& path) const {
+    for (const File& f : files_)
+        if (f.path == path) {
+            if (f.error) throw *f.error;
+            return;
+        }
+    (void)readSavedLines(path);
+}
+
 bool SavedFiles::missing(const std::string& path) const {
     for (const File& f : files_)
         if (f.path == path) return !f.error && !f.lines;

@@ -49,6 +49,10 @@ public:
     bool missing(const std::string& path) const;
     // Raises the failure of the first file that could not be read, if any.
     void raiseFirstFailure() const;
+    // Raises the failure that kept the file from being read, if any (as
+    // lines() would, without its lines). A path that was not read is read
+    // now, under its folder's lock.
+    void raiseFailureOf(const std::string& path) const;
 
 private:
     struct File {

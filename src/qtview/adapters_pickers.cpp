@@ -437,6 +437,13 @@ private:
         edit_->endTyping();
     }
 
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+    // GCC 12 at -O2 reports a std::string it inlines here as a copy that may
+    // overlap itself (-Wrestrict), which it cannot be: a false report of that
+    // compiler (GCC bugs 105329 and 105651), silenced for it alone.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     // Ends a typing. DateSections that make a date are that date (a section the
     // member did not type keeps what it showed); others are refused with a box
     // saying what to do, and the typing stays to be finished.
@@ -460,6 +467,9 @@ private:
         if (control_ && edit_->typing.active) edit_->showTyping();
         return false;
     }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
 
     DateEdit* edit_ = nullptr;
     QDateTime before_;    // the value when the typing began

@@ -9,6 +9,7 @@
 
 #include "ui/control.h"
 #include "ui/controls_detail.h"
+#include "ui/one_line.h"
 #include "ui/error.h"
 #include "ui/form.h"
 
@@ -21,17 +22,6 @@ namespace controls_detail {
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
-}
-
-std::string oneLine(const std::string& t) {
-    if (t.find_first_of("\r\n") == std::string::npos) return t;
-    std::string out;
-    out.reserve(t.size());
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
-        out += t[i] == '\r' || t[i] == '\n' ? ' ' : t[i];
-    }
-    return out;
 }
 
 }  // namespace controls_detail
@@ -52,7 +42,7 @@ void Label::setWordWrap(bool v) { wordWrap_ = v; changed(Prop::Style); }
 
 // ---- TextBox ----
 void TextBox::setText(const std::string& given) {
-    const std::string t = multiLine_ ? given : oneLine(given);
+    const std::string t = multiLine_ ? given : oneLineText(given);
     if (t == text_) return;
     text_ = t;
     selStart_ = static_cast<int>(t.size());

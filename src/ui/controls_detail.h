@@ -10,8 +10,4 @@ inline const std::string kEmpty;
 
 std::string lower(std::string s);
 
-// The text of a one-line box: each line break in it (CR LF, CR or LF) is a
-// space, so that its words stay apart and no record gets a line from it.
-std::string oneLine(const std::string& t);
-
 }  // namespace ui::controls_detail

@@ -5,6 +5,7 @@
 
 #include "ui/control.h"
 #include "ui/controls_detail.h"
+#include "ui/one_line.h"
 #include "ui/error.h"
 #include "ui/form.h"
 
@@ -295,7 +296,7 @@ void ComboBox::setText(const std::string& given) {
         throw ControlError(383, "'Text' property is read-only");
     }
     // What is typed into a combo is one line, as in a one-line box.
-    const std::string t = oneLine(given);
+    const std::string t = oneLineText(given);
     if (t == text_) return;
     text_ = t;
     listIndex_ = -1;

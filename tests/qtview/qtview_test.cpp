@@ -1312,6 +1312,13 @@ std::vector<QString> linesOf(const QLabel& label) {
     return lines;
 }
 
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+// GCC 12 at -O2 reports a std::string it inlines here as a copy that may
+// overlap itself (-Wrestrict), which it cannot be: a false report of that
+// compiler (GCC bugs 105329 and 105651), silenced for it alone.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 // A box never breaks a line inside a path, whatever stands before or after
 // it on its line, nor inside a word written with "/" (the picker's
 // "dd/mm/yyyy"); it grows as wide as the screen allows for them, and a path
@@ -1379,6 +1386,9 @@ TEST_F(QtViewTest, ABoxKeepsEveryPathAndEveryWordWithASlashWhole) {
         }
     }
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
 
 // A box answered, the window beneath is painted again before the handler that
 // asked goes on (it may then work long without returning to the event loop):

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "forms/annexures/frmYellow6.h"
 #include "ui/application.h"
+#include "ui/one_line.h"
 
 namespace forms::annexures {
 
@@ -153,7 +154,12 @@ std::vector<Fields> AnnexureList::records(std::string_view bytes) const {
 std::vector<std::string> AnnexureList::rowCells(const Fields& r) const {
     // A line that begins with a CR (the statements list) gives an empty row.
     const bool skip = kind_.skipLineStartingWithCR && !r.empty() && !r[0].empty() && r[0][0] == '\r';
-    return skip ? std::vector<std::string>(static_cast<size_t>(grid.cols())) : kind_.cells(r);
+    if (skip) return std::vector<std::string>(static_cast<size_t>(grid.cols()));
+    // A row shows its fields as the entry page's one-line boxes hold them, so
+    // an entry opened and saved again shows as it did.
+    std::vector<std::string> cells = kind_.cells(r);
+    for (auto& cell : cells) cell = ui::oneLineText(cell);
+    return cells;
 }
 
 void AnnexureList::showRecords(const std::vector<Fields>& records) {

@@ -9,6 +9,7 @@
 #include "forms/annexures/annexure_layout.h"
 #include "forms/annexures/annexure_pages.h"
 #include "ui/application.h"
+#include "ui/one_line.h"
 
 namespace forms {
 
@@ -103,7 +104,9 @@ void frmYellow5::fillFromRecord(const annexures::Fields& fields) {
     const auto& names = sheetBoxNames();
     for (size_t i = 0; i < names.size() && 8 + i < fields.size(); ++i) {
         std::string value = fields[8 + i];
-        if (i + 1 == names.size()) value = std::string(core::trimRightSpaces(value));
+        // The last field comes back without the blanks at its end as its
+        // one-line box holds it, a line break there being a blank.
+        if (i + 1 == names.size()) value = std::string(core::trimRightSpaces(ui::oneLineText(value)));
         box(names[i]).setText(value);
     }
 }

@@ -82,11 +82,7 @@ FRMNP1::FRMNP1(ui::Application& app)
     txt_established.LostFocus = [this] {
         if (!txt_established.text().empty()) core::clsCtrlAction(this->app()).CheckTextBoxVal(txt_established);
     };
-    VScroll1.Change = [this] { Frame2.setTop(1920 - VScroll1.value()); };
-    VScroll1.setPage(&Frame2);
-    // The bar starts at the value that holds the body where the plan puts it, so
-    // its thumb shows where the body stands and a first move carries it on from there.
-    VScroll1.setValue(static_cast<int>(1920 - Frame2.top()));
+    NewspaperPage::bindFrame(Frame2, VScroll1, 1920);
     pb_partial_save.Click = [this] { pb_partial_save_Click(); };
     pb_calculate.Click = [this] { pb_calculate_Click(); };
     pb_next.Click = [this] { pb_next_Click(); };

@@ -153,7 +153,7 @@ void FRMNP1::restore(const std::string& volume) {
     std::optional<std::vector<std::string>> lines;
     try {
         files = core::SavedFiles(paths);
-        for (const std::string& p : pagePaths) (void)files.lines(p);  // the pages' first failure
+        for (const std::string& p : pagePaths) files.raiseFailureOf(p);
         lines = files.lines(path);
     } catch (platform::FileError& e) {
         core::reportFileError(app(), e);

@@ -84,12 +84,12 @@ void NewspaperPage::recordList(ui::ListView& list, const std::string& marker, co
 
 // ---- controls ---------------------------------------------------------------------
 
-void NewspaperPage::bindFrame(ui::Frame& frame, ui::ScrollBar& bar) {
-    bar.Change = [this, &frame, &bar] { frame.setTop(setup_.panelOffset - bar.value()); };
+void NewspaperPage::bindFrame(ui::Frame& frame, ui::ScrollBar& bar, double panelOffset) {
+    bar.Change = [panelOffset, &frame, &bar] { frame.setTop(panelOffset - bar.value()); };
     bar.setPage(&frame);
     // The bar starts at the value that holds the panel where the plan puts it, so
     // its thumb shows where the panel stands and a first move carries it on from there.
-    const int start = static_cast<int>(std::lround(setup_.panelOffset - frame.top()));
+    const int start = static_cast<int>(std::lround(panelOffset - frame.top()));
     bar.setValue(std::clamp(start, std::min(bar.min(), bar.max()), std::max(bar.min(), bar.max())));
 }
 

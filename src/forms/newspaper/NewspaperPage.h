@@ -36,6 +36,11 @@ public:
     };
     NewspaperPage(ui::Application& app, const Setup& setup);
 
+    // A page's panel `frame` scrolled by `bar` (page 1's too): the panel's top
+    // is `panelOffset` minus the bar's value, and the bar starts at the value
+    // that holds the panel where the plan puts it.
+    static void bindFrame(ui::Frame& frame, ui::ScrollBar& bar, double panelOffset);
+
     // The launcher's reset before the restore: every text box emptied, the
     // lists cleared and the page's totals set to "0".
     virtual void ResetPage();
@@ -99,8 +104,9 @@ protected:
     // Shows the named page and hides this one (this one stays when that page is missing).
     void showPage(const char* name);
 
-    // Navigation and scrolling wired to the page's buttons and scroll bar.
-    void bindFrame(ui::Frame& frame, ui::ScrollBar& bar);
+    // Navigation and scrolling wired to the page's buttons and scroll bar
+    // (the panel at the page's own offset).
+    void bindFrame(ui::Frame& frame, ui::ScrollBar& bar) { bindFrame(frame, bar, setup_.panelOffset); }
     void bindNavigation(ui::CommandButton& next, ui::CommandButton& back, ui::CommandButton& partialSave);
     // A number box feeding totals: emptied on entry when its number is 0;
     // checked on leaving, "0" when left empty, then `recompute`.

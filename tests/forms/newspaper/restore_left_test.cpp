@@ -35,7 +35,9 @@ TEST(RestoreAsLeft, EveryBoxComesBackFromPartialSaveAsTheMemberLeftIt) {
         t::click(page.control<ui::CommandButton>("pb_partial_save"));
         ASSERT_FALSE(p.dialogs.pending());
         const std::string left = box.text();
-        if (!c.typed) EXPECT_EQ(left, "");
+        if (!c.typed) {
+            EXPECT_EQ(left, "");
+        }
 
         p.start();
         p.openThroughLauncher();
