@@ -153,9 +153,11 @@ struct MainWindow::Impl : detail::Host {
         int lo = 0, hi = 0;
     };
     static std::optional<Page> pageOf(const ui::Form& f);
+    double pageShowsFrom(const Page& pg) const;
     bool showOnPage(ui::Control& c);
     void showInWorkspace(FormView& v, const QRect& r);
-    void scrollToShow(FormView& v, const QRect& whole, const QRect& part, bool vertical);
+    void scrollToShow(FormView& v, const QRect& whole, const QRect& part, bool vertical,
+                      const std::vector<QRect>& headings);
 
     // ---- menus and title (mainwindow_menus.cpp)
     void clearMenus();

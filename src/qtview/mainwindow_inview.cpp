@@ -37,6 +37,67 @@ std::vector<const ui::Control*> captionsOf(const ui::Control& c) {
     return out;
 }
 
+// The labels over a control that head the part of the form it stands in (a
+// section's title over its first rows, however far above them): in its
+// container, above the control and its captions and across some of their
+// width. Bringing the control into view never cuts one of them at the edge of
+// what shows.
+std::vector<const ui::Control*> headingsOver(const ui::Control& c, const std::vector<const ui::Control*>& captions) {
+    std::vector<const ui::Control*> out;
+    if (c.kind() == ui::Kind::Label) return out;
+    double top = c.top(), left = c.left(), right = left + c.width();
+    for (const ui::Control* l : captions) {
+        top = std::min(top, l->top());
+        left = std::min(left, l->left());
+        right = std::max(right, l->left() + l->width());
+    }
+    for (const ui::Control* l : c.form().controls()) {
+        if (l->kind() != ui::Kind::Label || l->container() != c.container() || !l->visible() || l->height() <= 0 ||
+            std::find(captions.begin(), captions.end(), l) != captions.end())
+            continue;
+        if (l->top() + l->height() <= top && l->left() < right && left < l->left() + l->width()) out.push_back(l);
+    }
+    return out;
+}
+
+// A stretch of what scrolls, from `top` to `end`, where it stands unscrolled.
+struct Span {
+    double top, end;
+};
+
+// How far to scroll (`s`: what stands at y unscrolled shows at y - s) so that
+// no heading is cut by `edge`, the top edge of what shows. Each heading cut
+// there comes whole, its top at `wholeAt`, as long as the block brought into
+// view (ending at `blockEnd`) still ends by `roomEnd`; where they cannot all
+// come so, they go wholly out of view above the edge instead. A heading of
+// several lines is one label: whole or not at all. `lo` and `hi` bound the
+// scroll; at `lo` (nothing scrolled) nothing is cut.
+double keepHeadingsWhole(double s, const std::vector<Span>& headings, double edge, double wholeAt, double blockEnd,
+                         double roomEnd, double lo, double hi) {
+    auto cutAt = [&](double at) -> const Span* {
+        if (at <= lo) return nullptr;
+        for (const Span& h : headings)
+            if (h.top - at < edge && edge < h.end - at) return &h;
+        return nullptr;
+    };
+    wholeAt = std::max(wholeAt, edge);
+    // Down: each heading cut shows whole, the page or window moving down for it.
+    double down = s;
+    for (std::size_t i = 0; i <= headings.size() && blockEnd - down <= roomEnd; ++i) {
+        const Span* h = cutAt(down);
+        if (!h) return down;
+        down = std::max(std::min(down, h->top - wholeAt), lo);
+    }
+    // Up: each heading cut goes above the edge (the block is below them all).
+    double up = s;
+    for (std::size_t i = 0; i <= headings.size() && up < hi; ++i) {
+        const Span* h = cutAt(up);
+        if (!h) break;
+        up = std::min(h->end - edge, hi);
+    }
+    return up;
+}
+
 }  // namespace
 
 std::optional<MainWindow::Impl::Page> MainWindow::Impl::pageOf(const ui::Form& f) {
@@ -62,8 +123,37 @@ std::optional<MainWindow::Impl::Page> MainWindow::Impl::pageOf(const ui::Form& f
     return pg;
 }
 
+// Where a page shows from (twips, in the page's container): the top of its
+// window as the window stands scrolled, or the lower edge of what stands over
+// the page there (a header that stays where it is while the page moves).
+double MainWindow::Impl::pageShowsFrom(const Page& pg) const {
+    const FormView* v = viewIfAny(pg.panel->form());
+    const Adapter* a = adapterOf(*pg.panel);
+    QWidget* page = a ? a->widget() : nullptr;
+    if (!v || !v->scroll || !page || !page->parentWidget()) return pg.top;
+    QWidget* room = page->parentWidget();
+    int y = room->mapFrom(v->scroll->viewport(), QPoint(0, 0)).y();
+    const QRect across = page->geometry();
+    const QObjectList& stack = room->children();
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (qsizetype i = stack.indexOf(page) + 1; i < stack.size(); ++i) {
+            auto* over = qobject_cast<QWidget*>(stack[i]);
+            if (!over || over->isWindow() || !over->isVisible()) continue;
+            const QRect r = over->geometry();
+            if (r.left() <= across.right() && across.left() <= r.right() && r.top() <= y && r.bottom() + 1 > y) {
+                y = r.bottom() + 1;
+                moved = true;
+            }
+        }
+    }
+    const int offset = pg.panel->container() ? 0 : canvasOffset(*pg.panel).y();
+    return (y - offset) * ui::TwipsPerPixel;
+}
+
 // A control on a page the form's own bar moves comes into the page's room
-// with its caption, by the bar, as little as shows it. Whether that waits
+// with its caption, by the bar, as little as shows it, a heading over it
+// whole or not at all. Whether that waits
 // until the model is free (the control is brought into view then).
 bool MainWindow::Impl::showOnPage(ui::Control& c) {
     const std::optional<Page> pg = pageOf(c.form());
@@ -72,8 +162,9 @@ bool MainWindow::Impl::showOnPage(ui::Control& c) {
     const ui::Control* k = c.container();
     for (; k && k != pg->panel; k = k->container()) shift += k->top();
     if (k != pg->panel) return false;
+    const std::vector<const ui::Control*> captions = captionsOf(c);
     double top = c.top(), bottom = c.top() + c.height();
-    for (const ui::Control* l : captionsOf(c)) {
+    for (const ui::Control* l : captions) {
         top = std::min(top, l->top());
         bottom = std::max(bottom, l->top() + l->height());
     }
@@ -85,6 +176,14 @@ bool MainWindow::Impl::showOnPage(ui::Control& c) {
     else if (at + bottom > roomEnd) move = std::min(at + bottom - roomEnd, at + top - roomTop);
     ui::ScrollBar* bar = pg->bar;
     const int from = bar->value();
+    const double lo = std::min(pg->lo, from) - from, hi = std::max(pg->hi, from) - from;
+    if (move != 0) {
+        std::vector<Span> headings;
+        for (const ui::Control* l : headingsOver(c, captions))
+            headings.push_back({at + l->top(), at + l->top() + l->height()});
+        move = keepHeadingsWhole(std::clamp(move, lo, hi), headings, pageShowsFrom(*pg), roomTop, at + bottom,
+                                 roomEnd, lo, hi);
+    }
     const int to = std::clamp(from + static_cast<int>(std::lround(move)), std::min(pg->lo, from), std::max(pg->hi, from));
     if (to == from) return false;
     if (quiet()) {
@@ -114,16 +213,23 @@ void MainWindow::Impl::bringIntoView(ui::Control& c) {
     QWidget* w = a->widget();
     const QRect own(w->mapTo(v->surface, QPoint(0, 0)), w->size());
     QRect whole = own, part = own;
-    for (const ui::Control* l : captionsOf(c))
-        if (Adapter* la = adapterOf(*l); la && la->widget() && la->widget()->isVisible())
-            whole |= QRect(la->widget()->mapTo(v->surface, QPoint(0, 0)), la->widget()->size());
+    auto onCanvas = [&](const ui::Control& l) {
+        Adapter* la = adapterOf(l);
+        QWidget* lw = la ? la->widget() : nullptr;
+        return lw && lw->isVisible() ? QRect(lw->mapTo(v->surface, QPoint(0, 0)), lw->size()) : QRect();
+    };
+    const std::vector<const ui::Control*> captions = captionsOf(c);
+    for (const ui::Control* l : captions) whole |= onCanvas(*l);
+    std::vector<QRect> headings;
+    for (const ui::Control* l : headingsOver(c, captions))
+        if (const QRect r = onCanvas(*l); !r.isEmpty()) headings.push_back(r);
     if (auto* items = qobject_cast<QAbstractItemView*>(w)) {
         const QModelIndex current = items->currentIndex();
         const QRect cell = current.isValid() ? items->visualRect(current) & items->viewport()->rect() : QRect();
         if (!cell.isEmpty()) part = QRect(items->viewport()->mapTo(v->surface, cell.topLeft()), cell.size());
     }
     // What stands still is in view up and down wherever the canvas stands.
-    scrollToShow(*v, whole, part, !standsStill(c));
+    scrollToShow(*v, whole, part, !standsStill(c), headings);
     showInWorkspace(*v, whole.height() <= mdi->viewport()->height() ? whole : part);
 }
 
@@ -147,8 +253,10 @@ void MainWindow::Impl::showInWorkspace(FormView& v, const QRect& r) {
 // Moves the canvas bars as little as shows `whole` (a rectangle of the
 // canvas), or `part` of it where the whole is larger than the window; above,
 // the fixed strip hides what stands beneath it once the canvas has scrolled.
-// Sideways only, unless `vertical`.
-void MainWindow::Impl::scrollToShow(FormView& v, const QRect& whole, const QRect& part, bool vertical) {
+// The `headings` over it come whole or not at all. Sideways only, unless
+// `vertical`.
+void MainWindow::Impl::scrollToShow(FormView& v, const QRect& whole, const QRect& part, bool vertical,
+                                    const std::vector<QRect>& headings) {
     constexpr int margin = 8;
     const QSize room = v.scroll->viewport()->size();
     const int strip = fixedStripHeight(v);
@@ -166,7 +274,13 @@ void MainWindow::Impl::scrollToShow(FormView& v, const QRect& whole, const QRect
         const int toTop = down.top() - margin - strip;
         const bool above = down.top() < y + (y > 0 ? strip : 0);
         y = above ? toTop : std::min(down.bottom() + 1 + margin - room.height(), toTop);
-        y = std::max(y, 0);
+        y = std::clamp(y, vbar->minimum(), vbar->maximum());
+        if (down == whole && y > 0) {
+            std::vector<Span> spans;
+            for (const QRect& h : headings) spans.push_back({double(h.top()), double(h.bottom() + 1)});
+            y = static_cast<int>(keepHeadingsWhole(y, spans, strip, strip + margin, down.bottom() + 1, room.height(),
+                                                   vbar->minimum(), vbar->maximum()));
+        }
     }
     y = std::clamp(y, vbar->minimum(), vbar->maximum());
 

@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <iterator>
 #include <ostream>
@@ -431,6 +432,101 @@ TEST_P(FormOnScreen, TheNoteOfTheScrollButtonsStaysWithThem) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredForm, FormOnScreen, ::testing::ValuesIn(registeredForms()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// A heading over a box comes whole or not at all when the box is brought into
+// view: after the wheel has moved the page or the form down by a few notches,
+// as far as it goes, a letter typed into the box, or Tab from the control
+// before it, brings the box whole into view with its caption, and where that
+// moves the page or the form, the heading above it (a section's title) shows
+// whole or wholly out of view, never cut by the edge of what shows. At the desktop size the page moves by
+// its own bar; in a smaller window the window scrolls too.
+struct Heading {
+    const char* form;
+    const char* box;
+    const char* heading;
+    int width, height;  // of the program's window
+};
+
+void PrintTo(const Heading& h, std::ostream* os) { *os << h.form << "." << h.box << " " << h.width; }
+
+class HeadingOnScreen : public ProgramOnScreen, public ::testing::WithParamInterface<Heading> {};
+
+TEST_P(HeadingOnScreen, ShowsWholeOrNotAtAllWithTheBoxBroughtIntoView) {
+    window->resize(GetParam().width, GetParam().height);
+    ui::Form* f = open(GetParam().form);
+    ASSERT_NE(f, nullptr);
+    auto& box = f->control<ui::TextBox>(GetParam().box);
+    QWidget* boxWidget = window->widgetOf(box);
+    QWidget* heading = window->widgetOf(f->control<ui::Label>(GetParam().heading));
+    auto* scroll = qobject_cast<QScrollArea*>(window->subWindowOf(*f)->widget());
+    ASSERT_NE(scroll, nullptr);
+    QWidget* port = scroll->viewport();
+    // The wheel over the page the form's own bar moves, else over the form.
+    QWidget* over = port;
+    for (const ui::Control* c : f->controls())
+        if (c->kind() == ui::Kind::ScrollBar && static_cast<const ui::ScrollBar*>(c)->page() == box.container())
+            over = window->widgetOf(*box.container());
+    auto wheel = [&](int notches) {
+        turnWheel(over, QPoint(over->width() - 4, 4), notches);
+        vlmtest::settle();
+    };
+    auto shown = [&](QWidget* w) { return QRegion(w->rect()) & shownRegion(w); };
+
+    ui::testing::focus(box);
+    vlmtest::settle();
+    ASSERT_EQ(QApplication::focusWidget(), boxWidget);
+    QTest::keyClick(boxWidget, Qt::Key_Backtab, Qt::ShiftModifier);
+    ui::Control* before = p.app.focused();
+    ASSERT_NE(before, &box);
+    int brought = 0;
+    for (const bool byTab : {false, true}) {
+        int last = INT_MIN;
+        for (int notches = 1; notches <= 12; ++notches) {
+            SCOPED_TRACE((byTab ? "Tab after " : "typed into after ") + std::to_string(notches) + " notches");
+            ui::testing::focus(byTab ? *before : static_cast<ui::Control&>(box));
+            vlmtest::settle();
+            wheel(30);
+            scroll->verticalScrollBar()->setValue(0);
+            wheel(-notches);
+            const int at = boxWidget->mapTo(port, QPoint(0, 0)).y();
+            if (at == last) break;  // as far as the wheel goes
+            last = at;
+            if (byTab) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                ASSERT_EQ(p.app.focused(), &box);
+            } else {
+                const std::string text = box.text();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+                ASSERT_NE(box.text(), text);
+            }
+            EXPECT_TRUE(until([&] { return wholeInSight(boxWidget, boxWidget->rect()); }));
+            vlmtest::settle();
+            // Where the box stood in view with its caption nothing moved: what
+            // the wheel left is the member's doing.
+            if (boxWidget->mapTo(port, QPoint(0, 0)).y() == at) continue;
+            const QRegion seen = shown(heading);
+            EXPECT_TRUE(seen.isEmpty() || seen == QRegion(heading->rect()))
+                << GetParam().heading << " shows " << seen.boundingRect().height() << " of its " << heading->height()
+                << " pixels, at " << heading->mapTo(port, QPoint(0, 0)).y();
+            if (++brought == 1)
+                screenshot((std::string("heading-") + GetParam().form + "-" + GetParam().box + "-" +
+                            std::to_string(GetParam().width) + ".png")
+                               .c_str());
+        }
+    }
+    EXPECT_GT(brought, 0) << "the box never came into view from where the wheel left it";
+}
+
+INSTANTIATE_TEST_SUITE_P(SectionTitles, HeadingOnScreen,
+                         ::testing::Values(Heading{"FRMNP2", "txt_10_single1", "Label1", 1600, 1000},
+                                           Heading{"FRMNP2", "txt_101_single", "Label1", 1600, 1000},
+                                           Heading{"FRMNP2", "txt_10_single1", "Label1", 1024, 600},
+                                           Heading{"FRMNP3", "txt_joint1", "Label21", 1600, 1000},
+                                           Heading{"FRMNP3", "txt_joint1", "Label21", 1024, 600}),
+                         [](const ::testing::TestParamInfo<Heading>& info) {
+                             return std::string(info.param.form) + "_" + info.param.box + "_" +
+                                    std::to_string(info.param.width);
+                         });
 
 // The buttons at the foot of long panels come wholly into sight when the
 // focus goes to them, at the desktop size.
