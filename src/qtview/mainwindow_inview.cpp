@@ -240,7 +240,7 @@ void MainWindow::Impl::showInWorkspace(FormView& v, const QRect& r) {
     QWidget* port = mdi->viewport();
     if (!v.sub || !port->isAncestorOf(v.surface)) return;
     const QRect in(v.surface->mapTo(port, r.topLeft()), r.size());
-    auto follow = [margin](QScrollBar* bar, int from, int to, int room) {
+    auto follow = [](QScrollBar* bar, int from, int to, int room) {
         int by = 0;
         if (from < 0) by = from - margin;
         else if (to > room) by = std::min(to - room + margin, from - margin);
