@@ -154,22 +154,18 @@ void MainWindow::Impl::fitCanvas(FormView& v) {
 }
 
 // What stands outside the scrolling of a form whose panels scroll as one:
-// its scroll buttons (Command1 to Command4 on the form itself) and the
-// controls of the form in the column of one of them, below or above it (the
-// working controls beside the buttons). Scrolling never moves them up or
-// down on screen.
+// the form's own scroll buttons, and the controls of the form in the column
+// of one of them, below or above it (the working controls beside the
+// buttons). Scrolling never moves them up or down on screen.
 bool MainWindow::Impl::standsStill(const ui::Control& c) const {
     if (c.container() || !c.form().scrollsPanels()) return false;
     if (ui::Form::isScrollButton(c.name())) return true;
     if (ui::Form::isPanel(c.name())) return false;
     // In the column: its middle stands between the button's edges (a note a
     // little wider than the buttons under them stands with them).
-    static const char* const buttons[] = {"Command1", "Command2", "Command3", "Command4"};
     const double middle = c.left() + c.width() / 2;
-    for (const char* name : buttons)
-        if (const ui::Control* b = c.form().find(name);
-            b && !b->container() && middle >= b->left() && middle <= b->left() + b->width())
-            return true;
+    for (const ui::Control* b : c.form().scrollButtons())
+        if (middle >= b->left() && middle <= b->left() + b->width()) return true;
     return false;
 }
 
