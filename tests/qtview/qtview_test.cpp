@@ -1942,6 +1942,79 @@ TEST_F(QtViewTest, TheWheelOverAControlScrollsTheWindowAndChangesNothing) {
     EXPECT_EQ(combo.listIndex(), 1);
 }
 
+// The wheel over the list, grid or box of several lines the member works in
+// scrolls what it shows first, and the window once that can go no further;
+// nothing changes but what shows, and the focus stays in it.
+TEST_F(QtViewTest, TheWheelOverWhatTheMemberWorksInScrollsItsOwnContentsFirstThenTheWindow) {
+    auto& kinds = app.form<KindsForm>();
+    auto& lines = kinds.control<ui::TextBox>("txtLines");
+    std::string text;
+    for (int i = 1; i <= 40; ++i) text += "line " + std::to_string(i) + "\r\n";
+    lines.setText(text);
+    auto& grid = kinds.control<ui::Grid>("grdKeys");
+    grid.setRows(40);
+    grid.setRow(1);
+    grid.setCol(1);
+    auto& tall = app.form<TallForm>();
+    auto& list = tall.control<ui::ListView>("lvwLow");
+    for (int i = 0; i < 30; ++i) list.addItem("Item " + std::to_string(i), {"1"});
+    list.setSelected(1, true);
+    app.dispatch([&] { kinds.show(); });
+    app.dispatch([&] { tall.show(); });
+    const struct {
+        ui::Form* form;
+        ui::Control* control;
+        std::function<std::string()> value;
+    } cases[] = {
+        {&kinds, &lines, [&] { return lines.text(); }},
+        {&kinds, &grid, [&] { return std::to_string(grid.row()) + "," + std::to_string(grid.col()) + grid.text(); }},
+        {&tall, &list, [&] { return std::to_string(list.nextSelected(-1)) + " of " + std::to_string(list.count()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->fullName());
+        app.dispatch([&] { ui::testing::activate(*c.form); });
+        auto* canvas = window->subWindowOf(*c.form)->findChild<QScrollArea*>();
+        ASSERT_NE(canvas, nullptr);
+        QScrollBar* bar = canvas->verticalScrollBar();
+        ASSERT_SOON(bar->isVisible());
+        ui::testing::focus(*c.control);
+        auto* area = qobject_cast<QAbstractScrollArea*>(window->widgetOf(*c.control));
+        ASSERT_NE(area, nullptr);
+        ASSERT_SOON(QApplication::focusWidget() == area || area->isAncestorOf(QApplication::focusWidget()));
+        QWidget* focus = QApplication::focusWidget();
+        QScrollBar* own = area->verticalScrollBar();
+        ASSERT_GT(own->maximum(), 0) << "it has more than it shows";
+        own->setValue(0);
+        // The control in the middle of the window, with room to scroll the window on.
+        bar->setValue(area->mapTo(canvas->widget(), QPoint(0, 0)).y() - canvas->viewport()->height() / 4);
+        vlmtest::settle();
+        ASSERT_LT(bar->value(), bar->maximum());
+        const std::string before = c.value();
+        const int window = bar->value();
+        auto turn = [&] {
+            QWidget* over = area->viewport();
+            const QPoint at(over->width() / 2, over->height() / 2);
+            QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&wheel);  // as the window system sends it: it travels up
+            qApp->notify(over, &wheel);
+            vlmtest::settle();
+        };
+        turn();
+        EXPECT_GT(own->value(), 0) << "its own contents scroll";
+        EXPECT_EQ(bar->value(), window) << "the window stays";
+        for (int i = 0; i < 100 && own->value() < own->maximum(); ++i) turn();
+        ASSERT_EQ(own->value(), own->maximum());
+        EXPECT_EQ(bar->value(), window) << "the window stays while its contents go on";
+        turn();
+        EXPECT_GT(bar->value(), window) << "at the end of its contents the window scrolls";
+        EXPECT_EQ(own->value(), own->maximum());
+        EXPECT_EQ(c.value(), before);
+        EXPECT_EQ(app.focused(), c.control);
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+    }
+}
+
 TEST_F(QtViewTest, AFolderListMovesByTypedLettersAndOpensWithEnter) {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
