@@ -1,7 +1,8 @@
 // Every registered form opened in real widgets (offscreen) as it first shows:
 // each visible control lies whole inside its container and inside the form's
-// scrollable canvas, each caption is shown whole, and no label lies over
-// another control. What the form's plan cannot avoid is listed below with its
+// scrollable canvas (on a page the form's own bar moves, once the bar brings
+// it into the page's room), each caption is shown whole, and no label lies
+// over another control. What the form's plan cannot avoid is listed below with its
 // reason; anything else found is a fault of the plan.
 #include <gtest/gtest.h>
 
@@ -259,6 +260,43 @@ TEST_P(FormOnScreen, EveryControlWholeInItsContainerAndNoCaptionOverAnother) {
             if (o.control->kind() == ui::Kind::Label && o.control->fullName() < s.control->fullName()) continue;
             if (s.seen.intersects(o.seen)) found.insert({s.control, "over " + o.control->fullName()});
         }
+    }
+
+    // A control on a page the form's own bar moves comes whole into the page's
+    // room (from where the plan puts the page to the end of the bar), in the
+    // scrollable area, with the bar set as the view sets it to show the control:
+    // the page as little higher than its plan as brings the control's foot in.
+    for (const Shown& s : shown) {
+        const ui::Control* page = onPage(*s.control);
+        if (!page) continue;
+        ui::ScrollBar* bar = nullptr;
+        for (ui::Control* b : f->controls())
+            if (b->kind() == ui::Kind::ScrollBar && static_cast<ui::ScrollBar*>(b)->page() == page)
+                bar = static_cast<ui::ScrollBar*>(b);
+        const double roomTop = page->designTop(), roomEnd = bar->top() + bar->height();
+        double y = s.control->top();  // in the page
+        for (const ui::Control* k = s.control->container(); k != page; k = k->container()) y += k->top();
+        const double top = roomTop + y, end = top + s.control->height();
+        const double higher = std::max(0.0, end - roomEnd);
+        const int planned = bar->value() + static_cast<int>(std::lround(page->top() - page->designTop()));
+        const int value = planned + static_cast<int>(std::lround(higher));
+        if (top - higher < roomTop || value > std::max(bar->min(), bar->max())) {
+            found.insert({s.control, "beyond the reach of " + bar->fullName()});
+            continue;
+        }
+        const int was = bar->value();
+        p.app.dispatch([&] { bar->setValue(value); });
+        vlmtest::settle();
+        QWidget* room = window->widgetOf(*page)->parentWidget();
+        const QRect at(s.widget->mapTo(room, QPoint(0, 0)), s.widget->size());
+        const int from = static_cast<int>(std::lround(roomTop / ui::TwipsPerPixel)),
+                  to = static_cast<int>(std::lround(roomEnd / ui::TwipsPerPixel));
+        const QRect whole(s.widget->mapTo(canvas, QPoint(0, 0)), s.widget->size());
+        if (at.top() < from - 1 || at.bottom() + 1 > to + 1 || shownRect(s.widget, canvas) != whole ||
+            !canvas->rect().contains(whole))
+            found.insert({s.control, "not whole in the room of " + bar->fullName()});
+        p.app.dispatch([&] { bar->setValue(was); });
+        vlmtest::settle();
     }
 
     std::set<const Unavoidable*> met;
