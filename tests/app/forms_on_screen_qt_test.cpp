@@ -566,6 +566,77 @@ INSTANTIATE_TEST_SUITE_P(SectionTitles, HeadingOnScreen,
                                     std::to_string(info.param.width);
                          });
 
+// A box typed into after the wheel has taken it out of view, above or below,
+// comes back with its caption whole: the caption each box has on the form,
+// named here as the member reads it (not found by the view's own rule).
+struct Captioned {
+    const char* form;
+    const char* box;
+    const char* caption;
+};
+
+void PrintTo(const Captioned& c, std::ostream* os) { *os << c.form << "." << c.box; }
+
+class CaptionOnScreen : public ProgramOnScreen, public ::testing::WithParamInterface<Captioned> {};
+
+TEST_P(CaptionOnScreen, ComesWholeWithTheBoxTypedInto) {
+    window->resize(1024, 600);
+    ui::Form* f = open(GetParam().form);
+    ASSERT_NE(f, nullptr);
+    auto& box = f->control<ui::TextBox>(GetParam().box);
+    const ui::Control* caption = nullptr;
+    for (const ui::Control* c : f->controls())
+        if (c->kind() == ui::Kind::Label && c->effectivelyVisible() &&
+            static_cast<const ui::Label*>(c)->caption() == GetParam().caption)
+            caption = c;
+    ASSERT_NE(caption, nullptr) << "no label \"" << GetParam().caption << "\"";
+    QWidget* boxWidget = window->widgetOf(box);
+    QWidget* label = window->widgetOf(*caption);
+    auto* scroll = qobject_cast<QScrollArea*>(window->subWindowOf(*f)->widget());
+    ASSERT_NE(scroll, nullptr);
+    QWidget* over = scroll->viewport();
+    for (const ui::Control* k = box.container(); k; k = k->container())
+        for (const ui::Control* c : f->controls())
+            if (c->kind() == ui::Kind::ScrollBar && static_cast<const ui::ScrollBar*>(c)->page() == k)
+                over = window->widgetOf(*k);
+    int away = 0;
+    for (const int notches : {-40, 40}) {
+        SCOPED_TRACE(notches < 0 ? "the form moved up" : "the form moved down");
+        ui::testing::focus(box);
+        vlmtest::settle();
+        ASSERT_EQ(p.app.focused(), &box);
+        turnWheel(over, QPoint(over->width() - 4, 4), notches);
+        vlmtest::settle();
+        if (wholeInSight(boxWidget, boxWidget->rect()) && wholeInSight(label, label->rect())) continue;
+        ++away;
+        const std::string before = box.text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        if (box.text() == before) QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+        ASSERT_NE(box.text(), before) << "typed in";
+        EXPECT_TRUE(until([&] { return wholeInSight(boxWidget, boxWidget->rect()); }));
+        EXPECT_TRUE(wholeInSight(label, label->rect()))
+            << caption->fullName() << " at " << label->mapTo(scroll->viewport(), QPoint(0, 0)).y() << ", the box at "
+            << boxWidget->mapTo(scroll->viewport(), QPoint(0, 0)).y();
+    }
+    EXPECT_GT(away, 0) << "the wheel never took the box or its caption out of view";
+    screenshot((std::string("caption-") + GetParam().form + "-" + GetParam().box + ".png").c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NamedCaptions, CaptionOnScreen,
+    ::testing::Values(Captioned{"FRMNP1", "txt_RNI", "RNI Registraration NO. :"},
+                      Captioned{"FRMNP1", "txt_address", "Proprietors(s)"},
+                      Captioned{"FRMNP5", "txt_hotels", "Hotels"},
+                      Captioned{"FRMNP5", "txt_edu_insti", "Educational Institutions"},
+                      Captioned{"FRMNP3", "txt_general", "General"},
+                      Captioned{"frmYellow", "txtProprietorName", "Proprietor(s):"},
+                      Captioned{"frmYellow", "txtPublRemark", "5. Publisher's Remark:"},
+                      Captioned{"frmYellow2", "txtPublisher", "We have examined the undermentioned books and records of "},
+                      Captioned{"frmauditorNP", "confpublname", "We confirm that the circulation figures of "}),
+    [](const ::testing::TestParamInfo<Captioned>& info) {
+        return std::string(info.param.form) + "_" + info.param.box;
+    });
+
 // The buttons at the foot of long panels come wholly into sight when the
 // focus goes to them, at the desktop size.
 struct Foot {
