@@ -43,6 +43,7 @@ std::vector<const ui::Control*> captionsOf(const ui::Control& c) {
 // width. Bringing the control into view never cuts one of them at the edge of
 // what shows.
 std::vector<const ui::Control*> headingsOver(const ui::Control& c, const std::vector<const ui::Control*>& captions) {
+    constexpr double nearLine = 60;
     std::vector<const ui::Control*> out;
     if (c.kind() == ui::Kind::Label) return out;
     double top = c.top(), left = c.left(), right = left + c.width();
@@ -51,11 +52,31 @@ std::vector<const ui::Control*> headingsOver(const ui::Control& c, const std::ve
         left = std::min(left, l->left());
         right = std::max(right, l->left() + l->width());
     }
+    std::vector<const ui::Control*> above;
     for (const ui::Control* l : c.form().controls()) {
         if (l->kind() != ui::Kind::Label || l->container() != c.container() || !l->visible() || l->height() <= 0 ||
-            std::find(captions.begin(), captions.end(), l) != captions.end())
+            std::find(captions.begin(), captions.end(), l) != captions.end() || l->top() + l->height() > top)
             continue;
-        if (l->top() + l->height() <= top && l->left() < right && left < l->left() + l->width()) out.push_back(l);
+        (l->left() < right && left < l->left() + l->width() ? out : above).push_back(l);
+    }
+    // The lines of a heading set as labels one under the other go with it.
+    for (bool more = true; more;) {
+        more = false;
+        for (auto it = above.begin(); it != above.end();) {
+            const ui::Control* l = *it;
+            const bool line = std::any_of(out.begin(), out.end(), [&](const ui::Control* h) {
+                const bool touching = l->top() <= h->top() + h->height() + nearLine &&
+                                      h->top() <= l->top() + l->height() + nearLine;
+                return touching && l->left() < h->left() + h->width() && h->left() < l->left() + l->width();
+            });
+            if (!line) {
+                ++it;
+                continue;
+            }
+            out.push_back(l);
+            it = above.erase(it);
+            more = true;
+        }
     }
     return out;
 }
@@ -64,6 +85,19 @@ std::vector<const ui::Control*> headingsOver(const ui::Control& c, const std::ve
 struct Span {
     double top, end;
 };
+
+// The headings as stretches, the lines of one heading (labels no further
+// apart than `gap`, together no taller than `tallest`) as one stretch.
+std::vector<Span> headingSpans(std::vector<Span> lines, double gap, double tallest) {
+    std::sort(lines.begin(), lines.end(), [](const Span& a, const Span& b) { return a.top < b.top; });
+    std::vector<Span> out;
+    for (const Span& l : lines) {
+        if (!out.empty() && l.top <= out.back().end + gap && std::max(l.end, out.back().end) - out.back().top <= tallest)
+            out.back().end = std::max(out.back().end, l.end);
+        else out.push_back(l);
+    }
+    return out;
+}
 
 // How far to scroll (`s`: what stands at y unscrolled shows at y - s) so that
 // no heading is cut by `edge`, the top edge of what shows. Each heading cut
@@ -178,11 +212,10 @@ bool MainWindow::Impl::showOnPage(ui::Control& c) {
     const int from = bar->value();
     const double lo = std::min(pg->lo, from) - from, hi = std::max(pg->hi, from) - from;
     if (move != 0) {
-        std::vector<Span> headings;
-        for (const ui::Control* l : headingsOver(c, captions))
-            headings.push_back({at + l->top(), at + l->top() + l->height()});
-        move = keepHeadingsWhole(std::clamp(move, lo, hi), headings, pageShowsFrom(*pg), roomTop, at + bottom,
-                                 roomEnd, lo, hi);
+        std::vector<Span> lines;
+        for (const ui::Control* l : headingsOver(c, captions)) lines.push_back({at + l->top(), at + l->top() + l->height()});
+        move = keepHeadingsWhole(std::clamp(move, lo, hi), headingSpans(lines, 60, 800), pageShowsFrom(*pg), roomTop,
+                                 at + bottom, roomEnd, lo, hi);
     }
     const int to = std::clamp(from + static_cast<int>(std::lround(move)), std::min(pg->lo, from), std::max(pg->hi, from));
     if (to == from) return false;
@@ -276,10 +309,10 @@ void MainWindow::Impl::scrollToShow(FormView& v, const QRect& whole, const QRect
         y = above ? toTop : std::min(down.bottom() + 1 + margin - room.height(), toTop);
         y = std::clamp(y, vbar->minimum(), vbar->maximum());
         if (down == whole && y > 0) {
-            std::vector<Span> spans;
-            for (const QRect& h : headings) spans.push_back({double(h.top()), double(h.bottom() + 1)});
-            y = static_cast<int>(keepHeadingsWhole(y, spans, strip, strip + margin, down.bottom() + 1, room.height(),
-                                                   vbar->minimum(), vbar->maximum()));
+            std::vector<Span> lines;
+            for (const QRect& h : headings) lines.push_back({double(h.top()), double(h.bottom() + 1)});
+            y = static_cast<int>(keepHeadingsWhole(y, headingSpans(lines, 4, 54), strip, strip + margin,
+                                                   down.bottom() + 1, room.height(), vbar->minimum(), vbar->maximum()));
         }
     }
     y = std::clamp(y, vbar->minimum(), vbar->maximum());

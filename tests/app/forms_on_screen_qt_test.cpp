@@ -495,7 +495,10 @@ TEST_P(HeadingOnScreen, ShowsWholeOrNotAtAllWithTheBoxBroughtIntoView) {
     ASSERT_NE(f, nullptr);
     auto& box = f->control<ui::TextBox>(GetParam().box);
     QWidget* boxWidget = window->widgetOf(box);
-    QWidget* heading = window->widgetOf(f->control<ui::Label>(GetParam().heading));
+    // The heading's lines ("Label1+Label2"): whole or out of view, as one.
+    std::vector<QWidget*> heading;
+    for (const QString& line : QString(GetParam().heading).split(QLatin1Char('+')))
+        heading.push_back(window->widgetOf(f->control<ui::Label>(line.toStdString())));
     auto* scroll = qobject_cast<QScrollArea*>(window->subWindowOf(*f)->widget());
     ASSERT_NE(scroll, nullptr);
     QWidget* port = scroll->viewport();
@@ -542,10 +545,17 @@ TEST_P(HeadingOnScreen, ShowsWholeOrNotAtAllWithTheBoxBroughtIntoView) {
             // Where the box stood in view with its caption nothing moved: what
             // the wheel left is the member's doing.
             if (boxWidget->mapTo(port, QPoint(0, 0)).y() == at) continue;
-            const QRegion seen = shown(heading);
-            EXPECT_TRUE(seen.isEmpty() || seen == QRegion(heading->rect()))
-                << GetParam().heading << " shows " << seen.boundingRect().height() << " of its " << heading->height()
-                << " pixels, at " << heading->mapTo(port, QPoint(0, 0)).y();
+            int whole = 0, hidden = 0;
+            for (QWidget* line : heading) {
+                const QRegion seen = shown(line);
+                if (seen.isEmpty()) ++hidden;
+                else if (seen == QRegion(line->rect())) ++whole;
+                else ADD_FAILURE() << line->objectName().toStdString() << " shows " << seen.boundingRect().height()
+                                   << " of its " << line->height() << " pixels, at "
+                                   << line->mapTo(port, QPoint(0, 0)).y();
+            }
+            EXPECT_TRUE(whole == 0 || hidden == 0) << GetParam().heading << ": " << whole << " lines whole, " << hidden
+                                                   << " out of view";
             if (++brought == 1)
                 screenshot((std::string("heading-") + GetParam().form + "-" + GetParam().box + "-" +
                             std::to_string(GetParam().width) + ".png")

@@ -278,6 +278,24 @@ public:
     }
 };
 
+// A form with a heading of two lines (two labels one under the other) over a
+// box well below them.
+class HeadedForm : public ui::Form {
+public:
+    explicit HeadedForm(ui::Application& app) : ui::Form(app, "frmHeaded") {
+        static const ui::ControlSpec plan[] = {
+            {ui::Kind::TextBox, "txtTop", -1, "", 120, 120, 1800, 315, ""},
+            {ui::Kind::Label, "lblLineOne", -1, "", 120, 6000, 3000, 240, "A heading set on", "bold=1"},
+            {ui::Kind::Label, "lblLineTwo", -1, "", 120, 6270, 3000, 240, "two lines", "bold=1"},
+            {ui::Kind::TextBox, "txtBox", -1, "", 120, 9000, 1800, 315, ""},
+            {ui::Kind::TextBox, "txtBottom", -1, "", 120, 15000, 1800, 315, ""},
+        };
+        build(plan);
+        setCaption("Headed");
+        move(0, 0, 4500, 3600);
+    }
+};
+
 // A key that types a character no key code names, as an input method sends it.
 void typeUnnamed(QWidget* w, const char* utf8) {
     QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString::fromUtf8(utf8), Qt::NoModifier);
@@ -2013,6 +2031,39 @@ TEST_F(QtViewTest, TheWheelOverWhatTheMemberWorksInScrollsItsOwnContentsFirstThe
         EXPECT_EQ(app.focused(), c.control);
         EXPECT_EQ(QApplication::focusWidget(), focus);
     }
+}
+
+// A heading of two lines over a box the focus goes to, below the window, is
+// one heading: where the box cannot come with it, both lines go out of view
+// above, neither is left alone nor cut.
+TEST_F(QtViewTest, AHeadingOfTwoLinesComesWholeOrNotAtAllAsOne) {
+    auto& headed = app.form<HeadedForm>();
+    app.dispatch([&] { headed.show(); });
+    auto* canvas = window->subWindowOf(headed)->findChild<QScrollArea*>();
+    ASSERT_NE(canvas, nullptr);
+    QScrollBar* bar = canvas->verticalScrollBar();
+    ASSERT_SOON(bar->isVisible());
+    vlmtest::settle();
+    QWidget* one = window->widgetOf(headed.control<ui::Label>("lblLineOne"));
+    QWidget* two = window->widgetOf(headed.control<ui::Label>("lblLineTwo"));
+    auto& box = headed.control<ui::TextBox>("txtBox");
+    // The box where, brought up to the window's foot, the window's top falls
+    // inside the first line and the second line would show whole under it.
+    const int room = canvas->viewport()->height(), boxHeight = window->widgetOf(box)->height();
+    const int foot = one->y() + one->height() / 2 + room - 8;
+    app.dispatch([&] { box.setTop((foot - boxHeight) * ui::TwipsPerPixel); });
+    bar->setValue(0);
+    vlmtest::settle();
+    ui::testing::focus(box);
+    QWidget* boxWidget = window->widgetOf(box);
+    auto inView = [&](QWidget* w) {
+        return canvas->viewport()->rect().contains(QRect(w->mapTo(canvas->viewport(), QPoint(0, 0)), w->size()));
+    };
+    auto outOfView = [&](QWidget* w) { return w->mapTo(canvas->viewport(), QPoint(0, w->height())).y() <= 0; };
+    EXPECT_SOON(inView(boxWidget)) << bar->value();
+    EXPECT_TRUE((inView(one) && inView(two)) || (outOfView(one) && outOfView(two)))
+        << "the lines at " << one->mapTo(canvas->viewport(), QPoint(0, 0)).y() << " and "
+        << two->mapTo(canvas->viewport(), QPoint(0, 0)).y();
 }
 
 TEST_F(QtViewTest, AFolderListMovesByTypedLettersAndOpensWithEnter) {
