@@ -155,7 +155,7 @@ struct MainWindow::Impl : detail::Host {
     static std::optional<Page> pageOf(const ui::Form& f);
     double pageShowsFrom(const Page& pg) const;
     bool showOnPage(ui::Control& c);
-    void showInWorkspace(FormView& v, const QRect& r);
+    void showInWorkspace(FormView& v, const QRect& r, const std::vector<QRect>& headings);
     void scrollToShow(FormView& v, const QRect& whole, const QRect& part, bool vertical,
                       const std::vector<QRect>& headings);
 

@@ -263,24 +263,38 @@ void MainWindow::Impl::bringIntoView(ui::Control& c) {
     }
     // What stands still is in view up and down wherever the canvas stands.
     scrollToShow(*v, whole, part, !standsStill(c), headings);
-    showInWorkspace(*v, whole.height() <= mdi->viewport()->height() ? whole : part);
+    showInWorkspace(*v, whole.height() <= mdi->viewport()->height() ? whole : part, headings);
 }
 
 // A child window larger than the main window's workspace: the workspace's
-// bars move as little as shows a rectangle of its canvas.
-void MainWindow::Impl::showInWorkspace(FormView& v, const QRect& r) {
+// bars move as little as shows a rectangle of its canvas, the `headings` over
+// it (canvas rectangles) whole or not at all.
+void MainWindow::Impl::showInWorkspace(FormView& v, const QRect& r, const std::vector<QRect>& headings) {
     constexpr int margin = 8;
     QWidget* port = mdi->viewport();
     if (!v.sub || !port->isAncestorOf(v.surface)) return;
     const QRect in(v.surface->mapTo(port, r.topLeft()), r.size());
-    auto follow = [](QScrollBar* bar, int from, int to, int room) {
-        int by = 0;
-        if (from < 0) by = from - margin;
-        else if (to > room) by = std::min(to - room + margin, from - margin);
-        if (by != 0) bar->setValue(bar->value() + by);
+    auto follow = [](int from, int to, int room) {
+        if (from < 0) return from - margin;
+        if (to > room) return std::min(to - room + margin, from - margin);
+        return 0;
     };
-    follow(mdi->verticalScrollBar(), in.top(), in.bottom() + 1, port->height());
-    follow(mdi->horizontalScrollBar(), in.left(), in.right() + 1, port->width());
+    QScrollBar* down = mdi->verticalScrollBar();
+    int by = follow(in.top(), in.bottom() + 1, port->height());
+    if (by != 0 && in.height() + 2 * margin <= port->height()) {
+        std::vector<Span> lines;
+        for (const QRect& h : headings) {
+            const int top = v.surface->mapTo(port, h.topLeft()).y();
+            lines.push_back({double(top), double(top + h.height())});
+        }
+        by = static_cast<int>(keepHeadingsWhole(by, headingSpans(lines, 4, 54), 0, margin, in.bottom() + 1,
+                                                port->height(), down->minimum() - down->value(),
+                                                down->maximum() - down->value()));
+    }
+    if (by != 0) down->setValue(down->value() + by);
+    QScrollBar* across = mdi->horizontalScrollBar();
+    if (const int side = follow(in.left(), in.right() + 1, port->width()); side != 0)
+        across->setValue(across->value() + side);
 }
 
 // Moves the canvas bars as little as shows `whole` (a rectangle of the
@@ -309,9 +323,14 @@ void MainWindow::Impl::scrollToShow(FormView& v, const QRect& whole, const QRect
         y = above ? toTop : std::min(down.bottom() + 1 + margin - room.height(), toTop);
         y = std::clamp(y, vbar->minimum(), vbar->maximum());
         if (down == whole && y > 0) {
+            // What shows of the window starts below the strip, and below the
+            // workspace's top where the window stands scrolled above it.
+            int edge = strip;
+            if (v.sub && mdi->viewport()->isAncestorOf(v.scroll))
+                edge = std::max(edge, -v.scroll->viewport()->mapTo(mdi->viewport(), QPoint(0, 0)).y());
             std::vector<Span> lines;
             for (const QRect& h : headings) lines.push_back({double(h.top()), double(h.bottom() + 1)});
-            y = static_cast<int>(keepHeadingsWhole(y, headingSpans(lines, 4, 54), strip, strip + margin,
+            y = static_cast<int>(keepHeadingsWhole(y, headingSpans(lines, 4, 54), edge, edge + margin,
                                                    down.bottom() + 1, room.height(), vbar->minimum(), vbar->maximum()));
         }
     }
