@@ -1,7 +1,6 @@
 // The child windows of the main window: the widgets of a form, built when it is
 // first shown; the canvas a child form scrolls on and the panels that scroll as
 // one with it; window state, activation, resizing and the close box.
-#include <QAbstractItemView>
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
@@ -155,22 +154,18 @@ void MainWindow::Impl::fitCanvas(FormView& v) {
 }
 
 // What stands outside the scrolling of a form whose panels scroll as one:
-// its scroll buttons (Command1 to Command4 on the form itself) and the
-// controls of the form in the column of one of them, below or above it (the
-// working controls beside the buttons). Scrolling never moves them up or
-// down on screen.
+// the form's own scroll buttons, and the controls of the form in the column
+// of one of them, below or above it (the working controls beside the
+// buttons). Scrolling never moves them up or down on screen.
 bool MainWindow::Impl::standsStill(const ui::Control& c) const {
     if (c.container() || !c.form().scrollsPanels()) return false;
     if (ui::Form::isScrollButton(c.name())) return true;
     if (ui::Form::isPanel(c.name())) return false;
     // In the column: its middle stands between the button's edges (a note a
     // little wider than the buttons under them stands with them).
-    static const char* const buttons[] = {"Command1", "Command2", "Command3", "Command4"};
     const double middle = c.left() + c.width() / 2;
-    for (const char* name : buttons)
-        if (const ui::Control* b = c.form().find(name);
-            b && !b->container() && middle >= b->left() && middle <= b->left() + b->width())
-            return true;
+    for (const ui::Control* b : c.form().scrollButtons())
+        if (middle >= b->left() && middle <= b->left() + b->width()) return true;
     return false;
 }
 
@@ -304,168 +299,6 @@ void MainWindow::Impl::onCanvasBar(ui::Form* form, QScrollArea* scroll, int valu
         return;
     }
     run([form, value] { form->lowerPanelsTo(value * ui::TwipsPerPixel); });
-}
-
-namespace {
-
-// The labels that go with a control: its caption at its left on its row, and
-// the heading just above it; a control comes into view with them.
-std::vector<const ui::Control*> captionsOf(const ui::Control& c) {
-    std::vector<const ui::Control*> out;
-    if (c.kind() == ui::Kind::Label) return out;
-    constexpr double near = 60, above = 240;
-    const double top = c.top(), bottom = top + c.height(), left = c.left(), right = left + c.width();
-    for (const ui::Control* l : c.form().controls()) {
-        if (l->kind() != ui::Kind::Label || l->container() != c.container() || !l->visible()) continue;
-        const double lt = l->top(), lb = lt + l->height(), ll = l->left(), lr = ll + l->width();
-        const bool caption = lt < bottom && top < lb && lr <= left + near;
-        const bool heading = lt < top && lb <= top + near && lb >= top - above && ll < right && left < lr;
-        if (caption || heading) out.push_back(l);
-    }
-    return out;
-}
-
-}  // namespace
-
-std::optional<MainWindow::Impl::Page> MainWindow::Impl::pageOf(const ui::Form& f) {
-    ui::ScrollBar* bar = pageBar(f);
-    const ui::Control* panel = bar ? bar->page() : nullptr;
-    if (!panel || !panel->visible() || panel->container() != bar->container() || bar->min() > bar->max())
-        return std::nullopt;
-    Page pg{bar, panel, panel->designTop(), bar->top() + bar->height(), 0, 0};
-    // The content of the page, and a margin below it as above its first row.
-    double content = 0, first = panel->height();
-    for (const ui::Control* c : f.controls())
-        if (c->container() == panel && c->visible()) {
-            content = std::max(content, c->top() + c->height());
-            first = std::min(first, c->top());
-        }
-    content += std::clamp(first, 0.0, 240.0);
-    // A value higher by d stands the panel d twips higher: at `lo` it stands
-    // where the plan puts it, at `hi` its content ends at the end of the room.
-    const double now = bar->value(), top = panel->top();
-    const double lo = now + (top - pg.top), hi = std::max(lo, now + (top + content - pg.end));
-    pg.lo = static_cast<int>(std::clamp(std::round(lo), double(bar->min()), double(bar->max())));
-    pg.hi = static_cast<int>(std::clamp(std::round(hi), double(bar->min()), double(bar->max())));
-    return pg;
-}
-
-// A control on a page the form's own bar moves comes into the page's room
-// with its caption, by the bar, as little as shows it. Whether that waits
-// until the model is free (the control is brought into view then).
-bool MainWindow::Impl::showOnPage(ui::Control& c) {
-    const std::optional<Page> pg = pageOf(c.form());
-    if (!pg) return false;
-    double shift = 0;  // from the control's container to the page
-    const ui::Control* k = c.container();
-    for (; k && k != pg->panel; k = k->container()) shift += k->top();
-    if (k != pg->panel) return false;
-    double top = c.top(), bottom = c.top() + c.height();
-    for (const ui::Control* l : captionsOf(c)) {
-        top = std::min(top, l->top());
-        bottom = std::max(bottom, l->top() + l->height());
-    }
-    constexpr double margin = 120;
-    const double at = pg->panel->top() + shift;
-    const double roomTop = pg->top + margin, roomEnd = pg->end - margin;
-    double move = 0;  // how much higher the page must stand
-    if (at + top < roomTop) move = at + top - roomTop;
-    else if (at + bottom > roomEnd) move = std::min(at + bottom - roomEnd, at + top - roomTop);
-    ui::ScrollBar* bar = pg->bar;
-    const int from = bar->value();
-    const int to = std::clamp(from + static_cast<int>(std::lround(move)), std::min(pg->lo, from), std::max(pg->hi, from));
-    if (to == from) return false;
-    if (quiet()) {
-        QPointer<QWidget> w = adapterOf(c) ? adapterOf(c)->widget() : nullptr;
-        QTimer::singleShot(0, &win, [this, w] {
-            if (!w || quiet()) return;
-            auto it = byWidget.find(w);
-            if (it != byWidget.end() && it->second->control()) bringIntoView(*it->second->control());
-        });
-        return true;
-    }
-    run([bar, to] { ui::user::scroll(*bar, to); });
-    return false;
-}
-
-// Scrolls the canvas so that a control's widget is whole in view with its
-// caption, below the fixed strip; a grid's or a list's current cell in any
-// case, the whole of it where it fits the window. A control on a page that
-// the form's own bar moves comes into the page's room first.
-void MainWindow::Impl::bringIntoView(ui::Control& c) {
-    FormView* v = viewIfAny(c.form());
-    Adapter* a = adapterOf(c);
-    if (!v || !v->scroll || !a || !a->widget() || !a->widget()->isVisible()) return;
-    if (showOnPage(c)) return;
-    a = adapterOf(c);
-    if (!a || !a->widget() || !a->widget()->isVisible()) return;
-    QWidget* w = a->widget();
-    const QRect own(w->mapTo(v->surface, QPoint(0, 0)), w->size());
-    QRect whole = own, part = own;
-    for (const ui::Control* l : captionsOf(c))
-        if (Adapter* la = adapterOf(*l); la && la->widget() && la->widget()->isVisible())
-            whole |= QRect(la->widget()->mapTo(v->surface, QPoint(0, 0)), la->widget()->size());
-    if (auto* items = qobject_cast<QAbstractItemView*>(w)) {
-        const QModelIndex current = items->currentIndex();
-        const QRect cell = current.isValid() ? items->visualRect(current) & items->viewport()->rect() : QRect();
-        if (!cell.isEmpty()) part = QRect(items->viewport()->mapTo(v->surface, cell.topLeft()), cell.size());
-    }
-    // What stands still is in view up and down wherever the canvas stands.
-    scrollToShow(*v, whole, part, !standsStill(c));
-    showInWorkspace(*v, whole.height() <= mdi->viewport()->height() ? whole : part);
-}
-
-// A child window larger than the main window's workspace: the workspace's
-// bars move as little as shows a rectangle of its canvas.
-void MainWindow::Impl::showInWorkspace(FormView& v, const QRect& r) {
-    constexpr int margin = 8;
-    QWidget* port = mdi->viewport();
-    if (!v.sub || !port->isAncestorOf(v.surface)) return;
-    const QRect in(v.surface->mapTo(port, r.topLeft()), r.size());
-    auto follow = [margin](QScrollBar* bar, int from, int to, int room) {
-        int by = 0;
-        if (from < 0) by = from - margin;
-        else if (to > room) by = std::min(to - room + margin, from - margin);
-        if (by != 0) bar->setValue(bar->value() + by);
-    };
-    follow(mdi->verticalScrollBar(), in.top(), in.bottom() + 1, port->height());
-    follow(mdi->horizontalScrollBar(), in.left(), in.right() + 1, port->width());
-}
-
-// Moves the canvas bars as little as shows `whole` (a rectangle of the
-// canvas), or `part` of it where the whole is larger than the window; above,
-// the fixed strip hides what stands beneath it once the canvas has scrolled.
-// Sideways only, unless `vertical`.
-void MainWindow::Impl::scrollToShow(FormView& v, const QRect& whole, const QRect& part, bool vertical) {
-    constexpr int margin = 8;
-    const QSize room = v.scroll->viewport()->size();
-    const int strip = fixedStripHeight(v);
-    QScrollBar* vbar = v.scroll->verticalScrollBar();
-    QScrollBar* hbar = v.scroll->horizontalScrollBar();
-
-    const QRect down = whole.height() + 2 * margin <= room.height() - strip ? whole : part;
-    const auto shows = [&](int value) {
-        return down.top() - value >= (value > 0 ? strip : 0) && down.bottom() - value < room.height();
-    };
-    int y = vbar->value();
-    if (vertical && !shows(y)) {
-        // Above what shows (or beneath the strip): its top just below the strip;
-        // below: its bottom at the window's foot, but never its top beneath the strip.
-        const int toTop = down.top() - margin - strip;
-        const bool above = down.top() < y + (y > 0 ? strip : 0);
-        y = above ? toTop : std::min(down.bottom() + 1 + margin - room.height(), toTop);
-        y = std::max(y, 0);
-    }
-    y = std::clamp(y, vbar->minimum(), vbar->maximum());
-
-    const QRect across = whole.width() + 2 * margin <= room.width() ? whole : part;
-    int x = hbar->value();
-    if (across.left() - margin < x) x = across.left() - margin;
-    else if (across.right() + 1 + margin > x + room.width()) x = across.right() + 1 + margin - room.width();
-    x = std::clamp(x, hbar->minimum(), hbar->maximum());
-
-    if (x != hbar->value()) hbar->setValue(x);
-    if (y != vbar->value()) vbar->setValue(y);
 }
 
 // Caption, colour, icon, title-bar buttons, border, geometry and window state.

@@ -125,22 +125,8 @@ struct MainWindow::Impl : detail::Host {
     int panelShift(const FormView& v) const;
     void followPanels(FormView& v);
     void onCanvasBar(ui::Form* form, QScrollArea* scroll, int value);
-    void bringIntoView(ui::Control& c);
-    // A panel that a form's own bar moves as a page, the room beside the bar
-    // where it shows (twips, in the panel's container) and the values of the
-    // bar over which the page shows its content and no further.
-    struct Page {
-        ui::ScrollBar* bar = nullptr;
-        const ui::Control* panel = nullptr;
-        double top = 0, end = 0;
-        int lo = 0, hi = 0;
-    };
-    static std::optional<Page> pageOf(const ui::Form& f);
-    bool showOnPage(ui::Control& c);
-    void showInWorkspace(FormView& v, const QRect& r);
     void noteWindowScroll(FormView& v);
     void applyWindowScroll(FormView& v);
-    void scrollToShow(FormView& v, const QRect& whole, const QRect& part, bool vertical);
     void applyForm(FormView& v);
     void applyState(FormView& v);
     void layoutAligned(FormView& v);
@@ -154,6 +140,24 @@ struct MainWindow::Impl : detail::Host {
     // was being typed there could not be finished): its window is the active
     // one again, drawn over the one chosen.
     void keepActiveChildOnTop();
+
+    // ---- bringing a control into view (mainwindow_inview.cpp)
+    void bringIntoView(ui::Control& c);
+    // A panel that a form's own bar moves as a page, the room beside the bar
+    // where it shows (twips, in the panel's container) and the values of the
+    // bar over which the page shows its content and no further.
+    struct Page {
+        ui::ScrollBar* bar = nullptr;
+        const ui::Control* panel = nullptr;
+        double top = 0, end = 0;
+        int lo = 0, hi = 0;
+    };
+    static std::optional<Page> pageOf(const ui::Form& f);
+    double pageShowsFrom(const Page& pg) const;
+    bool showOnPage(ui::Control& c);
+    void showInWorkspace(FormView& v, const QRect& r, const std::vector<QRect>& headings);
+    void scrollToShow(FormView& v, const QRect& whole, const QRect& part, bool vertical,
+                      const std::vector<QRect>& headings);
 
     // ---- menus and title (mainwindow_menus.cpp)
     void clearMenus();

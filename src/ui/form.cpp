@@ -84,6 +84,13 @@ bool Form::isScrollButton(const std::string& name) {
 
 bool Form::isPanel(const std::string& name) { return nameHas(name, "frame") && !isScrollButton(name); }
 
+std::vector<Control*> Form::scrollButtons() const {
+    std::vector<Control*> out;
+    for (Control* c : order_)
+        if (!c->container() && isScrollButton(c->name())) out.push_back(c);
+    return out;
+}
+
 std::vector<Control*> Form::panels() const {
     std::vector<Control*> out;
     for (Control* c : order_)

@@ -62,6 +62,8 @@ public:
     // case), and a panel (a name with "frame" that is no scroll button).
     static bool isScrollButton(const std::string& name);
     static bool isPanel(const std::string& name);
+    // The scroll buttons that stand on the form itself (in no container).
+    std::vector<Control*> scrollButtons() const;
     // How far the panels stand above their planned places (twips), read from
     // the first of them; 0 when there are none.
     double panelOffset() const;

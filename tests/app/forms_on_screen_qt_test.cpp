@@ -1,7 +1,8 @@
 // Every registered form opened in real widgets (offscreen) as it first shows:
 // each visible control lies whole inside its container and inside the form's
-// scrollable canvas, each caption is shown whole, and no label lies over
-// another control. What the form's plan cannot avoid is listed below with its
+// scrollable canvas (on a page the form's own bar moves, once the bar brings
+// it into the page's room), each caption is shown whole, and no label lies
+// over another control. What the form's plan cannot avoid is listed below with its
 // reason; anything else found is a fault of the plan.
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <iterator>
 #include <ostream>
@@ -260,6 +262,43 @@ TEST_P(FormOnScreen, EveryControlWholeInItsContainerAndNoCaptionOverAnother) {
         }
     }
 
+    // A control on a page the form's own bar moves comes whole into the page's
+    // room (from where the plan puts the page to the end of the bar), in the
+    // scrollable area, with the bar set as the view sets it to show the control:
+    // the page as little higher than its plan as brings the control's foot in.
+    for (const Shown& s : shown) {
+        const ui::Control* page = onPage(*s.control);
+        if (!page) continue;
+        ui::ScrollBar* bar = nullptr;
+        for (ui::Control* b : f->controls())
+            if (b->kind() == ui::Kind::ScrollBar && static_cast<ui::ScrollBar*>(b)->page() == page)
+                bar = static_cast<ui::ScrollBar*>(b);
+        const double roomTop = page->designTop(), roomEnd = bar->top() + bar->height();
+        double y = s.control->top();  // in the page
+        for (const ui::Control* k = s.control->container(); k != page; k = k->container()) y += k->top();
+        const double top = roomTop + y, end = top + s.control->height();
+        const double higher = std::max(0.0, end - roomEnd);
+        const int planned = bar->value() + static_cast<int>(std::lround(page->top() - page->designTop()));
+        const int value = planned + static_cast<int>(std::lround(higher));
+        if (top - higher < roomTop || value > std::max(bar->min(), bar->max())) {
+            found.insert({s.control, "beyond the reach of " + bar->fullName()});
+            continue;
+        }
+        const int was = bar->value();
+        p.app.dispatch([&] { bar->setValue(value); });
+        vlmtest::settle();
+        QWidget* room = window->widgetOf(*page)->parentWidget();
+        const QRect at(s.widget->mapTo(room, QPoint(0, 0)), s.widget->size());
+        const int from = static_cast<int>(std::lround(roomTop / ui::TwipsPerPixel)),
+                  to = static_cast<int>(std::lround(roomEnd / ui::TwipsPerPixel));
+        const QRect whole(s.widget->mapTo(canvas, QPoint(0, 0)), s.widget->size());
+        if (at.top() < from - 1 || at.bottom() + 1 > to + 1 || shownRect(s.widget, canvas) != whole ||
+            !canvas->rect().contains(whole))
+            found.insert({s.control, "not whole in the room of " + bar->fullName()});
+        p.app.dispatch([&] { bar->setValue(was); });
+        vlmtest::settle();
+    }
+
     std::set<const Unavoidable*> met;
     for (const auto& finding : found) {
         const ui::Control* control = finding.first;
@@ -431,6 +470,187 @@ TEST_P(FormOnScreen, TheNoteOfTheScrollButtonsStaysWithThem) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredForm, FormOnScreen, ::testing::ValuesIn(registeredForms()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// A heading over a box comes whole or not at all when the box is brought into
+// view: after the wheel has moved the page or the form down by a few notches,
+// as far as it goes, a letter typed into the box, or Tab from the control
+// before it, brings the box whole into view with its caption, and where that
+// moves the page or the form, the heading above it (a section's title) shows
+// whole or wholly out of view, never cut by the edge of what shows. At the
+// desktop size the page moves by its own bar; in a smaller window the window
+// scrolls too, and a window taller than the workspace moves in it (there the
+// box typed into).
+struct Heading {
+    const char* form;
+    const char* box;
+    const char* heading;
+    int width, height;  // of the program's window
+    bool byTab = true;  // also reached by Tab, not only typed into
+};
+
+void PrintTo(const Heading& h, std::ostream* os) { *os << h.form << "." << h.box << " " << h.width; }
+
+class HeadingOnScreen : public ProgramOnScreen, public ::testing::WithParamInterface<Heading> {};
+
+TEST_P(HeadingOnScreen, ShowsWholeOrNotAtAllWithTheBoxBroughtIntoView) {
+    window->resize(GetParam().width, GetParam().height);
+    ui::Form* f = open(GetParam().form);
+    ASSERT_NE(f, nullptr);
+    auto& box = f->control<ui::TextBox>(GetParam().box);
+    QWidget* boxWidget = window->widgetOf(box);
+    // The heading's lines ("Label1+Label2"): whole or out of view, as one.
+    std::vector<QWidget*> heading;
+    for (const QString& line : QString(GetParam().heading).split(QLatin1Char('+')))
+        heading.push_back(window->widgetOf(f->control<ui::Label>(line.toStdString())));
+    auto* scroll = qobject_cast<QScrollArea*>(window->subWindowOf(*f)->widget());
+    ASSERT_NE(scroll, nullptr);
+    QWidget* port = scroll->viewport();
+    // The wheel over the page the form's own bar moves, else over the form.
+    QWidget* over = port;
+    for (const ui::Control* c : f->controls())
+        if (c->kind() == ui::Kind::ScrollBar && static_cast<const ui::ScrollBar*>(c)->page() == box.container())
+            over = window->widgetOf(*box.container());
+    auto wheel = [&](int notches) {
+        turnWheel(over, QPoint(over->width() - 4, 4), notches);
+        vlmtest::settle();
+    };
+    auto shown = [&](QWidget* w) { return QRegion(w->rect()) & shownRegion(w); };
+
+    ui::testing::focus(box);
+    vlmtest::settle();
+    ASSERT_EQ(QApplication::focusWidget(), boxWidget);
+    QTest::keyClick(boxWidget, Qt::Key_Backtab, Qt::ShiftModifier);
+    ui::Control* before = p.app.focused();
+    ASSERT_NE(before, &box);
+    int brought = 0;
+    for (const bool byTab : {false, true}) {
+        if (byTab && !GetParam().byTab) continue;
+        int last = INT_MIN;
+        for (int notches = 1; notches <= 12; ++notches) {
+            SCOPED_TRACE((byTab ? "Tab after " : "typed into after ") + std::to_string(notches) + " notches");
+            ui::testing::focus(byTab ? *before : static_cast<ui::Control&>(box));
+            vlmtest::settle();
+            wheel(30);
+            scroll->verticalScrollBar()->setValue(0);
+            wheel(-notches);
+            const int at = boxWidget->mapTo(port, QPoint(0, 0)).y();
+            if (at == last) break;  // as far as the wheel goes
+            last = at;
+            if (byTab) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                ASSERT_EQ(p.app.focused(), &box);
+            } else {
+                const std::string text = box.text();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+                ASSERT_NE(box.text(), text);
+            }
+            EXPECT_TRUE(until([&] { return wholeInSight(boxWidget, boxWidget->rect()); }));
+            vlmtest::settle();
+            // Where the box stood in view with its caption nothing moved: what
+            // the wheel left is the member's doing.
+            if (boxWidget->mapTo(port, QPoint(0, 0)).y() == at) continue;
+            int whole = 0, hidden = 0;
+            for (QWidget* line : heading) {
+                const QRegion seen = shown(line);
+                if (seen.isEmpty()) ++hidden;
+                else if (seen == QRegion(line->rect())) ++whole;
+                else ADD_FAILURE() << line->objectName().toStdString() << " shows " << seen.boundingRect().height()
+                                   << " of its " << line->height() << " pixels, at "
+                                   << line->mapTo(port, QPoint(0, 0)).y();
+            }
+            EXPECT_TRUE(whole == 0 || hidden == 0) << GetParam().heading << ": " << whole << " lines whole, " << hidden
+                                                   << " out of view";
+            if (++brought == 1)
+                screenshot((std::string("heading-") + GetParam().form + "-" + GetParam().box + "-" +
+                            std::to_string(GetParam().width) + ".png")
+                               .c_str());
+        }
+    }
+    EXPECT_GT(brought, 0) << "the box never came into view from where the wheel left it";
+}
+
+INSTANTIATE_TEST_SUITE_P(SectionTitles, HeadingOnScreen,
+                         ::testing::Values(Heading{"FRMNP2", "txt_10_single1", "Label1", 1600, 1000},
+                                           Heading{"FRMNP2", "txt_101_single", "Label1", 1600, 1000},
+                                           Heading{"FRMNP2", "txt_10_single1", "Label1", 1024, 600},
+                                           Heading{"FRMNP3", "txt_joint1", "Label21", 1600, 1000},
+                                           Heading{"FRMNP3", "txt_joint1", "Label21", 1024, 600},
+                                           Heading{"frmauditorNP", "confpublname", "Label57", 1024, 600, false}),
+                         [](const ::testing::TestParamInfo<Heading>& info) {
+                             return std::string(info.param.form) + "_" + info.param.box + "_" +
+                                    std::to_string(info.param.width);
+                         });
+
+// A box typed into after the wheel has taken it out of view, above or below,
+// comes back with its caption whole: the caption each box has on the form,
+// named here as the member reads it (not found by the view's own rule).
+struct Captioned {
+    const char* form;
+    const char* box;
+    const char* caption;
+};
+
+void PrintTo(const Captioned& c, std::ostream* os) { *os << c.form << "." << c.box; }
+
+class CaptionOnScreen : public ProgramOnScreen, public ::testing::WithParamInterface<Captioned> {};
+
+TEST_P(CaptionOnScreen, ComesWholeWithTheBoxTypedInto) {
+    window->resize(1024, 600);
+    ui::Form* f = open(GetParam().form);
+    ASSERT_NE(f, nullptr);
+    auto& box = f->control<ui::TextBox>(GetParam().box);
+    const ui::Control* caption = nullptr;
+    for (const ui::Control* c : f->controls())
+        if (c->kind() == ui::Kind::Label && c->effectivelyVisible() &&
+            static_cast<const ui::Label*>(c)->caption() == GetParam().caption)
+            caption = c;
+    ASSERT_NE(caption, nullptr) << "no label \"" << GetParam().caption << "\"";
+    QWidget* boxWidget = window->widgetOf(box);
+    QWidget* label = window->widgetOf(*caption);
+    auto* scroll = qobject_cast<QScrollArea*>(window->subWindowOf(*f)->widget());
+    ASSERT_NE(scroll, nullptr);
+    QWidget* over = scroll->viewport();
+    for (const ui::Control* k = box.container(); k; k = k->container())
+        for (const ui::Control* c : f->controls())
+            if (c->kind() == ui::Kind::ScrollBar && static_cast<const ui::ScrollBar*>(c)->page() == k)
+                over = window->widgetOf(*k);
+    int away = 0;
+    for (const int notches : {-40, 40}) {
+        SCOPED_TRACE(notches < 0 ? "the form moved up" : "the form moved down");
+        ui::testing::focus(box);
+        vlmtest::settle();
+        ASSERT_EQ(p.app.focused(), &box);
+        turnWheel(over, QPoint(over->width() - 4, 4), notches);
+        vlmtest::settle();
+        if (wholeInSight(boxWidget, boxWidget->rect()) && wholeInSight(label, label->rect())) continue;
+        ++away;
+        const std::string before = box.text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        if (box.text() == before) QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+        ASSERT_NE(box.text(), before) << "typed in";
+        EXPECT_TRUE(until([&] { return wholeInSight(boxWidget, boxWidget->rect()); }));
+        EXPECT_TRUE(wholeInSight(label, label->rect()))
+            << caption->fullName() << " at " << label->mapTo(scroll->viewport(), QPoint(0, 0)).y() << ", the box at "
+            << boxWidget->mapTo(scroll->viewport(), QPoint(0, 0)).y();
+    }
+    EXPECT_GT(away, 0) << "the wheel never took the box or its caption out of view";
+    screenshot((std::string("caption-") + GetParam().form + "-" + GetParam().box + ".png").c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NamedCaptions, CaptionOnScreen,
+    ::testing::Values(Captioned{"FRMNP1", "txt_RNI", "RNI Registraration NO. :"},
+                      Captioned{"FRMNP1", "txt_address", "Proprietors(s)"},
+                      Captioned{"FRMNP5", "txt_hotels", "Hotels"},
+                      Captioned{"FRMNP5", "txt_edu_insti", "Educational Institutions"},
+                      Captioned{"FRMNP3", "txt_general", "General"},
+                      Captioned{"frmYellow", "txtProprietorName", "Proprietor(s):"},
+                      Captioned{"frmYellow", "txtPublRemark", "5. Publisher's Remark:"},
+                      Captioned{"frmYellow2", "txtPublisher", "We have examined the undermentioned books and records of "},
+                      Captioned{"frmauditorNP", "confpublname", "We confirm that the circulation figures of "}),
+    [](const ::testing::TestParamInfo<Captioned>& info) {
+        return std::string(info.param.form) + "_" + info.param.box;
+    });
 
 // The buttons at the foot of long panels come wholly into sight when the
 // focus goes to them, at the desktop size.

@@ -278,6 +278,24 @@ public:
     }
 };
 
+// A form with a heading of two lines (two labels one under the other) over a
+// box well below them.
+class HeadedForm : public ui::Form {
+public:
+    explicit HeadedForm(ui::Application& app) : ui::Form(app, "frmHeaded") {
+        static const ui::ControlSpec plan[] = {
+            {ui::Kind::TextBox, "txtTop", -1, "", 120, 120, 1800, 315, ""},
+            {ui::Kind::Label, "lblLineOne", -1, "", 120, 6000, 3000, 240, "A heading set on", "bold=1"},
+            {ui::Kind::Label, "lblLineTwo", -1, "", 120, 6270, 3000, 240, "two lines", "bold=1"},
+            {ui::Kind::TextBox, "txtBox", -1, "", 120, 9000, 1800, 315, ""},
+            {ui::Kind::TextBox, "txtBottom", -1, "", 120, 15000, 1800, 315, ""},
+        };
+        build(plan);
+        setCaption("Headed");
+        move(0, 0, 4500, 3600);
+    }
+};
+
 // A key that types a character no key code names, as an input method sends it.
 void typeUnnamed(QWidget* w, const char* utf8) {
     QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString::fromUtf8(utf8), Qt::NoModifier);
@@ -2016,6 +2034,112 @@ TEST_F(QtViewTest, TheWheelOverAControlScrollsTheWindowAndChangesNothing) {
     EXPECT_SOON(own->value() > from);
     box->hidePopup();
     EXPECT_EQ(combo.listIndex(), 1);
+}
+
+// The wheel over the list, grid or box of several lines the member works in
+// scrolls what it shows first, and the window once that can go no further;
+// nothing changes but what shows, and the focus stays in it.
+TEST_F(QtViewTest, TheWheelOverWhatTheMemberWorksInScrollsItsOwnContentsFirstThenTheWindow) {
+    auto& kinds = app.form<KindsForm>();
+    auto& lines = kinds.control<ui::TextBox>("txtLines");
+    std::string text;
+    for (int i = 1; i <= 40; ++i) text += "line " + std::to_string(i) + "\r\n";
+    lines.setText(text);
+    auto& grid = kinds.control<ui::Grid>("grdKeys");
+    grid.setRows(40);
+    grid.setRow(1);
+    grid.setCol(1);
+    auto& tall = app.form<TallForm>();
+    auto& list = tall.control<ui::ListView>("lvwLow");
+    for (int i = 0; i < 30; ++i) list.addItem("Item " + std::to_string(i), {"1"});
+    list.setSelected(1, true);
+    app.dispatch([&] { kinds.show(); });
+    app.dispatch([&] { tall.show(); });
+    const struct {
+        ui::Form* form;
+        ui::Control* control;
+        std::function<std::string()> value;
+    } cases[] = {
+        {&kinds, &lines, [&] { return lines.text(); }},
+        {&kinds, &grid, [&] { return std::to_string(grid.row()) + "," + std::to_string(grid.col()) + grid.text(); }},
+        {&tall, &list, [&] { return std::to_string(list.nextSelected(-1)) + " of " + std::to_string(list.count()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->fullName());
+        app.dispatch([&] { ui::testing::activate(*c.form); });
+        auto* canvas = window->subWindowOf(*c.form)->findChild<QScrollArea*>();
+        ASSERT_NE(canvas, nullptr);
+        QScrollBar* bar = canvas->verticalScrollBar();
+        ASSERT_SOON(bar->isVisible());
+        ui::testing::focus(*c.control);
+        auto* area = qobject_cast<QAbstractScrollArea*>(window->widgetOf(*c.control));
+        ASSERT_NE(area, nullptr);
+        ASSERT_SOON(QApplication::focusWidget() == area || area->isAncestorOf(QApplication::focusWidget()));
+        QWidget* focus = QApplication::focusWidget();
+        QScrollBar* own = area->verticalScrollBar();
+        ASSERT_GT(own->maximum(), 0) << "it has more than it shows";
+        own->setValue(0);
+        // The control in the middle of the window, with room to scroll the window on.
+        bar->setValue(area->mapTo(canvas->widget(), QPoint(0, 0)).y() - canvas->viewport()->height() / 4);
+        vlmtest::settle();
+        ASSERT_LT(bar->value(), bar->maximum());
+        const std::string before = c.value();
+        const int window = bar->value();
+        auto turn = [&] {
+            QWidget* over = area->viewport();
+            const QPoint at(over->width() / 2, over->height() / 2);
+            QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&wheel);  // as the window system sends it: it travels up
+            qApp->notify(over, &wheel);
+            vlmtest::settle();
+        };
+        turn();
+        EXPECT_GT(own->value(), 0) << "its own contents scroll";
+        EXPECT_EQ(bar->value(), window) << "the window stays";
+        for (int i = 0; i < 100 && own->value() < own->maximum(); ++i) turn();
+        ASSERT_EQ(own->value(), own->maximum());
+        EXPECT_EQ(bar->value(), window) << "the window stays while its contents go on";
+        turn();
+        EXPECT_GT(bar->value(), window) << "at the end of its contents the window scrolls";
+        EXPECT_EQ(own->value(), own->maximum());
+        EXPECT_EQ(c.value(), before);
+        EXPECT_EQ(app.focused(), c.control);
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+    }
+}
+
+// A heading of two lines over a box the focus goes to, below the window, is
+// one heading: where the box cannot come with it, both lines go out of view
+// above, neither is left alone nor cut.
+TEST_F(QtViewTest, AHeadingOfTwoLinesComesWholeOrNotAtAllAsOne) {
+    auto& headed = app.form<HeadedForm>();
+    app.dispatch([&] { headed.show(); });
+    auto* canvas = window->subWindowOf(headed)->findChild<QScrollArea*>();
+    ASSERT_NE(canvas, nullptr);
+    QScrollBar* bar = canvas->verticalScrollBar();
+    ASSERT_SOON(bar->isVisible());
+    vlmtest::settle();
+    QWidget* one = window->widgetOf(headed.control<ui::Label>("lblLineOne"));
+    QWidget* two = window->widgetOf(headed.control<ui::Label>("lblLineTwo"));
+    auto& box = headed.control<ui::TextBox>("txtBox");
+    // The box where, brought up to the window's foot, the window's top falls
+    // inside the first line and the second line would show whole under it.
+    const int room = canvas->viewport()->height(), boxHeight = window->widgetOf(box)->height();
+    const int foot = one->y() + one->height() / 2 + room - 8;
+    app.dispatch([&] { box.setTop((foot - boxHeight) * ui::TwipsPerPixel); });
+    bar->setValue(0);
+    vlmtest::settle();
+    ui::testing::focus(box);
+    QWidget* boxWidget = window->widgetOf(box);
+    auto inView = [&](QWidget* w) {
+        return canvas->viewport()->rect().contains(QRect(w->mapTo(canvas->viewport(), QPoint(0, 0)), w->size()));
+    };
+    auto outOfView = [&](QWidget* w) { return w->mapTo(canvas->viewport(), QPoint(0, w->height())).y() <= 0; };
+    EXPECT_SOON(inView(boxWidget)) << bar->value();
+    EXPECT_TRUE((inView(one) && inView(two)) || (outOfView(one) && outOfView(two)))
+        << "the lines at " << one->mapTo(canvas->viewport(), QPoint(0, 0)).y() << " and "
+        << two->mapTo(canvas->viewport(), QPoint(0, 0)).y();
 }
 
 TEST_F(QtViewTest, AFolderListMovesByTypedLettersAndOpensWithEnter) {

@@ -131,8 +131,8 @@ TEST_F(MultipleScrolled, APartialSaveLeavesTheGridsCurrentCellsWhereTheMemberLef
 }
 
 // The wheel over the Sunday picker and over the Zone box, while the member
-// works elsewhere, scrolls the form: the date, the zone, the states and the
-// focus stay as they were.
+// types into an Average box, scrolls the form: the date, the zone, the states,
+// the figure typed and the focus in its box stay as they were.
 TEST_F(MultipleScrolled, TheWheelOverAPickerOrADropDownBoxScrollsTheFormAndChangesNothing) {
     using Entry = forms::frmMultiple::Entry;
     forms::frmMultiple& m = open();
@@ -144,12 +144,15 @@ TEST_F(MultipleScrolled, TheWheelOverAPickerOrADropDownBoxScrollsTheFormAndChang
     click(m.cmdSubForNumPubDays);
     const ui::DatePicker& sunday = *m.circulation(2).picker;
     ASSERT_TRUE(sunday.effectivelyEnabled());
-    ui::Control& working = m.cmdSubmitForDates;
-    t::focus(working);
+    ui::TextBox& working = m.box(0, Entry::StateOfPub);
+    ASSERT_TRUE(working.effectivelyEnabled());
+    type(working, "250");
+    ASSERT_EQ(p.app.focused(), &working);
     ASSERT_TRUE(until([&] { return QApplication::focusWidget() == window->widgetOf(working); }));
     auto state = [&] {
         return sunday.value().toText() + " | " + m.cmbSelectZone.text() + " " +
-               std::to_string(m.cmbSelectZone.listIndex()) + " | " + std::to_string(m.cmbSelectState.listCount());
+               std::to_string(m.cmbSelectZone.listIndex()) + " | " + std::to_string(m.cmbSelectState.listCount()) +
+               " | " + working.text();
     };
     const std::string before = state();
     QScrollBar* bar = canvas->verticalScrollBar();

@@ -1,0 +1,349 @@
+// Bringing a control into view: the page a form's own bar moves, the canvas a
+// child form scrolls on and the main window's workspace move as little as
+// shows the control whole with its caption, a heading over it whole or not at
+// all.
+#include <QAbstractItemView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "qtview/mainwindow_impl.h"
+#include "ui/input.h"
+
+namespace qtview {
+
+namespace {
+
+// The labels that go with a control: its caption at its left on its row, and
+// the heading just above it; a control comes into view with them.
+std::vector<const ui::Control*> captionsOf(const ui::Control& c) {
+    std::vector<const ui::Control*> out;
+    if (c.kind() == ui::Kind::Label) return out;
+    constexpr double near = 60, above = 240;
+    const double top = c.top(), bottom = top + c.height(), left = c.left(), right = left + c.width();
+    for (const ui::Control* l : c.form().controls()) {
+        if (l->kind() != ui::Kind::Label || l->container() != c.container() || !l->visible()) continue;
+        const double lt = l->top(), lb = lt + l->height(), ll = l->left(), lr = ll + l->width();
+        const bool caption = lt < bottom && top < lb && lr <= left + near;
+        const bool heading = lt < top && lb <= top + near && lb >= top - above && ll < right && left < lr;
+        if (caption || heading) out.push_back(l);
+    }
+    return out;
+}
+
+// The labels over a control that head the part of the form it stands in (a
+// section's title over its first rows, however far above them): in its
+// container, above the control and its captions and across some of their
+// width. Bringing the control into view never cuts one of them at the edge of
+// what shows.
+std::vector<const ui::Control*> headingsOver(const ui::Control& c, const std::vector<const ui::Control*>& captions) {
+    constexpr double nearLine = 60;
+    std::vector<const ui::Control*> out;
+    if (c.kind() == ui::Kind::Label) return out;
+    double top = c.top(), left = c.left(), right = left + c.width();
+    for (const ui::Control* l : captions) {
+        top = std::min(top, l->top());
+        left = std::min(left, l->left());
+        right = std::max(right, l->left() + l->width());
+    }
+    std::vector<const ui::Control*> above;
+    for (const ui::Control* l : c.form().controls()) {
+        if (l->kind() != ui::Kind::Label || l->container() != c.container() || !l->visible() || l->height() <= 0 ||
+            std::find(captions.begin(), captions.end(), l) != captions.end() || l->top() + l->height() > top)
+            continue;
+        (l->left() < right && left < l->left() + l->width() ? out : above).push_back(l);
+    }
+    // The lines of a heading set as labels one under the other go with it.
+    for (bool more = true; more;) {
+        more = false;
+        for (auto it = above.begin(); it != above.end();) {
+            const ui::Control* l = *it;
+            const bool line = std::any_of(out.begin(), out.end(), [&](const ui::Control* h) {
+                const bool touching = l->top() <= h->top() + h->height() + nearLine &&
+                                      h->top() <= l->top() + l->height() + nearLine;
+                return touching && l->left() < h->left() + h->width() && h->left() < l->left() + l->width();
+            });
+            if (!line) {
+                ++it;
+                continue;
+            }
+            out.push_back(l);
+            it = above.erase(it);
+            more = true;
+        }
+    }
+    return out;
+}
+
+// A stretch of what scrolls, from `top` to `end`, where it stands unscrolled.
+struct Span {
+    double top, end;
+};
+
+// The headings as stretches, the lines of one heading (labels no further
+// apart than `gap`, together no taller than `tallest`) as one stretch.
+std::vector<Span> headingSpans(std::vector<Span> lines, double gap, double tallest) {
+    std::sort(lines.begin(), lines.end(), [](const Span& a, const Span& b) { return a.top < b.top; });
+    std::vector<Span> out;
+    for (const Span& l : lines) {
+        if (!out.empty() && l.top <= out.back().end + gap && std::max(l.end, out.back().end) - out.back().top <= tallest)
+            out.back().end = std::max(out.back().end, l.end);
+        else out.push_back(l);
+    }
+    return out;
+}
+
+// How far to scroll (`s`: what stands at y unscrolled shows at y - s) so that
+// no heading is cut by `edge`, the top edge of what shows. Each heading cut
+// there comes whole, its top at `wholeAt`, as long as the block brought into
+// view (ending at `blockEnd`) still ends by `roomEnd`; where they cannot all
+// come so, they go wholly out of view above the edge instead. A heading of
+// several lines is one label: whole or not at all. `lo` and `hi` bound the
+// scroll; at `lo` (nothing scrolled) nothing is cut.
+double keepHeadingsWhole(double s, const std::vector<Span>& headings, double edge, double wholeAt, double blockEnd,
+                         double roomEnd, double lo, double hi) {
+    auto cutAt = [&](double at) -> const Span* {
+        if (at <= lo) return nullptr;
+        for (const Span& h : headings)
+            if (h.top - at < edge && edge < h.end - at) return &h;
+        return nullptr;
+    };
+    wholeAt = std::max(wholeAt, edge);
+    // Down: each heading cut shows whole, the page or window moving down for it.
+    double down = s;
+    for (std::size_t i = 0; i <= headings.size() && blockEnd - down <= roomEnd; ++i) {
+        const Span* h = cutAt(down);
+        if (!h) return down;
+        down = std::max(std::min(down, h->top - wholeAt), lo);
+    }
+    // Up: each heading cut goes above the edge (the block is below them all).
+    double up = s;
+    for (std::size_t i = 0; i <= headings.size() && up < hi; ++i) {
+        const Span* h = cutAt(up);
+        if (!h) break;
+        up = std::min(h->end - edge, hi);
+    }
+    return up;
+}
+
+}  // namespace
+
+std::optional<MainWindow::Impl::Page> MainWindow::Impl::pageOf(const ui::Form& f) {
+    ui::ScrollBar* bar = pageBar(f);
+    const ui::Control* panel = bar ? bar->page() : nullptr;
+    if (!panel || !panel->visible() || panel->container() != bar->container() || bar->min() > bar->max())
+        return std::nullopt;
+    Page pg{bar, panel, panel->designTop(), bar->top() + bar->height(), 0, 0};
+    // The content of the page, and a margin below it as above its first row.
+    double content = 0, first = panel->height();
+    for (const ui::Control* c : f.controls())
+        if (c->container() == panel && c->visible()) {
+            content = std::max(content, c->top() + c->height());
+            first = std::min(first, c->top());
+        }
+    content += std::clamp(first, 0.0, 240.0);
+    // A value higher by d stands the panel d twips higher: at `lo` it stands
+    // where the plan puts it, at `hi` its content ends at the end of the room.
+    const double now = bar->value(), top = panel->top();
+    const double lo = now + (top - pg.top), hi = std::max(lo, now + (top + content - pg.end));
+    pg.lo = static_cast<int>(std::clamp(std::round(lo), double(bar->min()), double(bar->max())));
+    pg.hi = static_cast<int>(std::clamp(std::round(hi), double(bar->min()), double(bar->max())));
+    return pg;
+}
+
+// Where a page shows from (twips, in the page's container): the top of its
+// window as the window stands scrolled, or the lower edge of what stands over
+// the page there (a header that stays where it is while the page moves).
+double MainWindow::Impl::pageShowsFrom(const Page& pg) const {
+    const FormView* v = viewIfAny(pg.panel->form());
+    const Adapter* a = adapterOf(*pg.panel);
+    QWidget* page = a ? a->widget() : nullptr;
+    if (!v || !v->scroll || !page || !page->parentWidget()) return pg.top;
+    QWidget* room = page->parentWidget();
+    int y = room->mapFrom(v->scroll->viewport(), QPoint(0, 0)).y();
+    const QRect across = page->geometry();
+    const QObjectList& stack = room->children();
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (qsizetype i = stack.indexOf(page) + 1; i < stack.size(); ++i) {
+            auto* over = qobject_cast<QWidget*>(stack[i]);
+            if (!over || over->isWindow() || !over->isVisible()) continue;
+            const QRect r = over->geometry();
+            if (r.left() <= across.right() && across.left() <= r.right() && r.top() <= y && r.bottom() + 1 > y) {
+                y = r.bottom() + 1;
+                moved = true;
+            }
+        }
+    }
+    const int offset = pg.panel->container() ? 0 : canvasOffset(*pg.panel).y();
+    return (y - offset) * ui::TwipsPerPixel;
+}
+
+// A control on a page the form's own bar moves comes into the page's room
+// with its caption, by the bar, as little as shows it, a heading over it
+// whole or not at all. Whether that waits
+// until the model is free (the control is brought into view then).
+bool MainWindow::Impl::showOnPage(ui::Control& c) {
+    const std::optional<Page> pg = pageOf(c.form());
+    if (!pg) return false;
+    double shift = 0;  // from the control's container to the page
+    const ui::Control* k = c.container();
+    for (; k && k != pg->panel; k = k->container()) shift += k->top();
+    if (k != pg->panel) return false;
+    const std::vector<const ui::Control*> captions = captionsOf(c);
+    double top = c.top(), bottom = c.top() + c.height();
+    for (const ui::Control* l : captions) {
+        top = std::min(top, l->top());
+        bottom = std::max(bottom, l->top() + l->height());
+    }
+    constexpr double margin = 120;
+    const double at = pg->panel->top() + shift;
+    const double roomTop = pg->top + margin, roomEnd = pg->end - margin;
+    double move = 0;  // how much higher the page must stand
+    if (at + top < roomTop) move = at + top - roomTop;
+    else if (at + bottom > roomEnd) move = std::min(at + bottom - roomEnd, at + top - roomTop);
+    ui::ScrollBar* bar = pg->bar;
+    const int from = bar->value();
+    const double lo = std::min(pg->lo, from) - from, hi = std::max(pg->hi, from) - from;
+    if (move != 0) {
+        std::vector<Span> lines;
+        for (const ui::Control* l : headingsOver(c, captions)) lines.push_back({at + l->top(), at + l->top() + l->height()});
+        move = keepHeadingsWhole(std::clamp(move, lo, hi), headingSpans(lines, 60, 800), pageShowsFrom(*pg), roomTop,
+                                 at + bottom, roomEnd, lo, hi);
+    }
+    const int to = std::clamp(from + static_cast<int>(std::lround(move)), std::min(pg->lo, from), std::max(pg->hi, from));
+    if (to == from) return false;
+    if (quiet()) {
+        QPointer<QWidget> w = adapterOf(c) ? adapterOf(c)->widget() : nullptr;
+        QTimer::singleShot(0, &win, [this, w] {
+            if (!w || quiet()) return;
+            auto it = byWidget.find(w);
+            if (it != byWidget.end() && it->second->control()) bringIntoView(*it->second->control());
+        });
+        return true;
+    }
+    run([bar, to] { ui::user::scroll(*bar, to); });
+    return false;
+}
+
+// Scrolls the canvas so that a control's widget is whole in view with its
+// caption, below the fixed strip; a grid's or a list's current cell in any
+// case, the whole of it where it fits the window. A control on a page that
+// the form's own bar moves comes into the page's room first.
+void MainWindow::Impl::bringIntoView(ui::Control& c) {
+    FormView* v = viewIfAny(c.form());
+    Adapter* a = adapterOf(c);
+    if (!v || !v->scroll || !a || !a->widget() || !a->widget()->isVisible()) return;
+    if (showOnPage(c)) return;
+    a = adapterOf(c);
+    if (!a || !a->widget() || !a->widget()->isVisible()) return;
+    QWidget* w = a->widget();
+    const QRect own(w->mapTo(v->surface, QPoint(0, 0)), w->size());
+    QRect whole = own, part = own;
+    auto onCanvas = [&](const ui::Control& l) {
+        Adapter* la = adapterOf(l);
+        QWidget* lw = la ? la->widget() : nullptr;
+        return lw && lw->isVisible() ? QRect(lw->mapTo(v->surface, QPoint(0, 0)), lw->size()) : QRect();
+    };
+    const std::vector<const ui::Control*> captions = captionsOf(c);
+    for (const ui::Control* l : captions) whole |= onCanvas(*l);
+    std::vector<QRect> headings;
+    for (const ui::Control* l : headingsOver(c, captions))
+        if (const QRect r = onCanvas(*l); !r.isEmpty()) headings.push_back(r);
+    if (auto* items = qobject_cast<QAbstractItemView*>(w)) {
+        const QModelIndex current = items->currentIndex();
+        const QRect cell = current.isValid() ? items->visualRect(current) & items->viewport()->rect() : QRect();
+        if (!cell.isEmpty()) part = QRect(items->viewport()->mapTo(v->surface, cell.topLeft()), cell.size());
+    }
+    // What stands still is in view up and down wherever the canvas stands.
+    scrollToShow(*v, whole, part, !standsStill(c), headings);
+    showInWorkspace(*v, whole.height() <= mdi->viewport()->height() ? whole : part, headings);
+}
+
+// A child window larger than the main window's workspace: the workspace's
+// bars move as little as shows a rectangle of its canvas, the `headings` over
+// it (canvas rectangles) whole or not at all.
+void MainWindow::Impl::showInWorkspace(FormView& v, const QRect& r, const std::vector<QRect>& headings) {
+    constexpr int margin = 8;
+    QWidget* port = mdi->viewport();
+    if (!v.sub || !port->isAncestorOf(v.surface)) return;
+    const QRect in(v.surface->mapTo(port, r.topLeft()), r.size());
+    auto follow = [](int from, int to, int room) {
+        if (from < 0) return from - margin;
+        if (to > room) return std::min(to - room + margin, from - margin);
+        return 0;
+    };
+    QScrollBar* down = mdi->verticalScrollBar();
+    int by = follow(in.top(), in.bottom() + 1, port->height());
+    if (by != 0 && in.height() + 2 * margin <= port->height()) {
+        std::vector<Span> lines;
+        for (const QRect& h : headings) {
+            const int top = v.surface->mapTo(port, h.topLeft()).y();
+            lines.push_back({double(top), double(top + h.height())});
+        }
+        by = static_cast<int>(keepHeadingsWhole(by, headingSpans(lines, 4, 54), 0, margin, in.bottom() + 1,
+                                                port->height(), down->minimum() - down->value(),
+                                                down->maximum() - down->value()));
+    }
+    if (by != 0) down->setValue(down->value() + by);
+    QScrollBar* across = mdi->horizontalScrollBar();
+    if (const int side = follow(in.left(), in.right() + 1, port->width()); side != 0)
+        across->setValue(across->value() + side);
+}
+
+// Moves the canvas bars as little as shows `whole` (a rectangle of the
+// canvas), or `part` of it where the whole is larger than the window; above,
+// the fixed strip hides what stands beneath it once the canvas has scrolled.
+// The `headings` over it come whole or not at all. Sideways only, unless
+// `vertical`.
+void MainWindow::Impl::scrollToShow(FormView& v, const QRect& whole, const QRect& part, bool vertical,
+                                    const std::vector<QRect>& headings) {
+    constexpr int margin = 8;
+    const QSize room = v.scroll->viewport()->size();
+    const int strip = fixedStripHeight(v);
+    QScrollBar* vbar = v.scroll->verticalScrollBar();
+    QScrollBar* hbar = v.scroll->horizontalScrollBar();
+
+    const QRect down = whole.height() + 2 * margin <= room.height() - strip ? whole : part;
+    const auto shows = [&](int value) {
+        return down.top() - value >= (value > 0 ? strip : 0) && down.bottom() - value < room.height();
+    };
+    int y = vbar->value();
+    if (vertical && !shows(y)) {
+        // Above what shows (or beneath the strip): its top just below the strip;
+        // below: its bottom at the window's foot, but never its top beneath the strip.
+        const int toTop = down.top() - margin - strip;
+        const bool above = down.top() < y + (y > 0 ? strip : 0);
+        y = above ? toTop : std::min(down.bottom() + 1 + margin - room.height(), toTop);
+        y = std::clamp(y, vbar->minimum(), vbar->maximum());
+        if (down == whole && y > 0) {
+            // What shows of the window starts below the strip, and below the
+            // workspace's top where the window stands scrolled above it.
+            int edge = strip;
+            if (v.sub && mdi->viewport()->isAncestorOf(v.scroll))
+                edge = std::max(edge, -v.scroll->viewport()->mapTo(mdi->viewport(), QPoint(0, 0)).y());
+            std::vector<Span> lines;
+            for (const QRect& h : headings) lines.push_back({double(h.top()), double(h.bottom() + 1)});
+            y = static_cast<int>(keepHeadingsWhole(y, headingSpans(lines, 4, 54), edge, edge + margin,
+                                                   down.bottom() + 1, room.height(), vbar->minimum(), vbar->maximum()));
+        }
+    }
+    y = std::clamp(y, vbar->minimum(), vbar->maximum());
+
+    const QRect across = whole.width() + 2 * margin <= room.width() ? whole : part;
+    int x = hbar->value();
+    if (across.left() - margin < x) x = across.left() - margin;
+    else if (across.right() + 1 + margin > x + room.width()) x = across.right() + 1 + margin - room.width();
+    x = std::clamp(x, hbar->minimum(), hbar->maximum());
+
+    if (x != hbar->value()) hbar->setValue(x);
+    if (y != vbar->value()) vbar->setValue(y);
+}
+
+}  // namespace qtview
