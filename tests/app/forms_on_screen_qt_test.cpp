@@ -32,28 +32,13 @@
 #include <string>
 #include <vector>
 
-#include "forms/annexures/register.h"
-#include "forms/closing/register.h"
 #include "forms/common/handover.h"
-#include "forms/newspaper/register.h"
-#include "forms/white/register.h"
-#include "forms/yellow/register.h"
-#include "shell/shell_test_util.h"
 #include "support/onscreen.h"
+#include "whole_program.h"
 
 namespace {
 
-// The whole program's forms over a fresh installation, with an output folder.
-struct Program : shelltest::Installation {
-    Program() {
-        setFilePath(out + "\r\n");
-        forms::registerWhiteForms(app);
-        forms::registerYellowForms(app);
-        forms::registerClosingForms(app);
-        forms::registerAnnexureForms(app);
-        forms::registerNewspaperForms(app);
-    }
-};
+using Program = apptest::WholeProgram;
 
 std::vector<std::string> registeredForms() {
     Program p;

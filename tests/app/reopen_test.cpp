@@ -7,14 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "forms/annexures/register.h"
-#include "forms/closing/closing_forms.h"
-#include "forms/closing/register.h"
 #include "forms/common/held_return.h"
-#include "forms/newspaper/register.h"
-#include "forms/white/register.h"
-#include "forms/yellow/register.h"
-#include "shell/shell_test_util.h"
+#include "whole_program.h"
 #include "platform/files_faults.h"
 #include "support/busyfolder.h"
 
@@ -30,16 +24,8 @@ const char* const kSaveQuestion = "Do you want to save the form";
 const char* const kSaved = "12";  // every box takes a figure
 const char* const kTyped = "34";
 
-// The whole program's forms over a fresh installation, with an output folder.
-struct Program : shelltest::Installation {
-    Program() {
-        setFilePath(out + "\r\n");
-        forms::registerWhiteForms(app);
-        forms::registerYellowForms(app);
-        forms::registerClosingForms(app);
-        forms::registerAnnexureForms(app);
-        forms::registerNewspaperForms(app);
-    }
+// The whole program, and what a member does on its roads.
+struct Program : apptest::WholeProgram {
     ui::Form& form(const std::string& name) { return *app.formByName(name); }
     bool shown(const std::string& name) const {
         ui::Form* f = app.loadedForm(name);
