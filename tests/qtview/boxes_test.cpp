@@ -18,6 +18,7 @@
 
 #include "qtview/dialogs.h"
 #include "support/eventually.h"
+#include "support/labellines.h"
 
 namespace {
 
@@ -51,25 +52,7 @@ struct Shown {
     int labelHeight = 0, lineSpacing = 0, boxWidth = 0;
 };
 
-// The lines a label lays its text out in at its width (each paragraph
-// broken where a word no longer fits).
-std::vector<QString> linesOf(const QLabel& label) {
-    std::vector<QString> lines;
-    const int width = label.contentsRect().width() - 2 * label.margin() - std::max(0, label.indent());
-    for (const QString& paragraph : label.text().split(u'\n')) {
-        QTextLayout layout(paragraph, label.font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            lines.push_back(paragraph.mid(line.textStart(), line.textLength()));
-        }
-        layout.endLayout();
-    }
-    return lines;
-}
+using vlmtest::linesOf;
 
 Shown show(const QString& text) {
     Shown seen;
@@ -193,8 +176,9 @@ TEST(MessageBox, ABoxGrowsWithTheScreenBeforeItBreaksAPath) {
     EXPECT_LE(wide.lines.size(), 4u) << laidOut(wide);
     EXPECT_EQ(wide.labelHeight / wide.lineSpacing, static_cast<int>(wide.lines.size())) << laidOut(wide);
     for (size_t i = 0; i + 1 < wide.lines.size(); ++i)
-        if (wide.lines[i].contains(u'/'))
+        if (wide.lines[i].contains(u'/')) {
             EXPECT_TRUE(wide.lines[i].endsWith(u'/')) << "a path broken other than after a \"/\": " << laidOut(wide);
+        }
 }
 
 }  // namespace

@@ -47,6 +47,7 @@
 #include <vector>
 
 #include "support/eventually.h"
+#include "support/labellines.h"
 #include "support/focusshown.h"
 #include "support/paintwatch.h"
 #include "support/watchdog.h"
@@ -1311,24 +1312,7 @@ TEST_F(QtViewTest, APathOnALineOfItsOwnStandsWholeInAMessageBox) {
     EXPECT_GE(room, needed);
 }
 
-// The lines a box's label lays its text out in, at the label's width.
-std::vector<QString> linesOf(const QLabel& label) {
-    std::vector<QString> lines;
-    const int width = label.contentsRect().width() - 2 * label.margin() - std::max(0, label.indent());
-    for (const QString& paragraph : label.text().split(u'\n')) {
-        QTextLayout layout(paragraph, label.font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            lines.push_back(paragraph.mid(line.textStart(), line.textLength()).trimmed());
-        }
-        layout.endLayout();
-    }
-    return lines;
-}
+using vlmtest::linesOf;
 
 #if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
 // GCC 12 at -O2 reports a std::string it inlines here as a copy that may
