@@ -157,7 +157,7 @@ struct MainWindow::Impl : detail::Host {
     bool showOnPage(ui::Control& c);
     void showInWorkspace(FormView& v, const QRect& r, const std::vector<QRect>& headings);
     void scrollToShow(FormView& v, const QRect& whole, const QRect& part, bool vertical,
-                      const std::vector<QRect>& headings);
+                      const std::vector<QRect>& headings, bool again);
 
     // ---- menus and title (mainwindow_menus.cpp)
     void clearMenus();
