@@ -135,6 +135,7 @@ struct MainWindow::Impl : detail::Host {
     void onWindowState(QObject* o);
     bool onClose(QObject* o, QEvent& e);
     void onResize(QObject* o);
+    void onShownOrHidden(QObject* o);
     void onSubWindowActivated(QMdiSubWindow* sub);
     // The member chose another window and the model kept the active form (what
     // was being typed there could not be finished): its window is the active
