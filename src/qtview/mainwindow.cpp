@@ -294,6 +294,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             if (d_->onClose(watched, *event)) return true;
             break;
         case QEvent::Resize: d_->onResize(watched); break;
+        case QEvent::Show:
+        case QEvent::Hide: d_->onShownOrHidden(watched); break;
         case QEvent::WindowTitleChange:
             // Qt names a maximised child in the title itself, also one behind the active child.
             if (watched == this) d_->scheduleTitle();

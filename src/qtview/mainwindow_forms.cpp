@@ -1,11 +1,13 @@
 // The child windows of the main window: the widgets of a form, built when it is
 // first shown; the canvas a child form scrolls on and the panels that scroll as
 // one with it; window state, activation, resizing and the close box.
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -480,6 +482,18 @@ void MainWindow::Impl::onResize(QObject* o) {
     if (qobject_cast<QScrollArea*>(o))
         for (auto& [form, v] : forms)
             if (v->scroll == o && v->shift > 0) fitCanvas(*v);
+}
+
+// A child window shown or hidden: the workspace's bars reach as far as the
+// windows it shows, a window shown again after the main window was made
+// smaller included (the workspace measures its windows again only as they
+// move or change size, or as it does).
+void MainWindow::Impl::onShownOrHidden(QObject* o) {
+    auto it = byWindow.find(o);
+    if (it == byWindow.end() || it->second->sub != o) return;
+    QWidget* port = mdi->viewport();
+    QResizeEvent same(port->size(), port->size());
+    QCoreApplication::sendEvent(port, &same);
 }
 
 void MainWindow::Impl::onSubWindowActivated(QMdiSubWindow* sub) {

@@ -135,6 +135,7 @@ struct MainWindow::Impl : detail::Host {
     void onWindowState(QObject* o);
     bool onClose(QObject* o, QEvent& e);
     void onResize(QObject* o);
+    void onShownOrHidden(QObject* o);
     void onSubWindowActivated(QMdiSubWindow* sub);
     // The member chose another window and the model kept the active form (what
     // was being typed there could not be finished): its window is the active
@@ -157,7 +158,7 @@ struct MainWindow::Impl : detail::Host {
     bool showOnPage(ui::Control& c);
     void showInWorkspace(FormView& v, const QRect& r, const std::vector<QRect>& headings);
     void scrollToShow(FormView& v, const QRect& whole, const QRect& part, bool vertical,
-                      const std::vector<QRect>& headings);
+                      const std::vector<QRect>& headings, bool again);
 
     // ---- menus and title (mainwindow_menus.cpp)
     void clearMenus();

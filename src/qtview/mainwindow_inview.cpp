@@ -262,8 +262,18 @@ void MainWindow::Impl::bringIntoView(ui::Control& c) {
         if (!cell.isEmpty()) part = QRect(items->viewport()->mapTo(v->surface, cell.topLeft()), cell.size());
     }
     // What stands still is in view up and down wherever the canvas stands.
-    scrollToShow(*v, whole, part, !standsStill(c), headings);
-    showInWorkspace(*v, whole.height() <= mdi->viewport()->height() ? whole : part, headings);
+    const bool vertical = !standsStill(c);
+    const QRect inWorkspace = whole.height() <= mdi->viewport()->height() ? whole : part;
+    scrollToShow(*v, whole, part, vertical, headings, false);
+    const int workspaceAt = mdi->verticalScrollBar()->value();
+    showInWorkspace(*v, inWorkspace, headings);
+    // The workspace moved the window up past its top edge: a heading the
+    // canvas left whole may stand cut there now; the canvas takes it whole or
+    // out of view, and the workspace follows what that moved.
+    if (mdi->verticalScrollBar()->value() != workspaceAt) {
+        scrollToShow(*v, whole, part, vertical, headings, true);
+        showInWorkspace(*v, inWorkspace, headings);
+    }
 }
 
 // A child window larger than the main window's workspace: the workspace's
@@ -300,10 +310,11 @@ void MainWindow::Impl::showInWorkspace(FormView& v, const QRect& r, const std::v
 // Moves the canvas bars as little as shows `whole` (a rectangle of the
 // canvas), or `part` of it where the whole is larger than the window; above,
 // the fixed strip hides what stands beneath it once the canvas has scrolled.
-// The `headings` over it come whole or not at all. Sideways only, unless
-// `vertical`.
+// The `headings` over it come whole or not at all: `again` once the
+// workspace has moved the window, also where it shows already. Sideways only,
+// unless `vertical`.
 void MainWindow::Impl::scrollToShow(FormView& v, const QRect& whole, const QRect& part, bool vertical,
-                                    const std::vector<QRect>& headings) {
+                                    const std::vector<QRect>& headings, bool again) {
     constexpr int margin = 8;
     const QSize room = v.scroll->viewport()->size();
     const int strip = fixedStripHeight(v);
@@ -315,24 +326,25 @@ void MainWindow::Impl::scrollToShow(FormView& v, const QRect& whole, const QRect
         return down.top() - value >= (value > 0 ? strip : 0) && down.bottom() - value < room.height();
     };
     int y = vbar->value();
-    if (vertical && !shows(y)) {
+    const bool move = vertical && !shows(y);
+    if (move) {
         // Above what shows (or beneath the strip): its top just below the strip;
         // below: its bottom at the window's foot, but never its top beneath the strip.
         const int toTop = down.top() - margin - strip;
         const bool above = down.top() < y + (y > 0 ? strip : 0);
         y = above ? toTop : std::min(down.bottom() + 1 + margin - room.height(), toTop);
         y = std::clamp(y, vbar->minimum(), vbar->maximum());
-        if (down == whole && y > 0) {
-            // What shows of the window starts below the strip, and below the
-            // workspace's top where the window stands scrolled above it.
-            int edge = strip;
-            if (v.sub && mdi->viewport()->isAncestorOf(v.scroll))
-                edge = std::max(edge, -v.scroll->viewport()->mapTo(mdi->viewport(), QPoint(0, 0)).y());
-            std::vector<Span> lines;
-            for (const QRect& h : headings) lines.push_back({double(h.top()), double(h.bottom() + 1)});
-            y = static_cast<int>(keepHeadingsWhole(y, headingSpans(lines, 4, 54), edge, edge + margin,
-                                                   down.bottom() + 1, room.height(), vbar->minimum(), vbar->maximum()));
-        }
+    }
+    if ((move || (vertical && again)) && down == whole && y > 0) {
+        // What shows of the window starts below the strip, and below the
+        // workspace's top where the window stands scrolled above it.
+        int edge = strip;
+        if (v.sub && mdi->viewport()->isAncestorOf(v.scroll))
+            edge = std::max(edge, -v.scroll->viewport()->mapTo(mdi->viewport(), QPoint(0, 0)).y());
+        std::vector<Span> lines;
+        for (const QRect& h : headings) lines.push_back({double(h.top()), double(h.bottom() + 1)});
+        y = static_cast<int>(keepHeadingsWhole(y, headingSpans(lines, 4, 54), edge, edge + margin, down.bottom() + 1,
+                                               room.height(), vbar->minimum(), vbar->maximum()));
     }
     y = std::clamp(y, vbar->minimum(), vbar->maximum());
 

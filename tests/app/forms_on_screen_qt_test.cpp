@@ -463,14 +463,12 @@ INSTANTIATE_TEST_SUITE_P(EveryRegisteredForm, FormOnScreen, ::testing::ValuesIn(
 // moves the page or the form, the heading above it (a section's title) shows
 // whole or wholly out of view, never cut by the edge of what shows. At the
 // desktop size the page moves by its own bar; in a smaller window the window
-// scrolls too, and a window taller than the workspace moves in it (there the
-// box typed into).
+// scrolls too, and a window taller than the workspace moves in it.
 struct Heading {
     const char* form;
     const char* box;
     const char* heading;
     int width, height;  // of the program's window
-    bool byTab = true;  // also reached by Tab, not only typed into
 };
 
 void PrintTo(const Heading& h, std::ostream* os) { *os << h.form << "." << h.box << " " << h.width; }
@@ -509,7 +507,6 @@ TEST_P(HeadingOnScreen, ShowsWholeOrNotAtAllWithTheBoxBroughtIntoView) {
     ASSERT_NE(before, &box);
     int brought = 0;
     for (const bool byTab : {false, true}) {
-        if (byTab && !GetParam().byTab) continue;
         int last = INT_MIN;
         for (int notches = 1; notches <= 12; ++notches) {
             SCOPED_TRACE((byTab ? "Tab after " : "typed into after ") + std::to_string(notches) + " notches");
@@ -560,7 +557,7 @@ INSTANTIATE_TEST_SUITE_P(SectionTitles, HeadingOnScreen,
                                            Heading{"FRMNP2", "txt_10_single1", "Label1", 1024, 600},
                                            Heading{"FRMNP3", "txt_joint1", "Label21", 1600, 1000},
                                            Heading{"FRMNP3", "txt_joint1", "Label21", 1024, 600},
-                                           Heading{"frmauditorNP", "confpublname", "Label57", 1024, 600, false}),
+                                           Heading{"frmauditorNP", "confpublname", "Label57", 1024, 600}),
                          [](const ::testing::TestParamInfo<Heading>& info) {
                              return std::string(info.param.form) + "_" + info.param.box + "_" +
                                     std::to_string(info.param.width);

@@ -297,6 +297,20 @@ public:
     }
 };
 
+// A form whose window is as large as its plan, a box at its far corner.
+class WideForm : public ui::Form {
+public:
+    explicit WideForm(ui::Application& app) : ui::Form(app, "frmWide") {
+        static const ui::ControlSpec plan[] = {
+            {ui::Kind::TextBox, "txtTop", -1, "", 120, 120, 1800, 315, ""},
+            {ui::Kind::TextBox, "txtCorner", -1, "", 7200, 6600, 1800, 315, ""},
+        };
+        build(plan);
+        setCaption("Wide");
+        move(0, 0, 9600, 7800);
+    }
+};
+
 // A key that types a character no key code names, as an input method sends it.
 void typeUnnamed(QWidget* w, const char* utf8) {
     QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString::fromUtf8(utf8), Qt::NoModifier);
@@ -2124,6 +2138,65 @@ TEST_F(QtViewTest, AHeadingOfTwoLinesComesWholeOrNotAtAllAsOne) {
     EXPECT_TRUE((inView(one) && inView(two)) || (outOfView(one) && outOfView(two)))
         << "the lines at " << one->mapTo(canvas->viewport(), QPoint(0, 0)).y() << " and "
         << two->mapTo(canvas->viewport(), QPoint(0, 0)).y();
+}
+
+// A window larger than the workspace scrolls in it down and across to its
+// far corner, however the main window was made smaller and the window hidden
+// and shown again: before it is hidden, while it is hidden, or while shown.
+TEST_F(QtViewTest, AWindowLargerThanTheWorkspaceScrollsToItsCornerAfterTheMainWindowShrank) {
+    auto& wide = app.form<WideForm>();
+    auto& corner = wide.control<ui::TextBox>("txtCorner");
+    QMdiArea* mdi = window->mdiArea();
+    enum class Shrunk { BeforeHiding, WhileHidden, WhileShown };
+    for (const Shrunk when : {Shrunk::BeforeHiding, Shrunk::WhileHidden, Shrunk::WhileShown}) {
+        SCOPED_TRACE(when == Shrunk::BeforeHiding  ? "shrunk before the window was hidden"
+                     : when == Shrunk::WhileHidden ? "shrunk while the window was hidden"
+                                                   : "shrunk while the window was shown");
+        window->resize(1000, 800);
+        app.dispatch([&] { wide.show(); });
+        vlmtest::settle();
+        ui::testing::focus(wide.control<ui::TextBox>("txtTop"));
+        mdi->verticalScrollBar()->setValue(0);
+        mdi->horizontalScrollBar()->setValue(0);
+        vlmtest::settle();
+        if (when == Shrunk::BeforeHiding) window->resize(400, 300);
+        vlmtest::settle();
+        app.dispatch([&] { wide.hide(); });
+        vlmtest::settle();
+        if (when == Shrunk::WhileHidden) window->resize(400, 300);
+        vlmtest::settle();
+        app.dispatch([&] { wide.show(); });
+        vlmtest::settle();
+        if (when == Shrunk::WhileShown) window->resize(400, 300);
+        vlmtest::settle();
+        QMdiSubWindow* sub = window->subWindowOf(wide);
+        ASSERT_TRUE(sub->isVisible());
+        const QSize room = mdi->viewport()->size();
+        ASSERT_GT(sub->height(), room.height());
+        ASSERT_GT(sub->width(), room.width());
+        // The bars reach the window's far edges.
+        EXPECT_SOON(mdi->verticalScrollBar()->maximum() >= sub->geometry().bottom() + 1 - room.height())
+            << "down to " << mdi->verticalScrollBar()->maximum() << " of " << sub->geometry().bottom() + 1 << " in "
+            << room.height();
+        EXPECT_SOON(mdi->horizontalScrollBar()->maximum() >= sub->geometry().right() + 1 - room.width())
+            << "across to " << mdi->horizontalScrollBar()->maximum() << " of " << sub->geometry().right() + 1 << " in "
+            << room.width();
+        // The box at the far corner comes whole into the workspace with the focus.
+        ui::testing::focus(corner);
+        QWidget* box = window->widgetOf(corner);
+        EXPECT_SOON(mdi->viewport()->rect().contains(QRect(box->mapTo(mdi->viewport(), QPoint(0, 0)), box->size())))
+            << "the box at " << box->mapTo(mdi->viewport(), QPoint(0, 0)).y() << " in " << room.height();
+        // Hidden, it takes its room in the workspace with it: the bars reach
+        // no further than the windows still shown.
+        app.dispatch([&] { wide.hide(); });
+        vlmtest::settle();
+        QScrollBar* down = mdi->verticalScrollBar();
+        int lowest = 0;
+        for (QMdiSubWindow* other : mdi->subWindowList())
+            if (other->isVisible()) lowest = std::max(lowest, other->geometry().bottom() + 1 + down->value());
+        EXPECT_SOON(down->maximum() <= std::max(0, lowest - room.height()))
+            << "down to " << down->maximum() << " with the windows shown ending at " << lowest;
+    }
 }
 
 TEST_F(QtViewTest, AFolderListMovesByTypedLettersAndOpensWithEnter) {
