@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/text.h"
+#include "gcc12_restrict.h"
 
 namespace core {
 
@@ -124,13 +125,7 @@ std::string displayValue(double value) {
 
 std::string displayText(std::string_view text) { return Decimal::numeric(text).display(); }
 
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-// GCC 12 at -O2 reports a std::string it inlines here as a copy that may
-// overlap itself (-Wrestrict), which it cannot be: a false report of that
-// compiler (GCC bugs 105329 and 105651), silenced for it alone.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
+VLM_GCC12_FALSE_RESTRICT_BEGIN
 std::string plainNumber(double value) {
     if (!std::isfinite(value) || value == 0) return "0";
     char buf[400];
@@ -146,9 +141,7 @@ std::string plainNumber(double value) {
     if (s == "-0") s = "0";
     return s;
 }
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-#pragma GCC diagnostic pop
-#endif
+VLM_GCC12_FALSE_RESTRICT_END
 
 // ---- Decimal ----------------------------------------------------------------
 

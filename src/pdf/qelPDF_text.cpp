@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "gcc12_restrict.h"
 #include "pdf/qelPDF.h"
 #include "pdf/qelPDF_impl.h"
 #include "pdf/qelPDF_record.h"
@@ -121,13 +122,7 @@ std::string qelPDF::PDFGetAlignement() const {
     return "Left";
 }
 
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-// GCC 12 at -O2 reports a std::string it inlines here as a copy that may
-// overlap itself (-Wrestrict), which it cannot be: a false report of that
-// compiler (GCC bugs 105329 and 105651), silenced for it alone.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
+VLM_GCC12_FALSE_RESTRICT_BEGIN
 void qelPDF::PDFSetBorder(int gBorder) {
     switch (gBorder) {
     case 0: d->border = "0"; return;
@@ -146,9 +141,7 @@ void qelPDF::PDFSetBorder(int gBorder) {
     if (digits.find('3') != std::string::npos) code += 'B';
     d->border = code;
 }
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-#pragma GCC diagnostic pop
-#endif
+VLM_GCC12_FALSE_RESTRICT_END
 
 void qelPDF::PDFSetFill(bool bFill) { d->fill = bFill; }
 void qelPDF::PDFSetRotation(double pAngle) { d->rotation = -pAngle; }
@@ -281,11 +274,7 @@ void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, 
     endCell(false);
 }
 
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-// The same false -Wrestrict of GCC 12 as at PDFSetBorder, silenced for it alone.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
+VLM_GCC12_FALSE_RESTRICT_BEGIN
 void qelPDF::endCell(bool closed) {
     d->underline = 0;
     if (d->alignment == 'J') {
@@ -295,9 +284,7 @@ void qelPDF::endCell(bool closed) {
     if (!closed) AddLine("%FIN_CELL/%");
     if (d->border.size() != 1 || d->border[0] != '0') d->border = "0";
 }
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-#pragma GCC diagnostic pop
-#endif
+VLM_GCC12_FALSE_RESTRICT_END
 
 void qelPDF::CellLine(std::string_view text, long widthSum, double x, double y, double w, double h,
                       std::string_view sides, bool opensCell, bool closesCell) {
@@ -424,11 +411,7 @@ std::string qelPDF::RotationMatrix(double x, double y) const {
            fixed(std::cos(r), 5) + " " + fixed(x * d->k, 2) + " " + fixed(pageHeight() - y * d->k, 2) + " Tm";
 }
 
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-// The same false -Wrestrict of GCC 12 as at PDFSetBorder, silenced for it alone.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
+VLM_GCC12_FALSE_RESTRICT_BEGIN
 void qelPDF::PDFTextOut(const std::string& str_Text, double x, double y) {
     std::string text = bytesOut(str_Text);
     if (text.find('\t') != std::string::npos) {
@@ -469,9 +452,7 @@ void qelPDF::PDFTextOut(const std::string& str_Text, double x, double y) {
     d->x = x + bytesWidth(text, currentWidths(), d->fontSize);
     d->y = y + d->fontSize;
 }
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-#pragma GCC diagnostic pop
-#endif
+VLM_GCC12_FALSE_RESTRICT_END
 
 void qelPDF::RotatedText(double x, double y, const std::string& text, int angle) {
     PDFSetRotation(angle);

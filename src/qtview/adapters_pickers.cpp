@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 
+#include "gcc12_restrict.h"
 #include "qtview/adapter_kinds.h"
 #include "ui/input.h"
 
@@ -437,13 +438,7 @@ private:
         edit_->endTyping();
     }
 
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-    // GCC 12 at -O2 reports a std::string it inlines here as a copy that may
-    // overlap itself (-Wrestrict), which it cannot be: a false report of that
-    // compiler (GCC bugs 105329 and 105651), silenced for it alone.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
+VLM_GCC12_FALSE_RESTRICT_BEGIN
     // Ends a typing. DateSections that make a date are that date (a section the
     // member did not type keeps what it showed); others are refused with a box
     // saying what to do, and the typing stays to be finished.
@@ -467,9 +462,7 @@ private:
         if (control_ && edit_->typing.active) edit_->showTyping();
         return false;
     }
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-#pragma GCC diagnostic pop
-#endif
+VLM_GCC12_FALSE_RESTRICT_END
 
     DateEdit* edit_ = nullptr;
     QDateTime before_;    // the value when the typing began

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "gcc12_restrict.h"
 #include "ui/control.h"
 #include "ui/controls_detail.h"
 #include "ui/error.h"
@@ -32,22 +33,14 @@ void DriveList::setDrive(const std::string& d) {
     fireChange();
 }
 
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-// GCC 12 at -O2 reports a std::string it inlines here as a copy that may
-// overlap itself (-Wrestrict), which it cannot be: a false report of that
-// compiler (GCC bugs 105329 and 105651), silenced for it alone.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
+VLM_GCC12_FALSE_RESTRICT_BEGIN
 DirList::DirList(Form& f, std::string name, std::optional<int> index) : Control(Kind::DirList, f, std::move(name), index) {
     std::error_code ec;
     path_ = fs::current_path(ec).string();
     if (ec) path_ = "/";
     refresh();
 }
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-#pragma GCC diagnostic pop
-#endif
+VLM_GCC12_FALSE_RESTRICT_END
 
 const std::string& DirList::list(int i) const {
     if (i < 0 || i >= listCount()) return kEmpty;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "gcc12_restrict.h"
 #include "qtview/dialogs.h"
 #include "support/eventually.h"
 #include "support/labellines.h"
@@ -135,13 +136,7 @@ TEST(MessageBox, WhatAMemberCopiesIsTheMessage) {
     }
 }
 
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-// GCC 12 at -O2 reports a std::string it inlines here as a copy that may
-// overlap itself (-Wrestrict), which it cannot be: a false report of that
-// compiler (GCC bugs 105329 and 105651), silenced for it alone.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
+VLM_GCC12_FALSE_RESTRICT_BEGIN
 // A path of 130 characters: on a 1920-wide screen the box grows for it, and
 // it stands whole on a line, the words before it on the line above at most.
 // A date stays whole. A path wider than the widest box breaks after a "/" only.
@@ -187,8 +182,6 @@ TEST(MessageBox, ABoxGrowsWithTheScreenBeforeItBreaksAPath) {
             EXPECT_TRUE(wide.lines[i].endsWith(u'/')) << "a path broken other than after a \"/\": " << laidOut(wide);
         }
 }
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-#pragma GCC diagnostic pop
-#endif
+VLM_GCC12_FALSE_RESTRICT_END
 
 }  // namespace

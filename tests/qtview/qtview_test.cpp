@@ -46,14 +46,15 @@
 #include <string>
 #include <vector>
 
-#include "support/eventually.h"
-#include "support/labellines.h"
-#include "support/focusshown.h"
-#include "support/paintwatch.h"
-#include "support/watchdog.h"
-#include "support/qtenvironment.h"
+#include "gcc12_restrict.h"
 #include "qtview/dialogs.h"
 #include "qtview/mainwindow.h"
+#include "support/eventually.h"
+#include "support/focusshown.h"
+#include "support/labellines.h"
+#include "support/paintwatch.h"
+#include "support/qtenvironment.h"
+#include "support/watchdog.h"
 #include "ui/application.h"
 #include "ui/input.h"
 #include "ui/testing/testing.h"
@@ -1328,13 +1329,7 @@ TEST_F(QtViewTest, APathOnALineOfItsOwnStandsWholeInAMessageBox) {
 
 using vlmtest::linesOf;
 
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-// GCC 12 at -O2 reports a std::string it inlines here as a copy that may
-// overlap itself (-Wrestrict), which it cannot be: a false report of that
-// compiler (GCC bugs 105329 and 105651), silenced for it alone.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
+VLM_GCC12_FALSE_RESTRICT_BEGIN
 // A box never breaks a line inside a path, whatever stands before or after
 // it on its line, nor inside a word written with "/" (the picker's
 // "dd/mm/yyyy"); it grows as wide as the screen allows for them, and a path
@@ -1402,9 +1397,7 @@ TEST_F(QtViewTest, ABoxKeepsEveryPathAndEveryWordWithASlashWhole) {
         }
     }
 }
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-#pragma GCC diagnostic pop
-#endif
+VLM_GCC12_FALSE_RESTRICT_END
 
 // A box answered, the window beneath is painted again before the handler that
 // asked goes on (it may then work long without returning to the event loop):

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gcc12_restrict.h"
 #include "platform/programs.h"
 #include "support/testsupport.h"
 
@@ -156,13 +157,7 @@ inline std::string lostFromWords(const std::vector<PdfWord>& words, const std::s
            " bytes; it loses \"" + want.substr(most, 40) + "\"";
 }
 
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-// GCC 12 at -O2 reports a std::string it inlines here as a copy that may
-// overlap itself (-Wrestrict), which it cannot be: a false report of that
-// compiler (GCC bugs 105329 and 105651), silenced for it alone.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
+VLM_GCC12_FALSE_RESTRICT_BEGIN
 // What of `text` (UTF-8) the file lost, word by word: "" when each of its
 // blank-separated words stands in the file as a word, in order, other words
 // allowed between them (texts drawn beside or between its lines).
@@ -184,9 +179,7 @@ inline std::string wordsLost(const std::vector<PdfWord>& words, const std::strin
     }
     return "";
 }
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-#pragma GCC diagnostic pop
-#endif
+VLM_GCC12_FALSE_RESTRICT_END
 
 // Free text as members paste it from a word processor: curly quotes, dashes,
 // accented letters, the euro and copyright signs and a no-break space, all of

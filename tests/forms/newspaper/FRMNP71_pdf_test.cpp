@@ -12,6 +12,7 @@
 
 #include "core/text.h"
 #include "forms/common/documents.h"
+#include "gcc12_restrict.h"
 #include "newspaper_test_util.h"
 #include "support/pdflayout.h"
 #include "support/pdftools.h"
@@ -121,13 +122,7 @@ protected:
         six.lbl_total_combo.setCaption("50");
         six.ListView2.addItem("1", {"2.50", "153", "153000", "1000"});
     }
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-    // GCC 12 at -O2 reports a std::string it inlines here as a copy that may
-    // overlap itself (-Wrestrict), which it cannot be: a false report of that
-    // compiler (GCC bugs 105329 and 105651), silenced for it alone.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
+VLM_GCC12_FALSE_RESTRICT_BEGIN
     // Pages 2 and 3 as above, and lists long enough to run over pages.
     void fillLongLists() {
         fillPages2and3();
@@ -147,9 +142,7 @@ protected:
             last.listview1.addItem(std::to_string(i + 1), row);
         }
     }
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-#pragma GCC diagnostic pop
-#endif
+VLM_GCC12_FALSE_RESTRICT_END
     std::string write(FRMNP1& one) {
         const std::string pdf = p.out + "/" + one.FileKey() + "NPYellow.pdf";
         p.dialogs.expect("Print file saved as " + pdf, "prjVLM", Icon::None);
@@ -390,11 +383,7 @@ void expectAboveTheFooter(const std::vector<Word>& all) {
     EXPECT_EQ(pages, all.back().page);
 }
 
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-// The same false -Wrestrict of GCC 12 as at fillLongLists, silenced for it alone.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
+VLM_GCC12_FALSE_RESTRICT_BEGIN
 TEST_F(CertificatePdf, LongListsStayAboveTheFooterWithTheirRulesOnEveryPage) {
     vlmtest::PdfLayout layout;
     FRMNP1& one = fillPage1("Average");
@@ -443,9 +432,7 @@ TEST_F(CertificatePdf, LongListsStayAboveTheFooterWithTheirRulesOnEveryPage) {
     ASSERT_NE(certificate, nullptr);
     EXPECT_GE(certificate->page, lastRow->page);
 }
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-#pragma GCC diagnostic pop
-#endif
+VLM_GCC12_FALSE_RESTRICT_END
 
 // The texts of the copy in a regular font that introduce what follows them,
 // and the signatures' rules, which stand with their captions.

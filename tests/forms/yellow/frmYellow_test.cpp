@@ -7,6 +7,7 @@
 
 #include "core/clsFileTransaction.h"
 #include "frmYellow_test_util.h"
+#include "gcc12_restrict.h"
 
 namespace {
 
@@ -234,13 +235,7 @@ void fillForm(Program& p, forms::frmYellow& f) {
     t::click(f.cmdPartialSave);
 }
 
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-// GCC 12 at -O2 reports a std::string it inlines here as a copy that may
-// overlap itself (-Wrestrict), which it cannot be: a false report of that
-// compiler (GCC bugs 105329 and 105651), silenced for it alone.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
+VLM_GCC12_FALSE_RESTRICT_BEGIN
 // What a person sees of the form: every caption, text, enabled state, list and cell.
 Strings snapshot(const ui::Form& f) {
     Strings out;
@@ -256,9 +251,7 @@ Strings snapshot(const ui::Form& f) {
     }
     return out;
 }
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-#pragma GCC diagnostic pop
-#endif
+VLM_GCC12_FALSE_RESTRICT_END
 
 TEST(YellowSave, APartialSaveWritesTheSetByteForByteAndAFreshFormGetsEveryValueBack) {
     Program p;
