@@ -318,6 +318,16 @@ void FileUnit::failStep(Member& m, int err) {
     throw errnoError(err, m.path);
 }
 
+template <class Step>
+auto FileUnit::byName(Member& m, Step step) -> decltype(step()) {
+    try {
+        return step();
+    } catch (const FileError& e) {
+        if (e.number() == fileerr::FileNotFound) failStep(m, ENOENT);
+        throw;
+    }
+}
+
 // Sets the file's content aside under its planned name: a second link to it,
 // or a copy where the folder allows no links.
 void FileUnit::setAside(Member& m) {
@@ -332,13 +342,7 @@ void FileUnit::setAside(Member& m) {
     }
     if (err != EPERM && err != EXDEV && err != EMLINK && err != ENOTSUP) failStep(m, err);
     struct stat info{};
-    std::string bytes;
-    try {
-        bytes = readAllBytesAt(dir, m.name, m.path, &info);
-    } catch (const FileError& e) {
-        if (e.number() == fileerr::FileNotFound) failStep(m, ENOENT);
-        throw;
-    }
+    const std::string bytes = byName(m, [&] { return readAllBytesAt(dir, m.name, m.path, &info); });
     try {
         FileReplacement copy = LockAccess::replacement(lockFor(m.path), join(dir.folder, m.previous),
                                                        IfMissing::Create, info.st_mode & 07777);
@@ -376,13 +380,8 @@ void FileUnit::stageInPlace(const std::string& path, const FileState& expected, 
     m.expected = expected;
     m.offset = offset;
     m.bytes = toCp1252(text);
-    int fd;
-    try {
-        fd = openForReadingAt(m.dir(), m.name, path);
-    } catch (const FileError& e) {
-        if (e.number() == fileerr::FileNotFound) failStep(m, ENOENT);  // it stood as `expected` when read
-        throw;
-    }
+    // It stood as `expected` when read.
+    const int fd = byName(m, [&] { return openForReadingAt(m.dir(), m.name, path); });
     struct stat st;
     int err = ::fstat(fd, &st) != 0 ? errno : 0;
     if (err == 0 && (stateOf(st) != expected || offset > expected.size)) err = -1;
@@ -422,10 +421,10 @@ void FileUnit::writeInPlace(Member& m) {
     if (const int err = injectedFault(faults::Step::WriteInPlace, m.path)) throw errnoError(err, m.path);
     int fd;
     try {
-        fd = openForWritingAt(m.dir(), m.name, 0, m.path);  // never waits on what took the file's place
-    } catch (const FileError& e) {
+        // Never waits on what took the file's place.
+        fd = byName(m, [&] { return openForWritingAt(m.dir(), m.name, 0, m.path); });
+    } catch (...) {
         m.journaled = false;  // not touched: nothing of it to put back
-        if (e.number() == fileerr::FileNotFound) failStep(m, ENOENT);
         throw;
     }
     struct stat st;
@@ -502,12 +501,7 @@ void FileUnit::commit() {
                 std::tie(m.newDevice, m.newInode) = m.staged.identity();
                 m.newKnown = true;
             } else if (m.removing) {
-                try {
-                    planAside(m);
-                } catch (const FileError& e) {
-                    if (e.number() == fileerr::FileNotFound) failStep(m, ENOENT);  // it was there when named
-                    throw;
-                }
+                byName(m, [&] { planAside(m); });  // it was there when named
             } else if (m.kept) {
                 struct stat st;
                 if (::fstatat(m.dir().at(), m.dir().name(m.name).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {

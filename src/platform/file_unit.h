@@ -247,6 +247,10 @@ private:
     // where that copy holds the folder, and the member marked taken. Any other
     // failure names the member.
     [[noreturn]] void failStep(Member& m, int err);
+    // Runs a step that finds the member's file by its name: a file not found
+    // there is met as failStep(m, ENOENT).
+    template <class Step>
+    auto byName(Member& m, Step step) -> decltype(step());
     void setAside(Member& m);
     // Makes the members' undo records durable in their folders' journals.
     void journal(const std::vector<Member*>& members);
