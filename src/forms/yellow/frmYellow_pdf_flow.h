@@ -1,7 +1,12 @@
 #pragma once
-// How the PDF copy of the periodical's certificate is set, shared by the
-// files of its sections: the writer's font and alignment codes, the extents
-// its blocks are kept whole by, and the running state of a copy.
+// The flow of the PDF copy of the periodical's certificate: what turns the
+// pages. It keeps the line position, the page counter and the font and
+// alignment in force, lays each line's texts out, and turns a page where a
+// block or a line would stand below its last line, with the footer, and with
+// the caption and headings of a list that goes on there. It draws through the
+// pen (yellow_pdf_pen.h), which only draws. Shared by the files of the copy's
+// sections, with the writer's font and alignment codes and the extents its
+// blocks are kept whole by.
 #include <functional>
 #include <string>
 #include <utility>
@@ -9,7 +14,7 @@
 #include "core/mod_proc.h"
 #include "forms/common/pdf_flow.h"
 #include "forms/common/pdf_line.h"
-#include "forms/yellow/yellow_pdf.h"
+#include "forms/yellow/yellow_pdf_pen.h"
 
 namespace forms::yellow {
 
