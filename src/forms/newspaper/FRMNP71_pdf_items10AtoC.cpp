@@ -156,11 +156,7 @@ void items10AtoC(CertPdf& d, const FRMNP2& two, const FRMNP3& three) {
                           three.txt_avg1, Tab, three.ListView3, three.lbl_avg_total,
                           " Total Institutional subscription"});
     d.room(10);
-    d.headingFont();
-    const char* const categoriesCaption = "Subscription categories";
-    d.cell(35, categoriesCaption);
-    d.advance(10);
-    d.beginList({.caption = categoriesCaption, .x = 35, .font = HeadingFont});
+    d.openList({.caption = "Subscription categories", .x = 35, .font = HeadingFont});
     d.figureFont();
     const std::pair<const char*, const ui::TextBox*> categories[] = {{"General", &three.txt_general},
                                                                      {"School", &three.txt_school},

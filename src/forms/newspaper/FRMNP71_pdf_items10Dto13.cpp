@@ -184,11 +184,7 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     d.advance(10);
     d.cell(35, "distribution trade, upto 10% of qualifying circulation");
     d.advance(20);
-    d.headingFont();
-    const char* const institutionalCaption = "Institutional Sales";
-    d.cell(35, institutionalCaption);
-    d.advance(10);
-    d.beginList({.caption = institutionalCaption, .x = 35, .font = HeadingFont});
+    d.openList({.caption = "Institutional Sales", .x = 35, .font = HeadingFont});
     d.check(700);
     d.figureFont();
     const std::pair<const char*, std::string> categories[] = {
