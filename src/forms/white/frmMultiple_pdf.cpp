@@ -55,12 +55,9 @@ void frmMultiple::createPDF() {
     page.step(Line);
     cell(15, "Edition : " + lblTownName.caption());
     page.step(2 * Line);
-    const std::string otherStates = "In other States";
-    cell(15, otherStates);
     page.align(Left);
-    page.step(Line);
-    // Each list's caption, again on each page its lines go on to, marked as continued.
-    page.beginList({.caption = otherStates, .font = {Arial, 10, Regular}, .alignment = Centred});
+    // Each list's caption, here and again on each page its lines go on to, marked as continued.
+    page.openList({.caption = "In other States", .font = {Arial, 10, Regular}, .alignment = Centred});
 
     // Each other state: its name, then one line per circulation, Average to
     // Saturday, blank for a circulation not chosen; the ten lines stay together.
@@ -103,10 +100,7 @@ void frmMultiple::createPDF() {
         return figures * Line + depth;
     };
     page.room(Line + (towns.rows() > 2 ? extent(1) : 0));
-    const std::string townwise = "Townwise distribution (Section B)";
-    cell(15, townwise);
-    page.step(Line);
-    page.beginList({.caption = townwise, .font = {Arial, 10, Regular}});
+    page.openList({.caption = "Townwise distribution (Section B)", .font = {Arial, 10, Regular}});
     for (int r = 1; r <= towns.rows() - 2; ++r) {
         page.room(extent(r));
         for (int c = 0; c < 3; ++c) cell(x[c], towns.textMatrix(r, c), right[c]);

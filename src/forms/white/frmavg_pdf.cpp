@@ -133,13 +133,10 @@ void frmavg::createPDF() {
     page.step(2 * Line);
     // The heading stays with the first town.
     page.room(Line + (towns.empty() ? 0 : depth(towns.front())));
-    const std::string townwise = "Townwise distribution (Section B)";
-    cell(Arial, Regular, 115, townwise);
-    page.step(Line);
+    // The caption, here and again on each page the towns go on to, marked as
+    // continued; the towns go on in their own font.
     page.font(Courier, Regular);
-    // Again on each page the towns go on to, marked as continued; the towns
-    // go on there in their own font.
-    page.beginList({.caption = townwise, .x = 115, .font = {Arial, 10, Regular}});
+    page.openList({.caption = "Townwise distribution (Section B)", .x = 115, .font = {Arial, 10, Regular}});
     for (const Town& t : towns) {
         if (!t.state.empty()) {
             page.room(depth(t));
