@@ -44,6 +44,17 @@ protected:
     std::function<void()> fontInForce() override {
         return [this, size = size_, style = style_] { font(size, style); };
     }
+    // The order is set in Arial alone, left-aligned where it has no list.
+    std::function<void()> penInForce() override { return fontInForce(); }
+    void setFont(const common::PdfFont& f) override { font(f.size, f.style); }
+    void setAlignment(int alignment) override { pdf.PDFSetAlignement(alignment); }
+    double widthOf(const std::string& text) const override {
+        return pdf.PDFGetStringWidth(text, "", static_cast<std::int16_t>(size_));
+    }
+    void cellAt(double x, const std::string& text) override {
+        setCell(line, text, x, pdf.PDFGetPageWidth() - 30, CellH, 0);
+    }
+    void lineDown(double d) override { nextLine(line, d); }
 
 private:
     int size_ = 10, style_ = Bold;

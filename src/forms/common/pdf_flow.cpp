@@ -76,19 +76,25 @@ bool PdfPageFlow::turn(double after) {
     y = after;
     const std::function<void()> pen = penInForce();
     nextPage();
-    if (list_) {
-        list_->drawCaption(list_->caption + PdfContinued);
-        if (list_->headings) list_->headings();
-    }
-    if (pen) pen();
+    if (list_) setCaption(*list_, list_->caption + PdfContinued);
+    pen();
     return true;
+}
+
+void PdfPageFlow::setCaption(const PdfList& list, const std::string& text) {
+    setFont(list.font);
+    if (list.alignment) setAlignment(*list.alignment);
+    cellAt(list.x, text);
+    if (list.beside <= 0 || list.x + widthOf(text + " ") > list.beside) lineDown(list.step);
+    if (list.headings) list.headings();
 }
 
 void PdfPageFlow::beginList(PdfList list) { list_ = std::move(list); }
 
 void PdfPageFlow::openList(PdfList list) {
-    list.drawCaption(list.caption);
-    if (list.headings) list.headings();
+    const std::function<void()> pen = penInForce();
+    setCaption(list, list.caption);
+    pen();
     beginList(std::move(list));
 }
 

@@ -29,14 +29,31 @@ inline constexpr double PdfCellHeight = 40;
 // that a reader of that page knows which table goes on there.
 inline constexpr const char* PdfContinued = " (continued)";
 
+// A font of the copies, as the writer names it: its family, its size in
+// points and its style.
+struct PdfFont {
+    int family = 0, size = 10, style = 0;
+};
+
 // A list or table whose rows may go on over the pages, as the page flow
-// knows it while its rows are set (see PdfPageFlow::beginList).
+// knows it while its rows are set (see PdfPageFlow::openList). The flow sets
+// its caption and column headings itself, in the caption's own font, and
+// gives the font and alignment in force back afterwards.
 struct PdfList {
     // The caption as the copy prints it above the list.
     std::string caption;
-    // Sets a caption's text at the line position, in the caption's font and
-    // alignment, and steps to where what follows it stands.
-    std::function<void(const std::string& text)> drawCaption;
+    // Where the caption stands on its line, and its font; its alignment where
+    // it has one of its own (the alignment in force otherwise). The column
+    // headings follow in the same font and alignment, unless they set their own.
+    double x = PdfLeftMargin;
+    PdfFont font;
+    std::optional<int> alignment;
+    // The step from the caption's line to the line of what follows it. With
+    // `beside` set, what follows stands on the caption's line from there on,
+    // unless the caption (with a blank after it) would reach it: then it
+    // stands `step` below, as it does wherever `beside` is not set.
+    double step = PdfLineStep;
+    double beside = 0;
     // Sets the column headings under the caption; none when empty.
     std::function<void()> headings;
     // Ends the list's part of a page before the page is turned (a ruled
@@ -103,11 +120,12 @@ public:
     // The rows of `list` are set from here on: every page turned before
     // endList ends the list's part of the page it leaves with its footing,
     // and opens with its caption marked as continued (PdfContinued after it)
-    // and its column headings, the rows going on below them. One list at a
-    // time: a list begun takes the place of the one before.
+    // and its column headings, the rows going on below them in the font and
+    // alignment that were in force. One list at a time: a list begun takes
+    // the place of the one before.
     void beginList(PdfList list);
-    // The same, the list's caption (as it stands) and column headings drawn
-    // here first.
+    // The same, the list's caption (as it stands) and column headings set
+    // here first; the font and alignment in force stay as they were.
     void openList(PdfList list);
     // The list's rows are set: the pages turned from here on open with nothing.
     void endList() { list_.reset(); }
@@ -116,15 +134,26 @@ protected:
     // Ends the page (with its footer, where the copy has one) and opens the
     // next one, `y` set; the list going on there is drawn after it.
     virtual void nextPage() = 0;
+    // The copy's pen, as the flow sets a list's caption and headings with
+    // it: the font and the alignment set, the width of a text in the font in
+    // force, a cell of `text` at x on the line position (as the copy sets
+    // its cells), and the line `d` below the line position (as the copy steps).
+    virtual void setFont(const PdfFont& font) = 0;
+    virtual void setAlignment(int alignment) = 0;
+    virtual double widthOf(const std::string& text) const = 0;
+    virtual void cellAt(double x, const std::string& text) = 0;
+    virtual void lineDown(double d) = 0;
     // What sets the font in force again, for the lines of a text carried on
     // to the next page; nothing where the copy keeps one font.
     virtual std::function<void()> fontInForce() { return {}; }
-    // What sets the font and the alignment that were in force when a page was
-    // turned again, once the next page is open and the list going on there is
-    // drawn; nothing where the copy sets its own.
-    virtual std::function<void()> penInForce() { return {}; }
+    // What sets the font and the alignment in force again: once the next page
+    // is open and the list going on there is drawn, and once a list opened
+    // here is drawn.
+    virtual std::function<void()> penInForce() = 0;
 
 private:
+    // The caption `text` of `list`, in its font and alignment, and its column headings.
+    void setCaption(const PdfList& list, const std::string& text);
     struct Carried {
         PdfLine::Carried line;
         std::function<void()> font;

@@ -30,7 +30,7 @@ void CertPdf::font(int family, int size, int style) {
     pdf.PDFSetFont(family, static_cast<std::int16_t>(size), style);
     family_ = family, size_ = size, style_ = style;
 }
-void CertPdf::headingFont() { font(Arial, 10, Bold); }
+void CertPdf::headingFont() { font(HeadingFont.family, HeadingFont.size, HeadingFont.style); }
 void CertPdf::textFont() { font(Arial, 10, Regular); }
 void CertPdf::figureFont() { font(Courier, 10, Regular); }
 void CertPdf::totalFont() { font(Courier, 10, Bold); }
@@ -78,15 +78,8 @@ void CertPdf::wrapped(double x, const std::string& text, int width) {
     }
 }
 
-common::PdfList CertPdf::list(double x, const std::string& caption, double step, std::function<void()> headings,
-                              std::function<void()> footing) {
-    return {caption,
-            [this, x, step](const std::string& text) {
-                headingFont();
-                cell(x, text);
-                advance(step);
-            },
-            std::move(headings), std::move(footing)};
+double CertPdf::widthOf(const std::string& text) const {
+    return pdf.PDFGetStringWidth(text, "", static_cast<std::int16_t>(size_));
 }
 
 TableLayout fitTable(CertPdf& d, const std::vector<TableColumn>& columns, double right, int family, int size,

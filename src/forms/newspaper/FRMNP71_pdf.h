@@ -31,6 +31,8 @@ namespace forms::newspaper_pdf {
 constexpr int Arial = 0, Courier = 1;
 constexpr int Regular = 0, Bold = 2;
 constexpr int Centre = 0, Left = 1, Right = 2;
+// The font of the certificate's headings, its lists' captions among them.
+constexpr common::PdfFont HeadingFont{Arial, 10, Bold};
 
 // A column of a ruled table: its left rule, where its cells and its headings
 // are placed, as laid out, and every text it holds. The texts of a column of
@@ -104,16 +106,16 @@ struct CertPdf : common::PdfPageFlow {
     static std::string raw(const std::string& text);
     // The text cut at `width` into pieces, one cell each at x on lines 10 apart.
     void wrapped(double x, const std::string& text, int width);
-    // A list or table captioned at x in the heading font, its rows (or its
-    // column headings, where it has them) starting `step` below the caption;
-    // for beginList or openList.
-    common::PdfList list(double x, const std::string& caption, double step = 10,
-                         std::function<void()> headings = {}, std::function<void()> footing = {});
 
 protected:
     void nextPage() override;
     std::function<void()> fontInForce() override;
     std::function<void()> penInForce() override;
+    void setFont(const common::PdfFont& f) override { font(f.family, f.size, f.style); }
+    void setAlignment(int alignment) override { align(alignment); }
+    double widthOf(const std::string& text) const override;
+    void cellAt(double x, const std::string& text) override { cell(x, text); }
+    void lineDown(double d) override { advance(d); }
 
 private:
     std::function<void()> pageBreak_;

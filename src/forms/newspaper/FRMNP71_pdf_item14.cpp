@@ -140,16 +140,19 @@ void nrrTable(CertPdf& d, const ui::ListView& list) {
     // On every page the rows run onto, this page's part is ruled below its
     // last line, as the table's end is, and the rows go on under the caption
     // and the column headings.
-    d.beginList(d.list(
-        15, RatesCaption, 30,
-        [&] {
-            top = d.y;
-            nrrHeader(d, at);
-        },
-        [&] {
-            d.advance(20);
-            d.columnRules(at.rules, top, d.y);
-        }));
+    d.beginList({.caption = RatesCaption,
+                 .font = HeadingFont,
+                 .step = 30,
+                 .headings =
+                     [&] {
+                         top = d.y;
+                         nrrHeader(d, at);
+                     },
+                 .footing =
+                     [&] {
+                         d.advance(20);
+                         d.columnRules(at.rules, top, d.y);
+                     }});
     for (int i = 0; i < list.count(); ++i) {
         if (d.y > common::PdfFootLimit) d.turn();
         d.font(Courier, at.size, Regular);

@@ -21,7 +21,7 @@ void rateList(CertPdf& d, const char* caption, const ui::ListView& list, const u
         d.cell(35, nil);
         return;
     }
-    d.beginList(d.list(15, caption));
+    d.beginList({.caption = caption, .x = 15, .font = HeadingFont});
     for (int i = 0; i < list.count(); ++i) {
         d.check(700);
         d.cell(25, d.figure(list.subItem(i, 1)) + Tab + Tab + "copies @ " + list.subItem(i, 2) + " % ");
@@ -87,7 +87,7 @@ void subscriptionBlock(CertPdf& d, const Block& b) {
     d.cell(35, d.figure(b.direct.text()) + b.separator + "Direct subscription copies @ Nil %");
     d.advance(10);
     if (b.agents.count() > 0) {
-        d.beginList(d.list(35, b.heading));
+        d.beginList({.caption = b.heading, .x = 35, .font = HeadingFont});
         for (int i = 0; i < b.agents.count(); ++i) {
             d.check(700);
             d.cell(35, d.figure(b.agents.subItem(i, 1)) + b.separator +
@@ -156,11 +156,7 @@ void items10AtoC(CertPdf& d, const FRMNP2& two, const FRMNP3& three) {
                           three.txt_avg1, Tab, three.ListView3, three.lbl_avg_total,
                           " Total Institutional subscription"});
     d.room(10);
-    d.headingFont();
-    const char* const categoriesCaption = "Subscription categories";
-    d.cell(35, categoriesCaption);
-    d.advance(10);
-    d.beginList(d.list(35, categoriesCaption));
+    d.openList({.caption = "Subscription categories", .x = 35, .font = HeadingFont});
     d.figureFont();
     const std::pair<const char*, const ui::TextBox*> categories[] = {{"General", &three.txt_general},
                                                                      {"School", &three.txt_school},

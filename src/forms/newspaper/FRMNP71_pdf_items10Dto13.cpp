@@ -47,11 +47,16 @@ struct Grid {
     // ruled below its last line, as the table's end is, and the rows go on at
     // the top of the next under the caption and the column headings.
     void rows() {
-        d.beginList(d.list(captionX, caption, 30, [this] { open(); },
-                           [this] {
-                               d.advance(20);
-                               close();
-                           }));
+        d.beginList({.caption = caption,
+                     .x = captionX,
+                     .font = HeadingFont,
+                     .step = 30,
+                     .headings = [this] { open(); },
+                     .footing =
+                         [this] {
+                             d.advance(20);
+                             close();
+                         }});
     }
     // The table's end, ruled.
     void end() {
@@ -179,11 +184,7 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     d.advance(10);
     d.cell(35, "distribution trade, upto 10% of qualifying circulation");
     d.advance(20);
-    d.headingFont();
-    const char* const institutionalCaption = "Institutional Sales";
-    d.cell(35, institutionalCaption);
-    d.advance(10);
-    d.beginList(d.list(35, institutionalCaption));
+    d.openList({.caption = "Institutional Sales", .x = 35, .font = HeadingFont});
     d.check(700);
     d.figureFont();
     const std::pair<const char*, std::string> categories[] = {
@@ -293,7 +294,7 @@ void items10Dto13(CertPdf& d, const FRMNP5& five, const FRMNP6& six) {
     d.advance(ComboHeading);
     if (six.listview1.count() > 0) comboTable(d, six.listview1);
     // A total the table's end leaves no room for goes on under its caption.
-    d.beginList(d.list(28, ComboCaption, ComboHeading));
+    d.beginList({.caption = ComboCaption, .x = 28, .font = HeadingFont, .step = ComboHeading});
     d.totalFont();
     d.cell(28, "   Total combo copies :");
     d.cell(400, d.figure(six.lbl_total_combo.caption()));

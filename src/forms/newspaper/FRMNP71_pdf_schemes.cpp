@@ -81,16 +81,19 @@ void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, doub
         // On every page the rows run onto, a name's further lines among them:
         // this page's part is ruled below its last line, as the grid's end is,
         // and the next page's opens from its top.
-        d.beginList(d.list(
-            15, heading, 30,
-            [&] {
-                top = d.y;
-                open();
-            },
-            [&] {
-                d.advance(20);
-                d.columnRules(at.rules, top, d.y);
-            }));
+        d.beginList({.caption = heading,
+                     .font = HeadingFont,
+                     .step = 30,
+                     .headings =
+                         [&] {
+                             top = d.y;
+                             open();
+                         },
+                     .footing =
+                         [&] {
+                             d.advance(20);
+                             d.columnRules(at.rules, top, d.y);
+                         }});
         for (int i = 0; i < list.count(); ++i) {
             // A name cut into lines goes on line by line from where it stands.
             if (d.y > common::PdfFootLimit) d.turn();

@@ -18,9 +18,7 @@ namespace forms {
 
 namespace {
 
-constexpr int Arial = 0;
-constexpr int Regular = 0, Bold = 2;
-constexpr int Centred = 0, Left = 1;
+using white::Arial, white::Regular, white::Bold, white::Centred, white::Left;
 constexpr double Line = 10;  // one line down
 
 }  // namespace
@@ -30,51 +28,36 @@ void frmMultiple::createPDF() {
 
     qelPDF pdf(app());
     common::beginPdf(pdf, app(), white::PdfTitle, file);
-    pdf.PDFSetFont(Arial, 10, Regular);
-    pdf.PDFSetTextColor(0);
-    pdf.PDFSetAlignement(Centred);
-
     // The lines are laid out 10 points apart; a text cut into lines moves the
     // lines below it down, and a block that would stand below the last line of
     // the page starts a new page.
     white::PdfPage page(pdf);
+    page.font(Arial, Regular);
+    pdf.PDFSetTextColor(0);
+    page.align(Centred);
     auto cell = [&](double x, const std::string& text, double right = 0) { page.cell(x, text, right); };
     auto chosen = [this](int c) { return chkdays[c]->value() == 1; };
 
     cell(15, "--------------------------- VELMORA -------------------------");
     page.step(Line);
     cell(15, "------------------------- AREA BREAKDOWN STATEMENT -------------------------");
-    pdf.PDFSetFont(Arial, 10, Bold);
+    page.font(Arial, Bold);
     page.step(Line);
     cell(15, "For Velmora");
-    pdf.PDFSetFont(Arial, 10, Regular);
+    page.font(Arial, Regular);
     page.step(Line);
     cell(15, "Certificate Number : ");
-    pdf.PDFSetFont(Arial, 10, Bold);
+    page.font(Arial, Bold);
     cell(75, lblCertNum.caption());
-    pdf.PDFSetFont(Arial, 10, Regular);
+    page.font(Arial, Regular);
     page.step(Line);
     cell(15, "Name of the publication : " + lblPubName.caption());
     page.step(Line);
     cell(15, "Edition : " + lblTownName.caption());
     page.step(2 * Line);
-    const std::string otherStates = "In other States";
-    cell(15, otherStates);
-    pdf.PDFSetAlignement(Left);
-    page.step(Line);
-    // Each list's caption, again on each page its lines go on to, marked as continued.
-    auto continued = [&](const std::string& caption, int alignment) {
-        page.beginList({caption,
-                        [&page, &pdf, alignment](const std::string& text) {
-                            pdf.PDFSetAlignement(alignment);
-                            page.cell(15, text);
-                            pdf.PDFSetAlignement(Left);
-                            page.step(Line);
-                        },
-                        {},
-                        {}});
-    };
-    continued(otherStates, Centred);
+    page.align(Left);
+    // Each list's caption, here and again on each page its lines go on to, marked as continued.
+    page.openList({.caption = "In other States", .font = {Arial, 10, Regular}, .alignment = Centred});
 
     // Each other state: its name, then one line per circulation, Average to
     // Saturday, blank for a circulation not chosen; the ten lines stay together.
@@ -117,10 +100,7 @@ void frmMultiple::createPDF() {
         return figures * Line + depth;
     };
     page.room(Line + (towns.rows() > 2 ? extent(1) : 0));
-    const std::string townwise = "Townwise distribution (Section B)";
-    cell(15, townwise);
-    page.step(Line);
-    continued(townwise, Left);
+    page.openList({.caption = "Townwise distribution (Section B)", .font = {Arial, 10, Regular}});
     for (int r = 1; r <= towns.rows() - 2; ++r) {
         page.room(extent(r));
         for (int c = 0; c < 3; ++c) cell(x[c], towns.textMatrix(r, c), right[c]);

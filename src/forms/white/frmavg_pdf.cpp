@@ -18,8 +18,7 @@ namespace forms {
 
 namespace {
 
-constexpr int Arial = 0, Courier = 1;
-constexpr int Regular = 0, Bold = 2;
+using white::Arial, white::Courier, white::Regular, white::Bold;
 constexpr double Line = 10;  // one line down
 
 // A value of the other states' column as the copy prints it: a leading blank for
@@ -37,16 +36,15 @@ void frmavg::createPDF() {
 
     qelPDF pdf(app());
     common::beginPdf(pdf, app(), white::PdfTitle, file);
-    pdf.PDFSetFont(Arial, 10, Bold);
-    pdf.PDFSetTextColor(0);
-    pdf.PDFSetAlignement(1);
-
     // The lines are laid out 10 (or 20) points apart; a text cut into lines
     // moves the lines below it down, and a row that would stand below the
     // last line of the page starts a new page.
     white::PdfPage page(pdf);
+    page.font(Arial, Bold);
+    pdf.PDFSetTextColor(0);
+    page.align(white::Left);
     auto cell = [&](int family, int style, double x, const std::string& text) {
-        pdf.PDFSetFont(family, 10, style);
+        page.font(family, style);
         page.cell(x, text);
     };
 
@@ -91,14 +89,8 @@ void frmavg::createPDF() {
 
     // Other states, the grid's empty last row included (it moves y on too).
     int family = Courier, style = Regular;
-    pdf.PDFSetFont(Courier, 10, Regular);
-    page.beginList({statewise,
-                    [&](const std::string& text) {
-                        cell(Arial, Bold, 210, text);
-                        page.step(Line);
-                    },
-                    figuresHeading,
-                    {}});
+    page.font(Courier, Regular);
+    page.beginList({.caption = statewise, .x = 210, .font = {Arial, 10, Bold}, .headings = figuresHeading});
     for (int r = 1; r < MSFlexGrid1.rows(); ++r) {
         const std::string state = MSFlexGrid1.textMatrix(r, 0);
         const std::string value = signSpaced(core::Decimal::of(MSFlexGrid1.textMatrix(r, 1)));
@@ -114,7 +106,7 @@ void frmavg::createPDF() {
     cell(family, style, 115, "Average Net Paid Circulation");
     cell(Courier, Bold, 415, lblavgpdcir.caption());
     page.endList();
-    pdf.PDFSetFont(Courier, 10, Regular);
+    page.font(Courier, Regular);
 
     // The town-wise breakdown: its columns stand clear of the longest name
     // before them, and a name too long for its column is cut within it.
@@ -141,20 +133,10 @@ void frmavg::createPDF() {
     page.step(2 * Line);
     // The heading stays with the first town.
     page.room(Line + (towns.empty() ? 0 : depth(towns.front())));
-    const std::string townwise = "Townwise distribution (Section B)";
-    cell(Arial, Regular, 115, townwise);
-    page.step(Line);
-    pdf.PDFSetFont(Courier, 10, Regular);
-    // Again on each page the towns go on to, marked as continued; the towns
-    // go on there in their own font.
-    page.beginList({townwise,
-                    [&](const std::string& text) {
-                        cell(Arial, Regular, 115, text);
-                        page.step(Line);
-                        pdf.PDFSetFont(Courier, 10, Regular);
-                    },
-                    {},
-                    {}});
+    // The caption, here and again on each page the towns go on to, marked as
+    // continued; the towns go on in their own font.
+    page.font(Courier, Regular);
+    page.openList({.caption = "Townwise distribution (Section B)", .x = 115, .font = {Arial, 10, Regular}});
     for (const Town& t : towns) {
         if (!t.state.empty()) {
             page.room(depth(t));

@@ -1,8 +1,10 @@
 #pragma once
 // The running state of a White Form's PDF copy: the line position and the
-// pages it flows down, the texts of each line kept apart by the line placer,
-// and the new pages of a long copy, each opening with the caption, marked as
-// continued, and the column headings of the list that goes on there.
+// pages it flows down, the font and alignment in force, the texts of each line
+// kept apart by the line placer, and the new pages of a long copy, each
+// opening with the caption, marked as continued, and the column headings of
+// the list that goes on there.
+#include <functional>
 #include <string>
 
 #include "forms/common/pdf_flow.h"
@@ -12,6 +14,11 @@ class qelPDF;
 
 namespace forms::white {
 
+// The writer's codes of the fonts and alignments the copies use.
+constexpr int Arial = 0, Courier = 1;
+constexpr int Regular = 0, Bold = 2;
+constexpr int Centred = 0, Left = 1;
+
 class PdfPage : public common::PdfPageFlow {
 public:
     explicit PdfPage(qelPDF& pdf);
@@ -19,6 +26,10 @@ public:
     // The line placer of the copy, for a table's columns.
     common::PdfLine line;
 
+    // The font in force from here on, at 10 points.
+    void font(int family, int style);
+    // The alignment in force from here on.
+    void align(int alignment);
     // A cell at x on the current line, its column ending at `right` (the
     // right margin when 0): a left-aligned text is kept clear of the texts
     // before it and cut into lines where it is too wide.
@@ -28,10 +39,18 @@ public:
 
 protected:
     void nextPage() override;
+    std::function<void()> penInForce() override;
+    void setFont(const common::PdfFont& f) override;
+    void setAlignment(int alignment) override { align(alignment); }
+    double widthOf(const std::string& text) const override;
+    void cellAt(double x, const std::string& text) override { cell(x, text); }
+    void lineDown(double d) override { step(d); }
 
 private:
     qelPDF& pdf_;
     double width_;
+    common::PdfFont font_{Arial, 10, Regular};
+    int alignment_ = Left;
 };
 
 }  // namespace forms::white

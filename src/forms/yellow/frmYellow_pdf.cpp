@@ -1,49 +1,21 @@
-// The PDF copy of the periodical's certificate: the pen that draws into the
-// writer, the file, and the title block with the logo; then the body, items 1
-// to 18 line by line at fixed steps, the certificates and signatures (one
-// file for each section of items), and "Page n" at the foot of every page.
+// The PDF copy of the periodical's certificate: the file, and the title block
+// with the logo; then the body, items 1 to 18 line by line at fixed steps, the
+// certificates and signatures (one file for each section of items), and
+// "Page n" at the foot of every page.
 // Lists break the page at their own limits, and the certificate with the
 // signatures starts a new page when it would cross the footer line.
-#include <cstdint>
 #include <string>
 
 #include "forms/common/documents.h"
 #include "forms/common/postal_address.h"
 #include "forms/yellow/frmYellow.h"
-#include "forms/yellow/frmYellow_pdf.h"
-#include "forms/yellow/yellow_pdf.h"
+#include "forms/yellow/frmYellow_pdf_flow.h"
+#include "forms/yellow/yellow_pdf_pen.h"
 #include "pdf/qelPDF.h"
 #include "platform/paths.h"
 #include "ui/application.h"
 
 namespace forms {
-
-namespace yellow {
-
-void WriterPen::setFont(int family, int size, int style) {
-    pdf_.PDFSetFont(family, static_cast<std::int16_t>(size), style);
-}
-void WriterPen::setAlignment(int alignment) { pdf_.PDFSetAlignement(alignment); }
-void WriterPen::setBlackText() { pdf_.PDFSetTextColor(0L); }
-void WriterPen::noFill() { pdf_.PDFSetFill(false); }
-void WriterPen::cell(const std::string& text, double x, double y, double w, double h) {
-    pdf_.PDFCell(text, x, y, w, h, "");
-}
-void WriterPen::image(const std::string& file, double x, double y, double w, double h) {
-    pdf_.PDFImage(file, x, y, w, h, "");
-}
-void WriterPen::nextPage() {
-    pdf_.PDFEndPage();
-    pdf_.PDFNewPage();
-}
-double WriterPen::pageWidth() const { return pdf_.PDFGetPageWidth(); }
-double WriterPen::pageHeight() const { return pdf_.PDFGetPageHeight(); }
-double WriterPen::textWidth(const std::string& text, int size) const {
-    return pdf_.PDFGetStringWidth(text, "", static_cast<std::int16_t>(size));
-}
-std::string WriterPen::dispNumVal(const std::string& text) const { return pdf_.dispNumVal(text); }
-
-}  // namespace yellow
 
 using namespace yellow;
 

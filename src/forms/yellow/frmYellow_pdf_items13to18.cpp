@@ -8,7 +8,7 @@
 #include "core/mod_proc.h"
 #include "core/text.h"
 #include "forms/yellow/frmYellow.h"
-#include "forms/yellow/frmYellow_pdf.h"
+#include "forms/yellow/frmYellow_pdf_flow.h"
 #include "ui/control.h"
 
 namespace forms {
@@ -30,7 +30,7 @@ void frmYellow::PdfItems13to18(PdfFlow& f) {
     f.cell(15, "     newspaper distributionn trade, at Trade Terms not exceeding the maximum rate prescribed for "
                "distributing trade.");
     // On every page its lines run onto, the item goes on under its name marked as continued.
-    f.beginList(f.list("13. INSTITUTIONAL SALES", Regular));
+    f.beginList({.caption = "13. INSTITUTIONAL SALES", .font = {Arial, 10, Regular}});
     f.above(10, 700);
     const struct {
         const char* caption;
@@ -200,7 +200,7 @@ void frmYellow::PdfItems13to18(PdfFlow& f) {
         f.height = c.height;
         if (c.alignment != f.alignment) f.align(c.alignment);
         if (&c == statement) {
-            f.beginList(f.list("18. Responsibility Statement", Regular));
+            f.beginList({.caption = "18. Responsibility Statement", .font = {Arial, 10, Regular}});
         }
         f.cell(c.x, c.text);
         f.step(c.step);

@@ -7,7 +7,7 @@
 #include "core/mod_proc.h"
 #include "core/text.h"
 #include "forms/yellow/frmYellow.h"
-#include "forms/yellow/frmYellow_pdf.h"
+#include "forms/yellow/frmYellow_pdf_flow.h"
 #include "ui/control.h"
 
 namespace forms {

@@ -8,7 +8,7 @@
 #include "core/mod_proc.h"
 #include "core/text.h"
 #include "forms/yellow/frmYellow.h"
-#include "forms/yellow/frmYellow_pdf.h"
+#include "forms/yellow/frmYellow_pdf_flow.h"
 #include "ui/control.h"
 
 namespace forms {
@@ -31,7 +31,7 @@ void frmYellow::PdfItems9to12(PdfFlow& f) {
                 f.cell(28, "Average Copies");
                 f.step(10);
             };
-        f.openList(f.list(heading, Bold, column));
+        f.openList({.caption = heading, .font = CaptionFont, .headings = column});
         f.font(Courier, 10, Regular);
         f.cell(x, f.num(direct.text()));
         f.cell(115, "Direct subscription copies @ Nil %");
@@ -69,17 +69,14 @@ void frmYellow::PdfItems9to12(PdfFlow& f) {
     // A caption that its marking makes reach the column's heading leaves it
     // the line below, over its column.
     auto figureTable = [&f](const char* heading) {
-        f.openList({heading,
-                    [&f](const std::string& caption) {
-                        f.font(Arial, 10, Bold);
-                        f.cell(15, caption);
-                        if (15 + f.textWidth(caption + " ", f.size) > 415) f.step(10);
-                    },
-                    [&f] {
-                        f.cell(415, "Average Copies");
-                        f.step(10);
-                    },
-                    {}});
+        f.openList({.caption = heading,
+                    .font = CaptionFont,
+                    .beside = 415,
+                    .headings =
+                        [&f] {
+                            f.cell(415, "Average Copies");
+                            f.step(10);
+                        }});
     };
     figureTable(" A. Joint Subscription offer");
     for (int r = 1; r <= MSFlexGrid4.rows() - 2; ++r) {
@@ -152,7 +149,7 @@ void frmYellow::PdfItems9to12(PdfFlow& f) {
     f.cell(15, "11. Sales through Agents (other than institutional sales)");
     f.step(10);
     // Each list's caption, again on every page its rows run onto.
-    auto agentsCaption = [&f](const char* caption) { f.openList(f.list(caption)); };
+    auto agentsCaption = [&f](const char* caption) { f.openList({.caption = caption, .font = CaptionFont}); };
     agentsCaption(" A. Single Copy Sales");
     agentsRows(MSFlexGrid2);
     f.font(Courier, 10, Bold);
@@ -185,19 +182,17 @@ void frmYellow::PdfItems9to12(PdfFlow& f) {
     };
     // The heading goes with the first line of the first row, or with the total.
     f.room(20);
-    f.openList({"12. Combo copy sales",
-                [&f](const std::string& caption) {
-                    f.font(Arial, 10, Bold);
-                    f.cell(15, caption);
-                },
-                [&f] {
-                    f.cell(255, "Average copies");
-                    f.cell(435, "At Rs.");
-                    f.step(10);
-                    f.cell(415, "(Combo Price)");
-                    f.step(10);
-                },
-                {}});
+    f.openList({.caption = "12. Combo copy sales",
+                .font = CaptionFont,
+                .beside = 255,
+                .headings =
+                    [&f] {
+                        f.cell(255, "Average copies");
+                        f.cell(435, "At Rs.");
+                        f.step(10);
+                        f.cell(415, "(Combo Price)");
+                        f.step(10);
+                    }});
     for (int r = 1; r <= MSFlexGrid12.rows() - 2; ++r) {
         f.font(Courier, 10, Regular);
         const std::vector<std::string> pieces = comboPieces(r);

@@ -20,6 +20,14 @@ struct Flow : PdfPageFlow {
 
 protected:
     void nextPage() override { ++pages; }
+    std::function<void()> penInForce() override {
+        return [] {};
+    }
+    void setFont(const forms::common::PdfFont&) override {}
+    void setAlignment(int) override {}
+    double widthOf(const std::string&) const override { return 0; }
+    void cellAt(double, const std::string&) override { draw(); }
+    void lineDown(double d) override { y += d; }
 };
 
 TEST(PdfPageFlow, APageIsTurnedOnlyForWhatStandsOnTheNextOne) {
@@ -74,15 +82,23 @@ struct Drawn {
     double x, y;
     int page;
     std::string font;
+    std::string alignment = "left";
     bool operator==(const Drawn&) const = default;
 };
 void PrintTo(const Drawn& d, std::ostream* os) {
-    *os << "{\"" << d.text << "\", " << d.x << ", " << d.y << ", page " << d.page << ", " << d.font << "}";
+    *os << "{\"" << d.text << "\", " << d.x << ", " << d.y << ", page " << d.page << ", " << d.font << ", "
+        << d.alignment << "}";
 }
+
+// The copy's fonts and alignments by the writer's codes, named.
+constexpr int Bold = 2;
+constexpr int Centred = 0, Left = 1;
+const forms::common::PdfFont BoldFont{0, 10, Bold};
 
 struct Copy : PdfPageFlow, forms::common::PdfLineSink {
     int page = 1;
     std::string font = "regular";
+    std::string alignment = "left";
     bool table = false;
     std::vector<Drawn> drawn;
     PdfLine line{*this, 3, 10};
@@ -94,7 +110,7 @@ struct Copy : PdfPageFlow, forms::common::PdfLineSink {
     bool leftAligned() const override { return true; }
     int pageNumber() const override { return page; }
     void cell(const std::string& text, double x, double at, double, double, int) override {
-        drawn.push_back({text, x, at, page, font});
+        drawn.push_back({text, x, at, page, font, alignment});
     }
     void text(double x, const std::string& t, double right = 0) { setCell(line, t, x, 565, 40, right); }
     void step(double d) { nextLine(line, d); }
@@ -118,6 +134,14 @@ protected:
     std::function<void()> fontInForce() override {
         return [this, f = font] { font = f; };
     }
+    std::function<void()> penInForce() override {
+        return [this, f = font, a = alignment] { font = f, alignment = a; };
+    }
+    void setFont(const forms::common::PdfFont& f) override { font = f.style == Bold ? "bold" : "regular"; }
+    void setAlignment(int a) override { alignment = a == Centred ? "centred" : a == Left ? "left" : "right"; }
+    double widthOf(const std::string& t) const override { return textWidth(t, 10); }
+    void cellAt(double x, const std::string& t) override { text(x, t); }
+    void lineDown(double d) override { step(d); }
 };
 
 // Words of four characters, numbered: "w001 w002 ...".
@@ -179,38 +203,30 @@ TEST(PdfPageFlow, ATextOfManyPagesLosesNoWordAndNeverStandsBelowTheLastLine) {
     }
 }
 
-// A copy whose pages open in a font of their own, and that takes up the font
-// in force again once a list going on there is drawn.
+// A copy whose pages open in a font and an alignment of their own.
 struct ListCopy : Copy {
+    std::string opening = "left";
+
 protected:
     void nextPage() override {
         Copy::nextPage();
         font = "opening";
-    }
-    std::function<void()> penInForce() override {
-        return [this, f = font] { font = f; };
+        alignment = opening;
     }
 };
 
-// A list begun with the flow: every page turned inside it, by a row or by a
-// text cut past the last line, ends with the list's footing and opens with its
-// caption marked as continued and its column headings, the rows going on under
-// them in their own font; once it ends, a page opens with nothing.
 TEST(PdfPageFlow, AListGoesOnUnderItsCaptionMarkedContinuedAndItsHeadingsUntilItEnds) {
     ListCopy c;
     c.y = 730;
-    c.openList({"Rates",
-                [&c](const std::string& text) {
-                    c.font = "bold";
-                    c.text(15, text);
-                    c.step(10);
-                },
-                [&c] {
-                    c.text(100, "Copies");
-                    c.step(10);
-                },
-                [&c] { c.drawn.push_back({"rule", 0, c.y, c.page, ""}); }});
-    c.font = "regular";
+    // The caption and its headings are set in the caption's font; the rows in the font in force.
+    c.openList({.caption = "Rates",
+                .font = BoldFont,
+                .headings =
+                    [&c] {
+                        c.text(100, "Copies");
+                        c.step(10);
+                    },
+                .footing = [&c] { c.drawn.push_back({"rule", 0, c.y, c.page, ""}); }});
     c.text(15, "row 1");
     c.step(10);
     c.text(15, "row 2");  // below the last line: on the next page
@@ -237,6 +253,38 @@ TEST(PdfPageFlow, AListGoesOnUnderItsCaptionMarkedContinuedAndItsHeadingsUntilIt
                                            {"Copies", 100, 20, 3, "bold"},
                                            {"w011 w012 w013 w014 w015", 100, 30, 3, "regular"}}));
     EXPECT_EQ(c.on(4), (std::vector<Drawn>{{"After", 15, 10, 4, "regular"}}));
+}
+
+// A caption in an alignment of its own is set in it with its headings, and
+// the rows go on in the alignment in force. With `beside`, the headings stand
+// on the caption's line, unless the caption, here marked as continued, would
+// reach them: then they stand on the line below.
+TEST(PdfPageFlow, ACaptionIsSetInItsOwnFontAndAlignmentAndGivesThemBack) {
+    ListCopy c;
+    c.opening = "right";
+    c.y = 740;
+    c.font = "italic";
+    // "Sales" and a blank are 36 wide: at 20 they reach 56. Marked as
+    // continued, 128.
+    c.openList({.caption = "Sales",
+                .x = 20,
+                .font = BoldFont,
+                .alignment = Centred,
+                .beside = 100,
+                .headings = [&c] {
+                    c.text(100, "Copies");
+                    c.step(10);
+                }});
+    c.text(15, "row 1");
+    c.step(10);
+    c.text(15, "row 2");
+    c.endList();
+    EXPECT_EQ(c.drawn, (std::vector<Drawn>{{"Sales", 20, 740, 1, "bold", "centred"},
+                                           {"Copies", 100, 740, 1, "bold", "centred"},
+                                           {"row 1", 15, 750, 1, "italic", "left"},
+                                           {"Sales (continued)", 20, 10, 2, "bold", "centred"},
+                                           {"Copies", 100, 20, 2, "bold", "centred"},
+                                           {"row 2", 15, 30, 2, "italic", "left"}}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "core/text.h"
 #include "forms/common/documents.h"
@@ -713,6 +714,66 @@ TEST_F(CertificatePdf, ATableThatAPageBreaksRepeatsItsColumnHeadings) {
         }
     }
     EXPECT_EQ(layout.faults(file), "");
+}
+
+// The net realisation rate table of an ordinary return, alone long enough to
+// run over pages, read as a reader reads it: on every page after its first,
+// its caption marked as continued opens the page and its three lines of
+// column headings follow, before the statements that go on there; every
+// statement stands whole on one page, each once, in order.
+TEST_F(CertificatePdf, TheRateTableGoesOnUnderItsCaptionMarkedContinuedAndItsColumnHeadings) {
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    constexpr int First = 101, Statements = 40;
+    for (int i = 0; i < Statements; ++i)
+        p.page71().listview1.addItem(std::to_string(i + 1), Strings(17, std::to_string(First + i)));
+    const std::string text = vlmtest::pdfText(write(one), "-layout");
+
+    const std::string caption = "Calculation of Net Realisation Rate";
+    const Strings headings = {"Cover Trade Net Pages Cutoff GSM Page Wt./Copy Cutoff Wt./ Waste Value in waste price",
+                              "Price Discount Realis- /Issue page Size Wt. pg rate waste/pg /issue",
+                              "ation level /kg"};
+    const std::regex opening("^([0-9]+) .*Min:.*@Min\\.Pg\\.:.*"), closing(".*@Cutoff pg\\.:([0-9]+)$");
+    int next = First, tablePages = 0;
+    std::istringstream pages(text);
+    for (std::string page; std::getline(pages, page, '\f');) {
+        // The page's lines, blanks between words made one, empty lines left out.
+        Strings lines;
+        std::istringstream in(page);
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            std::string word, joined;
+            while (words >> word) joined += (joined.empty() ? "" : " ") + word;
+            if (!joined.empty()) lines.push_back(joined);
+        }
+        std::vector<int> opened, closed;
+        size_t firstRow = lines.size();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            std::smatch m;
+            if (std::regex_match(lines[i], m, opening)) {
+                opened.push_back(std::stoi(m[1]));
+                firstRow = std::min(firstRow, i);
+            }
+            if (std::regex_match(lines[i], m, closing)) closed.push_back(std::stoi(m[1]));
+        }
+        if (opened.empty()) continue;
+        SCOPED_TRACE("the table's page " + std::to_string(tablePages + 1));
+        EXPECT_EQ(opened, closed) << "a statement parted by the page";
+        for (int n : opened) EXPECT_EQ(n, next++);
+        const auto at = std::find(lines.begin(), lines.end(), tablePages == 0 ? caption : caption + " (continued)");
+        ASSERT_NE(at, lines.end()) << page;
+        if (tablePages > 0) {
+            EXPECT_EQ(at, lines.begin()) << "the caption opens the page";
+        }
+        ASSERT_GE(lines.end() - at, 4 + (tablePages == 0 ? 2 : 0));
+        // Under the first page's caption stand its two lines of notes.
+        const auto heads = at + 1 + (tablePages == 0 ? 2 : 0);
+        EXPECT_EQ(Strings(heads, heads + 3), headings);
+        EXPECT_EQ(static_cast<size_t>(heads + 3 - lines.begin()), firstRow) << "the headings, then the rows";
+        ++tablePages;
+    }
+    EXPECT_EQ(next, First + Statements) << "every statement printed";
+    EXPECT_GE(tablePages, 3);
 }
 
 // The ruled tables' figures, ordinary ones in the millions and ones at the

@@ -10,7 +10,7 @@
 
 #include "core/text.h"
 #include "forms/common/logo.h"
-#include "forms/yellow/yellow_pdf.h"
+#include "forms/yellow/yellow_pdf_pen.h"
 #include "pdf/qelPDF.h"
 #include "pdf/qelPDF_faults.h"
 #include "frmYellow_submit_util.h"

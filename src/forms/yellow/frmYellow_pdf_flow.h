@@ -1,15 +1,19 @@
 #pragma once
-// How the PDF copy of the periodical's certificate is set, shared by the
-// files of its sections: the writer's font and alignment codes, the extents
-// its blocks are kept whole by, and the running state of a copy.
+// The flow of the PDF copy of the periodical's certificate: what turns the
+// pages. It keeps the line position, the page counter and the font and
+// alignment in force, lays each line's texts out, and turns a page where a
+// block or a line would stand below its last line, with the footer, and with
+// the caption and headings of a list that goes on there. It draws through the
+// pen (yellow_pdf_pen.h), which only draws. Shared by the files of the copy's
+// sections, with the writer's font and alignment codes and the extents its
+// blocks are kept whole by.
 #include <functional>
 #include <string>
-#include <utility>
 
 #include "core/mod_proc.h"
 #include "forms/common/pdf_flow.h"
 #include "forms/common/pdf_line.h"
-#include "forms/yellow/yellow_pdf.h"
+#include "forms/yellow/yellow_pdf_pen.h"
 
 namespace forms::yellow {
 
@@ -26,6 +30,9 @@ constexpr double SummaryDepth = 70;
 constexpr double MonthItemExtent = 90, AverageItemExtent = 80;
 // A description typed before a figure of the column at 415 wraps before it.
 constexpr double OthersEnd = 410;
+
+// The caption's font of the copy's lists.
+constexpr common::PdfFont CaptionFont{Arial, 10, Bold};
 
 // The running state of a copy: the line position and the pages it flows
 // down, the page counter, the font and alignment in force, and the texts of
@@ -104,6 +111,11 @@ struct PdfFlow : common::PdfPageFlow, common::PdfLineSink {
             align(a);
         };
     }
+    void setFont(const common::PdfFont& f) override { font(f.family, f.size, f.style); }
+    void setAlignment(int a) override { align(a); }
+    double widthOf(const std::string& text) const override { return pen.textWidth(text, fontSize()); }
+    void cellAt(double x, const std::string& text) override { cell(x, text); }
+    void lineDown(double d) override { step(d); }
     // The next line, d below this one and below the lines a cut text took (on
     // the next page, where a cut text goes on there).
     void step(double d) { nextLine(line, d); }
@@ -118,19 +130,6 @@ struct PdfFlow : common::PdfPageFlow, common::PdfLineSink {
     void atOrAbove(double d, double limit) {
         step(d);
         check(limit, true);
-    }
-    // A list captioned at x 15 in Arial 10 (bold, or `captionStyle`), with
-    // what follows the caption on the line below it, column headings first
-    // where the list has them; for beginList or openList.
-    common::PdfList list(const std::string& caption, int captionStyle = Bold, std::function<void()> headings = {}) {
-        return {caption,
-                [this, captionStyle](const std::string& text) {
-                    font(Arial, 10, captionStyle);
-                    cell(15, text);
-                    step(10);
-                },
-                std::move(headings),
-                {}};
     }
 };
 

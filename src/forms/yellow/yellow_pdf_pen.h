@@ -1,6 +1,9 @@
 #pragma once
-// What the PDF copy of the periodical's certificate draws with: the calls it
-// makes of the writer, so that a copy can be drawn into a file or recorded.
+// The pen of the PDF copy of the periodical's certificate: what draws. It sets
+// the fonts and the alignment, and draws the cells, the logo and the page's
+// end, through the writer's calls, so that a copy can be drawn into a file or
+// recorded. Where the lines stand and when a page is turned is the flow's
+// business (frmYellow_pdf_flow.h), which draws through this pen.
 #include <string>
 
 class qelPDF;
