@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "core/text.h"
-#include "gcc12_restrict.h"
 
 namespace core {
 
@@ -125,7 +124,6 @@ std::string displayValue(double value) {
 
 std::string displayText(std::string_view text) { return Decimal::numeric(text).display(); }
 
-VLM_GCC12_FALSE_RESTRICT_BEGIN
 std::string plainNumber(double value) {
     if (!std::isfinite(value) || value == 0) return "0";
     char buf[400];
@@ -141,7 +139,6 @@ std::string plainNumber(double value) {
     if (s == "-0") s = "0";
     return s;
 }
-VLM_GCC12_FALSE_RESTRICT_END
 
 // ---- Decimal ----------------------------------------------------------------
 

@@ -4,7 +4,6 @@
 #include <functional>
 #include <utility>
 
-#include "gcc12_restrict.h"
 #include "pdf/qelPDF.h"
 #include "pdf/qelPDF_impl.h"
 #include "pdf/qelPDF_record.h"
@@ -122,7 +121,6 @@ std::string qelPDF::PDFGetAlignement() const {
     return "Left";
 }
 
-VLM_GCC12_FALSE_RESTRICT_BEGIN
 void qelPDF::PDFSetBorder(int gBorder) {
     switch (gBorder) {
     case 0: d->border = "0"; return;
@@ -141,7 +139,6 @@ void qelPDF::PDFSetBorder(int gBorder) {
     if (digits.find('3') != std::string::npos) code += 'B';
     d->border = code;
 }
-VLM_GCC12_FALSE_RESTRICT_END
 
 void qelPDF::PDFSetFill(bool bFill) { d->fill = bFill; }
 void qelPDF::PDFSetRotation(double pAngle) { d->rotation = -pAngle; }
@@ -274,7 +271,6 @@ void qelPDF::PDFCell(const std::string& str_Text, double x, double y, double w, 
     endCell(false);
 }
 
-VLM_GCC12_FALSE_RESTRICT_BEGIN
 void qelPDF::endCell(bool closed) {
     d->underline = 0;
     if (d->alignment == 'J') {
@@ -284,7 +280,6 @@ void qelPDF::endCell(bool closed) {
     if (!closed) AddLine("%FIN_CELL/%");
     if (d->border.size() != 1 || d->border[0] != '0') d->border = "0";
 }
-VLM_GCC12_FALSE_RESTRICT_END
 
 void qelPDF::CellLine(std::string_view text, long widthSum, double x, double y, double w, double h,
                       std::string_view sides, bool opensCell, bool closesCell) {
@@ -411,7 +406,6 @@ std::string qelPDF::RotationMatrix(double x, double y) const {
            fixed(std::cos(r), 5) + " " + fixed(x * d->k, 2) + " " + fixed(pageHeight() - y * d->k, 2) + " Tm";
 }
 
-VLM_GCC12_FALSE_RESTRICT_BEGIN
 void qelPDF::PDFTextOut(const std::string& str_Text, double x, double y) {
     std::string text = bytesOut(str_Text);
     if (text.find('\t') != std::string::npos) {
@@ -452,7 +446,6 @@ void qelPDF::PDFTextOut(const std::string& str_Text, double x, double y) {
     d->x = x + bytesWidth(text, currentWidths(), d->fontSize);
     d->y = y + d->fontSize;
 }
-VLM_GCC12_FALSE_RESTRICT_END
 
 void qelPDF::RotatedText(double x, double y, const std::string& text, int angle) {
     PDFSetRotation(angle);

@@ -11,7 +11,6 @@
 #include <array>
 #include <functional>
 
-#include "gcc12_restrict.h"
 #include "qtview/adapter_kinds.h"
 #include "ui/input.h"
 
@@ -438,7 +437,6 @@ private:
         edit_->endTyping();
     }
 
-VLM_GCC12_FALSE_RESTRICT_BEGIN
     // Ends a typing. DateSections that make a date are that date (a section the
     // member did not type keeps what it showed); others are refused with a box
     // saying what to do, and the typing stays to be finished.
@@ -462,7 +460,6 @@ VLM_GCC12_FALSE_RESTRICT_BEGIN
         if (control_ && edit_->typing.active) edit_->showTyping();
         return false;
     }
-VLM_GCC12_FALSE_RESTRICT_END
 
     DateEdit* edit_ = nullptr;
     QDateTime before_;    // the value when the typing began

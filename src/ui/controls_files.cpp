@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "gcc12_restrict.h"
 #include "ui/control.h"
 #include "ui/controls_detail.h"
 #include "ui/error.h"
@@ -33,14 +32,12 @@ void DriveList::setDrive(const std::string& d) {
     fireChange();
 }
 
-VLM_GCC12_FALSE_RESTRICT_BEGIN
 DirList::DirList(Form& f, std::string name, std::optional<int> index) : Control(Kind::DirList, f, std::move(name), index) {
     std::error_code ec;
     path_ = fs::current_path(ec).string();
     if (ec) path_ = "/";
     refresh();
 }
-VLM_GCC12_FALSE_RESTRICT_END
 
 const std::string& DirList::list(int i) const {
     if (i < 0 || i >= listCount()) return kEmpty;

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "gcc12_restrict.h"
 #include "qtview/dialogs.h"
 #include "support/eventually.h"
 #include "support/labellines.h"
@@ -136,7 +135,6 @@ TEST(MessageBox, WhatAMemberCopiesIsTheMessage) {
     }
 }
 
-VLM_GCC12_FALSE_RESTRICT_BEGIN
 // A path of 130 characters: on a 1920-wide screen the box grows for it, and
 // it stands whole on a line, the words before it on the line above at most.
 // A date stays whole. A path wider than the widest box breaks after a "/" only.
@@ -182,6 +180,5 @@ TEST(MessageBox, ABoxGrowsWithTheScreenBeforeItBreaksAPath) {
             EXPECT_TRUE(wide.lines[i].endsWith(u'/')) << "a path broken other than after a \"/\": " << laidOut(wide);
         }
 }
-VLM_GCC12_FALSE_RESTRICT_END
 
 }  // namespace

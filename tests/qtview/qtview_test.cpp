@@ -46,7 +46,6 @@
 #include <string>
 #include <vector>
 
-#include "gcc12_restrict.h"
 #include "qtview/dialogs.h"
 #include "qtview/mainwindow.h"
 #include "support/eventually.h"
@@ -1329,7 +1328,6 @@ TEST_F(QtViewTest, APathOnALineOfItsOwnStandsWholeInAMessageBox) {
 
 using vlmtest::linesOf;
 
-VLM_GCC12_FALSE_RESTRICT_BEGIN
 // A box never breaks a line inside a path, whatever stands before or after
 // it on its line, nor inside a word written with "/" (the picker's
 // "dd/mm/yyyy"); it grows as wide as the screen allows for them, and a path
@@ -1397,7 +1395,6 @@ TEST_F(QtViewTest, ABoxKeepsEveryPathAndEveryWordWithASlashWhole) {
         }
     }
 }
-VLM_GCC12_FALSE_RESTRICT_END
 
 // A box answered, the window beneath is painted again before the handler that
 // asked goes on (it may then work long without returning to the event loop):

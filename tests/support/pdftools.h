@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "gcc12_restrict.h"
 #include "platform/programs.h"
 #include "support/testsupport.h"
 
@@ -157,7 +156,6 @@ inline std::string lostFromWords(const std::vector<PdfWord>& words, const std::s
            " bytes; it loses \"" + want.substr(most, 40) + "\"";
 }
 
-VLM_GCC12_FALSE_RESTRICT_BEGIN
 // What of `text` (UTF-8) the file lost, word by word: "" when each of its
 // blank-separated words stands in the file as a word, in order, other words
 // allowed between them (texts drawn beside or between its lines).
@@ -179,7 +177,6 @@ inline std::string wordsLost(const std::vector<PdfWord>& words, const std::strin
     }
     return "";
 }
-VLM_GCC12_FALSE_RESTRICT_END
 
 // Free text as members paste it from a word processor: curly quotes, dashes,
 // accented letters, the euro and copyright signs and a no-break space, all of

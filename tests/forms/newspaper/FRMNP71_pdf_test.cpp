@@ -13,7 +13,6 @@
 
 #include "core/text.h"
 #include "forms/common/documents.h"
-#include "gcc12_restrict.h"
 #include "newspaper_test_util.h"
 #include "support/pdflayout.h"
 #include "support/pdftools.h"
@@ -123,7 +122,6 @@ protected:
         six.lbl_total_combo.setCaption("50");
         six.ListView2.addItem("1", {"2.50", "153", "153000", "1000"});
     }
-VLM_GCC12_FALSE_RESTRICT_BEGIN
     // Pages 2 and 3 as above, and lists long enough to run over pages.
     void fillLongLists() {
         fillPages2and3();
@@ -143,7 +141,6 @@ VLM_GCC12_FALSE_RESTRICT_BEGIN
             last.listview1.addItem(std::to_string(i + 1), row);
         }
     }
-VLM_GCC12_FALSE_RESTRICT_END
     std::string write(FRMNP1& one) {
         const std::string pdf = p.out + "/" + one.FileKey() + "NPYellow.pdf";
         p.dialogs.expect("Print file saved as " + pdf, "prjVLM", Icon::None);
@@ -384,7 +381,6 @@ void expectAboveTheFooter(const std::vector<Word>& all) {
     EXPECT_EQ(pages, all.back().page);
 }
 
-VLM_GCC12_FALSE_RESTRICT_BEGIN
 TEST_F(CertificatePdf, LongListsStayAboveTheFooterWithTheirRulesOnEveryPage) {
     vlmtest::PdfLayout layout;
     FRMNP1& one = fillPage1("Average");
@@ -433,7 +429,6 @@ TEST_F(CertificatePdf, LongListsStayAboveTheFooterWithTheirRulesOnEveryPage) {
     ASSERT_NE(certificate, nullptr);
     EXPECT_GE(certificate->page, lastRow->page);
 }
-VLM_GCC12_FALSE_RESTRICT_END
 
 // The texts of the copy in a regular font that introduce what follows them,
 // and the signatures' rules, which stand with their captions.

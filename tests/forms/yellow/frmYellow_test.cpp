@@ -7,7 +7,6 @@
 
 #include "core/clsFileTransaction.h"
 #include "frmYellow_test_util.h"
-#include "gcc12_restrict.h"
 
 namespace {
 
@@ -235,7 +234,6 @@ void fillForm(Program& p, forms::frmYellow& f) {
     t::click(f.cmdPartialSave);
 }
 
-VLM_GCC12_FALSE_RESTRICT_BEGIN
 // What a person sees of the form: every caption, text, enabled state, list and cell.
 Strings snapshot(const ui::Form& f) {
     Strings out;
@@ -251,7 +249,6 @@ Strings snapshot(const ui::Form& f) {
     }
     return out;
 }
-VLM_GCC12_FALSE_RESTRICT_END
 
 TEST(YellowSave, APartialSaveWritesTheSetByteForByteAndAFreshFormGetsEveryValueBack) {
     Program p;
