@@ -247,10 +247,11 @@ private:
     // where that copy holds the folder, and the member marked taken. Any other
     // failure names the member.
     [[noreturn]] void failStep(Member& m, int err);
-    // Runs a step that finds the member's file by its name: a file not found
-    // there is met as failStep(m, ENOENT).
+    // Runs a step that finds the member's file by its name. A file not found
+    // there is met as failStep(m, ENOENT): in a folder without locks, where
+    // another copy's save took it from its name, FolderBusy.
     template <class Step>
-    auto byName(Member& m, Step step) -> decltype(step());
+    auto busyWhereTaken(Member& m, Step step) -> decltype(step());
     void setAside(Member& m);
     // Makes the members' undo records durable in their folders' journals.
     void journal(const std::vector<Member*>& members);

@@ -1,3 +1,7 @@
+// The low-level steps that the file services of this folder share
+// (files_detail.h): the FileError of an errno value, opening an ordinary file
+// without waiting (by its path, or by its name in a locked folder), reading
+// one whole, writing all of a text, and a file's state.
 #include "platform/files_detail.h"
 
 #include <fcntl.h>
