@@ -28,13 +28,22 @@ decltype(auto) readUnderLock(const std::string& path, Read&& read) {
 
 // Every line of a file, read under its folder's lock; none when no ordinary
 // file stands at the path. Reading failures raise FileError, FolderBusy
-// included.
+// included: also where another copy's save in a folder without locks has set
+// the file aside (taken it from its name for a moment) as it was read, which
+// is never read as missing.
 std::optional<std::vector<std::string>> readSavedLines(const std::string& path);
+
+// The bytes of a file read under `lock`, the lock of its folder
+// (lockForReading): none when no ordinary file stands at the path, FolderBusy
+// where another copy's save has set it aside as it was read.
+std::optional<platform::FileBytes> readSavedBytes(platform::FolderLock& lock, const std::string& path);
 
 // Files of one folder read whole, under the folder's lock, for a restore that
 // puts them back once the lock is let go: each file's lines, or none when
 // nothing stands at its path, or the failure that kept it from being read
-// (anything but an ordinary file at the path is read, and fails).
+// (anything but an ordinary file at the path is read, and fails). A file that
+// another copy's save has set aside as it was read keeps the set from being
+// read: FolderBusy, never a file read as missing.
 class SavedFiles {
 public:
     SavedFiles() = default;

@@ -120,6 +120,17 @@ public:
     bool locked() const;
     // The folder open for reading (-1 when it could not be opened).
     int fd() const;
+    // Looks again for the files of `paths`, in this folder, that a read under
+    // this lock did not find (none stood at the path, or the file was gone as
+    // the read opened it): those that stand there now, to be read again; the
+    // others are missing indeed. Where the folder has no locks, another copy's
+    // save under way there may have set a file aside (taken it from its name)
+    // for a moment: the folder is swept again first, and FolderBusy (a read
+    // kept from the folder) is raised where a unit that this process cannot
+    // judge, under way or left as it stands, names one of the files. A file
+    // that no such unit names is never taken for one set aside: a copy that
+    // set it aside and whose unit has ended since left it as its save meant.
+    std::vector<std::string> findAgain(const std::vector<std::string>& paths);
     // Something in the folder was left to be undone later: the next time this
     // process takes the lock, the folder is swept again.
     void leftUndone();
