@@ -403,14 +403,11 @@ bool clsFileTransaction::SaveFiles(const std::string& strPathToSave, const std::
     // ended): the copy is the set as a save left it, never part of one.
     std::vector<std::pair<std::string, std::string>> copies;  // the file's name, its bytes
     try {
-        readUnderLock(strFileName + kSetOrder[0], [&] {
-            for (const char* suffix : kSetOrder) {
-                const std::string path = strFileName + suffix;
-                if (!platform::fileExists(path)) continue;
-                if (auto file = platform::readBytesFrom(path, 0))
-                    copies.emplace_back(nameOf(path), std::move(file->bytes));
-            }
-        });
+        platform::FolderLock lock = lockForReading(strFileName + kSetOrder[0]);
+        for (const char* suffix : kSetOrder) {
+            const std::string path = strFileName + suffix;
+            if (auto file = readSavedBytes(lock, path)) copies.emplace_back(nameOf(path), std::move(file->bytes));
+        }
     } catch (const platform::FolderBusy&) {
         throw;
     } catch (const platform::FileError&) {

@@ -2,11 +2,13 @@
 // Reads that a save depends on (a saved set, a page record, its list rows, an
 // annexure file) hold the lock of the file's folder, as every save does: a
 // save that another copy cut short is undone before they read (file_unit.h),
-// and a save under way in another copy ends before they read. The lock is let
-// go once the files are read; nothing is shown to the member while it is held.
+// and a save under way in another copy ends before they read. In a folder
+// without locks (a share), a file that another copy's save sets aside as they
+// read keeps them from the folder (FolderBusy), never read as missing. The
+// lock is let go once the files are read; nothing is shown to the member while
+// it is held.
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -18,13 +20,6 @@ namespace core {
 // reports it as it always has. FolderBusy when another copy keeps the folder
 // busy longer than a save waits.
 platform::FolderLock lockForReading(const std::string& path);
-
-// Runs `read` holding the lock of the folder that holds `path`.
-template <class Read>
-decltype(auto) readUnderLock(const std::string& path, Read&& read) {
-    const platform::FolderLock lock = lockForReading(path);
-    return std::forward<Read>(read)();
-}
 
 // Every line of a file, read under its folder's lock; none when no ordinary
 // file stands at the path. Reading failures raise FileError, FolderBusy
