@@ -51,13 +51,16 @@ Got<T> tryRead(const Read& read) {
 // Runs `read` on each of `paths`, files of the folder that `lock` holds: a
 // file not found is looked for again (FolderLock::findAgain), and read again
 // where it stands there now; the read is kept from the folder (FolderBusy)
-// where another copy's save has set one aside, or where one keeps going from
-// its name. A file missing indeed reads as missing, or fails, as it did.
+// where another copy's save has set one aside, where one keeps going from its
+// name, or where another copy's save that names one began as they were read
+// (FolderLock::lookAgain). A file missing indeed reads as missing, or fails,
+// as it did.
 template <class T, class Read>
 std::vector<Got<T>> readHeld(platform::FolderLock& lock, const std::vector<std::string>& paths, Read read) {
     std::vector<Got<T>> got;
     for (const std::string& path : paths) got.push_back(tryRead<T>([&] { return read(path); }));
     for (int look = 1;; ++look) {
+        lock.lookAgain(paths);
         std::vector<std::string> missed;
         for (size_t i = 0; i < paths.size(); ++i)
             if (got[i].notFound()) missed.push_back(paths[i]);

@@ -784,7 +784,7 @@ TEST(RetrievePartialSave, AFileAnotherCopySetsAsideOnAShareRestoresNothingAndSay
                 } catch (const platform::FolderBusy& e) {
                     EXPECT_TRUE(e.shown()) << "no second box";
                 }
-                EXPECT_TRUE(other.taken());
+                EXPECT_TRUE(other.underWay());
                 EXPECT_FALSE(p.dialogs.pending());
                 EXPECT_EQ(shownEverywhere(f), typed) << "nothing of the set is restored";
             }

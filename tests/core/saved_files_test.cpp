@@ -83,12 +83,41 @@ TEST_F(SavedReads, AFileAnotherCopySetsAsideOnAShareKeepsTheReadFromTheFolder) {
                     } catch (const platform::FileError& e) {
                         ADD_FAILURE() << "told " << e.message();
                     }
-                    EXPECT_TRUE(other.taken());
+                    EXPECT_TRUE(other.underWay());
                 }
                 other.putBack();
                 const vlmtest::FoldersWithoutLocks share;
                 EXPECT_EQ(reader.read(files), std::vector<std::optional<Lines>>(files.size(), Lines{"saved"}));
             }
+}
+
+// Another copy's save begins as the read opens the last file of the set (or
+// the file itself, each read alone), its journal made, naming a file of the
+// set, and takes nothing from a name yet:
+// what the read took may be part of that save, and the read is kept from the
+// folder. Its unit ended, the same read reads the set.
+TEST_F(SavedReads, ASaveAnotherCopyBeginsOnAShareAsTheSetIsReadKeepsTheReadFromTheFolder) {
+    for (const Reader& reader : kReaders)
+        for (size_t named = 0; named < files.size(); ++named) {
+            SCOPED_TRACE(std::string(reader.what) + ", a save naming " + files[named]);
+            vlmtest::SetAsideByAnotherCopy other;
+            {
+                // Read alone, each file is the last of its own read.
+                const size_t last = reader.what == std::string("the set read at once") ? files.size() - 1 : named;
+                const vlmtest::TakenAtMoment begins(other, {files[last], files[named]}, 1,
+                                                    vlmtest::Moment::BeforeItIsLookedFor, true);
+                try {
+                    reader.read(files);
+                    ADD_FAILURE() << "read while another copy's save was under way";
+                } catch (const platform::FolderBusy& e) {
+                    EXPECT_EQ(e.message(), vlmtest::busyBox("Not read", dir.path()));
+                }
+                EXPECT_TRUE(other.underWay());
+            }
+            other.putBack();
+            const vlmtest::FoldersWithoutLocks share;
+            EXPECT_EQ(reader.read(files), std::vector<std::optional<Lines>>(files.size(), Lines{"saved"}));
+        }
 }
 
 // A file that no save under way names reads as missing: one never saved, and

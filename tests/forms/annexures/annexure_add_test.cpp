@@ -459,7 +459,7 @@ TEST(AnnexureAdd, OnAShareAFileAnotherCopySetsAsideIsNeitherAddedToAsMissingNorL
             const vlmtest::TakenAtMoment share(other, file, 0, vlmtest::Moment::AsItIsOpened);
             a.submit("Dock", true, !a.centres());
             EXPECT_EQ(a.p.dialogs.last().text, vlmtest::busyBox("Not saved", a.p.out));
-            EXPECT_TRUE(other.taken());
+            EXPECT_TRUE(other.underWay());
         }
         other.putBack();
         {
@@ -467,7 +467,7 @@ TEST(AnnexureAdd, OnAShareAFileAnotherCopySetsAsideIsNeitherAddedToAsMissingNorL
             a.p.dialogs.expect(vlmtest::busyBox("Not read", a.p.out), "Error", Icon::Critical);
             EXPECT_EQ(openList(), Strings{});
             EXPECT_FALSE(a.p.dialogs.pending());
-            EXPECT_TRUE(other.taken());
+            EXPECT_TRUE(other.underWay());
         }
         other.putBack();
         EXPECT_EQ(openList(), (Strings{"1", "2"}));

@@ -322,7 +322,7 @@ TEST_F(Record, AFileAnotherCopySetsAsideOnAShareAsTheLauncherRestoresShowsNothin
                 const vlmtest::TakenAtMoment share(other, read, taken, moment);
                 p.dialogs.expect(vlmtest::busyBox("Not read", p.app().inputFolder()), "Error", Icon::Critical);
                 auto& f = p.openThroughLauncher("1003", "Lucknow", 1);
-                EXPECT_TRUE(other.taken());
+                EXPECT_TRUE(other.underWay());
                 EXPECT_FALSE(p.dialogs.pending());
                 EXPECT_FALSE(f.visible()) << "page 1 is not opened";
                 EXPECT_EQ(f.txt_RNI.text(), "");
