@@ -375,18 +375,23 @@ bool clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
 // ---- delete and copy ------------------------------------------------------
 
 // The set goes as one unit, under its folder's lock: every file of it, or
-// none when one cannot be removed (a read-only file is not forced).
+// none when one cannot be removed (a read-only file is not forced) or another
+// copy's save on a share has one of them under way.
 bool clsFileTransaction::ClearAll(const std::string& strFileName) {
     try {
         platform::FileUnit unit;
         unit.hold(strFileName + kSetOrder[0]);
         bool any = false;
+        std::vector<std::string> paths;
         for (const char* suffix : kSetOrder) {
-            const std::string path = strFileName + suffix;
+            const std::string& path = paths.emplace_back(strFileName + suffix);
             if (!platform::fileExists(path)) continue;
             unit.remove(path);
             any = true;
         }
+        // On a share, a file of the set that another copy's save has set aside
+        // is not passed over as missing: the set stays whole.
+        platform::FolderLock(platform::FolderLock::ofFile(paths.front())).lookAgain(paths);
         if (!any) return false;
         unit.commit();
         return true;

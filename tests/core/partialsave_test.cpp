@@ -824,6 +824,33 @@ TEST(ClearAll, DeletesWhatExistsOfTheSet) {
 // system refusing the nth removal) false comes back and every file of the set
 // is as it was, with nothing beside it. Killed at any step, the set is whole
 // or gone once its folder is swept.
+// On a share, another copy's save has one file of the set aside (taken from
+// its name for a moment) as the member clears the set: nothing is deleted and
+// the member is told the folder is busy, never left with the rest of the set
+// gone and that file put back by the other copy.
+TEST(ClearAll, OnAShareAFileAnotherCopyHasSetAsideKeepsTheWholeSet) {
+    Program p;
+    core::clsFileTransaction files(p.app);
+    const std::string b = base(p);
+    files.DoPartialSave(p.app.form<KindsForm>(), b);
+    for (const char* taken : kSetFiles) {
+        SCOPED_TRACE(taken);
+        vlmtest::SetAsideByAnotherCopy other;
+        {
+            const vlmtest::FoldersWithoutLocks share;
+            other.take(b + taken);
+            try {
+                files.ClearAll(b);
+                ADD_FAILURE() << "cleared while another copy had a file of the set aside";
+            } catch (const platform::FolderBusy& e) {
+                EXPECT_EQ(e.message(), vlmtest::busyBox("Not deleted", p.app.inputFolder()));
+            }
+        }
+        other.putBack();
+        for (const char* file : kSetFiles) EXPECT_TRUE(files.FileExists(b + file)) << file;
+    }
+}
+
 TEST(ClearAll, RemovesTheWholeSetOrNone) {
     const auto contents = [](const std::string& folder) {
         std::map<std::string, std::string> files;
