@@ -375,18 +375,23 @@ bool clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
 // ---- delete and copy ------------------------------------------------------
 
 // The set goes as one unit, under its folder's lock: every file of it, or
-// none when one cannot be removed (a read-only file is not forced).
+// none when one cannot be removed (a read-only file is not forced) or another
+// copy's save on a share has one of them under way.
 bool clsFileTransaction::ClearAll(const std::string& strFileName) {
     try {
         platform::FileUnit unit;
         unit.hold(strFileName + kSetOrder[0]);
         bool any = false;
+        std::vector<std::string> paths;
         for (const char* suffix : kSetOrder) {
-            const std::string path = strFileName + suffix;
+            const std::string& path = paths.emplace_back(strFileName + suffix);
             if (!platform::fileExists(path)) continue;
             unit.remove(path);
             any = true;
         }
+        // On a share, a file of the set that another copy's save has set aside
+        // is not passed over as missing: the set stays whole.
+        platform::FolderLock(platform::FolderLock::ofFile(paths.front())).lookAgain(paths);
         if (!any) return false;
         unit.commit();
         return true;
@@ -403,14 +408,11 @@ bool clsFileTransaction::SaveFiles(const std::string& strPathToSave, const std::
     // ended): the copy is the set as a save left it, never part of one.
     std::vector<std::pair<std::string, std::string>> copies;  // the file's name, its bytes
     try {
-        readUnderLock(strFileName + kSetOrder[0], [&] {
-            for (const char* suffix : kSetOrder) {
-                const std::string path = strFileName + suffix;
-                if (!platform::fileExists(path)) continue;
-                if (auto file = platform::readBytesFrom(path, 0))
-                    copies.emplace_back(nameOf(path), std::move(file->bytes));
-            }
-        });
+        platform::FolderLock lock = lockForReading(strFileName + kSetOrder[0]);
+        for (const char* suffix : kSetOrder) {
+            const std::string path = strFileName + suffix;
+            if (auto file = readSavedBytes(lock, path)) copies.emplace_back(nameOf(path), std::move(file->bytes));
+        }
     } catch (const platform::FolderBusy&) {
         throw;
     } catch (const platform::FileError&) {

@@ -2,11 +2,13 @@
 // Reads that a save depends on (a saved set, a page record, its list rows, an
 // annexure file) hold the lock of the file's folder, as every save does: a
 // save that another copy cut short is undone before they read (file_unit.h),
-// and a save under way in another copy ends before they read. The lock is let
-// go once the files are read; nothing is shown to the member while it is held.
+// and a save under way in another copy ends before they read. In a folder
+// without locks (a share), a file that another copy's save sets aside as they
+// read keeps them from the folder (FolderBusy), never read as missing. The
+// lock is let go once the files are read; nothing is shown to the member while
+// it is held.
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -19,22 +21,24 @@ namespace core {
 // busy longer than a save waits.
 platform::FolderLock lockForReading(const std::string& path);
 
-// Runs `read` holding the lock of the folder that holds `path`.
-template <class Read>
-decltype(auto) readUnderLock(const std::string& path, Read&& read) {
-    const platform::FolderLock lock = lockForReading(path);
-    return std::forward<Read>(read)();
-}
-
 // Every line of a file, read under its folder's lock; none when no ordinary
 // file stands at the path. Reading failures raise FileError, FolderBusy
-// included.
+// included: also where another copy's save in a folder without locks has set
+// the file aside (taken it from its name for a moment) as it was read, which
+// is never read as missing.
 std::optional<std::vector<std::string>> readSavedLines(const std::string& path);
+
+// The bytes of a file read under `lock`, the lock of its folder
+// (lockForReading): none when no ordinary file stands at the path, FolderBusy
+// where another copy's save has set it aside as it was read.
+std::optional<platform::FileBytes> readSavedBytes(platform::FolderLock& lock, const std::string& path);
 
 // Files of one folder read whole, under the folder's lock, for a restore that
 // puts them back once the lock is let go: each file's lines, or none when
 // nothing stands at its path, or the failure that kept it from being read
-// (anything but an ordinary file at the path is read, and fails).
+// (anything but an ordinary file at the path is read, and fails). A file that
+// another copy's save has set aside as it was read keeps the set from being
+// read: FolderBusy, never a file read as missing.
 class SavedFiles {
 public:
     SavedFiles() = default;

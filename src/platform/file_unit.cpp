@@ -319,7 +319,7 @@ void FileUnit::failStep(Member& m, int err) {
 }
 
 template <class Step>
-auto FileUnit::byName(Member& m, Step step) -> decltype(step()) {
+auto FileUnit::busyWhereTaken(Member& m, Step step) -> decltype(step()) {
     try {
         return step();
     } catch (const FileError& e) {
@@ -342,7 +342,7 @@ void FileUnit::setAside(Member& m) {
     }
     if (err != EPERM && err != EXDEV && err != EMLINK && err != ENOTSUP) failStep(m, err);
     struct stat info{};
-    const std::string bytes = byName(m, [&] { return readAllBytesAt(dir, m.name, m.path, &info); });
+    const std::string bytes = busyWhereTaken(m, [&] { return readAllBytesAt(dir, m.name, m.path, &info); });
     try {
         FileReplacement copy = LockAccess::replacement(lockFor(m.path), join(dir.folder, m.previous),
                                                        IfMissing::Create, info.st_mode & 07777);
@@ -381,7 +381,7 @@ void FileUnit::stageInPlace(const std::string& path, const FileState& expected, 
     m.offset = offset;
     m.bytes = toCp1252(text);
     // It stood as `expected` when read.
-    const int fd = byName(m, [&] { return openForReadingAt(m.dir(), m.name, path); });
+    const int fd = busyWhereTaken(m, [&] { return openForReadingAt(m.dir(), m.name, path); });
     struct stat st;
     int err = ::fstat(fd, &st) != 0 ? errno : 0;
     if (err == 0 && (stateOf(st) != expected || offset > expected.size)) err = -1;
@@ -422,7 +422,7 @@ void FileUnit::writeInPlace(Member& m) {
     int fd;
     try {
         // Never waits on what took the file's place.
-        fd = byName(m, [&] { return openForWritingAt(m.dir(), m.name, 0, m.path); });
+        fd = busyWhereTaken(m, [&] { return openForWritingAt(m.dir(), m.name, 0, m.path); });
     } catch (...) {
         m.journaled = false;  // not touched: nothing of it to put back
         throw;
@@ -501,7 +501,7 @@ void FileUnit::commit() {
                 std::tie(m.newDevice, m.newInode) = m.staged.identity();
                 m.newKnown = true;
             } else if (m.removing) {
-                byName(m, [&] { planAside(m); });  // it was there when named
+                busyWhereTaken(m, [&] { planAside(m); });  // it was there when named
             } else if (m.kept) {
                 struct stat st;
                 if (::fstatat(m.dir().at(), m.dir().name(m.name).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {

@@ -39,7 +39,11 @@
 // (under way, not to be judged here, or with a member not to be put back yet)
 // may be half made: a read of a file it names (FolderLock::ofFile,
 // FileUnit::hold) is told that the folder is busy (FolderBusy), never given
-// part of its set, while the folder's other files are read as ever. Several
+// part of its set, while the folder's other files are read as ever; a read
+// looks at the folder again once it has read (FolderLock::lookAgain): one
+// during which another copy's save began, or set one of its files aside (took
+// it from its name for a moment), is told the same, never given that file as
+// missing, while a file that no such unit names is missing indeed. Several
 // copies saving there at once are not serialised: an Add whose file another
 // copy changed meanwhile is refused with an access error rather than written
 // over it, but of two saves that write one file whole, the later stands. A
@@ -247,10 +251,11 @@ private:
     // where that copy holds the folder, and the member marked taken. Any other
     // failure names the member.
     [[noreturn]] void failStep(Member& m, int err);
-    // Runs a step that finds the member's file by its name: a file not found
-    // there is met as failStep(m, ENOENT).
+    // Runs a step that finds the member's file by its name. A file not found
+    // there is met as failStep(m, ENOENT): in a folder without locks, where
+    // another copy's save took it from its name, FolderBusy.
     template <class Step>
-    auto byName(Member& m, Step step) -> decltype(step());
+    auto busyWhereTaken(Member& m, Step step) -> decltype(step());
     void setAside(Member& m);
     // Makes the members' undo records durable in their folders' journals.
     void journal(const std::vector<Member*>& members);

@@ -120,6 +120,22 @@ public:
     bool locked() const;
     // The folder open for reading (-1 when it could not be opened).
     int fd() const;
+    // Looks at the folder again once a read under this lock has read the
+    // files of `paths`, or found some of them missing. Where the folder has no
+    // locks, another copy's save there may have begun meanwhile, or set one of
+    // them aside (taken it from its name) for a moment: the folder is swept
+    // again, and FolderBusy (a read kept from the folder) is raised where a
+    // unit that this process cannot judge, under way or left as it stands,
+    // names one of the files. Under a lock, nothing: no other copy can be
+    // saving here.
+    void lookAgain(const std::vector<std::string>& paths);
+    // Of the files of `paths`, in this folder, that a read under this lock
+    // did not find (none stood at the path, or the file was gone as the read
+    // opened it), those that stand there now, to be read again; the others are
+    // missing indeed once lookAgain() has found no unit under way naming them
+    // (a copy that set one aside and whose unit has ended since left it as its
+    // save meant).
+    std::vector<std::string> findAgain(const std::vector<std::string>& paths) const;
     // Something in the folder was left to be undone later: the next time this
     // process takes the lock, the folder is swept again.
     void leftUndone();

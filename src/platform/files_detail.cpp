@@ -1,3 +1,7 @@
+// The low-level steps that the file services of this folder share
+// (files_detail.h): the FileError of an errno value, opening an ordinary file
+// without waiting (by its path, or by its name in a locked folder), reading
+// one whole, writing all of a text, and a file's state.
 #include "platform/files_detail.h"
 
 #include <fcntl.h>
@@ -5,7 +9,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/paths.h"
 
@@ -39,8 +45,16 @@ int openOrThrow(const std::string& path, int flags, mode_t mode) {
     }
 }
 
+namespace {
+std::function<void(const std::string&)>& beforeRead() {
+    static std::function<void(const std::string&)> opening;
+    return opening;
+}
+}  // namespace
+
 // Opens an existing ordinary file for reading; a folder is an access error.
 int openForReading(const std::string& path) {
+    if (beforeRead()) beforeRead()(path);
     // Without blocking: a FIFO put in a file's place must not hold the program
     // up in open(). Only an ordinary file is read (not a FIFO, nor a device
     // such as /dev/zero that never ends).
@@ -178,5 +192,13 @@ std::string readAllBytesAt(const Dir& dir, const std::string& name, const std::s
 }
 
 }  // namespace detail
+
+namespace faults {
+
+ScopedBeforeRead::ScopedBeforeRead(std::function<void(const std::string&)> opening)
+    : previous_(std::exchange(detail::beforeRead(), std::move(opening))) {}
+ScopedBeforeRead::~ScopedBeforeRead() { detail::beforeRead() = std::move(previous_); }
+
+}  // namespace faults
 
 }  // namespace platform

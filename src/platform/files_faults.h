@@ -1,7 +1,7 @@
 #pragma once
 // A seam for tests: stand-in file-system failures (or a crash) at each step by
-// which a unit of files changes them, the time a save waits for a busy folder,
-// and a journal made by hand.
+// which a unit of files changes them, the moment a read opens a file, the time
+// a save waits for a busy folder, and a journal made by hand.
 #include <chrono>
 #include <functional>
 #include <string>
@@ -51,6 +51,21 @@ public:
 
 private:
     std::chrono::milliseconds previous_;
+};
+
+// While it lives, `opening` is told the path of each file that a read opens by
+// its path, just before it is opened (the steps of a unit have the seam
+// above): a test's other copy may change the folder at that moment. When it
+// ends, the one in force before it is again.
+class ScopedBeforeRead {
+public:
+    explicit ScopedBeforeRead(std::function<void(const std::string& path)> opening);
+    ~ScopedBeforeRead();
+    ScopedBeforeRead(const ScopedBeforeRead&) = delete;
+    ScopedBeforeRead& operator=(const ScopedBeforeRead&) = delete;
+
+private:
+    std::function<void(const std::string& path)> previous_;
 };
 
 // The kinds of hidden file a unit makes beside its members.

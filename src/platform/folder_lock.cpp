@@ -292,6 +292,25 @@ FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
 
 bool FolderLock::locked() const { return entry_ && entry_->locked; }
 int FolderLock::fd() const { return entry_ ? entry_->fd : -1; }
+void FolderLock::lookAgain(const std::vector<std::string>& paths) {
+    if (!entry_ || entry_->fd < 0 || paths.empty()) return;
+    const std::lock_guard<std::mutex> guard(registryMutex());
+    if (entry_->locked) return;
+    if (!sweepFolder(entry_->fd, entry_->folder, false, &entry_->unsettled)) entry_->owesSweep = true;
+    for (const std::string& path : paths)
+        if (entry_->unsettled.count(baseOf(path)) > 0) throw FolderBusy(entry_->folder, FolderBusy::Kept::Read);
+}
+
+std::vector<std::string> FolderLock::findAgain(const std::vector<std::string>& paths) const {
+    std::vector<std::string> found;
+    if (!entry_ || entry_->fd < 0) return found;
+    for (const std::string& path : paths) {
+        struct stat st;
+        if (::fstatat(entry_->fd, baseOf(path).c_str(), &st, 0) == 0 && S_ISREG(st.st_mode)) found.push_back(path);
+    }
+    return found;
+}
+
 void FolderLock::leftUndone() {
     if (entry_) entry_->owesSweep = true;
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "platform/files.h"
 #include "support/crashes.h"
 #include "support/busyfolder.h"
+#include "support/setaside.h"
 #include "support/watchdog.h"
 
 using namespace ui;
@@ -747,6 +749,51 @@ TEST(RetrievePartialSave, WithoutLocksASaveUnderWayInAnotherCopyIsNotReadHalfMad
     EXPECT_EQ(shownEverywhere(f), everywhere("22"));
 }
 
+// On a share, another copy's save sets one file of the set aside (takes it
+// from its name for a moment) as the restore reads: before the restore looks
+// for it, or as it opens it. The member is told the folder is busy ("Not
+// read ... try again"), and nothing of the set is restored: never a set read
+// with a file missing, nor a file "not found" that is there. Once the other
+// copy has put it back, the restore reads the set whole.
+TEST(RetrievePartialSave, AFileAnotherCopySetsAsideOnAShareRestoresNothingAndSaysTheFolderIsBusy) {
+    for (size_t taken = 0; taken < std::size(kSetFiles); ++taken)
+        for (const vlmtest::Moment moment : {vlmtest::Moment::BeforeItIsLookedFor, vlmtest::Moment::AsItIsOpened}) {
+            SCOPED_TRACE(std::string(kSetFiles[taken]) + " taken " + vlmtest::nameOf(moment));
+            Program p;
+            auto& f = p.app.form<KindsForm>();
+            core::clsFileTransaction files(p.app);
+            enterEverywhere(f, "22");
+            files.DoPartialSave(f, base(p));
+            enterEverywhere(f, "typed");
+            const std::vector<std::string> typed = shownEverywhere(f);
+            // The files in the order the restore reads them.
+            std::vector<std::string> read;
+            for (const char* name : {"Gridvals.txt", "List.txt", "Labels.txt", "TextBoxes.txt", "CommandButtons.txt",
+                                     "Frames.txt", "Grids.txt", "checkbox.txt", "dtpicker.txt"})
+                read.push_back(base(p) + name);
+            const size_t at = static_cast<size_t>(
+                std::find(read.begin(), read.end(), base(p) + kSetFiles[taken]) - read.begin());
+            if (moment == vlmtest::Moment::BeforeItIsLookedFor && at == 0) continue;
+            vlmtest::SetAsideByAnotherCopy other;
+            {
+                const vlmtest::TakenAtMoment share(other, read, at, moment);
+                p.dialogs.expect(vlmtest::busyBox("Not read", p.app.inputFolder()), "Error", Icon::Critical);
+                try {
+                    files.RetrievePartialSave(f, base(p));
+                    ADD_FAILURE() << "restored while another copy had a file of the set aside";
+                } catch (const platform::FolderBusy& e) {
+                    EXPECT_TRUE(e.shown()) << "no second box";
+                }
+                EXPECT_TRUE(other.underWay());
+                EXPECT_FALSE(p.dialogs.pending());
+                EXPECT_EQ(shownEverywhere(f), typed) << "nothing of the set is restored";
+            }
+            other.putBack();
+            files.RetrievePartialSave(f, base(p));
+            EXPECT_EQ(shownEverywhere(f), everywhere("22"));
+        }
+}
+
 TEST(ClearAll, DeletesWhatExistsOfTheSet) {
     Program p;
     core::clsFileTransaction files(p.app);
@@ -777,6 +824,33 @@ TEST(ClearAll, DeletesWhatExistsOfTheSet) {
 // system refusing the nth removal) false comes back and every file of the set
 // is as it was, with nothing beside it. Killed at any step, the set is whole
 // or gone once its folder is swept.
+// On a share, another copy's save has one file of the set aside (taken from
+// its name for a moment) as the member clears the set: nothing is deleted and
+// the member is told the folder is busy, never left with the rest of the set
+// gone and that file put back by the other copy.
+TEST(ClearAll, OnAShareAFileAnotherCopyHasSetAsideKeepsTheWholeSet) {
+    Program p;
+    core::clsFileTransaction files(p.app);
+    const std::string b = base(p);
+    files.DoPartialSave(p.app.form<KindsForm>(), b);
+    for (const char* taken : kSetFiles) {
+        SCOPED_TRACE(taken);
+        vlmtest::SetAsideByAnotherCopy other;
+        {
+            const vlmtest::FoldersWithoutLocks share;
+            other.take(b + taken);
+            try {
+                files.ClearAll(b);
+                ADD_FAILURE() << "cleared while another copy had a file of the set aside";
+            } catch (const platform::FolderBusy& e) {
+                EXPECT_EQ(e.message(), vlmtest::busyBox("Not deleted", p.app.inputFolder()));
+            }
+        }
+        other.putBack();
+        for (const char* file : kSetFiles) EXPECT_TRUE(files.FileExists(b + file)) << file;
+    }
+}
+
 TEST(ClearAll, RemovesTheWholeSetOrNone) {
     const auto contents = [](const std::string& folder) {
         std::map<std::string, std::string> files;

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "core/saved_files.h"
 #include "platform/files.h"
 #include "ui/application.h"
 
@@ -21,6 +22,20 @@ std::vector<std::string> recordLines(const std::string& path, size_t count) {
     const auto read = platform::readBytesFrom(path, 0);
     return read ? recordLines(std::string_view(read->bytes), count) : std::vector<std::string>();
 }
+
+namespace {
+// The records of the file, read under `lock` for a save that adds to it or
+// rewrites it: a file that another copy's save has set aside as it is read is
+// never taken for a missing one (FolderBusy: the save is not made).
+std::vector<std::string> recordLinesHeld(platform::FolderLock& lock, const std::string& path, size_t count) {
+    try {
+        const auto read = core::readSavedBytes(lock, path);
+        return read ? recordLines(std::string_view(read->bytes), count) : std::vector<std::string>();
+    } catch (const platform::FolderBusy& busy) {
+        throw platform::FolderBusy(busy.path());
+    }
+}
+}  // namespace
 
 std::string withRecordsAdded(const std::vector<std::string>& lines, const std::vector<Fields>& records) {
     size_t size = 0;
@@ -45,7 +60,8 @@ Rewrite rewriteBySerial(platform::FileUnit& unit, const std::string& path, const
     std::vector<std::string> lines;
     int matched = 0;
     unit.hold(path);  // the folder's lock from this read through the commit; a save cut short undone first
-    for (const auto& line : recordLines(path, count)) {
+    platform::FolderLock lock = platform::FolderLock::ofFile(path);  // the unit's, shared
+    for (const auto& line : recordLinesHeld(lock, path, count)) {
         // A line with no field 7 (fewer than eight "$") matches nothing.
         const auto field7 = recordField(line, 7);
         bool match = field7 && *field7 == serial;
@@ -146,12 +162,12 @@ FileAdd::FileAdd(ui::Application& app, std::string path, size_t count)
         lines_ = known_->count;
         return;
     }
-    read_ = recordLines(path_, count_);
+    read_ = recordLinesHeld(lock_, path_, count_);
     lines_ = static_cast<int>(read_->size());
 }
 
 const std::vector<std::string>& FileAdd::fileLines() {
-    if (!read_) read_ = recordLines(path_, count_);
+    if (!read_) read_ = recordLinesHeld(lock_, path_, count_);
     return *read_;
 }
 

@@ -101,9 +101,9 @@ void AnnexureList::readFile(bool onFromShown) {
     std::optional<platform::FileBytes> added, read;
     try {
         if (!path.empty()) {
-            const platform::FolderLock lock = core::lockForReading(path);
+            platform::FolderLock lock = core::lockForReading(path);
             if (onFromShown) added = readOnFromShown(path);
-            if (!added) read = platform::readBytesFrom(path, 0);
+            if (!added) read = core::readSavedBytes(lock, path);
         }
     } catch (const platform::FolderBusy& e) {
         core::reportFileError(app(), e);
@@ -218,7 +218,9 @@ void AnnexureList::grid_DblClick() {
     const std::string path = annexureFile(folder, kind_.annexure, annexureKey(*this));
     std::vector<Fields> records;
     try {
-        records = core::readUnderLock(path, [&] { return readRecords(path, kind_.fields); });
+        platform::FolderLock lock = core::lockForReading(path);
+        if (const auto read = core::readSavedBytes(lock, path))
+            records = readRecords(recordLines(std::string_view(read->bytes), kind_.fields), kind_.fields);
     } catch (const platform::FolderBusy& e) {
         core::reportFileError(app(), e);
         return;

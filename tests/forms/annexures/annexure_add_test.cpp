@@ -21,6 +21,7 @@
 #include "platform/files_faults.h"
 #include "support/crashes.h"
 #include "support/busyfolder.h"
+#include "support/setaside.h"
 #include "support/watchdog.h"
 
 namespace annexuretest {
@@ -423,6 +424,55 @@ TEST(AnnexureAdd, TwoCopiesAddingToOneFileLoseNoEntry) {
             EXPECT_EQ(names, expected);
             ASSERT_LT(n, 50);
         }
+    }
+}
+
+// On a share, another copy's save sets the annexure file aside (takes it from
+// its name for a moment) as this copy reads it, the file being one that
+// neither copy knows. An Add is refused as not saved ("Not saved ... try
+// again"), never made over the file taken for missing, and the list says the
+// folder is busy rather than showing no entry. Once the other copy has put the
+// file back, the list shows its entries and the Add made again follows them.
+TEST(AnnexureAdd, OnAShareAFileAnotherCopySetsAsideIsNeitherAddedToAsMissingNorListedEmpty) {
+    const std::map<std::string, const char*> lists = {
+        {"frmYellow5", "frmAfterYellow5"}, {"frmYellow4", "frmAfterYellow4"}, {"frmYellow6", "frmAfterYellow6"}};
+    for (const Kind& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        Adds a(k);
+        vlmtest::runKilledAtStep(0, [&] {
+            a.submit("Fort");
+            a.submit("Market");
+        });
+        const auto openList = [&] {
+            ui::Form& entry = *a.p.app.formByName(k.entry);
+            a.p.writeHeader(entry, k.freq, "/usr/bin/xdg-open");
+            a.p.app.dispatch([&] { forms::annexures::showList(entry, lists.at(k.entry), a.p.out); });
+            auto& list = dynamic_cast<forms::annexures::AnnexureList&>(*a.p.app.loadedForm(lists.at(k.entry)));
+            Strings shown;
+            for (int r = 1; r + 1 < list.grid.rows(); ++r) shown.push_back(list.grid.textMatrix(r, 0));
+            a.p.app.unload(list);
+            return shown;
+        };
+        const std::vector<std::string> file{a.file()};
+        vlmtest::SetAsideByAnotherCopy other;
+        {
+            const vlmtest::TakenAtMoment share(other, file, 0, vlmtest::Moment::AsItIsOpened);
+            a.submit("Dock", true, !a.centres());
+            EXPECT_EQ(a.p.dialogs.last().text, vlmtest::busyBox("Not saved", a.p.out));
+            EXPECT_TRUE(other.underWay());
+        }
+        other.putBack();
+        {
+            const vlmtest::TakenAtMoment share(other, file, 0, vlmtest::Moment::AsItIsOpened);
+            a.p.dialogs.expect(vlmtest::busyBox("Not read", a.p.out), "Error", Icon::Critical);
+            EXPECT_EQ(openList(), Strings{});
+            EXPECT_FALSE(a.p.dialogs.pending());
+            EXPECT_TRUE(other.underWay());
+        }
+        other.putBack();
+        EXPECT_EQ(openList(), (Strings{"1", "2"}));
+        a.submit("Dock");
+        EXPECT_EQ(a.serials(), a.centres() ? (Strings{"1:Fort", "2:Market", "3:Dock"}) : (Strings{"1:", "2:", "3:"}));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "platform/files_faults.h"
 #include "support/busyfolder.h"
+#include "support/setaside.h"
 #include "newspaper_test_util.h"
 
 namespace newspapertest {
@@ -293,6 +294,49 @@ TEST_F(Record, ARestoreWhileAnotherCopyKeepsTheFolderBusySaysSoAndRestoresNothin
     auto& f = p.openThroughLauncher();
     EXPECT_EQ(f.txt_RNI.text(), "RNI-1");
     EXPECT_EQ(f.lbl_7_total.caption(), "18090");
+}
+
+// On a share, another copy saving the same return sets aside for a moment one
+// of the files the launcher's restore reads (page 1's record, page 2's record
+// or one of its list-row files), before the restore looks for it or as it
+// opens it. The member is told the folder is busy ("Not read ... try again"),
+// nothing of the return is shown (page 1 not opened, page 2 emptied and
+// hidden) and the launcher stays; once the other copy has put the file back,
+// the next opening restores the pages.
+TEST_F(Record, AFileAnotherCopySetsAsideOnAShareAsTheLauncherRestoresShowsNothingAndTheLauncherStays) {
+    const std::string kanpur = "1003" + kPeriod + "LucknowKanpurDailyAverage";
+    Strings fields = sampleFields();
+    fields[3] = "Kanpur";
+    const std::vector<std::string> read = {p.input(kanpur + "NPtemp1.txt"), p.input(kanpur + "NPtemp2.txt"),
+                                           p.input(kanpur + "NP2_flex1.txt"), p.input(kanpur + "NP2_flex2.txt")};
+    writeBytes(read[0], recordOf(fields));
+    for (const char* name : {"NPtemp2.txt", "NP2_flex1.txt", "NP2_flex2.txt"})
+        writeBytes(p.input(kanpur + name), readBytes(vlmtest::fixturePath(std::string("newspaper/") + name)));
+    ui::Form& launcher = *p.app().formByName("frmForYellow");
+    for (size_t taken = 0; taken < read.size(); ++taken)
+        for (const vlmtest::Moment moment : {vlmtest::Moment::BeforeItIsLookedFor, vlmtest::Moment::AsItIsOpened}) {
+            if (moment == vlmtest::Moment::BeforeItIsLookedFor && taken == 0) continue;
+            SCOPED_TRACE(read[taken] + " taken " + vlmtest::nameOf(moment));
+            vlmtest::SetAsideByAnotherCopy other;
+            {
+                const vlmtest::TakenAtMoment share(other, read, taken, moment);
+                p.dialogs.expect(vlmtest::busyBox("Not read", p.app().inputFolder()), "Error", Icon::Critical);
+                auto& f = p.openThroughLauncher("1003", "Lucknow", 1);
+                EXPECT_TRUE(other.underWay());
+                EXPECT_FALSE(p.dialogs.pending());
+                EXPECT_FALSE(f.visible()) << "page 1 is not opened";
+                EXPECT_EQ(f.txt_RNI.text(), "");
+                EXPECT_FALSE(p.shown("FRMNP2"));
+                EXPECT_EQ(p.page2().listview1.count(), 0);
+                EXPECT_TRUE(launcher.visible()) << "the launcher stays";
+                EXPECT_FALSE(f.unsavedWork());
+            }
+            other.putBack();
+            auto& f = p.openThroughLauncher("1003", "Lucknow", 1);
+            EXPECT_TRUE(f.visible());
+            EXPECT_EQ(f.txt_RNI.text(), "RNI-1");
+            EXPECT_EQ(p.page2().listview1.count(), 2);
+        }
 }
 
 }  // namespace
