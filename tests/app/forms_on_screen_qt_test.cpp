@@ -682,6 +682,49 @@ INSTANTIATE_TEST_SUITE_P(NewspaperPages, EdgesOnScreen,
                                     std::to_string(info.param.height);
                          });
 
+// A return's page opens at its top: page 1 of one return, left scrolled down
+// to its buttons, then page 1 of another return opened through the launcher,
+// shows from its top, the title over it whole.
+TEST_F(ProgramOnScreen, AReturnsFirstPageOpensAtItsTopAfterAnotherWasLeftScrolled) {
+    window->resize(1024, 768);
+    ui::Form& launcher = *p.app.formByName("frmForYellow");
+    auto openThroughLauncher = [&](const char* certNo, const char* edition) {
+        launcher.control<ui::Label>("lblCertNum").setCaption(certNo);
+        launcher.control<ui::Label>("lblEdition").setCaption(edition);
+        launcher.control<ui::Label>("lblAuditPeriod").setCaption("July-December 2026");
+        launcher.control<ui::TextBox>("txtPathToIE").setText(p.browser());
+        launcher.control<ui::TextBox>("txtFormToCall").setText("");
+        p.app.dispatch([&] { launcher.show(); });
+        ui::testing::click(launcher.control<ui::OptionButton>("opt1", 0));
+        // A daily's return: the average circulation.
+        if (auto& circulation = launcher.control<ui::ComboBox>("cmbFor"); circulation.visible())
+            for (int i = 0; i < circulation.listCount(); ++i)
+                if (circulation.list(i) == "Average") ui::testing::choose(circulation, i);
+        ui::testing::click(launcher.control<ui::CommandButton>("cmdSubmit"));
+        vlmtest::settle();
+    };
+    openThroughLauncher("1005", "Kolkata");
+    ui::Form& page = *p.app.formByName("FRMNP1");
+    ASSERT_TRUE(page.visible());
+    auto& bar = page.control<ui::ScrollBar>("VScroll1");
+    const int top = bar.value();
+    auto* canvas = qobject_cast<QScrollArea*>(window->subWindowOf(page)->widget());
+    ASSERT_NE(canvas, nullptr);
+    ui::testing::focus(page.control<ui::Control>("pb_partial_save"));
+    vlmtest::settle();
+    ASSERT_TRUE(bar.value() != top || canvas->verticalScrollBar()->value() > 0) << "page 1 scrolled down";
+
+    openThroughLauncher("1003", "Lucknow");
+    ASSERT_TRUE(page.visible());
+    EXPECT_EQ(bar.value(), top);
+    EXPECT_EQ(canvas->verticalScrollBar()->value(), 0);
+    for (const char* name : {"Label1", "Label2", "txt_RNI"}) {
+        QWidget* w = window->widgetOf(page.control<ui::Control>(name));
+        EXPECT_TRUE(wholeInSight(w, w->rect())) << name;
+    }
+    screenshot("return-opens-at-top.png");
+}
+
 // A box typed into after the wheel has taken it out of view, above or below,
 // comes back with its caption whole: the caption each box has on the form,
 // named here as the member reads it (not found by the view's own rule).
