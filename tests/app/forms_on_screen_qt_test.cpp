@@ -570,7 +570,8 @@ INSTANTIATE_TEST_SUITE_P(SectionTitles, HeadingOnScreen,
 // text that shows at all (a label, a frame's title, the caption of a check box
 // or an option) shows whole, at the top of what shows as at its foot, and the
 // control with the focus shows whole. At the desktop's smaller sizes the form's
-// own bar, the window's and the workspace's all move.
+// own bar, the window's and the workspace's all move (1024x560: what a
+// 1024x600 screen leaves the program under a panel).
 struct Edges {
     const char* form;
     int width, height;  // of the program's window
@@ -675,6 +676,7 @@ TEST_P(EdgesOnScreen, EveryTextAtAnEdgeShowsWholeOrNotAtAllAsTheFocusWalksThePag
 INSTANTIATE_TEST_SUITE_P(NewspaperPages, EdgesOnScreen,
                          ::testing::Values(Edges{"FRMNP1", 1024, 768}, Edges{"FRMNP1", 1024, 600},
                                            Edges{"FRMNP2", 1024, 768}, Edges{"FRMNP2", 1024, 600},
+                                           Edges{"FRMNP2", 1024, 560},
                                            Edges{"FRMNP3", 1024, 768}, Edges{"FRMNP3", 1024, 600},
                                            Edges{"FRMNP3", 1366, 768}),
                          [](const ::testing::TestParamInfo<Edges>& info) {
