@@ -110,9 +110,7 @@ void FRMNP1::np_partial_load() {
 }
 
 void FRMNP1::restore(const std::string& volume) {
-    // Page 1 keeps nothing of the previous certificate but what the launcher has
-    // just written, and shows from its top.
-    scrollToTop();
+    // Page 1 keeps nothing of the previous certificate but what the launcher has just written.
     core::clsFileTransaction(app()).ResetForm(*this);
     txt_RNI.setText("");
     txt_established.setText("");
