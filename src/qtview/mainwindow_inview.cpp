@@ -426,10 +426,6 @@ void MainWindow::Impl::scrollToShow(FormView& v, const QRect& whole, const QRect
     if (y != vbar->value()) vbar->setValue(y);
 }
 
-}  // namespace qtview
-
-namespace qtview {
-
 namespace {
 
 // Whether a widget stacked over a text hides what of it lies beneath: a panel
@@ -446,8 +442,11 @@ bool coversText(const std::unordered_map<const QWidget*, Adapter*>& byWidget, co
 
 }  // namespace
 
-std::vector<Text> MainWindow::Impl::textsIn(const FormView& v, QWidget* moving,
-                                                             QWidget* frame) const {
+// Each text of the form that moves with `moving` (a page, the canvas or the
+// window): where it stands, and as far as what moves with it lets it show
+// (clipped by the widgets it stands in, less the panels stacked over it), in
+// pixels of `frame`, which holds `moving`.
+std::vector<Text> MainWindow::Impl::textsIn(const FormView& v, QWidget* moving, QWidget* frame) const {
     std::vector<Text> out;
     if (!moving || !frame) return out;
     const int by = moving->mapTo(frame, QPoint(0, 0)).y();
@@ -484,8 +483,7 @@ std::vector<Text> MainWindow::Impl::textsIn(const FormView& v, QWidget* moving,
 
 // The control and its captions, in pixels of `frame`; the control alone where
 // they are taller than `room`; nothing where the control is too.
-std::optional<Span> MainWindow::Impl::blockIn(const ui::Control& c, QWidget* frame,
-                                                                double room) const {
+std::optional<Span> MainWindow::Impl::blockIn(const ui::Control& c, QWidget* frame, double room) const {
     const Adapter* a = adapterOf(c);
     QWidget* w = a ? a->widget() : nullptr;
     if (!w || !frame->isAncestorOf(w)) return std::nullopt;
