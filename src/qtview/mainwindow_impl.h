@@ -66,6 +66,18 @@ struct FormView {
     double windowScroll = 0;
 };
 
+// A stretch of what scrolls, from `top` to `end` (downwards).
+struct Span {
+    double top = 0, end = 0;
+};
+
+// A text of a form (pixels): where it stands whole, and as far as what moves
+// with it lets it show.
+struct Text {
+    Adapter* adapter = nullptr;
+    Span whole, shows;
+};
+
 struct MainWindow::Impl : detail::Host {
     MainWindow& win;
     ui::Application& application;
@@ -154,7 +166,14 @@ struct MainWindow::Impl : detail::Host {
         int lo = 0, hi = 0;
     };
     static std::optional<Page> pageOf(const ui::Form& f);
+    int pageTopEdge(const Page& pg) const;
     double pageShowsFrom(const Page& pg) const;
+    std::vector<Text> textsIn(const FormView& v, QWidget* moving, QWidget* frame) const;
+    std::optional<Span> blockIn(const ui::Control& c, QWidget* frame, double room) const;
+    bool settleEdges(FormView& v, ui::Control& c);
+    void veilCutTexts(FormView& v);
+    void veilCutTextsSoon();
+    bool veilPending = false;
     bool showOnPage(ui::Control& c);
     void showInWorkspace(FormView& v, const QRect& r, const std::vector<QRect>& headings);
     void scrollToShow(FormView& v, const QRect& whole, const QRect& part, bool vertical,

@@ -1,8 +1,13 @@
 // Bringing a control into view: the page a form's own bar moves, the canvas a
 // child form scrolls on and the main window's workspace move as little as
 // shows the control whole with its caption, a heading over it whole or not at
-// all.
+// all; then as little as leaves no text cut at an edge of what shows. A text
+// that an edge cuts all the same (where the member or an opening left the
+// window) is not drawn until it comes whole.
 #include <QAbstractItemView>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -10,6 +15,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -81,10 +87,6 @@ std::vector<const ui::Control*> headingsOver(const ui::Control& c, const std::ve
     return out;
 }
 
-// A stretch of what scrolls, from `top` to `end`, where it stands unscrolled.
-struct Span {
-    double top, end;
-};
 
 // The headings as stretches, the lines of one heading (labels no further
 // apart than `gap`, together no taller than `tallest`) as one stretch.
@@ -132,6 +134,60 @@ double keepHeadingsWhole(double s, const std::vector<Span>& headings, double edg
     return up;
 }
 
+
+// How far to move (`s`: what stands at y shows at y - s) so that no text is
+// cut by either edge of what shows, `edges`, while the `block` brought into
+// view stays whole inside them: of the moves within [lo, hi] that cut nothing,
+// the nearest; where none does, the nearest that cuts nothing at the top edge;
+// else `s` (the block wins).
+double keepTextsWhole(double s, const std::vector<Span>& texts, Span edges, Span block, double lo, double hi) {
+    auto holds = [&](double d) {
+        return d >= lo && d <= hi && block.top - d >= edges.top && block.end - d <= edges.end;
+    };
+    auto cuts = [&](double d, bool foot) {
+        return std::any_of(texts.begin(), texts.end(), [&](const Span& t) {
+            const double a = t.top - d, b = t.end - d;
+            return (a < edges.top && edges.top < b) || (foot && a < edges.end && edges.end < b);
+        });
+    };
+    if (!holds(s) || !cuts(s, true)) return s;
+    std::vector<double> at;
+    for (const Span& t : texts)
+        for (const double e : {edges.top, edges.end}) {
+            at.push_back(t.top - e);
+            at.push_back(t.end - e);
+        }
+    std::sort(at.begin(), at.end(), [&](double a, double b) { return std::abs(a - s) < std::abs(b - s); });
+    for (const bool foot : {true, false})
+        for (const double d : at)
+            if (holds(d) && !cuts(d, foot)) return d;
+    return s;
+}
+
+// The part of a control's widget that holds its text (widget coordinates):
+// a label's, a frame's title, a check box's or an option's caption; empty
+// for any other control and for no text.
+QRect textRect(const ui::Control& c, const QWidget& w) {
+    switch (c.kind()) {
+    case ui::Kind::Label:
+    case ui::Kind::CheckBox:
+    case ui::Kind::OptionButton:
+        return ui::captionOf(c).empty() ? QRect() : w.rect();
+    case ui::Kind::Frame:
+        if (auto* g = qobject_cast<const QGroupBox*>(&w); g && !ui::captionOf(c).empty()) {
+            QStyleOptionGroupBox opt;
+            opt.initFrom(g);
+            opt.text = detail::qs(ui::captionOf(c));
+            opt.textAlignment = g->alignment();
+            opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            return g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g) & g->rect();
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
 }  // namespace
 
 std::optional<MainWindow::Impl::Page> MainWindow::Impl::pageOf(const ui::Form& f) {
@@ -157,14 +213,14 @@ std::optional<MainWindow::Impl::Page> MainWindow::Impl::pageOf(const ui::Form& f
     return pg;
 }
 
-// Where a page shows from (twips, in the page's container): the top of its
-// window as the window stands scrolled, or the lower edge of what stands over
-// the page there (a header that stays where it is while the page moves).
-double MainWindow::Impl::pageShowsFrom(const Page& pg) const {
+// Where a page shows from (pixels, in the widget that holds it): the top of
+// its window as the window stands scrolled, or the lower edge of what stands
+// over the page there (a header that stays where it is while the page moves).
+int MainWindow::Impl::pageTopEdge(const Page& pg) const {
     const FormView* v = viewIfAny(pg.panel->form());
     const Adapter* a = adapterOf(*pg.panel);
     QWidget* page = a ? a->widget() : nullptr;
-    if (!v || !v->scroll || !page || !page->parentWidget()) return pg.top;
+    if (!v || !v->scroll || !page || !page->parentWidget()) return INT_MIN;
     QWidget* room = page->parentWidget();
     int y = room->mapFrom(v->scroll->viewport(), QPoint(0, 0)).y();
     const QRect across = page->geometry();
@@ -181,6 +237,13 @@ double MainWindow::Impl::pageShowsFrom(const Page& pg) const {
             }
         }
     }
+    return y;
+}
+
+// The same in twips, in the page's container.
+double MainWindow::Impl::pageShowsFrom(const Page& pg) const {
+    const int y = pageTopEdge(pg);
+    if (y == INT_MIN) return pg.top;
     const int offset = pg.panel->container() ? 0 : canvasOffset(*pg.panel).y();
     return (y - offset) * ui::TwipsPerPixel;
 }
@@ -249,7 +312,8 @@ void MainWindow::Impl::bringIntoView(ui::Control& c) {
     auto onCanvas = [&](const ui::Control& l) {
         Adapter* la = adapterOf(l);
         QWidget* lw = la ? la->widget() : nullptr;
-        return lw && lw->isVisible() ? QRect(lw->mapTo(v->surface, QPoint(0, 0)), lw->size()) : QRect();
+        const bool shown = lw && (la->veiled() ? lw->parentWidget()->isVisible() : lw->isVisible());
+        return shown ? QRect(lw->mapTo(v->surface, QPoint(0, 0)), lw->size()) : QRect();
     };
     const std::vector<const ui::Control*> captions = captionsOf(c);
     for (const ui::Control* l : captions) whole |= onCanvas(*l);
@@ -274,6 +338,10 @@ void MainWindow::Impl::bringIntoView(ui::Control& c) {
         scrollToShow(*v, whole, part, vertical, headings, true);
         showInWorkspace(*v, inWorkspace, headings);
     }
+    // Every text at an edge whole or out of view, each move settling the others.
+    for (int round = 0; round < 3 && settleEdges(*v, c); ++round) {
+    }
+    veilCutTexts(*v);
 }
 
 // A child window larger than the main window's workspace: the workspace's
@@ -356,6 +424,188 @@ void MainWindow::Impl::scrollToShow(FormView& v, const QRect& whole, const QRect
 
     if (x != hbar->value()) hbar->setValue(x);
     if (y != vbar->value()) vbar->setValue(y);
+}
+
+namespace {
+
+// Whether a widget stacked over a text hides what of it lies beneath: a panel
+// of the form (a frame or a picture box) does; the fixed strip over a scrolled
+// canvas does for what moves with the window, not with the canvas.
+bool coversText(const std::unordered_map<const QWidget*, Adapter*>& byWidget, const FormView& v, const QWidget* w,
+                const QWidget* moving) {
+    if (w == v.strip) return moving != v.surface;
+    auto it = byWidget.find(w);
+    if (it == byWidget.end() || !it->second->control()) return false;
+    const ui::Kind k = it->second->control()->kind();
+    return k == ui::Kind::Frame || k == ui::Kind::PictureBox;
+}
+
+}  // namespace
+
+// Each text of the form that moves with `moving` (a page, the canvas or the
+// window): where it stands, and as far as what moves with it lets it show
+// (clipped by the widgets it stands in, less the panels stacked over it), in
+// pixels of `frame`, which holds `moving`.
+std::vector<Text> MainWindow::Impl::textsIn(const FormView& v, QWidget* moving, QWidget* frame) const {
+    std::vector<Text> out;
+    if (!moving || !frame) return out;
+    const int by = moving->mapTo(frame, QPoint(0, 0)).y();
+    for (const auto& a : v.adapters) {
+        const ui::Control* c = a->control();
+        QWidget* w = a->widget();
+        if (!c || !w || !c->visible() || (w != moving && !moving->isAncestorOf(w))) continue;
+        if (moving == v.surface && !c->container() && standsStill(*c)) continue;
+        bool hidden = false;
+        for (QWidget* x = w->parentWidget(); x && x != moving; x = x->parentWidget()) hidden = hidden || x->isHidden();
+        const QRect text = hidden ? QRect() : textRect(*c, *w);
+        if (text.isEmpty()) continue;
+        const QRect whole(w->mapTo(moving, text.topLeft()), text.size());
+        QRect r = whole;
+        for (QWidget* x = w; x != moving && !r.isEmpty(); x = x->parentWidget()) {
+            QWidget* p = x->parentWidget();
+            if (p != moving) r &= QRect(p->mapTo(moving, QPoint(0, 0)), p->size());
+            const QObjectList& stack = p->children();
+            for (qsizetype i = stack.indexOf(x) + 1; i < stack.size() && !r.isEmpty(); ++i) {
+                auto* o = qobject_cast<QWidget*>(stack[i]);
+                if (!o || o->isWindow() || o->isHidden() || !coversText(byWidget, v, o, moving)) continue;
+                const QRect over(o->mapTo(moving, QPoint(0, 0)), o->size());
+                if (over.right() < r.left() || r.right() < over.left()) continue;
+                if (over.top() <= r.top() && r.top() <= over.bottom()) r.setTop(over.bottom() + 1);
+                else if (over.top() <= r.bottom() && r.bottom() <= over.bottom()) r.setBottom(over.top() - 1);
+            }
+        }
+        Text t{a.get(), {double(whole.top() + by), double(whole.bottom() + 1 + by)}, {0, 0}};
+        if (!r.isEmpty()) t.shows = {double(r.top() + by), double(r.bottom() + 1 + by)};
+        out.push_back(t);
+    }
+    return out;
+}
+
+// The control and its captions, in pixels of `frame`; the control alone where
+// they are taller than `room`; nothing where the control is too.
+std::optional<Span> MainWindow::Impl::blockIn(const ui::Control& c, QWidget* frame, double room) const {
+    const Adapter* a = adapterOf(c);
+    QWidget* w = a ? a->widget() : nullptr;
+    if (!w || !frame->isAncestorOf(w)) return std::nullopt;
+    const int top = w->mapTo(frame, QPoint(0, 0)).y();
+    Span own{double(top), double(top + w->height())}, whole = own;
+    for (const ui::Control* l : captionsOf(c)) {
+        const Adapter* la = adapterOf(*l);
+        QWidget* lw = la ? la->widget() : nullptr;
+        if (!lw || !frame->isAncestorOf(lw)) continue;
+        const int lt = lw->mapTo(frame, QPoint(0, 0)).y();
+        whole.top = std::min(whole.top, double(lt));
+        whole.end = std::max(whole.end, double(lt + lw->height()));
+    }
+    if (whole.end - whole.top <= room) return whole;
+    if (own.end - own.top <= room) return own;
+    return std::nullopt;
+}
+
+// After a control was brought into view: each of the page, the window and the
+// workspace moves as little as takes every text at its edges whole or wholly
+// out of view, the control staying whole in view; whether one moved.
+bool MainWindow::Impl::settleEdges(FormView& v, ui::Control& c) {
+    bool moved = false;
+    auto spans = [](const std::vector<Text>& texts) {
+        std::vector<Span> out;
+        for (const Text& t : texts)
+            if (t.shows.end > t.shows.top) out.push_back(t.shows);
+        return out;
+    };
+    QWidget* port = mdi->viewport();
+    const bool inWorkspace = v.sub && port->isAncestorOf(v.scroll);
+    QWidget* canvasPort = v.scroll->viewport();
+    // The page the form's own bar moves.
+    if (const std::optional<Page> pg = pageOf(*v.form); pg && !quiet()) {
+        const Adapter* pa = adapterOf(*pg->panel);
+        QWidget* page = pa ? pa->widget() : nullptr;
+        QWidget* room = page ? page->parentWidget() : nullptr;
+        const ui::Control* k = c.container();
+        while (k && k != pg->panel) k = k->container();
+        if (room && k == pg->panel && pageTopEdge(*pg) != INT_MIN) {
+            Span edges{double(pageTopEdge(*pg)), double(page->geometry().bottom() + 1)};
+            edges.end = std::min(edges.end, double(room->mapFrom(canvasPort, QPoint(0, canvasPort->height())).y()));
+            if (v.strip && !v.strip->isHidden() && room == v.surface)
+                edges.top = std::max(edges.top, double(v.strip->geometry().bottom() + 1));
+            if (inWorkspace) {
+                edges.top = std::max(edges.top, double(room->mapFrom(port, QPoint(0, 0)).y()));
+                edges.end = std::min(edges.end, double(room->mapFrom(port, QPoint(0, port->height())).y()));
+            }
+            ui::ScrollBar* bar = pg->bar;
+            const int from = bar->value();
+            const double lo = std::ceil((std::min(pg->lo, from) - from) / ui::TwipsPerPixel);
+            const double hi = std::floor((std::max(pg->hi, from) - from) / ui::TwipsPerPixel);
+            if (const auto block = blockIn(c, room, edges.end - edges.top)) {
+                const double d = keepTextsWhole(0, spans(textsIn(v, page, room)), edges, *block, lo, hi);
+                if (d != 0) {
+                    const int to = from + static_cast<int>(std::lround(d * ui::TwipsPerPixel));
+                    run([bar, to] { ui::user::scroll(*bar, to); });
+                    moved = bar->value() != from;
+                }
+            }
+        }
+    }
+    // The window's canvas.
+    {
+        QScrollBar* bar = v.scroll->verticalScrollBar();
+        const int value = bar->value();
+        Span edges{double(value > 0 ? fixedStripHeight(v) : 0), double(canvasPort->height())};
+        if (inWorkspace) {
+            const int off = canvasPort->mapTo(port, QPoint(0, 0)).y();
+            edges.top = std::max(edges.top, double(-off));
+            edges.end = std::min(edges.end, double(port->height() - off));
+        }
+        const double lo = (value >= v.shift ? std::max(bar->minimum(), v.shift) : bar->minimum()) - value;
+        if (const auto block = blockIn(c, canvasPort, edges.end - edges.top); block && !standsStill(c)) {
+            const double d = keepTextsWhole(0, spans(textsIn(v, v.surface, canvasPort)), edges, *block, lo,
+                                            bar->maximum() - value);
+            if (d != 0) {
+                bar->setValue(value + static_cast<int>(d));
+                moved = moved || bar->value() != value;
+            }
+        }
+    }
+    // The workspace.
+    if (inWorkspace) {
+        QScrollBar* bar = mdi->verticalScrollBar();
+        const int value = bar->value();
+        const Span edges{0, double(port->height())};
+        if (const auto block = blockIn(c, port, edges.end)) {
+            const double d = keepTextsWhole(0, spans(textsIn(v, v.sub, port)), edges, *block,
+                                            bar->minimum() - value, bar->maximum() - value);
+            if (d != 0) {
+                bar->setValue(value + static_cast<int>(d));
+                moved = moved || bar->value() != value;
+            }
+        }
+    }
+    return moved;
+}
+
+// A text that an edge of what shows would cut (the workspace's, the window's,
+// a page's or a panel's over it) is not drawn until it comes whole: where the
+// window stands as the member or the opening left it, nothing shows cut.
+void MainWindow::Impl::veilCutTexts(FormView& v) {
+    if (!v.sub || !v.scroll || !v.sub->isVisible() || !mdi->viewport()->isAncestorOf(v.sub)) return;
+    QWidget* port = mdi->viewport();
+    const double end = port->height();
+    for (const Text& t : textsIn(v, v.sub, port)) {
+        Span shows{std::max(t.shows.top, 0.0), std::min(t.shows.end, end)};
+        const bool seen = shows.end > shows.top;
+        const bool cut = seen && (shows.top > t.whole.top || shows.end < t.whole.end);
+        t.adapter->setVeiled(cut);
+    }
+}
+
+void MainWindow::Impl::veilCutTextsSoon() {
+    if (veilPending) return;
+    veilPending = true;
+    QTimer::singleShot(0, &win, [this] {
+        veilPending = false;
+        if (shuttingDown) return;
+        for (auto& [form, v] : forms) veilCutTexts(*v);
+    });
 }
 
 }  // namespace qtview

@@ -118,6 +118,19 @@ void Form::setWindowScroll(double twips) {
     formChanged();
 }
 
+void Form::scrollToTop() {
+    setWindowScroll(0);
+    if (scrollsPanels()) lowerPanelsTo(0);
+    // A higher value stands a page higher: the value that stands it where the plan puts it.
+    for (Control* c : order_)
+        if (c->kind() == Kind::ScrollBar)
+            if (auto* bar = static_cast<ScrollBar*>(c); bar->page()) {
+                const double at = bar->value() + bar->page()->top() - bar->page()->designTop();
+                const int lo = std::min(bar->min(), bar->max()), hi = std::max(bar->min(), bar->max());
+                bar->setValue(std::clamp(static_cast<int>(std::lround(at)), lo, hi));
+            }
+}
+
 bool Form::isArray(const std::string& name) const {
     return std::any_of(order_.begin(), order_.end(), [&](Control* c) { return c->name() == name && c->index(); });
 }

@@ -77,6 +77,10 @@ public:
     // window there. Headless it is a number only.
     double windowScroll() const { return windowScroll_; }
     void setWindowScroll(double twips);
+    // Every scroll of the form back to its start, as it opens for a return:
+    // the window at its top, the panels where the plan puts them, and each
+    // page a bar of the form moves at its top.
+    void scrollToTop();
     void noteWindowScroll(double twips) { windowScroll_ = twips; }
     // Title-bar buttons and border: a fixed dialog has no resizing border.
     bool controlBox() const { return controlBox_; }

@@ -22,6 +22,7 @@
 #include <QWheelEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTableWidget>
 #include <algorithm>
 #include <climits>
@@ -562,6 +563,169 @@ INSTANTIATE_TEST_SUITE_P(SectionTitles, HeadingOnScreen,
                              return std::string(info.param.form) + "_" + info.param.box + "_" +
                                     std::to_string(info.param.width);
                          });
+
+// Nothing is cut at an edge the view sets: after each move of the focus by
+// Tab and by Shift+Tab, all the way round the page and back (the wrap from the
+// last button to the first box, and the buttons at the foot included), every
+// text that shows at all (a label, a frame's title, the caption of a check box
+// or an option) shows whole, at the top of what shows as at its foot, and the
+// control with the focus shows whole. At the desktop's smaller sizes the form's
+// own bar, the window's and the workspace's all move (1024x560: what a
+// 1024x600 screen leaves the program under a panel).
+struct Edges {
+    const char* form;
+    int width, height;  // of the program's window
+};
+
+void PrintTo(const Edges& e, std::ostream* os) { *os << e.form << " " << e.width << "x" << e.height; }
+
+class EdgesOnScreen : public ProgramOnScreen, public ::testing::WithParamInterface<Edges> {
+protected:
+    // The texts of the form that show in part only: each named, with how much of it shows.
+    std::vector<std::string> cutTexts(const ui::Form& f) {
+        std::vector<std::string> cut;
+        for (const ui::Control* c : f.controls()) {
+            QWidget* w = window->widgetOf(*c);
+            if (!w || !w->isVisible()) continue;
+            QRect text;
+            if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) text = l->rect();
+            else if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty()) {
+                QStyleOptionGroupBox opt;
+                opt.initFrom(g);
+                opt.text = g->title();
+                opt.textAlignment = g->alignment();
+                opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+                text = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g) & g->rect();
+            }
+            else if ((qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) &&
+                     !static_cast<QAbstractButton*>(w)->text().isEmpty())
+                text = w->rect();
+            if (text.isEmpty()) continue;
+            const QRect seen = (QRegion(text) & shownRegion(w)).boundingRect();
+            if (seen.isEmpty() || (seen.top() == text.top() && seen.bottom() == text.bottom())) continue;
+            cut.push_back(c->fullName() + " shows " + std::to_string(seen.height()) + " of its " +
+                          std::to_string(text.height()) + " pixels");
+        }
+        return cut;
+    }
+    void expectNothingCut(const ui::Form& f, const std::string& when, int& shots) {
+        vlmtest::settle();
+        const std::vector<std::string> cut = cutTexts(f);
+        for (const std::string& what : cut) ADD_FAILURE() << what << ", " << when;
+        if (!cut.empty() && ++shots <= 3)
+            screenshot((std::string("edges-") + GetParam().form + "-" + std::to_string(GetParam().width) + "x" +
+                        std::to_string(GetParam().height) + "-" + std::to_string(shots) + ".png")
+                           .c_str());
+    }
+};
+
+TEST_P(EdgesOnScreen, EveryTextAtAnEdgeShowsWholeOrNotAtAllAsTheFocusWalksThePage) {
+    window->resize(GetParam().width, GetParam().height);
+    ui::Form* f = open(GetParam().form);
+    ASSERT_NE(f, nullptr);
+    // A choice made in each list that asks for one, so that the focus may leave it.
+    for (ui::Control* c : f->controls())
+        if (auto* list = dynamic_cast<ui::ComboBox*>(c); list && list->listCount() > 1 && list->listIndex() <= 0)
+            list->setListIndex(1);
+    QWidget* port = qobject_cast<QScrollArea*>(window->subWindowOf(*f)->widget())->viewport();
+    // The bar that moves the page, and where it stands at the page's top.
+    ui::ScrollBar* page = nullptr;
+    for (ui::Control* c : f->controls())
+        if (auto* bar = dynamic_cast<ui::ScrollBar*>(c); bar && bar->page()) page = bar;
+    const int home = page ? page->value() : 0;
+    int shots = 0;
+    expectNothingCut(*f, "as the page opens", shots);
+    ui::Control* first = p.app.focused();
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(&first->form(), f);
+    for (const bool back : {false, true}) {
+        int stops = 0;
+        do {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            ui::Control* at = p.app.focused();
+            ASSERT_NE(at, nullptr);
+            const std::string when = std::string(back ? "Shift+Tab" : "Tab") + " onto " + at->fullName();
+            // The control with the focus shows whole, where it fits the window.
+            if (QWidget* w = window->widgetOf(*at); w && w->height() < port->height()) {
+                EXPECT_TRUE(until([&] { return wholeInSight(w, w->rect()); })) << at->fullName() << " in view, " << when;
+            }
+            expectNothingCut(*f, when, shots);
+        } while (p.app.focused() != first && ++stops < 300);
+        ASSERT_EQ(p.app.focused(), first) << "the focus came round";
+    }
+    // A button at the foot brought into view from the page's top, as its
+    // access key takes the focus there, then Shift+Tab back up the page.
+    for (const char* button : {"pb_partial_save", "pb_next"}) {
+        ui::testing::focus(*first);
+        vlmtest::settle();
+        p.app.dispatch([&] {
+            f->setWindowScroll(0);
+            if (page) page->setValue(home);
+        });
+        window->findChild<QMdiArea*>()->verticalScrollBar()->setValue(0);
+        vlmtest::settle();
+        ui::testing::focus(f->control<ui::Control>(button));
+        expectNothingCut(*f, std::string(button) + " brought into view", shots);
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            expectNothingCut(*f, "Shift+Tab onto " + p.app.focused()->fullName() + " from " + button, shots);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NewspaperPages, EdgesOnScreen,
+                         ::testing::Values(Edges{"FRMNP1", 1024, 768}, Edges{"FRMNP1", 1024, 600},
+                                           Edges{"FRMNP2", 1024, 768}, Edges{"FRMNP2", 1024, 600},
+                                           Edges{"FRMNP2", 1024, 560},
+                                           Edges{"FRMNP3", 1024, 768}, Edges{"FRMNP3", 1024, 600},
+                                           Edges{"FRMNP3", 1366, 768}),
+                         [](const ::testing::TestParamInfo<Edges>& info) {
+                             return std::string(info.param.form) + "_" + std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+// A return's page opens at its top: page 1 of one return, left scrolled down
+// to its buttons, then page 1 of another return opened through the launcher,
+// shows from its top, the title over it whole.
+TEST_F(ProgramOnScreen, AReturnsFirstPageOpensAtItsTopAfterAnotherWasLeftScrolled) {
+    window->resize(1024, 768);
+    ui::Form& launcher = *p.app.formByName("frmForYellow");
+    auto openThroughLauncher = [&](const char* certNo, const char* edition) {
+        launcher.control<ui::Label>("lblCertNum").setCaption(certNo);
+        launcher.control<ui::Label>("lblEdition").setCaption(edition);
+        launcher.control<ui::Label>("lblAuditPeriod").setCaption("July-December 2026");
+        launcher.control<ui::TextBox>("txtPathToIE").setText(p.browser());
+        launcher.control<ui::TextBox>("txtFormToCall").setText("");
+        p.app.dispatch([&] { launcher.show(); });
+        ui::testing::click(launcher.control<ui::OptionButton>("opt1", 0));
+        // A daily's return: the average circulation.
+        if (auto& circulation = launcher.control<ui::ComboBox>("cmbFor"); circulation.visible())
+            for (int i = 0; i < circulation.listCount(); ++i)
+                if (circulation.list(i) == "Average") ui::testing::choose(circulation, i);
+        ui::testing::click(launcher.control<ui::CommandButton>("cmdSubmit"));
+        vlmtest::settle();
+    };
+    openThroughLauncher("1005", "Kolkata");
+    ui::Form& page = *p.app.formByName("FRMNP1");
+    ASSERT_TRUE(page.visible());
+    auto& bar = page.control<ui::ScrollBar>("VScroll1");
+    const int top = bar.value();
+    auto* canvas = qobject_cast<QScrollArea*>(window->subWindowOf(page)->widget());
+    ASSERT_NE(canvas, nullptr);
+    ui::testing::focus(page.control<ui::Control>("pb_partial_save"));
+    vlmtest::settle();
+    ASSERT_TRUE(bar.value() != top || canvas->verticalScrollBar()->value() > 0) << "page 1 scrolled down";
+
+    openThroughLauncher("1003", "Lucknow");
+    ASSERT_TRUE(page.visible());
+    EXPECT_EQ(bar.value(), top);
+    EXPECT_EQ(canvas->verticalScrollBar()->value(), 0);
+    for (const char* name : {"Label1", "Label2", "txt_RNI"}) {
+        QWidget* w = window->widgetOf(page.control<ui::Control>(name));
+        EXPECT_TRUE(wholeInSight(w, w->rect())) << name;
+    }
+    screenshot("return-opens-at-top.png");
+}
 
 // A box typed into after the wheel has taken it out of view, above or below,
 // comes back with its caption whole: the caption each box has on the form,

@@ -297,6 +297,24 @@ public:
     }
 };
 
+// A form taller than its window: a framed part with a title, and a label
+// further down.
+class EdgedForm : public ui::Form {
+public:
+    explicit EdgedForm(ui::Application& app) : ui::Form(app, "frmEdged") {
+        static const ui::ControlSpec plan[] = {
+            {ui::Kind::TextBox, "txtTop", -1, "", 120, 120, 1800, 315, ""},
+            {ui::Kind::Frame, "fraPart", -1, "", 120, 1500, 3600, 1500, "A framed part"},
+            {ui::Kind::TextBox, "txtInPart", -1, "fraPart", 120, 600, 1800, 315, ""},
+            {ui::Kind::Label, "lblEdge", -1, "", 120, 6000, 3000, 240, "A label at the edge"},
+            {ui::Kind::TextBox, "txtBottom", -1, "", 120, 12000, 1800, 315, ""},
+        };
+        build(plan);
+        setCaption("Edged");
+        move(0, 0, 4500, 3600);
+    }
+};
+
 // A form whose window is as large as its plan, a box at its far corner.
 class WideForm : public ui::Form {
 public:
@@ -2128,6 +2146,50 @@ TEST_F(QtViewTest, AHeadingOfTwoLinesComesWholeOrNotAtAllAsOne) {
     EXPECT_TRUE((inView(one) && inView(two)) || (outOfView(one) && outOfView(two)))
         << "the lines at " << one->mapTo(canvas->viewport(), QPoint(0, 0)).y() << " and "
         << two->mapTo(canvas->viewport(), QPoint(0, 0)).y();
+}
+
+// Where the member scrolls a window so that its edge falls through a text,
+// the window stays where the member left it and the text is not drawn until
+// it comes whole: a label is hidden, a frame's title taken off while the
+// controls in the frame stay in view; both come back whole as the window
+// moves on.
+TEST_F(QtViewTest, ATextTheWindowsEdgeWouldCutIsNotDrawnUntilItComesWhole) {
+    auto& edged = app.form<EdgedForm>();
+    app.dispatch([&] { edged.show(); });
+    auto* canvas = window->subWindowOf(edged)->findChild<QScrollArea*>();
+    ASSERT_NE(canvas, nullptr);
+    QScrollBar* bar = canvas->verticalScrollBar();
+    ASSERT_SOON(bar->isVisible());
+    vlmtest::settle();
+    auto* label = qobject_cast<QLabel*>(window->widgetOf(edged.control<ui::Label>("lblEdge")));
+    auto* part = qobject_cast<QGroupBox*>(window->widgetOf(edged.control<ui::Frame>("fraPart")));
+    QWidget* inPart = window->widgetOf(edged.control<ui::TextBox>("txtInPart"));
+    ASSERT_TRUE(label && part && inPart);
+    const int room = canvas->viewport()->height();
+    struct Case {
+        const char* what;
+        int value;  // of the window's bar
+        bool labelShown, titleShown;
+    };
+    const Case cases[] = {
+        {"the foot through the label", label->y() + label->height() / 2 - room, false, true},
+        {"the label whole above the foot", label->y() + label->height() + 2 - room, true, true},
+        {"the top through the frame's title", part->y() + 3, true, false},
+        {"the label whole below the top", label->y() - 2, true, true},
+        {"the top just above the frame", part->y() - 2, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GE(c.value, bar->minimum());
+        ASSERT_LE(c.value, bar->maximum());
+        bar->setValue(c.value);
+        EXPECT_SOON(label->isVisible() == c.labelShown);
+        EXPECT_SOON(part->title().isEmpty() != c.titleShown);
+        EXPECT_EQ(bar->value(), c.value) << "the window stays where the member left it";
+        EXPECT_TRUE(edged.control<ui::Label>("lblEdge").visible());
+        EXPECT_TRUE(part->isVisible());
+        EXPECT_EQ(inPart->isVisible(), true);
+    }
 }
 
 // A window larger than the workspace scrolls in it down and across to its

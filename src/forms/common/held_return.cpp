@@ -92,8 +92,12 @@ std::optional<std::vector<ui::Form*>> handOverTo(const std::vector<ui::Form*>& r
         if (form && !f) return std::nullopt;
         ready.push_back(f);
     }
+    // Each shows the return from its top.
     for (ui::Form* f : ready)
-        if (f) write(*f, header);
+        if (f) {
+            f->scrollToTop();
+            write(*f, header);
+        }
     return ready;
 }
 

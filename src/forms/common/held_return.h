@@ -103,7 +103,7 @@ struct WhiteHeader {
 // return again keeps a form's entries not yet saved, unless the road restores
 // the form at every opening (it starts afresh itself, or is RestoredWithRoad):
 // then they are offered for saving as for another return, never restored over. Only when
-// all are ready does each take the header. Returns the forms that took it, in
+// all are ready does each take the header, shown from its top (ui::Form::scrollToTop). Returns the forms that took it, in
 // the order given (a fresh instance after an unload; nullptr stays nullptr),
 // or nothing when a form kept earlier work that could not be saved (shown):
 // then no form has taken the return.

@@ -222,6 +222,8 @@ bool NewspaperPage::SavePage() {
 // ---- the reset and the restore ----------------------------------------------------
 
 void NewspaperPage::ResetPage() {
+    // The page of the return it opens for shows from its top.
+    scrollToTop();
     core::clsFileTransaction(app()).ResetForm(*this);
     for (const Field& f : fields_)
         if (f.list) f.list->clear();

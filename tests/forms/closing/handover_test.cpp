@@ -64,6 +64,22 @@ TEST_F(HandOver, EachClosingFormShowsTheNewReturnsOwnWorkOrItsFreshStateNeverThe
     }
 }
 
+// A form handed a return, the same one again included, shows it from its top:
+// the window scrolled down and the panels moved up by the scroll buttons come
+// back to where the plan puts them.
+TEST_F(HandOver, AFormHandedAReturnShowsItFromItsTop) {
+    for (const char* name : {"frmDistributionCenter", "frmYellow2", "frmYellow3", "frmauditorNP"})
+        for (const char* circulation : {"Average", "Sunday"}) {
+            SCOPED_TRACE(std::string(name) + " handed " + circulation);
+            ui::Form& f = handTo(name, "Average");
+            f.setWindowScroll(900);
+            for (ui::Control* panel : f.panels()) panel->setTop(panel->top() - 1000);
+            ui::Form& again = handTo(name, circulation);
+            EXPECT_EQ(again.windowScroll(), 0);
+            EXPECT_EQ(again.panelOffset(), 0);
+        }
+}
+
 TEST_F(HandOver, TheOrderFormTakesNoEarlierOrderToAnotherReturn) {
     p.openThroughLauncher();
     auto& fax = p.form<ui::Form>("facsimile");
