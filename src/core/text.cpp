@@ -250,27 +250,43 @@ private:
     static bool figureMark(char c) { return c == '.' || c == ',' || c == '/' || c == ':'; }
 
     // Whether the figure that ends before `at` (going back) or starts at `at`
-    // (going on) is one end of a range: its characters are digits and marks,
-    // up to a joint or anything else but a dash (a second dash makes a string
-    // of telephone numbers or a date written with dashes, no range), and it
-    // holds a mark between its digits (a plain run of digits is a year's end
-    // or a telephone number's, as in "2026-27" and "020-25531234").
+    // (going on), up to a joint, a dash or anything but digits and marks, is
+    // one end of a range: a date ("01/07/2026", "07/2026"), a time ("10:30")
+    // or an amount with a mark ("10.00", "50,000", "1,00,000.00"; its commas
+    // are grouping ones, the run stops at a joint). A plain run of digits is
+    // a year's end or part of a telephone number ("2026-27", "020-25531234"),
+    // and "2553/020" no figure of a range ("020-2553/020-2554").
     bool endOfRange(size_t at, bool back) const {
         size_t first = at, last = at;
         auto figureChar = [&](size_t i) { return (isDigit(text_[i]) || figureMark(text_[i])) && !jointComma(i); };
         if (back) {
             while (first > 0 && figureChar(first - 1)) --first;
-            if (first > 0 && (text_[first - 1] == '-' || (first >= 3 && dashAt(text_, first - 3) == 3))) return false;
         } else {
             while (last < text_.size() && figureChar(last)) ++last;
-            if (last < text_.size() && dashAt(text_, last) > 0) return false;
         }
-        const std::string_view run = text_.substr(first, last - first);
+        std::string_view run = text_.substr(first, last - first);
         const size_t d0 = run.find_first_of("0123456789"), d1 = run.find_last_of("0123456789");
         if (d0 == std::string_view::npos) return false;
-        for (size_t i = d0; i < d1; ++i)
-            if (!isDigit(run[i])) return true;
-        return false;
+        run = run.substr(d0, d1 + 1 - d0);
+        std::vector<size_t> groups(1, 0);  // the digits between the marks
+        std::string marks;
+        for (char c : run) {
+            if (isDigit(c)) {
+                ++groups.back();
+            } else {
+                marks += c;
+                groups.push_back(0);
+            }
+        }
+        if (marks.empty() || std::find(groups.begin(), groups.end(), 0) != groups.end()) return false;
+        if (marks == "//" || marks == "..")
+            return groups[0] <= 4 && groups[1] <= 2 && groups[2] <= 4;  // a date
+        if (marks == "/") return groups[0] <= 2 && (groups[1] == 2 || groups[1] == 4);  // a month
+        if (marks.find_first_not_of(':') == std::string::npos)
+            return groups[0] <= 2 && std::all_of(groups.begin() + 1, groups.end(), [](size_t g) { return g == 2; });
+        // An amount: grouping commas, then a decimal point.
+        const size_t point = marks.find('.');
+        return marks.find_first_not_of(',') == point && (point == std::string::npos || point + 1 == marks.size());
     }
 
     // The breaks after the dashes of the word from `start` to `end`.

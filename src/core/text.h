@@ -64,11 +64,11 @@ struct LineUnit {
 //   stands between two digits;
 // - at a joint, a comma or a dash between two figures: a comma between two
 //   digits that does not group the digits of a number ("1,00,000",
-//   "12,34,567.00" and "1,234" hold none), or a dash between two figures that
-//   each hold a mark between their digits, the only dash between the joints
-//   or blanks around them ("01/07/2026-31/12/2026", "10.00-12.00",
-//   "Rs.50,000-1,00,000"); any other dash between two digits is part of its
-//   figure ("2026-27", "020-25531234", "13-12-2026", "020-2553/020-2554");
+//   "12,34,567.00" and "1,234" hold none), or a dash between two dates,
+//   times or amounts with a mark ("01/07/2026-31/12/2026", "10:30-12:30",
+//   "10.00-12.00-15.00", "Rs.50,000-1,00,000"); any other dash between two
+//   digits is part of its figure ("2026-27", "020-25531234", "13-12-2026",
+//   "020-2553/020-2554");
 // - at a soft hyphen between two letters. A soft hyphen anywhere else, inside
 //   a figure or next to a dash, is ignored.
 std::vector<LineUnit> lineUnits(std::string_view text);

@@ -214,6 +214,7 @@ TEST(WrapText, FiguresBreakOnlyAtTheirJoints) {
         {"50,000-1,00,000", 10, "50,000-|1,00,000"},
         {"Rs.12,34,567.00 per copy", 10, "Rs.12,34,567.00 |per copy"},
         {"2025-26,2026-27", 10, "2025-26,|2026-27"},
+        {"10.00-12.00-15.00", 12, "10.00-12.00-|15.00"},
         {"020-2553/020-2554/020-2555 x", 10, "020-2553/020-2554/020-2555 |x"},
         {"Annual\xE2\x80\x94Special offer", 10, "Annual\xE2\x80\x94|Special |offer"},
         {"Annual\xE2\x80\x93Special offer", 10, "Annual\xE2\x80\x93|Special |offer"},
