@@ -363,7 +363,7 @@ std::string joined(const std::vector<LineUnit>& units) {
 bool onlyFigures(const std::vector<LineUnit>& units) {
     bool figure = false;
     for (const LineUnit& u : units) {
-        if (!u.figure && !u.ink.empty()) return false;
+        if (!u.figure && hasLetter(u.ink)) return false;
         figure = figure || u.figure;
     }
     return figure;

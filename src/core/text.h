@@ -74,8 +74,8 @@ struct LineUnit {
 std::vector<LineUnit> lineUnits(std::string_view text);
 // The units joined: the text as shown in mid-line.
 std::string joined(const std::vector<LineUnit>& units);
-// Whether every unit holds a figure or nothing but blanks, and one holds a
-// figure: a text of figures and their joints alone.
+// Whether a unit holds a figure and every other holds no letter: a text of
+// figures, their joints and signs alone ("1,234", "12.50 %", "(20)").
 bool onlyFigures(const std::vector<LineUnit>& units);
 
 // A whole number written in decimal digits, with an optional sign and spaces

@@ -93,6 +93,10 @@ std::vector<std::string> PdfLine::cut(const Units& units, double room, int size,
                 const size_t at = mark != std::string::npos && mark > 0 ? mark + 1 : line.size();
                 out.push_back(line.substr(0, at));
                 line.erase(0, at);
+                if (!line.empty() && width(line + c, size) > room) {
+                    out.push_back(line);
+                    line.clear();
+                }
             }
             line += c;
         }

@@ -15,7 +15,7 @@
 // smaller, a point at a time, until it fits, as a spreadsheet shrinks a cell
 // to fit, down to PdfSmallestSize. A text that the move would leave no room
 // to stand whole (a figure, a short value) keeps its own x on the first line
-// below that is clear there. A text of figures alone (see core::onlyFigures)
+// below that is clear there. A text of figures and signs (see core::onlyFigures)
 // that would run past the right margin at its x moves left until it ends
 // there.
 #include <functional>

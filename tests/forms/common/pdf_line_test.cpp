@@ -271,6 +271,7 @@ TEST(PdfLinePlacer, AFigureMovesLeftAtTheMarginWhateverItsCurrency) {
         {"Rs.12,34,567.00", 487, 10},
         {"Rs.50,000-1,00,000", 469, 10},
         {"01/07/2026-31/12/2026", 451, 10},
+        {"12,34,567.00 %", 493, 10},
     };
     for (const auto& c : cases) {
         Courier sink;
