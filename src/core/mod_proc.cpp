@@ -59,66 +59,58 @@ ListViewRowsFile ListViewRows(const ui::ListView& lvwSource, const std::string& 
 
 std::string RightAlign(const std::string& strText, int intWidth) {
     const size_t w = intWidth == 0 ? 10 : static_cast<size_t>(std::max(intWidth, 0));
-    // A soft hyphen takes no room: it is never shown where a figure stands whole.
+    // A soft hyphen takes no room.
     const size_t len = charCount(withoutSoftHyphens(strText));
     if (len >= w) return strText;
     return std::string(w - len, ' ') + strText;
 }
 
 std::string WrapText(const std::string& strText, int intWidth) {
-    if (intWidth < 1) return withoutSoftHyphens(strText);
+    const std::vector<LineUnit> units = lineUnits(strText);
+    const std::string whole = joined(units);
+    if (intWidth < 1 || charCount(whole) <= static_cast<size_t>(intWidth)) return whole;
     const size_t w = static_cast<size_t>(intWidth);
-    // A soft hyphen is invisible and counts nothing; where a line breaks at
-    // one, it is shown there as a hyphen.
-    auto shown = [](const std::string& s) { return charCount(withoutSoftHyphens(s)); };
-    auto endsSoft = [](const std::string& s) {
-        return s.size() >= SoftHyphen.size() &&
-               s.compare(s.size() - SoftHyphen.size(), SoftHyphen.size(), SoftHyphen) == 0;
-    };
-    if (shown(strText) <= w) return withoutSoftHyphens(strText);
-    // The lines break as the page flow breaks them, by a count of characters:
-    // at blanks, after a dash inside a word or after a soft hyphen. A line
-    // holds at most w characters with the blank it was cut at, or the hyphen
-    // shown at a soft hyphen; the blanks at a cut end the line before, so that
-    // no line starts with them. A word longer than w is cut between its
-    // characters; a figure (see isFigure) never is.
+    // The lines break as the page flow breaks them, by a count of characters.
+    // A line holds at most w characters with the blank it was cut at, or the
+    // hyphen shown where it ends at a soft hyphen; the blanks at a cut end the
+    // line before, so that no line starts with them. A word longer than w is
+    // cut between its characters; a figure never is.
     std::vector<std::string> pieces;
     std::string line;
-    const std::vector<std::string> units = lineUnits(strText);
-    for (size_t u = 0; u < units.size(); ++u) {
-        std::string unit = units[u];
-        const bool blankFollows = u + 1 < units.size() && isBlank(units[u + 1].front());
-        const size_t hyphen = endsSoft(unit) ? 1 : 0;
+    bool hyphen = false;  // the line ends at a soft hyphen
+    for (size_t k = 0; k < units.size(); ++k) {
+        const LineUnit& unit = units[k];
+        const bool blankFollows = k + 1 < units.size() && !units[k + 1].blanks.empty();
+        const size_t shownHyphen = unit.hyphen ? 1 : 0;
+        std::string piece = unit.blanks + unit.ink;
         if (!line.empty()) {
-            if (shown(line) + shown(unit) + (blankFollows ? 1 : 0) + hyphen <= w) {
-                line += unit;
+            if (charCount(line) + charCount(piece) + (blankFollows ? 1 : 0) + shownHyphen <= w) {
+                line += piece;
+                hyphen = unit.hyphen;
                 continue;
             }
-            const size_t ink = unit.find_first_not_of(" \t");
-            line += unit.substr(0, ink);
-            pieces.push_back(shownLine(line, true));
+            line += unit.blanks;
+            pieces.push_back(hyphen && unit.blanks.empty() ? line + "-" : line);
             line.clear();
-            unit.erase(0, ink);
+            piece = unit.ink;
         }
-        if (shown(unit) + hyphen <= w || isFigure(unit)) {
-            line = std::move(unit);
+        hyphen = unit.hyphen;
+        if (charCount(piece) + shownHyphen <= w || unit.figure) {
+            line = std::move(piece);
             continue;
         }
-        for (size_t i = 0; i < unit.size();) {
-            const size_t next = charOffset(std::string_view(unit).substr(i), 1);
-            if (unit.compare(i, next, SoftHyphen) == 0) {
-                i += next;
-                continue;
-            }
-            if (shown(line) == w) {
+        for (size_t i = 0; i < piece.size();) {
+            const size_t next = charOffset(std::string_view(piece).substr(i), 1);
+            if (charCount(line) == w) {
                 pieces.push_back(std::move(line));
                 line.clear();
             }
-            line.append(unit, i, next);
+            line.append(piece, i, next);
             i += next;
         }
+        hyphen = unit.hyphen && charCount(line) < w;
     }
-    if (!line.empty() || pieces.empty()) pieces.push_back(shownLine(line, false));
+    if (!line.empty() || pieces.empty()) pieces.push_back(line);
     std::string out;
     for (size_t p = 0; p < pieces.size(); ++p) out += (p == 0 ? "" : "|") + pieces[p];
     return out;

@@ -34,13 +34,14 @@ ListViewRowsFile ListViewRows(const ui::ListView& lvwSource, const std::string& 
 std::string RightAlign(const std::string& strText, int intWidth);
 
 // The text cut into lines of at most `intWidth` characters, pieces joined by
-// "|": at blanks (spaces and tabs, which end the line before the cut), after a
-// dash that a word or a range of figures breaks after (see hyphenBreaks), or
-// at a soft hyphen, shown there as a hyphen; a soft hyphen anywhere else is
-// left out and counts nothing. A word longer than the width is cut between its
-// characters, a figure never (see isFigure). A text of at most `intWidth`
-// characters comes back without its soft hyphens; removing the "|" and the
-// hyphens shown at soft hyphens gives the text back without them.
+// "|", at the places every copy breaks a line at (see lineUnits): at blanks
+// (spaces and tabs, which end the line before the cut), after a dash or a
+// joint of figures, or at a soft hyphen between two letters, shown there as a
+// hyphen; a soft hyphen is otherwise left out and counts nothing. A word
+// longer than the width is cut between its characters, a figure never (see
+// isFigure). A text of at most `intWidth` characters comes back without its
+// soft hyphens; removing the "|" and the hyphens shown at soft hyphens gives
+// the text back without them.
 std::string WrapText(const std::string& strText, int intWidth);
 
 }  // namespace core

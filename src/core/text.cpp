@@ -145,94 +145,34 @@ bool hasLetter(std::string_view text) {
     return false;
 }
 
-bool isFigure(std::string_view piece) {
-    size_t digits = 0, letters = 0;
-    for (size_t i = 0; i < piece.size(); i += charOffset(piece.substr(i), 1)) {
-        if (piece[i] >= '0' && piece[i] <= '9') ++digits;
-        else if (hasLetter(piece.substr(i, charOffset(piece.substr(i), 1)))) ++letters;
-    }
-    return letters == 0 || (digits > 0 && letters <= digits);
-}
-
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The length of the dash that starts at `at` (a hyphen, or an en dash); 0 for none.
-size_t dashAt(std::string_view word, size_t at) {
-    if (word[at] == '-') return 1;
-    if (word.substr(at, 3) == "\xE2\x80\x93") return 3;
-    return 0;
+// The length in bytes of the character that starts at `at`.
+size_t charAt(std::string_view text, size_t at) { return charOffset(text.substr(at), 1); }
+
+bool letterAt(std::string_view text, size_t at) { return at < text.size() && hasLetter(text.substr(at, charAt(text, at))); }
+
+// The length of the dash that starts at `at`: a hyphen-minus, an en dash or an
+// em dash, the dashes of the code page; 0 for none.
+size_t dashAt(std::string_view text, size_t at) {
+    if (text[at] == '-') return 1;
+    const std::string_view three = text.substr(at, 3);
+    return three == "\xE2\x80\x93" || three == "\xE2\x80\x94" ? 3 : 0;
 }
 
-// The marks between the digits of a run of a figure's characters, in order
-// ("//" for "01/07/2026", "." for "10.00").
-std::string marksOf(std::string_view run) {
-    const size_t first = run.find_first_of("0123456789"), last = run.find_last_of("0123456789");
-    std::string out;
-    if (first == std::string_view::npos) return out;
-    for (size_t i = first; i < last; ++i)
-        if (!isDigit(run[i])) out += run[i];
-    return out;
-}
-
-// Whether the dash of `word` from `from` to `to`, between two digits, joins
-// the two figures of a range: the run of figures and dashes it stands in
-// holds no other dash, and the figures on either side have one shape, the
-// same marks between their digits ("01/07/2026-31/12/2026", "10.00-12.00"),
-// unlike plain runs of digits ("2026-27") or a string of telephone numbers
-// ("020-2553/020-2554").
-bool rangeDash(std::string_view word, size_t from, size_t to) {
-    auto figureChar = [](char c) { return isDigit(c) || c == '.' || c == ',' || c == '/' || c == ':'; };
-    size_t left = from, right = to;
-    for (;;) {
-        if (left > 0 && figureChar(word[left - 1])) --left;
-        else if (left > 0 && word[left - 1] == '-') return false;
-        else if (left >= 3 && dashAt(word, left - 3) == 3) return false;
-        else break;
-    }
-    for (;;) {
-        if (right < word.size() && figureChar(word[right])) ++right;
-        else if (right < word.size() && dashAt(word, right) > 0) return false;
-        else break;
-    }
-    const std::string marks = marksOf(word.substr(left, from - left));
-    return !marks.empty() && marks == marksOf(word.substr(to, right - to));
-}
-
-bool softHyphenAt(std::string_view text, size_t at) { return text.substr(at, 2) == SoftHyphen; }
+bool softHyphenAt(std::string_view text, size_t at) { return text.substr(at, SoftHyphen.size()) == SoftHyphen; }
 
 }  // namespace
 
-std::vector<size_t> hyphenBreaks(std::string_view text) {
-    std::vector<size_t> out;
-    for (size_t start = 0; start < text.size();) {
-        if (isBlank(text[start])) {
-            ++start;
-            continue;
-        }
-        size_t end = start;
-        while (end < text.size() && !isBlank(text[end])) ++end;
-        const std::string_view word = text.substr(start, end - start);
-        const bool letters = hasLetter(word);
-        bool ink = false;  // more than dashes so far
-        for (size_t i = 0; i < word.size();) {
-            const size_t dash = dashAt(word, i);
-            if (dash == 0) {
-                ink = true;
-                ++i;
-                continue;
-            }
-            const size_t after = i + dash;
-            if (ink && after < word.size() && dashAt(word, after) == 0) {
-                const bool digits = i > 0 && isDigit(word[i - 1]) && isDigit(word[after]);
-                if (digits ? rangeDash(word, i, after) : letters) out.push_back(start + after);
-            }
-            i = after;
-        }
-        start = end;
+bool isFigure(std::string_view piece) {
+    size_t digits = 0, letters = 0;
+    for (size_t i = 0; i < piece.size(); i += charAt(piece, i)) {
+        if (isDigit(piece[i])) ++digits;
+        else if (letterAt(piece, i)) ++letters;
     }
-    return out;
+    return digits > 0 && letters <= digits;
 }
 
 std::string withoutSoftHyphens(std::string_view text) {
@@ -246,46 +186,187 @@ std::string withoutSoftHyphens(std::string_view text) {
     }
 }
 
-std::string shownLine(std::string_view line, bool broken) {
-    const bool hyphen = broken && line.size() >= SoftHyphen.size() &&
-                        line.substr(line.size() - SoftHyphen.size()) == SoftHyphen;
-    std::string out = withoutSoftHyphens(line);
-    if (hyphen) out += '-';
-    return out;
-}
+namespace {
 
-std::vector<std::string> lineUnits(const std::string& text) {
-    std::vector<size_t> breaks = hyphenBreaks(text);
-    // After a soft hyphen with a visible character before it in its word and one after it.
-    bool ink = false;
-    for (size_t i = 0; i < text.size();) {
-        if (isBlank(text[i])) {
-            ink = false;
-            ++i;
-        } else if (softHyphenAt(text, i)) {
-            const size_t after = i + SoftHyphen.size();
-            if (ink && after < text.size() && !isBlank(text[after]) && !softHyphenAt(text, after))
-                breaks.push_back(after);
-            i = after;
+// The break rules over a text as shown (without soft hyphens): the offsets
+// after which a line may end inside a word.
+class Breaks {
+public:
+    explicit Breaks(std::string_view text) : text_(text) {}
+
+    std::vector<size_t> inWords() {
+        for (size_t i = 0; i < text_.size(); ++i)
+            if (text_[i] == ',' && i > 0 && isDigit(text_[i - 1]) && i + 1 < text_.size() && isDigit(text_[i + 1]) &&
+                !groupingComma(i))
+                commas_.push_back(i);
+        std::vector<size_t> out;
+        for (size_t c : commas_) out.push_back(c + 1);
+        for (size_t start = 0; start < text_.size();) {
+            if (isBlank(text_[start])) {
+                ++start;
+                continue;
+            }
+            size_t end = start;
+            while (end < text_.size() && !isBlank(text_[end])) ++end;
+            afterDashes(start, end, out);
+            start = end;
+        }
+        return out;
+    }
+
+private:
+    std::string_view text_;
+    std::vector<size_t> commas_;  // the commas that are joints
+
+    size_t digitsFrom(size_t at) const {
+        size_t n = 0;
+        while (at + n < text_.size() && isDigit(text_[at + n])) ++n;
+        return n;
+    }
+    size_t digitsBefore(size_t at) const {
+        size_t n = 0;
+        while (n < at && isDigit(text_[at - n - 1])) ++n;
+        return n;
+    }
+    bool dateOrTimeMark(size_t at) const { return text_[at] == '/' || text_[at] == ':'; }
+
+    // Whether the comma at `at`, between two digits, groups the digits of a
+    // number: one to three digits before it that follow no date or time mark
+    // and no decimal point, and three digits after it, or two before a comma
+    // that goes on grouping ("1,00,000"), that no date or time mark follows.
+    bool groupingComma(size_t at) const {
+        const size_t before = digitsBefore(at), after = digitsFrom(at + 1);
+        if (before > 3 || after < 2 || after > 3) return false;
+        const size_t first = at - before, end = at + 1 + after;
+        if (first > 0 && (dateOrTimeMark(first - 1) ||
+                          (text_[first - 1] == '.' && first > 1 && isDigit(text_[first - 2]))))
+            return false;
+        if (end < text_.size() && dateOrTimeMark(end)) return false;
+        return after == 3 || (end + 1 < text_.size() && text_[end] == ',' && isDigit(text_[end + 1]));
+    }
+
+    bool jointComma(size_t at) const { return std::find(commas_.begin(), commas_.end(), at) != commas_.end(); }
+
+    static bool figureMark(char c) { return c == '.' || c == ',' || c == '/' || c == ':'; }
+
+    // Whether the figure that ends before `at` (going back) or starts at `at`
+    // (going on), up to a joint, a dash or anything but digits and marks, is
+    // one end of a range: a date ("01/07/2026", "07/2026"), a time ("10:30")
+    // or an amount with a mark ("10.00", "50,000", "1,00,000.00"; its commas
+    // are grouping ones, the run stops at a joint). A plain run of digits is
+    // a year's end or part of a telephone number ("2026-27", "020-25531234"),
+    // and "2553/020" no figure of a range ("020-2553/020-2554").
+    bool endOfRange(size_t at, bool back) const {
+        size_t first = at, last = at;
+        auto figureChar = [&](size_t i) { return (isDigit(text_[i]) || figureMark(text_[i])) && !jointComma(i); };
+        if (back) {
+            while (first > 0 && figureChar(first - 1)) --first;
         } else {
-            ink = true;
-            ++i;
+            while (last < text_.size() && figureChar(last)) ++last;
+        }
+        std::string_view run = text_.substr(first, last - first);
+        const size_t d0 = run.find_first_of("0123456789"), d1 = run.find_last_of("0123456789");
+        if (d0 == std::string_view::npos) return false;
+        run = run.substr(d0, d1 + 1 - d0);
+        std::vector<size_t> groups(1, 0);  // the digits between the marks
+        std::string marks;
+        for (char c : run) {
+            if (isDigit(c)) {
+                ++groups.back();
+            } else {
+                marks += c;
+                groups.push_back(0);
+            }
+        }
+        if (marks.empty() || std::find(groups.begin(), groups.end(), 0) != groups.end()) return false;
+        if (marks == "//" || marks == "..")
+            return groups[0] <= 4 && groups[1] <= 2 && groups[2] <= 4;  // a date
+        if (marks == "/") return groups[0] <= 2 && (groups[1] == 2 || groups[1] == 4);  // a month
+        if (marks.find_first_not_of(':') == std::string::npos)
+            return groups[0] <= 2 && std::all_of(groups.begin() + 1, groups.end(), [](size_t g) { return g == 2; });
+        // An amount: grouping commas, then a decimal point.
+        const size_t point = marks.find('.');
+        return marks.find_first_not_of(',') == point && (point == std::string::npos || point + 1 == marks.size());
+    }
+
+    // The breaks after the dashes of the word from `start` to `end`.
+    void afterDashes(size_t start, size_t end, std::vector<size_t>& out) const {
+        const bool letters = hasLetter(text_.substr(start, end - start));
+        bool ink = false;  // more than dashes so far
+        for (size_t i = start; i < end;) {
+            const size_t dash = dashAt(text_, i);
+            if (dash == 0) {
+                ink = true;
+                ++i;
+                continue;
+            }
+            const size_t after = i + dash;
+            if (ink && after < end && dashAt(text_, after) == 0) {
+                const bool digits = isDigit(text_[i - 1]) && isDigit(text_[after]);
+                if (digits ? endOfRange(i, true) && endOfRange(after, false) : letters) out.push_back(after);
+            }
+            i = after;
         }
     }
+};
+
+}  // namespace
+
+std::vector<LineUnit> lineUnits(std::string_view typed) {
+    // The text as shown, and where a soft hyphen stood between two letters.
+    std::string text;
+    text.reserve(typed.size());
+    std::vector<size_t> soft;
+    for (size_t i = 0; i < typed.size();) {
+        if (!softHyphenAt(typed, i)) {
+            text += typed[i++];
+            continue;
+        }
+        size_t next = i;
+        while (softHyphenAt(typed, next)) next += SoftHyphen.size();
+        size_t last = text.size();
+        while (last > 0 && (static_cast<unsigned char>(text[last - 1]) & 0xC0) == 0x80) --last;
+        if (last > 0 && letterAt(text, last - 1) && letterAt(typed, next)) soft.push_back(text.size());
+        i = next;
+    }
+    std::vector<size_t> breaks = Breaks(text).inWords();
+    breaks.insert(breaks.end(), soft.begin(), soft.end());
     std::sort(breaks.begin(), breaks.end());
-    std::vector<std::string> out;
-    size_t start = 0, h = 0;
+    std::vector<LineUnit> out;
+    auto unit = [&](size_t from, size_t to) {
+        const std::string_view piece = std::string_view(text).substr(from, to - from);
+        size_t ink = 0;
+        while (ink < piece.size() && isBlank(piece[ink])) ++ink;
+        LineUnit u{std::string(piece.substr(0, ink)), std::string(piece.substr(ink)), false, false};
+        u.figure = isFigure(u.ink);
+        u.hyphen = std::binary_search(soft.begin(), soft.end(), to);
+        out.push_back(std::move(u));
+    };
+    size_t start = 0, b = 0;
     for (size_t i = 1; i < text.size(); ++i) {
-        while (h < breaks.size() && breaks[h] < i) ++h;
-        const bool atBlank = isBlank(text[i]) && !isBlank(text[i - 1]);
-        const bool atBreak = h < breaks.size() && breaks[h] == i;
-        if (atBlank || atBreak) {
-            out.push_back(text.substr(start, i - start));
+        while (b < breaks.size() && breaks[b] < i) ++b;
+        if ((isBlank(text[i]) && !isBlank(text[i - 1])) || (b < breaks.size() && breaks[b] == i)) {
+            unit(start, i);
             start = i;
         }
     }
-    out.push_back(text.substr(start));
+    if (!text.empty()) unit(start, text.size());
     return out;
+}
+
+std::string joined(const std::vector<LineUnit>& units) {
+    std::string out;
+    for (const LineUnit& u : units) out += u.blanks + u.ink;
+    return out;
+}
+
+bool onlyFigures(const std::vector<LineUnit>& units) {
+    bool figure = false;
+    for (const LineUnit& u : units) {
+        if (!u.figure && hasLetter(u.ink)) return false;
+        figure = figure || u.figure;
+    }
+    return figure;
 }
 
 bool parseWhole(std::string_view text, int& out) {

@@ -33,36 +33,50 @@ bool isBlank(char c);
 // Whether a UTF-8 text holds a letter: an ASCII letter or a Latin letter of the
 // code page.
 bool hasLetter(std::string_view text);
-// Whether a piece of a line is a figure: it holds no letter (digits, signs and
-// marks: a date, a telephone number, a year range), or no more letters than
-// digits (a price, "Rs.5.50", "FY2026-27").
-// A figure is never cut between its characters: it breaks only at its blanks
-// and after the dash of a range (see hyphenBreaks).
+// Whether a piece of a line is a figure: it holds a digit, and no more letters
+// than digits (a date, a telephone number, a year range, an amount, "Rs.5.50",
+// "FY2026-27"). A run without a letter and without a digit ("______", "....")
+// is no figure. A figure is never cut between its characters: a text breaks
+// inside one only at its joints (see lineUnits).
 bool isFigure(std::string_view piece);
-// The places where a line of `text` may end after a dash inside a word, as
-// byte offsets just after the dash (a hyphen, or an en dash as pasted), whatever
-// stands before it ("Sept.-December"): a dash with more than dashes before it
-// in its word and a character after it that is neither a blank nor a dash (a
-// run of dashes breaks after its last). In a word that holds a letter any such
-// dash breaks but one between two digits; between two digits, in any word, only
-// the dash of a range of figures breaks: one between two figures of one shape,
-// with the same marks between their digits ("01/07/2026-31/12/2026",
-// "10.00-12.00", "10:30-12:30"). Any other such dash is part of its figure
-// ("2026-27", "020-25531234", "13-12-2026", "1-20", "020-2553/020-2554").
-std::vector<size_t> hyphenBreaks(std::string_view text);
 // The soft hyphen (U+00AD) in UTF-8: invisible, and a place where a word may
-// break, with a hyphen shown at the end of the line that breaks there.
+// break between two letters, with a hyphen shown at the end of the line that
+// breaks there.
 inline constexpr std::string_view SoftHyphen = "\xC2\xAD";
 // The text without its soft hyphens.
 std::string withoutSoftHyphens(std::string_view text);
-// A line of a broken text as it is shown: without its soft hyphens, but where
-// the line was `broken` after one that ends it, that one shown as a hyphen.
-std::string shownLine(std::string_view line, bool broken);
-// The pieces a line of `text` may start with, in order: a word with the blanks
-// before it, the part of a word after a dash it breaks after (see
-// hyphenBreaks), or the part of a word after a soft hyphen with a visible
-// character before it in its word and one after it. Joined they give the text back.
-std::vector<std::string> lineUnits(const std::string& text);
+
+// A piece a line of a text may start with. Joined, the units give the text
+// back as it is shown in mid-line: without its soft hyphens.
+struct LineUnit {
+    std::string blanks;   // the blanks before it: left off where a line starts with it
+    std::string ink;      // its characters
+    bool figure = false;  // a figure (see isFigure): never cut between its characters
+    bool hyphen = false;  // it ends at a soft hyphen: a line that ends with it shows a hyphen
+};
+// The units of a text, in order, as every copy breaks it into lines. A unit
+// is a word with the blanks before it, or the part of a word that a break
+// inside the word ends:
+// - after a dash (a hyphen-minus, an en dash or an em dash, every dash of the
+//   code page) with more than dashes before it in its word and a character
+//   other than a blank or a dash after it, whatever stands before it
+//   ("Sept.-", "Annual\u2014"), in a word that holds a letter, unless it
+//   stands between two digits;
+// - at a joint, a comma or a dash between two figures: a comma between two
+//   digits that does not group the digits of a number ("1,00,000",
+//   "12,34,567.00" and "1,234" hold none), or a dash between two dates,
+//   times or amounts with a mark ("01/07/2026-31/12/2026", "10:30-12:30",
+//   "10.00-12.00-15.00", "Rs.50,000-1,00,000"); any other dash between two
+//   digits is part of its figure ("2026-27", "020-25531234", "13-12-2026",
+//   "020-2553/020-2554");
+// - at a soft hyphen between two letters. A soft hyphen anywhere else, inside
+//   a figure or next to a dash, is ignored.
+std::vector<LineUnit> lineUnits(std::string_view text);
+// The units joined: the text as shown in mid-line.
+std::string joined(const std::vector<LineUnit>& units);
+// Whether a unit holds a figure and every other holds no letter: a text of
+// figures, their joints and signs alone ("1,234", "12.50 %", "(20)").
+bool onlyFigures(const std::vector<LineUnit>& units);
 
 // A whole number written in decimal digits, with an optional sign and spaces
 // around it; false for anything else.

@@ -188,12 +188,45 @@ TEST(WrapText, ASoftHyphenIsShownOnlyWhereTheLineBreaksAtIt) {
     } cases[] = {
         {"district\xC2\xADSpecial offer", 10, "district-|Special |offer"},
         {"age\xC2\xAD" "2026-27", 10, "age2026-27"},
-        {"An age\xC2\xAD" "2026-27 offer", 10, "An age-|2026-27 |offer"},
+        {"An age\xC2\xAD" "2026-27 offer", 10, "An |age2026-27 |offer"},  // not between two letters
         {"Sub\xC2\xADscrip\xC2\xADtion plan", 6, "Sub-|scrip-|tion |plan"},
         {"Plan\xC2\xAD offer", 10, "Plan offer"},
         {"\xC2\xAD" "Annual plan", 6, "Annual |plan"},
     };
     for (const auto& c : cases) EXPECT_EQ(core::WrapText(c.text, c.width), c.result) << c.text;
+}
+
+// The character-counted cells break figures as the page flow does: at a
+// comma or a dash between two figures (a grouping comma is none), each figure
+// whole; at every dash of the code page; a run without a letter or a digit is
+// cut as a word; a soft hyphen breaks only between two letters.
+TEST(WrapText, FiguresBreakOnlyAtTheirJoints) {
+    const struct {
+        const char* text;
+        int width;
+        const char* result;
+    } cases[] = {
+        {"01/07/2026-31/12/2026,01/01/2027-30/06/2027", 10, "01/07/2026-|31/12/2026,|01/01/2027-|30/06/2027"},
+        {"01/07/2026-31/12/2026,01/01/2027-30/06/2027", 22, "01/07/2026-31/12/2026,|01/01/2027-30/06/2027"},
+        {"01/07/2026-31/12/2026, 01/01/2027-30/06/2027", 10, "01/07/2026-|31/12/2026, |01/01/2027-|30/06/2027"},
+        {"01/07/2026-31/12/2026, 01/01/2027-30/06/2027", 23, "01/07/2026-31/12/2026, |01/01/2027-30/06/2027"},
+        {"Rs.50,000-1,00,000", 10, "Rs.50,000-|1,00,000"},
+        {"50,000-1,00,000", 10, "50,000-|1,00,000"},
+        {"Rs.12,34,567.00 per copy", 10, "Rs.12,34,567.00 |per copy"},
+        {"2025-26,2026-27", 10, "2025-26,|2026-27"},
+        {"10.00-12.00-15.00", 12, "10.00-12.00-|15.00"},
+        {"020-2553/020-2554/020-2555 x", 10, "020-2553/020-2554/020-2555 |x"},
+        {"Annual\xE2\x80\x94Special offer", 10, "Annual\xE2\x80\x94|Special |offer"},
+        {"Annual\xE2\x80\x93Special offer", 10, "Annual\xE2\x80\x93|Special |offer"},
+        {"Signature ____________________", 10, "Signature |__________|__________"},
+        {"....................", 10, "..........|.........."},
+        {"020\xC2\xAD" "25531234", 10, "02025531234"},
+        {"01/07/2026\xC2\xAD-31/12/2026", 10, "01/07/2026-|31/12/2026"},
+        {"Pimpri-\xC2\xAD" "Chinchwad", 10, "Pimpri-|Chinchwad"},
+        {"Pimpri\xE2\x80\x94\xC2\xAD" "Chinchwad", 10, "Pimpri\xE2\x80\x94|Chinchwad"},
+        {"Sub\xC2\xADscrip\xC2\xADtion", 10, "Subscrip-|tion"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(core::WrapText(c.text, c.width), c.result) << c.text << " " << c.width;
 }
 
 }  // namespace

@@ -389,8 +389,9 @@ private:
         return !s.empty() && s.find_first_not_of("0123456789,.()-") == std::string::npos &&
                s.find_first_of("0123456789") != std::string::npos && s.find('-', 1) == std::string::npos;
     }
-    // A figure as the writer groups it: a sign or parentheses around digits in
-    // threes after the first group, a decimal part after them.
+    // A figure as the writer groups it, or as a member types one in lakhs: a
+    // sign or parentheses around digits in threes after the first group (or in
+    // twos, then a last three: "12,34,567"), a decimal part after them.
     static bool wellGrouped(const std::string& s) {
         std::string body = s;
         if (body.front() == '(' || body.back() == ')') {
@@ -405,13 +406,17 @@ private:
             return false;
         if (whole.empty() || whole.find_first_not_of("0123456789,") != std::string::npos) return false;
         if (whole.find(',') == std::string::npos) return true;
-        size_t start = 0, group = 0;
-        for (size_t comma; start <= whole.size(); start = comma + 1, ++group) {
+        std::vector<size_t> groups;
+        for (size_t start = 0, comma; start <= whole.size(); start = comma + 1) {
             comma = whole.find(',', start);
             if (comma == std::string::npos) comma = whole.size();
-            const size_t digits = comma - start;
-            if (group == 0 ? digits < 1 || digits > 3 : digits != 3) return false;
+            groups.push_back(comma - start);
         }
+        if (groups.front() < 1 || groups.front() > 3 || groups.back() != 3) return false;
+        const size_t middle = groups.size() > 2 ? groups[1] : 3;
+        if (middle == 2 && groups.front() > 2) return false;
+        for (size_t g = 1; g + 1 < groups.size(); ++g)
+            if (groups[g] != middle || (middle != 2 && middle != 3)) return false;
         return true;
     }
     // The second text goes on with the first's figure: the first stops inside a

@@ -17,13 +17,8 @@ std::string trimmedRight(const std::string& s) {
     return last == std::string::npos ? std::string() : s.substr(0, last + 1);
 }
 
-// A line of a cut text starts and ends with ink: the blanks (spaces and tabs)
-// at a break go with it.
-std::string blanksLeftOff(const std::string& s) {
-    const size_t first = s.find_first_not_of(" \t");
-    return first == std::string::npos ? std::string() : s.substr(first);
-}
-
+// A line of a cut text ends with ink: the blanks (spaces and tabs) at a
+// break go with it.
 std::string blanksRightOff(const std::string& s) {
     const size_t last = s.find_last_not_of(" \t");
     return last == std::string::npos ? std::string() : s.substr(0, last + 1);
@@ -62,77 +57,80 @@ PdfLine::PdfLine(qelPDF& pdf, double lineStep)
     : owned_(std::make_unique<WriterLineSink>(pdf)), sink_(*owned_), cellMargin_(pdf.PDFGetCellMargin()),
       step_(lineStep) {}
 
-double PdfLine::width(const std::string& s, int size) const {
-    return s.find(core::SoftHyphen) == std::string::npos ? sink_.textWidth(s, size)
-                                                          : sink_.textWidth(core::withoutSoftHyphens(s), size);
-}
-
-double PdfLine::endWidth(const std::string& s, int size) const {
-    return s.find(core::SoftHyphen) == std::string::npos ? sink_.textWidth(s, size)
-                                                          : sink_.textWidth(core::shownLine(s, true), size);
-}
-
-std::vector<std::string> PdfLine::cut(const std::string& ink, double room, int size, bool figuresToo) const {
+std::vector<std::string> PdfLine::cut(const Units& units, double room, int size, bool figuresToo) const {
     std::vector<std::string> out;
     std::string line;
-    for (std::string unit : core::lineUnits(ink)) {
+    bool hyphen = false;  // the line ends at a soft hyphen
+    for (const core::LineUnit& unit : units) {
+        const std::string shownHyphen = unit.hyphen ? "-" : "";
+        std::string piece = unit.blanks + unit.ink;
         if (!line.empty()) {
-            // A line that may end with this piece must hold it as it would
+            // A line that may end with this unit must hold it as it would
             // stand there, a soft hyphen that ends it shown.
-            if (endWidth(blanksRightOff(line + unit), size) <= room) {
-                line += unit;
+            if (width(blanksRightOff(line + piece) + shownHyphen, size) <= room) {
+                line += piece;
+                hyphen = unit.hyphen;
                 continue;
             }
-            out.push_back(core::shownLine(blanksRightOff(line), !core::isBlank(unit.front())));
+            out.push_back(blanksRightOff(line) + (hyphen ? "-" : ""));
             line.clear();
-            unit = blanksLeftOff(unit);
+            piece = unit.ink;
         }
+        hyphen = unit.hyphen;
         // A figure stands whole on a line of its own, here where it fits.
-        if (endWidth(unit, size) <= room || (core::isFigure(unit) && !figuresToo)) {
-            line = unit;
+        if (width(piece + shownHyphen, size) <= room || (unit.figure && !figuresToo)) {
+            line = std::move(piece);
             continue;
         }
-        // A word wider than the column: cut where it passes it, between
+        // A word wider than the column is cut where it passes it, between
         // characters, rather than drawn across the next column or past the
-        // margin; its soft hyphens are not shown.
-        for (size_t i = 0; i < unit.size();) {
-            const std::string c = unit.substr(i, core::charOffset(std::string_view(unit).substr(i), 1));
+        // margin; a figure, after its last mark on the line where it has one.
+        for (size_t i = 0; i < piece.size();) {
+            const std::string c = piece.substr(i, core::charOffset(std::string_view(piece).substr(i), 1));
             i += c.size();
-            if (c == core::SoftHyphen) continue;
             if (!line.empty() && width(line + c, size) > room) {
-                out.push_back(line);
-                line.clear();
+                const size_t mark = unit.figure ? line.find_last_of("-/.,:") : std::string::npos;
+                const size_t at = mark != std::string::npos && mark > 0 ? mark + 1 : line.size();
+                out.push_back(line.substr(0, at));
+                line.erase(0, at);
+                if (!line.empty() && width(line + c, size) > room) {
+                    out.push_back(line);
+                    line.clear();
+                }
             }
             line += c;
         }
+        hyphen = unit.hyphen && width(line + "-", size) <= room;
     }
-    if (!blanksRightOff(line).empty()) out.push_back(core::shownLine(blanksRightOff(line), false));
+    if (!blanksRightOff(line).empty()) out.push_back(blanksRightOff(line));
     return out;
 }
 
-PdfLine::Setting PdfLine::set(const std::string& text, double room) const {
+PdfLine::Setting PdfLine::settingIn(const Units& units, double room) const {
     const int size = sink_.fontSize();
-    const std::string ink = trimmedRight(text);
-    if (ink.empty() || width(ink, size) <= room) return {{core::shownLine(text, false)}, size};
+    const std::string shown = core::joined(units);
+    const std::string ink = trimmedRight(shown);
+    if (ink.empty() || width(ink, size) <= room) return {{shown}, size};
     // A figure wider than the room sets the whole text smaller, a point at a
     // time, until it fits.
     for (int s = size; s >= PdfSmallestSize; --s)
-        if (widestUnit(ink, s, true) <= room) return {cut(ink, room, s, false), s};
+        if (widestUnit(units, s, true) <= room) return {cut(units, room, s, false), s};
     const int smallest = std::min(size, PdfSmallestSize);
-    return {cut(ink, room, smallest, true), smallest};
+    return {cut(units, room, smallest, true), smallest};
 }
 
 PdfLine::Setting PdfLine::alignedLines(const std::string& text, double w) const {
-    if (trimmedRight(text).empty() || parts(text).size() > 1) return {{core::shownLine(text, false)}, sink_.fontSize()};
-    return set(text, w - 2 * cellMargin_);
+    const Units units = core::lineUnits(text);
+    if (trimmedRight(text).empty() || parts(text).size() > 1) return {{core::joined(units)}, sink_.fontSize()};
+    return settingIn(units, w - 2 * cellMargin_);
 }
 
-double PdfLine::widestUnit(const std::string& ink, int size, bool figuresOnly) const {
+double PdfLine::widestUnit(const Units& units, int size, bool figuresOnly) const {
     double widest = 0;
-    bool first = true;
-    for (const std::string& unit : core::lineUnits(ink)) {
-        if (!figuresOnly || core::isFigure(unit)) widest = std::max(widest, endWidth(first ? unit : blanksLeftOff(unit), size));
-        first = false;
+    for (size_t k = 0; k < units.size(); ++k) {
+        const core::LineUnit& u = units[k];
+        if (!figuresOnly || u.figure)
+            widest = std::max(widest, width((k == 0 ? u.blanks : std::string()) + u.ink + (u.hyphen ? "-" : ""), size));
     }
     return widest;
 }
@@ -148,15 +146,17 @@ double PdfLine::cellWidth(double w, double least, const std::string& line, int s
 
 PdfLine::Placed PdfLine::placeOne(const std::string& text, double x, double right, bool own, int first) {
     const int size = sink_.fontSize();
-    Placed out{x, {core::shownLine(text, false)}, {size}, right, first, step_};
-    const std::string ink = trimmedRight(text);
+    const Units units = core::lineUnits(text);
+    const std::string shown = core::joined(units);
+    Placed out{x, {shown}, {size}, right, first, step_};
+    const std::string ink = trimmedRight(shown);
     if (ink.empty()) return out;
     Setting setting;
     auto setAt = [&](double at) {
-        setting = set(text, right - at - cellMargin_);
+        setting = settingIn(units, right - at - cellMargin_);
         return setting.lines.size();
     };
-    const double lead = width(text.substr(0, text.find_first_not_of(' ')));
+    const double lead = width(shown.substr(0, shown.find_first_not_of(' ')));
     const double space = width(" ");
     // The least x from `at` at which `count` lines from line step `from` clear the ink before them.
     auto clearFrom = [&](double at, size_t count, int from) {
@@ -164,9 +164,9 @@ PdfLine::Placed PdfLine::placeOne(const std::string& text, double x, double righ
             if (ends_[k] != None) at = std::max(at, ends_[k] + space - cellMargin_ - lead);
         return at;
     };
-    if (!own && !core::hasLetter(ink) && width(ink) > right - x - cellMargin_) {
-        // A figure that would run past the right margin moves left until it
-        // ends there (never past the left margin): it is never cut.
+    if (!own && core::onlyFigures(units) && width(ink) > right - x - cellMargin_) {
+        // Figures that would run past the right margin move left until they
+        // end there (never past the left margin): they are never cut.
         x = std::max(PdfLeftMargin - cellMargin_, right - cellMargin_ - width(ink));
         out.x = x;
     }
@@ -177,7 +177,7 @@ PdfLine::Placed PdfLine::placeOne(const std::string& text, double x, double righ
             at = need;
             setAt(at);
         }
-        if (at > x && widestUnit(ink, size) > right - at - cellMargin_) {
+        if (at > x && widestUnit(units, size) > right - at - cellMargin_) {
             // Moved, it would be cut inside a word or set smaller: it keeps
             // its own x on the first line below that is clear there.
             setAt(x);
@@ -222,16 +222,14 @@ PdfLine::Placed PdfLine::place(const std::string& text, double x, double y, doub
 double PdfLine::depth(const std::string& text, double x, double right) const {
     if (right == 0) right = PdfRightMargin;
     size_t lines = 0;
-    for (const std::string& part : parts(text)) {
-        lines += set(part, right - x - cellMargin_).lines.size();
-    }
+    for (const std::string& part : parts(text)) lines += settingIn(core::lineUnits(part), right - x - cellMargin_).lines.size();
     return step_ * static_cast<double>(lines - 1);
 }
 
 double PdfLine::columnAfter(double x, double after, const std::vector<std::string>& texts) const {
     const double space = width(" ");
     for (const std::string& t : texts) {
-        const std::string ink = trimmedRight(t);
+        const std::string ink = trimmedRight(core::joined(core::lineUnits(t)));
         if (!ink.empty()) x = std::max(x, after + width(ink) + space);
     }
     return x;
@@ -245,9 +243,10 @@ std::vector<double> PdfLine::columns(const std::vector<double>& xs,
     std::vector<double> least(n, 0), longest(n, 0);
     for (size_t c = 0; c < n && c < texts.size(); ++c)
         for (const std::string& t : texts[c]) {
-            const std::string ink = trimmedRight(t);
+            const Units units = core::lineUnits(t);
+            const std::string ink = trimmedRight(core::joined(units));
             if (ink.empty()) continue;
-            least[c] = std::max(least[c], widestUnit(ink, sink_.fontSize()));
+            least[c] = std::max(least[c], widestUnit(units, sink_.fontSize()));
             longest[c] = std::max(longest[c], width(ink));
         }
     // The furthest each column may stand and still leave the columns after it

@@ -3,20 +3,21 @@
 // typesetter would set them. A text keeps its x unless it would print over the
 // text before it on the same line; then it starts after that text (its width
 // plus a space). A text wider than its column is cut into lines one line step
-// apart, filled greedily by each glyph's own width: at its blanks (spaces and
-// tabs), after a dash inside a word whatever stands before it, after the dash
-// of a range of figures ("01/07/2026-" / "31/12/2026"; see core::hyphenBreaks)
-// or at a soft hyphen, shown there as a hyphen and nowhere else (a soft hyphen
-// is invisible and takes no room). The line grows by the height the lines take.
-// A word wider than the whole column is cut between its characters where it
-// passes the column's end. A figure (a piece that holds a digit or no letter:
-// a date, a telephone number, a price, a year range) is never cut: where one
-// is wider than its column, the whole text is set smaller, a point at a time,
-// until it fits, as a spreadsheet shrinks a cell to fit; only past
-// PdfSmallestSize, a size no one reads, is it cut between characters. A text
-// that the move would leave no room to stand whole (a figure, a short value)
-// keeps its own x on the first line below that is clear there. A figure that
-// would run past the right margin at its x moves left until it ends there.
+// apart, filled greedily by each glyph's own width, where the copies break a
+// line (see core::lineUnits): at its blanks (spaces and tabs), after a dash
+// inside a word, at a joint between two figures ("01/07/2026-" / "31/12/2026,"
+// / "01/01/2027-"), or at a soft hyphen between two letters, shown there as a
+// hyphen and nowhere else (a soft hyphen is invisible and takes no room). The
+// line grows by the height the lines take. A word wider than the whole column
+// is cut between its characters where it passes the column's end. A figure
+// (see core::isFigure: a date, a telephone number, an amount, a year range)
+// is never cut: where one is wider than its column, the whole text is set
+// smaller, a point at a time, until it fits, as a spreadsheet shrinks a cell
+// to fit, down to PdfSmallestSize. A text that the move would leave no room
+// to stand whole (a figure, a short value) keeps its own x on the first line
+// below that is clear there. A text of figures and signs (see core::onlyFigures)
+// that would run past the right margin at its x moves left until it ends
+// there.
 #include <functional>
 #include <limits>
 #include <memory>
@@ -24,6 +25,10 @@
 #include <vector>
 
 class qelPDF;
+
+namespace core {
+struct LineUnit;
+}
 
 namespace forms::common {
 
@@ -33,9 +38,12 @@ inline constexpr double PdfLeftMargin = 15, PdfRightMargin = 580;
 inline constexpr double PdfLineStep = 10;
 // The line position past which a row starts a new page.
 inline constexpr double PdfFootLimit = 700;
-// The smallest size, in points, a figure is set in to fit its column: past it
-// a figure is cut between its characters as a word is.
-inline constexpr int PdfSmallestSize = 4;
+// The smallest size, in points, a figure is set in to fit its column, where
+// it still reads. A figure wider than its column at this size is cut there
+// rather than drawn across the next column: each of its lines ends after the
+// last mark (a dash, "/", ".", "," or ":") that fits, or where it passes the
+// column's end when none does.
+inline constexpr int PdfSmallestSize = 6;
 // The lowest line position whose text still stands above the foot of the page
 // (the page number's line at 792): a text that would reach below it starts a
 // new page.
@@ -144,29 +152,26 @@ public:
     Placed place(const std::string& text, double x, double y, double right = 0, int page = 0);
 
 private:
+    using Units = std::vector<core::LineUnit>;
     // How a text is set in a room: its lines, as shown, and the size they are set in.
     struct Setting {
         std::vector<std::string> lines;
         int size;
     };
-    // The text set in `room`: as it stands where it fits, else cut into lines
-    // (see the top of this file), in a smaller size where a figure of it is
-    // wider than the room.
-    Setting set(const std::string& text, double room) const;
+    // The setting of a text, given by its units, in `room`: as it stands
+    // where it fits, else cut into lines (see the top of this file), in a
+    // smaller size where a figure of it is wider than the room.
+    Setting settingIn(const Units& units, double room) const;
     // The lines of a centred or right-aligned text in a cell of width `w`.
     Setting alignedLines(const std::string& text, double w) const;
-    // The width of a text in the font in force (at `size` points, where
-    // given); a soft hyphen takes no room.
+    // The width of a shown text in the font in force (at `size` points, where given).
     double width(const std::string& s) const { return width(s, sink_.fontSize()); }
-    double width(const std::string& s, int size) const;
-    // The width of a text as it stands where a line ends with it: a soft hyphen
-    // that ends it is shown as a hyphen.
-    double endWidth(const std::string& s, int size) const;
-    // The lines of `ink` cut to `room` at `size` points; a figure is cut
+    double width(const std::string& s, int size) const { return sink_.textWidth(s, size); }
+    // The lines of `units` cut to `room` at `size` points; a figure is cut
     // between its characters only when `figuresToo`.
-    std::vector<std::string> cut(const std::string& ink, double room, int size, bool figuresToo) const;
-    // The widest piece a line of `ink` may start with, of every piece or of its figures only.
-    double widestUnit(const std::string& ink, int size, bool figuresOnly = false) const;
+    std::vector<std::string> cut(const Units& units, double room, int size, bool figuresToo) const;
+    // The widest unit a line may start with, of every unit or of its figures only.
+    double widestUnit(const Units& units, int size, bool figuresOnly = false) const;
     // The width of the cell that holds `line`, one of the lines of a text set
     // at `size` in a cell of `w`: wide enough that the writer, which rounds up
     // to half a point a character as it measures, against a room that scales

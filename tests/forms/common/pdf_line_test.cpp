@@ -124,8 +124,8 @@ TEST(PdfLinePlacer, PlacesTheTextsOfALine) {
 // word wider than the column is the only piece cut inside, and never inside a
 // character; a figure (a date, a telephone number, a price, a year range) is
 // never cut: where one is wider than the column the text is set smaller, a
-// point at a time, until it fits, and only past the smallest size (4 points)
-// is it cut between characters. Each text is set in a column of ten
+// point at a time, until it fits (see below for one that does not fit at the
+// smallest size). Each text is set in a column of ten
 // characters at 10 points (x 15 to 78), or of six (to 54).
 TEST(PdfLinePlacer, BreaksWordsAtBlanksAndAfterDashesAndNeverCutsAFigure) {
     const struct {
@@ -157,13 +157,10 @@ TEST(PdfLinePlacer, BreaksWordsAtBlanksAndAfterDashesAndNeverCutsAFigure) {
          {"01/07/2026-", "31/12/2026"}, 9},
         {"a telephone number", "020-25531234", {"020-25531234"}, 8},
         {"a date", "31/12/20265", {"31/12/20265"}, 9},
-        {"telephone numbers strung together", "020-2553/020-2554", {"020-2553/020-2554"}, 5},
         {"a price in a word", "Rs.12345678901", {"Rs.12345678901"}, 7},
         {"a telephone number among words", "Phone 020-25531234 day", {"Phone", "020-25531234", "day"}, 8},
         {"a year range", "2026-27", {"2026-27"}, 8, 54},
         {"a date with dashes", "13-12-2026", {"13-12-2026"}, 6, 54},
-        {"a figure wider than the column at 4 points is cut there", "12345678901234567890",
-         {"123456789012345", "67890"}, 4, 54},
         // A soft hyphen is invisible, and a break shown by a hyphen.
         {"a soft hyphen where the line breaks", "district\xC2\xADSpecial offer", {"district-", "Special", "offer"}},
         {"a soft hyphen in mid-line", "age\xC2\xAD" "2026-27", {"age2026-27"}},
@@ -183,6 +180,110 @@ TEST(PdfLinePlacer, BreaksWordsAtBlanksAndAfterDashesAndNeverCutsAFigure) {
         EXPECT_EQ(lines, c.lines) << c.name;
         EXPECT_EQ(line.depth(c.text, 15, c.right), Step * static_cast<double>(c.lines.size() - 1)) << c.name;
     }
+}
+
+// Courier measured a character at a time, as the writer measures a text in
+// the code page (an em dash is one character).
+struct CourierByCharacter : Courier {
+    double textWidth(const std::string& text, int size) const override {
+        size_t n = 0;
+        for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+        return 0.6 * size * static_cast<double>(n);
+    }
+};
+
+// Figures joined without blanks break only at their joints, a comma or a dash
+// between two figures, and each stands whole, set smaller where it must be,
+// never below 6 points; a grouping comma is no joint. Every dash of the code
+// page is a dash; a run without a letter or a digit is cut as a word; a soft
+// hyphen breaks only between two letters. Column of ten characters at 10
+// points (x 15 to 78), of six (to 54) or of 23 (to 156).
+TEST(PdfLinePlacer, FiguresBreakOnlyAtTheirJointsAndStayReadable) {
+    const std::string twoRanges = "01/07/2026-31/12/2026,01/01/2027-30/06/2027";
+    const std::string twoRangesSpaced = "01/07/2026-31/12/2026, 01/01/2027-30/06/2027";
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> lines;
+        int size = 10;  // of every line
+        double right = 78;
+    } cases[] = {
+        {"two ranges after a comma", twoRanges, {"01/07/2026-", "31/12/2026,", "01/01/2027-", "30/06/2027"}, 9},
+        {"two ranges after a comma and a blank", twoRangesSpaced,
+         {"01/07/2026-", "31/12/2026,", "01/01/2027-", "30/06/2027"}, 9},
+        {"two ranges filled greedily", twoRanges, {"01/07/2026-31/12/2026,", "01/01/2027-30/06/2027"}, 10, 156},
+        {"two ranges and a blank filled greedily", twoRangesSpaced,
+         {"01/07/2026-31/12/2026,", "01/01/2027-30/06/2027"}, 10, 156},
+        {"a range of prices in lakhs", "Rs.50,000-1,00,000", {"Rs.50,000-", "1,00,000"}},
+        {"a range of amounts in lakhs", "50,000-1,00,000", {"50,000-", "1,00,000"}},
+        {"an amount in lakhs stands whole", "Rs.12,34,567.00", {"Rs.12,34,567.00"}, 6},
+        {"prices strung together by dashes", "10.00-12.00-15.00", {"10.00-", "12.00-", "15.00"}},
+        {"a range of months", "07/2026-12/2026", {"07/2026-", "12/2026"}},
+        {"a range of times", "10:30-12:30", {"10:30-", "12:30"}, 10, 54},
+        {"a list of year ranges", "2025-26,2026-27,2027-28", {"2025-26,", "2026-27,", "2027-28"}},
+        {"a telephone number and its extension stand whole", "020-25531234,020-25531235",
+         {"020-25531234,", "020-25531235"}, 7},
+        {"an em dash between words", "Annual\xE2\x80\x94Special offer", {"Annual\xE2\x80\x94", "Special", "offer"}},
+        {"an en dash between words", "Annual\xE2\x80\x93Special offer", {"Annual\xE2\x80\x93", "Special", "offer"}},
+        {"an em dash between ranges of prices", "10.00\xE2\x80\x94" "12.00 daily", {"10.00\xE2\x80\x94", "12.00", "daily"}},
+        {"a rule for a signature is cut as a word", "Signature ____________________",
+         {"Signature", "__________", "__________"}},
+        {"a run of dashes is cut as a word", "------------", {"----------", "--"}},
+        {"a run of full stops is cut as a word", "...............", {"..........", "....."}},
+        // A soft hyphen inside a figure or next to a dash is ignored.
+        {"a soft hyphen inside a telephone number", "020\xC2\xAD" "25531234", {"02025531234"}, 9},
+        {"a soft hyphen before the dash of a range", "01/07/2026\xC2\xAD-31/12/2026", {"01/07/2026-", "31/12/2026"}, 9},
+        {"a soft hyphen after a hyphen", "Pimpri-\xC2\xAD" "Chinchwad", {"Pimpri-", "Chinchwad"}},
+        {"a soft hyphen between a letter and a figure", "age\xC2\xAD" "2026-27", {"age2026-27"}, 6, 54},
+        {"a soft hyphen between letters", "Sub\xC2\xADscrip\xC2\xADtion", {"Subscrip-", "tion"}},
+        // Past 6 points, a figure is cut where the line passes the column's
+        // end, after the last mark that fits where one does.
+        {"a figure wider than its column at 6 points, after a mark", "020-2553/020-2554",
+         {"020-2553/020-", "2554"}, 6},
+        {"telephone numbers strung together stand whole", "020-2553/020-2554/020-2555",
+         {"020-2553/020-2554/020-2555"}, 6, 120},
+        {"a figure wider than its column at 6 points, without a mark", "12345678901234567890",
+         {"1234567890", "1234567890"}, 6, 54},
+    };
+    for (const auto& c : cases) {
+        CourierByCharacter sink;
+        PdfLine line(sink, Margin, Step);
+        line.cell(c.text, 15, 100, 565, 40, c.right);
+        std::vector<std::string> lines;
+        for (const Cell& cell : sink.cells) {
+            lines.push_back(cell.text);
+            EXPECT_EQ(cell.size, c.size) << c.name << ": " << cell.text;
+        }
+        EXPECT_EQ(lines, c.lines) << c.name;
+        EXPECT_EQ(line.depth(c.text, 15, c.right), Step * static_cast<double>(c.lines.size() - 1)) << c.name;
+    }
+}
+
+// A text of figures alone that would run past the right margin moves left
+// until it ends there, with or without a currency; a text with words does not.
+TEST(PdfLinePlacer, AFigureMovesLeftAtTheMarginWhateverItsCurrency) {
+    const struct {
+        std::string text;
+        double x;
+        int size;
+    } cases[] = {
+        {"12,34,567.00", 505, 10},  // it ends at 580 less the cell's margin
+        {"Rs.12,34,567.00", 487, 10},
+        {"Rs.50,000-1,00,000", 469, 10},
+        {"01/07/2026-31/12/2026", 451, 10},
+        {"12,34,567.00 %", 493, 10},
+    };
+    for (const auto& c : cases) {
+        Courier sink;
+        PdfLine line(sink, Margin, Step);
+        line.cell(c.text, 530, 100, 50, 40);
+        ASSERT_EQ(sink.cells.size(), 1U) << c.text;
+        EXPECT_EQ(sink.cells[0], (Cell{c.text, c.x, 100, c.size})) << c.text;
+    }
+    Courier sink;
+    PdfLine line(sink, Margin, Step);
+    line.cell("Rs. 12,34,567.00 only", 530, 100, 50, 40);
+    EXPECT_EQ(sink.cells.front().x, 530) << "words keep their x";
 }
 
 // A centred text wider than its cell breaks where the next word would not

@@ -565,6 +565,53 @@ TEST_F(CertificatePdf, AFigureWiderThanTheSchemeColumnStandsWholeAndARangeBreaks
     }
 }
 
+// Schemes named by two ranges of dates joined by a comma, with and without a
+// blank after it, and by a range of prices in lakhs, in each of the three
+// tables. As a reader's program reads the copy, every date and amount stands
+// whole, a line of the scheme column each, broken after the comma or the dash
+// that joins it to the next, none printed over another, and in type of 6
+// points or more: Courier's box, from its descender to its ascender, is 0.786
+// of its size.
+TEST_F(CertificatePdf, FiguresJoinedWithoutBlanksBreakAtTheirJointsAndStayReadable) {
+    const Strings schemes = {"01/07/2026-31/12/2026,01/01/2027-30/06/2027",
+                             "01/07/2026-31/12/2026, 01/01/2027-30/06/2027", "Rs.50,000-1,00,000"};
+    vlmtest::PdfLayout layout;
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    FRMNP4& four = p.page4();
+    for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3})
+        for (const std::string& scheme : schemes)
+            list->addItem(std::to_string(list->count() + 1), {scheme, "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+    const std::string pdf = write(one);
+    EXPECT_EQ(layout.faults(one.FileKey() + "NPYellow.pdf"), "");
+    EXPECT_EQ(vlmtest::wordsPrintedOverOthers(pdf), "");
+    const std::map<std::string, int> expected = {{"01/07/2026-", 6}, {"31/12/2026,", 6}, {"01/01/2027-", 6},
+                                                 {"30/06/2027", 6},  {"Rs.50,000-", 3},  {"1,00,000", 3}};
+    std::map<std::string, int> found;
+    const vlmtest::PdfWord* before = nullptr;  // the date or amount read before
+    for (const vlmtest::PdfWord& w : vlmtest::pdfWords(pdf)) {
+        bool ours = expected.count(w.text) > 0;
+        for (const char* mark : {"/07/20", "/12/20", "/01/20", "/06/20", "Rs.50", ",00,000"})
+            ours = ours || w.text.find(mark) != std::string::npos;
+        if (!ours) continue;
+        EXPECT_GE((w.yMax - w.yMin) / 0.786, 6 - 0.05) << w.text << " on page " << w.page;
+        // No part of a date or an amount of these schemes stands apart.
+        if (!expected.count(w.text)) {
+            ADD_FAILURE() << w.text << " on page " << w.page;
+            continue;
+        }
+        ++found[w.text];
+        // Each date or amount of a scheme stands under the one before it.
+        if (w.text != "01/07/2026-" && w.text != "Rs.50,000-") {
+            ASSERT_NE(before, nullptr) << w.text;
+            EXPECT_NEAR(w.xMin, before->xMin, 0.5) << w.text;
+            EXPECT_GT(w.yMin, before->yMin) << w.text;
+        }
+        before = &w;
+    }
+    EXPECT_EQ(found, expected);
+}
+
 // A soft hyphen pasted into a scheme's name and the proprietor's address is
 // invisible where the line goes on past it, and where a line breaks at it,
 // shown there as a hyphen, as a reader's program reads the copy.
