@@ -43,6 +43,7 @@
 #include <QTreeWidget>
 #include <cctype>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -1761,18 +1762,65 @@ TEST_F(QtViewTest, AnAltKeyNothingClaimsTypesNothingAndKeepsTheFocus) {
     EXPECT_SOON_EQ(QApplication::focusWidget(), window->widgetOf(picker));
 }
 
-TEST_F(QtViewTest, EscapeAnswersAMessageBoxWithNoOrCancel) {
+// Esc and a box's close button answer it only where one of its buttons means
+// that: Cancel, or OK alone. A question without such a button stays up, and
+// the button the member then presses answers it.
+TEST_F(QtViewTest, EscAndTheCloseButtonAnswerOnlyABoxWithCancelOrOKAlone) {
     app.setDialogs(qtDialogs);
-    const std::pair<ui::Buttons, ui::Answer> cases[] = {
-        {ui::Buttons::YesNo, ui::Answer::No},
-        {ui::Buttons::YesNoCancel, ui::Answer::Cancel},
-        {ui::Buttons::OKCancel, ui::Answer::Cancel},
-        {ui::Buttons::OK, ui::Answer::OK},
+    using ui::Answer;
+    using ui::Buttons;
+    struct Case {
+        Buttons buttons;
+        std::optional<Answer> escape;     // what Esc and the close button answer; none: the box stays up
+        std::vector<Answer> thenPressed;  // the buttons pressed in turn once it stayed up
     };
-    for (auto [buttons, expected] : cases) {
-        onNextModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
-        EXPECT_EQ(app.msgBox("Really?", buttons), expected) << ui::buttonsName(buttons);
-    }
+    const Case cases[] = {
+        {Buttons::YesNo, std::nullopt, {Answer::Yes, Answer::No}},
+        {Buttons::AbortRetryIgnore, std::nullopt, {Answer::Abort, Answer::Retry, Answer::Ignore}},
+        {Buttons::YesNoCancel, Answer::Cancel, {}},
+        {Buttons::OKCancel, Answer::Cancel, {}},
+        {Buttons::RetryCancel, Answer::Cancel, {}},
+        {Buttons::OK, Answer::OK, {}},
+    };
+    const auto standard = [](Answer a) {
+        switch (a) {
+            case Answer::OK: return QMessageBox::Ok;
+            case Answer::Cancel: return QMessageBox::Cancel;
+            case Answer::Abort: return QMessageBox::Abort;
+            case Answer::Retry: return QMessageBox::Retry;
+            case Answer::Ignore: return QMessageBox::Ignore;
+            case Answer::Yes: return QMessageBox::Yes;
+            case Answer::No: return QMessageBox::No;
+        }
+        return QMessageBox::NoButton;
+    };
+    enum class Way { Esc, CloseButton };
+    for (const Case& c : cases)
+        for (Way way : {Way::Esc, Way::CloseButton}) {
+            const std::vector<std::optional<Answer>> pressed =
+                c.escape ? std::vector<std::optional<Answer>>{std::nullopt}
+                         : std::vector<std::optional<Answer>>(c.thenPressed.begin(), c.thenPressed.end());
+            for (const std::optional<Answer>& press : pressed) {
+                SCOPED_TRACE(std::string(ui::buttonsName(c.buttons)) + (way == Way::Esc ? ", Esc" : ", close button") +
+                             (press ? std::string(", then ") + ui::answerName(*press) : ""));
+                bool stayedUp = false;
+                onNextModal([&](QWidget* w) {
+                    auto* box = qobject_cast<QMessageBox*>(w);
+                    ASSERT_NE(box, nullptr);
+                    if (way == Way::Esc) {
+                        QWidget* focus = QApplication::focusWidget();
+                        QTest::keyClick(focus && box->isAncestorOf(focus) ? focus : box, Qt::Key_Escape);
+                    } else {
+                        box->close();
+                    }
+                    stayedUp = box->isVisible() && QApplication::activeModalWidget() == box;
+                    if (press && stayedUp) box->button(standard(*press))->click();
+                });
+                const Answer answer = app.msgBox("Do you want to save the form", c.buttons);
+                EXPECT_EQ(stayedUp, !c.escape);
+                EXPECT_EQ(ui::answerName(answer), std::string(ui::answerName(c.escape ? *c.escape : *press)));
+            }
+        }
 }
 
 TEST_F(QtViewTest, APlanLargerThanItsWindowScrollsByBarsWheelAndFocus) {
