@@ -951,6 +951,90 @@ TEST_F(QtViewTest, ARefusedDateShowsAsTypedUntilEscOrACorrection) {
     }
 }
 
+// Once a date is refused, the editing keys edit what is typed and ask
+// nothing; only leaving the picker judges the date again.
+TEST_F(QtViewTest, EditingKeysEditARefusedDateAndOnlyLeavingJudgesIt) {
+    auto& dates = app.form<DatesForm>();
+    dates.show();
+    vlmtest::settle();
+    auto& other = dates.control<ui::TextBox>("txtOther");
+    auto& picker = dates.control<ui::DatePicker>("dtLong");
+    auto* edit = widget<QDateTimeEdit>(picker);
+    auto* field = edit->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    const platform::DateTime old{2002, 12, 18, 0, 0, 0};
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    };
+    const Key ctrlA{Qt::Key_A, Qt::ControlModifier};
+    struct Case {
+        const char* what;
+        std::vector<Key> keys;  // pressed after the refusal, the key tried last
+        const char* typed;      // typed after them
+        const char* shown;      // the picker's text then
+        const char* selected;   // and what of it is selected
+        const char* clipboard;  // the clipboard then (it held "28/02/2026")
+        bool date;              // leaving takes the date shown; else it is refused
+    };
+    const Case cases[] = {
+        {"Ctrl+A", {ctrlA}, "", "31/02/2026", "31/02/2026", "28/02/2026", false},
+        {"Ctrl+C", {ctrlA, {Qt::Key_C, Qt::ControlModifier}}, "", "31/02/2026", "31/02/2026", "31/02/2026", false},
+        {"Ctrl+Insert", {ctrlA, {Qt::Key_Insert, Qt::ControlModifier}}, "", "31/02/2026", "31/02/2026", "31/02/2026",
+         false},
+        {"Ctrl+X", {ctrlA, {Qt::Key_X, Qt::ControlModifier}}, "", "//", "", "31/02/2026", false},
+        {"Ctrl+X, a date typed", {ctrlA, {Qt::Key_X, Qt::ControlModifier}}, "28022026", "28/02/2026", "",
+         "31/02/2026", true},
+        {"Ctrl+V", {ctrlA, {Qt::Key_V, Qt::ControlModifier}}, "", "28/02/2026", "", "28/02/2026", true},
+        {"Shift+Insert", {ctrlA, {Qt::Key_Insert, Qt::ShiftModifier}}, "", "28/02/2026", "", "28/02/2026", true},
+        {"Ctrl+A, a date typed", {ctrlA}, "28/02/2026", "28/02/2026", "", "28/02/2026", true},
+        {"Ctrl+Z", {{Qt::Key_Z, Qt::ControlModifier}}, "", "31/02/202", "", "28/02/2026", false},
+        {"Backspace", {{Qt::Key_Backspace}}, "", "31/02/202", "", "28/02/2026", false},
+        {"Home, the day typed", {{Qt::Key_Home}}, "28", "28/02/2026", "", "28/02/2026", true},
+        {"End", {{Qt::Key_End}}, "", "31/02/2026", "2026", "28/02/2026", false},
+        {"Shift+Home", {{Qt::Key_Home, Qt::ShiftModifier}}, "", "31/02/2026", "31/02/2026", "28/02/2026", false},
+        {"Shift+Left", {{Qt::Key_Left, Qt::ShiftModifier}}, "", "31/02/2026", "6", "28/02/2026", false},
+        {"Ctrl+Home", {{Qt::Key_Home, Qt::ControlModifier}}, "", "31/02/2026", "31", "28/02/2026", false},
+        {"Ctrl+Left", {{Qt::Key_Left, Qt::ControlModifier}}, "", "31/02/2026", "02", "28/02/2026", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        click(other);
+        picker.setValue(old);
+        clickText(picker);
+        ASSERT_EQ(app.focused(), &picker);
+        QTest::keyClicks(edit, "31/02/2026");
+        dialogs.expect(ui::Answer::OK);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        ASSERT_EQ(dialogs.boxes().size(), 1u);
+        EXPECT_EQ(dialogs.last().text.rfind("\"31/02/2026\" is not a date.", 0), 0u) << dialogs.last().text;
+        dialogs.clear();
+
+        QApplication::clipboard()->setText("28/02/2026");
+        for (const Key& k : c.keys) QTest::keyClick(edit, k.key, k.modifiers);
+        QTest::keyClicks(edit, c.typed);
+        EXPECT_TRUE(dialogs.boxes().empty()) << "asked: " << dialogs.last().text;
+        EXPECT_EQ(app.focused(), &picker);
+        EXPECT_EQ(field->text().toStdString(), c.shown);
+        EXPECT_EQ(field->selectedText().toStdString(), c.selected);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.clipboard);
+
+        // Leaving judges what the keys left.
+        if (!c.date) dialogs.expect(ui::Answer::OK);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_FALSE(dialogs.pending());
+        if (c.date) {
+            EXPECT_NE(app.focused(), &picker);
+            EXPECT_EQ(picker.value(), (platform::DateTime{2026, 2, 28, 0, 0, 0})) << picker.value().toText();
+        } else {
+            EXPECT_EQ(app.focused(), &picker);
+            QTest::keyClick(edit, Qt::Key_Escape);
+            EXPECT_EQ(picker.value(), old) << picker.value().toText();
+        }
+        dialogs.clear();
+    }
+}
+
 // So too when the member goes to another window of the program: by a click
 // in it, by Ctrl+F6, or by its window alone. A typing that makes a date is
 // that date; one that makes none is refused, and the picker's window stays
