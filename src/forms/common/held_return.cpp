@@ -9,14 +9,22 @@ namespace forms::common {
 
 std::string headerKey(const ui::Form& f) { return ReturnHeader::of(f).key(); }
 
+std::vector<ui::Form*> HoldsReturn::formsWithUnsavedWork() {
+    if (auto* self = dynamic_cast<ui::Form*>(this)) return {self};
+    return {};
+}
+
+bool HoldsReturn::saveHeldWorkOn(ui::Form&) { return saveHeldWork(); }
+
 bool settleHeldWork(ui::Form& form) {
     auto* holder = dynamic_cast<HoldsReturn*>(&form);
     if (!holder) return true;
     if (holder->unsavedWork()) {
-        const auto save = [holder] { return holder->saveHeldWork(); };
         const auto done = [holder] { return holder->savedWorkBox(); };
-        if (offerSaveOnClosing(form, save, done) == ClosingSave::Failed)
-            return false;
+        for (ui::Form* on : holder->formsWithUnsavedWork()) {
+            const auto save = [holder, on] { return holder->saveHeldWorkOn(*on); };
+            if (offerSaveOnClosing(*on, save, done) == ClosingSave::Failed) return false;
+        }
     }
     holder->discardWork();
     return true;

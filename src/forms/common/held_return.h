@@ -35,6 +35,13 @@ public:
     virtual bool saveHeldWork() = 0;
     // Forgets the changes not yet saved, so that the form closes without asking.
     virtual void discardWork() = 0;
+    // The forms the unsaved work was typed on, in the order their questions
+    // come, each asked about with it in front: the form itself, unless it holds
+    // the work of several forms.
+    virtual std::vector<ui::Form*> formsWithUnsavedWork();
+    // Saves the unsaved work typed on `on`, one of formsWithUnsavedWork(), as
+    // saveHeldWork() does.
+    virtual bool saveHeldWorkOn(ui::Form& on);
     // What the box after saveHeldWork() says (text, title): what was written.
     // An empty text shows no box.
     virtual std::pair<std::string, std::string> savedWorkBox() const {
@@ -59,9 +66,10 @@ public:
 
 // Settles the work a form holds before another return (or the same one again)
 // is handed to it: changes not yet saved are offered for saving under the held
-// return's key ("Do you want to save the form", Yes and No, "Save"; a save is
-// then announced as savedWorkBox says), then forgotten. False when they could
-// not be saved: the form keeps them, and nothing is to be handed over.
+// return's key ("Do you want to save the form", Yes and No, "Save", asked for
+// each form they were typed on, with it in front; a save is then announced as
+// savedWorkBox says), then forgotten. False when they could not be saved: the
+// form keeps them, and nothing is to be handed over.
 bool settleHeldWork(ui::Form& form);
 
 // One control a hand-over writes: a caption, or the text of a text box; `index`

@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/common/handover.h"
 #include "forms/common/unsaved_work.h"
@@ -56,6 +57,9 @@ public:
     // Each page that holds changes, in page order, through its own save; false
     // at the first failure (shown).
     bool saveHeldWork() override;
+    // The pages that hold changes, in page order, each asked about in turn.
+    std::vector<ui::Form*> formsWithUnsavedWork() override;
+    bool saveHeldWorkOn(ui::Form& page) override;
     void discardWork() override;
     // Another return does not unload page 1: its restore (np_partial_load)
     // starts every page afresh.
