@@ -50,6 +50,10 @@ public:
     // True for a form that stays loaded when it receives another return, because
     // its own restore starts it afresh; any other form is unloaded for it.
     virtual bool startsAfreshItself() const { return false; }
+    // True for a form whose saved work the road restores at every opening of a
+    // return, the same one again included: entries not saved yet are offered
+    // for saving before that restore would go over them.
+    virtual bool restoredByRoadAtEveryOpening() const { return false; }
 };
 
 // A form of another folder whose saved work a road reads in the same read as
@@ -109,8 +113,8 @@ struct WhiteHeader {
 // that the new return starts from its fresh state and restores its own saved
 // work; one that starts afresh itself stays loaded for its restore). The same
 // return again keeps a form's entries not yet saved, unless the road restores
-// the form at every opening (it starts afresh itself, or is RestoredWithRoad):
-// then they are offered for saving as for another return, never restored over. Only when
+// the form at every opening (restoredByRoadAtEveryOpening): then they are
+// offered for saving as for another return, never restored over. Only when
 // all are ready does each take the header. Returns the forms that took it, in
 // the order given (a fresh instance after an unload; nullptr stays nullptr),
 // or nothing when a form kept earlier work that could not be saved (shown):

@@ -64,6 +64,8 @@ public:
     // Another return does not unload page 1: its restore (np_partial_load)
     // starts every page afresh.
     bool startsAfreshItself() const override { return true; }
+    // The launcher restores every page at every opening of a return.
+    bool restoredByRoadAtEveryOpening() const override { return true; }
 
     // The file key of every newspaper file, from the six header labels.
     std::string FileKey() const;
