@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -92,6 +93,12 @@ protected:
                 asked.activeForm = f->name();
                 asked.inFrontOnScreen = window->mdiArea()->activeSubWindow() == window->subWindowOf(*f) &&
                                         window->subWindowOf(*f)->isVisible();
+            }
+            if (const char* shots = std::getenv("VLM_SCREENSHOTS")) {
+                static int shot = 0;
+                const QString name = QString(shots) + "/question" + QString::number(shot++);
+                window->grab().save(name + "-window.png");
+                box.grab().save(name + "-box.png");
             }
             QWidget* focus = QApplication::focusWidget();
             QTest::keyClick(focus && box.isAncestorOf(focus) ? focus : &box, Qt::Key_Escape);

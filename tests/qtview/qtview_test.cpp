@@ -1846,6 +1846,45 @@ TEST_F(QtViewTest, AnAltKeyNothingClaimsTypesNothingAndKeepsTheFocus) {
     EXPECT_SOON_EQ(QApplication::focusWidget(), window->widgetOf(picker));
 }
 
+// A form brought in front for a question about it shows as the active window
+// of the workspace while the box is up, hidden or behind another before; once
+// the box is answered, the window that was active is again, with its focus,
+// and a form that was hidden is hidden again.
+TEST_F(QtViewTest, AFormInFrontForAQuestionShowsActiveAndTheWorkspaceComesBackAfter) {
+    app.setDialogs(qtDialogs);
+    auto& other = app.form<OtherForm>();
+    auto& box = other.control<ui::TextBox>("txtX");
+    for (const bool hidden : {true, false}) {
+        SCOPED_TRACE(hidden ? "hidden" : "behind another");
+        form->show();
+        if (hidden) form->hide();
+        other.show();
+        click(box);
+        ASSERT_SOON_EQ(QApplication::focusWidget(), window->widgetOf(box));
+        form->log.clear();
+        bool inFront = false;
+        onNextModal([&](QWidget* w) {
+            inFront = window->mdiArea()->activeSubWindow() == window->subWindowOf(*form) &&
+                      window->subWindowOf(*form)->isVisible();
+            qobject_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click();
+        });
+        {
+            const ui::InFront asked(*form);
+            app.msgBox("Do you want to save the form", ui::Buttons::YesNo, ui::Icon::None, "Save");
+        }
+        EXPECT_TRUE(inFront);
+        EXPECT_SOON_EQ(QApplication::focusWidget(), window->widgetOf(box));
+        vlmtest::settle();
+        EXPECT_EQ(window->mdiArea()->activeSubWindow(), window->subWindowOf(other));
+        EXPECT_EQ(window->subWindowOf(*form)->isVisible(), !hidden);
+        EXPECT_EQ(app.activeForm(), &other);
+        EXPECT_EQ(app.focused(), &box);
+        EXPECT_FALSE(form->has("Activate")) << "nothing of the form ran";
+        EXPECT_EQ(other.activations, 1) << "activated once, by the member's click";
+        other.activations = 0;
+    }
+}
+
 // Esc and a box's close button answer it only where one of its buttons means
 // that: Cancel, or OK alone. A question without such a button stays up, and
 // the button the member then presses answers it.
