@@ -1,6 +1,9 @@
 // Pickers: the date picker adapter, with the typing of a date as members type one.
+#include <QClipboard>
 #include <QDateTimeEdit>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -10,6 +13,7 @@
 #include <QStyleOptionComboBox>
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "qtview/adapter_kinds.h"
 #include "ui/input.h"
@@ -290,6 +294,41 @@ QString shownFormat(const std::string& custom) {
     return qs(custom).replace(shortYear, QStringLiteral("yyyy"));
 }
 
+// The editing keys of a picker: they change the shown text or its selection,
+// or take a copy of it, and never end what is being typed.
+enum class EditKey {
+    None, SelectAll, Copy, Cut, Paste, Undo, Redo,
+    SelectLeft, SelectRight, SelectToStart, SelectToEnd, SectionBefore, SectionAfter, ToDay, ToYear, Erase
+};
+
+EditKey editKeyOf(const QKeyEvent& e) {
+    const std::pair<QKeySequence::StandardKey, EditKey> keys[] = {
+        {QKeySequence::SelectAll, EditKey::SelectAll},
+        {QKeySequence::Copy, EditKey::Copy},
+        {QKeySequence::Cut, EditKey::Cut},
+        {QKeySequence::Paste, EditKey::Paste},
+        {QKeySequence::Undo, EditKey::Undo},
+        {QKeySequence::Redo, EditKey::Redo},
+        {QKeySequence::SelectPreviousChar, EditKey::SelectLeft},
+        {QKeySequence::SelectNextChar, EditKey::SelectRight},
+        {QKeySequence::SelectPreviousWord, EditKey::SelectLeft},
+        {QKeySequence::SelectNextWord, EditKey::SelectRight},
+        {QKeySequence::SelectStartOfLine, EditKey::SelectToStart},
+        {QKeySequence::SelectEndOfLine, EditKey::SelectToEnd},
+        {QKeySequence::SelectStartOfDocument, EditKey::SelectToStart},
+        {QKeySequence::SelectEndOfDocument, EditKey::SelectToEnd},
+        {QKeySequence::MoveToPreviousWord, EditKey::SectionBefore},
+        {QKeySequence::MoveToNextWord, EditKey::SectionAfter},
+        {QKeySequence::MoveToStartOfDocument, EditKey::ToDay},
+        {QKeySequence::MoveToEndOfDocument, EditKey::ToYear},
+        {QKeySequence::DeleteStartOfWord, EditKey::Erase},
+        {QKeySequence::DeleteEndOfWord, EditKey::Erase},
+    };
+    for (const auto& [sequence, key] : keys)
+        if (e.matches(sequence)) return key;
+    return EditKey::None;
+}
+
 bool isModifierKey(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
            key == Qt::Key_AltGr || key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
@@ -311,8 +350,10 @@ public:
             return true;
         }
         const int key = e.key();
-        if (plain && (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End ||
-                      key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
+        const bool bare = plain && !(e.modifiers() & Qt::ShiftModifier);
+        const bool moving = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
+        if ((bare && moving) || (plain && (key == Qt::Key_Backspace || key == Qt::Key_Delete) &&
+                                 editKeyOf(e) == EditKey::None)) {
             if (Adapter::keyPress(e) || !control_) return true;
             const int here = edit_->currentSection();
             switch (key) {
@@ -322,6 +363,12 @@ public:
                 case Qt::Key_End: moveTo(kYear); break;
                 default: erase(); break;
             }
+            return true;
+        }
+        if (const EditKey edit = editKeyOf(e); edit != EditKey::None) {
+            // An editing key edits, whatever is typed: only leaving the picker judges the date.
+            if (Adapter::keyPress(e) || !control_) return true;
+            editBy(edit);
             return true;
         }
         if (key == Qt::Key_Escape && edit_->typing.active && !dateOf(edit_->typing.laid().s).isValid()) {
@@ -374,27 +421,89 @@ private:
         user([d](ui::Control& c) { ui::user::pick(static_cast<ui::DatePicker&>(c), d); });
     }
 
-    // Starts a typing in section `at` of the shown date.
+    // Starts a typing in section `at` of the shown date; one typed afresh over
+    // a typing keeps the date from before it for Esc.
     void begin(int at) {
         Typing t;
         if (!sectionsOf(edit_->field()->text(), t.base)) return;
+        const bool again = edit_->typing.active;
         t.active = true;
         t.start = at;
         edit_->typing = t;
-        before_ = expected_ = edit_->dateTime();
+        expected_ = edit_->dateTime();
+        if (!again) before_ = expected_;
     }
 
-    // One key of a typed date; whenever the sections make a date, it is the value.
+    // Whether the member has selected the whole shown text (Ctrl+A).
+    bool allSelected() const {
+        const QLineEdit* field = edit_->field();
+        return field->hasSelectedText() && field->selectedText() == field->text();
+    }
+
+    // One key of a typed date; whenever the sections make a date, it is the
+    // value. Over the whole text selected, a date is typed afresh from its day.
     void type(QChar k) {
-        if (!edit_->typing.active) begin(edit_->currentSection());
+        if (!edit_->typing.active || allSelected()) begin(allSelected() ? kDay : edit_->currentSection());
         if (!edit_->typing.active) return;
         edit_->typing.keys += k;
         show();
     }
 
+    // Empties every section (the whole text selected, cut or deleted).
+    void eraseAll() {
+        if (!edit_->typing.active) begin(kDay);
+        Typing& t = edit_->typing;
+        if (!t.active) return;
+        t.base = t.laid().s;
+        for (QString& section : t.base) section.clear();
+        t.start = kDay;
+        t.keys.clear();
+        show();
+    }
+
+    // An editing key: the shown text or its selection changes, or is copied.
+    void editBy(EditKey edit) {
+        QLineEdit* field = edit_->field();
+        const int here = edit_->currentSection();
+        switch (edit) {
+            case EditKey::None:
+            case EditKey::Redo: break;  // a typing is made key by key: nothing taken back comes again
+            case EditKey::SelectAll: field->selectAll(); break;
+            case EditKey::Copy: field->copy(); break;
+            case EditKey::Cut:
+                field->copy();
+                erase();
+                break;
+            case EditKey::Paste: {
+                // The date characters pasted are typed, over what is selected.
+                const QString pasted = QGuiApplication::clipboard()->text();
+                for (QChar k : pasted)
+                    if (isDigitKey(k) || isSeparatorKey(k)) type(k);
+                break;
+            }
+            case EditKey::Undo:
+                // Takes back the last key typed.
+                if (edit_->typing.active && !edit_->typing.keys.isEmpty()) {
+                    edit_->typing.keys.chop(1);
+                    show();
+                }
+                break;
+            case EditKey::SelectLeft: field->cursorBackward(true); break;
+            case EditKey::SelectRight: field->cursorForward(true); break;
+            case EditKey::SelectToStart: field->home(true); break;
+            case EditKey::SelectToEnd: field->end(true); break;
+            case EditKey::SectionBefore: moveTo(std::max(kDay, here - 1)); break;
+            case EditKey::SectionAfter: moveTo(std::min(kYear, here + 1)); break;
+            case EditKey::ToDay: moveTo(kDay); break;
+            case EditKey::ToYear: moveTo(kYear); break;
+            case EditKey::Erase: erase(); break;
+        }
+    }
+
     // Backspace takes back the last key typed; with none, it and Delete empty
-    // the section the member stands in.
+    // the section the member stands in, or every section when all is selected.
     void erase() {
+        if (allSelected()) return eraseAll();
         Typing& t = edit_->typing;
         if (t.active && !t.keys.isEmpty()) {
             t.keys.chop(1);

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -195,7 +196,7 @@ Laid layOut(const QString& text, const QFontMetrics& metrics, int width, const s
 // whole) is broken anywhere. The label's width is fixed to the lines laid out.
 // Returns the text laid out, or nothing where the box shows the message as
 // given.
-std::optional<Laid> keepTitleAndPathsWhole(QMessageBox& box) {
+std::optional<Laid> layOutKeepingTitleAndPathsWhole(QMessageBox& box) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     auto* label = box.findChild<QLabel*>("qt_msgbox_label");
     if (!grid || !label) return std::nullopt;
@@ -238,6 +239,44 @@ std::optional<Laid> keepTitleAndPathsWhole(QMessageBox& box) {
     return laid;
 }
 
+// A box that Esc and its window's close button answer only where one of its
+// buttons means that: Cancel, or OK where it is alone. A question without
+// such a button (Yes and No; Abort, Retry and Ignore) is answered by its
+// buttons alone, and stays up on Esc or its close button (Qt would take No,
+// or Abort, for them).
+class AnsweredBox : public QMessageBox {
+public:
+    AnsweredBox(QWidget* parent, bool escapeAnswers) : QMessageBox(parent), escapeAnswers_(escapeAnswers) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!escapeAnswers_ && e->matches(QKeySequence::Cancel)) {
+            e->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (!escapeAnswers_) {
+            e->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+
+private:
+    bool escapeAnswers_;
+};
+
+// The button Esc and the close button stand for: Cancel where there is one,
+// OK where it is alone; none for any other set.
+std::optional<SB> escapeOf(const std::vector<std::pair<SB, ui::Answer>>& map) {
+    for (const auto& [sb, answer] : map)
+        if (answer == ui::Answer::Cancel) return sb;
+    if (map.size() == 1 && map.front().second == ui::Answer::OK) return map.front().first;
+    return std::nullopt;
+}
+
 }  // namespace
 
 QWidget* QtDialogs::parentWidget() const {
@@ -261,22 +300,19 @@ void QtDialogs::backToWindow(QWidget* parent) {
 
 ui::Answer QtDialogs::msgBox(const std::string& text, ui::Buttons buttons, ui::Icon icon, const std::string& title) {
     QWidget* parent = parentWidget();
-    QMessageBox box(parent);
+    const auto map = buttonsOf(buttons);
+    const std::optional<SB> escape = escapeOf(map);
+    AnsweredBox box(parent, escape.has_value());
     box.setWindowTitle(detail::qs(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(detail::qs(text));
     box.setIcon(iconOf(icon));
-    auto map = buttonsOf(buttons);
     QMessageBox::StandardButtons set;
-    for (auto& [sb, answer] : map) set |= sb;
+    for (const auto& [sb, answer] : map) set |= sb;
     box.setStandardButtons(set);
     box.setDefaultButton(map.front().first);  // the first button is the default
-    // Escape answers Cancel where there is one, else No; a box with OK alone closes with OK.
-    for (ui::Answer wanted : {ui::Answer::No, ui::Answer::Cancel})
-        for (auto& [sb, answer] : map)
-            if (answer == wanted) box.setEscapeButton(sb);
-    if (map.size() == 1) box.setEscapeButton(map.front().first);
-    const std::optional<Laid> laid = keepTitleAndPathsWhole(box);
+    if (escape) box.setEscapeButton(*escape);
+    const std::optional<Laid> laid = layOutKeepingTitleAndPathsWhole(box);
     // What a member copies from the label (Ctrl+C, its menu's Copy, or the
     // selection a middle click pastes) is the message's own text: the spaces
     // a line break stands in for back, the line breaks added left out.
@@ -299,10 +335,10 @@ ui::Answer QtDialogs::msgBox(const std::string& text, ui::Buttons buttons, ui::I
     box.exec();
     QObject::disconnect(copying);
     backToWindow(parent);
-    SB clicked = box.standardButton(box.clickedButton());
-    for (auto& [sb, answer] : map)
+    const SB clicked = box.standardButton(box.clickedButton());
+    for (const auto& [sb, answer] : map)
         if (sb == clicked) return answer;
-    // Closed without a button (no escape button): the last choice, as the safest.
+    // Gone without an answer (the program closing round it): the last choice, as the safest.
     return map.back().second;
 }
 

@@ -183,6 +183,54 @@ void Application::formHidden(Form& f) {
     }
 }
 
+InFront::InFront(Form& form) : app_(form.app()), form_(&form) {
+    Application& a = app_;
+    if (a.ended_ || &form == a.main_ || !a.isLoaded(form) || (form.visible_ && a.active_ == &form)) return;
+    moved_ = true;
+    wasShown_ = form.visible_;
+    active_ = a.active_;
+    focused_ = a.focused_;
+    focusedForm_ = focused_ ? &focused_->form() : nullptr;
+    zOrder_ = a.zOrder_;
+    // The focus waits, out of every window, so that the view keeps the form in front.
+    a.focused_ = nullptr;
+    form.visible_ = true;
+    a.zOrder_.erase(std::remove(a.zOrder_.begin(), a.zOrder_.end(), &form), a.zOrder_.end());
+    a.zOrder_.push_back(&form);
+    a.active_ = &form;
+    if (a.view_) {
+        if (!wasShown_) a.view_->formShown(form);
+        a.view_->formActivated(form);
+    }
+}
+
+InFront::~InFront() {
+    Application& a = app_;
+    if (!moved_ || a.ended_) return;
+    const bool loaded = a.isLoaded(*form_);
+    if (loaded && !wasShown_ && form_->visible_) {
+        form_->visible_ = false;
+        a.zOrder_.erase(std::remove(a.zOrder_.begin(), a.zOrder_.end(), form_), a.zOrder_.end());
+        if (a.view_) a.view_->formHidden(*form_);
+    }
+    // Whatever another event made active meanwhile stays so.
+    if (loaded && a.active_ != form_ && a.active_ != nullptr) return;
+    // The children in the order they stood, those still shown.
+    std::vector<Form*> order;
+    for (Form* f : zOrder_)
+        if (std::find(a.zOrder_.begin(), a.zOrder_.end(), f) != a.zOrder_.end()) order.push_back(f);
+    for (Form* f : a.zOrder_)
+        if (std::find(order.begin(), order.end(), f) == order.end()) order.push_back(f);
+    a.zOrder_ = order;
+    Form* back = active_ && a.isLoaded(*active_) && active_->visible_ ? active_ : nullptr;
+    a.active_ = back;
+    if (!a.focused_ && focused_ && a.isLoaded(*focusedForm_)) {
+        const std::vector<Control*>& controls = focusedForm_->controls();
+        if (std::find(controls.begin(), controls.end(), focused_) != controls.end()) a.focused_ = focused_;
+    }
+    if (a.view_ && back) a.view_->formActivated(*back);
+}
+
 bool Application::unload(Form& f, UnloadMode mode) {
     if (!isLoaded(f)) return true;
     bool cancel = false;

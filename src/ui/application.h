@@ -124,6 +124,7 @@ public:
 private:
     friend class Form;
     friend class Control;
+    friend class InFront;
     Form& create(std::type_index key, std::unique_ptr<Form> f);
     void formShown(Form& f);
     void formHidden(Form& f);
@@ -147,6 +148,29 @@ private:
     int modalDepth_ = 0, dispatchDepth_ = 0, focusDepth_ = 0;
     Control* focusRedirect_ = nullptr;
     bool ended_ = false;
+};
+
+// Brings a form in front of the member while a question about its entries is
+// up: shown if it was hidden, and made the active child, without any of its
+// events (no Opening, Activate or focus event: nothing of the form runs, and
+// the focus waits where the member left it). Once it goes, the screen is as it
+// was, again without events: a form that was hidden is hidden again, and the
+// child that was active is active again with its focus.
+class InFront {
+public:
+    explicit InFront(Form& form);
+    ~InFront();
+    InFront(const InFront&) = delete;
+    InFront& operator=(const InFront&) = delete;
+
+private:
+    Application& app_;
+    Form* form_;
+    bool moved_ = false, wasShown_ = false;
+    Form* active_ = nullptr;  // the active child before
+    Control* focused_ = nullptr;
+    Form* focusedForm_ = nullptr;
+    std::vector<Form*> zOrder_;
 };
 
 }  // namespace ui

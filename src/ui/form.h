@@ -164,6 +164,7 @@ public:
 private:
     friend class Application;
     friend class Control;
+    friend class InFront;
     void formChanged();
     Control& insert(std::unique_ptr<Control> c, bool atEnd);
     static std::unique_ptr<Control> make(Kind k, Form& f, const std::string& name, std::optional<int> index);

@@ -4,6 +4,7 @@
 // read is turned away, at whichever read, leaves the launcher to try again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -162,6 +163,90 @@ TEST(SameReturnAgain, EveryFormARoadRestoresKeepsTheTypedEntryOrSavesItOnYes) {
         EXPECT_EQ(holder(p, again).unsavedWork(), !c.asks) << "kept as the member's work, or saved on Yes";
         EXPECT_EQ(box(again, c).text(), kTyped);
     }
+}
+
+bool has(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A question about a form's entries stands with that form in front of the
+// member: the newspaper pages and the order, typed and left hidden, are asked
+// about in turn as the same return is opened again, each with its own form
+// shown and active (a save announced with it too), hidden again once it is
+// answered.
+TEST(SameReturnAgain, EachQuestionComesWithItsFormInFrontAndTheScreenComesBackAfter) {
+    const std::vector<std::vector<std::string>> pagesTyped = {{}, {"FRMNP2"}, {"FRMNP1", "FRMNP2"}};
+    for (const std::vector<std::string>& pages : pagesTyped) {
+        SCOPED_TRACE(std::to_string(pages.size()) + " page(s) typed beside the order");
+        Program p;
+        p.openThroughLauncher("1003", "Lucknow");
+        // The pages and the order are restored from page 1's record on: it is saved.
+        auto& rni = p.form("FRMNP1").control<ui::TextBox>("txt_RNI");
+        t::type(rni, "UPHIN/1");
+        ASSERT_TRUE(holder(p, p.form("FRMNP1")).saveHeldWork());
+        for (const std::string& name : pages) {
+            ui::Form& page = p.form(name);
+            p.show(page);
+            t::type(name == "FRMNP1" ? rni : page.control<ui::TextBox>("txt_101_single"), kTyped);
+            p.app.dispatch([&] { page.hide(); });
+        }
+        ui::Form& order = p.form("facsimile");
+        p.show(order);
+        t::type(order.control<ui::TextBox>("repName"), "Asha Sen");
+        p.app.dispatch([&] { order.hide(); });
+
+        for (std::size_t i = 0; i < pages.size(); ++i) p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::No);
+        p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::Yes);
+        p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+        p.openThroughLauncher("1003", "Lucknow");
+        EXPECT_FALSE(p.dialogs.pending());
+        const std::vector<t::Box>& boxes = p.dialogs.boxes();
+        ASSERT_EQ(boxes.size(), pages.size() + 2);
+        // Each box: the form it asks about, active and shown, and no other form
+        // of the return that the member had left hidden.
+        std::vector<std::string> about = pages;
+        about.insert(about.end(), 2, "facsimile");
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const t::Box& b = boxes[i];
+            SCOPED_TRACE(b.text + " about " + about[i]);
+            EXPECT_EQ(b.activeForm, about[i]);
+            EXPECT_TRUE(has(b.shownForms, about[i]));
+            for (const std::string& other : pages) {
+                if (other != about[i]) {
+                    EXPECT_FALSE(has(b.shownForms, other)) << other << " hidden again once answered";
+                }
+            }
+            if (about[i] != "facsimile") {
+                EXPECT_FALSE(has(b.shownForms, "facsimile"));
+            }
+            EXPECT_TRUE(has(b.shownForms, "frmForYellow")) << "the launcher stays where it was";
+        }
+        // The road went on: page 1 shown, the order out of sight with what Yes saved.
+        EXPECT_TRUE(p.shown("FRMNP1"));
+        EXPECT_FALSE(p.shown("facsimile"));
+        EXPECT_EQ(p.form("facsimile").control<ui::TextBox>("repName").text(), "Asha Sen");
+    }
+}
+
+// Closing the program: a form that asks about its entries is brought in front
+// of the member for its question, though another window stands over it.
+TEST(ClosingTheProgram, AFormsQuestionComesWithTheFormInFront) {
+    Program p;
+    ui::Form& main = p.form("frmMainmdi");
+    p.show(main);
+    ui::Form& launcher = p.form("frmForYellow");
+    p.show(launcher);
+    ui::Form& avg = p.white("frmavg", "1001", "Pune", "1");
+    t::type(avg.control<ui::TextBox>("txtpubdays"), kTyped);
+    t::activate(launcher);
+    ASSERT_EQ(p.app.activeForm(), &launcher);
+
+    p.dialogs.expect("Do you really want to exit the Application?", "Confirm Exit", Icon::None, Answer::Yes);
+    p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::No);
+    t::close(main);
+    EXPECT_FALSE(p.dialogs.pending());
+    EXPECT_EQ(p.dialogs.last().activeForm, "frmavg");
+    EXPECT_TRUE(p.app.ended());
 }
 
 // The folder locks one opening of the road takes.

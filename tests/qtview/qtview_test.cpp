@@ -43,6 +43,7 @@
 #include <QTreeWidget>
 #include <cctype>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -967,6 +968,90 @@ TEST_F(QtViewTest, ARefusedDateShowsAsTypedUntilEscOrACorrection) {
     }
 }
 
+// Once a date is refused, the editing keys edit what is typed and ask
+// nothing; only leaving the picker judges the date again.
+TEST_F(QtViewTest, EditingKeysEditARefusedDateAndOnlyLeavingJudgesIt) {
+    auto& dates = app.form<DatesForm>();
+    dates.show();
+    vlmtest::settle();
+    auto& other = dates.control<ui::TextBox>("txtOther");
+    auto& picker = dates.control<ui::DatePicker>("dtLong");
+    auto* edit = widget<QDateTimeEdit>(picker);
+    auto* field = edit->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    const platform::DateTime old{2002, 12, 18, 0, 0, 0};
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    };
+    const Key ctrlA{Qt::Key_A, Qt::ControlModifier};
+    struct Case {
+        const char* what;
+        std::vector<Key> keys;  // pressed after the refusal, the key tried last
+        const char* typed;      // typed after them
+        const char* shown;      // the picker's text then
+        const char* selected;   // and what of it is selected
+        const char* clipboard;  // the clipboard then (it held "28/02/2026")
+        bool date;              // leaving takes the date shown; else it is refused
+    };
+    const Case cases[] = {
+        {"Ctrl+A", {ctrlA}, "", "31/02/2026", "31/02/2026", "28/02/2026", false},
+        {"Ctrl+C", {ctrlA, {Qt::Key_C, Qt::ControlModifier}}, "", "31/02/2026", "31/02/2026", "31/02/2026", false},
+        {"Ctrl+Insert", {ctrlA, {Qt::Key_Insert, Qt::ControlModifier}}, "", "31/02/2026", "31/02/2026", "31/02/2026",
+         false},
+        {"Ctrl+X", {ctrlA, {Qt::Key_X, Qt::ControlModifier}}, "", "//", "", "31/02/2026", false},
+        {"Ctrl+X, a date typed", {ctrlA, {Qt::Key_X, Qt::ControlModifier}}, "28022026", "28/02/2026", "",
+         "31/02/2026", true},
+        {"Ctrl+V", {ctrlA, {Qt::Key_V, Qt::ControlModifier}}, "", "28/02/2026", "", "28/02/2026", true},
+        {"Shift+Insert", {ctrlA, {Qt::Key_Insert, Qt::ShiftModifier}}, "", "28/02/2026", "", "28/02/2026", true},
+        {"Ctrl+A, a date typed", {ctrlA}, "28/02/2026", "28/02/2026", "", "28/02/2026", true},
+        {"Ctrl+Z", {{Qt::Key_Z, Qt::ControlModifier}}, "", "31/02/202", "", "28/02/2026", false},
+        {"Backspace", {{Qt::Key_Backspace}}, "", "31/02/202", "", "28/02/2026", false},
+        {"Home, the day typed", {{Qt::Key_Home}}, "28", "28/02/2026", "", "28/02/2026", true},
+        {"End", {{Qt::Key_End}}, "", "31/02/2026", "2026", "28/02/2026", false},
+        {"Shift+Home", {{Qt::Key_Home, Qt::ShiftModifier}}, "", "31/02/2026", "31/02/2026", "28/02/2026", false},
+        {"Shift+Left", {{Qt::Key_Left, Qt::ShiftModifier}}, "", "31/02/2026", "6", "28/02/2026", false},
+        {"Ctrl+Home", {{Qt::Key_Home, Qt::ControlModifier}}, "", "31/02/2026", "31", "28/02/2026", false},
+        {"Ctrl+Left", {{Qt::Key_Left, Qt::ControlModifier}}, "", "31/02/2026", "02", "28/02/2026", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        click(other);
+        picker.setValue(old);
+        clickText(picker);
+        ASSERT_EQ(app.focused(), &picker);
+        QTest::keyClicks(edit, "31/02/2026");
+        dialogs.expect(ui::Answer::OK);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        ASSERT_EQ(dialogs.boxes().size(), 1u);
+        EXPECT_EQ(dialogs.last().text.rfind("\"31/02/2026\" is not a date.", 0), 0u) << dialogs.last().text;
+        dialogs.clear();
+
+        QApplication::clipboard()->setText("28/02/2026");
+        for (const Key& k : c.keys) QTest::keyClick(edit, k.key, k.modifiers);
+        QTest::keyClicks(edit, c.typed);
+        EXPECT_TRUE(dialogs.boxes().empty()) << "asked: " << dialogs.last().text;
+        EXPECT_EQ(app.focused(), &picker);
+        EXPECT_EQ(field->text().toStdString(), c.shown);
+        EXPECT_EQ(field->selectedText().toStdString(), c.selected);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.clipboard);
+
+        // Leaving judges what the keys left.
+        if (!c.date) dialogs.expect(ui::Answer::OK);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_FALSE(dialogs.pending());
+        if (c.date) {
+            EXPECT_NE(app.focused(), &picker);
+            EXPECT_EQ(picker.value(), (platform::DateTime{2026, 2, 28, 0, 0, 0})) << picker.value().toText();
+        } else {
+            EXPECT_EQ(app.focused(), &picker);
+            QTest::keyClick(edit, Qt::Key_Escape);
+            EXPECT_EQ(picker.value(), old) << picker.value().toText();
+        }
+        dialogs.clear();
+    }
+}
+
 // So too when the member goes to another window of the program: by a click
 // in it, by Ctrl+F6, or by its window alone. A typing that makes a date is
 // that date; one that makes none is refused, and the picker's window stays
@@ -1776,18 +1861,104 @@ TEST_F(QtViewTest, AnAltKeyNothingClaimsTypesNothingAndKeepsTheFocus) {
     EXPECT_SOON_EQ(QApplication::focusWidget(), window->widgetOf(picker));
 }
 
-TEST_F(QtViewTest, EscapeAnswersAMessageBoxWithNoOrCancel) {
+// A form brought in front for a question about it shows as the active window
+// of the workspace while the box is up, hidden or behind another before; once
+// the box is answered, the window that was active is again, with its focus,
+// and a form that was hidden is hidden again.
+TEST_F(QtViewTest, AFormInFrontForAQuestionShowsActiveAndTheWorkspaceComesBackAfter) {
     app.setDialogs(qtDialogs);
-    const std::pair<ui::Buttons, ui::Answer> cases[] = {
-        {ui::Buttons::YesNo, ui::Answer::No},
-        {ui::Buttons::YesNoCancel, ui::Answer::Cancel},
-        {ui::Buttons::OKCancel, ui::Answer::Cancel},
-        {ui::Buttons::OK, ui::Answer::OK},
-    };
-    for (auto [buttons, expected] : cases) {
-        onNextModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
-        EXPECT_EQ(app.msgBox("Really?", buttons), expected) << ui::buttonsName(buttons);
+    auto& other = app.form<OtherForm>();
+    auto& box = other.control<ui::TextBox>("txtX");
+    for (const bool hidden : {true, false}) {
+        SCOPED_TRACE(hidden ? "hidden" : "behind another");
+        form->show();
+        if (hidden) form->hide();
+        other.show();
+        click(box);
+        ASSERT_SOON_EQ(QApplication::focusWidget(), window->widgetOf(box));
+        form->log.clear();
+        bool inFront = false;
+        onNextModal([&](QWidget* w) {
+            inFront = window->mdiArea()->activeSubWindow() == window->subWindowOf(*form) &&
+                      window->subWindowOf(*form)->isVisible();
+            qobject_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click();
+        });
+        {
+            const ui::InFront asked(*form);
+            app.msgBox("Do you want to save the form", ui::Buttons::YesNo, ui::Icon::None, "Save");
+        }
+        EXPECT_TRUE(inFront);
+        EXPECT_SOON_EQ(QApplication::focusWidget(), window->widgetOf(box));
+        vlmtest::settle();
+        EXPECT_EQ(window->mdiArea()->activeSubWindow(), window->subWindowOf(other));
+        EXPECT_EQ(window->subWindowOf(*form)->isVisible(), !hidden);
+        EXPECT_EQ(app.activeForm(), &other);
+        EXPECT_EQ(app.focused(), &box);
+        EXPECT_FALSE(form->has("Activate")) << "nothing of the form ran";
+        EXPECT_EQ(other.activations, 1) << "activated once, by the member's click";
+        other.activations = 0;
     }
+}
+
+// Esc and a box's close button answer it only where one of its buttons means
+// that: Cancel, or OK alone. A question without such a button stays up, and
+// the button the member then presses answers it.
+TEST_F(QtViewTest, EscAndTheCloseButtonAnswerOnlyABoxWithCancelOrOKAlone) {
+    app.setDialogs(qtDialogs);
+    using ui::Answer;
+    using ui::Buttons;
+    struct Case {
+        Buttons buttons;
+        std::optional<Answer> escape;     // what Esc and the close button answer; none: the box stays up
+        std::vector<Answer> thenPressed;  // the buttons pressed in turn once it stayed up
+    };
+    const Case cases[] = {
+        {Buttons::YesNo, std::nullopt, {Answer::Yes, Answer::No}},
+        {Buttons::AbortRetryIgnore, std::nullopt, {Answer::Abort, Answer::Retry, Answer::Ignore}},
+        {Buttons::YesNoCancel, Answer::Cancel, {}},
+        {Buttons::OKCancel, Answer::Cancel, {}},
+        {Buttons::RetryCancel, Answer::Cancel, {}},
+        {Buttons::OK, Answer::OK, {}},
+    };
+    const auto standard = [](Answer a) {
+        switch (a) {
+            case Answer::OK: return QMessageBox::Ok;
+            case Answer::Cancel: return QMessageBox::Cancel;
+            case Answer::Abort: return QMessageBox::Abort;
+            case Answer::Retry: return QMessageBox::Retry;
+            case Answer::Ignore: return QMessageBox::Ignore;
+            case Answer::Yes: return QMessageBox::Yes;
+            case Answer::No: return QMessageBox::No;
+        }
+        return QMessageBox::NoButton;
+    };
+    enum class Way { Esc, CloseButton };
+    for (const Case& c : cases)
+        for (Way way : {Way::Esc, Way::CloseButton}) {
+            const std::vector<std::optional<Answer>> pressed =
+                c.escape ? std::vector<std::optional<Answer>>{std::nullopt}
+                         : std::vector<std::optional<Answer>>(c.thenPressed.begin(), c.thenPressed.end());
+            for (const std::optional<Answer>& press : pressed) {
+                SCOPED_TRACE(std::string(ui::buttonsName(c.buttons)) + (way == Way::Esc ? ", Esc" : ", close button") +
+                             (press ? std::string(", then ") + ui::answerName(*press) : ""));
+                bool stayedUp = false;
+                onNextModal([&](QWidget* w) {
+                    auto* box = qobject_cast<QMessageBox*>(w);
+                    ASSERT_NE(box, nullptr);
+                    if (way == Way::Esc) {
+                        QWidget* focus = QApplication::focusWidget();
+                        QTest::keyClick(focus && box->isAncestorOf(focus) ? focus : box, Qt::Key_Escape);
+                    } else {
+                        box->close();
+                    }
+                    stayedUp = box->isVisible() && QApplication::activeModalWidget() == box;
+                    if (press && stayedUp) box->button(standard(*press))->click();
+                });
+                const Answer answer = app.msgBox("Do you want to save the form", c.buttons);
+                EXPECT_EQ(stayedUp, !c.escape);
+                EXPECT_EQ(ui::answerName(answer), std::string(ui::answerName(c.escape ? *c.escape : *press)));
+            }
+        }
 }
 
 TEST_F(QtViewTest, APlanLargerThanItsWindowScrollsByBarsWheelAndFocus) {

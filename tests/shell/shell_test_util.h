@@ -50,6 +50,7 @@ struct Installation {
         for (const auto& dir : {bin, home, out}) fs::create_directories(dir);
         addProgram("xdg-open", "printf '%s\\n' \"$@\" >> '" + bin + "/xdg-open.log'\n");
         shell::registerForms(app);
+        dialogs.watch(app);
     }
 
     std::string input(const std::string& name) const { return app.inputFolder() + name; }

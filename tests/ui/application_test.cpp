@@ -227,6 +227,43 @@ TEST_F(App, ActivateFiresWhenAFormBecomesActiveNotWhenAMessageBoxCloses) {
     EXPECT_EQ(other.activations, 2);
 }
 
+// A question about a form's entries brings the form in front while it is up,
+// hidden or behind another, without any of its events; then the screen is as
+// it was, the focus back where the member left it.
+TEST_F(App, AFormBroughtInFrontForAQuestionRunsNothingAndTheScreenComesBack) {
+    auto& f = app.form<EntryForm>();
+    auto& other = app.form<OtherForm>();
+    dialogs.watch(app);
+    for (const bool hidden : {true, false}) {
+        SCOPED_TRACE(hidden ? "hidden" : "behind another");
+        f.show();
+        if (hidden) f.hide();
+        other.show();
+        t::focus(other.control<TextBox>("txtX"));
+        f.log.clear();
+        other.activations = 0;
+        {
+            const InFront asked(f);
+            EXPECT_TRUE(f.visible());
+            EXPECT_EQ(app.activeForm(), &f);
+            dialogs.expect(Answer::Yes);
+            app.msgBox("Do you want to save the form", Buttons::YesNo, Icon::None, "Save");
+        }
+        EXPECT_EQ(dialogs.last().activeForm, "frmEntry");
+        EXPECT_EQ(f.visible(), !hidden);
+        EXPECT_EQ(app.activeForm(), &other);
+        EXPECT_EQ(app.focused(), &other.control<TextBox>("txtX"));
+        EXPECT_TRUE(f.log.empty()) << f.log.front();
+        EXPECT_EQ(other.activations, 0);
+        if (!hidden) {  // the member's own activation of it is one
+            t::activate(f);
+            EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "Activate"), 1);
+        }
+        f.hide();
+        dialogs.clear();
+    }
+}
+
 // Opening comes while the form is still hidden, before Activate; a form that
 // unloads itself there is neither shown nor activated. A form already shown
 // does not open again.

@@ -43,7 +43,7 @@ void EntryPage::emptyForAdd() {
 void handOnTo(ui::Form& from, ui::Form& next) {
     ui::Form* to = common::handOverReturn(next, annexureHeader(from));
     if (!to) return;  // it kept another return's work, which could not be saved: shown
-    if (!common::showRoadForm(*to)) return;  // it could not read its saved work: shown
+    if (!common::showRoadForm(*to)) return;
     from.unload();
 }
 

@@ -161,7 +161,7 @@ void frmDistributionCenter::cmdSubmit_Click() {
         return;
     }
     if (ui::Form* next = app().formByName("frmauditorNP"))
-        if (!common::showRoadForm(*next)) return;  // it could not read its saved work: shown
+        if (!common::showRoadForm(*next)) return;
     unload();
 }
 

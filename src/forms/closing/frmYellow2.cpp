@@ -117,7 +117,7 @@ void frmYellow2::cmdSubmit_Click() {
     if (ui::Form* next = app().formByName("frmYellow3")) {
         ui::Form* annexure = common::handOverReturn(*next, closing::headerHandedOn(*this, true));
         if (!annexure) return;  // it kept an earlier return's work that could not be saved: shown
-        if (!common::showRoadForm(*annexure)) return;  // it could not read its saved work: shown
+        if (!common::showRoadForm(*annexure)) return;
     }
     unload();
 }

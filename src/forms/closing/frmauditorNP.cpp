@@ -148,7 +148,7 @@ void frmauditorNP::cmdSubmit_Click() {
     if (ui::Form* next = app().formByName("frmYellow3")) {
         ui::Form* annexure = common::handOverReturn(*next, closing::headerHandedOn(*this, false));
         if (!annexure) return;  // it kept an earlier return's work that could not be saved: shown
-        if (!common::showRoadForm(*annexure)) return;  // it could not read its saved work: shown
+        if (!common::showRoadForm(*annexure)) return;
     }
     unload();
 }

@@ -50,6 +50,7 @@ ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save
 
 ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save,
                                const std::function<std::pair<std::string, std::string>()>& done) {
+    const ui::InFront asked(form);
     if (form.app().msgBox("Do you want to save the form", ui::Buttons::YesNo, ui::Icon::None, std::string("Save")) !=
         ui::Answer::Yes)
         return ClosingSave::Declined;

@@ -36,9 +36,11 @@ void openBeforeShown(ui::Form& form, std::function<void()> work);
 
 enum class ClosingSave { Declined, Saved, Failed };
 
-// Asks "Do you want to save the form" (Yes, No; "Save"). On Yes `save` writes
-// the work (false when it could not be written, its box shown) and `doneText`
-// is shown under `doneTitle`. Failed means the form must stay open.
+// Asks "Do you want to save the form" (Yes, No; "Save") with the form in front
+// of the member, who answers with a button. On Yes `save` writes the work
+// (false when it could not be written, its box shown) and `doneText` is shown
+// under `doneTitle`; then the screen is as it was. Failed means the form must
+// stay open.
 ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save, const std::string& doneText,
                                const std::string& doneTitle);
 // The same, the box's text and title taken once the work is written (they say

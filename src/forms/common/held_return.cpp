@@ -9,14 +9,22 @@ namespace forms::common {
 
 std::string headerKey(const ui::Form& f) { return ReturnHeader::of(f).key(); }
 
+std::vector<ui::Form*> HoldsReturn::formsWithUnsavedWork() {
+    if (auto* self = dynamic_cast<ui::Form*>(this)) return {self};
+    return {};
+}
+
+bool HoldsReturn::saveHeldWorkOn(ui::Form&) { return saveHeldWork(); }
+
 bool settleHeldWork(ui::Form& form) {
     auto* holder = dynamic_cast<HoldsReturn*>(&form);
     if (!holder) return true;
     if (holder->unsavedWork()) {
-        const auto save = [holder] { return holder->saveHeldWork(); };
         const auto done = [holder] { return holder->savedWorkBox(); };
-        if (offerSaveOnClosing(form, save, done) == ClosingSave::Failed)
-            return false;
+        for (ui::Form* on : holder->formsWithUnsavedWork()) {
+            const auto save = [holder, on] { return holder->saveHeldWorkOn(*on); };
+            if (offerSaveOnClosing(*on, save, done) == ClosingSave::Failed) return false;
+        }
     }
     holder->discardWork();
     return true;
@@ -42,12 +50,6 @@ std::string WhiteHeader::key() const { return core::whiteKey(certNum, auditPerio
 
 namespace {
 
-// Whether the road restores the form at every opening of a return, the same
-// one again included: its restore would go over entries not saved yet.
-bool restoredAtEveryOpening(ui::Form& form, const HoldsReturn& holder) {
-    return holder.startsAfreshItself() || dynamic_cast<RestoredWithRoad*>(&form) != nullptr;
-}
-
 // The form ready to receive the return of `key` (a fresh instance after an
 // unload), or nullptr when it kept earlier work that could not be saved. The
 // same return again leaves a form as it is, entries not saved included, unless
@@ -58,7 +60,7 @@ ui::Form* readyFor(ui::Form& form, const std::string& key) {
     if (!holder) return &form;
     const std::string held = holder->heldReturnKey();
     if (held.empty()) return &form;
-    if (held == key && !(holder->unsavedWork() && restoredAtEveryOpening(form, *holder))) return &form;
+    if (held == key && !(holder->unsavedWork() && holder->restoredByRoadAtEveryOpening())) return &form;
     if (!settleHeldWork(form)) return nullptr;
     if (holder->startsAfreshItself()) return &form;
     ui::Application& app = form.app();

@@ -35,6 +35,13 @@ public:
     virtual bool saveHeldWork() = 0;
     // Forgets the changes not yet saved, so that the form closes without asking.
     virtual void discardWork() = 0;
+    // The forms the unsaved work was typed on, in the order their questions
+    // come, each asked about with it in front: the form itself, unless it holds
+    // the work of several forms.
+    virtual std::vector<ui::Form*> formsWithUnsavedWork();
+    // Saves the unsaved work typed on `on`, one of formsWithUnsavedWork(), as
+    // saveHeldWork() does.
+    virtual bool saveHeldWorkOn(ui::Form& on);
     // What the box after saveHeldWork() says (text, title): what was written.
     // An empty text shows no box.
     virtual std::pair<std::string, std::string> savedWorkBox() const {
@@ -43,6 +50,10 @@ public:
     // True for a form that stays loaded when it receives another return, because
     // its own restore starts it afresh; any other form is unloaded for it.
     virtual bool startsAfreshItself() const { return false; }
+    // True for a form whose saved work the road restores at every opening of a
+    // return, the same one again included: entries not saved yet are offered
+    // for saving before that restore would go over them.
+    virtual bool restoredByRoadAtEveryOpening() const { return false; }
 };
 
 // A form of another folder whose saved work a road reads in the same read as
@@ -59,9 +70,10 @@ public:
 
 // Settles the work a form holds before another return (or the same one again)
 // is handed to it: changes not yet saved are offered for saving under the held
-// return's key ("Do you want to save the form", Yes and No, "Save"; a save is
-// then announced as savedWorkBox says), then forgotten. False when they could
-// not be saved: the form keeps them, and nothing is to be handed over.
+// return's key ("Do you want to save the form", Yes and No, "Save", asked for
+// each form they were typed on, with it in front; a save is then announced as
+// savedWorkBox says), then forgotten. False when they could not be saved: the
+// form keeps them, and nothing is to be handed over.
 bool settleHeldWork(ui::Form& form);
 
 // One control a hand-over writes: a caption, or the text of a text box; `index`
@@ -101,9 +113,10 @@ struct WhiteHeader {
 // that the new return starts from its fresh state and restores its own saved
 // work; one that starts afresh itself stays loaded for its restore). The same
 // return again keeps a form's entries not yet saved, unless the road restores
-// the form at every opening (it starts afresh itself, or is RestoredWithRoad):
-// then they are offered for saving as for another return, never restored over. Only when
-// all are ready does each take the header, shown from its top (ui::Form::scrollToTop). Returns the forms that took it, in
+// the form at every opening (restoredByRoadAtEveryOpening): then they are
+// offered for saving as for another return, never restored over. Only when
+// all are ready does each take the header, shown from its top
+// (ui::Form::scrollToTop). Returns the forms that took it, in
 // the order given (a fresh instance after an unload; nullptr stays nullptr),
 // or nothing when a form kept earlier work that could not be saved (shown):
 // then no form has taken the return.

@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/common/handover.h"
 #include "forms/common/unsaved_work.h"
@@ -56,10 +57,15 @@ public:
     // Each page that holds changes, in page order, through its own save; false
     // at the first failure (shown).
     bool saveHeldWork() override;
+    // The pages that hold changes, in page order, each asked about in turn.
+    std::vector<ui::Form*> formsWithUnsavedWork() override;
+    bool saveHeldWorkOn(ui::Form& page) override;
     void discardWork() override;
     // Another return does not unload page 1: its restore (np_partial_load)
     // starts every page afresh.
     bool startsAfreshItself() const override { return true; }
+    // The launcher restores every page at every opening of a return.
+    bool restoredByRoadAtEveryOpening() const override { return true; }
 
     // The file key of every newspaper file, from the six header labels.
     std::string FileKey() const;

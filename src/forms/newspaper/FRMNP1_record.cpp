@@ -95,6 +95,20 @@ bool FRMNP1::saveHeldWork() {
     return true;
 }
 
+std::vector<ui::Form*> FRMNP1::formsWithUnsavedWork() {
+    std::vector<ui::Form*> pages;
+    if (page1Changed()) pages.push_back(this);
+    for (NewspaperPage* p : loadedLaterPages(app()))
+        if (p->unsavedChanges()) pages.push_back(p);
+    return pages;
+}
+
+bool FRMNP1::saveHeldWorkOn(ui::Form& page) {
+    if (&page == this) return SaveCertificatePage();
+    auto* later = dynamic_cast<NewspaperPage*>(&page);
+    return later && later->saveOwnWork();
+}
+
 void FRMNP1::discardWork() {
     markSaved();
     for (NewspaperPage* p : loadedLaterPages(app())) p->markSaved();

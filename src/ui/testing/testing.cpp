@@ -37,7 +37,7 @@ ScriptedDialogs::~ScriptedDialogs() {
 void ScriptedDialogs::expect(Answer answer) { answers_.push_back({answer, std::nullopt}); }
 
 void ScriptedDialogs::expect(const std::string& text, const std::string& title, Icon icon, Answer answer) {
-    answers_.push_back({answer, Box{text, title, icon, Buttons::OK, answer}});
+    answers_.push_back({answer, Box{text, title, icon, Buttons::OK, answer, {}, {}}});
 }
 
 void ScriptedDialogs::expectInput(const std::string& reply) { inputs_.push_back(reply); }
@@ -56,7 +56,12 @@ std::vector<std::string> ScriptedDialogs::texts() const {
 }
 
 Answer ScriptedDialogs::msgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) {
-    Box box{text, title, icon, buttons, firstButton(buttons)};
+    Box box{text, title, icon, buttons, firstButton(buttons), {}, {}};
+    if (watched_) {
+        if (const Form* active = watched_->activeForm()) box.activeForm = active->name();
+        for (const Form* f : watched_->forms())
+            if (f != watched_->mainForm() && f->visible()) box.shownForms.push_back(f->name());
+    }
     if (answers_.empty()) {
         ADD_FAILURE() << "unexpected message box " << describe(box);
     } else {
@@ -74,7 +79,7 @@ Answer ScriptedDialogs::msgBox(const std::string& text, Buttons buttons, Icon ic
 }
 
 std::string ScriptedDialogs::inputBox(const std::string& prompt, const std::string& title, const std::string&) {
-    boxes_.push_back(Box{prompt, title, Icon::None, Buttons::OKCancel, Answer::OK});
+    boxes_.push_back(Box{prompt, title, Icon::None, Buttons::OKCancel, Answer::OK, {}, {}});
     if (inputs_.empty()) {
         ADD_FAILURE() << "unexpected input box \"" << prompt << "\"";
         return "";

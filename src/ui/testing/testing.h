@@ -15,6 +15,11 @@ struct Box {
     Icon icon = Icon::None;
     Buttons buttons = Buttons::OK;
     Answer answer = Answer::OK;
+    // Where the screen stood while it was up (when the dialogs watch an
+    // application): the active child window's name ("" for none), and the
+    // names of the child windows shown, in the order they were loaded.
+    std::string activeForm;
+    std::vector<std::string> shownForms;
 };
 
 // Records every box and answers from a queue. A box that no queued answer
@@ -23,6 +28,9 @@ class ScriptedDialogs : public Dialogs {
 public:
     ScriptedDialogs() = default;
     ~ScriptedDialogs() override;  // fails the test when queued answers are left over
+
+    // Each box remembers where the screen of `app` stood while it was up.
+    void watch(const Application& app) { watched_ = &app; }
 
     // Queues the answer to the next box.
     void expect(Answer answer = Answer::OK);
@@ -53,6 +61,7 @@ private:
     std::deque<std::string> inputs_;
     std::deque<std::optional<std::string>> folders_;
     std::vector<Box> boxes_;
+    const Application* watched_ = nullptr;
 };
 
 // The user actions. Each runs as one event through Application::dispatch, so an

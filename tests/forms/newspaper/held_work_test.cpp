@@ -1,7 +1,8 @@
 // The launcher opening a newspaper certificate while the newspaper pages hold
-// typed work not yet saved: one question before the restore starts the pages
-// afresh; Yes saves each page that holds changes under the earlier header as
-// its own save does, No forgets them, and a save that fails hands nothing over;
+// typed work not yet saved: before the restore starts the pages afresh, one
+// question for each page that holds changes, in page order, with that page in
+// front; Yes saves the page under the earlier header as its own save does, No
+// forgets its changes, and a save that fails hands nothing over;
 // the same for page 7-1 handing the return to the closing forms.
 #include "newspaper_test_util.h"
 
@@ -32,9 +33,16 @@ struct HeldWork : ::testing::Test {
 
 TEST_F(HeldWork, YesSavesThePagesUnderTheEarlierCertificateWhichComesBackAsSaved) {
     FRMNP1& one = typeEntries(p);
-    p.dialogs.expect(kSaveQuestion, "Save", Icon::None, ui::Answer::Yes);
-    p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+    p.dialogs.watch(p.app());
+    for (int page = 1; page <= 2; ++page) {
+        p.dialogs.expect(kSaveQuestion, "Save", Icon::None, ui::Answer::Yes);
+        p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+    }
     p.openThroughLauncher("1005", "Kolkata", 0, "Average");
+    EXPECT_FALSE(p.dialogs.pending());
+    std::vector<std::string> inFront;
+    for (const t::Box& b : p.dialogs.boxes()) inFront.push_back(b.activeForm);
+    EXPECT_EQ(inFront, (Strings{"FRMNP1", "FRMNP1", "FRMNP2", "FRMNP2"})) << "each page in front for its question";
     EXPECT_EQ(one.lblCertNum.caption(), "1005");
     EXPECT_EQ(one.txt_RNI.text(), "");
     EXPECT_EQ(p.page2().txt_101_single.text(), "");
