@@ -165,6 +165,27 @@ TEST(SameReturnAgain, EveryFormARoadRestoresKeepsTheTypedEntryOrSavesItOnYes) {
     }
 }
 
+// The newspaper road restores the order only with page 1's record: an order
+// typed before page 1 was ever saved, saved on the member's Yes as the same
+// return is opened again, still stands as typed, saved; a No gives it up.
+TEST(SameReturnAgain, AnOrderSavedOnYesStandsAsTypedWherePage1WasNeverSaved) {
+    for (const Answer answer : {Answer::Yes, Answer::No}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
+        Program p;
+        p.openThroughLauncher("1003", "Lucknow");
+        ui::Form& order = p.form("facsimile");
+        p.show(order);
+        t::type(order.control<ui::TextBox>("repName"), kTyped);
+        p.dialogs.expect(kSaveQuestion, "Save", Icon::None, answer);
+        if (answer == Answer::Yes) p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+        p.openThroughLauncher("1003", "Lucknow");
+        EXPECT_FALSE(p.dialogs.pending());
+        ui::Form& again = p.form("facsimile");
+        EXPECT_FALSE(holder(p, again).unsavedWork());
+        EXPECT_EQ(again.control<ui::TextBox>("repName").text(), answer == Answer::Yes ? kTyped : "");
+    }
+}
+
 bool has(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }

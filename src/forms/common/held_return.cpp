@@ -16,19 +16,31 @@ std::vector<ui::Form*> HoldsReturn::formsWithUnsavedWork() {
 
 bool HoldsReturn::saveHeldWorkOn(ui::Form&) { return saveHeldWork(); }
 
-bool settleHeldWork(ui::Form& form) {
+namespace {
+
+// Offers the form's changes not yet saved for saving, each form that holds
+// them in front in turn, then forgets them: Saved where one was saved, Failed
+// where one could not be (the form keeps them), else Declined.
+ClosingSave settle(ui::Form& form) {
     auto* holder = dynamic_cast<HoldsReturn*>(&form);
-    if (!holder) return true;
+    if (!holder) return ClosingSave::Declined;
+    ClosingSave settled = ClosingSave::Declined;
     if (holder->unsavedWork()) {
         const auto done = [holder] { return holder->savedWorkBox(); };
         for (ui::Form* on : holder->formsWithUnsavedWork()) {
             const auto save = [holder, on] { return holder->saveHeldWorkOn(*on); };
-            if (offerSaveOnClosing(*on, save, done) == ClosingSave::Failed) return false;
+            const ClosingSave answer = offerSaveOnClosing(*on, save, done);
+            if (answer == ClosingSave::Failed) return answer;
+            if (answer == ClosingSave::Saved) settled = answer;
         }
     }
     holder->discardWork();
-    return true;
+    return settled;
 }
+
+}  // namespace
+
+bool settleHeldWork(ui::Form& form) { return settle(form) != ClosingSave::Failed; }
 
 ReturnHeader ReturnHeader::of(const ui::Form& f) {
     auto caption = [&f](const char* name) { return f.control<ui::Label>(name).caption(); };
@@ -53,15 +65,24 @@ namespace {
 // The form ready to receive the return of `key` (a fresh instance after an
 // unload), or nullptr when it kept earlier work that could not be saved. The
 // same return again leaves a form as it is, entries not saved included, unless
-// the road's restore would go over them: then they are settled as for another
-// return, so that a Yes brings them back as saved.
+// the road's restore would go over them: then they are offered for saving as
+// for another return; a Yes keeps them, saved, a No leaves the form to the
+// road's restore.
 ui::Form* readyFor(ui::Form& form, const std::string& key) {
     auto* holder = dynamic_cast<HoldsReturn*>(&form);
     if (!holder) return &form;
     const std::string held = holder->heldReturnKey();
     if (held.empty()) return &form;
-    if (held == key && !(holder->unsavedWork() && holder->restoredByRoadAtEveryOpening())) return &form;
-    if (!settleHeldWork(form)) return nullptr;
+    if (held == key) {
+        if (!(holder->unsavedWork() && holder->restoredByRoadAtEveryOpening())) return &form;
+        // Saved on the member's Yes, the entries are what the road's restore
+        // gives back, and stand as typed where the road restores nothing.
+        const ClosingSave settled = settle(form);
+        if (settled == ClosingSave::Failed) return nullptr;
+        if (settled == ClosingSave::Saved) return &form;
+    } else if (!settleHeldWork(form)) {
+        return nullptr;
+    }
     if (holder->startsAfreshItself()) return &form;
     ui::Application& app = form.app();
     const std::string name = form.name();
