@@ -107,6 +107,30 @@ const Case kCases[] = {
      10},
 };
 
+// A text set in a column from x 15 to `right`: the lines it is cut into,
+// each set at `size` points.
+struct LinesCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;
+    int size = 10;  // of every line
+    double right = 78;
+};
+
+template <class Sink>
+void expectLines(const LinesCase& c) {
+    Sink sink;
+    PdfLine line(sink, Margin, Step);
+    line.cell(c.text, 15, 100, 565, 40, c.right);
+    std::vector<std::string> lines;
+    for (const Cell& cell : sink.cells) {
+        lines.push_back(cell.text);
+        EXPECT_EQ(cell.size, c.size) << c.name << ": " << cell.text;
+    }
+    EXPECT_EQ(lines, c.lines) << c.name;
+    EXPECT_EQ(line.depth(c.text, 15, c.right), Step * static_cast<double>(c.lines.size() - 1)) << c.name;
+}
+
 TEST(PdfLinePlacer, PlacesTheTextsOfALine) {
     for (const Case& c : kCases) {
         Courier sink;
@@ -128,13 +152,7 @@ TEST(PdfLinePlacer, PlacesTheTextsOfALine) {
 // smallest size). Each text is set in a column of ten
 // characters at 10 points (x 15 to 78), or of six (to 54).
 TEST(PdfLinePlacer, BreaksWordsAtBlanksAndAfterDashesAndNeverCutsAFigure) {
-    const struct {
-        const char* name;
-        std::string text;
-        std::vector<std::string> lines;
-        int size = 10;  // of every line
-        double right = 78;
-    } cases[] = {
+    const LinesCase cases[] = {
         {"a hyphen after a full stop", "Sept.-December school offer", {"Sept.-", "December", "school", "offer"}},
         {"a hyphen after a letter", "Pimpri-Chinchwad Road", {"Pimpri-", "Chinchwad", "Road"}},
         {"a run of hyphens breaks after its last", "Sept.--December", {"Sept.--", "December"}},
@@ -168,18 +186,7 @@ TEST(PdfLinePlacer, BreaksWordsAtBlanksAndAfterDashesAndNeverCutsAFigure) {
         {"soft hyphens, one of them at the break", "Sub\xC2\xADscrip\xC2\xADtion", {"Subscrip-", "tion"}},
         {"a word cut inside at its soft hyphen, no room for the hyphen", "Subscripti\xC2\xADons", {"Subscripti", "ons"}},
     };
-    for (const auto& c : cases) {
-        Courier sink;
-        PdfLine line(sink, Margin, Step);
-        line.cell(c.text, 15, 100, 565, 40, c.right);
-        std::vector<std::string> lines;
-        for (const Cell& cell : sink.cells) {
-            lines.push_back(cell.text);
-            EXPECT_EQ(cell.size, c.size) << c.name << ": " << cell.text;
-        }
-        EXPECT_EQ(lines, c.lines) << c.name;
-        EXPECT_EQ(line.depth(c.text, 15, c.right), Step * static_cast<double>(c.lines.size() - 1)) << c.name;
-    }
+    for (const LinesCase& c : cases) expectLines<Courier>(c);
 }
 
 // Courier measured a character at a time, as the writer measures a text in
@@ -201,13 +208,7 @@ struct CourierByCharacter : Courier {
 TEST(PdfLinePlacer, FiguresBreakOnlyAtTheirJointsAndStayReadable) {
     const std::string twoRanges = "01/07/2026-31/12/2026,01/01/2027-30/06/2027";
     const std::string twoRangesSpaced = "01/07/2026-31/12/2026, 01/01/2027-30/06/2027";
-    const struct {
-        const char* name;
-        std::string text;
-        std::vector<std::string> lines;
-        int size = 10;  // of every line
-        double right = 78;
-    } cases[] = {
+    const LinesCase cases[] = {
         {"two ranges after a comma", twoRanges, {"01/07/2026-", "31/12/2026,", "01/01/2027-", "30/06/2027"}, 9},
         {"two ranges after a comma and a blank", twoRangesSpaced,
          {"01/07/2026-", "31/12/2026,", "01/01/2027-", "30/06/2027"}, 9},
@@ -245,18 +246,7 @@ TEST(PdfLinePlacer, FiguresBreakOnlyAtTheirJointsAndStayReadable) {
         {"a figure wider than its column at 6 points, without a mark", "12345678901234567890",
          {"1234567890", "1234567890"}, 6, 54},
     };
-    for (const auto& c : cases) {
-        CourierByCharacter sink;
-        PdfLine line(sink, Margin, Step);
-        line.cell(c.text, 15, 100, 565, 40, c.right);
-        std::vector<std::string> lines;
-        for (const Cell& cell : sink.cells) {
-            lines.push_back(cell.text);
-            EXPECT_EQ(cell.size, c.size) << c.name << ": " << cell.text;
-        }
-        EXPECT_EQ(lines, c.lines) << c.name;
-        EXPECT_EQ(line.depth(c.text, 15, c.right), Step * static_cast<double>(c.lines.size() - 1)) << c.name;
-    }
+    for (const LinesCase& c : cases) expectLines<CourierByCharacter>(c);
 }
 
 // A text of figures alone that would run past the right margin moves left
