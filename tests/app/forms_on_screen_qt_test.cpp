@@ -689,23 +689,8 @@ INSTANTIATE_TEST_SUITE_P(NewspaperPages, EdgesOnScreen,
 // shows from its top, the title over it whole.
 TEST_F(ProgramOnScreen, AReturnsFirstPageOpensAtItsTopAfterAnotherWasLeftScrolled) {
     window->resize(1024, 768);
-    ui::Form& launcher = *p.app.formByName("frmForYellow");
-    auto openThroughLauncher = [&](const char* certNo, const char* edition) {
-        launcher.control<ui::Label>("lblCertNum").setCaption(certNo);
-        launcher.control<ui::Label>("lblEdition").setCaption(edition);
-        launcher.control<ui::Label>("lblAuditPeriod").setCaption("July-December 2026");
-        launcher.control<ui::TextBox>("txtPathToIE").setText(p.browser());
-        launcher.control<ui::TextBox>("txtFormToCall").setText("");
-        p.app.dispatch([&] { launcher.show(); });
-        ui::testing::click(launcher.control<ui::OptionButton>("opt1", 0));
-        // A daily's return: the average circulation.
-        if (auto& circulation = launcher.control<ui::ComboBox>("cmbFor"); circulation.visible())
-            for (int i = 0; i < circulation.listCount(); ++i)
-                if (circulation.list(i) == "Average") ui::testing::choose(circulation, i);
-        ui::testing::click(launcher.control<ui::CommandButton>("cmdSubmit"));
-        vlmtest::settle();
-    };
-    openThroughLauncher("1005", "Kolkata");
+    p.openThroughLauncher("1005", "Kolkata");
+    vlmtest::settle();
     ui::Form& page = *p.app.formByName("FRMNP1");
     ASSERT_TRUE(page.visible());
     auto& bar = page.control<ui::ScrollBar>("VScroll1");
@@ -716,7 +701,8 @@ TEST_F(ProgramOnScreen, AReturnsFirstPageOpensAtItsTopAfterAnotherWasLeftScrolle
     vlmtest::settle();
     ASSERT_TRUE(bar.value() != top || canvas->verticalScrollBar()->value() > 0) << "page 1 scrolled down";
 
-    openThroughLauncher("1003", "Lucknow");
+    p.openThroughLauncher("1003", "Lucknow");
+    vlmtest::settle();
     ASSERT_TRUE(page.visible());
     EXPECT_EQ(bar.value(), top);
     EXPECT_EQ(canvas->verticalScrollBar()->value(), 0);

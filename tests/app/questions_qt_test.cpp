@@ -68,21 +68,6 @@ protected:
 
     ui::Form& form(const std::string& name) { return *p.app.formByName(name); }
 
-    // The launcher as the certificate dialog leaves it, and its Submit with the
-    // edition's first printing centre and `circulation` where it asks for one.
-    void openThroughLauncher(const std::string& certNo, const std::string& edition, const std::string& circulation) {
-        ui::Form& launcher = form("frmForYellow");
-        launcher.control<ui::Label>("lblCertNum").setCaption(certNo);
-        launcher.control<ui::Label>("lblEdition").setCaption(edition);
-        launcher.control<ui::Label>("lblAuditPeriod").setCaption("July-December 2026");
-        launcher.control<ui::TextBox>("txtPathToIE").setText(p.browser());
-        launcher.control<ui::TextBox>("txtFormToCall").setText("");
-        p.app.dispatch([&] { launcher.show(); });
-        t::click(launcher.control<ui::OptionButton>("opt1", 0));
-        auto& circulations = launcher.control<ui::ComboBox>("cmbFor");
-        if (circulations.visible()) t::choose(circulations, circulation);
-        t::click(launcher.control<ui::CommandButton>("cmdSubmit"));
-    }
 
     // The question: what it shows, then Esc, then its close button, then
     // `whileUp` (the box still up), then `answer`.
@@ -121,7 +106,7 @@ protected:
 TEST_F(Questions, TheReopeningQuestionIsAnsweredOnlyByItsButtonsWithTheOrderInFront) {
     for (const auto answer : {QMessageBox::Yes, QMessageBox::No}) {
         SCOPED_TRACE(answer == QMessageBox::Yes ? "Yes" : "No");
-        openThroughLauncher("1005", "Kolkata", "Sunday");
+        p.openThroughLauncher("1005", "Kolkata", "Sunday");
         ui::Form& page1 = form("FRMNP1");
         ASSERT_TRUE(page1.visible());
         // The pages and the order are restored from page 1's record on: it is saved.
@@ -138,7 +123,7 @@ TEST_F(Questions, TheReopeningQuestionIsAnsweredOnlyByItsButtonsWithTheOrderInFr
         std::vector<Act> acts{question(asked, answer)};
         if (answer == QMessageBox::Yes) acts.push_back(ok());  // "Partial Save completed"
         onBoxes(acts);
-        openThroughLauncher("1005", "Kolkata", "Sunday");
+        p.openThroughLauncher("1005", "Kolkata", "Sunday");
         vlmtest::settle();
         EXPECT_EQ(asked.text, kSaveQuestion);
         EXPECT_TRUE(asked.upAfterEsc) << "Esc answered the question";

@@ -35,19 +35,6 @@ struct Program : apptest::WholeProgram {
     void show(ui::Form& f) {
         app.dispatch([&] { f.show(); });
     }
-    // The launcher as the certificate dialog leaves it for `certNo`, and its
-    // Submit with the edition's first printing centre.
-    void openThroughLauncher(const std::string& certNo, const std::string& edition) {
-        ui::Form& launcher = form("frmForYellow");
-        launcher.control<ui::Label>("lblCertNum").setCaption(certNo);
-        launcher.control<ui::Label>("lblEdition").setCaption(edition);
-        launcher.control<ui::Label>("lblAuditPeriod").setCaption(kPeriod);
-        launcher.control<ui::TextBox>("txtPathToIE").setText(browser());
-        launcher.control<ui::TextBox>("txtFormToCall").setText("");
-        show(launcher);
-        t::click(launcher.control<ui::OptionButton>("opt1", 0));
-        t::click(launcher.control<ui::CommandButton>("cmdSubmit"));
-    }
     // The return handed to `name` as the form before it on the road hands it
     // on, from the header `from` carries; the form shown.
     ui::Form& handedOn(const std::string& name, const std::string& from) {
