@@ -52,6 +52,18 @@ struct Adds {
         return p.output("Annexure" + std::to_string(kind.annexure) + annexureKey(kind.freq) + ".txt");
     }
     bool centres() const { return kind.pagePrefix == nullptr; }
+    // The serial numbers the list page `listForm` shows, opened from the
+    // entry page as the member opens it, and closed again.
+    Strings listed(const std::string& listForm) {
+        ui::Form& entry = *p.app.formByName(kind.entry);
+        p.writeHeader(entry, kind.freq, "/usr/bin/xdg-open");
+        p.app.dispatch([&] { forms::annexures::showList(entry, listForm.c_str(), p.out); });
+        auto& list = dynamic_cast<forms::annexures::AnnexureList&>(*p.app.loadedForm(listForm));
+        Strings shown;
+        for (int r = 1; r + 1 < list.grid.rows(); ++r) shown.push_back(list.grid.textMatrix(r, 0));
+        p.app.unload(list);
+        return shown;
+    }
     // The page that the Add of serial number `serial` writes.
     std::string page(int serial) const {
         return p.output(centres() ? "dc-" + annexureKey(kind.freq) + ".htm"
@@ -339,16 +351,7 @@ TEST(AnnexureAdd, AListOpenedWhileAnotherCopyAddsSaysTheFolderIsBusy) {
         a.submit("Fort");
         a.submit("Market");
     });
-    const auto openList = [&] {
-        ui::Form& entry = *a.p.app.formByName(k.entry);
-        a.p.writeHeader(entry, k.freq, "/usr/bin/xdg-open");
-        a.p.app.dispatch([&] { forms::annexures::showList(entry, "frmAfterYellow5", a.p.out); });
-        auto& list = dynamic_cast<forms::annexures::AnnexureList&>(*a.p.app.loadedForm("frmAfterYellow5"));
-        Strings shown;
-        for (int r = 1; r + 1 < list.grid.rows(); ++r) shown.push_back(list.grid.textMatrix(r, 0));
-        a.p.app.unload(list);
-        return shown;
-    };
+    const auto openList = [&] { return a.listed("frmAfterYellow5"); };
     int journal = 0;
     const vlmtest::Child other = vlmtest::forkTellingSteps(
         [&](Step step, int) { return step == Step::PutInPlace && ++journal == 1; }, SIGSTOP, [&] { a.submit("Dock"); });
@@ -443,16 +446,7 @@ TEST(AnnexureAdd, OnAShareAFileAnotherCopySetsAsideIsNeitherAddedToAsMissingNorL
             a.submit("Fort");
             a.submit("Market");
         });
-        const auto openList = [&] {
-            ui::Form& entry = *a.p.app.formByName(k.entry);
-            a.p.writeHeader(entry, k.freq, "/usr/bin/xdg-open");
-            a.p.app.dispatch([&] { forms::annexures::showList(entry, lists.at(k.entry), a.p.out); });
-            auto& list = dynamic_cast<forms::annexures::AnnexureList&>(*a.p.app.loadedForm(lists.at(k.entry)));
-            Strings shown;
-            for (int r = 1; r + 1 < list.grid.rows(); ++r) shown.push_back(list.grid.textMatrix(r, 0));
-            a.p.app.unload(list);
-            return shown;
-        };
+        const auto openList = [&] { return a.listed(lists.at(k.entry)); };
         const std::vector<std::string> file{a.file()};
         vlmtest::SetAsideByAnotherCopy other;
         {
