@@ -360,6 +360,13 @@ protected:
         EXPECT_NE(w, nullptr) << c.fullName();
         return w;
     }
+    // The form of dates shown, as a member opens it.
+    DatesForm& shownDates() {
+        auto& dates = app.form<DatesForm>();
+        dates.show();
+        vlmtest::settle();
+        return dates;
+    }
     void click(const ui::Control& c) {
         QWidget* w = window->widgetOf(c);
         ASSERT_NE(w, nullptr);
@@ -603,9 +610,7 @@ TEST_F(QtViewTest, AKeyOnAControlThatTakesNoTextRefusesNothing) {
 // it, whatever its plan's format asks, and the whole date fits in its field
 // (one too narrow for the date beside the calendar's arrow shows the date alone).
 TEST_F(QtViewTest, ADatePickerShowsAFourDigitYear) {
-    auto& dates = app.form<DatesForm>();
-    dates.show();
-    vlmtest::settle();
+    auto& dates = shownDates();
     QApplication::sendPostedEvents();
     for (const char* name : {"dtShort", "dtLong", "dtNarrow"}) {
         auto* edit = widget<QDateTimeEdit>(dates.control<ui::DatePicker>(name));
@@ -623,9 +628,7 @@ TEST_F(QtViewTest, ADatePickerShowsAFourDigitYear) {
 // day, month or year; with a two- or four-digit year, in a picker with the
 // calendar's arrow or one too narrow for it.
 TEST_F(QtViewTest, ADateTypedAsWrittenIsThatDate) {
-    auto& dates = app.form<DatesForm>();
-    dates.show();
-    vlmtest::settle();
+    auto& dates = shownDates();
     auto& other = dates.control<ui::TextBox>("txtOther");
     const platform::DateTime before{2002, 12, 18, 0, 0, 0}, typed{2026, 9, 15, 0, 0, 0};
     for (const char* name : {"dtShort", "dtLong", "dtNarrow"}) {
@@ -665,9 +668,7 @@ void pressKeys(QWidget* w, const std::string& keys) {
 // or a separator, or by filling a section; a section changed in place keeps
 // the others; what the picker shows is its value, before and after leaving it.
 TEST_F(QtViewTest, ADateTypedSectionBySectionIsThatDate) {
-    auto& dates = app.form<DatesForm>();
-    dates.show();
-    vlmtest::settle();
+    auto& dates = shownDates();
     auto& other = dates.control<ui::TextBox>("txtOther");
     struct Case {
         const char* keys;
@@ -723,9 +724,7 @@ TEST_F(QtViewTest, ADateTypedSectionBySectionIsThatDate) {
 
 // A month clicked and typed over changes the month alone.
 TEST_F(QtViewTest, AMonthClickedAndTypedIsChangedInPlace) {
-    auto& dates = app.form<DatesForm>();
-    dates.show();
-    vlmtest::settle();
+    auto& dates = shownDates();
     auto& picker = dates.control<ui::DatePicker>("dtLong");
     auto* edit = widget<QDateTimeEdit>(picker);
     auto* field = edit->findChild<QLineEdit*>();
@@ -756,9 +755,7 @@ TEST_F(QtViewTest, AMonthClickedAndTypedIsChangedInPlace) {
 // month and the year types the month, on any part of its glyph; so too
 // inside a typing.
 TEST_F(QtViewTest, AClickOnASeparatorGoesToTheSectionBeforeIt) {
-    auto& dates = app.form<DatesForm>();
-    dates.show();
-    vlmtest::settle();
+    auto& dates = shownDates();
     auto& picker = dates.control<ui::DatePicker>("dtLong");
     auto& other = dates.control<ui::TextBox>("txtOther");
     auto* edit = widget<QDateTimeEdit>(picker);
@@ -810,9 +807,7 @@ TEST_F(QtViewTest, AClickOnASeparatorGoesToTheSectionBeforeIt) {
 // box saying what to do, the focus stays and the typing can be finished, or
 // Esc puts back the date from before.
 TEST_F(QtViewTest, ADatePartlyTypedIsNeverDroppedWithoutAWord) {
-    auto& dates = app.form<DatesForm>();
-    dates.show();
-    vlmtest::settle();
+    auto& dates = shownDates();
     auto& other = dates.control<ui::TextBox>("txtOther");
     auto& picker = dates.control<ui::DatePicker>("dtLong");
     auto* edit = widget<QDateTimeEdit>(picker);
@@ -908,9 +903,7 @@ TEST_F(QtViewTest, ADatePartlyTypedIsNeverDroppedWithoutAWord) {
 // puts back the date from before, and a correction is taken.
 TEST_F(QtViewTest, ARefusedDateShowsAsTypedUntilEscOrACorrection) {
     app.setDialogs(qtDialogs);
-    auto& dates = app.form<DatesForm>();
-    dates.show();
-    vlmtest::settle();
+    auto& dates = shownDates();
     auto& other = dates.control<ui::TextBox>("txtOther");
     const platform::DateTime old{2002, 12, 18, 0, 0, 0};
     for (const char* name : {"dtShort", "dtLong", "dtNarrow"}) {
@@ -971,9 +964,7 @@ TEST_F(QtViewTest, ARefusedDateShowsAsTypedUntilEscOrACorrection) {
 // Once a date is refused, the editing keys edit what is typed and ask
 // nothing; only leaving the picker judges the date again.
 TEST_F(QtViewTest, EditingKeysEditARefusedDateAndOnlyLeavingJudgesIt) {
-    auto& dates = app.form<DatesForm>();
-    dates.show();
-    vlmtest::settle();
+    auto& dates = shownDates();
     auto& other = dates.control<ui::TextBox>("txtOther");
     auto& picker = dates.control<ui::DatePicker>("dtLong");
     auto* edit = widget<QDateTimeEdit>(picker);
@@ -1057,9 +1048,7 @@ TEST_F(QtViewTest, EditingKeysEditARefusedDateAndOnlyLeavingJudgesIt) {
 // that date; one that makes none is refused, and the picker's window stays
 // the active one, on top, with the typing to finish.
 TEST_F(QtViewTest, ADatePartlyTypedIsFinishedBeforeAnotherWindowTakesTheFocus) {
-    auto& dates = app.form<DatesForm>();
-    dates.show();
-    vlmtest::settle();
+    auto& dates = shownDates();
     auto& other = dates.control<ui::TextBox>("txtOther");
     auto& picker = dates.control<ui::DatePicker>("dtLong");
     auto& elsewhere = form->c<ui::TextBox>("txtName");
@@ -1115,9 +1104,7 @@ TEST_F(QtViewTest, ADatePartlyTypedIsFinishedBeforeAnotherWindowTakesTheFocus) {
 // the menu stays shut, by a click on its title or by the keys. Once the
 // typing makes a date, the menu opens and its command runs.
 TEST_F(QtViewTest, AMenuOpenedOverATypingThatMakesNoDateStaysShut) {
-    auto& dates = app.form<DatesForm>();
-    dates.show();
-    vlmtest::settle();
+    auto& dates = shownDates();
     auto& picker = dates.control<ui::DatePicker>("dtLong");
     auto* edit = widget<QDateTimeEdit>(picker);
     QMenuBar* bar = window->menuBar();
