@@ -89,9 +89,8 @@ bool FRMNP1::unsavedWork() const {
 }
 
 bool FRMNP1::saveHeldWork() {
-    if (page1Changed() && !SaveCertificatePage()) return false;
-    for (NewspaperPage* p : loadedLaterPages(app()))
-        if (p->unsavedChanges() && !p->saveOwnWork()) return false;
+    for (ui::Form* page : formsWithUnsavedWork())
+        if (!saveHeldWorkOn(*page)) return false;
     return true;
 }
 
