@@ -67,11 +67,6 @@ void trySet(F&& set) {
     }
 }
 
-std::string folderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-}
-
 std::string nameOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -204,7 +199,7 @@ void clsFileTransaction::DoPartialSave(ui::Form& frmName, const std::string& fil
     } catch (const platform::FileError& e) {
         // A folder that is not there is reported as such, not as a missing file;
         // any other failure (a folder another copy keeps busy too) as it is.
-        if (e.number() == platform::fileerr::FileNotFound && !platform::folderExists(folderOf(e.path()))) {
+        if (e.number() == platform::fileerr::FileNotFound && !platform::folderExists(platform::folderOf(e.path()))) {
             reportFileError(*app_, platform::FileError(platform::fileerr::PathNotFound, e.path()));
             throw SaveFailed(platform::fileerr::PathNotFound, e.path());
         }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/paths.h"
+
 namespace core {
 
 platform::FolderLock lockForReading(const std::string& path) {
@@ -15,11 +17,6 @@ platform::FolderLock lockForReading(const std::string& path) {
 }
 
 namespace {
-
-std::string folderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-}
 
 // How often a file not found is looked for again: one that keeps going from
 // its name as it is read again is being changed by another copy.
@@ -66,7 +63,7 @@ std::vector<Got<T>> readHeld(platform::FolderLock& lock, const std::vector<std::
             if (got[i].notFound()) missed.push_back(paths[i]);
         const std::vector<std::string> found = lock.findAgain(missed);
         if (found.empty()) return got;
-        if (look == kLooks) throw platform::FolderBusy(folderOf(found.front()), platform::FolderBusy::Kept::Read);
+        if (look == kLooks) throw platform::FolderBusy(platform::folderOf(found.front()), platform::FolderBusy::Kept::Read);
         for (size_t i = 0; i < paths.size(); ++i)
             if (std::find(found.begin(), found.end(), paths[i]) != found.end())
                 got[i] = tryRead<T>([&] { return read(paths[i]); });

@@ -9,6 +9,7 @@
 
 #include "platform/codepage.h"
 #include "platform/files_detail.h"
+#include "platform/paths.h"
 #include "platform/unit_journal.h"
 
 namespace platform {

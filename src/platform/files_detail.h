@@ -19,8 +19,6 @@ constexpr size_t kChunk = 64 * 1024;
 
 enum class Target { File, Folder };
 
-// The folder part of a path ("." when it names none).
-std::string folderOf(const std::string& path);
 bool isFolder(const std::string& path);
 // The FileError of an errno value; a missing folder is "Path not found".
 FileError errnoError(int err, const std::string& path, Target target = Target::File);

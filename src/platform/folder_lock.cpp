@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/files_detail.h"
 #include "platform/files_faults.h"
+#include "platform/paths.h"
 
 namespace platform {
 

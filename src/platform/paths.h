@@ -9,6 +9,9 @@ namespace platform {
 // join("a", "/b") are both "a/b". An empty folder gives the name alone.
 std::string join(std::string_view folder, std::string_view name);
 
+// The folder part of a path: "." when it names none, "/" for a file of the root.
+std::string folderOf(const std::string& path);
+
 // A part of a file key made safe for a file name: "/", "\" and every control
 // character (NUL, tab, CR, LF, DEL and the C1 controls) become "_", one "_"
 // for each character.
