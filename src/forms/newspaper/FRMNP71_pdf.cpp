@@ -63,6 +63,30 @@ void CertPdf::columnRules(const std::vector<double>& xs, double top, double bott
     rule(bottom, xs.front(), xs.back());
 }
 
+void CertPdf::beginRuledTable(const std::string& caption, std::vector<double> rules, std::function<void()> header) {
+    tableRules_ = std::move(rules);
+    const auto open = [this, header = std::move(header)] {
+        tableTop_ = y;
+        header();
+    };
+    open();
+    beginList({.caption = caption,
+               .font = HeadingFont,
+               .step = 30,
+               .headings = open,
+               .footing =
+                   [this] {
+                       advance(20);
+                       columnRules(tableRules_, tableTop_, y);
+                   }});
+}
+
+void CertPdf::endRuledTable() {
+    endList();
+    advance(20);
+    columnRules(tableRules_, tableTop_, y);
+}
+
 void CertPdf::rule(double at, double left, double right) {
     pdf.PDFDrawLine(left, at, right, at);
     mark();

@@ -97,6 +97,13 @@ struct CertPdf : common::PdfPageFlow {
     // The column rules of a ruled table at `xs`, from `top` to `bottom`, and
     // the bottom rule under them, from the first to the last.
     void columnRules(const std::vector<double>& xs, double top, double bottom);
+    // A ruled table at the margin whose rows may run onto further pages:
+    // `header` sets its top rule and column headings here, and again at the
+    // top of every page the rows run onto, 30 under `caption` marked as
+    // continued; the part of each page is ruled below its last line by the
+    // column rules at `rules`, as the table's end is (endRuledTable).
+    void beginRuledTable(const std::string& caption, std::vector<double> rules, std::function<void()> header);
+    void endRuledTable();
     // A rule at `at` from `left` to `right`, the page margins when not given.
     void rule(double at, double left = common::PdfLeftMargin, double right = common::PdfRightMargin);
     void rule() { rule(y); }
@@ -119,6 +126,8 @@ protected:
 
 private:
     std::function<void()> pageBreak_;
+    std::vector<double> tableRules_;  // of the ruled table begun
+    double tableTop_ = 0;             // where its part of this page starts
     int family_ = Arial, size_ = 10, style_ = Bold, alignment_ = Left;
 };
 

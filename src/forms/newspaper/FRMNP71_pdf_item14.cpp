@@ -135,24 +135,10 @@ void nrrTable(CertPdf& d, const ui::ListView& list) {
         for (const Cells& line : statement(list, i))
             for (const auto& [x, text] : line) columns[columnOf(x)].cells.push_back(text);
     const TableLayout at = fitTable(d, columns, kRules[kColumns], Courier, 8, Regular);
-    double top = d.y;
-    nrrHeader(d, at);
     // On every page the rows run onto, this page's part is ruled below its
     // last line, as the table's end is, and the rows go on under the caption
     // and the column headings.
-    d.beginList({.caption = RatesCaption,
-                 .font = HeadingFont,
-                 .step = 30,
-                 .headings =
-                     [&] {
-                         top = d.y;
-                         nrrHeader(d, at);
-                     },
-                 .footing =
-                     [&] {
-                         d.advance(20);
-                         d.columnRules(at.rules, top, d.y);
-                     }});
+    d.beginRuledTable(RatesCaption, at.rules, [&] { nrrHeader(d, at); });
     for (int i = 0; i < list.count(); ++i) {
         if (d.y > common::PdfFootLimit) d.turn();
         d.font(Courier, at.size, Regular);
@@ -164,9 +150,7 @@ void nrrTable(CertPdf& d, const ui::ListView& list) {
             d.advance(10);
         }
     }
-    d.endList();
-    d.advance(20);
-    d.columnRules(at.rules, top, d.y);
+    d.endRuledTable();
 }
 
 }  // namespace

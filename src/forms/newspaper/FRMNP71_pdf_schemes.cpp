@@ -76,33 +76,17 @@ void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, doub
             d.rule(d.y, at.rules.front(), at.rules.back());
             d.advance(5);
         };
-        double top = d.y;
-        open();
         // On every page the rows run onto, a name's further lines among them:
         // this page's part is ruled below its last line, as the grid's end is,
         // and the next page's opens from its top.
-        d.beginList({.caption = heading,
-                     .font = HeadingFont,
-                     .step = 30,
-                     .headings =
-                         [&] {
-                             top = d.y;
-                             open();
-                         },
-                     .footing =
-                         [&] {
-                             d.advance(20);
-                             d.columnRules(at.rules, top, d.y);
-                         }});
+        d.beginRuledTable(heading, at.rules, open);
         for (int i = 0; i < list.count(); ++i) {
             // A name cut into lines goes on line by line from where it stands.
             if (d.y > common::PdfFootLimit) d.turn();
             for (size_t k = 0; k < 9; ++k) d.cellIn(at.xs[k], at.end(k), columns[k].cells[static_cast<size_t>(i)]);
             d.advance(10);
         }
-        d.endList();
-        d.advance(20);
-        d.columnRules(at.rules, top, d.y);
+        d.endRuledTable();
     }
     d.advance(20);
     d.check(endLimit);
