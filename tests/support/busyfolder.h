@@ -17,17 +17,23 @@ inline std::string busyBox(const std::string& notDone, std::string folder) {
            "\r\nPlease try again when the other copy has finished saving.";
 }
 
-// While it lives, every folder's lock is held by another copy: each save and
-// each read a save depends on is turned away.
-class FoldersKeptBusy {
+// While it lives, every take of a folder's lock fails with `err`.
+class LocksFailing {
 public:
-    FoldersKeptBusy()
-        : fault_([](platform::faults::Step step, const std::string&) {
-              return step == platform::faults::Step::Lock ? EWOULDBLOCK : 0;
+    explicit LocksFailing(int err)
+        : fault_([err](platform::faults::Step step, const std::string&) {
+              return step == platform::faults::Step::Lock ? err : 0;
           }) {}
 
 private:
     platform::faults::ScopedFault fault_;
+};
+
+// While it lives, every folder's lock is held by another copy: each save and
+// each read a save depends on is turned away.
+class FoldersKeptBusy : LocksFailing {
+public:
+    FoldersKeptBusy() : LocksFailing(EWOULDBLOCK) {}
 };
 
 // While it lives, another copy takes every folder's lock once this copy has

@@ -15,6 +15,7 @@
 
 #include "platform/files.h"
 #include "platform/files_faults.h"
+#include "support/busyfolder.h"
 
 namespace vlmtest {
 
@@ -71,15 +72,9 @@ private:
 };
 
 // While it lives, every folder is one without locks (a share).
-class FoldersWithoutLocks {
+class FoldersWithoutLocks : LocksFailing {
 public:
-    FoldersWithoutLocks()
-        : fault_([](platform::faults::Step step, const std::string&) {
-              return step == platform::faults::Step::Lock ? ENOLCK : 0;
-          }) {}
-
-private:
-    platform::faults::ScopedFault fault_;
+    FoldersWithoutLocks() : LocksFailing(ENOLCK) {}
 };
 
 // The moments of a read at which another copy can take a file of the set the
