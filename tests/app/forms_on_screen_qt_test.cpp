@@ -678,7 +678,9 @@ INSTANTIATE_TEST_SUITE_P(NewspaperPages, EdgesOnScreen,
                                            Edges{"FRMNP2", 1024, 768}, Edges{"FRMNP2", 1024, 600},
                                            Edges{"FRMNP2", 1024, 560},
                                            Edges{"FRMNP3", 1024, 768}, Edges{"FRMNP3", 1024, 600},
-                                           Edges{"FRMNP3", 1366, 768}),
+                                           Edges{"FRMNP3", 1366, 768},
+                                           Edges{"FRMNP4", 1024, 600}, Edges{"FRMNP5", 1024, 600},
+                                           Edges{"FRMNP6", 1024, 600}, Edges{"FRMNP7", 1024, 600}),
                          [](const ::testing::TestParamInfo<Edges>& info) {
                              return std::string(info.param.form) + "_" + std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);
