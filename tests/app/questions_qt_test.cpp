@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/closing/facsimile.h"
 #include "forms/common/held_return.h"
 #include "qtview/dialogs.h"
 #include "support/onscreen.h"
@@ -176,6 +177,30 @@ TEST_F(Questions, AFormsClosingQuestionIsAnsweredOnlyByItsButtons) {
         p.app.dispatch([&] { avg->show(); });
         EXPECT_EQ(avg->control<ui::TextBox>("txtpubdays").text(), answer == QMessageBox::Yes ? "12" : "");
     }
+}
+
+// Ctrl+F4 closes the active form as its close box does: the order typed
+// ("Clerk" as the official) asks with the order in front, and Yes writes it
+// before the order goes.
+TEST_F(Questions, CtrlF4AsksAboutTheTypingAsTheCloseBoxDoes) {
+    p.openThroughLauncher("1001", "Pune");
+    auto& order = dynamic_cast<forms::facsimile&>(form("facsimile"));
+    p.app.dispatch([&] { order.show(); });
+    vlmtest::settle();
+    const std::string record = order.RecordPath();
+    type(order.repName, "Clerk");
+
+    Asked asked;
+    onBoxes({question(asked, QMessageBox::Yes), ok()});  // then "Partial Save completed"
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_F4, Qt::ControlModifier);
+    vlmtest::settle();
+    EXPECT_EQ(asked.text, kSaveQuestion);
+    EXPECT_EQ(asked.activeForm, "facsimile");
+    EXPECT_TRUE(asked.inFrontOnScreen);
+    EXPECT_EQ(p.app.loadedForm("facsimile"), nullptr) << "the answer closes the order";
+    EXPECT_NE(vlmtest::readBytes(record).find("Clerk"), std::string::npos) << "Yes wrote the order";
 }
 
 }  // namespace

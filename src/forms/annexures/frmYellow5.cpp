@@ -98,6 +98,7 @@ frmYellow5::frmYellow5(ui::Application& app)
         }
     }
     unsaved_.watchEdits(*this);
+    common::settleWhenUnloaded(*this);
 }
 
 void frmYellow5::fillFromRecord(const annexures::Fields& fields) {

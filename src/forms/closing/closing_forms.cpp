@@ -99,12 +99,4 @@ bool PartialSet::saveAndReport() {
     return true;
 }
 
-void PartialSet::askOnClose(bool& cancel) {
-    askOnClose(cancel, [this] { return save(); });
-}
-
-void PartialSet::askOnClose(bool& cancel, const std::function<bool()>& saveAll) {
-    unsaved_.askOnClose(form_, cancel, saveAll);
-}
-
 }  // namespace forms::closing

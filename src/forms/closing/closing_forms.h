@@ -62,11 +62,6 @@ public:
     bool saveHeld();
     // Writes the set and reports "Partial Save completed"; forgets the work.
     bool saveAndReport();
-    // On closing with unsaved work: asks "Do you want to save the form"; Yes
-    // writes the set (or, with `saveAll`, the set and what the form keeps besides)
-    // and reports it. A save that fails keeps the form open.
-    void askOnClose(bool& cancel);
-    void askOnClose(bool& cancel, const std::function<bool()>& saveAll);
 
 private:
     ui::Form& form_;

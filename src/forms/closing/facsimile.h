@@ -48,8 +48,6 @@ public:
     bool unsavedWork() const override { return unsaved_.unsaved(); }
     bool saveHeldWork() override { return writeRecord(); }
     void discardWork() override { unsaved_.forget(); }
-    // The launcher restores the order at every opening of a return.
-    bool restoredByRoadAtEveryOpening() const override { return true; }
 
     // Hidden header, written by the launcher.
     ui::Label& lblCertNum;

@@ -57,7 +57,7 @@ frmYellow3::frmYellow3(ui::Application& app)
 
     Load = [this] { Form_Load(); };
     common::openBeforeShown(*this, [this] { Form_Activate(); });
-    Unload = [this](bool& cancel) { saved_.askOnClose(cancel); };
+    common::settleWhenUnloaded(*this);
     cmdAdd.Click = [this] { cmdAdd_Click(); };
     cmdDelete.Click = [this] { cmdDelete_Click(); };
     cmdPartialSave.Click = [this] { cmdPartialSave_Click(); };

@@ -47,7 +47,7 @@ frmauditorNP::frmauditorNP(ui::Application& app)
 
     // The header arrives after loading: the saved work follows it when the form is shown.
     common::openBeforeShown(*this, [this] { restoreOnOpening(); });
-    Unload = [this](bool& cancel) { saved_.askOnClose(cancel, [this] { return saveWork(); }); };
+    common::settleWhenUnloaded(*this);
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
     setScrollsPanels(true);
     Command1.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 38, 1, -28000); };

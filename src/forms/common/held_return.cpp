@@ -16,11 +16,25 @@ std::vector<ui::Form*> HoldsReturn::formsWithUnsavedWork() {
 
 bool HoldsReturn::saveHeldWorkOn(ui::Form&) { return saveHeldWork(); }
 
+bool HoldsReturn::restoredByRoadAtEveryOpening() const { return dynamic_cast<const RestoredWithRoad*>(this); }
+
 namespace {
+
+// Whether a row typed above a list on `on` is still to be added; if so the
+// member is told, with `on` in front.
+bool keptForRowNotAdded(ui::Form& on, const HoldsReturn& holder) {
+    const auto* typedOn = dynamic_cast<const HoldsReturn*>(&on);
+    if (!(typedOn ? typedOn : &holder)->rowNotAdded()) return false;
+    const ui::InFront told(on);
+    on.app().msgBox("The row typed above the list has not been added yet. Add it, or empty its boxes.",
+                    ui::Buttons::OK, ui::Icon::Exclamation);
+    return true;
+}
 
 // Offers the form's changes not yet saved for saving, each form that holds
 // them in front in turn, then forgets them: Saved where one was saved, Failed
-// where one could not be (the form keeps them), else Declined.
+// where one could not be, or was saved with a row not added (the form keeps
+// them), else Declined.
 ClosingSave settle(ui::Form& form) {
     auto* holder = dynamic_cast<HoldsReturn*>(&form);
     if (!holder) return ClosingSave::Declined;
@@ -31,7 +45,10 @@ ClosingSave settle(ui::Form& form) {
             const auto save = [holder, on] { return holder->saveHeldWorkOn(*on); };
             const ClosingSave answer = offerSaveOnClosing(*on, save, done);
             if (answer == ClosingSave::Failed) return answer;
-            if (answer == ClosingSave::Saved) settled = answer;
+            if (answer == ClosingSave::Saved) {
+                if (keptForRowNotAdded(*on, *holder)) return ClosingSave::Failed;
+                settled = answer;
+            }
         }
     }
     holder->discardWork();
@@ -41,6 +58,16 @@ ClosingSave settle(ui::Form& form) {
 }  // namespace
 
 bool settleHeldWork(ui::Form& form) { return settle(form) != ClosingSave::Failed; }
+
+void settleWhenUnloaded(ui::Form& form) {
+    form.Unload = [&form, own = std::move(form.Unload)](bool& cancel) {
+        if (settle(form) == ClosingSave::Failed) {
+            cancel = true;
+            return;
+        }
+        if (own) own(cancel);
+    };
+}
 
 ReturnHeader ReturnHeader::of(const ui::Form& f) {
     auto caption = [&f](const char* name) { return f.control<ui::Label>(name).caption(); };

@@ -52,8 +52,13 @@ public:
     virtual bool startsAfreshItself() const { return false; }
     // True for a form whose saved work the road restores at every opening of a
     // return, the same one again included: entries not saved yet are offered
-    // for saving before that restore would go over them.
-    virtual bool restoredByRoadAtEveryOpening() const { return false; }
+    // for saving before that restore would go over them. A form the road
+    // restores with its own read (RestoredWithRoad) is one.
+    virtual bool restoredByRoadAtEveryOpening() const;
+    // True while a row typed in the boxes above a list has not been added to
+    // it: typing that the form's save does not keep. A Yes to the save question
+    // then saves the form and keeps it, the row in its boxes.
+    virtual bool rowNotAdded() const { return false; }
 };
 
 // A form of another folder whose saved work a road reads in the same read as
@@ -75,6 +80,13 @@ public:
 // savedWorkBox says), then forgotten. False when they could not be saved: the
 // form keeps them, and nothing is to be handed over.
 bool settleHeldWork(ui::Form& form);
+
+// Makes the form settle its work so whenever it is unloaded: its close box,
+// Ctrl+F4, the program's exit and an unload by code alike (a form whose work
+// was saved or forgotten first asks nothing). A Yes whose save fails, or that
+// leaves a row not added (a box says so, with the form in front), keeps the
+// form loaded: the unload is cancelled. The form's own Unload runs after.
+void settleWhenUnloaded(ui::Form& form);
 
 // One control a hand-over writes: a caption, or the text of a text box; `index`
 // names an element of a control array.

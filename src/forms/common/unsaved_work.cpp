@@ -1,6 +1,5 @@
 #include "forms/common/unsaved_work.h"
 
-#include "forms/common/closing_save.h"
 #include "ui/control.h"
 #include "ui/form.h"
 
@@ -38,14 +37,9 @@ void UnsavedWork::watchEdits(ui::Form& form) {
     }
 }
 
-void UnsavedWork::askOnClose(ui::Form& form, bool& cancel, const std::function<bool()>& save,
-                             const std::string& doneText, const std::string& doneTitle) {
-    if (!unsaved()) return;
-    switch (offerSaveOnClosing(form, save, doneText, doneTitle)) {
-        case ClosingSave::Failed: cancel = true; break;
-        case ClosingSave::Saved: forget(); break;
-        case ClosingSave::Declined: break;
-    }
+void UnsavedWork::fill(ui::TextBox& box, const std::string& text) {
+    const Quiet own(*this);
+    box.setText(text);
 }
 
 void UnsavedWork::closeUnrestored(ui::Form& form) {

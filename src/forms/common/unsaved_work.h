@@ -8,6 +8,7 @@
 namespace ui {
 class Control;
 class Form;
+class TextBox;
 }  // namespace ui
 
 namespace forms::common {
@@ -53,13 +54,9 @@ public:
     // makes in one of its combo boxes; each keeps its own handlers.
     void watchEdits(ui::Form& form);
 
-    // On closing the form: with unsaved work, asks "Do you want to save the
-    // form"; Yes runs `save` (false when it could not write, its box shown),
-    // reports `doneText` under `doneTitle` and forgets the work. A failed save
-    // cancels the close, so that nothing typed is lost.
-    void askOnClose(ui::Form& form, bool& cancel, const std::function<bool()>& save,
-                    const std::string& doneText = "Partial Save completed",
-                    const std::string& doneTitle = "Partial save");
+    // Sets the box's text as the form's own fill (a figure box emptied or
+    // given its "0" as the focus passes): no change by the member.
+    void fill(ui::TextBox& box, const std::string& text);
 
     // The form's saved work could not be read (another copy keeps its folder
     // busy; the box has been shown): nothing the form holds is the member's,

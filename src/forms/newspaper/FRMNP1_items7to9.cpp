@@ -28,13 +28,14 @@ void FRMNP1::bindItems7to9() {
     caltot9txt.LostFocus = [this] { caltot9txt_LostFocus(); };
 }
 
+// The page's own fills as the focus passes are no change by the member.
 void FRMNP1::monthBox_GotFocus(ui::TextBox& box) {
-    if (core::valueOf(box.text()) == 0) box.setText("");
+    if (core::valueOf(box.text()) == 0) unsaved_.fill(box, "");
 }
 
 void FRMNP1::txt7_LostFocus(int row) {
     ui::TextBox& box = *txt7[row];
-    if (box.text().empty()) box.setText("0");
+    if (box.text().empty()) unsaved_.fill(box, "0");
     core::clsCtrlAction(app()).CheckTextBoxVal(box);
     CalcCirculationTotal();
 }
@@ -42,15 +43,15 @@ void FRMNP1::txt7_LostFocus(int row) {
 void FRMNP1::txt8_LostFocus(int row) {
     ui::TextBox& box = *txt8[row];
     core::clsCtrlAction(app()).CheckTextBoxVal(box);
-    if (txt7[row]->text() == "0") box.setText("0");
-    if (box.text().empty()) box.setText("0");
+    if (txt7[row]->text() == "0") unsaved_.fill(box, "0");
+    if (box.text().empty()) unsaved_.fill(box, "0");
     CalcPublishingDaysTotal();
 }
 
 void FRMNP1::txt9_LostFocus(int row) {
     ui::TextBox& box = *txt9[row];
     core::clsCtrlAction(app()).CheckTextBoxVal(box);
-    if (txt7[row]->text() == "0") box.setText("0");
+    if (txt7[row]->text() == "0") unsaved_.fill(box, "0");
     lbl9[row]->setCaption(box.text());
     lbl_total.setVisible(false);
     caltot9txt.setVisible(true);

@@ -110,7 +110,7 @@ bool FRMNP1::saveHeldWorkOn(ui::Form& page) {
 
 void FRMNP1::discardWork() {
     markSaved();
-    for (NewspaperPage* p : loadedLaterPages(app())) p->markSaved();
+    for (NewspaperPage* p : loadedLaterPages(app())) p->discardWork();
 }
 
 // ---- the restore ----------------------------------------------------------------

@@ -53,14 +53,14 @@ FRMNP5::FRMNP5(ui::Application& app)
         numberBox(*b, [this] { CalcInstitutionalTotal(); });
     // Miscellaneous copies take any text: counted by their leading number, never refused.
     txtMisc.GotFocus = [this] {
-        if (number(txtMisc) == 0) txtMisc.setText("");
+        if (number(txtMisc) == 0) fill(txtMisc, "");
     };
     txtMisc.LostFocus = [this] {
         CalcInstitutionalTotal();
-        if (txtMisc.text().empty()) txtMisc.setText("0");
+        if (txtMisc.text().empty()) fill(txtMisc, "0");
     };
     wasterateTxt.LostFocus = [this] {
-        if (wasterateTxt.text().empty()) wasterateTxt.setText("0");
+        if (wasterateTxt.text().empty()) fill(wasterateTxt, "0");
         checkEntry(wasterateTxt);
     };
 

@@ -80,7 +80,7 @@ FRMNP6::FRMNP6(ui::Application& app)
     });
     for (ui::TextBox* b : {&txt_12_combo_copies, &txt_12_combo_coverprice, &txt_13_avg}) numberBox(*b, [] {});
     txt_13_coverprice.LostFocus = [this] {
-        if (txt_13_coverprice.text().empty()) txt_13_coverprice.setText("0");
+        if (txt_13_coverprice.text().empty()) fill(txt_13_coverprice, "0");
         checkEntry(txt_13_coverprice);
     };
 

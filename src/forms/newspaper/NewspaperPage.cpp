@@ -28,6 +28,7 @@ NewspaperPage::NewspaperPage(ui::Application& app, const Setup& setup) : ui::For
     setControlBox(false);
     move(0, 0, 11100, 9000);
     defineOperation(std::string(setup.name) + "_partial_load", [this] { partialLoad(); });
+    common::settleWhenUnloaded(*this);
 }
 
 FRMNP1& NewspaperPage::page1() const { return dynamic_cast<FRMNP1&>(*app().formByName("FRMNP1")); }
@@ -108,12 +109,13 @@ bool NewspaperPage::entriesPass(const std::vector<ui::TextBox*>& boxes) {
 }
 
 void NewspaperPage::numberBox(ui::TextBox& box, std::function<void()> recompute) {
-    box.GotFocus = [&box] {
-        if (core::valueOf(box.text()) == 0) box.setText("");
+    // The page's own fills as the focus passes: no change by the member.
+    box.GotFocus = [this, &box] {
+        if (core::valueOf(box.text()) == 0) fill(box, "");
     };
     box.LostFocus = [this, &box, recompute = std::move(recompute)] {
         checkEntry(box);
-        if (box.text().empty()) box.setText("0");
+        if (box.text().empty()) fill(box, "0");
         recompute();
     };
 }
@@ -127,6 +129,8 @@ void NewspaperPage::bindList(ui::ListView& list, ui::CommandButton& add, ui::Com
     add.Click = [this, add_ = std::move(add_)] {
         unsaved_.note();
         add_();
+        // The boxes an Add emptied hold no row any more.
+        std::erase_if(rowTyped_, [](const ui::TextBox* box) { return box->text().empty(); });
     };
     list.ItemClick = [&del](int) {
         del.setEnabled(true);
@@ -228,7 +232,7 @@ void NewspaperPage::ResetPage() {
     for (const Field& f : fields_)
         if (f.list) f.list->clear();
     for (ui::Label* l : totals_) l->setCaption("0");
-    markSaved();
+    discardWork();
 }
 
 std::string NewspaperPage::contents() const {
@@ -245,16 +249,47 @@ std::string NewspaperPage::contents() const {
     return out;
 }
 
-bool NewspaperPage::unsavedChanges() const { return unsaved_.unsaved(); }
+bool NewspaperPage::unsavedChanges() const { return unsaved_.unsaved() || rowNotAdded(); }
 
 void NewspaperPage::markSaved() {
     // Nothing counts before the page first settles; by then the page's own
     // handlers are bound, and the watch keeps every one of them.
     if (!watching_) {
         unsaved_.watchEdits(*this);
+        watchRowBoxes();
         watching_ = true;
     }
     unsaved_.forget();
+}
+
+void NewspaperPage::watchRowBoxes() {
+    std::set<const ui::Control*> written;
+    for (const Field& f : fields_)
+        if (f.control) written.insert(f.control);
+    for (ui::Control* c : controls()) {
+        auto* box = dynamic_cast<ui::TextBox*>(c);
+        if (!box || written.count(box)) continue;
+        box->Change = [this, box, own = std::move(box->Change)] {
+            if (box->hasFocus() && !unsaved_.quiet()) rowTyped_.insert(box);
+            if (own) own();
+        };
+    }
+}
+
+std::string NewspaperPage::heldReturnKey() const {
+    const auto* p1 = dynamic_cast<const FRMNP1*>(app().loadedForm("FRMNP1"));
+    return p1 ? p1->FileKey() : std::string();
+}
+
+bool NewspaperPage::rowNotAdded() const {
+    for (const ui::TextBox* box : rowTyped_)
+        if (!box->text().empty()) return true;
+    return false;
+}
+
+void NewspaperPage::discardWork() {
+    rowTyped_.clear();
+    markSaved();
 }
 
 std::vector<std::string> NewspaperPage::savedFiles() const {
@@ -278,7 +313,7 @@ void NewspaperPage::partialLoad() {
         // The page counts as nothing of the member's; the next opening restores it.
         core::reportFileError(app(), e);
         e.markShown();
-        markSaved();
+        discardWork();
         hide();
         page1().hide();
         throw;
@@ -297,7 +332,7 @@ void NewspaperPage::restoreFrom(const core::SavedFiles& files, const std::string
         // an unreadable file ends the restore quietly
     }
     RestoreDone();
-    markSaved();
+    discardWork();
     FRMNP1& p1 = page1();
     p1.show();
     hide();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "core/numbers.h"
 #include "core/saved_files.h"
 #include "forms/common/handover.h"
+#include "forms/common/held_return.h"
 #include "forms/common/unsaved_work.h"
 #include "ui/form.h"
 
@@ -23,7 +25,10 @@ namespace forms {
 
 class FRMNP1;
 
-class NewspaperPage : public ui::Form, public common::PublicOperations {
+// A page holds the work typed on it under page 1's header; page 1 settles it
+// with its own before a hand-over, and the page settles it alone when it is
+// unloaded by itself (the program's exit).
+class NewspaperPage : public ui::Form, public common::PublicOperations, public common::HoldsReturn {
 public:
     struct Setup {
         const char* name;          // "FRMNP2"
@@ -71,6 +76,16 @@ public:
     // What the page holds now counts as saved.
     void markSaved();
 
+    // The work typed on the page, under page 1's header (empty while page 1 is
+    // not loaded): its changes not yet saved, a row typed above one of its
+    // lists and not added (a text box its save does not write, typed into
+    // since the page last emptied it) among them, saved by the page's own save.
+    std::string heldReturnKey() const override;
+    bool unsavedWork() const override { return unsavedChanges(); }
+    bool saveHeldWork() override { return saveOwnWork(); }
+    void discardWork() override;
+    bool rowNotAdded() const override;
+
     // The page record: input folder, file key, "NP", "temp", suffix, ".txt".
     std::string RecordPath() const;
     // A list-row file: input folder, file key, "NP", list suffix, ".txt".
@@ -113,6 +128,9 @@ protected:
     void numberBox(ui::TextBox& box, std::function<void()> recompute);
     // An entry box of a list section: checked on leaving.
     void entryBox(ui::TextBox& box);
+    // Sets a box's text as the page's own fill (as the focus passes): no change
+    // by the member.
+    void fill(ui::TextBox& box, const std::string& text) { unsaved_.fill(box, text); }
     // True when the text passes the number check (a refusal is shown).
     bool checkEntry(ui::TextBox& box);
     // Add's own check of the boxes whose figures go into its row: each as its
@@ -153,6 +171,8 @@ private:
                      const std::string& volume);
     // The record and the list rows as the save would write them, without the volume.
     std::string contents() const;
+    // Notes what the member types into a text box the save does not write.
+    void watchRowBoxes();
 
     struct Field {
         ui::Control* control = nullptr;  // a value field
@@ -175,6 +195,9 @@ private:
     // the page's save would write.
     common::UnsavedWork unsaved_{[this] { return contents(); }};
     bool watching_ = false;  // the member's edits are watched (from the first reset or restore)
+    // The boxes above a list that the member has typed into since the page
+    // last emptied them (an Add, the reset, the restore).
+    std::set<const ui::TextBox*> rowTyped_;
 };
 
 }  // namespace forms

@@ -98,7 +98,7 @@ std::string frmMultiple::partialSaveBase() const { return app().inputFolder() + 
 void frmMultiple::wireLifeCycle() {
     Load = [this] { loading(); };
     common::openBeforeShown(*this, [this] { opening(); });
-    Unload = [this](bool& cancel) { closing(cancel); };
+    common::settleWhenUnloaded(*this);
     KeyDown = [this](int& keyCode, int shift) { keyDown(keyCode, shift); };
 
     cmdPartialSave.Click = [this] { partialSave(); };
@@ -197,12 +197,6 @@ void frmMultiple::opening() {
 std::string frmMultiple::returnKey() const { return txtArrNum.text().empty() ? std::string() : fileKey(); }
 
 bool frmMultiple::savePartialSet() { return common::savePartialSet(*this, partialSaveBase()); }
-
-// The form is unloaded: the close box, the main window's closing, Clear All,
-// the final submission.
-void frmMultiple::closing(bool& cancel) {
-    askOnClose(*this, cancel);
-}
 
 void frmMultiple::partialSave() {
     if (app().msgBox("Do You really want to save the form partially?\r\nThis may take several minutes",

@@ -159,7 +159,6 @@ private:
     // Life cycle.
     void loading();
     void opening();
-    void closing(bool& cancel);
     void partialSave();
     void clearAll();
     void keyDown(int keyCode, int shift);

@@ -81,7 +81,7 @@ frmavg::frmavg(ui::Application& app)
 
     Load = [this] { Form_Load(); };
     common::openBeforeShown(*this, [this] { Form_Activate(); });
-    Unload = [this](bool& cancel) { Form_Unload(cancel); };
+    common::settleWhenUnloaded(*this);
     KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
     // The main window is never disabled while a White Form is open, so the
     // form's end has nothing to enable again.
@@ -209,10 +209,6 @@ void frmavg::closeRestoredEdits() {
     txtEditSec2.setText("0");
     townBeforeEdit_.reset();
     stateBeforeEdit_.reset();
-}
-
-void frmavg::Form_Unload(bool& cancel) {
-    askOnClose(*this, cancel);
 }
 
 void frmavg::Form_KeyDown(int& keyCode, int shift) {

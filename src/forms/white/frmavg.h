@@ -103,7 +103,6 @@ private:
     // frmavg.cpp: life cycle, district total, partial save, clear all, scrolling.
     void Form_Load();
     void Form_Activate();
-    void Form_Unload(bool& cancel);
     void Form_KeyDown(int& keyCode, int shift);
     void lblDistrictTotal_Click();
     void lblDistrictTotal_MouseMove();

@@ -1,8 +1,8 @@
 #pragma once
 // What the two White Forms share of holding a return: the work typed since the
-// last save, settled under the form's own key before another return is handed
-// over, and offered for saving on closing, both with the words of the forms'
-// own partial save.
+// last save, settled under the form's own key whenever the form leaves the
+// screen (common::settleWhenUnloaded; another return handed over too), with the
+// words of the forms' own partial save.
 #include <string>
 #include <utility>
 
@@ -31,12 +31,6 @@ protected:
     virtual std::string returnKey() const = 0;
     // Writes the form's partial-save set; false when it failed (shown).
     virtual bool savePartialSet() = 0;
-
-    // The form is closing: changes not yet saved are offered for saving.
-    void askOnClose(ui::Form& form, bool& cancel) {
-        const auto [text, title] = savedWorkBox();
-        unsaved_.askOnClose(form, cancel, [this] { return savePartialSet(); }, text, title);
-    }
 
     // Every change the member makes counts, so closing asks; what a restore
     // brings back does not.

@@ -163,7 +163,7 @@ frmYellow::frmYellow(ui::Application& app)
 
     Load = [this] { Form_Load(); };
     common::openBeforeShown(*this, [this] { Form_Activate(); });
-    Unload = [this](bool& cancel) { Form_Unload(cancel); };
+    common::settleWhenUnloaded(*this);
     KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
 
     cmdPartialSave.Click = [this] { cmdPartialSave_Click(); };
@@ -424,10 +424,6 @@ void frmYellow::setMagazineCaptions() {
     lblISNetPaid.setCaption("16. Institutional Sales (above " + upTo + "% of Net Paid Sales)");
 }
 
-void frmYellow::Form_Unload(bool& cancel) {
-    unsaved_.askOnClose(*this, cancel, [this] { return common::savePartialSet(*this, PartialSaveBase()); });
-}
-
 void frmYellow::Form_KeyDown(int& keyCode, int shift) {
     core::clsCtrlAction(app()).ScrollKeys(*this, keyCode, shift, -3500);
 }
@@ -456,13 +452,11 @@ void frmYellow::zeroEmptiedOnEntry(ui::TextBox& box) {
         settingBack_ = nullptr;
         return;
     }
-    const common::UnsavedWork::Quiet own(unsaved_);
-    if (core::valueOf(box.text()) == 0) box.setText("");
+    if (core::valueOf(box.text()) == 0) unsaved_.fill(box, "");
 }
 
 void frmYellow::zeroWhenEmpty(ui::TextBox& box) {
-    const common::UnsavedWork::Quiet own(unsaved_);
-    if (box.text().empty()) box.setText("0");
+    if (box.text().empty()) unsaved_.fill(box, "0");
 }
 
 void frmYellow::Timer1_Timer() {

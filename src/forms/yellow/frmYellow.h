@@ -239,7 +239,6 @@ private:
     // frmYellow.cpp: life cycle, partial save, clear all, scrolling.
     void Form_Load();
     void Form_Activate();
-    void Form_Unload(bool& cancel);
     void Form_KeyDown(int& keyCode, int shift);
     void fillFromMemberList();
     void setHalfYearMonths();

@@ -1,9 +1,10 @@
 // The record of unsaved work: what the member types counts, what the form sets
-// itself does not, a save or a discard forgets it, and closing asks about it.
+// itself does not, a save or a discard forgets it, and every unload asks about it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "forms/common/held_return.h"
 #include "forms/common/unsaved_work.h"
 #include "ui/test_forms.h"
 #include "ui/testing/testing.h"
@@ -72,31 +73,79 @@ TEST_F(Unsaved, EveryEditOfTheFormIsWatchedAndComboHandlersStay) {
     EXPECT_TRUE(work.unsaved());
 }
 
-TEST_F(Unsaved, ClosingAsksOnlyAboutUnsavedWorkAndAFailedSaveKeepsTheFormOpen) {
+// A form holding typed work, its save as scripted.
+class HoldingForm : public uitest::EntryForm, public forms::common::HoldsReturn {
+public:
+    using uitest::EntryForm::EntryForm;
+    bool writes = true, rowLeft = false;
+    int saves = 0;
+    UnsavedWork work;
+    std::string heldReturnKey() const override { return "key"; }
+    bool unsavedWork() const override { return work.unsaved() || rowLeft; }
+    bool saveHeldWork() override {
+        ++saves;
+        if (writes) work.forget();
+        return writes;
+    }
+    void discardWork() override { work.forget(); }
+    bool rowNotAdded() const override { return rowLeft; }
+};
+
+// However the form is unloaded (its close box, by code as the program's exit
+// does it), typing not saved is asked about; Yes saves, No drops, a save that
+// fails or a row left not added keeps the form; the form's own Unload runs
+// after a settled question.
+TEST(SettleWhenUnloaded, EveryUnloadAsksAboutTypingAndKeepsTheFormWhereYesCouldNotFinish) {
     const struct {
+        const char* name;
         Answer answer;
-        bool writes, cancelled, stillUnsaved;
+        bool writes, rowLeft, closes;
     } cases[] = {
-        {Answer::No, true, false, true},
-        {Answer::Yes, true, false, false},
-        {Answer::Yes, false, true, true},
+        {"No", Answer::No, true, false, true},
+        {"Yes", Answer::Yes, true, false, true},
+        {"Yes, the save failed", Answer::Yes, false, false, false},
+        {"Yes, a row not added", Answer::Yes, true, true, false},
+        {"No, a row not added", Answer::No, true, true, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.answer) * 10 + c.writes);
-        UnsavedWork work;
-        bool cancel = false;
-        int saves = 0;
-        const auto save = [&] { return ++saves, c.writes; };
-        work.askOnClose(form, cancel, save);
-        EXPECT_EQ(saves, 0) << "nothing to ask about";
-        work.note();
-        dialogs.expect("Do you want to save the form", "Save", Icon::None, c.answer);
-        if (c.answer == Answer::Yes && c.writes)
-            dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
-        work.askOnClose(form, cancel, save);
-        EXPECT_EQ(cancel, c.cancelled);
-        EXPECT_EQ(work.unsaved(), c.stillUnsaved);
-        EXPECT_EQ(saves, c.answer == Answer::Yes ? 1 : 0);
+        for (const bool closeBox : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (closeBox ? ", its close box" : ", by code"));
+            t::ScriptedDialogs dialogs;
+            ui::Application app{"/tmp/prog/", dialogs};
+            dialogs.watch(app);
+            auto& form = app.form<HoldingForm>();
+            bool ownUnloadRan = false;
+            form.Unload = [&ownUnloadRan](bool&) { ownUnloadRan = true; };
+            forms::common::settleWhenUnloaded(form);
+            app.dispatch([&] { form.show(); });
+            form.writes = c.writes;
+            form.work.watch(form.txtA());
+            form.work.forget();
+            t::type(form.txtA(), "12");
+            form.rowLeft = c.rowLeft;
+            dialogs.expect("Do you want to save the form", "Save", Icon::None, c.answer);
+            if (c.answer == Answer::Yes && c.writes)
+                dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+            if (c.answer == Answer::Yes && c.rowLeft)
+                dialogs.expect("The row typed above the list has not been added yet. Add it, or empty its boxes.",
+                               "prjVLM", Icon::Exclamation);
+            if (closeBox)
+                t::close(form);
+            else
+                app.dispatch([&] { app.unload(form); });
+            EXPECT_FALSE(dialogs.pending());
+            EXPECT_EQ(dialogs.boxes().front().activeForm, "frmEntry") << "asked with the form in front";
+            EXPECT_EQ(app.isLoaded<HoldingForm>(), !c.closes);
+            EXPECT_EQ(ownUnloadRan, c.closes);
+            if (!c.closes) {
+                EXPECT_EQ(form.txtA().text(), "12");
+                // Nothing more to ask once the work is forgotten.
+                form.discardWork();
+                form.rowLeft = false;
+                app.dispatch([&] { app.unload(form); });
+                EXPECT_FALSE(app.isLoaded<HoldingForm>());
+            }
+        }
     }
 }
 

@@ -1,0 +1,341 @@
+// Every way a form holding typing leaves the screen asks the same question: its
+// close box, the program's exit (the main window's close box and File > Exit)
+// and a hand-over of another return. Yes saves as the form's own save does, No
+// lets the typing go, and a Yes whose save is refused keeps the form and the
+// program. A row typed above a list and not added is typing too; a box the
+// program fills as the focus passes is none.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/common/held_return.h"
+#include "forms/white/frmMultiple.h"
+#include "support/busyfolder.h"
+#include "whole_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace t = ui::testing;
+using forms::common::ReturnHeader;
+using ui::Answer;
+using ui::Icon;
+
+const std::string kPeriod = "July-December 2026";
+const char* const kSaveQuestion = "Do you want to save the form";
+const char* const kTyped = "4321";
+const char* const kNotAdded = "The row typed above the list has not been added yet. Add it, or empty its boxes.";
+
+struct Program : apptest::WholeProgram {
+    ui::Form& form(const std::string& name) { return *app.formByName(name); }
+    void show(ui::Form& f) {
+        app.dispatch([&] { f.show(); });
+    }
+    ui::Form& handedOn(const std::string& name, const std::string& from) {
+        ui::Form& before = form(from);
+        const ReturnHeader header = ReturnHeader::of(before).with("txtPathToIE", browser()).with("lblPubName", "Name");
+        ui::Form* to = forms::common::handOverReturn(form(name), header);
+        if (!to) throw std::logic_error(name + " did not take the return");
+        show(*to);
+        return *to;
+    }
+    // Every file of the installation and the output folder, with its bytes.
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> all;
+        for (const auto& e : fs::recursive_directory_iterator(root.path()))
+            if (e.is_regular_file()) all[e.path().string()] = vlmtest::readBytes(e.path().string());
+        return all;
+    }
+};
+
+enum class Reach { Launcher, FromPage1, FromOrder, FromYellow, White };
+
+struct Case {
+    const char* form;
+    const char* certNo;
+    const char* edition;
+    Reach reach;
+    const char* box;  // nullptr: the typing is a choice of circulations (frmMultiple)
+    int index;
+};
+
+const Case kForms[] = {
+    {"FRMNP1", "1003", "Lucknow", Reach::Launcher, "txt_RNI", -1},
+    {"FRMNP2", "1003", "Lucknow", Reach::Launcher, "txt_101_single", -1},
+    {"FRMNP3", "1003", "Lucknow", Reach::Launcher, "txt_single1", -1},
+    {"FRMNP5", "1003", "Lucknow", Reach::Launcher, "txtMisc", -1},
+    {"FRMNP6", "1003", "Lucknow", Reach::Launcher, "txt_12_a", -1},
+    {"FRMNP7", "1003", "Lucknow", Reach::Launcher, "txt_single1", -1},
+    {"facsimile", "1003", "Lucknow", Reach::Launcher, "repName", -1},
+    {"facsimile", "1001", "Pune", Reach::Launcher, "repName", -1},
+    {"frmYellow", "1001", "Pune", Reach::Launcher, "txtPrice", -1},
+    {"frmDistributionCenter", "1003", "Lucknow", Reach::FromPage1, "txtName", 0},
+    {"frmauditorNP", "1003", "Lucknow", Reach::FromPage1, "txtWastagePer", -1},
+    {"frmYellow2", "1001", "Pune", Reach::FromOrder, "txtWastagePer", -1},
+    {"frmYellow3", "1001", "Pune", Reach::FromOrder, "txtName", -1},
+    {"frmYellow4", "1001", "Pune", Reach::FromYellow, "txtPubCoverPrice", -1},
+    {"frmYellow5", "1001", "Pune", Reach::FromYellow, "txtCoverPrice", -1},
+    {"frmYellow6", "1001", "Pune", Reach::FromYellow, "txtName", 0},
+    {"frmavg", "1001", "Pune", Reach::White, "txtpubdays", -1},
+    {"frmMultiple", "1005", "Kolkata", Reach::White, nullptr, -1},
+};
+
+bool newspaperPage(const std::string& form) { return form.rfind("FRMNP", 0) == 0; }
+
+// The program with its main window, the return's road opened and `c.form` shown.
+ui::Form& reach(Program& p, const Case& c) {
+    p.show(p.form("frmMainmdi"));
+    if (c.reach != Reach::White) p.openThroughLauncher(c.certNo, c.edition);
+    switch (c.reach) {
+    case Reach::Launcher:
+        p.show(p.form(c.form));
+        return p.form(c.form);
+    case Reach::FromPage1:
+        return p.handedOn(c.form, "FRMNP1");
+    case Reach::FromOrder:
+        return p.handedOn(c.form, "facsimile");
+    case Reach::FromYellow:
+        return p.handedOn(c.form, "frmYellow");
+    case Reach::White: {
+        const std::string row = c.form == std::string("frmMultiple") ? "9" : "1";
+        ui::Form* to = forms::common::handOverReturn(
+            p.form(c.form), forms::common::WhiteHeader{c.certNo, kPeriod, c.edition, row, p.browser()});
+        if (!to) throw std::logic_error("the White form did not take the return");
+        p.show(*to);
+        return *to;
+    }
+    }
+    throw std::logic_error("no such road");
+}
+
+ui::TextBox& box(ui::Form& f, const char* name, int index) {
+    return index < 0 ? f.control<ui::TextBox>(name) : f.control<ui::TextBox>(name, index);
+}
+
+// Types on the form; what the box took of kTyped (its length may limit it).
+std::string typeOn(ui::Form& f, const Case& c) {
+    if (!c.box) {
+        auto& multiple = dynamic_cast<forms::frmMultiple&>(f);
+        t::check(*multiple.chkdays[1]);
+        t::click(multiple.cmdSubmitDays);
+        return "";
+    }
+    t::type(box(f, c.box, c.index), kTyped);
+    return box(f, c.box, c.index).text();
+}
+
+// The form a hand-over goes to for the work typed on `form`: page 1 holds the
+// work of the newspaper's pages.
+ui::Form& handOverTarget(Program& p, const std::string& form) {
+    return newspaperPage(form) ? p.form("FRMNP1") : p.form(form);
+}
+
+enum class Way { CloseBox, MainCloseBox, FileExit, HandOver };
+const char* nameOf(Way w) {
+    switch (w) {
+    case Way::CloseBox: return "its close box";
+    case Way::MainCloseBox: return "the main window's close box";
+    case Way::FileExit: return "File > Exit";
+    case Way::HandOver: return "a hand-over of another return";
+    }
+    return "";
+}
+bool exits(Way w) { return w == Way::MainCloseBox || w == Way::FileExit; }
+
+// Leaves the form that way; true when the form (or the program) went.
+bool leave(Program& p, const std::string& form, Way way) {
+    switch (way) {
+    case Way::CloseBox:
+        t::close(p.form(form));
+        return !p.app.loadedForm(form);
+    case Way::MainCloseBox:
+        t::close(p.form("frmMainmdi"));
+        return p.app.ended();
+    case Way::FileExit:
+        t::menu(p.form("frmMainmdi").control<ui::Menu>("mnuExit"));
+        return p.app.ended();
+    case Way::HandOver: {
+        ui::Form& to = handOverTarget(p, form);
+        if (to.name() == "frmavg" || to.name() == "frmMultiple")
+            return forms::common::handOverReturn(
+                       to, forms::common::WhiteHeader{"1001", kPeriod, "Elsewhere", "1", p.browser()}) != nullptr;
+        ReturnHeader other = ReturnHeader::of(to);
+        other.edition = "Elsewhere";
+        return forms::common::handOverReturn(to, other) != nullptr;
+    }
+    }
+    return false;
+}
+
+const t::Box* question(const Program& p) {
+    for (const t::Box& b : p.dialogs.boxes())
+        if (b.text == kSaveQuestion) return &b;
+    return nullptr;
+}
+
+enum class Reply { Yes, No, YesRefused };
+
+// One way out for every form, each reply: a test of its own for each way.
+class LeavingBy : public ::testing::TestWithParam<Way> {};
+
+TEST_P(LeavingBy, EveryFormHoldingTypingAsksAndDropsNothingWithoutANo) {
+    const Way way = GetParam();
+    for (const Case& c : kForms) {
+        for (const Reply reply : {Reply::Yes, Reply::No, Reply::YesRefused}) {
+            SCOPED_TRACE(std::string(c.form) + " of " + c.certNo + ", " + nameOf(way) + ", " +
+                         (reply == Reply::Yes ? "Yes" : reply == Reply::No ? "No" : "Yes, the save refused"));
+            Program p;
+            ui::Form& f = reach(p, c);
+            if (way == Way::CloseBox && !f.controlBox()) continue;  // closed by its own buttons only
+            const std::string typed = typeOn(f, c);
+            const auto before = p.files();
+            p.dialogs.clear();
+            bool left = false;
+            {
+                std::optional<vlmtest::FoldersKeptBusy> busy;
+                if (reply == Reply::YesRefused) busy.emplace();
+                if (exits(way))
+                    p.dialogs.expect("Do you really want to exit the Application?", "Confirm Exit", Icon::None,
+                                     Answer::Yes);
+                p.dialogs.expect(kSaveQuestion, "Save", Icon::None, reply == Reply::No ? Answer::No : Answer::Yes);
+                if (reply != Reply::No) p.dialogs.expect(Answer::OK);  // the save announced, or refused
+                left = leave(p, c.form, way);
+            }
+            EXPECT_FALSE(p.dialogs.pending());
+            const t::Box* asked = question(p);
+            ASSERT_NE(asked, nullptr) << "asked";
+            EXPECT_EQ(asked->activeForm, c.form) << "the form in front";
+            const auto after = p.files();
+            std::vector<std::string> written;
+            for (const auto& [path, bytes] : after) {
+                auto was = before.find(path);
+                if (was == before.end() || was->second != bytes) written.push_back(path);
+            }
+            if (reply == Reply::YesRefused) {
+                EXPECT_FALSE(left) << "kept";
+                EXPECT_TRUE(written.empty());
+                ASSERT_FALSE(p.app.ended()) << "the program runs on";
+                ASSERT_NE(p.app.loadedForm("frmMainmdi"), nullptr);
+                ui::Form* kept = p.app.loadedForm(c.form);
+                ASSERT_NE(kept, nullptr);
+                if (c.box) {
+                    EXPECT_EQ(box(*kept, c.box, c.index).text(), typed);
+                }
+                EXPECT_TRUE(dynamic_cast<forms::common::HoldsReturn&>(handOverTarget(p, c.form)).unsavedWork());
+                continue;
+            }
+            EXPECT_TRUE(left);
+            if (reply == Reply::No) {
+                EXPECT_TRUE(written.empty()) << "nothing saved on No";
+                continue;
+            }
+            ASSERT_FALSE(written.empty()) << "saved on Yes";
+            if (c.box) {
+                bool holds = false;
+                for (const std::string& path : written)
+                    holds = holds || after.at(path).find(typed) != std::string::npos;
+                EXPECT_TRUE(holds) << "the typing is in what Yes wrote";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, LeavingBy,
+                         ::testing::Values(Way::CloseBox, Way::MainCloseBox, Way::FileExit, Way::HandOver),
+                         [](const ::testing::TestParamInfo<Way>& info) {
+                             switch (info.param) {
+                             case Way::CloseBox: return std::string("CloseBox");
+                             case Way::MainCloseBox: return std::string("MainWindowCloseBox");
+                             case Way::FileExit: return std::string("FileExit");
+                             case Way::HandOver: return std::string("HandOver");
+                             }
+                             return std::string();
+                         });
+
+// A row typed in the boxes above a list and not added: the page asks; Yes runs
+// the page's save and keeps the page, the row in its boxes, with a box that
+// says why; No lets it go.
+TEST(Leaving, ARowTypedAboveAListAndNotAddedIsKeptOnYesWithABoxSayingWhy) {
+    const struct {
+        const char* page;
+        const char* box;
+    } rows[] = {{"FRMNP2", "txt_10_single1"}, {"FRMNP3", "txt_single2"},       {"FRMNP4", "txt_no_copies1"},
+                {"FRMNP6", "txt_12_combo_copy"}, {"FRMNP71", "txt_coverprice"}};
+    for (const auto& row : rows) {
+        for (const Way way : {Way::MainCloseBox, Way::FileExit, Way::HandOver}) {
+            for (const Answer reply : {Answer::Yes, Answer::No}) {
+                SCOPED_TRACE(std::string(row.page) + ", " + nameOf(way) + (reply == Answer::Yes ? ", Yes" : ", No"));
+                Program p;
+                p.show(p.form("frmMainmdi"));
+                p.openThroughLauncher("1003", "Lucknow");
+                ui::Form& page = p.form(row.page);
+                p.show(page);
+                t::type(page.control<ui::TextBox>(row.box), kTyped);
+                const auto before = p.files();
+                p.dialogs.clear();
+                if (exits(way))
+                    p.dialogs.expect("Do you really want to exit the Application?", "Confirm Exit", Icon::None,
+                                     Answer::Yes);
+                p.dialogs.expect(kSaveQuestion, "Save", Icon::None, reply);
+                if (reply == Answer::Yes) {
+                    p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+                    p.dialogs.expect(kNotAdded, "prjVLM", Icon::Exclamation);
+                }
+                const bool left = leave(p, row.page, way);
+                EXPECT_FALSE(p.dialogs.pending());
+                ASSERT_NE(question(p), nullptr) << "asked";
+                EXPECT_EQ(question(p)->activeForm, row.page);
+                if (reply == Answer::No) {
+                    EXPECT_TRUE(left);
+                    continue;
+                }
+                EXPECT_FALSE(left) << "the page stays with its row";
+                EXPECT_EQ(p.dialogs.last().activeForm, row.page) << "the box about the row with its page in front";
+                EXPECT_NE(p.files(), before) << "the page's save ran";
+                ASSERT_FALSE(p.app.ended());
+                ui::Form* kept = p.app.loadedForm(row.page);
+                ASSERT_NE(kept, nullptr);
+                EXPECT_EQ(kept->control<ui::TextBox>(row.box).text(), kTyped);
+                EXPECT_TRUE(dynamic_cast<forms::common::HoldsReturn&>(p.form("FRMNP1")).unsavedWork())
+                    << "still typing not added: asked again next time";
+            }
+        }
+    }
+}
+
+// Tab through every box of a form, typing nothing: the boxes the program fills
+// as the focus passes are no change, and another return asks nothing.
+TEST(Leaving, TabbingThroughAFormTypingNothingIsNoChange) {
+    // frmYellow5 refuses a blank box as it is left ("You cannot enter blank
+    // values"): it is not tabbed through empty.
+    std::vector<Case> forms;
+    for (const Case& c : kForms)
+        if (c.form != std::string("frmYellow5")) forms.push_back(c);
+    forms.push_back({"FRMNP4", "1003", "Lucknow", Reach::Launcher, nullptr, -1});
+    forms.push_back({"FRMNP71", "1003", "Lucknow", Reach::Launcher, nullptr, -1});
+    for (const Case& c : forms) {
+        SCOPED_TRACE(std::string(c.form) + " of " + c.certNo);
+        Program p;
+        ui::Form& f = reach(p, c);
+        ui::TextBox* first = nullptr;
+        for (ui::Control* control : f.controls()) {
+            auto* b = dynamic_cast<ui::TextBox*>(control);
+            if (!b || !b->effectivelyVisible() || !b->effectivelyEnabled() || !b->tabStop() || b->locked()) continue;
+            if (!first) first = b;
+            t::focus(*b);
+        }
+        if (!first) continue;  // nothing to tab through before a choice (frmMultiple)
+        t::focus(*first);
+        EXPECT_FALSE(p.dialogs.pending());
+        EXPECT_FALSE(dynamic_cast<forms::common::HoldsReturn&>(handOverTarget(p, c.form)).unsavedWork());
+        p.dialogs.clear();
+        EXPECT_TRUE(leave(p, c.form, Way::HandOver));
+        EXPECT_EQ(question(p), nullptr) << "nothing asked";
+    }
+}
+
+}  // namespace
