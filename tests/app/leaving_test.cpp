@@ -30,19 +30,7 @@ const char* const kSaveQuestion = "Do you want to save the form";
 const char* const kTyped = "4321";
 const char* const kNotAdded = "The row typed above the list has not been added yet. Add it, or empty its boxes.";
 
-struct Program : apptest::WholeProgram {
-    ui::Form& form(const std::string& name) { return *app.formByName(name); }
-    void show(ui::Form& f) {
-        app.dispatch([&] { f.show(); });
-    }
-    ui::Form& handedOn(const std::string& name, const std::string& from) {
-        ui::Form& before = form(from);
-        const ReturnHeader header = ReturnHeader::of(before).with("txtPathToIE", browser()).with("lblPubName", "Name");
-        ui::Form* to = forms::common::handOverReturn(form(name), header);
-        if (!to) throw std::logic_error(name + " did not take the return");
-        show(*to);
-        return *to;
-    }
+struct Program : apptest::RoadProgram {
     // Every file of the installation and the output folder, with its bytes.
     std::map<std::string, std::string> files() const {
         std::map<std::string, std::string> all;
@@ -51,8 +39,7 @@ struct Program : apptest::WholeProgram {
         return all;
     }
 };
-
-enum class Reach { Launcher, FromPage1, FromOrder, FromYellow, White };
+using Reach = Program::Reach;
 
 struct Case {
     const char* form;
@@ -90,26 +77,7 @@ bool newspaperPage(const std::string& form) { return form.rfind("FRMNP", 0) == 0
 ui::Form& reach(Program& p, const Case& c) {
     p.show(p.form("frmMainmdi"));
     if (c.reach != Reach::White) p.openThroughLauncher(c.certNo, c.edition);
-    switch (c.reach) {
-    case Reach::Launcher:
-        p.show(p.form(c.form));
-        return p.form(c.form);
-    case Reach::FromPage1:
-        return p.handedOn(c.form, "FRMNP1");
-    case Reach::FromOrder:
-        return p.handedOn(c.form, "facsimile");
-    case Reach::FromYellow:
-        return p.handedOn(c.form, "frmYellow");
-    case Reach::White: {
-        const std::string row = c.form == std::string("frmMultiple") ? "9" : "1";
-        ui::Form* to = forms::common::handOverReturn(
-            p.form(c.form), forms::common::WhiteHeader{c.certNo, kPeriod, c.edition, row, p.browser()});
-        if (!to) throw std::logic_error("the White form did not take the return");
-        p.show(*to);
-        return *to;
-    }
-    }
-    throw std::logic_error("no such road");
+    return p.reach(c.form, c.reach, c.certNo, c.edition, c.form == std::string("frmMultiple") ? "9" : "1");
 }
 
 ui::TextBox& box(ui::Form& f, const char* name, int index) {

@@ -16,56 +16,15 @@
 namespace {
 
 namespace t = ui::testing;
-using forms::common::ReturnHeader;
 using ui::Answer;
 using ui::Icon;
 
-const std::string kPeriod = "July-December 2026";
 const char* const kSaveQuestion = "Do you want to save the form";
 const char* const kSaved = "12";  // every box takes a figure
 const char* const kTyped = "34";
 
-// The whole program, and what a member does on its roads.
-struct Program : apptest::WholeProgram {
-    ui::Form& form(const std::string& name) { return *app.formByName(name); }
-    bool shown(const std::string& name) const {
-        ui::Form* f = app.loadedForm(name);
-        return f && f->visible();
-    }
-    void show(ui::Form& f) {
-        app.dispatch([&] { f.show(); });
-    }
-    // The return handed to `name` as the form before it on the road hands it
-    // on, from the header `from` carries; the form shown.
-    ui::Form& handedOn(const std::string& name, const std::string& from) {
-        ui::Form& before = form(from);
-        const ReturnHeader header = ReturnHeader::of(before)
-                                        .with("txtPathToIE", browser())
-                                        .with("lblPubName", before.name() == "FRMNP1" ? "Morning Meridian"
-                                                                                      : "Green Acre Monthly");
-        ui::Form* to = forms::common::handOverReturn(form(name), header);
-        if (!to) throw std::logic_error(name + " did not take the return");
-        show(*to);
-        return *to;
-    }
-    ui::Form& white(const std::string& name, const std::string& certNo, const std::string& edition,
-                    const std::string& row) {
-        ui::Form* to =
-            forms::common::handOverReturn(form(name), forms::common::WhiteHeader{certNo, kPeriod, edition, row, browser()});
-        if (!to) throw std::logic_error(name + " did not take the return");
-        show(*to);
-        return *to;
-    }
-};
-
-// How the road brings a form to the return, after the launcher.
-enum class Reach {
-    Launcher,     // the launcher's own hand-over; the form is then shown
-    FromPage1,    // handed on with page 1's header (the newspaper's closing forms)
-    FromOrder,    // handed on with the order's header (the periodical's closing forms)
-    FromYellow,   // handed on with the periodical certificate's header (the annexures)
-    White,        // the certificate dialog's hand-over of a White return
-};
+using Program = apptest::RoadProgram;
+using Reach = Program::Reach;
 
 struct Case {
     const char* form;
@@ -93,22 +52,7 @@ const Case kCases[] = {
     {"frmavg", "1001", "Pune", Reach::White, "txtpubdays", -1, false},
 };
 
-ui::Form& reach(Program& p, const Case& c) {
-    switch (c.reach) {
-    case Reach::Launcher:
-        p.show(p.form(c.form));
-        return p.form(c.form);
-    case Reach::FromPage1:
-        return p.handedOn(c.form, "FRMNP1");
-    case Reach::FromOrder:
-        return p.handedOn(c.form, "facsimile");
-    case Reach::FromYellow:
-        return p.handedOn(c.form, "frmYellow");
-    case Reach::White:
-        return p.white(c.form, c.certNo, c.edition, "1");
-    }
-    throw std::logic_error("no such road");
-}
+ui::Form& reach(Program& p, const Case& c) { return p.reach(c.form, c.reach, c.certNo, c.edition); }
 
 ui::TextBox& box(ui::Form& f, const Case& c) {
     return c.index < 0 ? f.control<ui::TextBox>(c.box) : f.control<ui::TextBox>(c.box, c.index);

@@ -1,7 +1,11 @@
 #pragma once
 // The whole program's forms over a fresh installation, with an output folder.
+#include <stdexcept>
+#include <string>
+
 #include "forms/annexures/register.h"
 #include "forms/closing/register.h"
+#include "forms/common/held_return.h"
 #include "forms/newspaper/register.h"
 #include "forms/white/register.h"
 #include "forms/yellow/register.h"
@@ -37,6 +41,69 @@ struct WholeProgram : shelltest::Installation {
         if (auto& circulations = launcher.control<ui::ComboBox>("cmbFor"); circulations.visible())
             ui::testing::choose(circulations, circulation);
         ui::testing::click(launcher.control<ui::CommandButton>("cmdSubmit"));
+    }
+};
+
+// The whole program, and what a member does on its roads.
+struct RoadProgram : WholeProgram {
+    ui::Form& form(const std::string& name) { return *app.formByName(name); }
+    bool shown(const std::string& name) const {
+        ui::Form* f = app.loadedForm(name);
+        return f && f->visible();
+    }
+    void show(ui::Form& f) {
+        app.dispatch([&] { f.show(); });
+    }
+    // The return handed to `name` as the form before it on the road hands it
+    // on, from the header `from` carries; the form shown.
+    ui::Form& handedOn(const std::string& name, const std::string& from) {
+        ui::Form& before = form(from);
+        const auto header = forms::common::ReturnHeader::of(before)
+                                .with("txtPathToIE", browser())
+                                .with("lblPubName", before.name() == "FRMNP1" ? "Morning Meridian"
+                                                                              : "Green Acre Monthly");
+        return shownOrThrow(forms::common::handOverReturn(form(name), header), name);
+    }
+    // A White return handed over by the certificate dialog; the form shown.
+    ui::Form& white(const std::string& name, const std::string& certNo, const std::string& edition,
+                    const std::string& row) {
+        const forms::common::WhiteHeader header{certNo, "July-December 2026", edition, row, browser()};
+        return shownOrThrow(forms::common::handOverReturn(form(name), header), name);
+    }
+
+    // How the road brings a form to the return, after the launcher.
+    enum class Reach {
+        Launcher,    // the launcher's own hand-over; the form is then shown
+        FromPage1,   // handed on with page 1's header (the newspaper's closing forms)
+        FromOrder,   // handed on with the order's header (the periodical's closing forms)
+        FromYellow,  // handed on with the periodical certificate's header (the annexures)
+        White,       // the certificate dialog's hand-over of a White return (edition row `whiteRow`)
+    };
+    // The form brought to the return of `certNo` and `edition` that way (the
+    // launcher run first for a Yellow return), shown.
+    ui::Form& reach(const std::string& name, Reach how, const std::string& certNo, const std::string& edition,
+                    const std::string& whiteRow = "1") {
+        switch (how) {
+        case Reach::Launcher:
+            show(form(name));
+            return form(name);
+        case Reach::FromPage1:
+            return handedOn(name, "FRMNP1");
+        case Reach::FromOrder:
+            return handedOn(name, "facsimile");
+        case Reach::FromYellow:
+            return handedOn(name, "frmYellow");
+        case Reach::White:
+            return white(name, certNo, edition, whiteRow);
+        }
+        throw std::logic_error("no such road");
+    }
+
+private:
+    ui::Form& shownOrThrow(ui::Form* to, const std::string& name) {
+        if (!to) throw std::logic_error(name + " did not take the return");
+        show(*to);
+        return *to;
     }
 };
 

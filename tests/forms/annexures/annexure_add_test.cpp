@@ -84,6 +84,8 @@ struct Adds {
         EXPECT_EQ(p.loaded(kind.entry), fails);
         if (fails) {
             EXPECT_EQ(p.dialogs.last().title, "Error");
+            // The page goes without its entry (which its unload would ask about).
+            dynamic_cast<forms::common::HoldsReturn&>(f).discardWork();
             p.app.unload(f);
         }
     }

@@ -134,6 +134,7 @@ TEST_F(Statement, ProceedGoesToTheCentresOnlyForDaily) {
         SCOPED_TRACE(freq);
         auto& f = reached(freq);
         t::type(f.txtPubCoverPrice, "10");
+        p.dialogs.expect("Do you want to save the form", "Save", ui::Icon::None, ui::Answer::No);  // the entry is asked about as the page goes
         t::click(f.cmdProceed);
         EXPECT_FALSE(p.loaded("frmYellow4"));
         ui::Form* shown = p.app.loadedForm(next);

@@ -224,6 +224,7 @@ TEST_F(SchemePage, APageThatCannotBeWrittenLeavesNoRecordBehind) {
 TEST_F(SchemePage, ProceedLeavesForTheStatementWithoutSaving) {
     auto& f = reached();
     t::type(f.box("txtCoverPrice"), "12");
+    p.dialogs.expect("Do you want to save the form", "Save", ui::Icon::None, ui::Answer::No);  // the entry is asked about as the page goes
     t::click(f.cmdProceed);
     EXPECT_FALSE(p.loaded("frmYellow5"));
     ASSERT_TRUE(p.shown("frmYellow4"));

@@ -58,6 +58,8 @@ TEST_F(Centres, SubmitWritesTheRecordAndThePageThenShowsTheAuditorsCertificate) 
     again.hide();
     p.show(again);  // shown again for the same return: what was typed since stays
     EXPECT_EQ(again.txtName[1]->text(), "Depot");
+    // Unloaded with the row typed: asked about, and given up.
+    p.dialogs.expect("Do you want to save the form", "Save", ui::Icon::None, ui::Answer::No);
     p.app.dispatch([&] { again.unload(); });
     EXPECT_EQ(open("Weekday").txtName[0]->text(), "");
 }
