@@ -221,14 +221,6 @@ void Adapter::detach() {
     ctx_ = nullptr;
 }
 
-void Adapter::setVeiled(bool v) {
-    if (veiled_ == v) return;
-    veiled_ = v;
-    if (widget_ && control_) applyVeil();
-}
-
-void Adapter::applyVeil() { widget_->setVisible(control_->visible() && !hiddenByVeil()); }
-
 bool Adapter::quiet() const { return !control_ || syncing_ || host_.quiet(); }
 
 void Adapter::user(const std::function<void(ui::Control&)>& action) {
@@ -251,9 +243,8 @@ void Adapter::applyCommon() {
     ui::Control& c = *control_;
     applyGeometry();
     // A widget never shown or hidden explicitly would follow its parent: say it once.
-    const bool shown = c.visible() && !hiddenByVeil();
-    if (!widget_->testAttribute(Qt::WA_WState_ExplicitShowHide) || widget_->isHidden() == shown)
-        widget_->setVisible(shown);
+    if (!widget_->testAttribute(Qt::WA_WState_ExplicitShowHide) || widget_->isHidden() == c.visible())
+        widget_->setVisible(c.visible());
     if (widget_->testAttribute(Qt::WA_ForceDisabled) == c.enabled()) widget_->setEnabled(c.enabled());
     QFont f = qfont(c.font());
     if (widget_->font() != f) widget_->setFont(f);

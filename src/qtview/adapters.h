@@ -82,12 +82,6 @@ public:
     void refresh(ui::Prop p = ui::Prop::Other, int row = -1, int col = -1);
     // The control is going: no more signals reach the model.
     void detach();
-    // A text that an edge of the view would cut is not drawn until it comes
-    // whole: the control stays as it is; its widget is hidden meanwhile, or
-    // only its text where the widget holds others (a frame's title).
-    bool veiled() const { return veiled_; }
-    void setVeiled(bool v);
-
     // A key pressed while this control's widget has the focus; true when the
     // key is used up and the widget must not see it.
     virtual bool keyPress(QKeyEvent& e);
@@ -103,9 +97,6 @@ protected:
     virtual void applyGeometry();
     // Whether the control paints its own back colour (labels, frames, check boxes …).
     virtual bool fillsBackground() const { return false; }
-    // Shows or hides what a veil hides: the widget, unless it holds others.
-    virtual bool holdsOthers() const { return false; }
-    virtual void applyVeil();
     // Runs a user action on the control, then shows the model's state again so
     // that whatever the widget did by itself is undone when the model refused it.
     void user(const std::function<void(ui::Control&)>& action);
@@ -121,8 +112,6 @@ protected:
 
 private:
     void applyCommon();
-    bool hiddenByVeil() const { return veiled_ && !holdsOthers(); }
-    bool veiled_ = false;
 };
 
 // Creates the adapter of a control (menus have none: the main window shows them).

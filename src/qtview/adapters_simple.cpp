@@ -100,13 +100,11 @@ protected:
         return plain;
     }
     bool fillsBackground() const override { return true; }
-    void update(ui::Prop, int, int) override { applyVeil(); }
-    // A veiled frame keeps its controls in view and hides its title only.
-    bool holdsOthers() const override { return true; }
-    void applyVeil() override {
-        if (!box_) return;
-        const QString t = veiled() ? QString() : qs(static_cast<const ui::Frame&>(*control_).caption());
-        if (box_->title() != t) box_->setTitle(t);
+    void update(ui::Prop, int, int) override {
+        if (box_) {
+            QString t = qs(static_cast<const ui::Frame&>(*control_).caption());
+            if (box_->title() != t) box_->setTitle(t);
+        }
     }
 
 private:

@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -50,7 +49,6 @@ MainWindow::MainWindow(ui::Application& app, QWidget* parent) : QMainWindow(pare
     setFont(detail::qfont(ui::Font{}));
     resize(800, 600);
     connect(d_->mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { d_->onSubWindowActivated(w); });
-    connect(d_->mdi->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { d_->veilCutTextsSoon(); });
     qApp->installEventFilter(this);
     app.setView(this);
     // Forms loaded before the view existed keep their timers running.
@@ -228,7 +226,6 @@ void MainWindow::controlChanged(ui::Control& c, ui::Prop p, int row, int col) {
             if (other->control() && other->control()->container() == &c) other->refresh(ui::Prop::Style);
     if (v && c.kind() == ui::Kind::PictureBox && (p == ui::Prop::Geometry || p == ui::Prop::Visible)) d_->layoutAligned(*v);
     if (v && !c.container() && (p == ui::Prop::Geometry || p == ui::Prop::Visible)) d_->fitCanvas(*v);
-    if (v && v->sub) d_->veilCutTextsSoon();
 }
 
 // A focus move inside one window (the member's Tab, click or access key, or a

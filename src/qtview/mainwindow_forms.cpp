@@ -287,7 +287,6 @@ void MainWindow::Impl::applyWindowScroll(FormView& v) {
 // steps, to where it stands (and the bar to where they stand).
 void MainWindow::Impl::onCanvasBar(ui::Form* form, QScrollArea* scroll, int value) {
     holdScrollButtons(*form);
-    veilCutTextsSoon();
     FormView* v = viewIfAny(*form);
     if (v && v->scroll == scroll) noteWindowScroll(*v);
     if (followingPanels) return;
@@ -469,7 +468,6 @@ bool MainWindow::Impl::onClose(QObject* o, QEvent& e) {
 }
 
 void MainWindow::Impl::onResize(QObject* o) {
-    veilCutTextsSoon();
     if (o == top) {
         if (ui::Form* mf = application.mainForm())
             if (FormView* v = viewIfAny(*mf); v && v->built) layoutAligned(*v);
@@ -496,7 +494,6 @@ void MainWindow::Impl::onShownOrHidden(QObject* o) {
     QWidget* port = mdi->viewport();
     QResizeEvent same(port->size(), port->size());
     QCoreApplication::sendEvent(port, &same);
-    veilCutTextsSoon();
 }
 
 void MainWindow::Impl::onSubWindowActivated(QMdiSubWindow* sub) {

@@ -71,6 +71,14 @@ struct Span {
     double top = 0, end = 0;
 };
 
+// What a control brought into view keeps in view as the edges settle: the
+// stretch it keeps whole, and a looser one it may keep instead where texts at
+// the edges would be cut otherwise.
+struct Block {
+    Span keep;
+    std::optional<Span> loose;
+};
+
 // A text of a form (pixels): where it stands whole, and as far as what moves
 // with it lets it show.
 struct Text {
@@ -169,11 +177,8 @@ struct MainWindow::Impl : detail::Host {
     int pageTopEdge(const Page& pg) const;
     double pageShowsFrom(const Page& pg) const;
     std::vector<Text> textsIn(const FormView& v, QWidget* moving, QWidget* frame) const;
-    std::optional<Span> blockIn(const ui::Control& c, QWidget* frame, double room) const;
+    std::optional<Block> blockIn(const ui::Control& c, QWidget* frame, Span edges) const;
     bool settleEdges(FormView& v, ui::Control& c);
-    void veilCutTexts(FormView& v);
-    void veilCutTextsSoon();
-    bool veilPending = false;
     bool showOnPage(ui::Control& c);
     void showInWorkspace(FormView& v, const QRect& r, const std::vector<QRect>& headings);
     void scrollToShow(FormView& v, const QRect& whole, const QRect& part, bool vertical,

@@ -1,9 +1,10 @@
-// Bringing a control into view: the page a form's own bar moves, the canvas a
-// child form scrolls on and the main window's workspace move as little as
-// shows the control whole with its caption, a heading over it whole or not at
-// all; then as little as leaves no text cut at an edge of what shows. A text
-// that an edge cuts all the same (where the member or an opening left the
-// window) is not drawn until it comes whole.
+// Bringing a control into view: a control the member sees whole moves
+// nothing; else the page a form's own bar moves, the canvas a child form
+// scrolls on and the main window's workspace move as little as shows the
+// control whole with its caption, a heading over it whole or not at all; then
+// as little as leaves no text cut at an edge of what shows. Where the member's
+// wheel or bar leaves the window, it shows as it stands: no control is hidden
+// or changed to conceal a text an edge cuts.
 #include <QAbstractItemView>
 #include <QGroupBox>
 #include <QStyle>
@@ -11,10 +12,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QRegion>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -138,11 +141,14 @@ double keepHeadingsWhole(double s, const std::vector<Span>& headings, double edg
 // How far to move (`s`: what stands at y shows at y - s) so that no text is
 // cut by either edge of what shows, `edges`, while the `block` brought into
 // view stays whole inside them: of the moves within [lo, hi] that cut nothing,
-// the nearest; where none does, the nearest that cuts nothing at the top edge;
-// else `s` (the block wins).
-double keepTextsWhole(double s, const std::vector<Span>& texts, Span edges, Span block, double lo, double hi) {
-    auto holds = [&](double d) {
-        return d >= lo && d <= hi && block.top - d >= edges.top && block.end - d <= edges.end;
+// the nearest; where none does, the nearest that cuts nothing with the
+// block's looser stretch inside them (a tall control may give a sliver at an
+// end to the texts); else the nearest that cuts nothing at the top edge; else
+// `s` (the block wins).
+double keepTextsWhole(double s, const std::vector<Span>& texts, Span edges, const Block& block, double lo,
+                      double hi) {
+    auto holds = [&](double d, const Span& k) {
+        return d >= lo && d <= hi && k.top - d >= edges.top && k.end - d <= edges.end;
     };
     auto cuts = [&](double d, bool foot) {
         return std::any_of(texts.begin(), texts.end(), [&](const Span& t) {
@@ -150,7 +156,7 @@ double keepTextsWhole(double s, const std::vector<Span>& texts, Span edges, Span
             return (a < edges.top && edges.top < b) || (foot && a < edges.end && edges.end < b);
         });
     };
-    if (!holds(s) || !cuts(s, true)) return s;
+    if (!holds(s, block.keep) || !cuts(s, true)) return s;
     std::vector<double> at;
     for (const Span& t : texts)
         for (const double e : {edges.top, edges.end}) {
@@ -158,9 +164,13 @@ double keepTextsWhole(double s, const std::vector<Span>& texts, Span edges, Span
             at.push_back(t.end - e);
         }
     std::sort(at.begin(), at.end(), [&](double a, double b) { return std::abs(a - s) < std::abs(b - s); });
-    for (const bool foot : {true, false})
+    for (const bool foot : {true, false}) {
         for (const double d : at)
-            if (holds(d) && !cuts(d, foot)) return d;
+            if (holds(d, block.keep) && !cuts(d, foot)) return d;
+        if (foot && block.loose)
+            for (const double d : at)
+                if (holds(d, *block.loose) && !cuts(d, true)) return d;
+    }
     return s;
 }
 
@@ -186,6 +196,26 @@ QRect textRect(const ui::Control& c, const QWidget& w) {
     default:
         return {};
     }
+}
+
+// What of a widget is drawn (its own coordinates): what its parents do not
+// clip and no opaque widget stacked over it covers, its children's part included.
+QRegion drawnRegion(const QWidget& w) {
+    QRegion r = w.visibleRegion();
+    for (QWidget* child : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && !child->isWindow()) r += drawnRegion(*child).translated(child->pos());
+    return r;
+}
+
+// Whether the member sees a control's widget whole: a list's or a grid's
+// current cell where the widget does not show whole.
+bool seenWhole(const QWidget& w) {
+    if ((QRegion(w.rect()) - drawnRegion(w)).isEmpty()) return true;
+    auto* items = qobject_cast<const QAbstractItemView*>(&w);
+    const QModelIndex current = items ? items->currentIndex() : QModelIndex();
+    if (!current.isValid()) return false;
+    const QRect cell = items->visualRect(current);
+    return !cell.isEmpty() && (QRegion(cell) - drawnRegion(*items->viewport())).isEmpty();
 }
 
 }  // namespace
@@ -298,11 +328,20 @@ bool MainWindow::Impl::showOnPage(ui::Control& c) {
 // Scrolls the canvas so that a control's widget is whole in view with its
 // caption, below the fixed strip; a grid's or a list's current cell in any
 // case, the whole of it where it fits the window. A control on a page that
-// the form's own bar moves comes into the page's room first.
+// the form's own bar moves comes into the page's room first. A control the
+// member sees whole (a click falls only on what shows) moves nothing; where
+// the control moved, what shows settles so that no text at an edge is cut.
 void MainWindow::Impl::bringIntoView(ui::Control& c) {
     FormView* v = viewIfAny(c.form());
     Adapter* a = adapterOf(c);
-    if (!v || !v->scroll || !a || !a->widget() || !a->widget()->isVisible()) return;
+    if (!v || !v->scroll || !a || !a->widget() || !a->widget()->isVisible() || seenWhole(*a->widget())) return;
+    const std::optional<Page> page = pageOf(c.form());
+    const auto where = [&] {
+        return std::array<int, 5>{page ? page->bar->value() : 0, v->scroll->verticalScrollBar()->value(),
+                                  v->scroll->horizontalScrollBar()->value(), mdi->verticalScrollBar()->value(),
+                                  mdi->horizontalScrollBar()->value()};
+    };
+    const std::array<int, 5> from = where();
     if (showOnPage(c)) return;
     a = adapterOf(c);
     if (!a || !a->widget() || !a->widget()->isVisible()) return;
@@ -312,8 +351,7 @@ void MainWindow::Impl::bringIntoView(ui::Control& c) {
     auto onCanvas = [&](const ui::Control& l) {
         Adapter* la = adapterOf(l);
         QWidget* lw = la ? la->widget() : nullptr;
-        const bool shown = lw && (la->veiled() ? lw->parentWidget()->isVisible() : lw->isVisible());
-        return shown ? QRect(lw->mapTo(v->surface, QPoint(0, 0)), lw->size()) : QRect();
+        return lw && lw->isVisible() ? QRect(lw->mapTo(v->surface, QPoint(0, 0)), lw->size()) : QRect();
     };
     const std::vector<const ui::Control*> captions = captionsOf(c);
     for (const ui::Control* l : captions) whole |= onCanvas(*l);
@@ -339,9 +377,9 @@ void MainWindow::Impl::bringIntoView(ui::Control& c) {
         showInWorkspace(*v, inWorkspace, headings);
     }
     // Every text at an edge whole or out of view, each move settling the others.
+    if (where() == from) return;
     for (int round = 0; round < 3 && settleEdges(*v, c); ++round) {
     }
-    veilCutTexts(*v);
 }
 
 // A child window larger than the main window's workspace: the workspace's
@@ -481,9 +519,15 @@ std::vector<Text> MainWindow::Impl::textsIn(const FormView& v, QWidget* moving, 
     return out;
 }
 
-// The control and its captions, in pixels of `frame`; the control alone where
-// they are taller than `room`; nothing where the control is too.
-std::optional<Span> MainWindow::Impl::blockIn(const ui::Control& c, QWidget* frame, double room) const {
+// What must stay in view between `edges` (pixels of `frame`) as they settle:
+// the control and its captions; the control alone where they are taller than
+// the room; where the control is too, a grid's or a list's current cell, or
+// else what shows of the control less a text's room at either end; nothing
+// where none of it shows. A control tall enough may give a text's room at
+// either end rather than leave a text cut.
+std::optional<Block> MainWindow::Impl::blockIn(const ui::Control& c, QWidget* frame, Span edges) const {
+    constexpr double give = 32;  // taller than any one text
+    const double room = edges.end - edges.top;
     const Adapter* a = adapterOf(c);
     QWidget* w = a ? a->widget() : nullptr;
     if (!w || !frame->isAncestorOf(w)) return std::nullopt;
@@ -497,9 +541,18 @@ std::optional<Span> MainWindow::Impl::blockIn(const ui::Control& c, QWidget* fra
         whole.top = std::min(whole.top, double(lt));
         whole.end = std::max(whole.end, double(lt + lw->height()));
     }
-    if (whole.end - whole.top <= room) return whole;
-    if (own.end - own.top <= room) return own;
-    return std::nullopt;
+    std::optional<Span> loose;
+    if (own.end - own.top >= 4 * give) loose = Span{own.top + give, own.end - give};
+    if (whole.end - whole.top <= room) return Block{whole, loose};
+    if (own.end - own.top <= room) return Block{own, loose};
+    if (auto* items = qobject_cast<const QAbstractItemView*>(w); items && items->currentIndex().isValid()) {
+        const QRect cell = items->visualRect(items->currentIndex());
+        const int at = items->viewport()->mapTo(frame, cell.topLeft()).y();
+        if (!cell.isEmpty() && cell.height() <= room) return Block{{double(at), double(at + cell.height())}, {}};
+    }
+    const Span shows{std::max(own.top, edges.top) + give, std::min(own.end, edges.end) - give};
+    if (shows.end <= shows.top) return std::nullopt;
+    return Block{shows, {}};
 }
 
 // After a control was brought into view: each of the page, the window and the
@@ -536,7 +589,7 @@ bool MainWindow::Impl::settleEdges(FormView& v, ui::Control& c) {
             const int from = bar->value();
             const double lo = std::ceil((std::min(pg->lo, from) - from) / ui::TwipsPerPixel);
             const double hi = std::floor((std::max(pg->hi, from) - from) / ui::TwipsPerPixel);
-            if (const auto block = blockIn(c, room, edges.end - edges.top)) {
+            if (const auto block = blockIn(c, room, edges)) {
                 const double d = keepTextsWhole(0, spans(textsIn(v, page, room)), edges, *block, lo, hi);
                 if (d != 0) {
                     const int to = from + static_cast<int>(std::lround(d * ui::TwipsPerPixel));
@@ -557,7 +610,7 @@ bool MainWindow::Impl::settleEdges(FormView& v, ui::Control& c) {
             edges.end = std::min(edges.end, double(port->height() - off));
         }
         const double lo = (value >= v.shift ? std::max(bar->minimum(), v.shift) : bar->minimum()) - value;
-        if (const auto block = blockIn(c, canvasPort, edges.end - edges.top); block && !standsStill(c)) {
+        if (const auto block = blockIn(c, canvasPort, edges); block && !standsStill(c)) {
             const double d = keepTextsWhole(0, spans(textsIn(v, v.surface, canvasPort)), edges, *block, lo,
                                             bar->maximum() - value);
             if (d != 0) {
@@ -571,7 +624,7 @@ bool MainWindow::Impl::settleEdges(FormView& v, ui::Control& c) {
         QScrollBar* bar = mdi->verticalScrollBar();
         const int value = bar->value();
         const Span edges{0, double(port->height())};
-        if (const auto block = blockIn(c, port, edges.end)) {
+        if (const auto block = blockIn(c, port, edges)) {
             const double d = keepTextsWhole(0, spans(textsIn(v, v.sub, port)), edges, *block,
                                             bar->minimum() - value, bar->maximum() - value);
             if (d != 0) {
@@ -581,31 +634,6 @@ bool MainWindow::Impl::settleEdges(FormView& v, ui::Control& c) {
         }
     }
     return moved;
-}
-
-// A text that an edge of what shows would cut (the workspace's, the window's,
-// a page's or a panel's over it) is not drawn until it comes whole: where the
-// window stands as the member or the opening left it, nothing shows cut.
-void MainWindow::Impl::veilCutTexts(FormView& v) {
-    if (!v.sub || !v.scroll || !v.sub->isVisible() || !mdi->viewport()->isAncestorOf(v.sub)) return;
-    QWidget* port = mdi->viewport();
-    const double end = port->height();
-    for (const Text& t : textsIn(v, v.sub, port)) {
-        Span shows{std::max(t.shows.top, 0.0), std::min(t.shows.end, end)};
-        const bool seen = shows.end > shows.top;
-        const bool cut = seen && (shows.top > t.whole.top || shows.end < t.whole.end);
-        t.adapter->setVeiled(cut);
-    }
-}
-
-void MainWindow::Impl::veilCutTextsSoon() {
-    if (veilPending) return;
-    veilPending = true;
-    QTimer::singleShot(0, &win, [this] {
-        veilPending = false;
-        if (shuttingDown) return;
-        for (auto& [form, v] : forms) veilCutTexts(*v);
-    });
 }
 
 }  // namespace qtview

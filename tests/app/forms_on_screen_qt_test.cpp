@@ -189,6 +189,29 @@ protected:
         vlmtest::settle();
         return f;
     }
+    // The program's window at the size, the form opened in it, and a choice
+    // made in each list that asks for one, so that the focus may leave it.
+    ui::Form* openToWalk(const std::string& form, int width, int height) {
+        window->resize(width, height);
+        ui::Form* f = open(form);
+        if (!f) return nullptr;
+        for (ui::Control* c : f->controls())
+            if (auto* list = dynamic_cast<ui::ComboBox*>(c); list && list->listCount() > 1 && list->listIndex() <= 0)
+                list->setListIndex(1);
+        return f;
+    }
+    // Where what shows of a form stands: its window's bars (down, across),
+    // the bar of the page the form moves itself, the workspace's bars.
+    std::vector<int> standing(const ui::Form& f) {
+        auto* canvas = qobject_cast<QScrollArea*>(window->subWindowOf(f)->widget());
+        auto* workspace = window->findChild<QMdiArea*>();
+        int page = 0;
+        for (const ui::Control* c : f.controls())
+            if (auto* bar = dynamic_cast<const ui::ScrollBar*>(c); bar && bar->page() && bar->effectivelyVisible())
+                page = bar->value();
+        return {canvas ? canvas->verticalScrollBar()->value() : 0, canvas ? canvas->horizontalScrollBar()->value() : 0,
+                page, workspace->verticalScrollBar()->value(), workspace->horizontalScrollBar()->value()};
+    }
 };
 
 class FormOnScreen : public ProgramOnScreen, public ::testing::WithParamInterface<std::string> {};
@@ -462,9 +485,10 @@ INSTANTIATE_TEST_SUITE_P(EveryRegisteredForm, FormOnScreen, ::testing::ValuesIn(
 // as far as it goes, a letter typed into the box, or Tab from the control
 // before it, brings the box whole into view with its caption, and where that
 // moves the page or the form, the heading above it (a section's title) shows
-// whole or wholly out of view, never cut by the edge of what shows. At the
-// desktop size the page moves by its own bar; in a smaller window the window
-// scrolls too, and a window taller than the workspace moves in it.
+// whole or wholly out of view, never cut by the edge of what shows; where the
+// wheel left the box whole in view, nothing moves. At the desktop size the
+// page moves by its own bar; in a smaller window the window scrolls too, and
+// a window taller than the workspace moves in it.
 struct Heading {
     const char* form;
     const char* box;
@@ -506,7 +530,7 @@ TEST_P(HeadingOnScreen, ShowsWholeOrNotAtAllWithTheBoxBroughtIntoView) {
     QTest::keyClick(boxWidget, Qt::Key_Backtab, Qt::ShiftModifier);
     ui::Control* before = p.app.focused();
     ASSERT_NE(before, &box);
-    int brought = 0;
+    int brought = 0, keptStill = 0;
     for (const bool byTab : {false, true}) {
         int last = INT_MIN;
         for (int notches = 1; notches <= 12; ++notches) {
@@ -519,6 +543,8 @@ TEST_P(HeadingOnScreen, ShowsWholeOrNotAtAllWithTheBoxBroughtIntoView) {
             const int at = boxWidget->mapTo(port, QPoint(0, 0)).y();
             if (at == last) break;  // as far as the wheel goes
             last = at;
+            const bool wasWhole = wholeInSight(boxWidget, boxWidget->rect());
+            const std::vector<int> stood = standing(*f);
             if (byTab) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 ASSERT_EQ(p.app.focused(), &box);
@@ -529,8 +555,13 @@ TEST_P(HeadingOnScreen, ShowsWholeOrNotAtAllWithTheBoxBroughtIntoView) {
             }
             EXPECT_TRUE(until([&] { return wholeInSight(boxWidget, boxWidget->rect()); }));
             vlmtest::settle();
-            // Where the box stood in view with its caption nothing moved: what
+            // Where the wheel left the box whole in view nothing moves: what
             // the wheel left is the member's doing.
+            if (wasWhole) {
+                EXPECT_EQ(standing(*f), stood) << "the box stood whole in view";
+                ++keptStill;
+                continue;
+            }
             if (boxWidget->mapTo(port, QPoint(0, 0)).y() == at) continue;
             int whole = 0, hidden = 0;
             for (QWidget* line : heading) {
@@ -549,7 +580,7 @@ TEST_P(HeadingOnScreen, ShowsWholeOrNotAtAllWithTheBoxBroughtIntoView) {
                                .c_str());
         }
     }
-    EXPECT_GT(brought, 0) << "the box never came into view from where the wheel left it";
+    EXPECT_GT(brought + keptStill, 0) << "the wheel never moved the box";
 }
 
 INSTANTIATE_TEST_SUITE_P(SectionTitles, HeadingOnScreen,
@@ -566,12 +597,15 @@ INSTANTIATE_TEST_SUITE_P(SectionTitles, HeadingOnScreen,
 
 // Nothing is cut at an edge the view sets: after each move of the focus by
 // Tab and by Shift+Tab, all the way round the page and back (the wrap from the
-// last button to the first box, and the buttons at the foot included), every
-// text that shows at all (a label, a frame's title, the caption of a check box
-// or an option) shows whole, at the top of what shows as at its foot, and the
-// control with the focus shows whole. At the desktop's smaller sizes the form's
-// own bar, the window's and the workspace's all move (1024x560: what a
-// 1024x600 screen leaves the program under a panel).
+// last button to the first box, and the buttons at the foot included), the
+// control with the focus shows whole, and wherever the move scrolled the page,
+// the window or the workspace, every text that shows at all (a label, a
+// frame's title, the caption of a check box or an option) shows whole as the
+// toolkit draws it, at the top of what shows as at its foot; no control is
+// hidden for it. Where nothing scrolled, what shows stands as the member saw
+// it. At the desktop's smaller sizes the form's own bar, the window's and the
+// workspace's all move (1024x560: what a 1024x600 screen leaves the program
+// under a panel).
 struct Edges {
     const char* form;
     int width, height;  // of the program's window
@@ -581,15 +615,28 @@ void PrintTo(const Edges& e, std::ostream* os) { *os << e.form << " " << e.width
 
 class EdgesOnScreen : public ProgramOnScreen, public ::testing::WithParamInterface<Edges> {
 protected:
-    // The texts of the form that show in part only: each named, with how much of it shows.
+    // The texts of the form that show in part only, as the toolkit draws them:
+    // each named, with how much of it shows. A control of the form whose
+    // widget is hidden, or a frame whose title is taken off, while the form
+    // shows it counts as cut too: nothing is hidden to conceal a cut.
     std::vector<std::string> cutTexts(const ui::Form& f) {
         std::vector<std::string> cut;
         for (const ui::Control* c : f.controls()) {
             QWidget* w = window->widgetOf(*c);
-            if (!w || !w->isVisible()) continue;
+            if (!w || !c->effectivelyVisible()) continue;
+            if (!w->isVisible()) {
+                cut.push_back(c->fullName() + " hidden");
+                continue;
+            }
+            if (ui::captionOf(*c).empty()) continue;
             QRect text;
-            if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) text = l->rect();
-            else if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty()) {
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+                text = w->rect();
+            else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+                if (g->title().isEmpty()) {
+                    cut.push_back(c->fullName() + " without its title");
+                    continue;
+                }
                 QStyleOptionGroupBox opt;
                 opt.initFrom(g);
                 opt.text = g->title();
@@ -597,9 +644,6 @@ protected:
                 opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
                 text = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g) & g->rect();
             }
-            else if ((qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) &&
-                     !static_cast<QAbstractButton*>(w)->text().isEmpty())
-                text = w->rect();
             if (text.isEmpty()) continue;
             const QRect seen = (QRegion(text) & shownRegion(w)).boundingRect();
             if (seen.isEmpty() || (seen.top() == text.top() && seen.bottom() == text.bottom())) continue;
@@ -608,8 +652,18 @@ protected:
         }
         return cut;
     }
+    // Where the program scrolled since the view last stood judged (or as the
+    // test itself left it), no text at an edge is cut; where nothing
+    // scrolled, the view shows as it stood.
+    std::vector<int> judged;
+    void standsAsLeft(const ui::Form& f) {
+        vlmtest::settle();
+        judged = standing(f);
+    }
     void expectNothingCut(const ui::Form& f, const std::string& when, int& shots) {
         vlmtest::settle();
+        if (standing(f) == judged) return;
+        judged = standing(f);
         const std::vector<std::string> cut = cutTexts(f);
         for (const std::string& what : cut) ADD_FAILURE() << what << ", " << when;
         if (!cut.empty() && ++shots <= 3)
@@ -620,13 +674,8 @@ protected:
 };
 
 TEST_P(EdgesOnScreen, EveryTextAtAnEdgeShowsWholeOrNotAtAllAsTheFocusWalksThePage) {
-    window->resize(GetParam().width, GetParam().height);
-    ui::Form* f = open(GetParam().form);
+    ui::Form* f = openToWalk(GetParam().form, GetParam().width, GetParam().height);
     ASSERT_NE(f, nullptr);
-    // A choice made in each list that asks for one, so that the focus may leave it.
-    for (ui::Control* c : f->controls())
-        if (auto* list = dynamic_cast<ui::ComboBox*>(c); list && list->listCount() > 1 && list->listIndex() <= 0)
-            list->setListIndex(1);
     QWidget* port = qobject_cast<QScrollArea*>(window->subWindowOf(*f)->widget())->viewport();
     // The bar that moves the page, and where it stands at the page's top.
     ui::ScrollBar* page = nullptr;
@@ -634,7 +683,7 @@ TEST_P(EdgesOnScreen, EveryTextAtAnEdgeShowsWholeOrNotAtAllAsTheFocusWalksThePag
         if (auto* bar = dynamic_cast<ui::ScrollBar*>(c); bar && bar->page()) page = bar;
     const int home = page ? page->value() : 0;
     int shots = 0;
-    expectNothingCut(*f, "as the page opens", shots);
+    standsAsLeft(*f);
     ui::Control* first = p.app.focused();
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(&first->form(), f);
@@ -645,9 +694,12 @@ TEST_P(EdgesOnScreen, EveryTextAtAnEdgeShowsWholeOrNotAtAllAsTheFocusWalksThePag
             ui::Control* at = p.app.focused();
             ASSERT_NE(at, nullptr);
             const std::string when = std::string(back ? "Shift+Tab" : "Tab") + " onto " + at->fullName();
-            // The control with the focus shows whole, where it fits the window.
+            // The control with the focus shows whole, where it fits the window;
+            // one nearly as tall as the window may give a text's room at an end
+            // (the page's bar at its foot) so as not to leave a text cut.
             if (QWidget* w = window->widgetOf(*at); w && w->height() < port->height()) {
-                EXPECT_TRUE(until([&] { return wholeInSight(w, w->rect()); })) << at->fullName() << " in view, " << when;
+                const QRect seen = w->height() >= 128 ? w->rect().adjusted(0, 32, 0, -32) : w->rect();
+                EXPECT_TRUE(until([&] { return wholeInSight(w, seen); })) << at->fullName() << " in view, " << when;
             }
             expectNothingCut(*f, when, shots);
         } while (p.app.focused() != first && ++stops < 300);
@@ -663,7 +715,7 @@ TEST_P(EdgesOnScreen, EveryTextAtAnEdgeShowsWholeOrNotAtAllAsTheFocusWalksThePag
             if (page) page->setValue(home);
         });
         window->findChild<QMdiArea*>()->verticalScrollBar()->setValue(0);
-        vlmtest::settle();
+        standsAsLeft(*f);
         ui::testing::focus(f->control<ui::Control>(button));
         expectNothingCut(*f, std::string(button) + " brought into view", shots);
         for (int i = 0; i < 12; ++i) {
@@ -681,6 +733,67 @@ INSTANTIATE_TEST_SUITE_P(NewspaperPages, EdgesOnScreen,
                                            Edges{"FRMNP3", 1366, 768},
                                            Edges{"FRMNP4", 1024, 600}, Edges{"FRMNP5", 1024, 600},
                                            Edges{"FRMNP6", 1024, 600}, Edges{"FRMNP7", 1024, 600}),
+                         [](const ::testing::TestParamInfo<Edges>& info) {
+                             return std::string(info.param.form) + "_" + std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+// A click on a control already whole in view scrolls nothing: on a form as
+// it opens and with its last control brought into view, a press on each
+// control that shows whole (the click's first half, which gives it the focus;
+// the button let go away from it, so that nothing is clicked) leaves the
+// window's bars, the form's own page bar and the workspace's bars where they
+// stood.
+class ClickOnScreen : public ProgramOnScreen, public ::testing::WithParamInterface<Edges> {};
+
+TEST_P(ClickOnScreen, APressOnAControlWholeInViewScrollsNothing) {
+    ui::Form* f = openToWalk(GetParam().form, GetParam().width, GetParam().height);
+    ASSERT_NE(f, nullptr);
+    // The controls a click gives the focus to, from the top of the form down.
+    auto formTop = [](const ui::Control& c) {
+        double y = c.top();
+        for (const ui::Control* k = c.container(); k; k = k->container()) y += k->top();
+        return y;
+    };
+    std::vector<ui::Control*> controls;
+    for (ui::Control* c : f->controls())
+        if (c->canTakeFocus() && window->widgetOf(*c)) controls.push_back(c);
+    std::stable_sort(controls.begin(), controls.end(), [&](auto* a, auto* b) { return formTop(*a) < formTop(*b); });
+    ASSERT_FALSE(controls.empty());
+
+    int pressed = 0;
+    for (const bool foot : {false, true}) {
+        if (foot) {
+            const auto last = std::find_if(controls.rbegin(), controls.rend(), [](ui::Control* c) {
+                return c->effectivelyVisible() && c->effectivelyEnabled();
+            });
+            ASSERT_NE(last, controls.rend());
+            ui::testing::focus(**last);
+            vlmtest::settle();
+        }
+        for (ui::Control* c : controls) {
+            QWidget* w = window->widgetOf(*c);
+            if (!c->effectivelyVisible() || !c->effectivelyEnabled() || !w->isVisible() || !wholeInSight(w, w->rect()))
+                continue;
+            SCOPED_TRACE(c->fullName() + (foot ? ", the foot in view" : ", as the form opened"));
+            const std::vector<int> before = standing(*f);
+            QTest::mousePress(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+            vlmtest::settle();
+            EXPECT_EQ(standing(*f), before) << "window, window across, page, workspace, workspace across";
+            if (QWidget* list = QApplication::activePopupWidget()) QTest::keyClick(list, Qt::Key_Escape);
+            QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(-20, -20));
+            vlmtest::settle();
+            ++pressed;
+        }
+    }
+    EXPECT_GT(pressed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ClickOnScreen,
+                         ::testing::Values(Edges{"FRMNP1", 1024, 768}, Edges{"FRMNP1", 1024, 600},
+                                           Edges{"FRMNP2", 1024, 600}, Edges{"FRMNP3", 1024, 600},
+                                           Edges{"frmYellow", 1024, 600}, Edges{"frmYellow2", 1024, 600},
+                                           Edges{"frmauditorNP", 1024, 600}, Edges{"frmMultiple", 1024, 600}),
                          [](const ::testing::TestParamInfo<Edges>& info) {
                              return std::string(info.param.form) + "_" + std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);

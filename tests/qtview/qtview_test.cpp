@@ -308,12 +308,25 @@ public:
             {ui::Kind::Frame, "fraPart", -1, "", 120, 1500, 3600, 1500, "A framed part"},
             {ui::Kind::TextBox, "txtInPart", -1, "fraPart", 120, 600, 1800, 315, ""},
             {ui::Kind::Label, "lblEdge", -1, "", 120, 6000, 3000, 240, "A label at the edge"},
+            {ui::Kind::CheckBox, "chkEdge", -1, "", 120, 6600, 3000, 285, "A box at the edge"},
+            {ui::Kind::OptionButton, "optEdge", 0, "", 120, 7200, 3000, 285, "An option at the edge", "value=1"},
+            {ui::Kind::OptionButton, "optEdge", 1, "", 120, 7800, 3000, 285, "Another option"},
+            {ui::Kind::TextBox, "txtAfter", -1, "", 120, 8400, 1800, 315, ""},
             {ui::Kind::TextBox, "txtBottom", -1, "", 120, 12000, 1800, 315, ""},
         };
         build(plan);
         setCaption("Edged");
         move(0, 0, 4500, 3600);
+        // Each focus move, and each check on leaving, as the form hears it.
+        for (ui::Control* c : controls()) {
+            if (!c->canTakeFocus()) continue;
+            const std::string name = c->fullName();
+            c->GotFocus = [this, name] { log.push_back(name + ".GotFocus"); };
+            c->LostFocus = [this, name] { log.push_back(name + ".LostFocus"); };
+            c->Validate = [this, name](bool&) { log.push_back(name + ".Validate"); };
+        }
     }
+    std::vector<std::string> log;
 };
 
 // A form whose window is as large as its plan, a box at its far corner.
@@ -366,6 +379,14 @@ protected:
         dates.show();
         vlmtest::settle();
         return dates;
+    }
+    // The form shown, its window scrolling: the canvas, once its bar shows.
+    QScrollArea* shownScrolled(ui::Form& f) {
+        app.dispatch([&] { f.show(); });
+        auto* canvas = window->subWindowOf(f)->findChild<QScrollArea*>();
+        if (!canvas || !vlmtest::soon([&] { return canvas->verticalScrollBar()->isVisible(); })) return nullptr;
+        vlmtest::settle();
+        return canvas;
     }
     void click(const ui::Control& c) {
         QWidget* w = window->widgetOf(c);
@@ -2306,47 +2327,126 @@ TEST_F(QtViewTest, AHeadingOfTwoLinesComesWholeOrNotAtAllAsOne) {
         << two->mapTo(canvas->viewport(), QPoint(0, 0)).y();
 }
 
-// Where the member scrolls a window so that its edge falls through a text,
-// the window stays where the member left it and the text is not drawn until
-// it comes whole: a label is hidden, a frame's title taken off while the
-// controls in the frame stay in view; both come back whole as the window
-// moves on.
-TEST_F(QtViewTest, ATextTheWindowsEdgeWouldCutIsNotDrawnUntilItComesWhole) {
+// Where the member's bar leaves an edge of the window through a text, the
+// window stays where the member left it and draws what it holds as it falls:
+// a label, a frame's title, a check box's and an option's caption stay shown
+// (cut by the edge), nothing of the form is hidden or changed to conceal it.
+TEST_F(QtViewTest, ATextTheMembersBarLeavesCutStaysShownAsItFalls) {
     auto& edged = app.form<EdgedForm>();
-    app.dispatch([&] { edged.show(); });
-    auto* canvas = window->subWindowOf(edged)->findChild<QScrollArea*>();
+    QScrollArea* canvas = shownScrolled(edged);
     ASSERT_NE(canvas, nullptr);
     QScrollBar* bar = canvas->verticalScrollBar();
-    ASSERT_SOON(bar->isVisible());
-    vlmtest::settle();
-    auto* label = qobject_cast<QLabel*>(window->widgetOf(edged.control<ui::Label>("lblEdge")));
+    QWidget* label = window->widgetOf(edged.control<ui::Label>("lblEdge"));
     auto* part = qobject_cast<QGroupBox*>(window->widgetOf(edged.control<ui::Frame>("fraPart")));
-    QWidget* inPart = window->widgetOf(edged.control<ui::TextBox>("txtInPart"));
-    ASSERT_TRUE(label && part && inPart);
+    QWidget* check = window->widgetOf(edged.control<ui::CheckBox>("chkEdge"));
+    QWidget* option = window->widgetOf(edged.control<ui::OptionButton>("optEdge", 0));
+    ASSERT_TRUE(label && part && check && option);
     const int room = canvas->viewport()->height();
-    struct Case {
+    auto through = [](QWidget* w) { return w->y() + w->height() / 2; };
+    const struct {
         const char* what;
         int value;  // of the window's bar
-        bool labelShown, titleShown;
+    } cases[] = {
+        {"the foot through the label", through(label) - room},
+        {"the top through the label", through(label)},
+        {"the top through the frame's title", part->y() + 3},
+        {"the foot through the check box", through(check) - room},
+        {"the top through the check box", through(check)},
+        {"the foot through the option", through(option) - room},
+        {"the top through the option", through(option)},
     };
-    const Case cases[] = {
-        {"the foot through the label", label->y() + label->height() / 2 - room, false, true},
-        {"the label whole above the foot", label->y() + label->height() + 2 - room, true, true},
-        {"the top through the frame's title", part->y() + 3, true, false},
-        {"the label whole below the top", label->y() - 2, true, true},
-        {"the top just above the frame", part->y() - 2, true, true},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_GE(c.value, bar->minimum());
         ASSERT_LE(c.value, bar->maximum());
         bar->setValue(c.value);
-        EXPECT_SOON(label->isVisible() == c.labelShown);
-        EXPECT_SOON(part->title().isEmpty() != c.titleShown);
+        vlmtest::settle();
         EXPECT_EQ(bar->value(), c.value) << "the window stays where the member left it";
-        EXPECT_TRUE(edged.control<ui::Label>("lblEdge").visible());
-        EXPECT_TRUE(part->isVisible());
-        EXPECT_EQ(inPart->isVisible(), true);
+        for (ui::Control* k : edged.controls()) {
+            if (QWidget* w = window->widgetOf(*k); w && k->visible()) {
+                EXPECT_TRUE(w->isVisible()) << k->fullName();
+            }
+        }
+        EXPECT_EQ(part->title(), QStringLiteral("A framed part"));
+    }
+}
+
+// The focus moves only by the member's key or click: a focused check box or
+// option that the member's wheel leaves cut by the window's top or foot
+// keeps the focus (no LostFocus, no GotFocus elsewhere, no check on leaving),
+// the window stays as the wheel left it, and what the member types next
+// lands in it.
+TEST_F(QtViewTest, AFocusedCheckBoxTheWheelLeavesCutKeepsTheFocus) {
+    auto& edged = app.form<EdgedForm>();
+    QScrollArea* canvas = shownScrolled(edged);
+    ASSERT_NE(canvas, nullptr);
+    QScrollBar* bar = canvas->verticalScrollBar();
+    QWidget* port = canvas->viewport();
+    auto wheel = [&](QWidget* over, int notches) {
+        const QPoint at(over->width() / 2, over->height() / 2);
+        for (int i = 0; i < std::abs(notches); ++i) {
+            QWheelEvent turn(at, over->mapToGlobal(at), QPoint(), QPoint(0, notches < 0 ? -120 : 120), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&turn);  // as the window system sends it: it travels up
+            qApp->notify(over, &turn);
+        }
+        vlmtest::settle();
+    };
+    // How far one notch moves the window.
+    ui::testing::focus(edged.control<ui::TextBox>("txtTop"));
+    bar->setValue(0);
+    vlmtest::settle();
+    wheel(port, -1);
+    const int step = bar->value();
+    ASSERT_GT(step, 0);
+    const int room = port->height();
+
+    auto& check = edged.control<ui::CheckBox>("chkEdge");
+    auto& option = edged.control<ui::OptionButton>("optEdge", 1);
+    const struct {
+        ui::Control* control;
+        bool top;  // cut by the window's top (the wheel turned down the form), else by its foot
+        std::function<bool()> typedInto;  // after Space
+    } cases[] = {
+        {&check, true, [&] { return check.value() == 1; }},
+        {&check, false, [&] { return check.value() == 1; }},
+        {&option, true, [&] { return option.value(); }},
+        {&option, false, [&] { return option.value(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->fullName() + (c.top ? " cut at the top" : " cut at the foot"));
+        app.dispatch([&] {
+            check.setValue(0);
+            edged.control<ui::OptionButton>("optEdge", 0).setValue(true);
+        });
+        QWidget* w = window->widgetOf(*c.control);
+        // Whole in view where the window stands, half out of it one notch on.
+        const int h = w->height();
+        const int y = c.top ? step - h / 2 : room + step - h / 2;
+        const int from = c.top ? 0 : 2 * step;
+        app.dispatch([&] { c.control->setTop(y * ui::TwipsPerPixel); });
+        ui::testing::focus(edged.control<ui::TextBox>("txtTop"));
+        bar->setValue(from);
+        vlmtest::settle();
+        ui::testing::focus(*c.control);
+        vlmtest::settle();
+        bar->setValue(from);
+        vlmtest::settle();
+        ASSERT_EQ(app.focused(), c.control);
+        ASSERT_EQ(QApplication::focusWidget(), w);
+        ASSERT_TRUE(port->rect().contains(QRect(w->mapTo(port, QPoint(0, 0)), w->size())));
+        edged.log.clear();
+
+        wheel(w, c.top ? -1 : 1);
+        EXPECT_EQ(bar->value(), step) << "the window stays as the wheel left it";
+        const QRect at(w->mapTo(port, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(at.intersects(port->rect()) && !port->rect().contains(at)) << "cut by the window's edge";
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(app.focused(), c.control);
+        EXPECT_EQ(QApplication::focusWidget(), w);
+        EXPECT_EQ(edged.log, std::vector<std::string>{});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_TRUE(c.typedInto()) << "Space reached it";
     }
 }
 
