@@ -39,6 +39,15 @@ protected:
         for (size_t c = 0; c < values.size(); ++c)
             if (!values[c].isEmpty()) type(m.box(static_cast<int>(c), e), values[c]);
     }
+    // Sunday alone chosen, its figures submitted: the focus goes to its issue date.
+    void sundayOnly(forms::frmMultiple& m) {
+        click(*m.chkdays[2]);
+        click(m.cmdSubmitDays);
+        typeRow(m, Entry::TownOfPub, {"300", "", "300"});
+        click(m.cmdTownOfPubSubmit);
+        typeRow(m, Entry::PubDays, {"4", "", "4"});
+        click(m.cmdSubForNumPubDays);
+    }
     // Whether the widget stands wholly in the window's sight.
     bool inSight(const forms::frmMultiple& m, const ui::Control& c) {
         auto* canvas = qobject_cast<QScrollArea*>(window->subWindowOf(m)->widget());
@@ -85,12 +94,7 @@ TEST_F(MultipleOnScreen, TabFromTheWeekdayPickerReachesSundayAndSaturday) {
 // partial save keeps.
 TEST_F(MultipleOnScreen, AnIssueDateTypedSectionBySectionIsTheDateSubmittedAndSaved) {
     forms::frmMultiple& m = open();
-    click(*m.chkdays[2]);
-    click(m.cmdSubmitDays);
-    typeRow(m, Entry::TownOfPub, {"300", "", "300"});
-    click(m.cmdTownOfPubSubmit);
-    typeRow(m, Entry::PubDays, {"4", "", "4"});
-    click(m.cmdSubForNumPubDays);
+    sundayOnly(m);
 
     // The focus is in the Sunday picker.
     const ui::DatePicker& sunday = *m.circulation(2).picker;
@@ -131,12 +135,7 @@ TEST_F(MultipleOnScreen, AnIssueDateTypedSectionBySectionIsTheDateSubmittedAndSa
 // selects one character from there; leaving judges the date again.
 TEST_F(MultipleOnScreen, ARefusedIssueDateIsEditedAsTextIs) {
     forms::frmMultiple& m = open();
-    click(*m.chkdays[2]);
-    click(m.cmdSubmitDays);
-    typeRow(m, Entry::TownOfPub, {"300", "", "300"});
-    click(m.cmdTownOfPubSubmit);
-    typeRow(m, Entry::PubDays, {"4", "", "4"});
-    click(m.cmdSubForNumPubDays);
+    sundayOnly(m);
     auto* edit = qobject_cast<QDateTimeEdit*>(window->widgetOf(*m.circulation(2).picker));
     ASSERT_NE(edit, nullptr);
     ASSERT_EQ(QApplication::focusWidget(), edit);
