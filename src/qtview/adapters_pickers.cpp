@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "qtview/adapter_kinds.h"
 #include "ui/input.h"
@@ -41,6 +42,13 @@ QDateTime qdatetime(const platform::DateTime& d) {
 // picker's value (a two-digit year being 20yy); a typing that does not make a
 // date when the member leaves the picker is refused with a word, and Esc puts
 // back the date the picker held before.
+//
+// The editing keys edit the shown text as in a text box: Home and End go to
+// its ends, Shift with an arrow selects one character, Backspace and Delete
+// take out one digit or those selected (the "/" stay), a digit typed over a
+// selection or inside a section goes where the cursor stands, and Ctrl+Z takes
+// back the last edit. A section moved to (by Home, End, an arrow, a separator
+// or a click) is typed afresh by the next digit.
 
 using DateSections = std::array<QString, 3>;
 
@@ -89,10 +97,11 @@ struct Laid {
 
 // Lays the keys typed since the typing began at `start` over the sections
 // shown then.
-Laid lay(const DateSections& base, int start, const QString& keys) {
+Laid lay(const DateSections& base, int start, bool fresh, const QString& keys) {
     Laid l;
     l.s = base;
     l.current = start;
+    l.fresh = fresh;
     QChar previous;
     for (QChar k : keys) {
         if (isDigitKey(k)) {
@@ -117,19 +126,54 @@ Laid lay(const DateSections& base, int start, const QString& keys) {
 }
 
 // One typing: the sections shown when it began (or when the member last moved
-// to another section), the section it began in, and the keys typed since.
+// or edited), the section it began in, and the keys typed since.
 struct Typing {
     bool active = false;
     DateSections base;
     int start = kDay;
     QString keys;
+    bool fresh = true;  // the first digit starts section `start` anew
+    int at = -1;        // the cursor until a key is typed; -1 where the sections lay it
 
     Laid laid() const {
-        Laid l = lay(base, start, keys);
+        Laid l = lay(base, start, fresh, keys);
         // More sections than remain: the date as written, from its day.
-        if (l.overran && start != kDay) l = lay(base, kDay, keys);
+        if (l.overran && start != kDay && fresh) l = lay(base, kDay, true, keys);
         return l;
     }
+};
+
+// A part of the shown text: the selection, or the cursor where `from` == `to`.
+struct Span {
+    int from = 0, to = 0;
+    bool operator==(const Span&) const = default;
+};
+
+// Where a typing puts the cursor: where the member left it, or at the end of
+// the section being typed (the section selected while nothing is typed in it).
+Span placement(const Typing& t) {
+    if (t.keys.isEmpty() && t.at >= 0) return {t.at, t.at};
+    const Laid l = t.laid();
+    const int at = sectionStart(l.s, l.current);
+    const int length = static_cast<int>(l.s[l.current].size());
+    if (l.fresh && length > 0) return {at, at + length};
+    return {at + length, at + length};
+}
+
+// Whether the next key typed goes on with the keys typed: at a section moved
+// to, or at the end of the section being typed; elsewhere it is put in where
+// the cursor stands.
+bool typesOn(const Typing& t) {
+    if (!t.keys.isEmpty() || t.at < 0 || t.fresh) return true;
+    return t.at == sectionStart(t.base, t.start) + static_cast<int>(t.base[t.start].size());
+}
+
+// A typing's state to go back to: the typing, the part of the text selected
+// and the picker's value then.
+struct Snapshot {
+    Typing typing;
+    Span shown;
+    QDateTime value;
 };
 
 // The date the sections make, or an invalid date: a day and a month of one or
@@ -150,6 +194,7 @@ public:
     explicit DateEdit(QWidget* parent) : QDateTimeEdit(parent) { lineEdit()->installEventFilter(this); }
 
     Typing typing;
+    std::vector<Snapshot> undos, redos;  // the edits of a typing, for Ctrl+Z and Ctrl+Y
     // A press on the shown text while a typing goes on (the adapter moves it to
     // the section pressed); one on the arrows or the calendar's button.
     std::function<void(int section)> pressedInTyping;
@@ -168,27 +213,42 @@ public:
     // has not ("31/02/2026" shown as 28/02/2026), and the picker would show
     // a date other than the one typed and refused.
     void showTyping() {
-        const Laid l = typing.laid();
-        const QString text = joined(l.s);
+        const QString text = joined(typing.laid().s);
         QSignalBlocker quiet(lineEdit());
         const QValidator* validator = lineEdit()->validator();
         lineEdit()->setValidator(nullptr);
         lineEdit()->setText(text);
         lineEdit()->setValidator(validator);
-        const int at = sectionStart(l.s, l.current);
-        const int length = static_cast<int>(l.s[l.current].size());
-        if (l.fresh && length > 0) lineEdit()->setSelection(at, length);
-        else lineEdit()->setCursorPosition(at + length);
+        place(placement(typing));
+    }
+    // The part of the shown text selected, or the cursor.
+    Span shown() const {
+        const QLineEdit* e = lineEdit();
+        if (!e->hasSelectedText()) return {e->cursorPosition(), e->cursorPosition()};
+        const int from = e->selectionStart();
+        return {from, from + static_cast<int>(e->selectedText().size())};
+    }
+    void place(Span s) {
+        if (s.from == s.to) lineEdit()->setCursorPosition(s.from);
+        else lineEdit()->setSelection(s.from, s.to - s.from);
+    }
+    // Shows the value, outside a typing.
+    void showValue() {
+        QSignalBlocker quiet(lineEdit());
+        lineEdit()->setText(textFromDateTime(dateTime()));
+    }
+    // The typing ends, its edits with it.
+    void forget() {
+        typing = Typing{};
+        undos.clear();
+        redos.clear();
     }
     // Leaves the typing: the value shows again, its section `current` selected.
     void endTyping() {
-        if (!typing.active) return;
+        if (!typing.active) return forget();
         const int current = typing.laid().current;
-        typing = Typing{};
-        {
-            QSignalBlocker quiet(lineEdit());
-            lineEdit()->setText(textFromDateTime(dateTime()));
-        }
+        forget();
+        showValue();
         selectSection(current);
     }
     // Selects one section of the shown value (the spin box steps it with Up and Down).
@@ -212,11 +272,7 @@ public:
         return before ? pos - 1 : pos;
     }
     // The section the member stands in.
-    int currentSection() const {
-        if (typing.active) return typing.laid().current;
-        const QLineEdit* e = lineEdit();
-        return sectionAtPos(e->text(), e->hasSelectedText() ? e->selectionStart() : e->cursorPosition());
-    }
+    int currentSection() const { return sectionAtPos(lineEdit()->text(), shown().from); }
 
     // A picker too narrow for its whole date beside the calendar's arrow shows
     // the date alone (typed dates and the arrow keys still change it).
@@ -242,10 +298,7 @@ protected:
         if (typing.active) showTyping();
     }
     void focusOutEvent(QFocusEvent* e) override {
-        if (typing.active) {
-            QSignalBlocker quiet(lineEdit());
-            lineEdit()->setText(textFromDateTime(dateTime()));
-        }
+        if (typing.active) showValue();
         QDateTimeEdit::focusOutEvent(e);
         if (typing.active) showTyping();
     }
@@ -297,8 +350,8 @@ QString shownFormat(const std::string& custom) {
 // The editing keys of a picker: they change the shown text or its selection,
 // or take a copy of it, and never end what is being typed.
 enum class EditKey {
-    None, SelectAll, Copy, Cut, Paste, Undo, Redo,
-    SelectLeft, SelectRight, SelectToStart, SelectToEnd, SectionBefore, SectionAfter, ToDay, ToYear, Erase
+    None, SelectAll, Copy, Cut, Paste, Undo, Redo, SelectLeft, SelectRight, SelectWordLeft, SelectWordRight,
+    SelectToStart, SelectToEnd, SectionBefore, SectionAfter, ToStart, ToEnd, EraseWordLeft, EraseWordRight
 };
 
 EditKey editKeyOf(const QKeyEvent& e) {
@@ -311,18 +364,18 @@ EditKey editKeyOf(const QKeyEvent& e) {
         {QKeySequence::Redo, EditKey::Redo},
         {QKeySequence::SelectPreviousChar, EditKey::SelectLeft},
         {QKeySequence::SelectNextChar, EditKey::SelectRight},
-        {QKeySequence::SelectPreviousWord, EditKey::SelectLeft},
-        {QKeySequence::SelectNextWord, EditKey::SelectRight},
+        {QKeySequence::SelectPreviousWord, EditKey::SelectWordLeft},
+        {QKeySequence::SelectNextWord, EditKey::SelectWordRight},
         {QKeySequence::SelectStartOfLine, EditKey::SelectToStart},
         {QKeySequence::SelectEndOfLine, EditKey::SelectToEnd},
         {QKeySequence::SelectStartOfDocument, EditKey::SelectToStart},
         {QKeySequence::SelectEndOfDocument, EditKey::SelectToEnd},
         {QKeySequence::MoveToPreviousWord, EditKey::SectionBefore},
         {QKeySequence::MoveToNextWord, EditKey::SectionAfter},
-        {QKeySequence::MoveToStartOfDocument, EditKey::ToDay},
-        {QKeySequence::MoveToEndOfDocument, EditKey::ToYear},
-        {QKeySequence::DeleteStartOfWord, EditKey::Erase},
-        {QKeySequence::DeleteEndOfWord, EditKey::Erase},
+        {QKeySequence::MoveToStartOfDocument, EditKey::ToStart},
+        {QKeySequence::MoveToEndOfDocument, EditKey::ToEnd},
+        {QKeySequence::DeleteStartOfWord, EditKey::EraseWordLeft},
+        {QKeySequence::DeleteEndOfWord, EditKey::EraseWordRight},
     };
     for (const auto& [sequence, key] : keys)
         if (e.matches(sequence)) return key;
@@ -346,6 +399,7 @@ public:
         if (dateKey) {
             // The key events first: a handler may eat the key or move the focus.
             if (Adapter::keyPress(e) || !control_) return true;
+            remember();
             type(text[0]);
             return true;
         }
@@ -359,9 +413,12 @@ public:
             switch (key) {
                 case Qt::Key_Left: moveTo(std::max(kDay, here - 1)); break;
                 case Qt::Key_Right: moveTo(std::min(kYear, here + 1)); break;
-                case Qt::Key_Home: moveTo(kDay); break;
-                case Qt::Key_End: moveTo(kYear); break;
-                default: erase(); break;
+                case Qt::Key_Home: toEnd(false); break;
+                case Qt::Key_End: toEnd(true); break;
+                default:
+                    remember();
+                    erase(key == Qt::Key_Delete);
+                    break;
             }
             return true;
         }
@@ -408,7 +465,7 @@ protected:
         if (edit_->displayFormat() != fmt) edit_->setDisplayFormat(fmt);
         QDateTime v = qdatetime(p.value());
         // The program set another date while the member typed: the program's stands.
-        if (edit_->typing.active && v != expected_) edit_->typing = Typing{};
+        if ((edit_->typing.active || !edit_->undos.empty()) && v != expected_) edit_->forget();
         if (edit_->dateTime() != v) edit_->setDateTime(v);
         edit_->fitArrow();
         if (edit_->typing.active) edit_->showTyping();
@@ -421,8 +478,8 @@ private:
         user([d](ui::Control& c) { ui::user::pick(static_cast<ui::DatePicker&>(c), d); });
     }
 
-    // Starts a typing in section `at` of the shown date; one typed afresh over
-    // a typing keeps the date from before it for Esc.
+    // Starts a typing in section `at` of the shown date, typed afresh; one typed
+    // afresh over a typing keeps the date from before it for Esc.
     void begin(int at) {
         Typing t;
         if (!sectionsOf(edit_->field()->text(), t.base)) return;
@@ -434,18 +491,64 @@ private:
         if (!again) before_ = expected_;
     }
 
+    // The typing goes on from `text` as shown, with the cursor at `at`: in the
+    // section there, typed afresh or on from the cursor.
+    void restart(const QString& text, int at, bool fresh) {
+        Typing& t = edit_->typing;
+        if (!sectionsOf(text, t.base)) return;
+        t.start = sectionAtPos(text, at);
+        t.keys.clear();
+        t.fresh = fresh;
+        t.at = at;
+    }
+
     // Whether the member has selected the whole shown text (Ctrl+A).
     bool allSelected() const {
         const QLineEdit* field = edit_->field();
         return field->hasSelectedText() && field->selectedText() == field->text();
     }
 
+    // The shown text without the digits of `span` (its separators stay).
+    static QString without(const QString& text, Span span) {
+        QString kept;
+        for (QChar c : text.mid(span.from, span.to - span.from))
+            if (c == u'/') kept += c;
+        return text.left(span.from) + kept + text.mid(span.to);
+    }
+
+    // Takes out the digits selected: the typing goes on from the start of the
+    // selection, as from a cursor.
+    void takeSelected() {
+        const Span s = edit_->shown();
+        restart(without(edit_->field()->text(), s), s.from, false);
+    }
+
     // One key of a typed date; whenever the sections make a date, it is the
-    // value. Over the whole text selected, a date is typed afresh from its day.
+    // value. Over the whole text selected, a date is typed afresh from its day;
+    // a section the member moved to is typed afresh; over a part of the text
+    // selected, or at a cursor inside a section, the key goes in there.
     void type(QChar k) {
-        if (!edit_->typing.active || allSelected()) begin(allSelected() ? kDay : edit_->currentSection());
-        if (!edit_->typing.active) return;
-        edit_->typing.keys += k;
+        Typing& t = edit_->typing;
+        if (allSelected()) {
+            begin(kDay);
+        } else if (!t.active) {
+            // A digit types the section the member stands in afresh, unless part of it is selected.
+            const Span s = edit_->shown();
+            begin(edit_->currentSection());
+            if (!t.active) return;
+            const int at = sectionStart(t.base, t.start);
+            if (s.from != s.to && s != Span{at, at + static_cast<int>(t.base[t.start].size())}) takeSelected();
+        } else if (edit_->shown() != placement(t)) {
+            takeSelected();  // the member moved or selected since
+        }
+        if (!t.active) return;
+        if (typesOn(t) || isSeparatorKey(k)) {
+            t.keys += k;
+        } else {
+            QString text = joined(t.base);
+            text.insert(t.at, k);
+            restart(text, t.at + 1, false);
+        }
         show();
     }
 
@@ -458,6 +561,27 @@ private:
         for (QString& section : t.base) section.clear();
         t.start = kDay;
         t.keys.clear();
+        t.fresh = true;
+        t.at = -1;
+        show();
+    }
+
+    // Backspace and Delete: the digits selected, or the one before or after
+    // the cursor (past a "/"), go; the cursor stays where the text closes up.
+    void erase(bool forward) {
+        if (allSelected()) return eraseAll();
+        if (!edit_->typing.active) begin(edit_->currentSection());
+        if (!edit_->typing.active) return;
+        const Span s = edit_->shown();
+        if (s.from != s.to) {
+            takeSelected();
+        } else {
+            const QString text = edit_->field()->text();
+            int i = forward ? s.from : s.from - 1;
+            while (i >= 0 && i < text.size() && text[i] == u'/') i += forward ? 1 : -1;
+            if (i < 0 || i >= text.size()) return restart(text, s.from, false);
+            restart(QString(text).remove(i, 1), forward ? s.from : i, false);
+        }
         show();
     }
 
@@ -466,53 +590,58 @@ private:
         QLineEdit* field = edit_->field();
         const int here = edit_->currentSection();
         switch (edit) {
-            case EditKey::None:
-            case EditKey::Redo: break;  // a typing is made key by key: nothing taken back comes again
+            case EditKey::None: break;
             case EditKey::SelectAll: field->selectAll(); break;
             case EditKey::Copy: field->copy(); break;
             case EditKey::Cut:
+                if (!field->hasSelectedText()) break;
                 field->copy();
-                erase();
+                remember();
+                erase(false);
                 break;
             case EditKey::Paste: {
                 // The date characters pasted are typed, over what is selected.
                 const QString pasted = QGuiApplication::clipboard()->text();
+                remember();
                 for (QChar k : pasted)
                     if (isDigitKey(k) || isSeparatorKey(k)) type(k);
                 break;
             }
-            case EditKey::Undo:
-                // Takes back the last key typed.
-                if (edit_->typing.active && !edit_->typing.keys.isEmpty()) {
-                    edit_->typing.keys.chop(1);
-                    show();
-                }
-                break;
+            case EditKey::Undo: back(edit_->undos, edit_->redos); break;
+            case EditKey::Redo: back(edit_->redos, edit_->undos); break;
             case EditKey::SelectLeft: field->cursorBackward(true); break;
             case EditKey::SelectRight: field->cursorForward(true); break;
+            case EditKey::SelectWordLeft: field->cursorWordBackward(true); break;
+            case EditKey::SelectWordRight: field->cursorWordForward(true); break;
             case EditKey::SelectToStart: field->home(true); break;
             case EditKey::SelectToEnd: field->end(true); break;
             case EditKey::SectionBefore: moveTo(std::max(kDay, here - 1)); break;
             case EditKey::SectionAfter: moveTo(std::min(kYear, here + 1)); break;
-            case EditKey::ToDay: moveTo(kDay); break;
-            case EditKey::ToYear: moveTo(kYear); break;
-            case EditKey::Erase: erase(); break;
+            case EditKey::ToStart: toEnd(false); break;
+            case EditKey::ToEnd: toEnd(true); break;
+            case EditKey::EraseWordLeft:
+            case EditKey::EraseWordRight:
+                remember();
+                if (!field->hasSelectedText()) {
+                    if (edit == EditKey::EraseWordLeft) field->cursorWordBackward(true);
+                    else field->cursorWordForward(true);
+                }
+                erase(edit == EditKey::EraseWordRight);
+                break;
         }
     }
 
-    // Backspace takes back the last key typed; with none, it and Delete empty
-    // the section the member stands in, or every section when all is selected.
-    void erase() {
-        if (allSelected()) return eraseAll();
-        Typing& t = edit_->typing;
-        if (t.active && !t.keys.isEmpty()) {
-            t.keys.chop(1);
-        } else {
-            if (!t.active) begin(edit_->currentSection());
-            if (!t.active) return;
-            t.base[t.start].clear();
+    // Home and End: the cursor at the start of the day or the end of the year,
+    // which the next digit types afresh.
+    void toEnd(bool last) {
+        QLineEdit* field = edit_->field();
+        if (!edit_->typing.active) {
+            if (last) field->end(false);
+            else field->home(false);
+            return;
         }
-        show();
+        restart(field->text(), last ? static_cast<int>(field->text().size()) : 0, true);
+        edit_->showTyping();
     }
 
     // Moves to section `to`: in a typing, what is typed stays and the section
@@ -526,7 +655,33 @@ private:
         t.base = t.laid().s;
         t.start = to;
         t.keys.clear();
+        t.fresh = true;
+        t.at = -1;
         edit_->showTyping();
+    }
+
+    // Notes the state before an edit, for Ctrl+Z; an edit made anew drops what Ctrl+Y would bring back.
+    void remember() {
+        edit_->undos.push_back({edit_->typing, edit_->shown(), edit_->dateTime()});
+        edit_->redos.clear();
+    }
+
+    // Ctrl+Z and Ctrl+Y: the state on top of `from` comes back, the present one
+    // goes on `to`.
+    void back(std::vector<Snapshot>& from, std::vector<Snapshot>& to) {
+        if (from.empty()) return;
+        const Snapshot then = from.back();
+        from.pop_back();
+        to.push_back({edit_->typing, edit_->shown(), edit_->dateTime()});
+        edit_->typing = then.typing;
+        if (edit_->typing.active) {
+            show();
+        } else {
+            expected_ = then.value;
+            if (then.value != edit_->dateTime()) pick(then.value);
+            edit_->showValue();
+        }
+        edit_->place(then.shown);
     }
 
     void show() {
@@ -550,7 +705,11 @@ private:
     // member did not type keeps what it showed); others are refused with a box
     // saying what to do, and the typing stays to be finished.
     bool finish() {
-        if (!edit_->typing.active || !control_) return true;
+        if (!control_) return true;
+        if (!edit_->typing.active) {
+            edit_->forget();
+            return true;
+        }
         const DateSections shown = edit_->typing.laid().s;
         const QDate date = dateOf(shown);
         if (date.isValid() && date >= edit_->minimumDate() && date <= edit_->maximumDate()) {
@@ -563,10 +722,15 @@ private:
         const std::string text = "\"" + ss(joined(shown)) + "\" is not a date. Type the day, month and year as " +
                                  "dd/mm/yyyy, or press Esc to keep " + ss(before_.date().toString("dd/MM/yyyy")) +
                                  ".";
+        // The box answered, the text shows as the member left it, selection and all.
+        const Span kept = edit_->shown();
         ui::Application& app = host_.app();
         if (app.inDispatch()) app.msgBox(text, ui::Buttons::OK, ui::Icon::Exclamation);
         else host_.run([&] { app.msgBox(text, ui::Buttons::OK, ui::Icon::Exclamation); });
-        if (control_ && edit_->typing.active) edit_->showTyping();
+        if (control_ && edit_->typing.active) {
+            edit_->showTyping();
+            edit_->place(kept);
+        }
         return false;
     }
 

@@ -907,6 +907,9 @@ TEST_F(QtViewTest, ADatePartlyTypedIsNeverDroppedWithoutAWord) {
 
     // A section emptied and left empty is no date either.
     enter();
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(edit, Qt::Key_Delete);
     EXPECT_EQ(edit->text(), "/12/2002");
     dialogs.expect("\"/12/2002\" is not a date. Type the day, month and year as dd/mm/yyyy, or press Esc to keep "
@@ -982,10 +985,15 @@ TEST_F(QtViewTest, ARefusedDateShowsAsTypedUntilEscOrACorrection) {
     }
 }
 
-// Once a date is refused, the editing keys edit what is typed and ask
-// nothing; only leaving the picker judges the date again.
+// Once a date is refused, the editing keys edit what is typed as a text box
+// does and ask nothing: each moves or selects one character, Home and End go
+// to the ends, Backspace and Delete take out one digit or those selected,
+// Ctrl+Z takes back the last edit and Ctrl+Y brings it again; only leaving
+// the picker judges the date again.
 TEST_F(QtViewTest, EditingKeysEditARefusedDateAndOnlyLeavingJudgesIt) {
-    auto& dates = shownDates();
+    auto& dates = app.form<DatesForm>();
+    dates.show();
+    vlmtest::settle();
     auto& other = dates.control<ui::TextBox>("txtOther");
     auto& picker = dates.control<ui::DatePicker>("dtLong");
     auto* edit = widget<QDateTimeEdit>(picker);
@@ -996,35 +1004,75 @@ TEST_F(QtViewTest, EditingKeysEditARefusedDateAndOnlyLeavingJudgesIt) {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     };
-    const Key ctrlA{Qt::Key_A, Qt::ControlModifier};
+    const Key ctrlA{Qt::Key_A, Qt::ControlModifier}, ctrlX{Qt::Key_X, Qt::ControlModifier},
+        ctrlZ{Qt::Key_Z, Qt::ControlModifier}, ctrlY{Qt::Key_Y, Qt::ControlModifier}, home{Qt::Key_Home},
+        end{Qt::Key_End}, left{Qt::Key_Left}, backspace{Qt::Key_Backspace}, del{Qt::Key_Delete},
+        shiftLeft{Qt::Key_Left, Qt::ShiftModifier}, shiftRight{Qt::Key_Right, Qt::ShiftModifier},
+        shiftHome{Qt::Key_Home, Qt::ShiftModifier}, shiftEnd{Qt::Key_End, Qt::ShiftModifier};
     struct Case {
         const char* what;
-        std::vector<Key> keys;  // pressed after the refusal, the key tried last
+        std::vector<Key> keys;  // pressed after the refusal, the cursor at the end of the year
         const char* typed;      // typed after them
         const char* shown;      // the picker's text then
         const char* selected;   // and what of it is selected
         const char* clipboard;  // the clipboard then (it held "28/02/2026")
-        bool date;              // leaving takes the date shown; else it is refused
+        const char* taken;      // the date leaving takes; none: it is refused
     };
+    const char* const feb28 = "28/02/2026";
     const Case cases[] = {
-        {"Ctrl+A", {ctrlA}, "", "31/02/2026", "31/02/2026", "28/02/2026", false},
-        {"Ctrl+C", {ctrlA, {Qt::Key_C, Qt::ControlModifier}}, "", "31/02/2026", "31/02/2026", "31/02/2026", false},
+        {"Ctrl+A", {ctrlA}, "", "31/02/2026", "31/02/2026", feb28, nullptr},
+        {"Ctrl+C", {ctrlA, {Qt::Key_C, Qt::ControlModifier}}, "", "31/02/2026", "31/02/2026", "31/02/2026", nullptr},
         {"Ctrl+Insert", {ctrlA, {Qt::Key_Insert, Qt::ControlModifier}}, "", "31/02/2026", "31/02/2026", "31/02/2026",
-         false},
-        {"Ctrl+X", {ctrlA, {Qt::Key_X, Qt::ControlModifier}}, "", "//", "", "31/02/2026", false},
-        {"Ctrl+X, a date typed", {ctrlA, {Qt::Key_X, Qt::ControlModifier}}, "28022026", "28/02/2026", "",
-         "31/02/2026", true},
-        {"Ctrl+V", {ctrlA, {Qt::Key_V, Qt::ControlModifier}}, "", "28/02/2026", "", "28/02/2026", true},
-        {"Shift+Insert", {ctrlA, {Qt::Key_Insert, Qt::ShiftModifier}}, "", "28/02/2026", "", "28/02/2026", true},
-        {"Ctrl+A, a date typed", {ctrlA}, "28/02/2026", "28/02/2026", "", "28/02/2026", true},
-        {"Ctrl+Z", {{Qt::Key_Z, Qt::ControlModifier}}, "", "31/02/202", "", "28/02/2026", false},
-        {"Backspace", {{Qt::Key_Backspace}}, "", "31/02/202", "", "28/02/2026", false},
-        {"Home, the day typed", {{Qt::Key_Home}}, "28", "28/02/2026", "", "28/02/2026", true},
-        {"End", {{Qt::Key_End}}, "", "31/02/2026", "2026", "28/02/2026", false},
-        {"Shift+Home", {{Qt::Key_Home, Qt::ShiftModifier}}, "", "31/02/2026", "31/02/2026", "28/02/2026", false},
-        {"Shift+Left", {{Qt::Key_Left, Qt::ShiftModifier}}, "", "31/02/2026", "6", "28/02/2026", false},
-        {"Ctrl+Home", {{Qt::Key_Home, Qt::ControlModifier}}, "", "31/02/2026", "31", "28/02/2026", false},
-        {"Ctrl+Left", {{Qt::Key_Left, Qt::ControlModifier}}, "", "31/02/2026", "02", "28/02/2026", false},
+         nullptr},
+        {"Ctrl+X", {ctrlA, ctrlX}, "", "//", "", "31/02/2026", nullptr},
+        {"Ctrl+X, a date typed", {ctrlA, ctrlX}, "28022026", feb28, "", "31/02/2026", feb28},
+        {"Ctrl+X, Ctrl+Z", {ctrlA, ctrlX, ctrlZ}, "", "31/02/2026", "31/02/2026", "31/02/2026", nullptr},
+        {"Ctrl+X, Ctrl+Z, Ctrl+Y", {ctrlA, ctrlX, ctrlZ, ctrlY}, "", "//", "", "31/02/2026", nullptr},
+        {"Ctrl+X of the year", {end, shiftLeft, shiftLeft, shiftLeft, shiftLeft, ctrlX}, "", "31/02/", "",
+         "2026", nullptr},
+        {"Ctrl+X of the year, Ctrl+Z", {end, shiftLeft, shiftLeft, shiftLeft, shiftLeft, ctrlX, ctrlZ}, "",
+         "31/02/2026", "2026", "2026", nullptr},
+        {"Ctrl+X, nothing selected", {ctrlX}, "", "31/02/2026", "", feb28, nullptr},
+        {"Ctrl+V", {ctrlA, {Qt::Key_V, Qt::ControlModifier}}, "", feb28, "", feb28, feb28},
+        {"Shift+Insert", {ctrlA, {Qt::Key_Insert, Qt::ShiftModifier}}, "", feb28, "", feb28, feb28},
+        {"Ctrl+V, Ctrl+Z", {ctrlA, {Qt::Key_V, Qt::ControlModifier}, ctrlZ}, "", "31/02/2026", "31/02/2026", feb28,
+         nullptr},
+        {"Ctrl+A, a date typed", {ctrlA}, feb28, feb28, "", feb28, feb28},
+        {"Ctrl+Z", {ctrlZ}, "", "31/02/202", "", feb28, nullptr},
+        {"Ctrl+Z twice", {ctrlZ, ctrlZ}, "", "31/02/20", "", feb28, nullptr},
+        {"Backspace", {backspace}, "", "31/02/202", "", feb28, nullptr},
+        {"Backspace, Ctrl+Z", {backspace, ctrlZ}, "", "31/02/2026", "", feb28, nullptr},
+        {"Backspace, a digit typed", {backspace}, "5", "31/02/2025", "", feb28, nullptr},
+        {"Delete at the end", {del}, "", "31/02/2026", "", feb28, nullptr},
+        {"Home, Delete", {home, del}, "", "1/02/2026", "", feb28, "01/02/2026"},
+        {"Home, Delete, a digit typed", {home, del}, "2", "21/02/2026", "", feb28, "21/02/2026"},
+        {"Home, Delete twice, the day typed", {home, del, del}, "28", feb28, "", feb28, feb28},
+        {"Home, Backspace", {home, backspace}, "", "31/02/2026", "", feb28, nullptr},
+        {"Home, the day typed", {home}, "28", feb28, "", feb28, feb28},
+        {"Home", {home}, "", "31/02/2026", "", feb28, nullptr},
+        {"Home, Shift+Right", {home, shiftRight}, "", "31/02/2026", "3", feb28, nullptr},
+        {"Home, Shift+Right twice", {home, shiftRight, shiftRight}, "", "31/02/2026", "31", feb28, nullptr},
+        {"Home, Shift+Right three times", {home, shiftRight, shiftRight, shiftRight}, "", "31/02/2026", "31/", feb28,
+         nullptr},
+        {"Home, Shift+Right twice, the day typed", {home, shiftRight, shiftRight}, "28", feb28, "", feb28, feb28},
+        {"Home, Shift+Right three times, Delete", {home, shiftRight, shiftRight, shiftRight, del}, "", "/02/2026", "",
+         feb28, nullptr},
+        {"Home, Shift+End", {home, shiftEnd}, "", "31/02/2026", "31/02/2026", feb28, nullptr},
+        {"End", {end}, "", "31/02/2026", "", feb28, nullptr},
+        {"End, Shift+Left", {end, shiftLeft}, "", "31/02/2026", "6", feb28, nullptr},
+        {"End, Shift+Left three times", {end, shiftLeft, shiftLeft, shiftLeft}, "", "31/02/2026", "026", feb28,
+         nullptr},
+        {"End, Shift+Left, a digit typed", {end, shiftLeft}, "5", "31/02/2025", "", feb28, nullptr},
+        {"End, Shift+Left twice, Backspace", {end, shiftLeft, shiftLeft, backspace}, "", "31/02/20", "", feb28,
+         nullptr},
+        {"End, Shift+Home", {end, shiftHome}, "", "31/02/2026", "31/02/2026", feb28, nullptr},
+        {"End, the year typed", {end}, "2027", "31/02/2027", "", feb28, nullptr},
+        {"Shift+Home", {shiftHome}, "", "31/02/2026", "31/02/2026", feb28, nullptr},
+        {"Shift+Left", {shiftLeft}, "", "31/02/2026", "6", feb28, nullptr},
+        {"Shift+Left, Shift+Right", {shiftLeft, shiftRight}, "", "31/02/2026", "", feb28, nullptr},
+        {"Ctrl+Home", {{Qt::Key_Home, Qt::ControlModifier}}, "", "31/02/2026", "", feb28, nullptr},
+        {"Ctrl+Left", {{Qt::Key_Left, Qt::ControlModifier}}, "", "31/02/2026", "02", feb28, nullptr},
+        {"Left, the month typed", {left}, "03", "31/03/2026", "", feb28, "31/03/2026"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1039,7 +1087,7 @@ TEST_F(QtViewTest, EditingKeysEditARefusedDateAndOnlyLeavingJudgesIt) {
         EXPECT_EQ(dialogs.last().text.rfind("\"31/02/2026\" is not a date.", 0), 0u) << dialogs.last().text;
         dialogs.clear();
 
-        QApplication::clipboard()->setText("28/02/2026");
+        QApplication::clipboard()->setText(feb28);
         for (const Key& k : c.keys) QTest::keyClick(edit, k.key, k.modifiers);
         QTest::keyClicks(edit, c.typed);
         EXPECT_TRUE(dialogs.boxes().empty()) << "asked: " << dialogs.last().text;
@@ -1049,14 +1097,16 @@ TEST_F(QtViewTest, EditingKeysEditARefusedDateAndOnlyLeavingJudgesIt) {
         EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.clipboard);
 
         // Leaving judges what the keys left.
-        if (!c.date) dialogs.expect(ui::Answer::OK);
+        if (!c.taken) dialogs.expect(ui::Answer::OK);
         QTest::keyClick(edit, Qt::Key_Tab);
         EXPECT_FALSE(dialogs.pending());
-        if (c.date) {
+        if (c.taken) {
             EXPECT_NE(app.focused(), &picker);
-            EXPECT_EQ(picker.value(), (platform::DateTime{2026, 2, 28, 0, 0, 0})) << picker.value().toText();
+            EXPECT_EQ(edit->text().toStdString(), c.taken);
+            EXPECT_EQ(picker.value().format("dd/MM/yyyy"), c.taken) << picker.value().toText();
         } else {
             EXPECT_EQ(app.focused(), &picker);
+            EXPECT_EQ(field->text().toStdString(), c.shown);
             QTest::keyClick(edit, Qt::Key_Escape);
             EXPECT_EQ(picker.value(), old) << picker.value().toText();
         }

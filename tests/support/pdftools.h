@@ -14,9 +14,19 @@
 
 namespace vlmtest {
 
+// The PATH the test program started with. The tools that check the files the
+// tests write are looked up there, whatever PATH a test gives the program
+// under test (a folder of stand-ins, or one with no browser).
+inline const std::string kToolSearchPath = platform::systemSearchPath();
+
+// Runs a checking tool (qpdf, pdftotext, pdftoppm) and waits for it.
+inline platform::RunResult runTool(const std::vector<std::string>& args) {
+    return platform::runAndWait(args, kToolSearchPath);
+}
+
 // `qpdf --check` on the file: "" when it passes, else what went wrong.
 inline std::string qpdfCheck(const std::string& pdf) {
-    const platform::RunResult r = platform::runAndWait({"qpdf", "--check", pdf});
+    const platform::RunResult r = runTool({"qpdf", "--check", pdf});
     if (!r.started) return "qpdf did not start: " + r.error;
     if (r.exitStatus != 0) return "qpdf exit " + std::to_string(r.exitStatus) + ": " + r.standardError;
     return "";
@@ -25,7 +35,7 @@ inline std::string qpdfCheck(const std::string& pdf) {
 // The text pdftotext gets back from the file; `mode` is "-raw" (drawing order) or "-layout".
 inline std::string pdfText(const std::string& pdf, const std::string& mode = "-raw") {
     const std::string txt = pdf + ".txt";
-    const platform::RunResult r = platform::runAndWait({"pdftotext", mode, pdf, txt});
+    const platform::RunResult r = runTool({"pdftotext", mode, pdf, txt});
     EXPECT_TRUE(r.started && r.exitStatus == 0) << r.error << r.standardError;
     return readBytes(txt);
 }
@@ -33,7 +43,7 @@ inline std::string pdfText(const std::string& pdf, const std::string& mode = "-r
 // The lower edge (yMax, in points from the top of the page) of every word of the file.
 inline std::vector<double> wordBottoms(const std::string& pdf) {
     const std::string html = pdf + ".html";
-    const platform::RunResult r = platform::runAndWait({"pdftotext", "-bbox", pdf, html});
+    const platform::RunResult r = runTool({"pdftotext", "-bbox", pdf, html});
     EXPECT_TRUE(r.started && r.exitStatus == 0) << r.error << r.standardError;
     const std::string boxes = readBytes(html);
     const std::regex yMax("yMax=\"([0-9.]+)\"");
@@ -54,7 +64,7 @@ struct PdfWord {
 
 inline std::vector<PdfWord> pdfWords(const std::string& pdf) {
     const std::string html = pdf + ".words.html";
-    const platform::RunResult r = platform::runAndWait({"pdftotext", "-bbox", pdf, html});
+    const platform::RunResult r = runTool({"pdftotext", "-bbox", pdf, html});
     EXPECT_TRUE(r.started && r.exitStatus == 0) << r.error << r.standardError;
     const std::string boxes = readBytes(html);
     const std::regex item(

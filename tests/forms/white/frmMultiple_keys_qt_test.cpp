@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QDateTimeEdit>
 #include <QMdiSubWindow>
 #include <QScrollArea>
@@ -37,6 +38,15 @@ protected:
     void typeRow(forms::frmMultiple& m, Entry e, const std::vector<QString>& values) {
         for (size_t c = 0; c < values.size(); ++c)
             if (!values[c].isEmpty()) type(m.box(static_cast<int>(c), e), values[c]);
+    }
+    // Sunday alone chosen, its figures submitted: the focus goes to its issue date.
+    void sundayOnly(forms::frmMultiple& m) {
+        click(*m.chkdays[2]);
+        click(m.cmdSubmitDays);
+        typeRow(m, Entry::TownOfPub, {"300", "", "300"});
+        click(m.cmdTownOfPubSubmit);
+        typeRow(m, Entry::PubDays, {"4", "", "4"});
+        click(m.cmdSubForNumPubDays);
     }
     // Whether the widget stands wholly in the window's sight.
     bool inSight(const forms::frmMultiple& m, const ui::Control& c) {
@@ -84,12 +94,7 @@ TEST_F(MultipleOnScreen, TabFromTheWeekdayPickerReachesSundayAndSaturday) {
 // partial save keeps.
 TEST_F(MultipleOnScreen, AnIssueDateTypedSectionBySectionIsTheDateSubmittedAndSaved) {
     forms::frmMultiple& m = open();
-    click(*m.chkdays[2]);
-    click(m.cmdSubmitDays);
-    typeRow(m, Entry::TownOfPub, {"300", "", "300"});
-    click(m.cmdTownOfPubSubmit);
-    typeRow(m, Entry::PubDays, {"4", "", "4"});
-    click(m.cmdSubForNumPubDays);
+    sundayOnly(m);
 
     // The focus is in the Sunday picker.
     const ui::DatePicker& sunday = *m.circulation(2).picker;
@@ -122,6 +127,52 @@ TEST_F(MultipleOnScreen, AnIssueDateTypedSectionBySectionIsTheDateSubmittedAndSa
     QFile set(QString::fromStdString(p.app.inputFolder()) + sets[0]);
     ASSERT_TRUE(set.open(QIODevice::ReadOnly));
     EXPECT_TRUE(set.readAll().contains("dtSunday==2026-12-13 00:00:00\r\n"));
+    p.app.dispatch([&] { t::close(m); });
+}
+
+// A date refused on the form is edited as a text box edits: Ctrl+Z brings
+// back what Ctrl+X took, End and Home go to the ends and Shift with an arrow
+// selects one character from there; leaving judges the date again.
+TEST_F(MultipleOnScreen, ARefusedIssueDateIsEditedAsTextIs) {
+    forms::frmMultiple& m = open();
+    sundayOnly(m);
+    auto* edit = qobject_cast<QDateTimeEdit*>(window->widgetOf(*m.circulation(2).picker));
+    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    auto* field = edit->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(edit, "31/02/2026");
+    const auto refused = [&] {
+        p.dialogs.expect("\"31/02/2026\" is not a date. Type the day, month and year as dd/mm/yyyy, or press Esc to "
+                         "keep 18/12/2002.",
+                         "prjVLM", Icon::Exclamation);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_FALSE(p.dialogs.pending());
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+    };
+    refused();
+
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "//");
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "31/02/2026");
+
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(field->selectedText(), "6");
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(field->selectedText(), "3");
+    refused();
+
+    // The day selected and typed over is the date taken on leaving.
+    QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClicks(edit, "28");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), edit);
+    EXPECT_EQ(m.circulation(2).picker->value(), (platform::DateTime{2026, 2, 28, 0, 0, 0}));
+    p.dialogs.expect("Do you want to save the form", "Save", Icon::None, Answer::No);
     p.app.dispatch([&] { t::close(m); });
 }
 

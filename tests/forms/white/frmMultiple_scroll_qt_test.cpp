@@ -322,7 +322,7 @@ TEST_F(MultipleScrolled, AWindowBehindStaysWhereTheMemberLeftIt) {
             EXPECT_EQ(bar->value(), left) << when;
         };
 
-        // No browser here: the dialog says so as it loads.
+        // No browser on the installation's PATH, a folder of its own: the dialog says so as it loads.
         p.dialogs.expect("Application could not find Internet Explorer. So you won't be able to view the reports. "
                          "You can take the report files from the output directory specified by you and view it some "
                          "where else",

@@ -47,7 +47,7 @@ struct Word {
 // The words of a PDF in the order drawn.
 std::vector<Word> pdfWords(const std::string& pdf) {
     const std::string html = pdf + ".html";
-    EXPECT_EQ(platform::runAndWait({"pdftotext", "-bbox", pdf, html}).exitStatus, 0);
+    EXPECT_EQ(vlmtest::runTool({"pdftotext", "-bbox", pdf, html}).exitStatus, 0);
     const std::string boxes = readBytes(html);
     const std::regex word("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
     std::vector<Word> out;

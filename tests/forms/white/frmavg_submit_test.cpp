@@ -510,7 +510,7 @@ TEST_F(AvgSubmit, ALongPdfStartsNewPages) {
     const std::string pdf = p.output(kKey + "AvgToPrint.pdf");
     EXPECT_EQ(qpdfCheck(pdf), "");
 
-    const platform::RunResult pages = platform::runAndWait({"qpdf", "--show-npages", pdf});
+    const platform::RunResult pages = vlmtest::runTool({"qpdf", "--show-npages", pdf});
     EXPECT_EQ(pages.exitStatus, 0);
     const std::string text = pdfText(pdf);
     // Every line, in order.

@@ -60,13 +60,18 @@ inline std::string fixturePath(const std::string& name) {
 
 
 // The installation copied into a program folder, its output folder in filepath.txt.
+// The PATH is a folder of its own, empty (no browser) until a test puts a
+// stand-in there, whatever programs the machine has.
 struct Installation {
     TempFolder folder;
     std::string out = folder.path() + "/out";
+    std::string bin = folder.path() + "/bin";
+    ScopedEnv path{"PATH", bin};
 
     Installation() {
         fs::copy(fs::path(VLM_SOURCE_DIR) / "data", folder.path(), fs::copy_options::recursive);
         fs::create_directories(out);
+        fs::create_directories(bin);
         writeBytes(input("filepath.txt"), out + "\r\n");
     }
     std::string input(const std::string& name) const { return folder.path() + "/inputfiles/" + name; }
