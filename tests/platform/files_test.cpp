@@ -752,7 +752,7 @@ TEST_F(Files, AKeptMemberIsNotPutBackOverALaterSave) {
     const std::string running = faults::hiddenName("unit", faults::Hidden::Journal, ::getppid(), 0);
     fs::rename(dir / journal, dir / running);
     writeFile(copy, "v3");
-    EXPECT_EQ(entries().size(), 3u) << "the journal and the copy set aside stay while its process may run";
+    EXPECT_EQ(entries().size(), 4u) << "the journal, its claim and the copy set aside stay while its process may run";
     fs::rename(dir / running, dir / journal);
     removeLeftovers(dir.path());
     EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"copy.pdf", "v3"}}));
@@ -1225,8 +1225,8 @@ TEST_F(Files, ASaveWaitsForABusyFolderThenSaysItWasNotMade) {
 
 // A folder whose file system has no locks still saves. A unit cut short there
 // is told from one under way by the number of its process: while a process of
-// that number runs, its journal and set-aside copy are left alone; once none
-// does, the next save undoes it.
+// that number runs, its journal, its claim and set-aside copy are left alone;
+// once none does, the next save undoes it.
 TEST_F(Files, AFolderWithoutLocksStillSaves) {
     const std::string record = dir / "record.txt";
     writeBytes(record, "old record");
@@ -1260,7 +1260,7 @@ TEST_F(Files, AFolderWithoutLocksStillSaves) {
     };
     save("one.htm");
     EXPECT_EQ(readBytes(record), "new record");
-    EXPECT_EQ(entries().size(), 4u) << "the journal and the set-aside copy stay";
+    EXPECT_EQ(entries().size(), 5u) << "the journal, its claim and the set-aside copy stay";
     std::filesystem::rename(dir / running, dir / journal);
     save("two.htm");
     EXPECT_EQ(contents(), (std::map<std::string, std::string>{
@@ -1468,6 +1468,105 @@ TEST_F(Files, ASaveThatAnotherCopyTakesAFileFromOnAShareIsRefusedAsBusy) {
         EXPECT_EQ(contents(), (std::map<std::string, std::string>{
                                   {record, "new record"}, {list, "new list"}, {copy, "old copy"}}));
         for (const auto& [name, bytes] : contents()) fs::remove(dir / name);
+    }
+}
+
+// Two copies of the program save one page (its record and two list files,
+// one unit) into a folder without locks at one moment. The second begins
+// while the first has put the record in place and not yet its lists (the
+// second also in a process-number namespace of its own, where one can be
+// had): it is refused "Not saved ... try again", and the page is the first
+// copy's whole, with nothing left beside it. Then hundreds of pairs started
+// at one moment: each page is whole from a copy that was told it saved, a
+// copy whose save did not stand was told "Not saved ... try again", and
+// nothing is left beside the files.
+TEST_F(Files, TwoCopiesSavingOnePageOnAShareAtOneMomentNeverMixIt) {
+    const std::vector<std::string> page{dir / "1003NPtemp2.txt", dir / "10032_flex1.txt", dir / "10032_flex2.txt"};
+    const auto withoutLocks = [](faults::Step step, const std::string&) {
+        return step == faults::Step::Lock ? ENOLCK : 0;
+    };
+    const faults::ScopedFault noLocks(withoutLocks);
+    enum Outcome { Saved = 0, Other = 2, RefusedAsBusy = 3 };
+    const auto save = [&](const std::string& text) {
+        try {
+            FileUnit unit;
+            for (const std::string& f : page) unit.stage(f, text);
+            unit.commit();
+            return Saved;
+        } catch (const FolderBusy& e) {
+            return e.message() == vlmtest::busyBox("Not saved", dir.path()) ? RefusedAsBusy : Other;
+        } catch (...) {
+            return Other;
+        }
+    };
+    const auto exitCode = [](pid_t child) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    // The copy whose text every file of the page holds, with nothing beside
+    // them; "" for a page mixed, or anything else in the folder.
+    const auto pageNow = [&] {
+        const std::map<std::string, std::string> now = contents();
+        std::set<std::string> texts;
+        for (const auto& [name, bytes] : now) texts.insert(bytes);
+        return now.size() == page.size() && texts.size() == 1 ? *texts.begin() : std::string();
+    };
+    const vlmtest::Watchdog watchdog("two copies saving one page");
+    for (const bool ownNamespace : {false, true}) {
+        if (ownNamespace && !vlmtest::namespacesCanBeHad(CLONE_NEWPID)) continue;
+        SCOPED_TRACE(ownNamespace ? "the second copy in a namespace of its own" : "both copies in one namespace");
+        for (const std::string& f : page) writeBytes(f, "old");
+        int atLists[2];
+        ASSERT_EQ(::pipe(atLists), 0);
+        const pid_t second = ::fork();
+        ASSERT_GE(second, 0);
+        if (second == 0) {
+            char c;
+            if (::read(atLists[0], &c, 1) != 1) ::_exit(5);
+            if (!ownNamespace) ::_exit(save("second"));
+            if (!vlmtest::enterNamespaces(CLONE_NEWPID)) ::_exit(4);
+            const pid_t first = ::fork();
+            if (first == 0) ::_exit(save("second"));
+            int status = 0;
+            ::waitpid(first, &status, 0);
+            ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 6);
+        }
+        int secondsOutcome = -1;
+        {
+            const faults::ScopedFault heldUp([&](faults::Step step, const std::string& path) {
+                if (step == faults::Step::PutInPlace && path == page[1] && secondsOutcome < 0) {
+                    EXPECT_EQ(::write(atLists[1], "g", 1), 1);
+                    secondsOutcome = exitCode(second);
+                }
+                return withoutLocks(step, path);
+            });
+            EXPECT_EQ(save("first"), Saved);
+        }
+        ::close(atLists[0]);
+        ::close(atLists[1]);
+        EXPECT_EQ(secondsOutcome, RefusedAsBusy);
+        EXPECT_EQ(pageNow(), "first");
+    }
+    for (int pair = 0; pair < 100; ++pair) {
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        const pid_t other = ::fork();
+        ASSERT_GE(other, 0);
+        if (other == 0) {
+            char c;
+            ::_exit(::read(go[0], &c, 1) == 1 ? save("other") : 5);
+        }
+        EXPECT_EQ(::write(go[1], "g", 1), 1);
+        const int mine = save("mine"), theirs = exitCode(other);
+        ::close(go[0]);
+        ::close(go[1]);
+        const std::string now = pageNow();
+        EXPECT_TRUE(mine == Saved || mine == RefusedAsBusy) << "pair " << pair << ": " << mine;
+        EXPECT_TRUE(theirs == Saved || theirs == RefusedAsBusy) << "pair " << pair << ": " << theirs;
+        EXPECT_TRUE((now == "mine" && mine == Saved) || (now == "other" && theirs == Saved))
+            << "pair " << pair << ": the page " << (now.empty() ? "mixed" : now) << ", told " << mine << " and "
+            << theirs;
     }
 }
 
