@@ -72,7 +72,7 @@ std::vector<UnitFile> readUnit(const std::vector<std::string>& paths, UnitRead a
         // A folder that cannot be opened is read without its lock: each read
         // meets the failure, or finds nothing there.
     }
-    const Dir dir = LockAccess::dir(lock);
+    const Dir dir = lock.fd() >= 0 ? LockAccess::dir(lock) : Dir{-1, folder};
     for (int read = 1;; ++read) {
         for (UnitFile& f : files) readOne(f, as);
         if (lock.locked()) return files;

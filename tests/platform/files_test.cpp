@@ -1570,6 +1570,74 @@ TEST_F(Files, TwoCopiesSavingOnePageOnAShareAtOneMomentNeverMixIt) {
     }
 }
 
+// A save on a share cut short by a crash once it has claimed its files
+// (before its journal has its first bytes, or with its first file put in
+// place and not its second) leaves its claims with its journal: once no
+// process of its number runs, the next save there takes them for a unit that
+// has ended, undoes what it left, and saves, with nothing left beside the
+// files. A claim of another machine's save, its own to judge, keeps a save of
+// its file from being made ("Not saved") and a read of it ("Not read"), and
+// is left as it stands, while the folder's other files save and read as ever.
+TEST_F(Files, AClaimOnAShareIsJudgedAsTheJournalItNames) {
+    const auto withoutLocks = [](faults::Step step, const std::string&) {
+        return step == faults::Step::Lock ? ENOLCK : 0;
+    };
+    const faults::ScopedFault noLocks(withoutLocks);
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    const auto save = [&](const std::string& text) {
+        FileUnit unit;
+        unit.stage(a, text + " a");
+        unit.stage(b, text + " b");
+        unit.commit();
+    };
+    for (const auto& [step, nth] : {std::pair{faults::Step::JournalMade, 1}, std::pair{faults::Step::PutInPlace, 2}}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        writeBytes(a, "old a");
+        writeBytes(b, "old b");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int seen = 0;
+            const faults::ScopedFault crash([&, step = step, nth = nth](faults::Step s, const std::string& path) {
+                if (s == step && ++seen == nth) ::raise(SIGKILL);
+                return withoutLocks(s, path);
+            });
+            save("new");
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const Lines left = entries();
+        EXPECT_TRUE(std::count(left.begin(), left.end(), faults::claimName("a.txt")) == 1 &&
+                    std::count(left.begin(), left.end(), faults::claimName("b.txt")) == 1);
+        save("newer");
+        EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"a.txt", "newer a"}, {"b.txt", "newer b"}}));
+    }
+    const faults::Maker otherMachine{"another-machine", "another-boot"};
+    const std::string theirs = faults::claimName("a.txt");
+    writeBytes(dir / theirs,
+               faults::claimBytes(faults::hiddenName("unit", faults::Hidden::Journal, 4242, 1, otherMachine)));
+    try {
+        save("mine");
+        ADD_FAILURE() << "saved over another machine's claim";
+    } catch (const FolderBusy& e) {
+        EXPECT_EQ(e.message(), vlmtest::busyBox("Not saved", dir.path()));
+    }
+    try {
+        readUnit({a, b}, UnitRead::Lines);
+        ADD_FAILURE() << "read a file another machine's save has claimed";
+    } catch (const FolderBusy& e) {
+        EXPECT_EQ(e.message(), vlmtest::busyBox("Not read", dir.path()));
+    }
+    writeFile(dir / "other.txt", "other");
+    EXPECT_EQ(readUnit({b, dir / "other.txt"}, UnitRead::Lines).back().lines, Lines{"other"});
+    EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"a.txt", "newer a"},
+                                                             {"b.txt", "newer b"},
+                                                             {"other.txt", "other"},
+                                                             {theirs, contents()[theirs]}}));
+}
+
 // A copy of the program in a container of its own (a process-number
 // namespace, whose first process holds it) saves two files into a folder
 // without locks, and its process is killed with the first file new and the
