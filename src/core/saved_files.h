@@ -31,9 +31,10 @@ platform::FolderLock lockForReading(const std::string& path);
 // was read, which is never read as missing.
 std::optional<std::vector<std::string>> readSavedLines(const std::string& path);
 
-// The bytes of a file, with its state, read as readSavedLines reads its
-// lines, while the caller holds `lock`, the lock of its folder
-// (lockForReading).
+// The bytes of a file of records (an annexure file), with its state, read as
+// readSavedLines reads its lines, while the caller holds `lock`, the lock of
+// its folder (lockForReading); but anything that is no ordinary file at the
+// path holds no record (none), as an Add puts an ordinary file in its place.
 std::optional<platform::FileBytes> readSavedBytes(platform::FolderLock& lock, const std::string& path);
 
 // Files of one folder read whole as one save left them (platform::readUnit),
