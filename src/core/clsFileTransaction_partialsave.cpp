@@ -402,16 +402,11 @@ bool clsFileTransaction::SaveFiles(const std::string& strPathToSave, const std::
     // a save cut short left there undone first, one under way in another copy
     // ended): the copy is the set as a save left it, never part of one.
     std::vector<std::pair<std::string, std::string>> copies;  // the file's name, its bytes
-    try {
-        platform::FolderLock lock = lockForReading(strFileName + kSetOrder[0]);
-        for (const char* suffix : kSetOrder) {
-            const std::string path = strFileName + suffix;
-            if (auto file = readSavedBytes(lock, path)) copies.emplace_back(nameOf(path), std::move(file->bytes));
-        }
-    } catch (const platform::FolderBusy&) {
-        throw;
-    } catch (const platform::FileError&) {
-        return false;
+    std::vector<std::string> paths;
+    for (const char* suffix : kSetOrder) paths.push_back(strFileName + suffix);
+    for (platform::UnitFile& file : platform::readUnit(paths, platform::UnitRead::Bytes)) {
+        if (file.error) return false;
+        if (!file.missing) copies.emplace_back(nameOf(file.path), std::move(file.bytes.bytes));
     }
     if (copies.empty()) return false;
     // The copies are one unit, each byte for byte: all of them in place, or

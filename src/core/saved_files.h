@@ -4,7 +4,9 @@
 // save that another copy cut short is undone before they read (file_unit.h),
 // and a save under way in another copy ends before they read. In a folder
 // without locks (a share), a file that another copy's save sets aside as they
-// read keeps them from the folder (FolderBusy), never read as missing. The
+// read keeps them from the folder (FolderBusy), never read as missing, and a
+// set that a save changed while it was read is read again or kept from the
+// folder the same way (platform::readUnit), never shown as two saves. The
 // lock is let go once the files are read; nothing is shown to the member while
 // it is held.
 #include <optional>
@@ -21,50 +23,48 @@ namespace core {
 // busy longer than a save waits.
 platform::FolderLock lockForReading(const std::string& path);
 
-// Every line of a file, read under its folder's lock; none when no ordinary
-// file stands at the path. Reading failures raise FileError, FolderBusy
-// included: also where another copy's save in a folder without locks has set
-// the file aside (taken it from its name for a moment) as it was read, which
-// is never read as missing.
+// Every line of a file, read under its folder's lock as platform::readUnit
+// reads a unit's files (its rule for a file missing is the one rule): none
+// when nothing stands at the path. Reading failures raise FileError,
+// FolderBusy included: also where another copy's save in a folder without
+// locks has set the file aside (taken it from its name for a moment) as it
+// was read, which is never read as missing.
 std::optional<std::vector<std::string>> readSavedLines(const std::string& path);
 
-// The bytes of a file read under `lock`, the lock of its folder
-// (lockForReading): none when no ordinary file stands at the path, FolderBusy
-// where another copy's save has set it aside as it was read.
+// The bytes of a file of records (an annexure file), with its state, read as
+// readSavedLines reads its lines, while the caller holds `lock`, the lock of
+// its folder (lockForReading); but anything that is no ordinary file at the
+// path holds no record (none), as an Add puts an ordinary file in its place.
 std::optional<platform::FileBytes> readSavedBytes(platform::FolderLock& lock, const std::string& path);
 
-// Files of one folder read whole, under the folder's lock, for a restore that
-// puts them back once the lock is let go: each file's lines, or none when
-// nothing stands at its path, or the failure that kept it from being read
-// (anything but an ordinary file at the path is read, and fails). A file that
-// another copy's save has set aside as it was read keeps the set from being
-// read: FolderBusy, never a file read as missing.
+// Files of one folder read whole as one save left them (platform::readUnit),
+// for a restore that puts them back once the lock is let go: each file's
+// lines, or none when nothing stands at its path, or the failure that kept it
+// from being read (anything but an ordinary file at the path is read, and
+// fails). A file that another copy's save has set aside as it was read, or a
+// set that another copy's save changed while it was read, keeps the set from
+// being read: FolderBusy, never a file read as missing nor files of two saves.
 class SavedFiles {
 public:
     SavedFiles() = default;
-    // Reads every path (all in the folder that holds the first) under one
-    // lock. FolderBusy when another copy keeps the folder busy.
+    // Reads every path (all in one folder) as one unit. FolderBusy when another
+    // copy keeps the folder busy.
     explicit SavedFiles(const std::vector<std::string>& paths);
 
     // The lines of the file: none when it is missing; its failure raised.
-    // A path that was not read is read now, under its folder's lock.
+    // Only a path the set was read with is asked after (std::logic_error).
     std::optional<std::vector<std::string>> lines(const std::string& path) const;
-    // Whether the file was read and nothing stood at its path.
+    // Whether nothing stood at the file's path.
     bool missing(const std::string& path) const;
     // Raises the failure of the first file that could not be read, if any.
     void raiseFirstFailure() const;
     // Raises the failure that kept the file from being read, if any (as
-    // lines() would, without its lines). A path that was not read is read
-    // now, under its folder's lock.
+    // lines() would, without its lines).
     void raiseFailureOf(const std::string& path) const;
 
 private:
-    struct File {
-        std::string path;
-        std::optional<std::vector<std::string>> lines;
-        std::optional<platform::FileError> error;
-    };
-    std::vector<File> files_;
+    const platform::UnitFile& fileOf(const std::string& path) const;
+    std::vector<platform::UnitFile> files_;
 };
 
 }  // namespace core

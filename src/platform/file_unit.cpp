@@ -42,15 +42,54 @@ using namespace detail;
 // Operations on names in one folder reach the disk in the order they were made
 // there, so no renamed member outlives its journal. An Add thus syncs four
 // times: the page, the journal, the record written in place, the folder.
+//
+// In a folder without locks the unit first claims each of its members there
+// (unit_journal.h), in the order of their names, so that of two units naming
+// one file the second is refused before it writes; its claims hold the name
+// its journal is then made under, and go once the journal has gone.
 struct FileUnit::Journal {
     Dir dir;
-    std::string name;  // once made
+    std::string name;     // once made
+    std::string planned;  // the name its claims hold, once it has claimed
     int fd = -1;
     size_t size = 0;
     unsigned long long device = 0, inode = 0;
+    struct Claim {
+        std::string name;
+        unsigned long long device, inode;
+    };
+    std::vector<Claim> claims;
 
     ~Journal() { release(); }
     std::string path() const { return join(dir.folder, name); }
+
+    // Claims the file `member` of the folder for the unit (once). EEXIST
+    // where another unit has claimed it; another errno value where the claim
+    // could not be made.
+    int claim(const std::string& member) {
+        const std::string claimName = claimNameOf(member);
+        for (const Claim& c : claims)
+            if (c.name == claimName) return 0;
+        if (planned.empty()) planned = newHiddenName("unit", faults::Hidden::Journal);
+        int made;
+        do made = ::openat(dir.at(), dir.name(claimName).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                           0600);
+        while (made < 0 && errno == EINTR);
+        if (made < 0) return errno;
+        struct stat st{};
+        int err = ::fstat(made, &st) != 0 ? errno : 0;
+        if (err == 0) markLive(st.st_dev, st.st_ino, true);
+        if (err == 0) err = writeAll(made, planned + "\n");
+        ::close(made);
+        if (err != 0) {
+            ::unlinkat(dir.at(), dir.name(claimName).c_str(), 0);
+            if (st.st_ino != 0) markLive(st.st_dev, st.st_ino, false);
+            return err;
+        }
+        claims.push_back({claimName, static_cast<unsigned long long>(st.st_dev),
+                          static_cast<unsigned long long>(st.st_ino)});
+        return 0;
+    }
 
     // Appends the records durably. A failure leaves the members untouched; -1:
     // the journal would be larger than any of the program's.
@@ -67,7 +106,7 @@ struct FileUnit::Journal {
         std::string named;
         int made = -1;
         for (int attempt = 0; made < 0; ++attempt) {
-            named = newHiddenName("unit", faults::Hidden::Journal);
+            named = attempt == 0 && !planned.empty() ? planned : newHiddenName("unit", faults::Hidden::Journal);
             made = ::openat(dir.at(), dir.name(named).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC,
                             0600);
             if (made < 0 && !(errno == EEXIST && attempt < 100) && errno != EINTR) return errno;
@@ -94,20 +133,23 @@ struct FileUnit::Journal {
         return 0;
     }
 
-    // The unit is done, or undone: its journal goes.
+    // The unit is done, or undone: its journal goes, then its claims.
     int remove() {
-        if (fd < 0) return 0;
-        if (const int err = injectedFault(faults::Step::Done, path())) return err;
-        if (::unlinkat(dir.at(), dir.name(name).c_str(), 0) != 0) return errno;
-        gone(name);
-        dir.sync();
+        if (fd >= 0) {
+            if (const int err = injectedFault(faults::Step::Done, path())) return err;
+            if (::unlinkat(dir.at(), dir.name(name).c_str(), 0) != 0) return errno;
+            gone(name);
+            dir.sync();
+        }
+        for (const Claim& c : claims) ::unlinkat(dir.at(), dir.name(c.name).c_str(), 0);
         release();
         return 0;
     }
 
-    // The unit ends and leaves its journal for the next sweep, which takes
-    // it as any other.
+    // The unit ends and leaves its journal, and its claims, for the next
+    // sweep, which takes them as any other.
     void release() noexcept {
+        for (const Claim& c : std::exchange(claims, {})) markLive(c.device, c.inode, false);
         if (fd < 0) return;
         markLive(device, inode, false);
         gone(name);
@@ -264,6 +306,15 @@ void FileUnit::journal(const std::vector<Member*>& members) {
             journals_.push_back(std::make_unique<Journal>());
             j = journals_.back().get();
             j->dir = first.dir();
+        }
+        if (!lockFor(first.path).locked()) {
+            std::vector<Member*> byName = membersOf[folder];
+            std::sort(byName.begin(), byName.end(), [](const Member* a, const Member* b) { return a->name < b->name; });
+            for (Member* m : byName)
+                if (const int err = j->claim(m->name)) {
+                    if (err == EEXIST) throw FolderBusy(m->folder);
+                    throw errnoError(err, m->path);
+                }
         }
         if (const int err = j->append(records)) {
             if (err < 0) throw FileError(fileerr::PathFileAccess, first.path);

@@ -43,14 +43,23 @@
 // looks at the folder again once it has read (FolderLock::lookAgain): one
 // during which another copy's save began, or set one of its files aside (took
 // it from its name for a moment), is told the same, never given that file as
-// missing, while a file that no such unit names is missing indeed. Several
-// copies saving there at once are not serialised: an Add whose file another
-// copy changed meanwhile is refused with an access error rather than written
-// over it, but of two saves that write one file whole, the later stands. A
-// save one of whose files another copy's save takes from its name (sets it
-// aside) between two of its steps is refused as where that copy holds the
-// folder (FolderBusy): its unit is undone, and what the other copy left there
-// stays as it is.
+// missing, while a file that no such unit names is missing indeed. A read of
+// a unit's files (readUnit, files.h) also makes sure each file still is the
+// very file it read: a save that ran whole between the reads of two of them
+// left no journal, but other files; they are read again, or the read is told
+// the folder is busy. Several copies saving there at once are not serialised,
+// but a unit claims each of its members before it writes (an exclusive
+// create of one name for the file, which holds its journal's name): a save
+// that meets another unit's claim there is refused as where that copy holds
+// the folder (FolderBusy), before it has changed anything, and two saves of
+// one set never mix it. A claim is judged as the journal it names: one whose
+// unit a crash cut short goes with that unit, at a sweep that may judge it;
+// until then it refuses saves of its file, and a read of it is told the
+// folder is busy. An Add whose file another copy changed meanwhile is refused
+// with an access error rather than written over it. A save one of whose files
+// another copy's save takes from its name (sets it aside) between two of its
+// steps is refused as where that copy holds the folder (FolderBusy): its unit
+// is undone, and what the other copy left there stays as it is.
 //
 // A folder on a network share (NFS, SMB, 9p, FUSE, Ceph, AFS and the like, by
 // the type of its file system): a lock there would hold on one machine only,
@@ -83,6 +92,13 @@
 //   taken relative to the folder the lock holds open, never by its path. A
 //   kept member's writer (a FileReplacement of the path the unit was given)
 //   writes into the unit's folder.
+// - In a folder without locks, the unit claims its members there, in the order
+//   of their names, before its journal is made: "." name ".prjVLM-own", made
+//   with O_EXCL and holding the name its journal is made under. The claims go
+//   once the journal has gone (or the unit is undone); a sweep removes one
+//   whose journal's name it may judge, as that journal's unit has ended, but
+//   not while a journal left there names its file, and one that holds no
+//   whole name once it is older than a claim takes to be made.
 // - Nothing of a member changes before the unit's journal in that folder holds
 //   what undoes it, durably: for a file replaced whole or removed, whether it
 //   existed, the hidden name its previous content is set aside under, and what

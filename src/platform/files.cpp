@@ -98,32 +98,7 @@ std::vector<std::string> readLines(const std::string& path) {
 
 std::optional<FileBytes> readBytesFrom(const std::string& path, std::uint64_t from) {
     if (!fileExists(path)) return std::nullopt;
-    const int fd = openForReading(path);
-    FileBytes read;
-    try {
-        struct stat st;
-        if (::fstat(fd, &st) != 0) throw errnoError(errno, path);
-        read.state = stateOf(st);
-        if (from < read.state.size) read.bytes.resize(read.state.size - from);
-        size_t done = 0;
-        while (done < read.bytes.size()) {
-            const ssize_t n = ::pread(fd, read.bytes.data() + done, read.bytes.size() - done,
-                                      static_cast<off_t>(from + done));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) throw errnoError(errno, path);
-            if (n == 0) break;  // shorter than it was a moment ago
-            done += static_cast<size_t>(n);
-        }
-        if (done < read.bytes.size()) {
-            read.bytes.resize(done);
-            read.state.size = from + done;
-        }
-    } catch (...) {
-        ::close(fd);
-        throw;
-    }
-    ::close(fd);
-    return read;
+    return readOpenBytes(path, from);
 }
 
 void writeFile(const std::string& path, std::string_view text, IfMissing ifMissing) {

@@ -126,16 +126,9 @@ public:
     // them aside (taken it from its name) for a moment: the folder is swept
     // again, and FolderBusy (a read kept from the folder) is raised where a
     // unit that this process cannot judge, under way or left as it stands,
-    // names one of the files. Under a lock, nothing: no other copy can be
+    // names or claims one of the files. Under a lock, nothing: no other copy can be
     // saving here.
     void lookAgain(const std::vector<std::string>& paths);
-    // Of the files of `paths`, in this folder, that a read under this lock
-    // did not find (none stood at the path, or the file was gone as the read
-    // opened it), those that stand there now, to be read again; the others are
-    // missing indeed once lookAgain() has found no unit under way naming them
-    // (a copy that set one aside and whose unit has ended since left it as its
-    // save meant).
-    std::vector<std::string> findAgain(const std::vector<std::string>& paths) const;
     // Something in the folder was left to be undone later: the next time this
     // process takes the lock, the folder is swept again.
     void leftUndone();
@@ -233,6 +226,42 @@ struct FileBytes {
 // state; nothing when no ordinary file of that path exists.
 std::optional<FileBytes> readBytesFrom(const std::string& path, std::uint64_t from);
 
+// ---- the files of a unit, read as one save left them ------------------------
+
+enum class UnitRead { Lines, Bytes };
+
+// A file of a unit as a read of the unit found it: missing where nothing
+// stood at its path (no file there, or no folder); the failure that kept it
+// from being read (anything but an ordinary file at the path fails); or its
+// lines (UnitRead::Lines, as readLines reads them) or bytes (UnitRead::Bytes),
+// with the state of the file read.
+struct UnitFile {
+    std::string path;
+    bool missing = false;
+    std::optional<FileError> error;
+    FileBytes bytes;                 // its state; its bytes when they were asked for
+    std::vector<std::string> lines;  // when they were asked for
+};
+
+// Reads the files of `paths`, all in one folder, as one save left them, under
+// the folder's lock: what saves cut short left there is undone first, and a
+// save under way in another copy ends before they are read. FolderBusy (a
+// read kept from the folder) where a unit that this process cannot judge or
+// put back (under way in another copy, or cut short where it cannot be undone
+// yet) names one of them. The folder is listed once, as its lock is taken.
+// Where the folder has no locks (a share), the read is checked once every
+// file is read: no save may have claimed one of them (file_unit.h: FolderBusy
+// where one that may be under way has; where one has ended cut short, the
+// folder is swept and the files read again), and each file must stand at its
+// path as the very file that was read (its device and inode, size and times,
+// whose change time moves at every write, link and rename), or still be
+// missing. A save that ran whole between the reads of two files leaves no
+// claim behind, but another file, or the same one changed: the files are
+// read again, a few times at most, then FolderBusy. No other rule says a file
+// is missing.
+std::vector<UnitFile> readUnit(const std::vector<std::string>& paths, UnitRead as);
+
+
 // ---- streams --------------------------------------------------------------
 
 // A file open for reading, one line at a time.
@@ -267,6 +296,10 @@ public:
     // its first occurrences, up to `maxMarks` of them, go to `marks` in order
     // and `found` is set to their number. One pass over the bytes finds both.
     std::string_view readLineBytes(char mark, size_t* marks, size_t maxMarks, size_t& found);
+
+    // The state of the open file as it stands now; FileError where it cannot
+    // be asked (no file open: an access error).
+    FileState state() const;
 
     // The bytes asked of the file at a time; a line longer than that grows the buffer.
     static constexpr size_t kBlock = 256 * 1024;

@@ -148,6 +148,38 @@ std::string readAllBytes(const std::string& path, struct stat* info) {
     return readAllAndClose(openForReading(path), path, info);
 }
 
+// The file's bytes from `from` to its end, with the state it had as it was
+// opened (its size that of the bytes read).
+FileBytes readOpenBytes(const std::string& path, std::uint64_t from) {
+    const int fd = openForReading(path);
+    FileBytes read;
+    try {
+        struct stat st;
+        if (::fstat(fd, &st) != 0) throw errnoError(errno, path);
+        read.state = stateOf(st);
+        if (from < read.state.size) read.bytes.resize(read.state.size - from);
+        size_t done = 0;
+        while (done < read.bytes.size()) {
+            const ssize_t n = ::pread(fd, read.bytes.data() + done, read.bytes.size() - done,
+                                      static_cast<off_t>(from + done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throw errnoError(errno, path);
+            if (n == 0) break;  // shorter than it was a moment ago
+            done += static_cast<size_t>(n);
+        }
+        if (done < read.bytes.size()) {
+            read.bytes.resize(done);
+            read.state.size = from + done;
+        }
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+    return read;
+}
+
+
 int Dir::at() const { return fd >= 0 ? fd : AT_FDCWD; }
 
 std::string Dir::name(const std::string& n) const { return fd >= 0 ? n : join(folder, n); }

@@ -84,6 +84,9 @@ struct KeptMembers {
 int writeAll(int fd, std::string_view data);
 int writeAllAt(int fd, std::string_view data, off_t offset);
 FileState stateOf(const struct stat& st);
+// The file's bytes from `from` on, with its state, as readBytesFrom gives
+// them; nothing at the path fails as an open for reading does.
+FileBytes readOpenBytes(const std::string& path, std::uint64_t from);
 // The whole file's bytes; `info`, when given, gets its status.
 std::string readAllBytes(const std::string& path, struct stat* info);
 

@@ -86,6 +86,12 @@ struct Maker {
 // ("unit" for a journal), made by the process `pid` with the count `count`.
 std::string hiddenName(const std::string& base, Hidden kind, long pid, unsigned count, const Maker& maker = {});
 
+// The name of the claim a unit makes on the file `base` in a folder without
+// locks before it writes it, and the bytes of a claim made by the unit whose
+// journal is `journal` (its name).
+std::string claimName(const std::string& base);
+std::string claimBytes(const std::string& journal);
+
 // The bytes of a unit's journal, as the program writes it, whose one record
 // says that the unit made the file `name` of the journal's folder, which did
 // not exist before it, as the file `made`: undoing the unit removes it. It is

@@ -302,16 +302,6 @@ void FolderLock::lookAgain(const std::vector<std::string>& paths) {
         if (entry_->unsettled.count(baseOf(path)) > 0) throw FolderBusy(entry_->folder, FolderBusy::Kept::Read);
 }
 
-std::vector<std::string> FolderLock::findAgain(const std::vector<std::string>& paths) const {
-    std::vector<std::string> found;
-    if (!entry_ || entry_->fd < 0) return found;
-    for (const std::string& path : paths) {
-        struct stat st;
-        if (::fstatat(entry_->fd, baseOf(path).c_str(), &st, 0) == 0 && S_ISREG(st.st_mode)) found.push_back(path);
-    }
-    return found;
-}
-
 void FolderLock::leftUndone() {
     if (entry_) entry_->owesSweep = true;
 }

@@ -53,6 +53,13 @@ void TextReader::open(const std::string& path) {
     firstBlock_ = std::min(kBlock, std::max<size_t>(size + 1, 4096));
 }
 
+FileState TextReader::state() const {
+    struct stat st;
+    if (fd_ < 0) throw FileError(fileerr::PathFileAccess, path_);
+    if (::fstat(fd_, &st) != 0) throw errnoError(errno, path_);
+    return stateOf(st);
+}
+
 void TextReader::close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -398,7 +399,24 @@ void gone(const std::string& name) {
     madeNames().erase(name);
 }
 
-bool isHiddenName(std::string_view name) { return parseHidden(name).owner > 0; }
+namespace {
+constexpr std::string_view kClaimEnd = ".prjVLM-own";
+constexpr size_t kMaxClaimBytes = 512;
+}  // namespace
+
+std::string claimNameOf(std::string name) {
+    if (name.size() > 200) name.resize(200);
+    return "." + name + std::string(kClaimEnd);
+}
+
+std::string claimedBy(std::string_view claim) {
+    if (claim.size() <= kClaimEnd.size() + 1 || claim[0] != '.' ||
+        claim.substr(claim.size() - kClaimEnd.size()) != kClaimEnd)
+        return "";
+    return std::string(claim.substr(1, claim.size() - 1 - kClaimEnd.size()));
+}
+
+bool isHiddenName(std::string_view name) { return parseHidden(name).owner > 0 || !claimedBy(name).empty(); }
 
 int injectedFault(faults::Step step, const std::string& path) { return unitFault() ? unitFault()(step, path) : 0; }
 
@@ -462,6 +480,63 @@ Undo undo(const Dir& dir, const std::vector<UndoRecord>& records, std::set<std::
 
 // ---- the sweep ----
 
+namespace {
+
+enum class Claim { NotAnother, Live, Stale };
+
+// Whose the claim is: none's but a live unit's of this process (or gone
+// meanwhile); another unit's that may
+// be under way (another process's that runs, another machine's, one not to be
+// judged here, one not of the program's own); or one left by a unit that has
+// ended, to go: judged as the journal it names is judged by its name. A claim
+// still being made (no whole journal's name in it yet) is live for a while.
+Claim judgeClaim(const Dir& dir, const std::string& name, bool locked, Here& here, struct stat& st) noexcept {
+    const int fd = ::openat(dir.at(), dir.name(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? Claim::NotAnother : Claim::Live;
+    std::string bytes(kMaxClaimBytes, '\0');
+    ssize_t got = -1;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        st.st_size <= static_cast<off_t>(kMaxClaimBytes)) {
+        if (isLive(st)) {
+            ::close(fd);
+            return Claim::NotAnother;
+        }
+        do got = ::pread(fd, bytes.data(), bytes.size(), 0);
+        while (got < 0 && errno == EINTR);
+    }
+    ::close(fd);
+    if (got < 0) return Claim::Live;  // not the program's own: it claims all the same
+    bytes.resize(static_cast<size_t>(got));
+    const HiddenName journal = bytes.empty() || bytes.back() != '\n'
+                                   ? HiddenName{}
+                                   : parseHidden(std::string_view(bytes).substr(0, bytes.size() - 1));
+    if (journal.owner <= 0 || journal.kind != faults::Hidden::Journal) {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        return now.tv_sec - st.st_ctim.tv_sec > kClaimMadeSeconds ? Claim::Stale : Claim::Live;
+    }
+    return mayJudge(whoseName(journal, here), journal, locked, here) ? Claim::Stale : Claim::Live;
+}
+
+}  // namespace
+
+Claimed claimOf(const Dir& dir, const std::string& name, bool locked) noexcept {
+    try {
+        struct stat st;
+        const std::string claim = claimNameOf(name);
+        if (::fstatat(dir.at(), dir.name(claim).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
+            return Claimed::No;
+        Here here;
+        switch (judgeClaim(dir, claim, locked, here, st)) {
+        case Claim::NotAnother: return Claimed::No;
+        case Claim::Stale: return Claimed::Ended;
+        case Claim::Live: break;
+        }
+    } catch (...) {
+    }
+    return Claimed::ByAnother;
+}
+
 bool sweepFolder(int dirfd, const std::string& folder, bool locked, std::set<std::string>* unsettled) noexcept {
     try {
         if (unsettled) unsettled->clear();
@@ -476,7 +551,12 @@ bool sweepFolder(int dirfd, const std::string& folder, bool locked, std::set<std
         ::rewinddir(d);
         Here here;
         std::vector<std::pair<std::string, HiddenName>> journals, leftovers;
+        std::vector<std::pair<std::string, std::string>> claims;  // the claim, the file it claims
         while (const dirent* e = ::readdir(d)) {
+            if (std::string claimed = claimedBy(e->d_name); !claimed.empty()) {
+                claims.emplace_back(e->d_name, std::move(claimed));
+                continue;
+            }
             const HiddenName hidden = parseHidden(e->d_name);
             if (hidden.owner <= 0) continue;
             (hidden.kind == faults::Hidden::Journal ? journals : leftovers).emplace_back(e->d_name, hidden);
@@ -485,12 +565,11 @@ bool sweepFolder(int dirfd, const std::string& folder, bool locked, std::set<std
         // First every unit cut short is undone; then what nothing needs goes.
         // The members of a unit left as it stands (under way, or not to be
         // judged here, or not to be put back yet) are not to be read.
-        std::set<std::string> needed;
+        std::set<std::string> needed, leftMembers;
         bool clean = true;
         const auto leaveAlone = [&](const Journal& journal) {
             clean = false;
-            for (const UndoRecord& r : journal.records)
-                if (unsettled) unsettled->insert(r.name);
+            for (const UndoRecord& r : journal.records) leftMembers.insert(r.name);
         };
         for (const auto& [name, hidden] : journals) {
             // Another machine's is its own to judge, and only read here for
@@ -541,6 +620,25 @@ bool sweepFolder(int dirfd, const std::string& folder, bool locked, std::set<std
                 ::unlinkat(dir.at(), dir.name(name).c_str(), 0) != 0 && errno != ENOENT)
                 clean = false;  // the file system keeps it for now: the next sweep tries again
         }
+        // A claim goes once its unit has ended, and not before a journal of
+        // its member left here is undone; a live one keeps its member from
+        // being read.
+        for (const auto& [name, member] : claims) {
+            struct stat st{};
+            const Claim claim = judgeClaim(dir, name, locked, here, st);
+            if (claim == Claim::NotAnother) continue;
+            // Removed only while it is the claim judged, not one made since.
+            struct stat now;
+            if (claim == Claim::Stale && leftMembers.count(member) == 0 &&
+                (::fstatat(dir.at(), dir.name(name).c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0
+                     ? errno == ENOENT
+                     : sameFile(now, st.st_dev, st.st_ino) &&
+                           (::unlinkat(dir.at(), dir.name(name).c_str(), 0) == 0 || errno == ENOENT)))
+                continue;
+            leftMembers.insert(member);
+            clean = false;
+        }
+        if (unsettled) *unsettled = std::move(leftMembers);
         return clean;
     } catch (...) {
         return false;
@@ -560,6 +658,9 @@ ScopedFault::~ScopedFault() { unitFault() = std::move(previous_); }
 std::string hiddenName(const std::string& base, Hidden kind, long pid, unsigned count, const Maker& maker) {
     return hiddenNameOf(base, kind, pid, count, maker);
 }
+
+std::string claimName(const std::string& base) { return claimNameOf(base); }
+std::string claimBytes(const std::string& journal) { return journal + "\n"; }
 
 std::string journalOfNewFile(const std::string& name, const FileState& made, const Maker& maker) {
     UndoRecord r;

@@ -47,6 +47,31 @@ std::string newHiddenName(const std::string& base, faults::Hidden kind);
 void made(const std::string& name);
 void gone(const std::string& name);
 
+// ---- claims ----
+//
+// A unit in a folder without locks claims each of its members there before it
+// writes: "." name ".prjVLM-own", made with an exclusive create (which NFS,
+// SMB and FUSE folders keep), holding the name of the unit's journal in the
+// folder, which carries the marks of the machine, the namespace and the
+// process that claimed. A second unit that meets a claim is refused, as where
+// another copy holds the folder's lock. A claim is judged as its journal's
+// name is, and goes with the unit; one left by a crash goes at the sweep that
+// may judge it.
+
+// The name of the claim of the file `name`; "" for a name that is no claim's.
+std::string claimNameOf(std::string name);
+// The file a claim of that name claims; "" when the name is no claim's.
+std::string claimedBy(std::string_view claim);
+// A claim that holds no journal's name yet is being made: one older than this
+// was cut short as it was made, by a crash, and goes.
+constexpr long kClaimMadeSeconds = 30;
+enum class Claimed { No, ByAnother, Ended };
+// Whether the file `name` of the folder is claimed, as a sweep judges its
+// claim: by no unit but one of this process under way (or not at all); by
+// another unit that may be under way; or by one that has ended (a sweep
+// undoes what it left and removes its claim).
+Claimed claimOf(const Dir& dir, const std::string& name, bool locked) noexcept;
+
 // ---- the journal ----
 //
 // A header line, "returns file unit 3", the boot id and the host name of the

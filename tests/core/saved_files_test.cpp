@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core_test_util.h"
 #include "platform/files.h"
 #include "support/busyfolder.h"
+#include "support/savingcopy.h"
 #include "support/setaside.h"
 
 namespace {
@@ -133,6 +135,41 @@ TEST_F(SavedReads, AFileMissingIndeedStillReadsAsMissingOnAShare) {
         SCOPED_TRACE(reader.what);
         EXPECT_EQ(reader.read(files), (std::vector<std::optional<Lines>>{Lines{"saved"}, std::nullopt, std::nullopt}));
     }
+}
+
+// Another copy saves the page (its record and its list rows, one unit)
+// again and again on a share while this copy restores it, hundreds of times:
+// each restore shows the files of one save, or is told "Not read ... try
+// again"; never the record of one save beside the rows of another. In every
+// other round, one of the other copy's saves runs whole between this copy's
+// reads of the record and of the first rows, leaving no journal behind.
+TEST_F(SavedReads, ARestoreOnAShareWhileAnotherCopySavesThePageShowsTheFilesOfOneSave) {
+    const vlmtest::FoldersWithoutLocks share;
+    vlmtest::SavingCopy other(files);
+    ASSERT_TRUE(other.waitForSaves(1));
+    int shown = 0, notRead = 0;
+    for (int round = 0; round < 300; ++round) {
+        bool between = round % 2 == 0;
+        const platform::faults::ScopedBeforeRead saveBetween([&](const std::string& path) {
+            if (between && path == files[1]) {
+                between = false;
+                ASSERT_TRUE(other.waitForSaves(2));  // the one under way, then one whole
+            }
+        });
+        try {
+            const core::SavedFiles set(files);
+            std::set<std::optional<Lines>> saves;
+            for (const std::string& f : files) saves.insert(set.lines(f));
+            EXPECT_EQ(saves.size(), 1u) << "round " << round << ": the files of " << saves.size() << " saves";
+            EXPECT_FALSE(saves.count(std::nullopt)) << "round " << round << ": a file read as missing";
+            ++shown;
+        } catch (const platform::FolderBusy& e) {
+            EXPECT_EQ(e.message(), vlmtest::busyBox("Not read", dir.path()));
+            ++notRead;
+        }
+    }
+    other.stop();
+    EXPECT_GT(shown, 0) << notRead << " restores not read";
 }
 
 }  // namespace

@@ -752,7 +752,7 @@ TEST_F(Files, AKeptMemberIsNotPutBackOverALaterSave) {
     const std::string running = faults::hiddenName("unit", faults::Hidden::Journal, ::getppid(), 0);
     fs::rename(dir / journal, dir / running);
     writeFile(copy, "v3");
-    EXPECT_EQ(entries().size(), 3u) << "the journal and the copy set aside stay while its process may run";
+    EXPECT_EQ(entries().size(), 4u) << "the journal, its claim and the copy set aside stay while its process may run";
     fs::rename(dir / running, dir / journal);
     removeLeftovers(dir.path());
     EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"copy.pdf", "v3"}}));
@@ -1225,8 +1225,8 @@ TEST_F(Files, ASaveWaitsForABusyFolderThenSaysItWasNotMade) {
 
 // A folder whose file system has no locks still saves. A unit cut short there
 // is told from one under way by the number of its process: while a process of
-// that number runs, its journal and set-aside copy are left alone; once none
-// does, the next save undoes it.
+// that number runs, its journal, its claim and set-aside copy are left alone;
+// once none does, the next save undoes it.
 TEST_F(Files, AFolderWithoutLocksStillSaves) {
     const std::string record = dir / "record.txt";
     writeBytes(record, "old record");
@@ -1260,7 +1260,7 @@ TEST_F(Files, AFolderWithoutLocksStillSaves) {
     };
     save("one.htm");
     EXPECT_EQ(readBytes(record), "new record");
-    EXPECT_EQ(entries().size(), 4u) << "the journal and the set-aside copy stay";
+    EXPECT_EQ(entries().size(), 5u) << "the journal, its claim and the set-aside copy stay";
     std::filesystem::rename(dir / running, dir / journal);
     save("two.htm");
     EXPECT_EQ(contents(), (std::map<std::string, std::string>{
@@ -1469,6 +1469,173 @@ TEST_F(Files, ASaveThatAnotherCopyTakesAFileFromOnAShareIsRefusedAsBusy) {
                                   {record, "new record"}, {list, "new list"}, {copy, "old copy"}}));
         for (const auto& [name, bytes] : contents()) fs::remove(dir / name);
     }
+}
+
+// Two copies of the program save one page (its record and two list files,
+// one unit) into a folder without locks at one moment. The second begins
+// while the first has put the record in place and not yet its lists (the
+// second also in a process-number namespace of its own, where one can be
+// had): it is refused "Not saved ... try again", and the page is the first
+// copy's whole, with nothing left beside it. Then hundreds of pairs started
+// at one moment: each page is whole from a copy that was told it saved, a
+// copy whose save did not stand was told "Not saved ... try again", and
+// nothing is left beside the files.
+TEST_F(Files, TwoCopiesSavingOnePageOnAShareAtOneMomentNeverMixIt) {
+    const std::vector<std::string> page{dir / "1003NPtemp2.txt", dir / "10032_flex1.txt", dir / "10032_flex2.txt"};
+    const auto withoutLocks = [](faults::Step step, const std::string&) {
+        return step == faults::Step::Lock ? ENOLCK : 0;
+    };
+    const faults::ScopedFault noLocks(withoutLocks);
+    enum Outcome { Saved = 0, Other = 2, RefusedAsBusy = 3 };
+    const auto save = [&](const std::string& text) {
+        try {
+            FileUnit unit;
+            for (const std::string& f : page) unit.stage(f, text);
+            unit.commit();
+            return Saved;
+        } catch (const FolderBusy& e) {
+            return e.message() == vlmtest::busyBox("Not saved", dir.path()) ? RefusedAsBusy : Other;
+        } catch (...) {
+            return Other;
+        }
+    };
+    const auto exitCode = [](pid_t child) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    // The copy whose text every file of the page holds, with nothing beside
+    // them; "" for a page mixed, or anything else in the folder.
+    const auto pageNow = [&] {
+        const std::map<std::string, std::string> now = contents();
+        std::set<std::string> texts;
+        for (const auto& [name, bytes] : now) texts.insert(bytes);
+        return now.size() == page.size() && texts.size() == 1 ? *texts.begin() : std::string();
+    };
+    const vlmtest::Watchdog watchdog("two copies saving one page");
+    for (const bool ownNamespace : {false, true}) {
+        if (ownNamespace && !vlmtest::namespacesCanBeHad(CLONE_NEWPID)) continue;
+        SCOPED_TRACE(ownNamespace ? "the second copy in a namespace of its own" : "both copies in one namespace");
+        for (const std::string& f : page) writeBytes(f, "old");
+        int atLists[2];
+        ASSERT_EQ(::pipe(atLists), 0);
+        const pid_t second = ::fork();
+        ASSERT_GE(second, 0);
+        if (second == 0) {
+            char c;
+            if (::read(atLists[0], &c, 1) != 1) ::_exit(5);
+            if (!ownNamespace) ::_exit(save("second"));
+            if (!vlmtest::enterNamespaces(CLONE_NEWPID)) ::_exit(4);
+            const pid_t first = ::fork();
+            if (first == 0) ::_exit(save("second"));
+            int status = 0;
+            ::waitpid(first, &status, 0);
+            ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 6);
+        }
+        int secondsOutcome = -1;
+        {
+            const faults::ScopedFault heldUp([&](faults::Step step, const std::string& path) {
+                if (step == faults::Step::PutInPlace && path == page[1] && secondsOutcome < 0) {
+                    EXPECT_EQ(::write(atLists[1], "g", 1), 1);
+                    secondsOutcome = exitCode(second);
+                }
+                return withoutLocks(step, path);
+            });
+            EXPECT_EQ(save("first"), Saved);
+        }
+        ::close(atLists[0]);
+        ::close(atLists[1]);
+        EXPECT_EQ(secondsOutcome, RefusedAsBusy);
+        EXPECT_EQ(pageNow(), "first");
+    }
+    for (int pair = 0; pair < 100; ++pair) {
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        const pid_t other = ::fork();
+        ASSERT_GE(other, 0);
+        if (other == 0) {
+            char c;
+            ::_exit(::read(go[0], &c, 1) == 1 ? save("other") : 5);
+        }
+        EXPECT_EQ(::write(go[1], "g", 1), 1);
+        const int mine = save("mine"), theirs = exitCode(other);
+        ::close(go[0]);
+        ::close(go[1]);
+        const std::string now = pageNow();
+        EXPECT_TRUE(mine == Saved || mine == RefusedAsBusy) << "pair " << pair << ": " << mine;
+        EXPECT_TRUE(theirs == Saved || theirs == RefusedAsBusy) << "pair " << pair << ": " << theirs;
+        EXPECT_TRUE((now == "mine" && mine == Saved) || (now == "other" && theirs == Saved))
+            << "pair " << pair << ": the page " << (now.empty() ? "mixed" : now) << ", told " << mine << " and "
+            << theirs;
+    }
+}
+
+// A save on a share cut short by a crash once it has claimed its files
+// (before its journal has its first bytes, or with its first file put in
+// place and not its second) leaves its claims with its journal: once no
+// process of its number runs, the next save there takes them for a unit that
+// has ended, undoes what it left, and saves, with nothing left beside the
+// files. A claim of another machine's save, its own to judge, keeps a save of
+// its file from being made ("Not saved") and a read of it ("Not read"), and
+// is left as it stands, while the folder's other files save and read as ever.
+TEST_F(Files, AClaimOnAShareIsJudgedAsTheJournalItNames) {
+    const auto withoutLocks = [](faults::Step step, const std::string&) {
+        return step == faults::Step::Lock ? ENOLCK : 0;
+    };
+    const faults::ScopedFault noLocks(withoutLocks);
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    const auto save = [&](const std::string& text) {
+        FileUnit unit;
+        unit.stage(a, text + " a");
+        unit.stage(b, text + " b");
+        unit.commit();
+    };
+    for (const auto& [step, nth] : {std::pair{faults::Step::JournalMade, 1}, std::pair{faults::Step::PutInPlace, 2}}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        writeBytes(a, "old a");
+        writeBytes(b, "old b");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int seen = 0;
+            const faults::ScopedFault crash([&, step = step, nth = nth](faults::Step s, const std::string& path) {
+                if (s == step && ++seen == nth) ::raise(SIGKILL);
+                return withoutLocks(s, path);
+            });
+            save("new");
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const Lines left = entries();
+        EXPECT_TRUE(std::count(left.begin(), left.end(), faults::claimName("a.txt")) == 1 &&
+                    std::count(left.begin(), left.end(), faults::claimName("b.txt")) == 1);
+        save("newer");
+        EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"a.txt", "newer a"}, {"b.txt", "newer b"}}));
+    }
+    const faults::Maker otherMachine{"another-machine", "another-boot"};
+    const std::string theirs = faults::claimName("a.txt");
+    writeBytes(dir / theirs,
+               faults::claimBytes(faults::hiddenName("unit", faults::Hidden::Journal, 4242, 1, otherMachine)));
+    try {
+        save("mine");
+        ADD_FAILURE() << "saved over another machine's claim";
+    } catch (const FolderBusy& e) {
+        EXPECT_EQ(e.message(), vlmtest::busyBox("Not saved", dir.path()));
+    }
+    try {
+        readUnit({a, b}, UnitRead::Lines);
+        ADD_FAILURE() << "read a file another machine's save has claimed";
+    } catch (const FolderBusy& e) {
+        EXPECT_EQ(e.message(), vlmtest::busyBox("Not read", dir.path()));
+    }
+    writeFile(dir / "other.txt", "other");
+    EXPECT_EQ(readUnit({b, dir / "other.txt"}, UnitRead::Lines).back().lines, Lines{"other"});
+    EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"a.txt", "newer a"},
+                                                             {"b.txt", "newer b"},
+                                                             {"other.txt", "other"},
+                                                             {theirs, contents()[theirs]}}));
 }
 
 // A copy of the program in a container of its own (a process-number

@@ -1,8 +1,9 @@
 #pragma once
 // Another copy of the program saving on a share (a folder without locks) that
 // sets one of this copy's saved files aside for a moment, as a save of the
-// program does: its unit's journal, naming the file, is made in the folder
-// first, then the file leaves its name for the copy's hidden set-aside name.
+// program does: its unit claims the file and makes its journal, naming the
+// file, in the folder first, then the file leaves its name for the copy's
+// hidden set-aside name.
 // The copy runs on another machine, whose units this one never judges; a
 // test chooses the moment of a read at which it takes the file, or at which
 // its unit merely begins.
@@ -36,6 +37,8 @@ public:
         path_ = path;
         journal_ = file.parent_path() / faults::hiddenName("unit", faults::Hidden::Journal, kPid, 1, kOther);
         aside_ = file.parent_path() / faults::hiddenName(name, faults::Hidden::SetAside, kPid, 2, kOther);
+        claim_ = file.parent_path() / faults::claimName(name);
+        std::ofstream(claim_, std::ios::binary) << faults::claimBytes(std::filesystem::path(journal_).filename());
         std::ofstream(journal_, std::ios::binary) << faults::journalOfNewFile(name, *platform::fileState(path), kOther);
     }
     // The copy's unit takes the file from its name (once; later calls do nothing).
@@ -52,6 +55,7 @@ public:
         if (path_.empty()) return;
         if (std::exchange(asideTaken_, false)) std::filesystem::rename(aside_, path_);
         std::filesystem::remove(journal_);
+        std::filesystem::remove(claim_);
         path_.clear();
     }
     // Its unit ends as its save meant, having removed the file: the journal
@@ -61,13 +65,14 @@ public:
         if (path_.empty()) return;
         asideTaken_ = false;
         std::filesystem::remove(journal_);
+        std::filesystem::remove(claim_);
         path_.clear();
     }
 
 private:
     static constexpr long kPid = 4242;
     inline static const platform::faults::Maker kOther{"another-machine", "another-boot"};
-    std::string path_, aside_, journal_;
+    std::string path_, aside_, journal_, claim_;
     bool asideTaken_ = false;
 };
 
