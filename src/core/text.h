@@ -50,7 +50,7 @@ std::string withoutSoftHyphens(std::string_view text);
 // back as it is shown in mid-line: without its soft hyphens.
 struct LineUnit {
     std::string blanks;   // the blanks before it: left off where a line starts with it
-    std::string ink;      // its characters
+    std::string ink;      // its characters (with the blanks before a joint's mark that ends it)
     bool figure = false;  // a figure (see isFigure): never cut between its characters
     bool hyphen = false;  // it ends at a soft hyphen: a line that ends with it shows a hyphen
 };
