@@ -1,11 +1,13 @@
 // How a text breaks into lines. Input: a byte choosing a width, then the text.
-// Its units joined give it back without its soft hyphens, and a soft hyphen
-// breaks only between two letters. WrapText's pieces give the text back, but
-// for the hyphens shown where a line ends at a soft hyphen, and no piece
-// starts with a blank (but those of a text that starts with blanks). The line
-// placer keeps every line within its column, in type of 6 points or more,
-// unless the line is one character wider than the column.
-#include <algorithm>
+// Its units joined give it back without its soft hyphens, a soft hyphen
+// breaks only between two letters, and no unit after a figure starts with a
+// comma or is a dash alone after blanks (a joint's mark stays with its
+// figure). The lines of a count of characters give the text back, a "|" typed
+// in it too, but for the hyphens shown where a line ends at a soft hyphen, and
+// no line starts with a blank (but those of a text that starts with blanks);
+// WrapText is those lines joined by "|". The line placer keeps every line
+// within its column, in type of 6 points or more, unless the line is one
+// character wider than the column.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,9 +53,7 @@ bool joinsBack(const std::vector<std::string>& pieces, std::string_view shown) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const int width = 1 + data[0] % 64;
-    // WrapText joins its pieces by "|": a text that holds none.
-    std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    std::replace(text.begin(), text.end(), '|', '!');
+    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     const std::string shown = core::withoutSoftHyphens(text);
 
     const std::vector<core::LineUnit> units = core::lineUnits(text);
@@ -62,14 +62,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         const core::LineUnit& u = units[k];
         vlmfuzz::check(k == 0 || !u.ink.empty() || k + 1 == units.size(), "only the last or first unit is blank");
         vlmfuzz::check(!u.figure || u.ink.find_first_of("0123456789") != std::string::npos, "a figure holds a digit");
+        if (k > 0 && units[k - 1].figure && !u.blanks.empty() && !u.ink.empty())
+            vlmfuzz::check(u.ink[0] != ',' && u.ink != "-" && u.ink != "\xE2\x80\x93" && u.ink != "\xE2\x80\x94",
+                           "a joint's mark stays with the figure before it");
         if (u.hyphen) {
             vlmfuzz::check(k + 1 < units.size() && units[k + 1].blanks.empty(), "a soft hyphen inside a word");
             vlmfuzz::check(core::hasLetter(u.ink) && core::hasLetter(units[k + 1].ink), "between two letters");
         }
     }
 
-    const std::vector<std::string> pieces = core::split(core::WrapText(text, width), "|");
-    vlmfuzz::check(joinsBack(pieces, shown), "WrapText's pieces give the text back");
+    const std::vector<std::string> pieces = core::wrappedLines(text, width);
+    vlmfuzz::check(joinsBack(pieces, shown), "the lines give the text back");
+    std::string bars;
+    for (size_t p = 0; p < pieces.size(); ++p) bars += (p == 0 ? "" : "|") + pieces[p];
+    vlmfuzz::check(core::WrapText(text, width) == bars, "WrapText is the lines joined by a bar");
     // The blanks a text starts with are its first line's, cut as a word is.
     if (shown.empty() || !core::isBlank(shown.front()))
         for (size_t p = 1; p < pieces.size(); ++p)

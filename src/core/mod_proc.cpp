@@ -66,9 +66,17 @@ std::string RightAlign(const std::string& strText, int intWidth) {
 }
 
 std::string WrapText(const std::string& strText, int intWidth) {
+    std::string out;
+    const std::vector<std::string> lines = wrappedLines(strText, intWidth);
+    for (size_t p = 0; p < lines.size(); ++p) out += (p == 0 ? "" : "|") + lines[p];
+    return out;
+}
+
+std::vector<std::string> wrappedLines(const std::string& strText, int intWidth) {
     const std::vector<LineUnit> units = lineUnits(strText);
-    const std::string whole = joined(units);
-    if (intWidth < 1 || charCount(whole) <= static_cast<size_t>(intWidth)) return whole;
+    std::string whole = joined(units);
+    if (whole.empty()) return {};
+    if (intWidth < 1 || charCount(whole) <= static_cast<size_t>(intWidth)) return {std::move(whole)};
     const size_t w = static_cast<size_t>(intWidth);
     // The lines break as the page flow breaks them, by a count of characters.
     // A line holds at most w characters with the blank it was cut at, or the
@@ -111,9 +119,7 @@ std::string WrapText(const std::string& strText, int intWidth) {
         hyphen = unit.hyphen && charCount(line) < w;
     }
     if (!line.empty() || pieces.empty()) pieces.push_back(line);
-    std::string out;
-    for (size_t p = 0; p < pieces.size(); ++p) out += (p == 0 ? "" : "|") + pieces[p];
-    return out;
+    return pieces;
 }
 
 }  // namespace core

@@ -2,6 +2,7 @@
 // Module procedures: the list-row files of the newspaper pages and two text
 // layout helpers of the PDF copies.
 #include <string>
+#include <vector>
 
 namespace ui {
 class ListView;
@@ -43,5 +44,8 @@ std::string RightAlign(const std::string& strText, int intWidth);
 // soft hyphens; removing the "|" and the hyphens shown at soft hyphens gives
 // the text back without them.
 std::string WrapText(const std::string& strText, int intWidth);
+// The lines WrapText joins, each as the copies print it: a "|" the member
+// typed stays in its line. An empty text has none.
+std::vector<std::string> wrappedLines(const std::string& strText, int intWidth);
 
 }  // namespace core

@@ -233,7 +233,8 @@ private:
     // Whether the comma at `at`, between two digits, groups the digits of a
     // number: one to three digits before it that follow no date or time mark
     // and no decimal point, and three digits after it, or two before a comma
-    // that goes on grouping ("1,00,000"), that no date or time mark follows.
+    // that goes on grouping ("1,00,000"). What follows the number does not
+    // count ("1,00,000/-", "50,000.00", "1,000/month", "(1,000)").
     bool groupingComma(size_t at) const {
         const size_t before = digitsBefore(at), after = digitsFrom(at + 1);
         if (before > 3 || after < 2 || after > 3) return false;
@@ -241,7 +242,6 @@ private:
         if (first > 0 && (dateOrTimeMark(first - 1) ||
                           (text_[first - 1] == '.' && first > 1 && isDigit(text_[first - 2]))))
             return false;
-        if (end < text_.size() && dateOrTimeMark(end)) return false;
         return after == 3 || (end + 1 < text_.size() && text_[end] == ',' && isDigit(text_[end + 1]));
     }
 
@@ -310,6 +310,29 @@ private:
     }
 };
 
+// The mark of a joint typed with blanks before it ("31/12/2026 , 01/01/2027",
+// "Rs.50,000 - 1,00,000"), a comma or a dash alone, or a comma before the
+// next figure, goes with the figure before it, so that no line starts with it.
+void keepJointMarksWithTheirFigures(std::vector<LineUnit>& units) {
+    for (size_t k = 1; k < units.size(); ++k) {
+        LineUnit& u = units[k];
+        LineUnit& figure = units[k - 1];
+        if (u.blanks.empty() || !figure.figure || u.ink.empty()) continue;
+        const size_t dash = dashAt(u.ink, 0);
+        const size_t mark = u.ink[0] == ',' ? 1 : dash == u.ink.size() ? dash : 0;
+        if (mark == 0) continue;
+        figure.ink += u.blanks + u.ink.substr(0, mark);
+        u.blanks.clear();
+        u.ink.erase(0, mark);
+        if (u.ink.empty()) {
+            figure.hyphen = u.hyphen;
+            units.erase(units.begin() + static_cast<std::ptrdiff_t>(k--));
+        } else {
+            u.figure = isFigure(u.ink);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<LineUnit> lineUnits(std::string_view typed) {
@@ -351,6 +374,7 @@ std::vector<LineUnit> lineUnits(std::string_view typed) {
         }
     }
     if (!text.empty()) unit(start, text.size());
+    keepJointMarksWithTheirFigures(out);
     return out;
 }
 

@@ -50,7 +50,7 @@ std::string withoutSoftHyphens(std::string_view text);
 // back as it is shown in mid-line: without its soft hyphens.
 struct LineUnit {
     std::string blanks;   // the blanks before it: left off where a line starts with it
-    std::string ink;      // its characters
+    std::string ink;      // its characters (with the blanks before a joint's mark that ends it)
     bool figure = false;  // a figure (see isFigure): never cut between its characters
     bool hyphen = false;  // it ends at a soft hyphen: a line that ends with it shows a hyphen
 };
@@ -64,13 +64,18 @@ struct LineUnit {
 //   stands between two digits;
 // - at a joint, a comma or a dash between two figures: a comma between two
 //   digits that does not group the digits of a number ("1,00,000",
-//   "12,34,567.00" and "1,234" hold none), or a dash between two dates,
+//   "12,34,567.00" and "1,234" hold none, whatever follows them:
+//   "Rs.1,00,000/-", "1,000/month"), or a dash between two dates,
 //   times or amounts with a mark ("01/07/2026-31/12/2026", "10:30-12:30",
 //   "10.00-12.00-15.00", "Rs.50,000-1,00,000"); any other dash between two
 //   digits is part of its figure ("2026-27", "020-25531234", "13-12-2026",
 //   "020-2553/020-2554");
 // - at a soft hyphen between two letters. A soft hyphen anywhere else, inside
 //   a figure or next to a dash, is ignored.
+// A joint typed with blanks before its mark ("31/12/2026 , 01/01/2027",
+// "Rs.50,000 - 1,00,000"; a comma, or a dash standing alone) keeps its mark,
+// with those blanks, in the unit of the figure before it: no line starts with
+// it. A dash before a figure is its sign ("Profit 500 -20").
 std::vector<LineUnit> lineUnits(std::string_view text);
 // The units joined: the text as shown in mid-line.
 std::string joined(const std::vector<LineUnit>& units);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 
 #include "core/text.h"
 #include "pdf/qelPDF.h"
@@ -50,12 +51,35 @@ void WriterLineSink::cell(const std::string& text, double x, double y, double w,
     if (size != inForce) pdf_.PDFSetFontSize(inForce);
 }
 
+struct PdfLine::Shown {
+    Units units;
+    std::string text;  // as shown in mid-line
+    std::string ink;   // the same without the blanks at its end
+};
+
+struct PdfLine::Shelf {
+    std::unordered_map<std::string, Shown> byText;
+};
+
 PdfLine::PdfLine(PdfLineSink& sink, double cellMargin, double lineStep)
-    : sink_(sink), cellMargin_(cellMargin), step_(lineStep) {}
+    : sink_(sink), cellMargin_(cellMargin), step_(lineStep), shelf_(std::make_unique<Shelf>()) {}
 
 PdfLine::PdfLine(qelPDF& pdf, double lineStep)
     : owned_(std::make_unique<WriterLineSink>(pdf)), sink_(*owned_), cellMargin_(pdf.PDFGetCellMargin()),
-      step_(lineStep) {}
+      step_(lineStep), shelf_(std::make_unique<Shelf>()) {}
+
+PdfLine::~PdfLine() = default;
+
+const PdfLine::Shown& PdfLine::shown(const std::string& text) const {
+    const auto [at, added] = shelf_->byText.try_emplace(text);
+    Shown& s = at->second;
+    if (added) {
+        s.units = core::lineUnits(text);
+        s.text = core::joined(s.units);
+        s.ink = trimmedRight(s.text);
+    }
+    return s;
+}
 
 std::vector<std::string> PdfLine::cut(const Units& units, double room, int size, bool figuresToo) const {
     std::vector<std::string> out;
@@ -106,23 +130,21 @@ std::vector<std::string> PdfLine::cut(const Units& units, double room, int size,
     return out;
 }
 
-PdfLine::Setting PdfLine::settingIn(const Units& units, double room) const {
+PdfLine::Setting PdfLine::settingIn(const Shown& text, double room) const {
     const int size = sink_.fontSize();
-    const std::string shown = core::joined(units);
-    const std::string ink = trimmedRight(shown);
-    if (ink.empty() || width(ink, size) <= room) return {{shown}, size};
+    if (text.ink.empty() || width(text.ink, size) <= room) return {{text.text}, size};
     // A figure wider than the room sets the whole text smaller, a point at a
     // time, until it fits.
     for (int s = size; s >= PdfSmallestSize; --s)
-        if (widestUnit(units, s, true) <= room) return {cut(units, room, s, false), s};
+        if (widestUnit(text.units, s, true) <= room) return {cut(text.units, room, s, false), s};
     const int smallest = std::min(size, PdfSmallestSize);
-    return {cut(units, room, smallest, true), smallest};
+    return {cut(text.units, room, smallest, true), smallest};
 }
 
 PdfLine::Setting PdfLine::alignedLines(const std::string& text, double w) const {
-    const Units units = core::lineUnits(text);
-    if (trimmedRight(text).empty() || parts(text).size() > 1) return {{core::joined(units)}, sink_.fontSize()};
-    return settingIn(units, w - 2 * cellMargin_);
+    const Shown& s = shown(text);
+    if (s.ink.empty() || parts(text).size() > 1) return {{s.text}, sink_.fontSize()};
+    return settingIn(s, w - 2 * cellMargin_);
 }
 
 double PdfLine::widestUnit(const Units& units, int size, bool figuresOnly) const {
@@ -146,17 +168,17 @@ double PdfLine::cellWidth(double w, double least, const std::string& line, int s
 
 PdfLine::Placed PdfLine::placeOne(const std::string& text, double x, double right, bool own, int first) {
     const int size = sink_.fontSize();
-    const Units units = core::lineUnits(text);
-    const std::string shown = core::joined(units);
-    Placed out{x, {shown}, {size}, right, first, step_};
-    const std::string ink = trimmedRight(shown);
+    const Shown& s = shown(text);
+    const Units& units = s.units;
+    const std::string& ink = s.ink;
+    Placed out{x, {s.text}, {size}, right, first, step_};
     if (ink.empty()) return out;
     Setting setting;
     auto setAt = [&](double at) {
-        setting = settingIn(units, right - at - cellMargin_);
+        setting = settingIn(s, right - at - cellMargin_);
         return setting.lines.size();
     };
-    const double lead = width(shown.substr(0, shown.find_first_not_of(' ')));
+    const double lead = width(s.text.substr(0, s.text.find_first_not_of(' ')));
     const double space = width(" ");
     // The least x from `at` at which `count` lines from line step `from` clear the ink before them.
     auto clearFrom = [&](double at, size_t count, int from) {
@@ -222,14 +244,14 @@ PdfLine::Placed PdfLine::place(const std::string& text, double x, double y, doub
 double PdfLine::depth(const std::string& text, double x, double right) const {
     if (right == 0) right = PdfRightMargin;
     size_t lines = 0;
-    for (const std::string& part : parts(text)) lines += settingIn(core::lineUnits(part), right - x - cellMargin_).lines.size();
+    for (const std::string& part : parts(text)) lines += settingIn(shown(part), right - x - cellMargin_).lines.size();
     return step_ * static_cast<double>(lines - 1);
 }
 
 double PdfLine::columnAfter(double x, double after, const std::vector<std::string>& texts) const {
     const double space = width(" ");
     for (const std::string& t : texts) {
-        const std::string ink = trimmedRight(core::joined(core::lineUnits(t)));
+        const std::string& ink = shown(t).ink;
         if (!ink.empty()) x = std::max(x, after + width(ink) + space);
     }
     return x;
@@ -243,11 +265,10 @@ std::vector<double> PdfLine::columns(const std::vector<double>& xs,
     std::vector<double> least(n, 0), longest(n, 0);
     for (size_t c = 0; c < n && c < texts.size(); ++c)
         for (const std::string& t : texts[c]) {
-            const Units units = core::lineUnits(t);
-            const std::string ink = trimmedRight(core::joined(units));
-            if (ink.empty()) continue;
-            least[c] = std::max(least[c], widestUnit(units, sink_.fontSize()));
-            longest[c] = std::max(longest[c], width(ink));
+            const Shown& s = shown(t);
+            if (s.ink.empty()) continue;
+            least[c] = std::max(least[c], widestUnit(s.units, sink_.fontSize()));
+            longest[c] = std::max(longest[c], width(s.ink));
         }
     // The furthest each column may stand and still leave the columns after it
     // their least room.

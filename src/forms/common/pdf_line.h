@@ -88,6 +88,7 @@ public:
     PdfLine(PdfLineSink& sink, double cellMargin, double lineStep);
     // The writer's own sink, margin and the given step.
     PdfLine(qelPDF& pdf, double lineStep);
+    ~PdfLine();
 
     // A line of a cut text that was not drawn on its page: its text, its cell,
     // the line step below the cell's line at which it would have stood, and
@@ -153,15 +154,19 @@ public:
 
 private:
     using Units = std::vector<core::LineUnit>;
+    // A text taken apart into its units (see core::lineUnits), once for every
+    // measure and placing of it: the units, the text as shown and its ink.
+    struct Shown;
+    const Shown& shown(const std::string& text) const;
     // How a text is set in a room: its lines, as shown, and the size they are set in.
     struct Setting {
         std::vector<std::string> lines;
         int size;
     };
-    // The setting of a text, given by its units, in `room`: as it stands
-    // where it fits, else cut into lines (see the top of this file), in a
-    // smaller size where a figure of it is wider than the room.
-    Setting settingIn(const Units& units, double room) const;
+    // The setting of a text in `room`: as it stands where it fits, else cut
+    // into lines (see the top of this file), in a smaller size where a figure
+    // of it is wider than the room.
+    Setting settingIn(const Shown& text, double room) const;
     // The lines of a centred or right-aligned text in a cell of width `w`.
     Setting alignedLines(const std::string& text, double w) const;
     // The width of a shown text in the font in force (at `size` points, where given).
@@ -187,6 +192,9 @@ private:
     int page_ = 0;
     std::vector<double> ends_;  // where the ink on each line step below the line ends
     double growth_ = 0;
+    // The texts taken apart so far, by their text.
+    struct Shelf;
+    std::unique_ptr<Shelf> shelf_;
 };
 
 }  // namespace forms::common

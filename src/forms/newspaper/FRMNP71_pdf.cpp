@@ -96,7 +96,7 @@ std::string CertPdf::figure(const std::string& text) const { return core::RightA
 std::string CertPdf::raw(const std::string& text) { return core::RightAlign(text, 0); }
 
 void CertPdf::wrapped(double x, const std::string& text, int width) {
-    for (const std::string& piece : core::split(core::WrapText(text, width), "|")) {
+    for (const std::string& piece : core::wrappedLines(text, width)) {
         cell(x, piece);
         advance(10);
     }

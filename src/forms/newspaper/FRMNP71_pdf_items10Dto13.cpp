@@ -92,7 +92,7 @@ void comboTable(CertPdf& d, const ui::ListView& list) {
     std::vector<std::vector<std::string>> pieces;
     TableColumn combo{35, 38, {}}, price{300, 315, {}, 315, {"Cover Price Rs."}}, copies{410, 400, {}, 430, {"Copies"}};
     for (int i = 0; i < list.count(); ++i) {
-        pieces.push_back(core::split(core::WrapText("Combo along with " + list.subItem(i, 1), 40), "|"));
+        pieces.push_back(core::wrappedLines("Combo along with " + list.subItem(i, 1), 40));
         combo.cells.insert(combo.cells.end(), pieces.back().begin(), pieces.back().end());
         price.cells.push_back(d.figure(list.subItem(i, 3)));
         copies.cells.push_back(d.figure(list.subItem(i, 2)));

@@ -178,7 +178,7 @@ void frmYellow::PdfItems9to12(PdfFlow& f) {
 
     // Item 12: each combo row is followed by the break test of the 10A rows.
     auto comboPieces = [&](int r) {
-        return core::split(core::WrapText("Combo along with " + MSFlexGrid12.textMatrix(r, 0), 40), "|");
+        return core::wrappedLines("Combo along with " + MSFlexGrid12.textMatrix(r, 0), 40);
     };
     // The heading goes with the first line of the first row, or with the total.
     f.room(20);

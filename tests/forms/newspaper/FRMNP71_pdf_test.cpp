@@ -612,6 +612,51 @@ TEST_F(CertificatePdf, FiguresJoinedWithoutBlanksBreakAtTheirJointsAndStayReadab
     EXPECT_EQ(found, expected);
 }
 
+// Schemes priced in grouped amounts followed by "/-" and words, ranges typed
+// with blanks around their joints, and a bar typed in page 1's prices and in a
+// combo's name: as a reader's program reads the copy, every amount stands
+// whole, every character typed is printed, and no comma or dash stands at the
+// start of a line: it stays with the figure before it.
+TEST_F(CertificatePdf, EveryCharacterTypedIsPrintedAndAGroupingCommaIsNoJoint) {
+    const Strings schemes = {"Rs.1,00,000/-", "Rs.50,000/- per annum", "Rs.1,00,000/- to Rs.2,50,000/-",
+                             "31/12/2026 , 01/01/2027", "Rs.50,000 - 1,00,000", "01/07/2026 - 31/12/2026 , 2027"};
+    vlmtest::PdfLayout layout;
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    t::type(one.txt_single_copy, "Rs.5|Rs.6");
+    t::type(one.txt_combo_copy, "Rs. 8 | with the weekly");
+    FRMNP4& four = p.page4();
+    for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3})
+        for (const std::string& scheme : schemes)
+            list->addItem(std::to_string(list->count() + 1), {scheme, "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+    p.page6().listview1.addItem("2", {"Weekly|Sunday magazine", "20", "4"});
+    const std::string pdf = write(one);
+    EXPECT_EQ(layout.faults(one.FileKey() + "NPYellow.pdf"), "");
+    EXPECT_EQ(vlmtest::wordsPrintedOverOthers(pdf), "");
+    const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(pdf);
+    auto count = [&](const std::string& text) {
+        return std::count_if(words.begin(), words.end(), [&](const auto& w) { return w.text == text; });
+    };
+    EXPECT_EQ(count("Rs.1,00,000/-"), 6);
+    EXPECT_EQ(count("Rs.50,000/-"), 3);
+    EXPECT_EQ(count("Rs.2,50,000/-"), 3);
+    for (const auto& w : words)
+        EXPECT_FALSE((w.text.rfind("Rs.", 0) == 0 && w.text.back() == ',') || w.text.rfind("000/-", 0) == 0)
+            << "an amount cut: " << w.text << " on page " << w.page;
+    EXPECT_EQ(count("Rs.5|Rs.6"), 1);
+    EXPECT_EQ(vlmtest::wordsLost(words, "Combo Copy : Rs. 8 | with the weekly"), "");
+    EXPECT_EQ(vlmtest::wordsLost(words, "Combo along with Weekly|Sunday magazine"), "");
+    // A comma or a dash has a word before it on its line, just before it.
+    for (const auto& w : words) {
+        if (w.text != "," && w.text != "-") continue;
+        const bool led = std::any_of(words.begin(), words.end(), [&](const auto& v) {
+            return v.page == w.page && std::abs(v.yMin - w.yMin) < 0.5 && v.xMax <= w.xMin + 0.5 &&
+                   w.xMin - v.xMax < 10;
+        });
+        EXPECT_TRUE(led) << "a lone \"" << w.text << "\" on page " << w.page << " at y " << w.yMin;
+    }
+}
+
 // A soft hyphen pasted into a scheme's name and the proprietor's address is
 // invisible where the line goes on past it, and where a line breaks at it,
 // shown there as a hyphen, as a reader's program reads the copy.

@@ -893,7 +893,8 @@ TEST_F(Submission, AFigureWiderThanItsColumnStandsWholeAndASoftHyphenShowsOnlyAt
 
 // Combo names that item 12 breaks into lines by a count of characters, typed
 // with tabs as members paste them: each breaks at its blanks, never inside a
-// word that fits a line or a figure, and no line starts with the blanks of a tab.
+// word that fits a line or a figure, and no line starts with the blanks of a
+// tab; every character typed is printed.
 TEST_F(Submission, ComboNamesBreakAtBlanksNeverInsideAFigure) {
     auto& f = ready();
     fillGrids(f, 1);
@@ -902,6 +903,8 @@ TEST_F(Submission, ComboNamesBreakAtBlanksNeverInsideAFigure) {
         "Weekly\tsupplement\tand\tmagazine\tat\tRs.\t5.50\tper\tcopy",
         "Supplements\tof\tthe\tfestival\tnumbers\tpages\t1-2\tof\tthe\tsecond\tsection",
         "Annual\tnumbers\tof\tthe\tregional\teditions\tfor\tthe\tyear\t2026-27",
+        // A bar is a character like any other; a grouping comma is no joint.
+        "Weekly|Sunday\tnumbers\tof\tthe\tgroup\tat\tRs.1,00,000/-\tper\tannum",
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);

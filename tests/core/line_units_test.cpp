@@ -1,0 +1,113 @@
+// Where the copies may break a line inside a text of figures: the units every
+// copy takes its lines from. A grouping comma is never a joint, whatever
+// stands around its number; a comma or a dash between two figures is one; the
+// mark of a joint typed with blanks around it stays with the figure before it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/mod_proc.h"
+#include "core/text.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// The units of a text, each with the blanks before it.
+Strings units(const std::string& text) {
+    Strings out;
+    for (const core::LineUnit& u : core::lineUnits(text)) out.push_back(u.blanks + u.ink);
+    return out;
+}
+
+// A number grouped with commas, Indian or Western, stands in one unit with
+// what is typed before and after it, whatever that is: a line never breaks
+// inside it, at any width.
+TEST(LineUnits, AGroupingCommaIsNeverAJointWhateverFollowsItsNumber) {
+    const Strings numbers = {"1,000",    "50,000",       "100,000",   "1,234,567", "12,345,678,901",
+                             "1,00,000", "12,34,567",   "1,00,00,000", "2,50,000", "99,99,99,999"};
+    const Strings before = {"", "Rs.", "Rs. ", "(", "(Rs.", "INR ", "Rs.1,000-", "upto "};
+    const Strings after = {"",      "/-",     ".00",   ")",      "/month", " per annum", "/- per annum", ".",
+                           "/",     ":",      ";",     ",",      "/-only", ".00/-",      "/- p.a.",      ")/-",
+                           " /-",   "/year)", "-",     "%",      "/=",     ".50 only"};
+    for (const std::string& number : numbers)
+        for (const std::string& b : before)
+            for (const std::string& a : after) {
+                const std::string text = b + number + a;
+                const size_t at = text.find(number, b.size());
+                const std::vector<core::LineUnit> all = core::lineUnits(text);
+                const core::LineUnit* holder = nullptr;
+                size_t from = 0;
+                for (const core::LineUnit& u : all) {
+                    const size_t to = from + u.blanks.size() + u.ink.size();
+                    if (from <= at && at + number.size() <= to) holder = &u;
+                    from = to;
+                }
+                EXPECT_NE(holder, nullptr) << "\"" << text << "\" breaks inside " << number << ": "
+                                           << ::testing::PrintToString(units(text));
+                // A figure is never cut, at any width.
+                if (holder && holder->figure) {
+                    EXPECT_NE(core::WrapText(text, 1).find(number), std::string::npos) << text;
+                }
+            }
+}
+
+TEST(LineUnits, AJointIsACommaOrADashBetweenTwoFigures) {
+    const struct {
+        const char* text;
+        Strings units;
+    } cases[] = {
+        // Amounts and ranges of amounts, grouped and not.
+        {"Rs.1,00,000/-", {"Rs.1,00,000/-"}},
+        {"Rs.50,000/- per annum", {"Rs.50,000/-", " per", " annum"}},
+        {"Rs.1,00,000/- to Rs.2,50,000/-", {"Rs.1,00,000/-", " to", " Rs.2,50,000/-"}},
+        {"Rs.50,000-1,00,000", {"Rs.50,000-", "1,00,000"}},
+        {"Rs.50,000/--1,00,000/-", {"Rs.50,000/--", "1,00,000/-"}},
+        {"1,000.00-2,000.00", {"1,000.00-", "2,000.00"}},
+        {"(1,00,000)", {"(1,00,000)"}},
+        // Commas that group nothing are joints.
+        {"1,2,3", {"1,", "2,", "3"}},
+        {"12,34", {"12,", "34"}},
+        {"5,1,000", {"5,", "1,000"}},
+        {"1234,5678", {"1234,", "5678"}},
+        {"0.5,100", {"0.5,", "100"}},
+        {"1,000.50,2,000", {"1,000.50,", "2,000"}},
+        {"7/26,100", {"7/26,", "100"}},
+        // Dates, times, years and telephone numbers.
+        {"01/07/2026-31/12/2026,01/01/2027-30/06/2027", {"01/07/2026-", "31/12/2026,", "01/01/2027-", "30/06/2027"}},
+        {"31/12/26,01/01/27", {"31/12/26,", "01/01/27"}},
+        {"10:30-12:30,14:00-16:00", {"10:30-", "12:30,", "14:00-", "16:00"}},
+        {"2025-26,2026-27", {"2025-26,", "2026-27"}},
+        {"020-25531234,020-25531235", {"020-25531234,", "020-25531235"}},
+        {"13-12-2026", {"13-12-2026"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(units(c.text), c.units) << c.text;
+}
+
+// A comma, or a dash standing alone, typed after a blank that follows a figure
+// is never the first thing on a line: it stays on the line of the figure
+// before it. A dash before a figure is its sign; between words, a dash with
+// blanks around it is a word of its own.
+TEST(LineUnits, TheMarkOfAJointTypedWithBlanksStaysWithTheFigureBeforeIt) {
+    const struct {
+        const char* text;
+        Strings units;
+    } cases[] = {
+        {"31/12/2026 , 01/01/2027", {"31/12/2026 ,", " 01/01/2027"}},
+        {"31/12/2026 ,01/01/2027", {"31/12/2026 ,", "01/01/2027"}},
+        {"Rs.50,000 - 1,00,000", {"Rs.50,000 -", " 1,00,000"}},
+        {"Rs.50,000  \xE2\x80\x93  Rs.1,00,000", {"Rs.50,000  \xE2\x80\x93", "  Rs.1,00,000"}},
+        {"2026 \xE2\x80\x94 27", {"2026 \xE2\x80\x94", " 27"}},
+        {"1 , 2 , 3", {"1 ,", " 2 ,", " 3"}},
+        {"Annual - Special", {"Annual", " -", " Special"}},
+        {"Kolkata , Howrah", {"Kolkata", " ,", " Howrah"}},
+        {"Rs. 50 , Rs. 60", {"Rs.", " 50 ,", " Rs.", " 60"}},
+        {"Profit 500 -20", {"Profit", " 500", " -20"}},
+        {"- 20", {"-", " 20"}},
+        {" , 20", {" ,", " 20"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(units(c.text), c.units) << c.text;
+}
+
+}  // namespace
