@@ -28,9 +28,7 @@ class FRMNP71;
 
 namespace forms::newspaper_pdf {
 
-constexpr int Arial = 0, Courier = 1;
-constexpr int Regular = 0, Bold = 2;
-constexpr int Centre = 0, Left = 1, Right = 2;
+using namespace common::pdf_codes;
 // The font of the certificate's headings, its lists' captions among them.
 constexpr common::PdfFont HeadingFont{Arial, 10, Bold};
 

@@ -18,7 +18,7 @@ namespace forms {
 
 namespace {
 
-using white::Arial, white::Courier, white::Regular, white::Bold;
+using namespace common::pdf_codes;
 constexpr double Line = 10;  // one line down
 
 // A value of the other states' column as the copy prints it: a leading blank for
@@ -42,7 +42,7 @@ void frmavg::createPDF() {
     white::PdfPage page(pdf);
     page.font(Arial, Bold);
     pdf.PDFSetTextColor(0);
-    page.align(white::Left);
+    page.align(Left);
     auto cell = [&](int family, int style, double x, const std::string& text) {
         page.font(family, style);
         page.cell(x, text);
