@@ -20,8 +20,7 @@
 namespace forms {
 
 namespace {
-constexpr int Arial = 0;
-constexpr int Regular = 0, Bold = 2;
+using namespace common::pdf_codes;
 constexpr double CellH = 40;
 
 // The order's pages: one, unless a text typed at length runs past its foot;
@@ -72,7 +71,7 @@ void facsimile::createPDF(const std::string& file) {
     closing::writePdf(app(), file, [&](qelPDF& pdf) {
         pdf.PDFSetFont(Arial, 10, Bold);
         pdf.PDFSetTextColor(0);
-        pdf.PDFSetAlignement(1);
+        pdf.PDFSetAlignement(Left);
         const double pw = pdf.PDFGetPageWidth();
         OrderPages pages(pdf);
         auto font = [&](int size, int style) { pages.font(size, style); };
@@ -98,9 +97,9 @@ void facsimile::createPDF(const std::string& file) {
         };
 
         font(10, Bold);
-        pdf.PDFSetAlignement(0);
+        pdf.PDFSetAlignement(Centre);
         cell("Facsimile Copies Order Form", 15, 10);
-        pdf.PDFSetAlignement(1);
+        pdf.PDFSetAlignement(Left);
         font(10, Regular);
         cell("For period ", 205, 30, pw - 70);
         font(10, Bold);

@@ -29,10 +29,18 @@ inline constexpr double PdfCellHeight = 40;
 // that a reader of that page knows which table goes on there.
 inline constexpr const char* PdfContinued = " (continued)";
 
+// The writer's codes of the fonts, the styles and the alignments the copies
+// use. A copy's own namespace takes them in whole (using namespace).
+namespace pdf_codes {
+inline constexpr int Arial = 0, Courier = 1;
+inline constexpr int Regular = 0, Bold = 2;
+inline constexpr int Centre = 0, Left = 1, Right = 2;
+}  // namespace pdf_codes
+
 // A font of the copies, as the writer names it: its family, its size in
 // points and its style.
 struct PdfFont {
-    int family = 0, size = 10, style = 0;
+    int family = pdf_codes::Arial, size = 10, style = pdf_codes::Regular;
 };
 
 // A list or table whose rows may go on over the pages, as the page flow

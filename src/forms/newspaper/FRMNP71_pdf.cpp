@@ -63,7 +63,8 @@ void CertPdf::columnRules(const std::vector<double>& xs, double top, double bott
     rule(bottom, xs.front(), xs.back());
 }
 
-void CertPdf::beginRuledTable(const std::string& caption, std::vector<double> rules, std::function<void()> header) {
+void CertPdf::beginRuledTable(const std::string& caption, std::vector<double> rules, std::function<void()> header,
+                              double captionX) {
     tableRules_ = std::move(rules);
     const auto open = [this, header = std::move(header)] {
         tableTop_ = y;
@@ -71,6 +72,7 @@ void CertPdf::beginRuledTable(const std::string& caption, std::vector<double> ru
     };
     open();
     beginList({.caption = caption,
+               .x = captionX,
                .font = HeadingFont,
                .step = 30,
                .headings = open,
@@ -79,6 +81,10 @@ void CertPdf::beginRuledTable(const std::string& caption, std::vector<double> ru
                        advance(20);
                        columnRules(tableRules_, tableTop_, y);
                    }});
+}
+
+void CertPdf::tableRow() {
+    if (y > common::PdfFootLimit) turn();
 }
 
 void CertPdf::endRuledTable() {

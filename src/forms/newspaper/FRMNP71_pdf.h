@@ -28,9 +28,7 @@ class FRMNP71;
 
 namespace forms::newspaper_pdf {
 
-constexpr int Arial = 0, Courier = 1;
-constexpr int Regular = 0, Bold = 2;
-constexpr int Centre = 0, Left = 1, Right = 2;
+using namespace common::pdf_codes;
 // The font of the certificate's headings, its lists' captions among them.
 constexpr common::PdfFont HeadingFont{Arial, 10, Bold};
 
@@ -97,12 +95,18 @@ struct CertPdf : common::PdfPageFlow {
     // The column rules of a ruled table at `xs`, from `top` to `bottom`, and
     // the bottom rule under them, from the first to the last.
     void columnRules(const std::vector<double>& xs, double top, double bottom);
-    // A ruled table at the margin whose rows may run onto further pages:
-    // `header` sets its top rule and column headings here, and again at the
-    // top of every page the rows run onto, 30 under `caption` marked as
+    // A ruled table whose rows may run onto further pages: `header` sets its
+    // top rule and column headings here, and again at the top of every page
+    // the rows run onto, 30 under `caption` (at `captionX`) marked as
     // continued; the part of each page is ruled below its last line by the
     // column rules at `rules`, as the table's end is (endRuledTable).
-    void beginRuledTable(const std::string& caption, std::vector<double> rules, std::function<void()> header);
+    void beginRuledTable(const std::string& caption, std::vector<double> rules, std::function<void()> header,
+                         double captionX = common::PdfLeftMargin);
+    // Before a row of the table: past the foot limit, the rows go on on the
+    // next page, in the font and alignment in force. A row is never moved
+    // whole: one taller than the room left goes on line by line from where it
+    // stands, over the page.
+    void tableRow();
     void endRuledTable();
     // A rule at `at` from `left` to `right`, the page margins when not given.
     void rule(double at, double left = common::PdfLeftMargin, double right = common::PdfRightMargin);

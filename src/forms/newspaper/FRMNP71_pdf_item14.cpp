@@ -140,7 +140,7 @@ void nrrTable(CertPdf& d, const ui::ListView& list) {
     // and the column headings.
     d.beginRuledTable(RatesCaption, at.rules, [&] { nrrHeader(d, at); });
     for (int i = 0; i < list.count(); ++i) {
-        if (d.y > common::PdfFootLimit) d.turn();
+        d.tableRow();
         d.font(Courier, at.size, Regular);
         for (const Cells& line : statement(list, i)) {
             for (const auto& [x, text] : line) {

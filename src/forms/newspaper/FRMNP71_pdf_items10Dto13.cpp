@@ -5,7 +5,6 @@
 // new page goes on there under its caption, marked as continued, and is ruled
 // on each page from there.
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,58 +20,6 @@
 namespace forms::newspaper_pdf {
 
 namespace {
-
-// A ruled table with its columns placed for what they hold, its column
-// headings drawn by `headings` at its top and again at the top of every page it
-// runs onto, there under its caption marked as continued.
-struct Grid {
-    CertPdf& d;
-    TableLayout at;
-    std::function<void()> headings;
-    double captionX = 15;
-    std::string caption;
-    double top = 0;
-
-    void line(double y) { d.pdf.PDFDrawLine(at.rules.front(), y, at.rules.back(), y); }
-    void open() {
-        top = d.y;
-        line(top);
-        headings();
-    }
-    void close() {
-        for (double x : at.rules) d.pdf.PDFDrawLine(x, top, x, d.y);
-        line(d.y);
-    }
-    // The rows from here on: on every page they run onto, this page's part is
-    // ruled below its last line, as the table's end is, and the rows go on at
-    // the top of the next under the caption and the column headings.
-    void rows() {
-        d.beginList({.caption = caption,
-                     .x = captionX,
-                     .font = HeadingFont,
-                     .step = 30,
-                     .headings = [this] { open(); },
-                     .footing =
-                         [this] {
-                             d.advance(20);
-                             close();
-                         }});
-    }
-    // The table's end, ruled.
-    void end() {
-        d.endList();
-        d.advance(20);
-        close();
-    }
-    // Before a row: past the foot limit, the rows go on on the next page. A
-    // row is never moved whole: one taller than the room left goes on line
-    // by line from where it stands, over the page.
-    void room(const std::function<void()>& restore) {
-        if (d.y <= common::PdfFootLimit) return;
-        d.turn();
-        restore();
-    }
-};
 
 // A description typed before a figure of the column at 400 wraps before it.
 constexpr double OthersEnd = 395;
@@ -98,22 +45,22 @@ void comboTable(CertPdf& d, const ui::ListView& list) {
         copies.cells.push_back(d.figure(list.subItem(i, 2)));
     }
     combo.words = true;
-    Grid g{d, fitTable(d, {combo, price, copies}, 480, Courier, 10, Regular), {}, 28, ComboCaption};
-    const TableLayout& at = g.at;
-    g.headings = [&] {
-        d.headingFont();
-        d.cellIn(at.headXs[1], at.end(1), "Cover Price Rs.");
-        d.cellIn(at.headXs[2], at.end(2), "Copies");
-        d.advance(25);
-        g.line(d.y);
-        d.advance(2);
-    };
-    g.open();
-    g.rows();
-    auto rowFont = [&] { d.font(Courier, at.size, Regular); };
-    rowFont();
+    const TableLayout at = fitTable(d, {combo, price, copies}, 480, Courier, 10, Regular);
+    d.beginRuledTable(
+        ComboCaption, at.rules,
+        [&] {
+            d.rule(d.y, at.rules.front(), at.rules.back());
+            d.headingFont();
+            d.cellIn(at.headXs[1], at.end(1), "Cover Price Rs.");
+            d.cellIn(at.headXs[2], at.end(2), "Copies");
+            d.advance(25);
+            d.rule(d.y, at.rules.front(), at.rules.back());
+            d.advance(2);
+        },
+        28);
+    d.font(Courier, at.size, Regular);
     for (int i = 0; i < list.count(); ++i) {
-        g.room(rowFont);
+        d.tableRow();
         for (const std::string& piece : pieces[static_cast<size_t>(i)]) {
             d.cellIn(at.xs[0], at.end(0), piece);
             d.advance(10);
@@ -123,7 +70,7 @@ void comboTable(CertPdf& d, const ui::ListView& list) {
         d.cellIn(at.xs[2], at.end(2), d.figure(list.subItem(i, 2)));
         d.advance(10);
     }
-    g.end();
+    d.endRuledTable();
 }
 
 // Item 13's heading, the space above the cover price table and its column headings.
@@ -142,10 +89,9 @@ void coverPriceTable(CertPdf& d, const ui::ListView& list) {
         columns[0].cells.push_back(CertPdf::raw(list.subItem(i, 1)));
         for (int k = 2; k <= 4; ++k) columns[static_cast<size_t>(k - 1)].cells.push_back(d.figure(list.subItem(i, k)));
     }
-    Grid g{d, fitTable(d, columns, 550, Courier, 10, Regular, 0.9), {}, 15, CoverPriceCaption};
-    const TableLayout& at = g.at;
-    auto rowFont = [&] { d.font(Courier, at.size, Regular); };
-    g.headings = [&] {
+    const TableLayout at = fitTable(d, columns, 550, Courier, 10, Regular, 0.9);
+    d.beginRuledTable(CoverPriceCaption, at.rules, [&] {
+        d.rule(d.y, at.rules.front(), at.rules.back());
         d.font(Courier, std::max(1, at.size - 1), Bold);
         for (int line = 0; line < 2; ++line) {
             for (size_t k = 0; k < columns.size(); ++k)
@@ -153,13 +99,11 @@ void coverPriceTable(CertPdf& d, const ui::ListView& list) {
                     d.cellIn(at.headXs[k], at.end(k), columns[k].heads[static_cast<size_t>(line)]);
             d.advance(line == 0 ? 10 : 30);
         }
-        rowFont();
-        g.line(d.y);
-    };
-    g.open();
-    g.rows();
+        d.font(Courier, at.size, Regular);
+        d.rule(d.y, at.rules.front(), at.rules.back());
+    });
     for (int i = 0; i < list.count(); ++i) {
-        g.room(rowFont);
+        d.tableRow();
         d.cellIn(at.xs[0], at.end(0), CertPdf::raw(list.subItem(i, 1)));
         for (int k = 2; k <= 4; ++k) {
             const size_t c = static_cast<size_t>(k - 1);
@@ -167,7 +111,7 @@ void coverPriceTable(CertPdf& d, const ui::ListView& list) {
         }
         d.advance(10);
     }
-    g.end();
+    d.endRuledTable();
 }
 
 }  // namespace

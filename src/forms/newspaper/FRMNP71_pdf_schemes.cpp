@@ -82,7 +82,7 @@ void schemeTable(CertPdf& d, const char* heading, const ui::ListView& list, doub
         d.beginRuledTable(heading, at.rules, open);
         for (int i = 0; i < list.count(); ++i) {
             // A name cut into lines goes on line by line from where it stands.
-            if (d.y > common::PdfFootLimit) d.turn();
+            d.tableRow();
             for (size_t k = 0; k < 9; ++k) d.cellIn(at.xs[k], at.end(k), columns[k].cells[static_cast<size_t>(i)]);
             d.advance(10);
         }

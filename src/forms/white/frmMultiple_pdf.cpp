@@ -18,7 +18,7 @@ namespace forms {
 
 namespace {
 
-using white::Arial, white::Regular, white::Bold, white::Centred, white::Left;
+using namespace common::pdf_codes;
 constexpr double Line = 10;  // one line down
 
 }  // namespace
@@ -34,7 +34,7 @@ void frmMultiple::createPDF() {
     white::PdfPage page(pdf);
     page.font(Arial, Regular);
     pdf.PDFSetTextColor(0);
-    page.align(Centred);
+    page.align(Centre);
     auto cell = [&](double x, const std::string& text, double right = 0) { page.cell(x, text, right); };
     auto chosen = [this](int c) { return chkdays[c]->value() == 1; };
 
@@ -57,7 +57,7 @@ void frmMultiple::createPDF() {
     page.step(2 * Line);
     page.align(Left);
     // Each list's caption, here and again on each page its lines go on to, marked as continued.
-    page.openList({.caption = "In other States", .font = {Arial, 10, Regular}, .alignment = Centred});
+    page.openList({.caption = "In other States", .font = {Arial, 10, Regular}, .alignment = Centre});
 
     // Each other state: its name, then one line per circulation, Average to
     // Saturday, blank for a circulation not chosen; the ten lines stay together.

@@ -18,7 +18,7 @@ namespace forms {
 
 namespace {
 
-using white::Arial, white::Courier, white::Regular, white::Bold;
+using namespace common::pdf_codes;
 constexpr double Line = 10;  // one line down
 
 // A value of the other states' column as the copy prints it: a leading blank for
@@ -42,7 +42,7 @@ void frmavg::createPDF() {
     white::PdfPage page(pdf);
     page.font(Arial, Bold);
     pdf.PDFSetTextColor(0);
-    page.align(white::Left);
+    page.align(Left);
     auto cell = [&](int family, int style, double x, const std::string& text) {
         page.font(family, style);
         page.cell(x, text);
@@ -64,16 +64,16 @@ void frmavg::createPDF() {
     cell(Arial, Regular, 210, "Audit Period :");
     cell(Arial, Regular, 325, lblauditperiod.caption());
     page.step(2 * Line);
-    const std::string statewise = "Statewise Distribution in India and outside";
-    cell(Arial, Bold, 210, statewise);
-    page.step(Line);
-    // The heading of the figures' column, again on each page the other states
-    // go on to, there under the table's caption marked as continued.
-    auto figuresHeading = [&] {
-        cell(Arial, Regular, 408, "Average");
-        page.step(Line);
-    };
-    figuresHeading();
+    // The state-wise table's caption and the heading of its figures' column,
+    // again on each page the table goes on to, there with the caption marked
+    // as continued.
+    page.openList({.caption = "Statewise Distribution in India and outside",
+                   .x = 210,
+                   .font = {Arial, 10, Bold},
+                   .headings = [&] {
+                       cell(Arial, Regular, 408, "Average");
+                       page.step(Line);
+                   }});
     cell(Arial, Regular, 115, "In the Town of Publication");
     page.step(Line);
     cell(Courier, Bold, 115, lblTownName.caption());
@@ -90,7 +90,6 @@ void frmavg::createPDF() {
     // Other states, the grid's empty last row included (it moves y on too).
     int family = Courier, style = Regular;
     page.font(Courier, Regular);
-    page.beginList({.caption = statewise, .x = 210, .font = {Arial, 10, Bold}, .headings = figuresHeading});
     for (int r = 1; r < MSFlexGrid1.rows(); ++r) {
         const std::string state = MSFlexGrid1.textMatrix(r, 0);
         const std::string value = signSpaced(core::Decimal::of(MSFlexGrid1.textMatrix(r, 1)));

@@ -14,10 +14,7 @@ class qelPDF;
 
 namespace forms::white {
 
-// The writer's codes of the fonts and alignments the copies use.
-constexpr int Arial = 0, Courier = 1;
-constexpr int Regular = 0, Bold = 2;
-constexpr int Centred = 0, Left = 1;
+using namespace common::pdf_codes;
 
 class PdfPage : public common::PdfPageFlow {
 public:

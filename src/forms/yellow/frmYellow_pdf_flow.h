@@ -5,8 +5,7 @@
 // block or a line would stand below its last line, with the footer, and with
 // the caption and headings of a list that goes on there. It draws through the
 // pen (yellow_pdf_pen.h), which only draws. Shared by the files of the copy's
-// sections, with the writer's font and alignment codes and the extents its
-// blocks are kept whole by.
+// sections, with the extents its blocks are kept whole by.
 #include <functional>
 #include <string>
 
@@ -17,9 +16,7 @@
 
 namespace forms::yellow {
 
-constexpr int Arial = 0, Courier = 1;
-constexpr int Regular = 0, Bold = 2;
-constexpr int Centre = 0, Left = 1, Right = 2;
+using namespace common::pdf_codes;
 
 // The writer's cell margin: a left-aligned cell at x starts its text at x + 3.
 constexpr double CellMargin = 3;

@@ -90,10 +90,8 @@ void PrintTo(const Drawn& d, std::ostream* os) {
         << d.alignment << "}";
 }
 
-// The copy's fonts and alignments by the writer's codes, named.
-constexpr int Bold = 2;
-constexpr int Centred = 0, Left = 1;
-const forms::common::PdfFont BoldFont{0, 10, Bold};
+using namespace forms::common::pdf_codes;
+const forms::common::PdfFont BoldFont{Arial, 10, Bold};
 
 struct Copy : PdfPageFlow, forms::common::PdfLineSink {
     int page = 1;
@@ -138,7 +136,7 @@ protected:
         return [this, f = font, a = alignment] { font = f, alignment = a; };
     }
     void setFont(const forms::common::PdfFont& f) override { font = f.style == Bold ? "bold" : "regular"; }
-    void setAlignment(int a) override { alignment = a == Centred ? "centred" : a == Left ? "left" : "right"; }
+    void setAlignment(int a) override { alignment = a == Centre ? "centred" : a == Left ? "left" : "right"; }
     double widthOf(const std::string& t) const override { return textWidth(t, 10); }
     void cellAt(double x, const std::string& t) override { text(x, t); }
     void lineDown(double d) override { step(d); }
@@ -269,7 +267,7 @@ TEST(PdfPageFlow, ACaptionIsSetInItsOwnFontAndAlignmentAndGivesThemBack) {
     c.openList({.caption = "Sales",
                 .x = 20,
                 .font = BoldFont,
-                .alignment = Centred,
+                .alignment = Centre,
                 .beside = 100,
                 .headings = [&c] {
                     c.text(100, "Copies");
