@@ -12,6 +12,15 @@ std::int64_t withinForm(std::int64_t n, std::int64_t most, const std::string& pa
     return n;
 }
 
+std::int64_t withinForm(ui::Application& app, std::int64_t n, std::int64_t most, const std::string& path) {
+    try {
+        return withinForm(n, most, path);
+    } catch (platform::FileError& e) {
+        showReadingBox(app, e);
+        throw;
+    }
+}
+
 std::optional<int> countWithin(std::string_view field, std::int64_t most, const std::string& path) {
     std::string_view text = trimSpaces(field);
     bool negative = false;

@@ -12,6 +12,10 @@
 #include <string>
 #include <string_view>
 
+namespace ui {
+class Application;
+}
+
 namespace core {
 
 namespace limits {
@@ -37,6 +41,9 @@ inline constexpr std::int64_t Serial = 999'999'999'999'999'999;
 [[noreturn]] void refuseBeyondForm(const std::string& path);
 // `n` when it lies within 0 to `most`; else the file is refused.
 std::int64_t withinForm(std::int64_t n, std::int64_t most, const std::string& path);
+// The same for a reader that shows a file's box where it reads it: the box is
+// shown, and the ColumnError raised marked shown.
+std::int64_t withinForm(ui::Application& app, std::int64_t n, std::int64_t most, const std::string& path);
 // A count or an index that a field of the file at `path` gives: none when the
 // field holds no whole number (spaces, an optional sign and digits), which the
 // reader treats as it always has; the number when it lies within 0 to `most`,
