@@ -1,7 +1,8 @@
 // The partial-save restore. Input: the files of a set, one after another, cut
 // at NUL bytes (a file the input does not reach is missing). The set is
 // restored into a form with every kind of saved control, saved, restored again
-// and saved again: the two saved sets must be the same, byte for byte.
+// and saved again: the two saved sets must be the same, byte for byte. A set
+// that gives a count beyond what a form holds is refused, the form as it was.
 #include <array>
 
 #include "core/clsFileTransaction.h"
@@ -61,7 +62,7 @@ std::string setBytes(const std::string& base) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     auto& program = vlmfuzz::Program::get();
     const std::string in = program.file("inputfiles/In"), once = program.file("inputfiles/Once"),
-                      twice = program.file("inputfiles/Twice");
+                      twice = program.file("inputfiles/Twice"), before = program.file("inputfiles/Before");
     std::string_view rest(reinterpret_cast<const char*>(data), size);
     for (const char* name : kSetFiles) {
         std::remove((in + name).c_str());
@@ -74,7 +75,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     ui::Form form(program.app(), "frmFuzz");
     form.build(kPlan);
     core::clsFileTransaction files(program.app());
-    files.RetrievePartialSave(form, in);
+    // The form as it was built, saved once.
+    static const bool saved = (files.DoPartialSave(form, before), true);
+    (void)saved;
+    try {
+        files.RetrievePartialSave(form, in);
+    } catch (const core::ColumnError&) {
+        // A count or an index beyond what a form holds: the set is refused
+        // whole, and the form stays as it was built.
+        files.DoPartialSave(form, once);
+        vlmfuzz::check(setBytes(once) == setBytes(before), "a refused set leaves the form as it was");
+        return 0;
+    }
     files.DoPartialSave(form, once);
     files.RetrievePartialSave(form, once);
     files.DoPartialSave(form, twice);

@@ -60,6 +60,8 @@ std::string openAndSave(const char* name) {
     ui::Form& form = *app.formByName(name);
     handOverReturn(form);
     app.dispatch([&] { form.show(); });
+    // A damaged set (a count beyond what a form holds) is refused: the form closes.
+    if (!app.loadedForm(name)) return "refused";
     app.dispatch([&] { form.control<ui::CommandButton>("cmdPartialSave").fireClick(); });
     return vlmfuzz::formState(form, true);
 }

@@ -102,7 +102,9 @@ public:
     // and put back once the lock is let go. False, with nothing set and no
     // box, when the set has no Labels.txt; a file of it that cannot be read
     // shows its box when the restore comes to it. A folder that another copy
-    // keeps busy: its box, then platform::FolderBusy (shown), nothing set.
+    // keeps busy: its box, then platform::FolderBusy (shown), nothing set. A
+    // file that gives a count or an index beyond what a form holds
+    // (form_limits.h) is damaged: its box, then ColumnError (shown), nothing set.
     bool RetrievePartialSave(ui::Form& frmName, const std::string& fileName);
     std::string FindFiles(const std::string& strFileToFind);
     // False when no file of the set exists or one cannot be deleted; true once

@@ -5,10 +5,14 @@
 // '"', CR and LF percent-encoded and decoded again on restore, so every value
 // comes back as saved; a set whose values hold none of them is written exactly
 // in the plain format.
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <optional>
 
 #include "core/clsFileTransaction.h"
 #include "core/columns.h"
+#include "core/form_limits.h"
 #include "core/saved_files.h"
 #include "core/text.h"
 #include "platform/codepage.h"
@@ -227,22 +231,91 @@ bool clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
     }
     if (files.missing(base + "Labels.txt")) return false;
     const auto file = [&](const char* suffix) { return base + suffix; };
-    Columns s;
+
+    // Every file is read before any control is set, each box of a file that
+    // cannot be read shown in the order of the sections; the cells only when
+    // a grid of the form takes a record of "Grids.txt".
+    Columns labels, boxes, buttons, frames, grids, cells, lists, checks, pickers;
+    const bool haveLabels = readColumns(files, file("Labels.txt"), {"LabelName", "Value", "Index"}, labels);
+    const bool haveBoxes = readColumns(files, file("TextBoxes.txt"), {"TextBox", "Value", "Enabled", "Index"}, boxes);
+    const bool haveButtons =
+        readColumns(files, file("CommandButtons.txt"), {"CommandName", "Caption", "Enabled"}, buttons);
+    const bool haveFrames = readColumns(files, file("Frames.txt"), {"FrameName", "Enabled", "Index"}, frames);
+    const bool haveGrids = readColumns(files, file("Grids.txt"), {"GridName", "Rows", "Cols"}, grids);
+    const auto gridsOfForm = ofKind(frmName, ui::Kind::Grid);
+    bool gridTaken = false;
+    if (haveGrids)
+        for (size_t r = grids.firstRecord(); r < grids.endRecord() && !gridTaken; ++r)
+            for (ui::Control* c : gridsOfForm) gridTaken = gridTaken || c->name() == grids.at(0, r);
+    // The cells are read once, when a grid first asks for them, so a file
+    // that cannot be read is reported once, not once for each grid.
+    const bool haveCells = gridTaken && readColumns(files, file("Gridvals.txt"),
+                                                    {"GridName", "GridRow", "GridCol", "GridVal"}, cells);
+    const bool haveLists = readColumns(files, file("List.txt"), {"ListName", "ListVal"}, lists);
+    const bool haveChecks = readColumns(files, file("checkbox.txt"), {"CheckBoxName", "Index", "Value"}, checks);
+    const bool havePickers = readColumns(files, file("dtpicker.txt"), {"DTPickerName", "Index", "Value"}, pickers);
+
+    // A file that gives a count or an index beyond what a form holds is
+    // damaged: the set is refused whole, its box shown, no control set.
+    try {
+        const auto indexes = [&](bool have, const Columns& s, size_t col, const char* suffix) {
+            if (!have) return;
+            for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
+                countWithin(s.at(col, r), limits::ArrayIndex, file(suffix));
+        };
+        indexes(haveLabels, labels, 2, "Labels.txt");
+        indexes(haveBoxes, boxes, 3, "TextBoxes.txt");
+        indexes(haveFrames, frames, 2, "Frames.txt");
+        indexes(haveChecks, checks, 1, "checkbox.txt");
+        indexes(havePickers, pickers, 1, "dtpicker.txt");
+        if (haveGrids) {
+            // Each grid is at most as large as the most rows and the most
+            // columns that any record of its name gives (or the columns it has).
+            std::map<std::string, std::pair<std::int64_t, std::int64_t>> most;
+            for (ui::Control* c : gridsOfForm) {
+                auto& cols = most[c->name()].second;
+                cols = std::max<std::int64_t>(cols, static_cast<ui::Grid*>(c)->cols());
+            }
+            for (size_t r = grids.firstRecord(); r < grids.endRecord(); ++r) {
+                auto& [rows, cols] = most[grids.at(0, r)];
+                rows = std::max<std::int64_t>(rows, countWithin(grids.at(1, r), limits::GridRows, file("Grids.txt")).value_or(0));
+                cols = std::max<std::int64_t>(cols, countWithin(grids.at(2, r), limits::GridCols, file("Grids.txt")).value_or(0));
+                if (rows * cols > limits::GridCells) refuseBeyondForm(file("Grids.txt"));
+            }
+        }
+        if (haveCells)
+            for (size_t k = cells.firstRecord(); k < cells.endRecord(); ++k) {
+                countWithin(cells.at(1, k), limits::GridRows - 1, file("Gridvals.txt"));
+                countWithin(cells.at(2, k), limits::GridCols - 1, file("Gridvals.txt"));
+            }
+        if (haveLists)
+            // A run of records of one name holds a combo box's items and its
+            // closing record.
+            for (size_t r = lists.firstRecord(), run = 0; r < lists.endRecord(); ++r) {
+                run = r > lists.firstRecord() && lists.at(0, r) == lists.at(0, r - 1) ? run + 1 : 1;
+                if (static_cast<std::int64_t>(run) > limits::ListRows + 1) refuseBeyondForm(file("List.txt"));
+            }
+    } catch (platform::FileError& e) {
+        showReadingBox(*app_, e);
+        throw;
+    }
 
     // 1. Labels: name exact and index; the caption.
-    if (readColumns(files, file("Labels.txt"), {"LabelName", "Value", "Index"}, s)) {
-        const auto labels = ofKind(frmName, ui::Kind::Label);
+    if (haveLabels) {
+        const Columns& s = labels;
+        const auto controls = ofKind(frmName, ui::Kind::Label);
         for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
-            for (ui::Control* c : labels)
+            for (ui::Control* c : controls)
                 if (c->name() == s.at(0, r) && indexMatches(*c, s.at(2, r)))
                     static_cast<ui::Label*>(c)->setCaption(decodeField(s.at(1, r)));
     }
 
     // 2. Text boxes: name without regard to case and index; the text, then the enabled state.
-    if (readColumns(files, file("TextBoxes.txt"), {"TextBox", "Value", "Enabled", "Index"}, s)) {
-        const auto boxes = ofKind(frmName, ui::Kind::TextBox);
+    if (haveBoxes) {
+        const Columns& s = boxes;
+        const auto controls = ofKind(frmName, ui::Kind::TextBox);
         for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
-            for (ui::Control* c : boxes)
+            for (ui::Control* c : controls)
                 if (equalsNoCase(c->name(), s.at(0, r)) && indexMatches(*c, s.at(3, r))) {
                     static_cast<ui::TextBox*>(c)->setText(decodeField(s.at(1, r)));
                     if (auto e = parseTruth(s.at(2, r))) c->setEnabled(*e);
@@ -251,10 +324,11 @@ bool clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
 
     // 3. Command buttons: name without regard to case (no index: every element of an
     //    array takes every record of its name and ends with the last).
-    if (readColumns(files, file("CommandButtons.txt"), {"CommandName", "Caption", "Enabled"}, s)) {
-        const auto buttons = ofKind(frmName, ui::Kind::CommandButton);
+    if (haveButtons) {
+        const Columns& s = buttons;
+        const auto controls = ofKind(frmName, ui::Kind::CommandButton);
         for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
-            for (ui::Control* c : buttons)
+            for (ui::Control* c : controls)
                 if (equalsNoCase(c->name(), s.at(0, r))) {
                     static_cast<ui::CommandButton*>(c)->setCaption(decodeField(s.at(1, r)));
                     if (auto e = parseTruth(s.at(2, r))) c->setEnabled(*e);
@@ -262,32 +336,26 @@ bool clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
     }
 
     // 4. Frames: name exact and index; the enabled state.
-    if (readColumns(files, file("Frames.txt"), {"FrameName", "Enabled", "Index"}, s)) {
-        const auto frames = ofKind(frmName, ui::Kind::Frame);
+    if (haveFrames) {
+        const Columns& s = frames;
+        const auto controls = ofKind(frmName, ui::Kind::Frame);
         for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
-            for (ui::Control* c : frames)
+            for (ui::Control* c : controls)
                 if (c->name() == s.at(0, r) && indexMatches(*c, s.at(2, r)))
                     if (auto e = parseTruth(s.at(1, r))) c->setEnabled(*e);
     }
 
     // 5. Grids: name exact; rows, columns, then every cell of its name in file order.
-    if (readColumns(files, file("Grids.txt"), {"GridName", "Rows", "Cols"}, s)) {
-        const auto grids = ofKind(frmName, ui::Kind::Grid);
-        // The cells are read once, when a grid first asks for them, so a file
-        // that cannot be read is reported once, not once for each grid.
-        Columns cells;
-        std::optional<bool> haveCells;
+    if (haveGrids) {
+        const Columns& s = grids;
         for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
-            for (ui::Control* c : grids) {
+            for (ui::Control* c : gridsOfForm) {
                 if (c->name() != s.at(0, r)) continue;
                 auto* g = static_cast<ui::Grid*>(c);
                 int n;
                 if (parseWhole(s.at(1, r), n)) trySet([&] { g->setRows(n); });
                 if (parseWhole(s.at(2, r), n)) trySet([&] { g->setCols(n); });
-                if (!haveCells)
-                    haveCells =
-                        readColumns(files, file("Gridvals.txt"), {"GridName", "GridRow", "GridCol", "GridVal"}, cells);
-                if (!*haveCells) continue;
+                if (!haveCells) continue;
                 for (size_t k = cells.firstRecord(); k < cells.endRecord(); ++k) {
                     if (cells.at(0, k) != g->name()) continue;
                     int row, col;
@@ -306,7 +374,8 @@ bool clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
     //    Consecutive combo boxes of one name share a run of records, cut after
     //    each empty item; a combo box alone takes its whole run, so even an empty
     //    item comes back. A combo box without records keeps its list.
-    if (readColumns(files, file("List.txt"), {"ListName", "ListVal"}, s)) {
+    if (haveLists) {
+        const Columns& s = lists;
         const auto combos = ofKind(frmName, ui::Kind::ComboBox);
         size_t next = s.firstRecord();
         for (size_t i = 0; i < combos.size();) {
@@ -340,10 +409,11 @@ bool clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
     }
 
     // 7. Check boxes: name exact and index; the value.
-    if (readColumns(files, file("checkbox.txt"), {"CheckBoxName", "Index", "Value"}, s)) {
-        const auto boxes = ofKind(frmName, ui::Kind::CheckBox);
+    if (haveChecks) {
+        const Columns& s = checks;
+        const auto controls = ofKind(frmName, ui::Kind::CheckBox);
         for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
-            for (ui::Control* c : boxes)
+            for (ui::Control* c : controls)
                 if (c->name() == s.at(0, r) && indexMatches(*c, s.at(1, r))) {
                     int v;
                     if (parseWhole(s.at(2, r), v)) trySet([&] { static_cast<ui::CheckBox*>(c)->setValue(v); });
@@ -351,10 +421,11 @@ bool clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
     }
 
     // 8. Date pickers: name exact and index; the date and time of day.
-    if (readColumns(files, file("dtpicker.txt"), {"DTPickerName", "Index", "Value"}, s)) {
-        const auto pickers = ofKind(frmName, ui::Kind::DatePicker);
+    if (havePickers) {
+        const Columns& s = pickers;
+        const auto controls = ofKind(frmName, ui::Kind::DatePicker);
         for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
-            for (ui::Control* c : pickers)
+            for (ui::Control* c : controls)
                 if (c->name() == s.at(0, r) && indexMatches(*c, s.at(1, r)))
                     if (auto d = platform::DateTime::fromText(s.at(2, r)))
                         trySet([&] { static_cast<ui::DatePicker*>(c)->setValue(*d); });

@@ -4,6 +4,7 @@
 
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
+#include "core/form_limits.h"
 #include "core/text.h"
 #include "platform/files.h"
 #include "platform/password.h"
@@ -161,6 +162,8 @@ void frmAcceptVals::listEditions() {
         const auto rows = files.RemoveZero(files.CompareVals(file, "CertNo", certNo_, "All", ","), 0);
         const auto pubFrom = files.fillarray(file, "PubFrom", ",");
         for (size_t i = 0; i + 1 < rows.size(); ++i) editions.push_back(pubFrom[static_cast<size_t>(rows[i])]);
+        // Each edition is an element of the option-button array, the combined form one more.
+        core::withinForm(app(), static_cast<std::int64_t>(editions.size()), core::limits::ArrayIndex, file);
     } catch (const platform::FileError&) {
         // The reading box has been shown; the dialog stays at the password.
         state_ = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/clsFileTransaction.h"
+#include "core/form_limits.h"
 #include "core/text.h"
 #include "forms/common/browser.h"
 #include "core/file_keys.h"
@@ -89,11 +90,12 @@ void frmForYellow::formActivate() {
     bool dayWise = false;
     try {
         frequency = readMember().frequency;
-        forEachRow(app(), app().inputFolder() + "printedat.txt", {"CertNo", "PrintedAt", "PubFrom"}, ",",
-                   [&](const std::vector<std::string>& f) {
-                       if (core::equalsNoCase(f[0], certNo) && core::equalsNoCase(f[2], edition))
-                           centres.push_back(f[1]);
-                   });
+        const std::string printedAt = app().inputFolder() + "printedat.txt";
+        forEachRow(app(), printedAt, {"CertNo", "PrintedAt", "PubFrom"}, ",", [&](const std::vector<std::string>& f) {
+            if (core::equalsNoCase(f[0], certNo) && core::equalsNoCase(f[2], edition)) centres.push_back(f[1]);
+        });
+        // Each centre is an element of the option-button array, the combined form one more.
+        core::withinForm(app(), static_cast<std::int64_t>(centres.size()), core::limits::ArrayIndex, printedAt);
         dayWise = listedDayWise(app(), certNo);
     } catch (const platform::FileError&) {
         return;  // the reading box has been shown

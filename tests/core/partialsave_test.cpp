@@ -342,6 +342,91 @@ TEST(RetrievePartialSave, AFileThatIsNotOneOfTheProgramsIsRefusedAtOnce) {
     }
 }
 
+// The form's state as its save writes it, in a set of its own.
+std::string savedState(Program& p, Form& f, const std::string& name) {
+    const std::string b = p.input(name);
+    core::clsFileTransaction(p.app).DoPartialSave(f, b);
+    std::string all;
+    for (const char* file : kSetFiles) all += readBytes(b + file) + '\0';
+    return all;
+}
+
+// A set whose file gives a count or an index beyond what a form holds (grid
+// rows and columns, cells, list items, indexes of control arrays; past any
+// whole type too) is damaged: the set is refused whole with the box that names
+// the file, before any control is set, and never asks for more than the form
+// can hold. Up to the limits, a set is restored.
+TEST(RetrievePartialSave, AFileBeyondWhatAFormHoldsIsRefusedWholeWithItsBox) {
+    const std::string manyItems = [] {
+        std::string out = "ListName=ListVal\r\n";
+        for (int i = 0; i <= 32'767; ++i) out += "cmbX=" + std::to_string(i) + "\r\n";
+        return out + "cmbX=\r\n";
+    }();
+    const struct Case {
+        const char* file;
+        std::string bytes;
+    } cases[] = {
+        {"Grids.txt", "GridName=Rows=Cols\r\ngrd=666666662=2\r\n==\r\n"},
+        {"Grids.txt", "GridName=Rows=Cols\r\ngrd=32768=3\r\n==\r\n"},
+        {"Grids.txt", "GridName=Rows=Cols\r\ngrd=2=256\r\n==\r\n"},
+        {"Grids.txt", "GridName=Rows=Cols\r\ngrd=30000=12\r\n==\r\n"},
+        {"Grids.txt", "GridName=Rows=Cols\r\ngrd=1=200\r\ngrd=2000=1\r\n==\r\n"},
+        {"Grids.txt", "GridName=Rows=Cols\r\ngrd=99999999999999999999999=3\r\n==\r\n"},
+        {"Grids.txt", "GridName=Rows=Cols\r\ngrd=-2=3\r\n==\r\n"},
+        {"Grids.txt", "GridName=Rows=Cols\r\nnoSuchGrid=2=100000\r\n==\r\n"},
+        {"Gridvals.txt", "GridName=GridRow=GridCol=GridVal\r\ngrd=32767=0=x\r\n"},
+        {"Gridvals.txt", "GridName=GridRow=GridCol=GridVal\r\ngrd=0=4294967296=x\r\n"},
+        {"Labels.txt", "LabelName=Index=Value\r\nlblB=32768=June\r\n= =\r\n"},
+        {"TextBoxes.txt", "TextBox=Value=Enabled=Index\r\ntxtM=7=True=-1\r\n===\r\n"},
+        {"Frames.txt", "FrameName=Index=Enabled\r\nFrame1=2147483648=False\r\n==\r\n"},
+        {"checkbox.txt", "CheckBoxName=Index=Value\r\nchkD=100000=0\r\n"},
+        {"dtpicker.txt", "DTPickerName=Index=Value\r\ndtpTo=40000=2024-05-01\r\n"},
+        {"List.txt", manyItems},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.bytes.substr(0, 60));
+        Program p;
+        auto& f = p.app.form<KindsForm>();
+        core::clsFileTransaction files(p.app);
+        f.box("txtA").setText("saved");
+        files.DoPartialSave(f, base(p));
+        writeBytes(base(p) + c.file, c.bytes);
+        f.box("txtA").setText("typed since");
+        const std::string before = savedState(p, f, "Before");
+        const std::string path = base(p) + c.file;
+        p.dialogs.expect("Error: Subscript out of range " + path, "Error", Icon::Critical);
+        try {
+            files.RetrievePartialSave(f, base(p));
+            ADD_FAILURE() << "the set is refused";
+        } catch (const core::ColumnError& e) {
+            EXPECT_TRUE(e.shown()) << "its box has been shown";
+            EXPECT_EQ(e.path(), path);
+        }
+        EXPECT_FALSE(p.dialogs.pending());
+        EXPECT_EQ(savedState(p, f, "After"), before) << "no control is set";
+        EXPECT_EQ(readBytes(path), c.bytes) << "the set stays as it is";
+    }
+}
+
+TEST(RetrievePartialSave, ASetUpToWhatAFormHoldsIsRestored) {
+    Program p;
+    auto& f = p.app.form<KindsForm>();
+    core::clsFileTransaction files(p.app);
+    files.DoPartialSave(f, base(p));
+    std::string items = "ListName=ListVal\r\n";
+    for (int i = 0; i < 32'767; ++i) items += "cmbX=" + std::to_string(i) + "\r\n";
+    writeBytes(base(p) + "List.txt", items + "cmbX=\r\n");
+    writeBytes(base(p) + "Grids.txt", "GridName=Rows=Cols\r\ngrd=32767=8\r\n==\r\n");
+    writeBytes(base(p) + "Gridvals.txt", "GridName=GridRow=GridCol=GridVal\r\ngrd=32766=7=last\r\n");
+    writeBytes(base(p) + "Labels.txt", "LabelName=Index=Value\r\nlblB=32767=June\r\nlblB=3=July\r\n= =\r\n");
+    files.RetrievePartialSave(f, base(p));
+    EXPECT_EQ(f.grd().rows(), 32'767);
+    EXPECT_EQ(f.grd().cols(), 8);
+    EXPECT_EQ(f.grd().textMatrix(32'766, 7), "last");
+    EXPECT_EQ(f.combo("cmbX").listCount(), 32'767);
+    EXPECT_EQ(f.label("lblB", 3).caption(), "July") << "an index no element has matches none";
+}
+
 TEST(RetrievePartialSave, TheWhiteFormsEndWithTheSectionTwoReminder) {
     Program p;
     core::clsFileTransaction files(p.app);

@@ -96,6 +96,23 @@ TEST_F(CertificateDialog, OneEditionOpensTheAverageFormInTheClickThatAcceptsTheP
     EXPECT_FALSE(app.loadedForm("frmMultiple"));
 }
 
+// An edition list that gives one certificate more editions than the dialog's
+// array of buttons holds is damaged: its box, and the dialog stays at the password.
+TEST_F(CertificateDialog, MoreEditionsThanTheButtonArrayHoldsAreRefusedWithTheListsBox) {
+    std::string lines = readBytes(inst.input("certedt.txt"));
+    for (int i = 0; i < 32'768; ++i) lines += "1001,Town " + std::to_string(i) + ",Maharashtra,Pune,wzone\r\n";
+    writeBytes(inst.input("certedt.txt"), lines);
+    auto& dlg = open("frmavg");
+    enterCertificate(dlg, "1001");
+    inst.dialogs.expect("Error: Subscript out of range " + inst.input("certedt.txt"), "Error", ui::Icon::Critical);
+    enterPassword(dlg, "GreenAcre@JD26");
+    EXPECT_FALSE(inst.dialogs.pending());
+    EXPECT_EQ(dlg.state(), 1);
+    EXPECT_EQ(dlg.caption(), "Enter Password");
+    EXPECT_EQ(optionCaptions(dlg), std::vector<std::string>{});
+    EXPECT_FALSE(app.loadedForm("frmavg"));
+}
+
 TEST_F(CertificateDialog, CertificateNumberIsCheckedAgainstTheMemberList) {
     struct Case {
         std::string typed, text, title, left;

@@ -286,6 +286,19 @@ TEST_F(Launcher, AMasterFileThatCannotBeReadLeavesTheLauncherAsItWas) {
     EXPECT_EQ(values("facsimile", {"lblCertNum"}), Strings{""});
 }
 
+// A list of printing centres that gives one edition more centres than the
+// launcher's array of buttons holds is damaged: its box, and no button made.
+TEST_F(Launcher, MoreCentresThanTheButtonArrayHoldsAreRefusedWithTheListsBox) {
+    std::string lines = readBytes(inst.input("printedat.txt"));
+    for (int i = 0; i < 32'768; ++i) lines += "1001,Centre " + std::to_string(i) + ",Pune\r\n";
+    writeBytes(inst.input("printedat.txt"), lines);
+    inst.dialogs.expect("Error: Subscript out of range " + inst.input("printedat.txt"), "Error", ui::Icon::Critical);
+    auto& l = open("1001", "GreenAcre@JD26");
+    EXPECT_FALSE(inst.dialogs.pending());
+    EXPECT_EQ(centres(l), Strings{});
+    EXPECT_EQ(l.buttonCount(), 0);
+}
+
 // A period list that holds its header alone gives no current period: the
 // lookup's box once, and nothing is handed over under an empty period.
 TEST_F(Launcher, APeriodListWithoutADataRowHandsNothingOver) {

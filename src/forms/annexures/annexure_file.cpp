@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "core/form_limits.h"
 #include "core/saved_files.h"
 #include "platform/files.h"
 #include "ui/application.h"
@@ -26,14 +27,18 @@ std::vector<std::string> recordLines(const std::string& path, size_t count) {
 namespace {
 // The records of the file, read under `lock` for a save that adds to it or
 // rewrites it: a file that another copy's save has set aside as it is read is
-// never taken for a missing one (FolderBusy: the save is not made).
+// never taken for a missing one (FolderBusy: the save is not made); one with
+// more records than a list holds is refused (core::refuseBeyondForm).
 std::vector<std::string> recordLinesHeld(platform::FolderLock& lock, const std::string& path, size_t count) {
+    std::vector<std::string> lines;
     try {
         const auto read = core::readSavedBytes(lock, path);
-        return read ? recordLines(std::string_view(read->bytes), count) : std::vector<std::string>();
+        if (read) lines = recordLines(std::string_view(read->bytes), count);
     } catch (const platform::FolderBusy& busy) {
         throw platform::FolderBusy(busy.path());
     }
+    core::withinForm(static_cast<std::int64_t>(lines.size()), core::limits::ListRows, path);
+    return lines;
 }
 }  // namespace
 

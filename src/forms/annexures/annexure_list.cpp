@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/clsFileTransaction.h"
+#include "core/form_limits.h"
 #include "core/saved_files.h"
 #include "core/text.h"
 #include "forms/annexures/annexure_pages.h"
@@ -110,9 +111,18 @@ void AnnexureList::readFile(bool onFromShown) {
         showRecords({});
         return;
     }
-    if (added) return showAdded(*added);
+    if (added) return showAdded(path, *added);
     shown_ = {};
-    showRecords(read ? records(read->bytes) : std::vector<Fields>());
+    std::vector<Fields> entries;
+    try {
+        if (read) entries = records(read->bytes, path, 0);
+    } catch (platform::FileError& e) {
+        // A damaged file: its box, and the list shows no entry of it.
+        core::showReadingBox(app(), e);
+        showRecords({});
+        return;
+    }
+    showRecords(entries);
     // Only a file that ends with a whole line can be read on from where it ends.
     if (read && (read->bytes.empty() || read->bytes.back() == '\n')) shown_ = {path, read->state};
 }
@@ -128,8 +138,17 @@ std::optional<platform::FileBytes> AnnexureList::readOnFromShown(const std::stri
 }
 
 // The rows of the lines added since the grid showed the file go after those shown.
-void AnnexureList::showAdded(const platform::FileBytes& read) {
-    const std::vector<Fields> added = records(read.bytes);
+void AnnexureList::showAdded(const std::string& path, const platform::FileBytes& read) {
+    std::vector<Fields> added;
+    try {
+        added = records(read.bytes, path, grid.rows() - 2);
+    } catch (platform::FileError& e) {
+        // A damaged file: its box; the list stays as it was, and a later
+        // showing reads the file whole.
+        core::showReadingBox(app(), e);
+        shown_ = {};
+        return;
+    }
     shown_.state = read.state;
     // The empty last row takes the first entry added, and an empty row follows the last.
     const int cols = grid.cols();
@@ -145,9 +164,11 @@ void AnnexureList::showAdded(const platform::FileBytes& read) {
 }
 
 // The rows of the file's records, by the one rule of which lines are records.
-std::vector<Fields> AnnexureList::records(std::string_view bytes) const {
+std::vector<Fields> AnnexureList::records(std::string_view bytes, const std::string& path, int shown) const {
+    const std::vector<std::string> lines = recordLines(bytes, kind_.fields);
+    core::withinForm(shown + static_cast<std::int64_t>(lines.size()), core::limits::ListRows, path);
     std::vector<Fields> out;
-    for (const auto& line : recordLines(bytes, kind_.fields)) out.push_back(recordFields(line, kind_.listFields));
+    for (const auto& line : lines) out.push_back(recordFields(line, kind_.listFields));
     return out;
 }
 
@@ -219,9 +240,13 @@ void AnnexureList::grid_DblClick() {
     std::vector<Fields> records;
     try {
         platform::FolderLock lock = core::lockForReading(path);
-        if (const auto read = core::readSavedBytes(lock, path))
-            records = readRecords(recordLines(std::string_view(read->bytes), kind_.fields), kind_.fields);
-    } catch (const platform::FolderBusy& e) {
+        if (const auto read = core::readSavedBytes(lock, path)) {
+            const std::vector<std::string> lines = recordLines(std::string_view(read->bytes), kind_.fields);
+            core::withinForm(static_cast<std::int64_t>(lines.size()), core::limits::ListRows, path);
+            records = readRecords(lines, kind_.fields);
+        }
+    } catch (const platform::FileError& e) {
+        // Busy, or a damaged file: its box, and the entry page is not opened.
         core::reportFileError(app(), e);
         return;
     }

@@ -80,10 +80,12 @@ private:
     // the lines they added (addedSince()).
     void readFile(bool onFromShown);
     std::optional<platform::FileBytes> readOnFromShown(const std::string& path);
-    void showAdded(const platform::FileBytes& read);
+    void showAdded(const std::string& path, const platform::FileBytes& read);
     std::vector<std::string> rowCells(const Fields& record) const;
-    // The rows for the records of whole lines of the file's bytes.
-    std::vector<Fields> records(std::string_view bytes) const;
+    // The rows for the records of whole lines of the bytes of the file at
+    // `path`, after `shown` rows: the file is refused (core::refuseBeyondForm)
+    // when they would give the list more rows than a list holds.
+    std::vector<Fields> records(std::string_view bytes, const std::string& path, int shown) const;
     std::string folder_;
     // What of the file the grid shows: the file `path` as it stood, ending
     // where the grid's lines end. No path when the grid shows no file it can

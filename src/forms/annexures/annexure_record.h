@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/form_limits.h"
+
 namespace forms::annexures {
 
 using Fields = std::vector<std::string>;
@@ -25,9 +27,8 @@ std::optional<std::string> recordField(const std::string& line, size_t index);
 // Every record of the lines (`count` fields each), in order.
 std::vector<Fields> readRecords(const std::vector<std::string>& lines, size_t count);
 
-// The largest serial number: 18 digits, so that the numbers after it never
-// overflow a 64-bit whole number.
-inline constexpr std::int64_t MaxSerial = 999'999'999'999'999'999;
+// The largest serial number (what a form holds, core/form_limits.h).
+inline constexpr std::int64_t MaxSerial = core::limits::Serial;
 // The serial number a text begins with: after spaces, an optional sign and the
 // digits up to the first other character (a fraction is dropped). None when the
 // text does not begin with a number, or when the number lies outside 0 to

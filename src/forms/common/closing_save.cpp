@@ -28,6 +28,10 @@ Restore restorePartialSet(ui::Form& form, UnsavedWork& unsaved, const std::strin
     } catch (const platform::FolderBusy&) {
         unsaved.closeUnrestored(form);
         return Restore::Closed;
+    } catch (const core::ColumnError&) {
+        // A damaged set (its box shown) is not restored, nor saved over.
+        unsaved.closeUnrestored(form);
+        return Restore::Closed;
     }
 }
 

@@ -21,9 +21,10 @@ bool savePartialSet(ui::Form& form, const std::string& base);
 
 // Sets the form's controls from its partial-save set under `base`, as the
 // form's own changes (not the member's). Restored: the set was there and has
-// been put back. Closed: another copy kept the folder busy (its box shown), so
-// nothing was read and the form has closed without asking (the next opening
-// restores the set).
+// been put back. Closed: another copy kept the folder busy, or a file of the
+// set gives a count beyond what a form holds (its box shown), so nothing was
+// set and the form has closed without asking (the next opening restores the
+// set).
 enum class Restore { None, Restored, Closed };
 Restore restorePartialSet(ui::Form& form, UnsavedWork& unsaved, const std::string& base);
 

@@ -144,7 +144,8 @@ void FRMNP1::restore(const std::string& volume) {
     // that another copy cut short is undone first, and one under way there ends
     // before they are read, and no copy can take the folder between two of the
     // road's reads. The forms are filled once the lock is let go. A folder kept
-    // busy, or a page's file that is there but cannot be read, shows its box,
+    // busy, or a page's file that is there but cannot be read or gives a list
+    // more rows than a list holds, shows its box,
     // restores nothing and stops the hand-over: nothing of the return is shown
     // (page 1 leaves the screen if an earlier opening left it there), the
     // emptied pages count as nothing of the member's (so nothing can save them
@@ -167,6 +168,7 @@ void FRMNP1::restore(const std::string& volume) {
     try {
         files = core::SavedFiles(paths);
         for (const std::string& p : pagePaths) files.raiseFailureOf(p);
+        for (const NewspaperPage* p : pages) p->checkCounts(files);
         lines = files.lines(path);
     } catch (platform::FileError& e) {
         core::reportFileError(app(), e);

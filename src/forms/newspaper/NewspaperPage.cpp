@@ -7,6 +7,7 @@
 
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
+#include "core/form_limits.h"
 #include "core/mod_proc.h"
 #include "core/numbers.h"
 #include "core/saved_files.h"
@@ -299,6 +300,15 @@ std::vector<std::string> NewspaperPage::savedFiles() const {
     return paths;
 }
 
+void NewspaperPage::checkCounts(const core::SavedFiles& files) const {
+    for (const Field& f : fields_) {
+        if (!f.list) continue;
+        const std::string path = RowsPath(f.suffix);
+        if (const auto lines = files.lines(path))
+            core::withinForm(static_cast<std::int64_t>(lines->size()), core::limits::ListRows, path);
+    }
+}
+
 void NewspaperPage::partialLoad() {
     // The current volume is read first; a failure there is not passed over.
     const std::string volume = common::currentVolume(app());
@@ -307,6 +317,7 @@ void NewspaperPage::partialLoad() {
     try {
         files.emplace(paths);
         files->raiseFirstFailure();
+        checkCounts(*files);
     } catch (platform::FileError& e) {
         // Nothing is restored, and the certificate is not left open on a page
         // that was not: saved, the page as it stands would replace its files.

@@ -55,13 +55,17 @@ public:
     // page hidden at the end. The files are read under the input folder's lock,
     // or taken from `files`, read under it with those of the other pages. A
     // folder another copy keeps busy, or a file that is there but cannot be
-    // read, shows its box and restores nothing: the page counts as nothing of
+    // read or gives a list more rows than a list holds (checkCounts), shows
+    // its box and restores nothing: the page counts as nothing of
     // the member's, it and page 1 are hidden (no page left open that was not
     // restored), and the failure, marked shown, goes to the caller.
     void partialLoad();
     void partialLoad(const core::SavedFiles& files);
     // The files partialLoad() reads: the page record and each list-row file.
     std::vector<std::string> savedFiles() const;
+    // Refuses, before anything is restored, a list-row file among `files` that
+    // gives a list more rows than a list holds (core::refuseBeyondForm).
+    void checkCounts(const core::SavedFiles& files) const;
     // Writes the page record and each list-row file as one unit: every one of
     // them new, or every one as it was (also when the save is cut short, or
     // another copy keeps the folder busy). A failure is shown in an "Error"

@@ -229,5 +229,44 @@ TEST_F(PageSave, AFileOfAPageThatCannotBeReadKeepsTheCertificateClosed) {
     EXPECT_TRUE(fs::is_directory(rowsFile));
 }
 
+// A list-row file that gives a list more rows than a list holds is damaged:
+// the member is told which, by the launcher's restore and by the page's own
+// alike, nothing is restored and the certificate is not left open; the files
+// stay as they are. A file of as many rows as a list holds comes back whole.
+TEST_F(PageSave, AListRowFileOfMoreRowsThanAListHoldsKeepsTheCertificateClosed) {
+    saveWith(open(), "11");
+    for (const char* suffix : {"2_flex1", "2_flex2"}) {
+        SCOPED_TRACE(suffix);
+        const std::string rowsFile = p.input(kKey + "NP" + suffix + ".txt");
+        const std::string row = readBytes(rowsFile);
+        std::string many;
+        for (int i = 0; i < 32'768; ++i) many += row;
+        writeBytes(rowsFile, many);
+        p.start();
+        p.dialogs.expect("Error: Subscript out of range " + rowsFile, "Error", Icon::Critical);
+        FRMNP1& one = p.openThroughLauncher();
+        EXPECT_FALSE(p.dialogs.pending()) << "one box";
+        EXPECT_FALSE(one.visible()) << "the certificate is not opened";
+        EXPECT_FALSE(p.page2().visible());
+        EXPECT_FALSE(one.unsavedWork());
+        EXPECT_EQ(p.page2().listview1.count() + p.page2().ListView2.count(), 0) << "nothing restored";
+
+        // The page's own restore.
+        p.dialogs.expect("Error: Subscript out of range " + rowsFile, "Error", Icon::Critical);
+        run(p, [&] { forms::common::callOperation(p.app(), "FRMNP2", "FRMNP2_partial_load"); });
+        EXPECT_FALSE(p.dialogs.pending());
+        EXPECT_FALSE(p.page2().visible());
+        EXPECT_EQ(p.page2().listview1.count() + p.page2().ListView2.count(), 0);
+        EXPECT_EQ(readBytes(rowsFile), many);
+        writeBytes(rowsFile, row);
+    }
+    const std::string rowsFile = p.input(kKey + "NP2_flex1.txt");
+    const std::string row = readBytes(rowsFile);
+    std::string most;
+    for (int i = 0; i < 32'767; ++i) most += row;
+    writeBytes(rowsFile, most);
+    EXPECT_EQ(open(true).listview1.count(), 32'767);
+}
+
 }  // namespace
 }  // namespace newspapertest

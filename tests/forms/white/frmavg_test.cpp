@@ -501,6 +501,28 @@ TEST_F(AvgForm, ARestoreRefusedForABusyFolderClosesTheFormAndComesAtTheNextOpeni
     EXPECT_EQ(dataRows(g.MSFlexGrid1), (std::vector<std::string>{"Karnataka|300|Southern Zone"}));
 }
 
+// A saved set whose "Grids.txt" asks a grid for more rows than a grid holds
+// (666,666,662 here, 42 GB of cells) is damaged: the opening names the file,
+// sets nothing, and closes the form without asking, so that no emptied form
+// is saved over the set, which stays as it is.
+TEST_F(AvgForm, ASetThatAsksAGridForMoreRowsThanAGridHoldsIsRefusedWithItsBox) {
+    auto& f = inOtherStates();
+    addOtherState(f, "Southern Zone", "Karnataka", "300");
+    p.dialogs.expect("Do You really want to save the form partially?", "Partial Save", Icon::None, Answer::OK);
+    p.dialogs.expect("Partial Saving Completed", "Partial Saving", Icon::None);
+    t::click(f.cmdPartialSave);
+    const std::string grids = p.input(f.FileKey() + "frmavgGrids.txt");
+    const std::string damaged = "GridName=Rows=Cols\r\nMSFlexGrid1=666666662=2\r\n==\r\n";
+    writeBytes(grids, damaged);
+    t::close(f);
+
+    p.dialogs.expect("Error: Subscript out of range " + grids, "Error", Icon::Critical);
+    p.open();
+    EXPECT_FALSE(p.dialogs.pending()) << "one box, closed without asking";
+    EXPECT_FALSE(p.app.isLoaded<forms::frmavg>());
+    EXPECT_EQ(readBytes(grids), damaged);
+}
+
 // A control character of a master value (here a NUL in the edition) goes the
 // way of "/" in every file name: the set keeps its nine files, each under the
 // whole key.
