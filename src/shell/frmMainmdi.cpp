@@ -105,15 +105,7 @@ void frmMainmdi::formQueryUnload(bool& cancel) {
         cancel = true;
         return;
     }
-    const std::vector<ui::Form*> children = app().forms();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        ui::Form* child = *it;
-        if (child == this || !app().isLoaded(*child)) continue;
-        if (!app().unload(*child, ui::UnloadMode::MdiForm)) {
-            cancel = true;
-            return;
-        }
-    }
+    if (!app().unloadChildren(ui::UnloadMode::MdiForm)) cancel = true;
 }
 
 void frmMainmdi::openCertificateDialog(ui::Color back, const std::string& target) {

@@ -409,6 +409,16 @@ int Application::keyPress(Control& c, int keyAscii) {
     return keyAscii;
 }
 
+bool Application::unloadChildren(UnloadMode mode) {
+    const std::vector<Form*> children = forms();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        Form* child = *it;
+        if (child == main_ || !isLoaded(*child)) continue;
+        if (!unload(*child, mode)) return false;
+    }
+    return true;
+}
+
 void Application::end() {
     if (ended_) return;
     ended_ = true;

@@ -75,6 +75,10 @@ public:
     // Unloads a form: QueryUnload, then Unload; a cancel in either keeps it.
     // The form object is destroyed when the current event is over (Terminate fires then).
     bool unload(Form& f, UnloadMode mode = UnloadMode::Code);
+    // Unloads every loaded form but the main window, the last loaded first, each
+    // by its own rule (as the main window's closing does): false as soon as one
+    // refuses, which stays loaded with the forms not reached yet.
+    bool unloadChildren(UnloadMode mode = UnloadMode::MdiForm);
 
     // The main window (not a child); showing it activates it.
     Form* mainForm() const { return main_; }

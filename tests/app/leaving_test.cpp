@@ -102,17 +102,18 @@ ui::Form& handOverTarget(Program& p, const std::string& form) {
     return newspaperPage(form) ? p.form("FRMNP1") : p.form(form);
 }
 
-enum class Way { CloseBox, MainCloseBox, FileExit, HandOver };
+enum class Way { CloseBox, MainCloseBox, FileExit, LastPageExit, HandOver };
 const char* nameOf(Way w) {
     switch (w) {
     case Way::CloseBox: return "its close box";
     case Way::MainCloseBox: return "the main window's close box";
     case Way::FileExit: return "File > Exit";
+    case Way::LastPageExit: return "the Exit of the newspaper's last page";
     case Way::HandOver: return "a hand-over of another return";
     }
     return "";
 }
-bool exits(Way w) { return w == Way::MainCloseBox || w == Way::FileExit; }
+bool exits(Way w) { return w == Way::MainCloseBox || w == Way::FileExit || w == Way::LastPageExit; }
 
 // Leaves the form that way; true when the form (or the program) went.
 bool leave(Program& p, const std::string& form, Way way) {
@@ -126,6 +127,10 @@ bool leave(Program& p, const std::string& form, Way way) {
     case Way::FileExit:
         t::menu(p.form("frmMainmdi").control<ui::Menu>("mnuExit"));
         return p.app.ended();
+    case Way::LastPageExit:
+        p.show(p.form("FRMNP71"));
+        t::click(p.form("FRMNP71").control<ui::CommandButton>("pb_exit"));
+        return p.app.ended();
     case Way::HandOver: {
         ui::Form& to = handOverTarget(p, form);
         if (to.name() == "frmavg" || to.name() == "frmMultiple")
@@ -137,6 +142,14 @@ bool leave(Program& p, const std::string& form, Way way) {
     }
     }
     return false;
+}
+
+// The program's own question before an exit, answered Yes.
+void expectExitQuestion(Program& p, Way way) {
+    if (way == Way::LastPageExit)
+        p.dialogs.expect("Do you want to EXIT", "prjVLM", Icon::None, Answer::Yes);
+    else if (exits(way))
+        p.dialogs.expect("Do you really want to exit the Application?", "Confirm Exit", Icon::None, Answer::Yes);
 }
 
 const t::Box* question(const Program& p) {
@@ -159,6 +172,7 @@ TEST_P(LeavingBy, EveryFormHoldingTypingAsksAndDropsNothingWithoutANo) {
             Program p;
             ui::Form& f = reach(p, c);
             if (way == Way::CloseBox && !f.controlBox()) continue;  // closed by its own buttons only
+            if (way == Way::LastPageExit && c.certNo != std::string("1003")) continue;  // the newspaper road's
             const std::string typed = typeOn(f, c);
             const auto before = p.files();
             p.dialogs.clear();
@@ -166,9 +180,7 @@ TEST_P(LeavingBy, EveryFormHoldingTypingAsksAndDropsNothingWithoutANo) {
             {
                 std::optional<vlmtest::FoldersKeptBusy> busy;
                 if (reply == Reply::YesRefused) busy.emplace();
-                if (exits(way))
-                    p.dialogs.expect("Do you really want to exit the Application?", "Confirm Exit", Icon::None,
-                                     Answer::Yes);
+                expectExitQuestion(p, way);
                 p.dialogs.expect(kSaveQuestion, "Save", Icon::None, reply == Reply::No ? Answer::No : Answer::Yes);
                 if (reply != Reply::No) p.dialogs.expect(Answer::OK);  // the save announced, or refused
                 left = leave(p, c.form, way);
@@ -213,12 +225,14 @@ TEST_P(LeavingBy, EveryFormHoldingTypingAsksAndDropsNothingWithoutANo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Leaving, LeavingBy,
-                         ::testing::Values(Way::CloseBox, Way::MainCloseBox, Way::FileExit, Way::HandOver),
+                         ::testing::Values(Way::CloseBox, Way::MainCloseBox, Way::FileExit, Way::LastPageExit,
+                                           Way::HandOver),
                          [](const ::testing::TestParamInfo<Way>& info) {
                              switch (info.param) {
                              case Way::CloseBox: return std::string("CloseBox");
                              case Way::MainCloseBox: return std::string("MainWindowCloseBox");
                              case Way::FileExit: return std::string("FileExit");
+                             case Way::LastPageExit: return std::string("LastPageExit");
                              case Way::HandOver: return std::string("HandOver");
                              }
                              return std::string();
@@ -234,7 +248,7 @@ TEST(Leaving, ARowTypedAboveAListAndNotAddedIsKeptOnYesWithABoxSayingWhy) {
     } rows[] = {{"FRMNP2", "txt_10_single1"}, {"FRMNP3", "txt_single2"},       {"FRMNP4", "txt_no_copies1"},
                 {"FRMNP6", "txt_12_combo_copy"}, {"FRMNP71", "txt_coverprice"}};
     for (const auto& row : rows) {
-        for (const Way way : {Way::MainCloseBox, Way::FileExit, Way::HandOver}) {
+        for (const Way way : {Way::MainCloseBox, Way::FileExit, Way::LastPageExit, Way::HandOver}) {
             for (const Answer reply : {Answer::Yes, Answer::No}) {
                 SCOPED_TRACE(std::string(row.page) + ", " + nameOf(way) + (reply == Answer::Yes ? ", Yes" : ", No"));
                 Program p;
@@ -245,9 +259,7 @@ TEST(Leaving, ARowTypedAboveAListAndNotAddedIsKeptOnYesWithABoxSayingWhy) {
                 t::type(page.control<ui::TextBox>(row.box), kTyped);
                 const auto before = p.files();
                 p.dialogs.clear();
-                if (exits(way))
-                    p.dialogs.expect("Do you really want to exit the Application?", "Confirm Exit", Icon::None,
-                                     Answer::Yes);
+                expectExitQuestion(p, way);
                 p.dialogs.expect(kSaveQuestion, "Save", Icon::None, reply);
                 if (reply == Answer::Yes) {
                     p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);

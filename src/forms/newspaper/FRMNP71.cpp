@@ -73,8 +73,9 @@ void FRMNP71::pb_add1_Click() {
 
 void FRMNP71::pb_exit_Click() {
     if (app().msgBox("Do you want to EXIT", ui::Buttons::YesNoCancel, ui::Icon::None, std::string("prjVLM")) ==
-        ui::Answer::Yes)
-        app().end();  // at once: nothing saved, nothing asked
+        ui::Answer::Yes &&
+        app().unloadChildren())  // each window asks about the typing it holds, as at the main window's exit
+        app().end();
 }
 
 void FRMNP71::Timer1_Timer() {

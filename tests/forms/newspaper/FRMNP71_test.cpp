@@ -84,7 +84,9 @@ TEST_F(Page71, ExitAsksAndOnlyYesEnds) {
         EXPECT_EQ(f.listview1.count(), 1);
         EXPECT_EQ(p.dialogs.boxes().back().buttons, ui::Buttons::YesNoCancel);
     }
+    // The row added is typing not saved: the page asks about it as every exit does.
     p.dialogs.expect("Do you want to EXIT", "prjVLM", Icon::None, ui::Answer::Yes);
+    p.dialogs.expect("Do you want to save the form", "Save", Icon::None, ui::Answer::No);
     t::click(f.pb_exit);
     EXPECT_TRUE(p.app().ended());
     EXPECT_FALSE(fs::exists(p.input(kKey + "NPtemp71.txt")));
