@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs a command on a display of its own, as a member's X11 desktop has it: a
+# fresh Xvfb server (its number chosen by the server, so that tests run side by
+# side never meet) and the toolkit's xcb platform.
+set -euo pipefail
+geometry=${VLM_XVFB_SCREEN:-1366x768x24}
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+Xvfb -displayfd 5 -screen 0 "$geometry" -nolisten tcp -noreset 5>"$fifo" 2>/dev/null &
+server=$!
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$fifo"' EXIT
+read -r display <"$fifo"
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+unset XAUTHORITY
+"$@"
