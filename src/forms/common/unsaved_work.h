@@ -2,6 +2,7 @@
 // Whether a form holds work that its save has not written yet: the one record
 // every form that asks before losing typed work keeps.
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,7 @@ public:
     void note() {
         if (quiet_ == 0) noted_ = true;
     }
+
     bool unsaved() const;
     // The work has been saved or discarded.
     void forget();
@@ -47,16 +49,23 @@ public:
 
     // Notes every change of the control's value (a box's text, a picker's date)
     // made while it has the focus (what the member types or picks; a restore or
-    // a hand-over sets values without it). The control's own Change handler
-    // keeps running, after the note.
+    // a hand-over sets values without it). Without `written`, such an edit
+    // counts only while the control holds something other than it did before
+    // the member's first edit since the work was last forgotten, and no longer
+    // once the form has filled the control itself (fill): typing typed back,
+    // or emptied or filled by the form, is no work. The control's own Change
+    // handler keeps running, after the note.
     void watch(ui::Control& control);
     // The same for every text box of the form, and every choice the member
     // makes in one of its combo boxes; each keeps its own handlers.
     void watchEdits(ui::Form& form);
 
     // Sets the box's text as the form's own fill (a figure box emptied or
-    // given its "0" as the focus passes): no change by the member.
+    // given its "0" as the focus passes): no change by the member, and what
+    // the member typed there before no longer counts.
     void fill(ui::TextBox& box, const std::string& text);
+    // Whether the box holds nothing, or what the form last filled it with.
+    bool holdsOwnFill(const ui::TextBox& box) const;
 
     // The form's saved work could not be read (another copy keeps its folder
     // busy; the box has been shown): nothing the form holds is the member's,
@@ -67,6 +76,9 @@ public:
 private:
     std::function<std::string()> written_;
     std::optional<std::string> settled_;  // what `written_` gave at the last forget
+    std::map<const ui::Control*, std::string> known_;   // each watched control's value after its latest change
+    std::map<const ui::Control*, std::string> before_;  // what each edited control held before the member's edit
+    std::map<const ui::TextBox*, std::string> fills_;   // what the form last filled each box with
     bool noted_ = false;
     int quiet_ = 0;
 };

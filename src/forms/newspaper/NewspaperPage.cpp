@@ -29,7 +29,6 @@ NewspaperPage::NewspaperPage(ui::Application& app, const Setup& setup) : ui::For
     setControlBox(false);
     move(0, 0, 11100, 9000);
     defineOperation(std::string(setup.name) + "_partial_load", [this] { partialLoad(); });
-    common::settleWhenUnloaded(*this);
 }
 
 FRMNP1& NewspaperPage::page1() const { return dynamic_cast<FRMNP1&>(*app().formByName("FRMNP1")); }
@@ -282,9 +281,11 @@ std::string NewspaperPage::heldReturnKey() const {
     return p1 ? p1->FileKey() : std::string();
 }
 
+// A row waits to be added only while a box the member typed in holds
+// something other than nothing or what the page fills in by itself.
 bool NewspaperPage::rowNotAdded() const {
     for (const ui::TextBox* box : rowTyped_)
-        if (!box->text().empty()) return true;
+        if (!unsaved_.holdsOwnFill(*box)) return true;
     return false;
 }
 
