@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "ui/error.h"
 #include "ui/input.h"
+#include "ui/settling.h"
 #include "ui/view.h"
 
 namespace ui {
@@ -236,6 +237,9 @@ bool Application::unload(Form& f, UnloadMode mode) {
     bool cancel = false;
     if (f.QueryUnload) f.QueryUnload(cancel, mode);
     if (cancel || !isLoaded(f)) return !isLoaded(f);
+    if (auto* settling = dynamic_cast<SettlesBeforeUnload*>(&f)) {
+        if (!settling->settleBeforeUnload() || !isLoaded(f)) return !isLoaded(f);
+    }
     if (f.Unload) f.Unload(cancel);
     if (cancel || !isLoaded(f)) return !isLoaded(f);
 
@@ -348,6 +352,7 @@ bool Application::releaseFocus() {
         from->Validate(cancel);
         if (cancel) {
             focusRedirect_ = nullptr;
+            if (view_) view_->focusChanged(from);
             return false;
         }
     }
@@ -360,6 +365,17 @@ bool Application::releaseFocus() {
         if (redirect->GotFocus) redirect->GotFocus();
     }
     if (view_) view_->focusChanged(focused_);
+    return true;
+}
+
+bool Application::leaveControlOn(const Form& f) {
+    // A LostFocus that hands the focus on to another control of the form puts
+    // the member there: that one is left in turn.
+    for (int guard = 0; guard < 32; ++guard) {
+        Control* from = focused_;
+        if (!from || &from->form() != &f) return true;
+        if (!releaseFocus() || focused_ == from) return false;
+    }
     return true;
 }
 

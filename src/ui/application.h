@@ -94,6 +94,14 @@ public:
     bool moveFocus(Control& to);
     // Takes the focus off a control, running its Validate and LostFocus; false when cancelled.
     bool releaseFocus();
+    // Leaves the control the member is in, when it is on `f`, as a click
+    // elsewhere would leave it: the view finishes what is being typed, then its
+    // Validate, then its LostFocus. False when it refuses (a Validate that
+    // cancels, or a LostFocus that puts the focus back in it): the focus stays
+    // in it. A LostFocus that puts the focus in another control of `f` puts
+    // the member there, and that one is left in turn. Else the focus is
+    // nowhere, or on another form where a LostFocus put it.
+    bool leaveControlOn(const Form& f);
     // Whether the focus may leave its control (for another control or form,
     // a window closing, a menu command): the view finishes what is being
     // typed there, or tells the member and the focus stays (false). No

@@ -6,6 +6,7 @@
 // program fills as the focus passes is none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -315,6 +316,83 @@ TEST(Leaving, TabbingThroughAFormTypingNothingIsNoChange) {
         p.dialogs.clear();
         EXPECT_TRUE(leave(p, c.form, Way::HandOver));
         EXPECT_EQ(question(p), nullptr) << "nothing asked";
+    }
+}
+
+// A row waits to be added only while its boxes hold what the member typed:
+// every box of a page typed in and emptied again (the page then fills in what
+// it fills by itself), then the page left each way with Yes: no box about a
+// row, nothing saved for it, and the leaving goes on. The same for a figure
+// the annexure page refused and emptied itself.
+TEST(Leaving, BoxesTypedInAndEmptiedAgainHoldNoRowAndNoEntry) {
+    const struct {
+        const char* form;
+        const char* typed;
+    } pages[] = {{"FRMNP2", "5"},  {"FRMNP3", "5"},  {"FRMNP4", "5"},      {"FRMNP6", "5"},
+                 {"FRMNP71", "5"}, {"FRMNP6", "X"},  {"frmYellow4", "1,000"}};
+    for (const auto& page : pages) {
+        for (const Way way : {Way::CloseBox, Way::MainCloseBox, Way::FileExit, Way::LastPageExit, Way::HandOver}) {
+            const bool annexure = page.form[0] == 'f';
+            if (annexure && way == Way::LastPageExit) continue;  // the newspaper road's
+            SCOPED_TRACE(std::string(page.form) + ", \"" + page.typed + "\", " + nameOf(way));
+            Program p;
+            apptest::YesToAll yes;
+            yes.app = &p.app;
+            ui::Form& f = annexure ? reach(p, {page.form, "1001", "Pune", Reach::FromYellow, nullptr, -1})
+                                   : reach(p, {page.form, "1003", "Lucknow", Reach::Launcher, nullptr, -1});
+            if (way == Way::CloseBox && !f.controlBox()) continue;
+            p.app.setDialogs(yes);
+            for (ui::Control* c : f.controls()) {
+                auto* b = dynamic_cast<ui::TextBox*>(c);
+                if (!b || !b->effectivelyVisible() || !b->effectivelyEnabled() || b->locked() || !b->tabStop())
+                    continue;
+                if (!b->text().empty() && b->text() != "0") continue;  // a figure the page holds already
+                t::type(*b, page.typed);
+                if (p.app.focused() == b) t::type(*b, "");
+                if (p.app.focused() == b) t::leave(*b);
+            }
+            const auto before = p.files();
+            yes.boxes.clear();
+            const bool left = leave(p, page.form, way);
+            EXPECT_TRUE(yes.formsAsked(kNotAdded).empty()) << "no row waits to be added";
+            EXPECT_TRUE(left) << "the leaving goes on";
+            for (const auto& [path, bytes] : p.files()) {
+                const auto was = before.find(path);
+                if (was != before.end() && was->second == bytes) continue;
+                EXPECT_EQ(path.find("Annexure"), std::string::npos) << "no empty entry written: " << path;
+            }
+        }
+    }
+}
+
+// A hand-over of another return settles every form of the return it leaves:
+// a page reached from the road's forms, with typing not saved, is asked about
+// with it in front, then closed; Yes saves its typing, No drops it.
+TEST(Leaving, AHandOverAsksAboutEveryFormOfTheReturnItLeaves) {
+    for (const Case& c : kForms) {
+        if (c.reach != Reach::FromOrder && c.reach != Reach::FromYellow) continue;
+        for (const Answer reply : {Answer::Yes, Answer::No}) {
+            SCOPED_TRACE(std::string(c.form) + (reply == Answer::Yes ? ", Yes" : ", No"));
+            Program p;
+            apptest::YesToAll yes;
+            yes.app = &p.app;
+            yes.reply = reply;
+            ui::Form& f = reach(p, c);
+            const std::string typed = typeOn(f, c);
+            p.app.setDialogs(yes);
+            const auto before = p.files();
+            p.openThroughLauncher("1004", "Bhopal");
+            const std::vector<std::string> asked = yes.formsAsked(kSaveQuestion);
+            EXPECT_NE(std::find(asked.begin(), asked.end(), c.form), asked.end()) << "asked with the form in front";
+            EXPECT_EQ(p.app.loadedForm(c.form), nullptr) << "done with the return it held";
+            bool holds = false;
+            for (const auto& [path, bytes] : p.files()) {
+                const auto was = before.find(path);
+                if ((was == before.end() || was->second != bytes) && bytes.find(typed) != std::string::npos)
+                    holds = true;
+            }
+            EXPECT_EQ(holds, reply == Answer::Yes) << "the typing saved on Yes only";
+        }
     }
 }
 

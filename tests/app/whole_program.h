@@ -1,7 +1,10 @@
 #pragma once
 // The whole program's forms over a fresh installation, with an output folder.
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "forms/annexures/register.h"
 #include "forms/closing/register.h"
@@ -14,6 +17,32 @@
 #include "ui/testing/testing.h"
 
 namespace apptest {
+
+// Answers every box as a member who says Yes (or No) would: that to a
+// question, OK to anything else; keeps each box's text with the active child
+// window's name while it was up.
+class YesToAll : public ui::Dialogs {
+public:
+    const ui::Application* app = nullptr;
+    ui::Answer reply = ui::Answer::Yes;
+    std::vector<std::pair<std::string, std::string>> boxes;  // text, active form
+    ui::Answer msgBox(const std::string& text, ui::Buttons buttons, ui::Icon, const std::string&) override {
+        const ui::Form* active = app ? app->activeForm() : nullptr;
+        boxes.emplace_back(text, active ? active->name() : std::string());
+        if (buttons != ui::Buttons::YesNo && buttons != ui::Buttons::YesNoCancel) return ui::Answer::OK;
+        // The program's own questions before an exit are answered Yes.
+        return text == "Do you want to save the form" ? reply : ui::Answer::Yes;
+    }
+    // The boxes with this text.
+    std::vector<std::string> formsAsked(const std::string& text) const {
+        std::vector<std::string> on;
+        for (const auto& [t, form] : boxes)
+            if (t == text) on.push_back(form);
+        return on;
+    }
+    std::string inputBox(const std::string&, const std::string&, const std::string& deflt) override { return deflt; }
+    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
+};
 
 struct WholeProgram : shelltest::Installation {
     WholeProgram() {

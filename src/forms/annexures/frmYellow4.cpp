@@ -55,7 +55,6 @@ frmYellow4::frmYellow4(ui::Application& app)
         b.LostFocus = [this, &b] { figure_LostFocus(b); };
     }
     unsaved_.watchEdits(*this);
-    common::settleWhenUnloaded(*this);
 }
 
 void frmYellow4::figure_LostFocus(ui::TextBox& b) {

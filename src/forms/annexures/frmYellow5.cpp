@@ -98,7 +98,6 @@ frmYellow5::frmYellow5(ui::Application& app)
         }
     }
     unsaved_.watchEdits(*this);
-    common::settleWhenUnloaded(*this);
 }
 
 void frmYellow5::fillFromRecord(const annexures::Fields& fields) {

@@ -123,7 +123,6 @@ frmYellow6::frmYellow6(ui::Application& app)
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
     annexures::wireScrollButtons(*this);
     unsaved_.watchEdits(*this);
-    common::settleWhenUnloaded(*this);
 }
 
 void frmYellow6::emptyBoxes() {

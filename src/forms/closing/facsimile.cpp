@@ -41,7 +41,6 @@ facsimile::facsimile(ui::Application& app)
     move(0, 0, 11900, 7900);
     defineOperation("facsimile_partial_load", [this] { facsimile_partial_load(); });
     cmdSave.Click = [this] { cmdSave_Click(); };
-    common::settleWhenUnloaded(*this);
     for (ui::TextBox* box : {&txtDate, &pubName, &yCop, &wCop, &repName, &repDesig, &repAddr1, &repAddr2, &telno,
                              &faxno, &email})
         unsaved_.watch(*box);

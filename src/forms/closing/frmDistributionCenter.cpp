@@ -40,7 +40,6 @@ frmDistributionCenter::frmDistributionCenter(ui::Application& app)
     // The header arrives after loading: the rows follow it when the form is shown.
     common::openBeforeShown(*this, [this] { frmDistributionCenter_partial_load(); });
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
-    common::settleWhenUnloaded(*this);
     setScrollsPanels(true);
     control<ui::CommandButton>("Command1").Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 38, 1, -18000); };
     control<ui::CommandButton>("Command2").Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 40, 1, -18000); };

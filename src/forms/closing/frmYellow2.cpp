@@ -45,7 +45,6 @@ frmYellow2::frmYellow2(ui::Application& app)
     move(0, 0, 12900, 12000);
 
     common::openBeforeShown(*this, [this] { saved_.restoreOnce(); });
-    common::settleWhenUnloaded(*this);
     KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
     cmdPartialSave.Click = [this] { cmdPartialSave_Click(); };
     cmdClearAll.Click = [this] { cmdClearAll_Click(); };

@@ -57,7 +57,6 @@ frmYellow3::frmYellow3(ui::Application& app)
 
     Load = [this] { Form_Load(); };
     common::openBeforeShown(*this, [this] { Form_Activate(); });
-    common::settleWhenUnloaded(*this);
     cmdAdd.Click = [this] { cmdAdd_Click(); };
     cmdDelete.Click = [this] { cmdDelete_Click(); };
     cmdPartialSave.Click = [this] { cmdPartialSave_Click(); };

@@ -47,7 +47,6 @@ frmauditorNP::frmauditorNP(ui::Application& app)
 
     // The header arrives after loading: the saved work follows it when the form is shown.
     common::openBeforeShown(*this, [this] { restoreOnOpening(); });
-    common::settleWhenUnloaded(*this);
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
     setScrollsPanels(true);
     Command1.Click = [this] { core::clsCtrlAction(this->app()).Scroll(*this, 38, 1, -28000); };

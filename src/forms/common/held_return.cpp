@@ -1,5 +1,8 @@
 #include "forms/common/held_return.h"
 
+#include <algorithm>
+#include <set>
+
 #include "core/file_keys.h"
 #include "forms/common/closing_save.h"
 #include "forms/common/handover.h"
@@ -31,13 +34,40 @@ bool keptForRowNotAdded(ui::Form& on, const HoldsReturn& holder) {
     return true;
 }
 
-// Offers the form's changes not yet saved for saving, each form that holds
-// them in front in turn, then forgets them: Saved where one was saved, Failed
-// where one could not be, or was saved with a row not added (the form keeps
-// them), else Declined.
-ClosingSave settle(ui::Form& form) {
+// The control the member is in, when it is on `form` or on another form of the
+// return `form` holds (the newspaper's pages hold page 1's), or nullptr.
+ui::Control* controlOfReturn(ui::Form& form, const HoldsReturn& holder) {
+    ui::Control* at = form.app().focused();
+    if (!at) return nullptr;
+    ui::Form& on = at->form();
+    if (&on == &form) return at;
+    const auto* other = dynamic_cast<const HoldsReturn*>(&on);
+    const std::string key = holder.heldReturnKey();
+    return other && !key.empty() && other->heldReturnKey() == key ? at : nullptr;
+}
+
+// The member back in the control the settling left, when the form stays and
+// the focus went nowhere.
+void backInto(ui::Control* left) {
+    if (!left) return;
+    ui::Application& app = left->app();
+    if (!app.focused() && app.isLoaded(left->form()) && left->form().visible()) app.moveFocus(*left);
+}
+
+// Leaves the control the member is in (see controlOfReturn), then offers the
+// form's changes not yet saved for saving, each form that holds them in front
+// in turn, then forgets them: Saved where one was saved, Failed where the
+// control refused to be left, or a save could not be made or was made with a
+// row not added (the form keeps them), else Declined. `left` is the control
+// left, if any.
+ClosingSave settle(ui::Form& form, ui::Control*& left) {
+    left = nullptr;
     auto* holder = dynamic_cast<HoldsReturn*>(&form);
     if (!holder) return ClosingSave::Declined;
+    if (ui::Control* at = controlOfReturn(form, *holder)) {
+        if (!form.app().leaveControlOn(at->form())) return ClosingSave::Failed;
+        left = at;
+    }
     ClosingSave settled = ClosingSave::Declined;
     if (holder->unsavedWork()) {
         const auto done = [holder] { return holder->savedWorkBox(); };
@@ -55,18 +85,21 @@ ClosingSave settle(ui::Form& form) {
     return settled;
 }
 
+// The same; where the form keeps its work, the member is back in the control.
+ClosingSave settle(ui::Form& form) {
+    ui::Control* left = nullptr;
+    const ClosingSave settled = settle(form, left);
+    if (settled == ClosingSave::Failed) backInto(left);
+    return settled;
+}
+
 }  // namespace
 
 bool settleHeldWork(ui::Form& form) { return settle(form) != ClosingSave::Failed; }
 
-void settleWhenUnloaded(ui::Form& form) {
-    form.Unload = [&form, own = std::move(form.Unload)](bool& cancel) {
-        if (settle(form) == ClosingSave::Failed) {
-            cancel = true;
-            return;
-        }
-        if (own) own(cancel);
-    };
+bool HoldsReturn::settleBeforeUnload() {
+    auto* form = dynamic_cast<ui::Form*>(this);
+    return !form || settleHeldWork(*form);
 }
 
 ReturnHeader ReturnHeader::of(const ui::Form& f) {
@@ -100,17 +133,28 @@ ui::Form* readyFor(ui::Form& form, const std::string& key) {
     if (!holder) return &form;
     const std::string held = holder->heldReturnKey();
     if (held.empty()) return &form;
+    ui::Control* left = nullptr;
     if (held == key) {
         if (!(holder->unsavedWork() && holder->restoredByRoadAtEveryOpening())) return &form;
         // Saved on the member's Yes, the entries are what the road's restore
         // gives back, and stand as typed where the road restores nothing.
-        const ClosingSave settled = settle(form);
-        if (settled == ClosingSave::Failed) return nullptr;
-        if (settled == ClosingSave::Saved) return &form;
-    } else if (!settleHeldWork(form)) {
+        const ClosingSave settled = settle(form, left);
+        if (settled == ClosingSave::Failed) {
+            backInto(left);
+            return nullptr;
+        }
+        if (settled == ClosingSave::Saved) {
+            backInto(left);
+            return &form;
+        }
+    } else if (settle(form, left) == ClosingSave::Failed) {
+        backInto(left);
         return nullptr;
     }
-    if (holder->startsAfreshItself()) return &form;
+    if (holder->startsAfreshItself()) {
+        backInto(left);
+        return &form;
+    }
     ui::Application& app = form.app();
     const std::string name = form.name();
     if (!app.unload(form)) return nullptr;
@@ -133,9 +177,43 @@ void write(ui::Form& to, const WhiteHeader& h) {
     handOver(to, "txtPathToIE", h.browserPath);
 }
 
+// The loaded forms off the road that hold a return some form of the road is
+// leaving for the return of `key`, in the order they were loaded: the pages
+// reached from the road's forms, which the road does not name.
+std::vector<ui::Form*> leftBehind(const std::vector<ui::Form*>& road, const std::string& key) {
+    std::set<std::string> leaving;
+    ui::Application* app = nullptr;
+    for (ui::Form* form : road) {
+        const auto* holder = dynamic_cast<const HoldsReturn*>(form);
+        if (!holder) continue;
+        app = &form->app();
+        if (std::string held = holder->heldReturnKey(); !held.empty() && held != key) leaving.insert(std::move(held));
+    }
+    std::vector<ui::Form*> behind;
+    if (leaving.empty()) return behind;
+    for (ui::Form* form : app->forms()) {
+        const auto* holder = dynamic_cast<const HoldsReturn*>(form);
+        if (holder && std::find(road.begin(), road.end(), form) == road.end() &&
+            leaving.count(holder->heldReturnKey()))
+            behind.push_back(form);
+    }
+    return behind;
+}
+
 template <class Header>
 std::optional<std::vector<ui::Form*>> handOverTo(const std::vector<ui::Form*>& road, const Header& header) {
     const std::string key = header.key();
+    // The forms of the return left behind are done with it first, by the same
+    // rule (closed, unless they start afresh themselves), so that a save they
+    // cannot make stops the hand-over before any form of the road has moved.
+    for (ui::Form* form : leftBehind(road, key)) {
+        if (!form->app().isLoaded(*form)) continue;
+        if (!dynamic_cast<HoldsReturn&>(*form).startsAfreshItself()) {
+            if (!form->app().unload(*form)) return std::nullopt;
+        } else if (!settleHeldWork(*form)) {
+            return std::nullopt;
+        }
+    }
     std::vector<ui::Form*> ready;
     for (ui::Form* form : road) {
         ui::Form* f = form ? readyFor(*form, key) : nullptr;

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/settling.h"
+
 namespace core {
 class SavedFiles;
 }
@@ -22,9 +24,13 @@ std::string headerKey(const ui::Form& form);
 
 // A form that holds the work of one return at a time and receives returns by
 // hand-over: the entries of one return must never stand under another's header.
-class HoldsReturn {
+// Whichever way it is unloaded, it first settles its work as settleHeldWork
+// does: a Yes whose save fails, or that leaves a row not added (a box says
+// so, with the form in front), keeps it loaded.
+class HoldsReturn : public ui::SettlesBeforeUnload {
 public:
-    virtual ~HoldsReturn() = default;
+    ~HoldsReturn() override = default;
+    bool settleBeforeUnload() final;
     // The file key of the return whose work the form holds, from its header as
     // it stands; empty while it holds none.
     virtual std::string heldReturnKey() const = 0;
@@ -73,20 +79,17 @@ public:
     virtual void restoreFrom(const core::SavedFiles& files) = 0;
 };
 
-// Settles the work a form holds before another return (or the same one again)
-// is handed to it: changes not yet saved are offered for saving under the held
+// Settles the work a form holds before it goes or another return (or the same
+// one again) is handed to it. The control the member is in, on it or on a form
+// of the same return, is left first as a click elsewhere would leave it (its
+// Validate, then its LostFocus), so that what it fills is in the save; a check
+// that refuses ends the settling there, the focus in the control, nothing
+// asked. Then changes not yet saved are offered for saving under the held
 // return's key ("Do you want to save the form", Yes and No, "Save", asked for
 // each form they were typed on, with it in front; a save is then announced as
-// savedWorkBox says), then forgotten. False when they could not be saved: the
-// form keeps them, and nothing is to be handed over.
+// savedWorkBox says), then forgotten. False when they could not be saved (or
+// the control refused): the form keeps them, and nothing is to be handed over.
 bool settleHeldWork(ui::Form& form);
-
-// Makes the form settle its work so whenever it is unloaded: its close box,
-// Ctrl+F4, the program's exit and an unload by code alike (a form whose work
-// was saved or forgotten first asks nothing). A Yes whose save fails, or that
-// leaves a row not added (a box says so, with the form in front), keeps the
-// form loaded: the unload is cancelled. The form's own Unload runs after.
-void settleWhenUnloaded(ui::Form& form);
 
 // One control a hand-over writes: a caption, or the text of a text box; `index`
 // names an element of a control array.

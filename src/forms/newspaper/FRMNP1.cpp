@@ -77,7 +77,6 @@ FRMNP1::FRMNP1(ui::Application& app)
 
     Load = [this] { Form_Load(); };
     Activate = [this] { Form_Activate(); };
-    common::settleWhenUnloaded(*this);
     cmbPrinterName.GotFocus = [this] { cmbPrinterName_GotFocus(); };
     cmbPrinterName.Validate = [this](bool& cancel) { cmbPrinterName_Validate(cancel); };
     txt_established.LostFocus = [this] {

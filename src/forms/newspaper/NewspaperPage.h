@@ -85,6 +85,8 @@ public:
     // lists and not added (a text box its save does not write, typed into
     // since the page last emptied it) among them, saved by the page's own save.
     std::string heldReturnKey() const override;
+    // Page 1's restore starts every page afresh for the return it opens.
+    bool startsAfreshItself() const override { return true; }
     bool unsavedWork() const override { return unsavedChanges(); }
     bool saveHeldWork() override { return saveOwnWork(); }
     void discardWork() override;

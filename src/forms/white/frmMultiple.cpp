@@ -98,7 +98,6 @@ std::string frmMultiple::partialSaveBase() const { return app().inputFolder() + 
 void frmMultiple::wireLifeCycle() {
     Load = [this] { loading(); };
     common::openBeforeShown(*this, [this] { opening(); });
-    common::settleWhenUnloaded(*this);
     KeyDown = [this](int& keyCode, int shift) { keyDown(keyCode, shift); };
 
     cmdPartialSave.Click = [this] { partialSave(); };

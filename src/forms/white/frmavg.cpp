@@ -81,7 +81,6 @@ frmavg::frmavg(ui::Application& app)
 
     Load = [this] { Form_Load(); };
     common::openBeforeShown(*this, [this] { Form_Activate(); });
-    common::settleWhenUnloaded(*this);
     KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
     // The main window is never disabled while a White Form is open, so the
     // form's end has nothing to enable again.

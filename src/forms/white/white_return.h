@@ -1,7 +1,7 @@
 #pragma once
 // What the two White Forms share of holding a return: the work typed since the
 // last save, settled under the form's own key whenever the form leaves the
-// screen (common::settleWhenUnloaded; another return handed over too), with the
+// screen (every way it is unloaded, and another return handed over), with the
 // words of the forms' own partial save.
 #include <string>
 #include <utility>

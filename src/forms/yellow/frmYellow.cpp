@@ -163,7 +163,6 @@ frmYellow::frmYellow(ui::Application& app)
 
     Load = [this] { Form_Load(); };
     common::openBeforeShown(*this, [this] { Form_Activate(); });
-    common::settleWhenUnloaded(*this);
     KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
 
     cmdPartialSave.Click = [this] { cmdPartialSave_Click(); };

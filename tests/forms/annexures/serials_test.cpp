@@ -53,13 +53,14 @@ TEST(SerialNumber, TheListPagesOpenTheLineOfALargeSerial) {
         const char* entry;
         int annexure;
         const char* box;  // filled from field 8
-    } kinds[] = {{"frmAfterYellow5", "MSFGAnnexure2", "frmYellow5", 2, "txtStartDate"},
-                 {"frmAfterYellow4", "MSFGAnnexure4", "frmYellow4", 4, "txtPubCoverPrice"}};
+        const char* field8[2];  // what the box takes: the cover price is a figure
+    } kinds[] = {{"frmAfterYellow5", "MSFGAnnexure2", "frmYellow5", 2, "txtStartDate", {"seventy thousand", "eleven nines"}},
+                 {"frmAfterYellow4", "MSFGAnnexure4", "frmYellow4", 4, "txtPubCoverPrice", {"70", "99"}}};
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.list);
         Program p;
         writeBytes(p.output("Annexure" + std::to_string(k.annexure) + annexureKey() + ".txt"),
-                   kHead + "70000$seventy thousand$\r\r\n" + kHead + "99999999999$eleven nines$\r\r\n" + kHead +
+                   kHead + "70000$" + k.field8[0] + "$\r\r\n" + kHead + "99999999999$" + k.field8[1] + "$\r\r\n" + kHead +
                        "10000000000000000000$too large$\r\r\n");
         auto open = [&](int row) -> ui::Form& {
             ui::Form& entry = *p.app.formByName(k.entry);
@@ -76,7 +77,7 @@ TEST(SerialNumber, TheListPagesOpenTheLineOfALargeSerial) {
             int row;
             const char* serial;
             const char* field8;
-        } rows[] = {{1, "70000", "seventy thousand"}, {2, "99999999999", "eleven nines"}, {3, "", ""}};
+        } rows[] = {{1, "70000", k.field8[0]}, {2, "99999999999", k.field8[1]}, {3, "", ""}};
         for (const auto& r : rows) {
             ui::Form& entry = open(r.row);
             EXPECT_EQ(entry.control<ui::TextBox>("txtSrNo").text(), r.serial) << r.row;

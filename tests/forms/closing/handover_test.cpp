@@ -3,6 +3,7 @@
 // and the new return on the form's fresh state with its own saved work only.
 #include "closing_test_util.h"
 #include "forms/closing/closing_forms.h"
+#include "forms/common/held_return.h"
 
 namespace closingtest {
 namespace {
@@ -59,8 +60,12 @@ TEST_F(HandOver, EachClosingFormShowsTheNewReturnsOwnWorkOrItsFreshStateNeverThe
         EXPECT_EQ(box(back).text(), "typed for Sunday");
         // The same return again keeps what was typed since.
         t::type(box(back), "typed again");
-        EXPECT_EQ(box(handTo(c.form, "Sunday")).text(), "typed again");
+        ui::Form& again = handTo(c.form, "Sunday");
+        EXPECT_EQ(box(again).text(), "typed again");
         EXPECT_FALSE(p.dialogs.pending());
+        // Done with it: the next form's returns leave this one's behind.
+        dynamic_cast<forms::common::HoldsReturn&>(again).discardWork();
+        p.app.unload(again);
     }
 }
 

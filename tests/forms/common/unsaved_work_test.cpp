@@ -79,11 +79,13 @@ public:
     using uitest::EntryForm::EntryForm;
     bool writes = true, rowLeft = false;
     int saves = 0;
+    std::string savedB;  // what txtB held when the save ran
     UnsavedWork work;
     std::string heldReturnKey() const override { return "key"; }
     bool unsavedWork() const override { return work.unsaved() || rowLeft; }
     bool saveHeldWork() override {
         ++saves;
+        savedB = txtB().text();
         if (writes) work.forget();
         return writes;
     }
@@ -91,10 +93,10 @@ public:
     bool rowNotAdded() const override { return rowLeft; }
 };
 
-// However the form is unloaded (its close box, by code as the program's exit
-// does it), typing not saved is asked about; Yes saves, No drops, a save that
-// fails or a row left not added keeps the form; the form's own Unload runs
-// after a settled question.
+// However a form holding a return is unloaded (its close box, by code as the
+// program's exit does it), with no call of its own, typing not saved is asked
+// about; Yes saves, No drops, a save that fails or a row left not added keeps
+// the form; the form's own Unload runs after a settled question.
 TEST(SettleWhenUnloaded, EveryUnloadAsksAboutTypingAndKeepsTheFormWhereYesCouldNotFinish) {
     const struct {
         const char* name;
@@ -116,7 +118,6 @@ TEST(SettleWhenUnloaded, EveryUnloadAsksAboutTypingAndKeepsTheFormWhereYesCouldN
             auto& form = app.form<HoldingForm>();
             bool ownUnloadRan = false;
             form.Unload = [&ownUnloadRan](bool&) { ownUnloadRan = true; };
-            forms::common::settleWhenUnloaded(form);
             app.dispatch([&] { form.show(); });
             form.writes = c.writes;
             form.work.watch(form.txtA());
@@ -145,6 +146,71 @@ TEST(SettleWhenUnloaded, EveryUnloadAsksAboutTypingAndKeepsTheFormWhereYesCouldN
                 app.dispatch([&] { app.unload(form); });
                 EXPECT_FALSE(app.isLoaded<HoldingForm>());
             }
+        }
+    }
+}
+
+// Whichever way the form leaves, the control the member is in is left first,
+// as a click elsewhere would leave it: what its LostFocus fills is in the
+// save; a Validate that cancels or a LostFocus that refuses (a box, the focus
+// put back) stops the leaving with the focus in the control, nothing asked or
+// saved.
+TEST(SettleWhenUnloaded, TheControlTheMemberIsInIsLeftFirstAndARefusalStopsTheLeaving) {
+    enum class Way { CloseBox, ByCode, HandOver };
+    enum class Box { Fills, ValidateCancels, LostFocusRefuses };
+    for (const Way way : {Way::CloseBox, Way::ByCode, Way::HandOver}) {
+        for (const Box kind : {Box::Fills, Box::ValidateCancels, Box::LostFocusRefuses}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(way)) + "/" + std::to_string(static_cast<int>(kind)));
+            t::ScriptedDialogs dialogs;
+            ui::Application app{"/tmp/prog/", dialogs};
+            dialogs.watch(app);
+            auto& form = app.form<HoldingForm>();
+            app.dispatch([&] { form.show(); });
+            ui::TextBox& a = form.txtA();
+            a.LostFocus = [&] {
+                if (kind == Box::LostFocusRefuses) {
+                    app.msgBox("refused");
+                    a.setText("");
+                    a.setFocus();
+                    return;
+                }
+                form.txtB().setText("filled " + a.text());
+            };
+            if (kind == Box::ValidateCancels) form.cancelValidateOf = "txtA";
+            form.work.watch(a);
+            form.work.forget();
+            t::type(a, "12");
+            ASSERT_EQ(app.focused(), &a);
+            if (kind == Box::Fills) {
+                dialogs.expect("Do you want to save the form", "Save", Icon::None, Answer::Yes);
+                dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+            } else if (kind == Box::LostFocusRefuses) {
+                dialogs.expect("refused", "prjVLM", Icon::None);
+            }
+            bool left = false;
+            int saves = 0;
+            std::string savedB;
+            app.dispatch([&] {
+                switch (way) {
+                case Way::CloseBox: t::close(form); left = !app.isLoaded<HoldingForm>(); break;
+                case Way::ByCode: left = app.unload(form); break;
+                case Way::HandOver: left = forms::common::settleHeldWork(form); break;
+                }
+                // Read before the event ends: an unloaded form goes then.
+                saves = form.saves;
+                savedB = form.savedB;
+            });
+            EXPECT_FALSE(dialogs.pending());
+            if (kind == Box::Fills) {
+                EXPECT_TRUE(left);
+                EXPECT_EQ(saves, 1);
+                EXPECT_EQ(savedB, "filled 12") << "the save holds what leaving the box filled";
+                continue;
+            }
+            EXPECT_FALSE(left) << "the refusal stops the leaving";
+            EXPECT_EQ(saves, 0);
+            ASSERT_TRUE(app.isLoaded<HoldingForm>());
+            EXPECT_EQ(app.focused(), &a) << "the focus stays in the box";
         }
     }
 }
