@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -161,6 +162,14 @@ bool printable(const QKeyEvent& e) {
     if (t.isEmpty()) return false;
     char16_t c = t[0].unicode();
     return c >= 0x20 && c != 0x7f;
+}
+
+bool isRedoKey(const QKeyEvent& e) {
+    if (e.matches(QKeySequence::Redo)) return true;
+    const Qt::KeyboardModifiers held =
+        e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return (e.key() == Qt::Key_Y && held == Qt::ControlModifier) ||
+           (e.key() == Qt::Key_Z && held == (Qt::ControlModifier | Qt::ShiftModifier));
 }
 
 int asciiOf(const QString& t) {

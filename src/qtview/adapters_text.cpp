@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <algorithm>
+#include <optional>
 
 #include "qtview/adapter_kinds.h"
 #include "ui/form.h"
@@ -57,6 +58,15 @@ public:
         auto& box = tb();
         bool ctrlAlt = e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         int shift = shiftOf(e);
+        if (isRedoKey(e)) {
+            // The key events see it; then the box redoes what its Ctrl+Z undid.
+            if (Adapter::keyPress(e) || !control_) return true;
+            if (!box.locked()) {
+                if (line_) line_->redo();
+                else multi_->redo();
+            }
+            return true;
+        }
         switch (e.key()) {
             case Qt::Key_Return:
             case Qt::Key_Enter:
@@ -116,7 +126,8 @@ protected:
     void update(ui::Prop p, int, int) override {
         const auto& box = tb();
         if (line_) {
-            setIfDiffers(line_, raw(box.text()));
+            const QString text = raw(box.text());
+            if (line_->text() != text && !typedIn(text)) line_->setText(text);
             line_->setReadOnly(box.locked());
             line_->setEchoMode(box.passwordChar() ? QLineEdit::Password : QLineEdit::Normal);
             if (box.passwordChar()) {
@@ -129,7 +140,7 @@ protected:
             if (line_->alignment() != a) line_->setAlignment(a);
         } else {
             QString t = qs(box.text());
-            if (multi_->toPlainText() != t) {
+            if (multi_->toPlainText() != t && !typedIn(t)) {
                 multi_->setPlainText(t);
                 multi_->moveCursor(QTextCursor::End);
             }
@@ -149,6 +160,11 @@ private:
     struct Sel {
         QString text;
         int start = 0, end = 0;
+    };
+    // The member's key being put into the model: its kind and where it stood.
+    struct Pending {
+        Edit kind;
+        Sel at;
     };
     ui::TextBox& tb() const { return static_cast<ui::TextBox&>(*control_); }
 
@@ -208,6 +224,11 @@ private:
     void edit(Edit kind, const QString& ch, int code, int shift) {
         auto* box = &tb();
         Sel s = current();
+        pending_ = Pending{kind, s};
+        struct Done {
+            std::optional<Pending>& p;
+            ~Done() { p.reset(); }
+        } done{pending_};
         const int len = static_cast<int>(s.text.size());
         bool all = s.start == 0 && s.end == len && len > 0;
         bool atEnd = s.start == s.end && s.end == len;
@@ -267,8 +288,68 @@ private:
         if (control_ && cursor >= 0 && current().text == result) setCursor(cursor);
     }
 
+    // Shows the model's new text after the member's key as the widget's own
+    // edit at the cursor (typing, Backspace or Delete, over the selection if
+    // any), so that the widget's undo takes it back as in any text box; what
+    // a handler made of the key lands the same way. False when the text is
+    // no such edit (the program set it), and is to be set whole.
+    bool typedIn(const QString& want) {
+        if (!pending_) return false;
+        const Pending p = *pending_;
+        pending_.reset();
+        const Sel now = current();
+        const QString& have = p.at.text;
+        if (now.text != have || now.start != p.at.start || now.end != p.at.end) return false;
+        const int size = static_cast<int>(have.size()), wanted = static_cast<int>(want.size());
+        int from = p.at.start, to = p.at.end;
+        if (from == to && p.kind == Edit::Back) from = std::max(0, from - 1);
+        if (from == to && p.kind == Edit::Delete) to = std::min(size, to + 1);
+        // A key a handler changed, or an accent joined to the letter before it,
+        // reaches further: the edit spans all that differs.
+        int prefix = 0;
+        while (prefix < std::min(size, wanted) && have[prefix] == want[prefix]) ++prefix;
+        int suffix = 0;
+        while (suffix < std::min(size, wanted) && have[size - 1 - suffix] == want[wanted - 1 - suffix]) ++suffix;
+        from = std::min(from, prefix);
+        to = std::max(to, size - suffix);
+        const int kept = size - to;
+        if (wanted < from + kept || want.left(from) != have.left(from) || want.right(kept) != have.mid(to)) return false;
+        const QString put = want.mid(from, wanted - from - kept);
+        const bool selected = from == now.start && to == now.end && from < to;
+        if (line_) {
+            if (put.isEmpty() && !selected && p.kind == Edit::Back && to == now.start && to - from == 1) {
+                line_->backspace();
+            } else if (put.isEmpty() && !selected && p.kind == Edit::Delete && from == now.start && to - from == 1) {
+                line_->del();
+            } else {
+                if (!selected && from < to) line_->setSelection(from, to - from);
+                else if (from == to && (line_->hasSelectedText() || line_->cursorPosition() != from))
+                    line_->setCursorPosition(from);
+                if (put.isEmpty()) line_->del();
+                else line_->insert(put);
+            }
+            return line_->text() == want;
+        }
+        QTextCursor cur = multi_->textCursor();
+        if (put.isEmpty() && !selected && p.kind == Edit::Back && to == now.start && to - from == 1) {
+            cur.deletePreviousChar();
+        } else if (put.isEmpty() && !selected && p.kind == Edit::Delete && from == now.start && to - from == 1) {
+            cur.deleteChar();
+        } else {
+            if (!selected) {
+                cur.setPosition(from);
+                cur.setPosition(to, QTextCursor::KeepAnchor);
+            }
+            if (put.isEmpty()) cur.removeSelectedText();
+            else cur.insertText(put);
+        }
+        multi_->setTextCursor(cur);
+        return multi_->toPlainText() == want;
+    }
+
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* multi_ = nullptr;
+    std::optional<Pending> pending_;  // the member's key on its way into the model
 };
 
 }  // namespace

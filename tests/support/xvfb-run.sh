@@ -11,5 +11,8 @@ server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$fifo"' EXIT
 read -r display <"$fifo"
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+# Nor a message bus: the toolkit would try to start one for the display, and
+# the failed try leaves memory the leak checker reports.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 unset XAUTHORITY
 "$@"
