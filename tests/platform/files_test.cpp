@@ -1711,6 +1711,67 @@ TEST_F(Files, AClaimWithoutItsJournalIsStaleAfterThirtySecondsWhoeverMadeIt) {
     }
 }
 
+// Where there is no lock, a process is known by its namespace, its number and
+// its start (here as a made-up /proc tells them): a journal whose number runs
+// in its namespace with its start is left as it stands; one whose number a
+// later process holds there (another start) was left by a process that has
+// ended, and is undone, in this process's namespace as in another; one named
+// without a start (by an earlier build) is judged by its number alone.
+TEST_F(Files, AJournalIsJudgedByTheStartOfTheProcessOfItsNumber) {
+    const faults::ScopedFault noLocks([](faults::Step step, const std::string&) {
+        return step == faults::Step::Lock ? ENOLCK : 0;
+    });
+    testing::TempFolder proc;
+    const unsigned long long started = 123456;
+    // A process of the number `pid` here and `inside` in its namespace, whose
+    // "ns/pid" is `ns` (a file of its own: another namespace) or this
+    // process's own namespace (`ns` empty).
+    const auto process = [&](long pid, long inside, const std::string& ns) {
+        const std::string folder = proc / std::to_string(pid);
+        fs::create_directories(folder + "/ns");
+        std::string stat = std::to_string(pid) + " (a (copy) of it) S 1";
+        for (int field = 5; field <= 21; ++field) stat += " 0";
+        writeBytes(folder + "/stat", stat + " " + std::to_string(started) + " 0 0\n");
+        writeBytes(folder + "/status", "Name:\tcopy\nNSpid:\t" + std::to_string(pid) +
+                                           (inside != pid ? "\t" + std::to_string(inside) : "") + "\n");
+        if (ns.empty()) fs::create_symlink("/proc/self/ns/pid", folder + "/ns/pid");
+        else writeBytes(folder + "/ns/pid", ns);
+    };
+    const long running = ::getppid();
+    process(running, running, "");
+    process(987654, 1, "another namespace");
+    struct stat ns{};
+    ASSERT_EQ(::stat((proc / "987654/ns/pid").c_str(), &ns), 0);
+    const faults::ScopedProcesses made(proc.path());
+    const struct {
+        const char* what;
+        long pid;
+        unsigned long long pidNamespace, start;
+        bool undone;
+    } cases[] = {
+        {"its process runs in another namespace", 1, ns.st_ino, started, false},
+        {"a later process holds its number in another namespace", 1, ns.st_ino, started - 1, true},
+        {"named without a start, another namespace", 1, ns.st_ino, 0, false},
+        {"its process runs in this namespace", running, 0, started, false},
+        {"a later process holds its number in this namespace", running, 0, started - 1, true},
+        {"named without a start, this namespace", running, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : entries()) fs::remove(dir / e);
+        writeBytes(dir / "made.txt", "made by the unit");
+        const faults::Maker maker{"", "", c.pidNamespace, false, c.start};
+        const std::string journal = faults::hiddenName("unit", faults::Hidden::Journal, c.pid, 0, maker);
+        writeBytes(dir / journal, faults::journalOfNewFile("made.txt", fileState(dir / "made.txt").value(), maker));
+        writeBytes(dir / faults::claimName("made.txt"), faults::claimBytes(journal));
+        removeLeftovers(dir.path());
+        Lines left;
+        if (!c.undone) left = {faults::claimName("made.txt"), journal, "made.txt"};
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(entries(), left);
+    }
+}
+
 // A copy killed during a save as the first process of a container leaves its
 // journal and claims named by the container's process-number namespace and
 // its number there (1). The system hands the namespace's number out again at
