@@ -275,24 +275,8 @@ FileUnit::Member FileUnit::memberFor(const std::string& path) {
 void FileUnit::hold(const std::string& path) { LockAccess::requireSettled(lockFor(path), path); }
 
 void FileUnit::hold(const std::vector<std::string>& paths) {
-    // A folder that cannot be looked at comes last, by its path: its lock
-    // then meets the failure and reports it.
-    struct Folder {
-        std::tuple<bool, unsigned long long, unsigned long long, std::string> order;
-        const std::string* path;
-    };
-    std::vector<Folder> folders;
-    for (const std::string& path : paths) {
-        const std::string folder = folderOf(path);
-        struct stat st;
-        if (::stat(folder.c_str(), &st) == 0)
-            folders.push_back({{false, st.st_dev, st.st_ino, folder}, &path});
-        else
-            folders.push_back({{true, 0, 0, folder}, &path});
-    }
-    std::stable_sort(folders.begin(), folders.end(),
-                     [](const Folder& a, const Folder& b) { return a.order < b.order; });
-    for (const Folder& f : folders) LockAccess::requireSettled(lockFor(*f.path), *f.path);
+    for (const std::vector<size_t>& folder : byFolderInLockOrder(paths))
+        for (const size_t i : folder) LockAccess::requireSettled(lockFor(paths[i]), paths[i]);
 }
 
 void FileUnit::journal(const std::vector<Member*>& members) {

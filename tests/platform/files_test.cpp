@@ -1711,6 +1711,42 @@ TEST_F(Files, AClaimWithoutItsJournalIsStaleAfterThirtySecondsWhoeverMadeIt) {
     }
 }
 
+// The files of one read in two folders without locks: each is judged in its
+// own folder. Another machine's claim on the file of the second folder keeps
+// the read from the folders ("Not read", naming that folder), as one on the
+// file of the first does; a claim there that has gone stale goes, and the
+// files are read.
+TEST_F(Files, AReadOfFilesInTwoFoldersJudgesEachInItsOwn) {
+    const faults::ScopedFault noLocks([](faults::Step step, const std::string&) {
+        return step == faults::Step::Lock ? ENOLCK : 0;
+    });
+    testing::TempFolder second;
+    const std::string a = dir / "a.txt", b = second / "b.txt", claim = second / faults::claimName("b.txt");
+    writeBytes(a, "a");
+    writeBytes(b, "b");
+    const faults::Maker otherMachine{"another-machine", "another-boot"};
+    const std::string journal = faults::hiddenName("unit", faults::Hidden::Journal, 4242, 1, otherMachine);
+    writeBytes(second / journal, faults::journalOfNewFile("b.txt", fileState(b).value(), otherMachine));
+    writeBytes(claim, faults::claimBytes(journal));
+    for (const auto& paths : {std::vector<std::string>{a, b}, std::vector<std::string>{b, a}}) {
+        try {
+            readUnit(paths, UnitRead::Lines);
+            ADD_FAILURE() << "read a file another machine's save has claimed";
+        } catch (const FolderBusy& e) {
+            EXPECT_EQ(e.message(), vlmtest::busyBox("Not read", second.path()));
+        }
+    }
+    fs::remove(second / journal);
+    madeSecondsAgo(claim, 31);
+    std::vector<UnitFile> files;
+    EXPECT_NO_THROW(files = readUnit({a, b}, UnitRead::Lines));
+    if (files.size() == 2) {
+        EXPECT_EQ(files[0].lines, Lines{"a"});
+        EXPECT_EQ(files[1].lines, Lines{"b"});
+    }
+    EXPECT_FALSE(fs::exists(claim));
+}
+
 // Where there is no lock, a process is known by its namespace, its number and
 // its start (here as a made-up /proc tells them): a journal whose number runs
 // in its namespace with its start is left as it stands; one whose number a
