@@ -328,11 +328,12 @@ std::string hiddenNameOf(std::string base, faults::Hidden kind, long pid, unsign
                          const faults::Maker& maker) {
     if (base.size() > 100) base.resize(100);
     const Machine here = maker.host.empty() || maker.boot.empty() ? thisMachine() : Machine{};
+    // The start of the process that makes it (none in the earlier naming).
     unsigned long long start = 0;
-    if (!maker.earlierNaming)
-        start = maker.start                 ? *maker.start
-                : pid == ::getpid()         ? thisStart()
-                                            : startOf(processesRoot() + "/" + std::to_string(pid));
+    if (maker.earlierNaming) start = 0;
+    else if (maker.start) start = *maker.start;
+    else if (pid == ::getpid()) start = thisStart();
+    else start = startOf(processesRoot() + "/" + std::to_string(pid));
     if (start != 0) base += std::string(kStartMark) + std::to_string(start);
     std::string name = "." + base + std::string(kMark) + kindWord(kind) + "-" +
                        markOf(maker.host.empty() ? here.host : word(maker.host)) + "-";
