@@ -29,8 +29,8 @@ std::optional<std::vector<std::string>> readSavedLines(const std::string& path) 
     return readOrRaise(f, std::move(f.lines));
 }
 
-std::optional<platform::FileBytes> readSavedBytes(platform::FolderLock&, const std::string& path) {
-    platform::UnitFile f = std::move(platform::readUnit({path}, platform::UnitRead::Bytes).front());
+std::optional<platform::FileBytes> readSavedBytes(platform::FolderLock& lock, const std::string& path) {
+    platform::UnitFile f = std::move(platform::readUnit(lock, {path}, platform::UnitRead::Bytes).front());
     // A file of records that is none of the program's (a FIFO, a device) holds none.
     if (f.error && platform::nonFileExists(path)) return std::nullopt;
     return readOrRaise(f, std::move(f.bytes));

@@ -32,12 +32,14 @@ platform::FolderLock lockForReading(const std::string& path);
 std::optional<std::vector<std::string>> readSavedLines(const std::string& path);
 
 // The bytes of a file of records (an annexure file), with its state, read as
-// readSavedLines reads its lines, while the caller holds `lock`, the lock of
-// its folder (lockForReading); but anything that is no ordinary file at the
-// path holds no record (none), as an Add puts an ordinary file in its place.
+// readSavedLines reads its lines, under `lock`, the lock of its folder that
+// the caller holds (lockForReading; a lock of another folder is a mistake of
+// the program's: std::logic_error); but anything that is no ordinary file at
+// the path holds no record (none), as an Add puts an ordinary file in its
+// place.
 std::optional<platform::FileBytes> readSavedBytes(platform::FolderLock& lock, const std::string& path);
 
-// Files of one folder read whole as one save left them (platform::readUnit),
+// Files read whole as one save left them (platform::readUnit),
 // for a restore that puts them back once the lock is let go: each file's
 // lines, or none when nothing stands at its path, or the failure that kept it
 // from being read (anything but an ordinary file at the path is read, and
@@ -47,8 +49,8 @@ std::optional<platform::FileBytes> readSavedBytes(platform::FolderLock& lock, co
 class SavedFiles {
 public:
     SavedFiles() = default;
-    // Reads every path (all in one folder) as one unit. FolderBusy when another
-    // copy keeps the folder busy.
+    // Reads every path as one unit, each judged in its own folder. FolderBusy
+    // when another copy keeps a folder busy.
     explicit SavedFiles(const std::vector<std::string>& paths);
 
     // The lines of the file: none when it is missing; its failure raised.

@@ -105,11 +105,13 @@ struct FileUnit::Journal {
         }
         std::string named;
         int made = -1;
+        // Under the name its claims hold, where it has claimed: a claim is
+        // judged by whether that journal exists.
         for (int attempt = 0; made < 0; ++attempt) {
-            named = attempt == 0 && !planned.empty() ? planned : newHiddenName("unit", faults::Hidden::Journal);
+            named = !planned.empty() ? planned : newHiddenName("unit", faults::Hidden::Journal);
             made = ::openat(dir.at(), dir.name(named).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC,
                             0600);
-            if (made < 0 && !(errno == EEXIST && attempt < 100) && errno != EINTR) return errno;
+            if (made < 0 && !(errno == EEXIST && attempt < 100 && planned.empty()) && errno != EINTR) return errno;
         }
         detail::made(named);
         struct stat st{};
@@ -133,7 +135,9 @@ struct FileUnit::Journal {
         return 0;
     }
 
-    // The unit is done, or undone: its journal goes, then its claims.
+    // The unit is done, or undone: its journal goes, then its claims. A claim
+    // the file system keeps from going (`claimLeft`) is the sweep's, which
+    // takes it as one whose journal does not exist.
     int remove() {
         if (fd >= 0) {
             if (const int err = injectedFault(faults::Step::Done, path())) return err;
@@ -141,10 +145,12 @@ struct FileUnit::Journal {
             gone(name);
             dir.sync();
         }
-        for (const Claim& c : claims) ::unlinkat(dir.at(), dir.name(c.name).c_str(), 0);
+        for (const Claim& c : claims)
+            if (::unlinkat(dir.at(), dir.name(c.name).c_str(), 0) != 0 && errno != ENOENT) claimLeft = true;
         release();
         return 0;
     }
+    bool claimLeft = false;
 
     // The unit ends and leaves its journal, and its claims, for the next
     // sweep, which takes them as any other.
@@ -269,24 +275,8 @@ FileUnit::Member FileUnit::memberFor(const std::string& path) {
 void FileUnit::hold(const std::string& path) { LockAccess::requireSettled(lockFor(path), path); }
 
 void FileUnit::hold(const std::vector<std::string>& paths) {
-    // A folder that cannot be looked at comes last, by its path: its lock
-    // then meets the failure and reports it.
-    struct Folder {
-        std::tuple<bool, unsigned long long, unsigned long long, std::string> order;
-        const std::string* path;
-    };
-    std::vector<Folder> folders;
-    for (const std::string& path : paths) {
-        const std::string folder = folderOf(path);
-        struct stat st;
-        if (::stat(folder.c_str(), &st) == 0)
-            folders.push_back({{false, st.st_dev, st.st_ino, folder}, &path});
-        else
-            folders.push_back({{true, 0, 0, folder}, &path});
-    }
-    std::stable_sort(folders.begin(), folders.end(),
-                     [](const Folder& a, const Folder& b) { return a.order < b.order; });
-    for (const Folder& f : folders) LockAccess::requireSettled(lockFor(*f.path), *f.path);
+    for (const std::vector<size_t>& folder : byFolderInLockOrder(paths))
+        for (const size_t i : folder) LockAccess::requireSettled(lockFor(paths[i]), paths[i]);
 }
 
 void FileUnit::journal(const std::vector<Member*>& members) {
@@ -412,7 +402,10 @@ void FileUnit::endJournals(bool keepThem) noexcept {
     if (keepThem) {
         for (auto& [folder, lock] : locks_) lock.leftUndone();
     } else {
-        for (auto& j : journals_) j->remove();
+        for (auto& j : journals_) {
+            j->remove();
+            if (j->claimLeft) leftInFolder(j->dir.folder);
+        }
     }
     journals_.clear();
 }
@@ -588,8 +581,10 @@ void FileUnit::commit() {
         for (Member& m : members_)
             if (m.inPlace) writeInPlace(m);
         // The unit is done when its journals are gone.
-        for (auto& j : journals_)
+        for (auto& j : journals_) {
             if (const int err = j->remove()) throw errnoError(err, members_.front().path);
+            if (j->claimLeft) leftInFolder(j->dir.folder);
+        }
     } catch (...) {
         forgetKept();
         endJournals(!rollBack());

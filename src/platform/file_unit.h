@@ -25,10 +25,13 @@
 // A folder whose file system has no locks (the lock fails with ENOLCK,
 // EOPNOTSUPP, ENOSYS or the like): the save still goes on. For one copy the
 // guarantee holds as above, but for this: a journal is taken as live while a
-// process with the number in its name runs in the process-number namespace its
-// name gives (no lock can tell), so one whose number another process has taken
-// waits until that one ends, and is then still undone only over what its unit
-// left; hidden files go once no process of their number runs there. A
+// process with the number and the start in its name runs in the
+// process-number namespace its name gives (no lock can tell): a later process
+// that took the number (in a namespace that took the namespace's number too)
+// has another start, and is not taken for it. One named without a start (by
+// an earlier build) whose number another process has taken waits until that
+// one ends, and is then still undone only over what its unit left; hidden
+// files go once no process of their number and start runs there. A
 // namespace is asked after where this copy sees all of its processes under
 // /proc: one nested under its own, and, from the machine's first namespace,
 // every one, so that there a journal whose namespace holds no process of its
@@ -55,7 +58,9 @@
 // one set never mix it. A claim is judged as the journal it names: one whose
 // unit a crash cut short goes with that unit, at a sweep that may judge it;
 // until then it refuses saves of its file, and a read of it is told the
-// folder is busy. An Add whose file another copy changed meanwhile is refused
+// folder is busy. A claim whose journal does not exist (a crash between the
+// two, a claim the file system kept from going) goes at any machine's sweep
+// once it is 30 seconds old, whoever made it. An Add whose file another copy changed meanwhile is refused
 // with an access error rather than written over it. A save one of whose files
 // another copy's save takes from its name (sets it aside) between two of its
 // steps is refused as where that copy holds the folder (FolderBusy): its unit
@@ -97,8 +102,11 @@
 //   with O_EXCL and holding the name its journal is made under. The claims go
 //   once the journal has gone (or the unit is undone); a sweep removes one
 //   whose journal's name it may judge, as that journal's unit has ended, but
-//   not while a journal left there names its file, and one that holds no
-//   whole name once it is older than a claim takes to be made.
+//   not while a journal left there names its file, and, whoever made it, one
+//   that holds no whole name or whose journal does not exist once it is older
+//   than a claim and its journal take to be made (kClaimMadeSeconds, by the
+//   claim's time as the file system keeps it). A claim the file system keeps
+//   from going leaves the folder due for a sweep.
 // - Nothing of a member changes before the unit's journal in that folder holds
 //   what undoes it, durably: for a file replaced whole or removed, whether it
 //   existed, the hidden name its previous content is set aside under, and what
@@ -111,11 +119,12 @@
 //   durably; only then do the set-aside copies go (one the file system keeps
 //   from going is no longer the unit's: every later save in the folder, this
 //   process's included, sweeps it again until it is gone).
-// - The hidden files a unit makes are named "." name ".prjVLM-" kind "-" host
-//   "-" boot "-" namespace "-" process number "-" count (kind "tmp", "old" or
-//   "jnl", a journal being named "unit"; host, boot and process-number
-//   namespace as marks of eight hexadecimal digits); a member's own file is
-//   never taken for one.
+// - The hidden files a unit makes are named "." name ".prjVLM@" start
+//   ".prjVLM-" kind "-" host "-" boot "-" namespace "-" process number "-"
+//   count (kind "tmp", "old" or "jnl", a journal being named "unit"; host,
+//   boot and process-number namespace as marks of eight hexadecimal digits;
+//   the process's start in clock ticks from the boot, unit_owner.h); a
+//   member's own file is never taken for one.
 //   The journal begins with a header of its machine, written with its first
 //   records and made durable before anything else changes.
 // - A journal is live only while a unit of a live process holds the folder's

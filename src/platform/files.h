@@ -243,23 +243,29 @@ struct UnitFile {
     std::vector<std::string> lines;  // when they were asked for
 };
 
-// Reads the files of `paths`, all in one folder, as one save left them, under
-// the folder's lock: what saves cut short left there is undone first, and a
-// save under way in another copy ends before they are read. FolderBusy (a
+// Reads the files of `paths` as one save left them, each under the lock of
+// its own folder (the locks of several folders taken in the one order every
+// unit takes them in): what saves cut short left there is undone first, and
+// a save under way in another copy ends before they are read. FolderBusy (a
 // read kept from the folder) where a unit that this process cannot judge or
 // put back (under way in another copy, or cut short where it cannot be undone
-// yet) names one of them. The folder is listed once, as its lock is taken.
-// Where the folder has no locks (a share), the read is checked once every
-// file is read: no save may have claimed one of them (file_unit.h: FolderBusy
-// where one that may be under way has; where one has ended cut short, the
-// folder is swept and the files read again), and each file must stand at its
-// path as the very file that was read (its device and inode, size and times,
-// whose change time moves at every write, link and rename), or still be
-// missing. A save that ran whole between the reads of two files leaves no
-// claim behind, but another file, or the same one changed: the files are
-// read again, a few times at most, then FolderBusy. No other rule says a file
-// is missing.
+// yet) names one of them. Each folder is listed once, as its lock is taken.
+// Where a folder has no locks (a share), the read is checked once every file
+// is read: no save may have claimed one of its files there (file_unit.h:
+// FolderBusy where one that may be under way has; where one has ended cut
+// short, the folder is swept and the files read again), and each file must
+// stand at its path as the very file that was read (its device and inode,
+// size and times, whose change time moves at every write, link and rename),
+// or still be missing. A save that ran whole between the reads of two files
+// leaves no claim behind, but another file, or the same one changed: the
+// files are read again, a few times at most, then FolderBusy. No other rule
+// says a file is missing.
 std::vector<UnitFile> readUnit(const std::vector<std::string>& paths, UnitRead as);
+// The same, under `lock`, the lock of the files' folder that the caller
+// holds; a path in another folder is a mistake of the program's
+// (std::logic_error). A lock that holds no folder (it could not be opened)
+// reads as above.
+std::vector<UnitFile> readUnit(FolderLock& lock, const std::vector<std::string>& paths, UnitRead as);
 
 
 // ---- streams --------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/files_faults.h"
@@ -68,7 +69,17 @@ struct LockAccess {
     // A replacement written into the locked folder, whatever its path leads to now.
     static FileReplacement replacement(const FolderLock& lock, const std::string& path,
                                        IfMissing ifMissing = IfMissing::Create, unsigned newFileMode = 0);
+    // Whether the lock is the lock of `folder` (by any spelling of its path).
+    static bool isOf(const FolderLock& lock, const std::string& folder);
 };
+
+// The paths grouped by their folders, in the one order in which every unit
+// and every read takes the locks of several folders (by the folder's device
+// and inode; a folder that cannot be looked at comes last, by its path, so
+// that its lock then meets the failure and reports it): so two copies saving
+// into the same folders never hold one each and wait for the other. Each
+// group holds the indices of its paths in `paths`, in their order there.
+std::vector<std::vector<size_t>> byFolderInLockOrder(const std::vector<std::string>& paths);
 struct KeptMembers {
     // The lock of the folder of a unit of this process that keeps `path` (by
     // that spelling): the writer of a kept member writes into the unit's folder.

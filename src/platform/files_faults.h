@@ -4,6 +4,7 @@
 // a save waits for a busy folder, and a journal made by hand.
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/files.h"
@@ -75,11 +76,32 @@ enum class Hidden { Temporary, SetAside, Journal };
 // process-number namespace of the process (the inode of its /proc/self/ns/pid);
 // what is left empty, or 0, is this process's own. `earlierNaming`: named as
 // the program named its hidden files before the boot and the namespace were
-// in their names (the host's mark alone).
+// in their names (the host's mark alone). `start`: the start of the process
+// (clock ticks from the boot, as its /proc stat gives it; 0: named as before
+// the start was in the names); when not given, that of the process of the
+// number as it runs here (none when none does).
 struct Maker {
     std::string host, boot;
     unsigned long long pidNamespace = 0;
     bool earlierNaming = false;
+    std::optional<unsigned long long> start;
+};
+
+// While it lives, the processes of the machine are asked after in `root` (a
+// made-up /proc: a folder for each process by its number, holding its "stat",
+// its "status" with its NSpid line and its "ns/pid", whose inode is its
+// namespace's number) rather than in /proc. When it ends, the one in force
+// before it is again. This process's own namespace and start are still its
+// own.
+class ScopedProcesses {
+public:
+    explicit ScopedProcesses(std::string root);
+    ~ScopedProcesses();
+    ScopedProcesses(const ScopedProcesses&) = delete;
+    ScopedProcesses& operator=(const ScopedProcesses&) = delete;
+
+private:
+    std::string previous_;
 };
 
 // The name the program gives a hidden file of that kind for the file `base`

@@ -14,7 +14,9 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/files_detail.h"
@@ -352,6 +354,30 @@ void LockAccess::requireSettled(const FolderLock& lock, const std::string& path)
 
 Dir LockAccess::dir(const FolderLock& lock) {
     return lock.entry_ ? Dir{lock.entry_->fd, lock.entry_->folder} : Dir{};
+}
+
+bool LockAccess::isOf(const FolderLock& lock, const std::string& folder) {
+    if (!lock.entry_) return false;
+    if (lock.entry_->folder == folder) return true;
+    struct stat st;
+    return ::stat(folder.c_str(), &st) == 0 &&
+           lock.entry_->key == Key{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
+
+std::vector<std::vector<size_t>> byFolderInLockOrder(const std::vector<std::string>& paths) {
+    using Order = std::tuple<bool, unsigned long long, unsigned long long, std::string>;
+    std::map<Order, std::vector<size_t>> groups;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const std::string folder = folderOf(paths[i]);
+        struct stat st;
+        if (::stat(folder.c_str(), &st) == 0)
+            groups[Order{false, st.st_dev, st.st_ino, ""}].push_back(i);
+        else
+            groups[Order{true, 0, 0, folder}].push_back(i);
+    }
+    std::vector<std::vector<size_t>> ordered;
+    for (auto& [order, group] : groups) ordered.push_back(std::move(group));
+    return ordered;
 }
 
 FileReplacement LockAccess::replacement(const FolderLock& lock, const std::string& path, IfMissing ifMissing,

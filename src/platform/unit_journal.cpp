@@ -51,6 +51,7 @@ bool sameFile(const struct stat& st, unsigned long long device, unsigned long lo
 }
 
 constexpr std::string_view kMark = ".prjVLM-";
+constexpr std::string_view kStartMark = ".prjVLM@";
 
 const char* kindWord(faults::Hidden kind) {
     switch (kind) {
@@ -327,6 +328,13 @@ std::string hiddenNameOf(std::string base, faults::Hidden kind, long pid, unsign
                          const faults::Maker& maker) {
     if (base.size() > 100) base.resize(100);
     const Machine here = maker.host.empty() || maker.boot.empty() ? thisMachine() : Machine{};
+    // The start of the process that makes it (none in the earlier naming).
+    unsigned long long start = 0;
+    if (maker.earlierNaming) start = 0;
+    else if (maker.start) start = *maker.start;
+    else if (pid == ::getpid()) start = thisStart();
+    else start = startOf(processesRoot() + "/" + std::to_string(pid));
+    if (start != 0) base += std::string(kStartMark) + std::to_string(start);
     std::string name = "." + base + std::string(kMark) + kindWord(kind) + "-" +
                        markOf(maker.host.empty() ? here.host : word(maker.host)) + "-";
     if (!maker.earlierNaming)
@@ -381,6 +389,12 @@ HiddenName parseHidden(std::string_view name) {
         break;
     }
     if (kindEnd == 0 || name.substr(kindEnd - 3 - kMark.size(), kMark.size()) != kMark) return {};
+    // The start, where the name carries one.
+    const size_t markAt = kindEnd - 3 - kMark.size();
+    if (const size_t at = name.substr(0, markAt).rfind(kStartMark); at != std::string_view::npos && at > 0) {
+        const long start = digitsOf(name, at + kStartMark.size(), markAt, 18);
+        if (start > 0) parsed.start = static_cast<unsigned long long>(start);
+    }
     const std::string_view kind = name.substr(kindEnd - 3, 3);
     if (kind == "tmp") parsed.kind = faults::Hidden::Temporary;
     else if (kind == "old") parsed.kind = faults::Hidden::SetAside;
@@ -493,10 +507,10 @@ enum class Claim { NotAnother, Live, Stale };
 Claim judgeClaim(const Dir& dir, const std::string& name, bool locked, Here& here, struct stat& st) noexcept {
     const int fd = ::openat(dir.at(), dir.name(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? Claim::NotAnother : Claim::Live;
-    std::string bytes(kMaxClaimBytes, '\0');
+    // One more byte than a claim holds: a file larger than that names no journal.
+    std::string bytes(kMaxClaimBytes + 1, '\0');
     ssize_t got = -1;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-        st.st_size <= static_cast<off_t>(kMaxClaimBytes)) {
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
         if (isLive(st)) {
             ::close(fd);
             return Claim::NotAnother;
@@ -507,14 +521,21 @@ Claim judgeClaim(const Dir& dir, const std::string& name, bool locked, Here& her
     ::close(fd);
     if (got < 0) return Claim::Live;  // not the program's own: it claims all the same
     bytes.resize(static_cast<size_t>(got));
-    const HiddenName journal = bytes.empty() || bytes.back() != '\n'
-                                   ? HiddenName{}
-                                   : parseHidden(std::string_view(bytes).substr(0, bytes.size() - 1));
-    if (journal.owner <= 0 || journal.kind != faults::Hidden::Journal) {
-        timespec now{};
-        ::clock_gettime(CLOCK_REALTIME, &now);
-        return now.tv_sec - st.st_ctim.tv_sec > kClaimMadeSeconds ? Claim::Stale : Claim::Live;
-    }
+    const std::string journalName = bytes.empty() || bytes.back() != '\n' || bytes.size() > kMaxClaimBytes
+                                        ? std::string()
+                                        : bytes.substr(0, bytes.size() - 1);
+    const HiddenName journal = plainName(journalName) ? parseHidden(journalName) : HiddenName{};
+    // Its age by its time as the file system keeps it (made, and its
+    // journal's name written, at once).
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const bool old = now.tv_sec - st.st_mtim.tv_sec > kClaimMadeSeconds;
+    if (journal.owner <= 0 || journal.kind != faults::Hidden::Journal) return old ? Claim::Stale : Claim::Live;
+    // Its journal is made within moments of it, and outlives the unit's work:
+    // one that does not exist by now never will, whoever claimed.
+    struct stat made;
+    if (old && ::fstatat(dir.at(), dir.name(journalName).c_str(), &made, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
+        return Claim::Stale;
     return mayJudge(whoseName(journal, here), journal, locked, here) ? Claim::Stale : Claim::Live;
 }
 

@@ -20,20 +20,27 @@ namespace platform::detail {
 
 // ---- the names of the hidden files ----
 //
-// "." name ".prjVLM-" kind "-" host "-" boot "-" namespace "-" process number
-// "-" count, where the kind is "tmp" (a temporary file), "old" (a set-aside
-// copy) or "jnl" (a journal, of the name "unit"); the host and the boot are
-// eight hexadecimal digits drawn from the host name and the boot of the
-// machine that made it, and the namespace eight more for the process-number
-// namespace of the process that made it (00000000: not known). The names of
-// the earlier naming carry the host alone ("-" host "-" process number "-"
-// count) and are still read. The mark "prjVLM" is the program's own: a file of
-// the member's is never taken for one of these.
+// "." name ".prjVLM@" start ".prjVLM-" kind "-" host "-" boot "-" namespace
+// "-" process number "-" count, where the kind is "tmp" (a temporary file),
+// "old" (a set-aside copy) or "jnl" (a journal, of the name "unit"); the host
+// and the boot are eight hexadecimal digits drawn from the host name and the
+// boot of the machine that made it, the namespace eight more for the
+// process-number namespace of the process that made it (00000000: not
+// known), and the start the process's start (unit_owner.h) in decimal digits.
+// The start stands with the name, where a copy of an earlier build, which
+// reads everything from ".prjVLM-" on as before, takes it for part of the
+// name: it judges these names as ever. A name without the start (".prjVLM@"
+// start left out: an earlier build's, or one whose start could not be read)
+// is judged by the process's number alone. The names of the earliest naming
+// carry the host alone ("-" host "-" process number "-" count) and are still
+// read. The mark "prjVLM" is the program's own: a file of the member's is
+// never taken for one of these.
 
 struct HiddenName {
     long owner = 0;  // the process number; 0: not a name of the program's naming
     faults::Hidden kind = faults::Hidden::Temporary;
     std::string host, boot, pidNamespace;  // boot and namespace empty: a name of the earlier naming
+    unsigned long long start = 0;          // 0: not in the name
 };
 HiddenName parseHidden(std::string_view name);
 // The name of a hidden file made by `maker` (its parts left empty: this process).
@@ -52,18 +59,24 @@ void gone(const std::string& name);
 // A unit in a folder without locks claims each of its members there before it
 // writes: "." name ".prjVLM-own", made with an exclusive create (which NFS,
 // SMB and FUSE folders keep), holding the name of the unit's journal in the
-// folder, which carries the marks of the machine, the namespace and the
-// process that claimed. A second unit that meets a claim is refused, as where
-// another copy holds the folder's lock. A claim is judged as its journal's
-// name is, and goes with the unit; one left by a crash goes at the sweep that
-// may judge it.
+// folder, which carries the marks of the machine, the namespace, the number
+// and the start of the process that claimed. A second unit that meets a claim
+// is refused, as where another copy holds the folder's lock. A claim is judged
+// as its journal's name is, and goes with the unit; one left by a crash goes
+// at the sweep that may judge it. A unit makes its journal under the name its
+// claims hold within moments of claiming, and removes its claims as soon as
+// its journal has gone: a claim whose journal does not exist once it is older
+// than kClaimMadeSeconds (by its time, as the file system keeps it) was left
+// by a unit that has ended (a crash between the claim and the journal, a
+// claim the file system kept from going), whoever made it, and goes at the
+// next sweep on any machine; so does one that names no journal at all.
 
 // The name of the claim of the file `name`; "" for a name that is no claim's.
 std::string claimNameOf(std::string name);
 // The file a claim of that name claims; "" when the name is no claim's.
 std::string claimedBy(std::string_view claim);
-// A claim that holds no journal's name yet is being made: one older than this
-// was cut short as it was made, by a crash, and goes.
+// A claim that holds no journal's name, or whose journal does not exist, is
+// being made: one older than this was left by a unit that has ended, and goes.
 constexpr long kClaimMadeSeconds = 30;
 enum class Claimed { No, ByAnother, Ended };
 // Whether the file `name` of the folder is claimed, as a sweep judges its

@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <utility>
+
+#include "platform/files_faults.h"
 
 namespace platform::detail {
 
@@ -16,7 +19,53 @@ namespace {
 
 bool processRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
 
+std::string& processesRootOf() {
+    static std::string root = "/proc";
+    return root;
+}
+
+// The clock ticks by which this process's time namespace shifts the machine's
+// boot time (its /proc/self/timens_offsets; none without time namespaces).
+long long boottimeOffsetTicks() {
+    std::ifstream offsets("/proc/self/timens_offsets");
+    std::string clock;
+    long long seconds = 0, nanoseconds = 0;
+    while (offsets >> clock >> seconds >> nanoseconds)
+        if (clock == "boottime" || clock == "7") {
+            const long hz = ::sysconf(_SC_CLK_TCK);
+            return hz > 0 ? seconds * hz + nanoseconds / (1'000'000'000 / hz) : 0;
+        }
+    return 0;
+}
+
+// The start in the stat file `path`, as the machine's clock counts it.
+unsigned long long startIn(const std::string& path, long long offsetTicks) {
+    std::ifstream stat(path);
+    std::string line;
+    if (!std::getline(stat, line)) return 0;
+    // The name in parentheses may hold anything: the fields follow its last ")".
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos) return 0;
+    size_t at = close + 1;
+    for (int field = 3;; ++field) {
+        const size_t from = line.find_first_not_of(' ', at);
+        if (from == std::string::npos) return 0;
+        const size_t to = std::min(line.find(' ', from), line.size());
+        if (field == 22) {
+            const long long ticks = digitsOf(line, from, to, 18);
+            return ticks > offsetTicks ? static_cast<unsigned long long>(ticks - offsetTicks) : 0;
+        }
+        at = to;
+    }
+}
+
 }  // namespace
+
+std::string processesRoot() { return processesRootOf(); }
+
+unsigned long long startOf(const std::string& proc) { return startIn(proc + "/stat", boottimeOffsetTicks()); }
+
+unsigned long long thisStart() { return startIn("/proc/self/stat", boottimeOffsetTicks()); }
 
 // ---- the machine and the process ----
 
@@ -63,7 +112,7 @@ std::string namespaceMark(unsigned long long pidNamespace) {
     return tag;
 }
 
-bool SeenNamespaces::noneRuns(const std::string& mark, long pid) {
+bool SeenNamespaces::noneRuns(const std::string& mark, long pid, unsigned long long start) {
     if (!listed_) list();
     if (!whole_) return false;
     // A process of /proc's own namespace that could not be asked which it
@@ -71,8 +120,18 @@ bool SeenNamespaces::noneRuns(const std::string& mark, long pid) {
     // only where that is /proc's.
     if (!fromFirst_ && unaskedTop_ && (topMark_.empty() || topMark_ == mark)) return false;
     const auto it = numbers_.find(mark);
-    if (it != numbers_.end()) return it->second.count(pid) == 0;
-    return fromFirst_;
+    if (it == numbers_.end()) return fromFirst_;
+    const auto process = it->second.find(pid);
+    return process == it->second.end() || otherStart(process->second, start);
+}
+
+bool SeenNamespaces::heldByAnother(const std::string& mark, long pid, unsigned long long start) {
+    if (start == 0) return false;
+    if (!listed_) list();
+    const auto it = numbers_.find(mark);
+    if (it == numbers_.end()) return false;
+    const auto process = it->second.find(pid);
+    return process != it->second.end() && otherStart(process->second, start);
 }
 
 std::vector<long> SeenNamespaces::numbersOf(const std::string& proc) {
@@ -99,7 +158,9 @@ std::vector<long> SeenNamespaces::numbersOf(const std::string& proc) {
 
 void SeenNamespaces::list() {
     listed_ = true;
-    DIR* d = ::opendir("/proc");
+    const std::string root = processesRoot();
+    const long long offset = boottimeOffsetTicks();
+    DIR* d = ::opendir(root.c_str());
     if (!d) {
         whole_ = false;
         return;
@@ -107,7 +168,7 @@ void SeenNamespaces::list() {
     while (const dirent* e = ::readdir(d)) {
         const std::string_view name = e->d_name;
         if (digitsOf(name, 0, name.size(), 10) <= 0) continue;
-        const std::string proc = "/proc/" + std::string(name);
+        const std::string proc = root + "/" + std::string(name);
         struct stat ns;
         const bool asked = ::stat((proc + "/ns/pid").c_str(), &ns) == 0;
         const int err = errno;
@@ -124,7 +185,7 @@ void SeenNamespaces::list() {
         if (numbers.empty()) continue;  // gone meanwhile
         const std::string mark = namespaceMark(ns.st_ino);
         if (numbers.size() == 1) topMark_ = mark;
-        numbers_[mark].insert(numbers.back());
+        numbers_[mark].emplace(numbers.back(), startIn(proc + "/stat", offset));
     }
     ::closedir(d);
 }
@@ -156,11 +217,21 @@ bool mayJudge(Whose whose, const HiddenName& hidden, bool locked, Here& here) {
     case Whose::ThisBoot:
         if (locked) return true;
         if (hidden.pidNamespace.empty() || hidden.pidNamespace == kNoNamespace) return false;
-        if (hidden.pidNamespace != here.pidNamespace) return here.seen.noneRuns(hidden.pidNamespace, hidden.owner);
-        return hidden.owner == ::getpid() || !processRuns(hidden.owner);
+        if (hidden.pidNamespace != here.pidNamespace)
+            return here.seen.noneRuns(hidden.pidNamespace, hidden.owner, hidden.start);
+        return hidden.owner == ::getpid() || !processRuns(hidden.owner) ||
+               here.seen.heldByAnother(hidden.pidNamespace, hidden.owner, hidden.start);
     case Whose::Another: return false;
     }
     return false;
 }
 
 }  // namespace platform::detail
+
+namespace platform::faults {
+
+ScopedProcesses::ScopedProcesses(std::string root)
+    : previous_(std::exchange(detail::processesRootOf(), std::move(root))) {}
+ScopedProcesses::~ScopedProcesses() { detail::processesRootOf() = std::move(previous_); }
+
+}  // namespace platform::faults

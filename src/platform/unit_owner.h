@@ -5,7 +5,6 @@
 // processes this process sees. Not for use outside src/platform; file_unit.h
 // says what it guarantees.
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +31,25 @@ Machine thisMachine();
 // /proc/self/ns/pid), asked each time, as a child made by fork() may be in
 // another; 0 where it cannot be read.
 unsigned long long thisPidNamespace();
+
+// ---- the start of a process ----
+//
+// A process is known by its namespace, its number there and its start: the
+// clock ticks from the machine's boot to the moment it started (the 22nd
+// field of its stat under /proc), counted as the machine's own clock counts
+// them (a copy in a time namespace of its own sees them shifted by its
+// offset, which is taken off). A number handed on to a later process, also in
+// a namespace whose own number was handed on, comes with another start.
+
+// Where the processes are asked after: "/proc" (a test may put a made-up
+// one in its place).
+std::string processesRoot();
+// The start of the process whose folder under the processes' root is `proc`
+// ("/proc/1234"), or this process's; 0 where it cannot be read.
+unsigned long long startOf(const std::string& proc);
+unsigned long long thisStart();
+// Whether two starts tell two processes apart: both known, and not the same.
+inline bool otherStart(unsigned long long a, unsigned long long b) { return a != 0 && b != 0 && a != b; }
 
 // ---- whose a hidden file is ----
 
@@ -63,10 +81,14 @@ constexpr unsigned long long kFirstPidNamespace = 0xEFFFFFFCull;
 class SeenNamespaces {
 public:
     explicit SeenNamespaces(bool fromFirst) : fromFirst_(fromFirst) {}
-    // Whether it is known that no process of the number `pid` runs in the
-    // namespace of the mark, another than this process's: it is seen here and
-    // holds none, or, from the first namespace, it holds none at all.
-    bool noneRuns(const std::string& mark, long pid);
+    // Whether it is known that no process of the number `pid` and the start
+    // `start` (0: any) runs in the namespace of the mark, another than this
+    // process's: it is seen here and holds none (or one of another start), or,
+    // from the first namespace, it holds none at all.
+    bool noneRuns(const std::string& mark, long pid, unsigned long long start);
+    // Whether the process of the number `pid` in the namespace of the mark is
+    // seen here with another start than `start`: a later process of the number.
+    bool heldByAnother(const std::string& mark, long pid, unsigned long long start);
 
 private:
     // The numbers of the process in the namespaces from /proc's down to its
@@ -78,7 +100,7 @@ private:
     bool whole_ = true;        // every process of this user could be asked its namespace
     bool unaskedTop_ = false;  // a process of /proc's own namespace could not be
     std::string topMark_;      // /proc's own namespace, where one of its processes could be asked
-    std::map<std::string, std::set<long>> numbers_;
+    std::map<std::string, std::map<long, unsigned long long>> numbers_;  // by namespace: number, start
 };
 
 // This machine and this process's namespace, as a sweep judges by them.
@@ -98,7 +120,9 @@ Whose whoseJournal(const Machine& wrote, const Here& here);
 // Whether what the process of the name made in a folder is for this process
 // to judge now. Of this boot: under the lock, no other unit of this machine
 // (of any host name or namespace) is under way there; without one, only while
-// no process of that number runs in that namespace. A process of another
+// no process of that number runs in that namespace (one of another start is
+// another process; a name without a start, of the earlier naming, is judged
+// by the number alone). A process of another
 // namespace is asked after where this process sees that namespace (one
 // nested under its own, or any from the machine's first namespace); what a
 // process of a namespace it cannot see made is left alone. So is what this

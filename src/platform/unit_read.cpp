@@ -1,11 +1,13 @@
 // The files of a unit read as one save left them (files.h): one rule for a
-// file missing, one look at the whole folder for the read (as its lock is
+// file missing, one look at each whole folder for the read (as its lock is
 // taken), and on a folder without locks the check that nothing changed while
-// the files were read.
+// the files were read. Each file is judged in its own folder.
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <stdexcept>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/files_detail.h"
@@ -55,43 +57,82 @@ bool standsAsRead(const FolderLock& lock, const UnitFile& f) {
     return !f.missing && S_ISREG(st.st_mode) && stateOf(st) == f.bytes.state;
 }
 
-}  // namespace
+// The files of one folder in a read, under its lock: one the read takes, or
+// the caller's.
+struct Folder {
+    std::string path;
+    FolderLock own;
+    FolderLock* lock = nullptr;
+    Dir dir;
+    std::vector<size_t> files;
+    bool ended = false;  // a claim of a unit that has ended: the folder is looked at again
+};
 
-std::vector<UnitFile> readUnit(const std::vector<std::string>& paths, UnitRead as) {
+std::vector<UnitFile> readIn(FolderLock* given, const std::vector<std::string>& paths, UnitRead as) {
     std::vector<UnitFile> files;
     for (const std::string& path : paths) files.push_back(UnitFile{path, false, std::nullopt, {}, {}});
-    if (paths.empty()) return files;
-    const std::string folder = folderOf(paths.front());
-    FolderLock lock;
-    try {
-        lock = FolderLock(folder);
-        for (const std::string& path : paths) LockAccess::requireSettled(lock, path);
-    } catch (const FolderBusy& busy) {
-        throw FolderBusy(busy.path(), FolderBusy::Kept::Read);
-    } catch (const FileError&) {
-        // A folder that cannot be opened is read without its lock: each read
-        // meets the failure, or finds nothing there.
+    const std::vector<std::vector<size_t>> groups = byFolderInLockOrder(paths);
+    std::vector<Folder> folders(groups.size());
+    for (size_t g = 0; g < groups.size(); ++g) {
+        Folder& f = folders[g];
+        f.path = folderOf(paths[groups[g].front()]);
+        f.files = groups[g];
+        f.lock = given ? given : &f.own;
+        try {
+            if (!given) f.own = FolderLock(f.path);
+            for (const size_t i : f.files) LockAccess::requireSettled(*f.lock, paths[i]);
+        } catch (const FolderBusy& busy) {
+            throw FolderBusy(busy.path(), FolderBusy::Kept::Read);
+        } catch (const FileError&) {
+            // A folder that cannot be opened is read without its lock: each read
+            // meets the failure, or finds nothing there.
+        }
+        f.dir = f.lock->fd() >= 0 ? LockAccess::dir(*f.lock) : Dir{-1, f.path};
     }
-    const Dir dir = lock.fd() >= 0 ? LockAccess::dir(lock) : Dir{-1, folder};
     for (int read = 1;; ++read) {
         for (UnitFile& f : files) readOne(f, as);
-        if (lock.locked()) return files;
         // Without a lock, every save there claims its files before it writes:
         // a claim now is a save begun, under way or cut short. One cut short
         // is undone by a sweep (a look at the whole folder) before the files
         // are read again; otherwise the folder is not listed again.
-        bool ended = false;
-        for (const std::string& path : paths) switch (claimOf(dir, baseOf(path), false)) {
-            case Claimed::No: break;
-            case Claimed::ByAnother: throw FolderBusy(folder, FolderBusy::Kept::Read);
-            case Claimed::Ended: ended = true; break;
-            }
-        bool same = !ended;
-        for (const UnitFile& f : files) same = same && standsAsRead(lock, f);
-        if (same) return files;
-        if (read == kReads) throw FolderBusy(folder, FolderBusy::Kept::Read);
-        if (ended) lock.lookAgain(paths);
+        const Folder* changed = nullptr;
+        for (Folder& f : folders) {
+            if (f.lock->locked()) continue;
+            f.ended = false;
+            for (const size_t i : f.files) switch (claimOf(f.dir, baseOf(paths[i]), false)) {
+                case Claimed::No: break;
+                case Claimed::ByAnother: throw FolderBusy(f.path, FolderBusy::Kept::Read);
+                case Claimed::Ended: f.ended = true; break;
+                }
+            bool same = !f.ended;
+            for (const size_t i : f.files) same = same && standsAsRead(*f.lock, files[i]);
+            if (!same && !changed) changed = &f;
+        }
+        if (!changed) return files;
+        if (read == kReads) throw FolderBusy(changed->path, FolderBusy::Kept::Read);
+        for (Folder& f : folders) {
+            if (!f.ended) continue;
+            std::vector<std::string> named;
+            for (const size_t i : f.files) named.push_back(paths[i]);
+            f.lock->lookAgain(named);
+        }
     }
+}
+
+}  // namespace
+
+std::vector<UnitFile> readUnit(const std::vector<std::string>& paths, UnitRead as) {
+    return readIn(nullptr, paths, as);
+}
+
+std::vector<UnitFile> readUnit(FolderLock& lock, const std::vector<std::string>& paths, UnitRead as) {
+    // A lock that holds no folder (one that could not be opened) holds none
+    // of theirs: the read takes their folders' locks itself.
+    if (lock.fd() < 0) return readIn(nullptr, paths, as);
+    for (const std::string& path : paths)
+        if (!LockAccess::isOf(lock, folderOf(path)))
+            throw std::logic_error("a file read under the lock of another folder: " + path);
+    return readIn(&lock, paths, as);
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,18 @@ TEST_F(SavedReads, ASaveAnotherCopyBeginsOnAShareAsTheSetIsReadKeepsTheReadFromT
             const vlmtest::FoldersWithoutLocks share;
             EXPECT_EQ(reader.read(files), std::vector<std::optional<Lines>>(files.size(), Lines{"saved"}));
         }
+}
+
+// A file's bytes are read under the lock of its folder that the caller holds
+// (by any spelling of the folder's path); a lock of another folder is a
+// mistake of the program's, never taken for the file's.
+TEST_F(SavedReads, BytesAreReadUnderTheLockOfTheirOwnFolderOnly) {
+    coretest::TempFolder other;
+    writeBytes(other / "NP9.txt", "saved");
+    platform::FolderLock lock = core::lockForReading(files.front());
+    EXPECT_THROW(core::readSavedBytes(lock, other / "NP9.txt"), std::logic_error);
+    const auto read = core::readSavedBytes(lock, dir / "./NP2_flex1.txt");
+    EXPECT_TRUE(read && read->bytes == "saved");
 }
 
 // A file that no save under way names reads as missing: one never saved, and

@@ -5,6 +5,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,10 +48,14 @@ protected:
         for (const std::string& name : entries()) files[name] = readBytes(dir / name);
         return files;
     }
-    // The name of the journal a unit of another process left in the folder; "" when there is none.
+    // The name of the journal a unit of another process of this machine and
+    // namespace left in the folder (whatever its start); "" when there is none.
     std::string journalEntry() const {
         const std::string any = faults::hiddenName("unit", faults::Hidden::Journal, 999999999, 0);
-        return hiddenEntry(any.substr(0, any.find("999999999")));
+        const std::string marks = any.substr(any.find(".prjVLM-jnl-"), any.find("999999999") - any.find(".prjVLM-jnl-"));
+        for (const std::string& name : entries())
+            if (name.rfind(".unit", 0) == 0 && name.find(marks) != std::string::npos) return name;
+        return "";
     }
     // The first name in the folder that begins with `prefix`; "" when none does.
     std::string hiddenEntry(const std::string& prefix) const {
@@ -1636,6 +1641,288 @@ TEST_F(Files, AClaimOnAShareIsJudgedAsTheJournalItNames) {
                                                              {"b.txt", "newer b"},
                                                              {"other.txt", "other"},
                                                              {theirs, contents()[theirs]}}));
+}
+
+// Sets the file's time back `seconds` from now, as a file made that long ago has it.
+void madeSecondsAgo(const std::string& path, long seconds) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const timespec times[2] = {{now.tv_sec - seconds, 0}, {now.tv_sec - seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+// A claim whose journal does not exist (a crash between the claim and its
+// journal, or a claim its unit could not remove once its journal had gone) is
+// stale once it is 30 seconds old, whoever made it: another machine, or a
+// process of this machine that still runs. So is one that holds no journal's
+// name (garbage, nothing, more than a claim holds). Until then it keeps a save
+// of its file from being made and a read of it; once stale, the save goes
+// through, and the read that meets it looks at the folder again and reads the
+// files as they stand; the claim goes.
+TEST_F(Files, AClaimWithoutItsJournalIsStaleAfterThirtySecondsWhoeverMadeIt) {
+    const faults::ScopedFault noLocks([](faults::Step step, const std::string&) {
+        return step == faults::Step::Lock ? ENOLCK : 0;
+    });
+    const std::string a = dir / "a.txt", b = dir / "b.txt", claim = dir / faults::claimName("a.txt");
+    const faults::Maker otherMachine{"another-machine", "another-boot"};
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"another machine's", faults::claimBytes(faults::hiddenName("unit", faults::Hidden::Journal, 4242, 1, otherMachine))},
+        {"a running process's of this machine",
+         faults::claimBytes(faults::hiddenName("unit", faults::Hidden::Journal, ::getppid(), 1))},
+        {"garbage", "not a journal's name"},
+        {"nothing", ""},
+        {"more than a claim holds", std::string(4096, 'x') + "\n"},
+    };
+    const auto save = [&] {
+        FileUnit unit;
+        unit.stage(a, "new a");
+        unit.stage(b, "new b");
+        unit.commit();
+    };
+    const auto read = [&] { return readUnit({a, b}, UnitRead::Lines); };
+    for (const auto& c : cases) {
+        for (const bool saving : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (saving ? ", a save" : ", a read"));
+            for (const auto& e : entries()) fs::remove(dir / e);
+            writeBytes(a, "old a");
+            writeBytes(b, "old b");
+            writeBytes(claim, c.bytes);
+            for (const long age : {0L, 29L}) {
+                madeSecondsAgo(claim, age);
+                EXPECT_THROW(saving ? save() : void(read()), FolderBusy) << "at " << age << " seconds";
+            }
+            madeSecondsAgo(claim, 31);
+            if (saving) {
+                EXPECT_NO_THROW(save());
+                EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"a.txt", "new a"}, {"b.txt", "new b"}}));
+            } else {
+                std::vector<UnitFile> files;
+                EXPECT_NO_THROW(files = read());
+                if (files.size() == 2) {
+                    EXPECT_EQ(files[0].lines, Lines{"old a"});
+                    EXPECT_EQ(files[1].lines, Lines{"old b"});
+                }
+                EXPECT_EQ(entries(), (Lines{"a.txt", "b.txt"}));
+            }
+        }
+    }
+}
+
+// The files of one read in two folders without locks: each is judged in its
+// own folder. Another machine's claim on the file of the second folder keeps
+// the read from the folders ("Not read", naming that folder), as one on the
+// file of the first does; a claim there that has gone stale goes, and the
+// files are read.
+TEST_F(Files, AReadOfFilesInTwoFoldersJudgesEachInItsOwn) {
+    const faults::ScopedFault noLocks([](faults::Step step, const std::string&) {
+        return step == faults::Step::Lock ? ENOLCK : 0;
+    });
+    testing::TempFolder second;
+    const std::string a = dir / "a.txt", b = second / "b.txt", claim = second / faults::claimName("b.txt");
+    writeBytes(a, "a");
+    writeBytes(b, "b");
+    const faults::Maker otherMachine{"another-machine", "another-boot"};
+    const std::string journal = faults::hiddenName("unit", faults::Hidden::Journal, 4242, 1, otherMachine);
+    writeBytes(second / journal, faults::journalOfNewFile("b.txt", fileState(b).value(), otherMachine));
+    writeBytes(claim, faults::claimBytes(journal));
+    for (const auto& paths : {std::vector<std::string>{a, b}, std::vector<std::string>{b, a}}) {
+        try {
+            readUnit(paths, UnitRead::Lines);
+            ADD_FAILURE() << "read a file another machine's save has claimed";
+        } catch (const FolderBusy& e) {
+            EXPECT_EQ(e.message(), vlmtest::busyBox("Not read", second.path()));
+        }
+    }
+    fs::remove(second / journal);
+    madeSecondsAgo(claim, 31);
+    std::vector<UnitFile> files;
+    EXPECT_NO_THROW(files = readUnit({a, b}, UnitRead::Lines));
+    if (files.size() == 2) {
+        EXPECT_EQ(files[0].lines, Lines{"a"});
+        EXPECT_EQ(files[1].lines, Lines{"b"});
+    }
+    EXPECT_FALSE(fs::exists(claim));
+}
+
+// Where there is no lock, a process is known by its namespace, its number and
+// its start (here as a made-up /proc tells them): a journal whose number runs
+// in its namespace with its start is left as it stands; one whose number a
+// later process holds there (another start) was left by a process that has
+// ended, and is undone, in this process's namespace as in another; one named
+// without a start (by an earlier build) is judged by its number alone.
+TEST_F(Files, AJournalIsJudgedByTheStartOfTheProcessOfItsNumber) {
+    const faults::ScopedFault noLocks([](faults::Step step, const std::string&) {
+        return step == faults::Step::Lock ? ENOLCK : 0;
+    });
+    testing::TempFolder proc;
+    const unsigned long long started = 123456;
+    // A process of the number `pid` here and `inside` in its namespace, whose
+    // "ns/pid" is `ns` (a file of its own: another namespace) or this
+    // process's own namespace (`ns` empty).
+    const auto process = [&](long pid, long inside, const std::string& ns) {
+        const std::string folder = proc / std::to_string(pid);
+        fs::create_directories(folder + "/ns");
+        std::string stat = std::to_string(pid) + " (a (copy) of it) S 1";
+        for (int field = 5; field <= 21; ++field) stat += " 0";
+        writeBytes(folder + "/stat", stat + " " + std::to_string(started) + " 0 0\n");
+        writeBytes(folder + "/status", "Name:\tcopy\nNSpid:\t" + std::to_string(pid) +
+                                           (inside != pid ? "\t" + std::to_string(inside) : "") + "\n");
+        if (ns.empty()) fs::create_symlink("/proc/self/ns/pid", folder + "/ns/pid");
+        else writeBytes(folder + "/ns/pid", ns);
+    };
+    const long running = ::getppid();
+    process(running, running, "");
+    process(987654, 1, "another namespace");
+    struct stat ns{};
+    ASSERT_EQ(::stat((proc / "987654/ns/pid").c_str(), &ns), 0);
+    const faults::ScopedProcesses made(proc.path());
+    const struct {
+        const char* what;
+        long pid;
+        unsigned long long pidNamespace, start;
+        bool undone;
+    } cases[] = {
+        {"its process runs in another namespace", 1, ns.st_ino, started, false},
+        {"a later process holds its number in another namespace", 1, ns.st_ino, started - 1, true},
+        {"named without a start, another namespace", 1, ns.st_ino, 0, false},
+        {"its process runs in this namespace", running, 0, started, false},
+        {"a later process holds its number in this namespace", running, 0, started - 1, true},
+        {"named without a start, this namespace", running, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : entries()) fs::remove(dir / e);
+        writeBytes(dir / "made.txt", "made by the unit");
+        const faults::Maker maker{"", "", c.pidNamespace, false, c.start};
+        const std::string journal = faults::hiddenName("unit", faults::Hidden::Journal, c.pid, 0, maker);
+        writeBytes(dir / journal, faults::journalOfNewFile("made.txt", fileState(dir / "made.txt").value(), maker));
+        writeBytes(dir / faults::claimName("made.txt"), faults::claimBytes(journal));
+        removeLeftovers(dir.path());
+        Lines left;
+        if (!c.undone) left = {faults::claimName("made.txt"), journal, "made.txt"};
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(entries(), left);
+    }
+}
+
+// A copy killed during a save as the first process of a container leaves its
+// journal and claims named by the container's process-number namespace and
+// its number there (1). The system hands the namespace's number out again at
+// once, and the first process of the next container holds number 1 there: it
+// is not the copy that saved, as a process is known by its start too. While
+// it runs, a copy outside every container reads the files as they were before
+// the killed save (its unit undone) and saves them, leaving nothing beside
+// them.
+TEST_F(Files, ACopyKilledInAContainerIsNotTakenForTheNextContainersProcessOfItsNumber) {
+    if (!vlmtest::namespacesCanBeHad(CLONE_NEWPID)) GTEST_SKIP() << "no process-number namespace can be had here";
+    const auto withoutLocks = [](faults::Step step, const std::string&) {
+        return step == faults::Step::Lock ? ENOLCK : 0;
+    };
+    const faults::ScopedFault noLocks(withoutLocks);
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    writeBytes(a, "old a");
+    writeBytes(b, "old b");
+    const vlmtest::Watchdog watchdog("a copy killed in a container");
+    // Starts a container whose first process runs `first` and which tells
+    // down `out` the number of its namespace; returns the process that holds it.
+    const auto container = [](int out, const std::function<void(pid_t first)>& then,
+                              const std::function<void()>& first) {
+        const pid_t holder = ::fork();
+        if (holder != 0) return holder;
+        if (!vlmtest::enterNamespaces(CLONE_NEWPID)) ::_exit(4);
+        const pid_t one = ::fork();
+        if (one == 0) {
+            first();
+            ::_exit(0);
+        }
+        struct stat ns{};
+        const unsigned long long number =
+            ::stat(("/proc/" + std::to_string(one) + "/ns/pid").c_str(), &ns) == 0 ? ns.st_ino : 0;
+        if (::write(out, &number, sizeof number) != sizeof number) ::_exit(5);
+        then(one);
+        ::waitpid(one, nullptr, 0);
+        ::_exit(0);
+    };
+    int numbers[2], atStep[2];
+    ASSERT_EQ(::pipe(numbers), 0);
+    ASSERT_EQ(::pipe(atStep), 0);
+    // The copy saves as the first process of its container and is killed from
+    // outside it (its first process ignores a signal of its own) with its
+    // first file put in place and not its second.
+    const pid_t copy = container(
+        numbers[1],
+        [&](pid_t one) {
+            char k;
+            if (::read(atStep[0], &k, 1) == 1) ::kill(one, SIGKILL);
+        },
+        [&] {
+            int putInPlace = 0;
+            const faults::ScopedFault killed([&](faults::Step step, const std::string& path) {
+                if (step == faults::Step::PutInPlace && ++putInPlace == 2) {
+                    if (::write(atStep[1], "k", 1) != 1) ::_exit(7);
+                    for (;;) ::pause();
+                }
+                return withoutLocks(step, path);
+            });
+            FileUnit unit;
+            unit.stage(a, "new a");
+            unit.stage(b, "new b");
+            unit.commit();
+        });
+    unsigned long long killedIn = 0;
+    ASSERT_EQ(::read(numbers[0], &killedIn, sizeof killedIn), static_cast<ssize_t>(sizeof killedIn));
+    int status = 0;
+    ASSERT_EQ(::waitpid(copy, &status, 0), copy);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(readBytes(a), "new a");
+    ASSERT_EQ(readBytes(b), "old b");
+    // The next container, until its namespace has the killed copy's number.
+    int hold[2] = {-1, -1};
+    pid_t next = -1;
+    const auto until = std::chrono::steady_clock::now() + vlmtest::kPatience / 3;
+    for (unsigned long long number = 0; number != killedIn;) {
+        if (next > 0) {
+            ::close(hold[1]);
+            ::waitpid(next, nullptr, 0);
+            if (std::chrono::steady_clock::now() > until) {
+                ::close(numbers[0]);
+                GTEST_SKIP() << "the system did not hand the namespace's number out again";
+            }
+        }
+        ASSERT_EQ(::pipe(hold), 0);
+        next = container(
+            numbers[1], [&](pid_t) { ::close(hold[1]); },
+            [&] {
+                char h;
+                ::close(hold[1]);
+                while (::read(hold[0], &h, 1) > 0) {
+                }
+            });
+        ::close(hold[0]);
+        ASSERT_EQ(::read(numbers[0], &number, sizeof number), static_cast<ssize_t>(sizeof number));
+    }
+    std::vector<UnitFile> files;
+    EXPECT_NO_THROW(files = readUnit({a, b}, UnitRead::Lines)) << "the next container's first process is not the copy";
+    if (files.size() == 2) {
+        EXPECT_EQ(files[0].lines, Lines{"old a"});
+        EXPECT_EQ(files[1].lines, Lines{"old b"});
+    }
+    EXPECT_NO_THROW({
+        FileUnit unit;
+        unit.stage(a, "newer a");
+        unit.stage(b, "newer b");
+        unit.commit();
+    });
+    EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"a.txt", "newer a"}, {"b.txt", "newer b"}}));
+    ::close(hold[1]);
+    ::waitpid(next, nullptr, 0);
+    ::close(numbers[0]);
+    ::close(numbers[1]);
+    ::close(atStep[0]);
+    ::close(atStep[1]);
 }
 
 // A copy of the program in a container of its own (a process-number
