@@ -104,7 +104,8 @@ public:
     // shows its box when the restore comes to it. A folder that another copy
     // keeps busy: its box, then platform::FolderBusy (shown), nothing set. A
     // file that gives a count or an index beyond what a form holds
-    // (form_limits.h) is damaged: its box, then ColumnError (shown), nothing set.
+    // (form_limits.h), or that names a grid twice, is damaged: its box, then
+    // ColumnError (shown), nothing set.
     bool RetrievePartialSave(ui::Form& frmName, const std::string& fileName);
     std::string FindFiles(const std::string& strFileToFind);
     // False when no file of the set exists or one cannot be deleted; true once

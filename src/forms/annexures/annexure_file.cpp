@@ -28,7 +28,7 @@ namespace {
 // The records of the file, read under `lock` for a save that adds to it or
 // rewrites it: a file that another copy's save has set aside as it is read is
 // never taken for a missing one (FolderBusy: the save is not made); one with
-// more records than a list holds is refused (core::refuseBeyondForm).
+// more records than a list holds is refused (core::refuseDamaged).
 std::vector<std::string> recordLinesHeld(platform::FolderLock& lock, const std::string& path, size_t count) {
     std::vector<std::string> lines;
     try {
