@@ -219,6 +219,34 @@ void BM_RetrievePartialSave_300Controls(benchmark::State& state) {
 }
 BENCHMARK(BM_RetrievePartialSave_300Controls)->Unit(benchmark::kMillisecond);
 
+// A set whose Grids.txt names one grid of the form N times beside N cells
+// of it, opened: refused as damaged, in time linear in N.
+void BM_RetrievePartialSave_GridNamedNTimes(benchmark::State& state) {
+    auto& w = workspace();
+    auto& form = w.app->form<LargeForm>();
+    const std::string base = w.app->inputFolder() + "C1Jan-Jun 2024Agra" + form.name();
+    core::clsFileTransaction(*w.app).DoPartialSave(form, base);
+    const auto n = static_cast<int>(state.range(0));
+    {
+        std::ofstream grids(base + "Grids.txt", std::ios::binary), cells(base + "Gridvals.txt", std::ios::binary);
+        grids << "GridName=Rows=Cols\r\n";
+        cells << "GridName=GridRow=GridCol=GridVal\r\n";
+        for (int i = 0; i < n; ++i) {
+            grids << "grdList0=10=6\r\n";
+            cells << "grdList0=" << i % 10 << "=" << i % 6 << "=v" << i << "\r\n";
+        }
+        grids << "==\r\n";
+    }
+    for (auto _ : state) {
+        try {
+            core::clsFileTransaction(*w.app).RetrievePartialSave(form, base);
+            state.SkipWithError("the set was not refused");
+        } catch (const core::ColumnError&) {
+        }
+    }
+}
+BENCHMARK(BM_RetrievePartialSave_GridNamedNTimes)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -2,7 +2,8 @@
 // at NUL bytes (a file the input does not reach is missing). The set is
 // restored into a form with every kind of saved control, saved, restored again
 // and saved again: the two saved sets must be the same, byte for byte. A set
-// that gives a count beyond what a form holds is refused, the form as it was.
+// that gives a count beyond what a form holds, or names a grid twice, is
+// refused, the form as it was.
 #include <array>
 
 #include "core/clsFileTransaction.h"
@@ -81,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     try {
         files.RetrievePartialSave(form, in);
     } catch (const core::ColumnError&) {
-        // A count or an index beyond what a form holds: the set is refused
-        // whole, and the form stays as it was built.
+        // A count or an index beyond what a form holds, or a grid named
+        // twice: the set is refused whole, and the form stays as it was built.
         files.DoPartialSave(form, once);
         vlmfuzz::check(setBytes(once) == setBytes(before), "a refused set leaves the form as it was");
         return 0;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "core/columns.h"
+#include "core/form_limits.h"
 #include "core/held_boxes.h"
 #include "core/text.h"
 #include "platform/codepage.h"
@@ -210,6 +211,14 @@ void clsFileTransaction::FillVals(ui::Form& frmName, const std::string& ctrlToFi
     }
     auto* grid = dynamic_cast<ui::Grid*>(target);
     if (!grid || colNum < 0 || ub < 0) return;
+    // A row for every line of the file: one of more lines than a grid holds
+    // is damaged, refused before the grid is touched.
+    try {
+        gridWithinForm(std::max(ub, grid->fixedRows()), static_cast<std::int64_t>(colNum) + 1, arrLastColumn->file);
+    } catch (platform::FileError& e) {
+        showReadingBox(*app_, e);
+        throw;
+    }
     grid->setCols(colNum + 1);
     grid->setRows(std::max(ub, grid->fixedRows()));
     for (int r = 0; r <= 20 && r <= ub && r < grid->rows(); ++r)

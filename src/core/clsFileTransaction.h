@@ -61,6 +61,9 @@ public:
     // elements 0 to j and one empty element.
     std::vector<std::string> RemoveBlank(const std::vector<std::string>& arrToRemBlank, const std::string& strToRem);
     // Writes the column read last into a grid column or, for "list", a list.
+    // A grid takes a row for each line of the file: a file of more lines than
+    // a grid holds (form_limits.h) is damaged: its box, then ColumnError
+    // (shown), the grid untouched.
     void FillVals(ui::Form& frmName, const std::string& ctrlToFill, const std::string& ctrlType, std::int32_t colNum);
     // "One": {1, row, 0} for the first matching row, else n + 1 zeros. "All": the
     // matching rows from index 0, zeros after (n + 1 elements). Any case.
@@ -104,7 +107,8 @@ public:
     // shows its box when the restore comes to it. A folder that another copy
     // keeps busy: its box, then platform::FolderBusy (shown), nothing set. A
     // file that gives a count or an index beyond what a form holds
-    // (form_limits.h) is damaged: its box, then ColumnError (shown), nothing set.
+    // (form_limits.h), or that names a grid twice, is damaged: its box, then
+    // ColumnError (shown), nothing set.
     bool RetrievePartialSave(ui::Form& frmName, const std::string& fileName);
     std::string FindFiles(const std::string& strFileToFind);
     // False when no file of the set exists or one cannot be deleted; true once

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/clsFileTransaction.h"
 #include "core/columns.h"
@@ -269,18 +271,19 @@ bool clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
         indexes(haveChecks, checks, 1, "checkbox.txt");
         indexes(havePickers, pickers, 1, "dtpicker.txt");
         if (haveGrids) {
-            // Each grid is at most as large as the most rows and the most
-            // columns that any record of its name gives (or the columns it has).
-            std::map<std::string, std::pair<std::int64_t, std::int64_t>> most;
-            for (ui::Control* c : gridsOfForm) {
-                auto& cols = most[c->name()].second;
-                cols = std::max<std::int64_t>(cols, static_cast<ui::Grid*>(c)->cols());
-            }
+            // A grid is named once (the set's closing record names none): a
+            // set that names one twice is damaged. Each is at most as large as
+            // its record gives (or the columns it has).
+            std::map<std::string, std::int64_t> colsOf;
+            for (ui::Control* c : gridsOfForm) colsOf[c->name()] = static_cast<ui::Grid*>(c)->cols();
+            std::unordered_set<std::string> named;
             for (size_t r = grids.firstRecord(); r < grids.endRecord(); ++r) {
-                auto& [rows, cols] = most[grids.at(0, r)];
-                rows = std::max<std::int64_t>(rows, countWithin(grids.at(1, r), limits::GridRows, file("Grids.txt")).value_or(0));
-                cols = std::max<std::int64_t>(cols, countWithin(grids.at(2, r), limits::GridCols, file("Grids.txt")).value_or(0));
-                if (rows * cols > limits::GridCells) refuseBeyondForm(file("Grids.txt"));
+                const std::string& name = grids.at(0, r);
+                if (!name.empty() && !named.insert(name).second) refuseDamaged(file("Grids.txt"));
+                const std::int64_t rows = countWithin(grids.at(1, r), limits::GridRows, file("Grids.txt")).value_or(0);
+                const std::int64_t cols = std::max<std::int64_t>(
+                    colsOf[name], countWithin(grids.at(2, r), limits::GridCols, file("Grids.txt")).value_or(0));
+                gridWithinForm(rows, cols, file("Grids.txt"));
             }
         }
         if (haveCells)
@@ -293,7 +296,7 @@ bool clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
             // closing record.
             for (size_t r = lists.firstRecord(), run = 0; r < lists.endRecord(); ++r) {
                 run = r > lists.firstRecord() && lists.at(0, r) == lists.at(0, r - 1) ? run + 1 : 1;
-                if (static_cast<std::int64_t>(run) > limits::ListRows + 1) refuseBeyondForm(file("List.txt"));
+                if (static_cast<std::int64_t>(run) > limits::ListRows + 1) refuseDamaged(file("List.txt"));
             }
     } catch (platform::FileError& e) {
         showReadingBox(*app_, e);
@@ -348,6 +351,13 @@ bool clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
     // 5. Grids: name exact; rows, columns, then every cell of its name in file order.
     if (haveGrids) {
         const Columns& s = grids;
+        // The cells of each grid, in file order: the cells are gone through once.
+        std::unordered_map<std::string, std::vector<size_t>> cellsOf;
+        if (haveCells) {
+            for (ui::Control* c : gridsOfForm) cellsOf[c->name()];
+            for (size_t k = cells.firstRecord(); k < cells.endRecord(); ++k)
+                if (auto it = cellsOf.find(cells.at(0, k)); it != cellsOf.end()) it->second.push_back(k);
+        }
         for (size_t r = s.firstRecord(); r < s.endRecord(); ++r)
             for (ui::Control* c : gridsOfForm) {
                 if (c->name() != s.at(0, r)) continue;
@@ -356,8 +366,7 @@ bool clsFileTransaction::RetrievePartialSave(ui::Form& frmName, const std::strin
                 if (parseWhole(s.at(1, r), n)) trySet([&] { g->setRows(n); });
                 if (parseWhole(s.at(2, r), n)) trySet([&] { g->setCols(n); });
                 if (!haveCells) continue;
-                for (size_t k = cells.firstRecord(); k < cells.endRecord(); ++k) {
-                    if (cells.at(0, k) != g->name()) continue;
+                for (const size_t k : cellsOf[g->name()]) {
                     int row, col;
                     if (!parseWhole(cells.at(1, k), row) || !parseWhole(cells.at(2, k), col)) continue;
                     trySet([&] {

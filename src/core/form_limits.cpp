@@ -5,10 +5,10 @@
 
 namespace core {
 
-void refuseBeyondForm(const std::string& path) { throw ColumnError(path); }
+void refuseDamaged(const std::string& path) { throw ColumnError(path); }
 
 std::int64_t withinForm(std::int64_t n, std::int64_t most, const std::string& path) {
-    if (n < 0 || n > most) refuseBeyondForm(path);
+    if (n < 0 || n > most) refuseDamaged(path);
     return n;
 }
 
@@ -19,6 +19,12 @@ std::int64_t withinForm(ui::Application& app, std::int64_t n, std::int64_t most,
         showReadingBox(app, e);
         throw;
     }
+}
+
+void gridWithinForm(std::int64_t rows, std::int64_t cols, const std::string& path) {
+    withinForm(rows, limits::GridRows, path);
+    withinForm(cols, limits::GridCols, path);
+    if (rows * cols > limits::GridCells) refuseDamaged(path);
 }
 
 std::optional<int> countWithin(std::string_view field, std::int64_t most, const std::string& path) {
@@ -39,7 +45,7 @@ std::optional<int> countWithin(std::string_view field, std::int64_t most, const 
         if (beyond || n > (most - digit) / 10) beyond = true;
         else n = n * 10 + digit;
     }
-    if (beyond || (negative && n != 0)) refuseBeyondForm(path);
+    if (beyond || (negative && n != 0)) refuseDamaged(path);
     return static_cast<int>(withinForm(n, most, path));
 }
 

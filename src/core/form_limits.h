@@ -36,14 +36,18 @@ inline constexpr std::int64_t ArrayIndex = 32'767;
 inline constexpr std::int64_t Serial = 999'999'999'999'999'999;
 }  // namespace limits
 
-// The one way a reader refuses a file beyond what a form holds: a
-// ColumnError naming it (clsFileTransaction.h), whose box is the reading box.
-[[noreturn]] void refuseBeyondForm(const std::string& path);
+// The one way a reader refuses a damaged file (one beyond what a form holds,
+// or one that names a record twice): a ColumnError naming it
+// (clsFileTransaction.h), whose box is the reading box.
+[[noreturn]] void refuseDamaged(const std::string& path);
 // `n` when it lies within 0 to `most`; else the file is refused.
 std::int64_t withinForm(std::int64_t n, std::int64_t most, const std::string& path);
 // The same for a reader that shows a file's box where it reads it: the box is
 // shown, and the ColumnError raised marked shown.
 std::int64_t withinForm(ui::Application& app, std::int64_t n, std::int64_t most, const std::string& path);
+// A grid of `rows` rows and `cols` columns when it lies within what a grid
+// holds (GridRows, GridCols, GridCells); else the file is refused.
+void gridWithinForm(std::int64_t rows, std::int64_t cols, const std::string& path);
 // A count or an index that a field of the file at `path` gives: none when the
 // field holds no whole number (spaces, an optional sign and digits), which the
 // reader treats as it always has; the number when it lies within 0 to `most`,

@@ -325,4 +325,45 @@ TEST(FillVals, WritesTheColumnReadLastIntoAListOrAGridColumn) {
     EXPECT_EQ(g.textMatrix(3, 2), "Ohio");
 }
 
+// A grid takes a row for every line of the file, header included: a file of
+// more lines than a grid holds (32,767 rows, 262,144 cells) is damaged, and
+// refused with the box that names it; the grid stays as it was.
+TEST(FillVals, AFileOfMoreLinesThanAGridHoldsIsRefusedWithItsBox) {
+    const struct {
+        int lines;  // the header's included
+        int colNum;
+        bool refused;
+    } cases[] = {{32'767, 2, false}, {32'768, 2, true}, {21'845, 11, false}, {21'846, 11, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lines) + " lines into column " + std::to_string(c.colNum));
+        Program p;
+        const std::string path = p.input("AreaMstUS.txt");
+        std::string bytes = "State\r\n";
+        for (int i = 1; i < c.lines; ++i) bytes += "S" + std::to_string(i) + "\r\n";
+        writeBytes(path, bytes);
+        Form f(p.app, "frmFill");
+        static const ControlSpec plan[] = {{Kind::Grid, "grd", -1, "", 0, 400, 4000, 2000, "", "rows=2;cols=2"}};
+        f.build(plan);
+        auto& g = f.control<Grid>("grd");
+        core::clsFileTransaction files(p.app);
+        files.fillarray(path, "State", ",");
+        if (!c.refused) {
+            files.FillVals(f, "grd", "grid", c.colNum);
+            EXPECT_EQ(g.rows(), c.lines);
+            EXPECT_EQ(g.cols(), c.colNum + 1);
+            continue;
+        }
+        p.dialogs.expect("Error: Subscript out of range " + path, "Error", Icon::Critical);
+        try {
+            files.FillVals(f, "grd", "grid", c.colNum);
+            ADD_FAILURE() << "the file is refused";
+        } catch (const core::ColumnError& e) {
+            EXPECT_TRUE(e.shown()) << "its box has been shown";
+        }
+        EXPECT_FALSE(p.dialogs.pending());
+        EXPECT_EQ(g.rows(), 2);
+        EXPECT_EQ(g.cols(), 2);
+    }
+}
+
 }  // namespace

@@ -353,19 +353,32 @@ std::string savedState(Program& p, Form& f, const std::string& name) {
 
 // A set whose file gives a count or an index beyond what a form holds (grid
 // rows and columns, cells, list items, indexes of control arrays; past any
-// whole type too) is damaged: the set is refused whole with the box that names
-// the file, before any control is set, and never asks for more than the form
-// can hold. Up to the limits, a set is restored.
+// whole type too), or that names one grid twice, is damaged: the set is
+// refused whole with the box that names the file, before any control is set,
+// and never asks for more than the form can hold. Up to the limits, a set is
+// restored.
 TEST(RetrievePartialSave, AFileBeyondWhatAFormHoldsIsRefusedWholeWithItsBox) {
     const std::string manyItems = [] {
         std::string out = "ListName=ListVal\r\n";
         for (int i = 0; i <= 32'767; ++i) out += "cmbX=" + std::to_string(i) + "\r\n";
         return out + "cmbX=\r\n";
     }();
+    // One grid named 20,000 times, beside as many cells of it.
+    std::string sameGrid = "GridName=Rows=Cols\r\n", itsCells = "GridName=GridRow=GridCol=GridVal\r\n";
+    for (int i = 0; i < 20'000; ++i) {
+        sameGrid += "grd=2=3\r\n";
+        itsCells += "grd=" + std::to_string(i % 2) + "=" + std::to_string(i % 3) + "=v" + std::to_string(i) + "\r\n";
+    }
+    sameGrid += "==\r\n";
     const struct Case {
         const char* file;
         std::string bytes;
+        const char* cellsFile = nullptr;  // written beside it, when given
+        std::string cells = {};
     } cases[] = {
+        {"Grids.txt", "GridName=Rows=Cols\r\ngrd=2=3\r\ngrd=2=3\r\n==\r\n"},
+        {"Grids.txt", "GridName=Rows=Cols\r\nnoSuchGrid=1=1\r\ngrd=2=3\r\nnoSuchGrid=1=1\r\n==\r\n"},
+        {"Grids.txt", sameGrid, "Gridvals.txt", itsCells},
         {"Grids.txt", "GridName=Rows=Cols\r\ngrd=666666662=2\r\n==\r\n"},
         {"Grids.txt", "GridName=Rows=Cols\r\ngrd=32768=3\r\n==\r\n"},
         {"Grids.txt", "GridName=Rows=Cols\r\ngrd=2=256\r\n==\r\n"},
@@ -391,6 +404,7 @@ TEST(RetrievePartialSave, AFileBeyondWhatAFormHoldsIsRefusedWholeWithItsBox) {
         f.box("txtA").setText("saved");
         files.DoPartialSave(f, base(p));
         writeBytes(base(p) + c.file, c.bytes);
+        if (c.cellsFile) writeBytes(base(p) + c.cellsFile, c.cells);
         f.box("txtA").setText("typed since");
         const std::string before = savedState(p, f, "Before");
         const std::string path = base(p) + c.file;

@@ -28,7 +28,7 @@ namespace {
 // The records of the file, read under `lock` for a save that adds to it or
 // rewrites it: a file that another copy's save has set aside as it is read is
 // never taken for a missing one (FolderBusy: the save is not made); one with
-// more records than a list holds is refused (core::refuseBeyondForm).
+// more records than a list holds is refused (core::refuseDamaged).
 std::vector<std::string> recordLinesHeld(platform::FolderLock& lock, const std::string& path, size_t count) {
     std::vector<std::string> lines;
     try {
@@ -160,6 +160,14 @@ std::optional<platform::FileBytes> addedSince(ui::Application& app, const std::s
     return read;
 }
 
+SerialsUsedUp::SerialsUsedUp(std::string path, std::int64_t last, std::int64_t records)
+    : platform::FileError(platform::fileerr::PermissionDenied,
+                          std::string("Not saved: the new ") + (records > 1 ? "entries" : "entry") +
+                              " would be numbered past " + std::to_string(MaxSerial) + ", the largest serial number",
+                          std::move(path)) {
+    advise("The last entry in the file is numbered " + std::to_string(last) + ".");
+}
+
 FileAdd::FileAdd(ui::Application& app, std::string path, size_t count)
     : app_(app), path_(std::move(path)), count_(count), lock_(platform::FolderLock::ofFile(path_)) {
     known_ = known(app_, path_);
@@ -205,6 +213,13 @@ std::int64_t FileAdd::nextSerial() {
         }
     }
     return *next_;
+}
+
+std::int64_t FileAdd::serialsFor(std::int64_t records) {
+    const std::int64_t first = nextSerial();
+    // A serial number is at most MaxSerial, so the sum never overflows.
+    if (first + std::max<std::int64_t>(records, 1) - 1 > MaxSerial) throw SerialsUsedUp(path_, first - 1, records);
+    return first;
 }
 
 void FileAdd::stage(platform::FileUnit& unit, const std::vector<Fields>& records) {

@@ -74,6 +74,15 @@ void forget(ui::Application& app, const std::string& path);
 std::optional<platform::FileBytes> addedSince(ui::Application& app, const std::string& path,
                                               const platform::FileState& was);
 
+// An Add not made because the serial numbers of its records would pass
+// MaxSerial, the largest the program keeps. path() is the file; message()
+// names the largest, and the number of the file's last entry, on a line of
+// its own after the path.
+class SerialsUsedUp : public platform::FileError {
+public:
+    SerialsUsedUp(std::string path, std::int64_t last, std::int64_t records);
+};
+
 // An Add of records (`count` fields each) at the end of an annexure file: the
 // file's lines and next serial number as the program knows them, or its
 // records (recordLines()) read once when it does not: such a file is written
@@ -91,6 +100,10 @@ public:
     // The serial number after that of the last record that is not empty and
     // has one; 1 when there is none.
     std::int64_t nextSerial();
+    // The first of the serial numbers of `records` records to be added
+    // (nextSerial()), which stands on the page even when none is: SerialsUsedUp
+    // when it, or the last of them, would lie beyond MaxSerial.
+    std::int64_t serialsFor(std::int64_t records);
     // The lines of the file as they will stand before the records added (read
     // now when the file was known).
     const std::vector<std::string>& fileLines();

@@ -83,7 +83,7 @@ private:
     void showAdded(const std::string& path, const platform::FileBytes& read);
     std::vector<std::string> rowCells(const Fields& record) const;
     // The rows for the records of whole lines of the bytes of the file at
-    // `path`, after `shown` rows: the file is refused (core::refuseBeyondForm)
+    // `path`, after `shown` rows: the file is refused (core::refuseDamaged)
     // when they would give the list more rows than a list holds.
     std::vector<Fields> records(std::string_view bytes, const std::string& path, int shown) const;
     std::string folder_;

@@ -153,11 +153,9 @@ bool frmYellow6::saveHeldWork() {
     saved_.clear();
     const auto folder = annexures::outputFolderShown(app());
     if (!folder || !writeNewCentres(*folder, [] { return true; })) return false;
-    // A centre is written for each row with a name; txtSrNo now holds the
-    // number after the last one.
-    std::int64_t named = 0;
-    for (int i = 0; i < 10; ++i) named += txtName(i).text().empty() ? 0 : 1;
-    const std::int64_t next = annexures::serialNumber(txtSrNo.text()).value_or(0);
+    // A centre is written for each row with a name, numbered from firstWritten_.
+    const std::int64_t named = namedRows();
+    const std::int64_t next = firstWritten_ + named;
     if (named == 0)
         saved_ = "No distribution centre saved in Annexure 3: no row has a name";
     else if (named == 1)
@@ -168,13 +166,20 @@ bool frmYellow6::saveHeldWork() {
     return true;
 }
 
+std::int64_t frmYellow6::namedRows() {
+    std::int64_t named = 0;
+    for (int i = 0; i < 10; ++i) named += txtName(i).text().empty() ? 0 : 1;
+    return named;
+}
+
 bool frmYellow6::writeNewCentres(const std::string& folder, const std::function<bool()>& confirmed) {
     const std::string file = annexures::annexureFile(folder, 3, annexures::annexureKey(*this));
     // The number shown while the member confirms; the folder is not held
     // while the question waits, so the Add reads the file again after it.
+    const std::int64_t named = namedRows();
     std::int64_t serial = 1;
     try {
-        serial = annexures::FileAdd(app(), file, 11).nextSerial();
+        serial = annexures::FileAdd(app(), file, 11).serialsFor(named);
     } catch (const platform::FileError& e) {
         core::reportFileError(app(), e);
         return false;
@@ -186,7 +191,8 @@ bool frmYellow6::writeNewCentres(const std::string& folder, const std::function<
     const std::string page = annexures::distributionCentrePagePath(*this, folder);
     try {
         annexures::FileAdd add(app(), file, 11);
-        serial = add.nextSerial();
+        serial = add.serialsFor(named);
+        firstWritten_ = serial;
         txtSrNo.setText(std::to_string(serial));
         std::vector<annexures::Fields> added;
         for (int i = 0; i < 10; ++i) {

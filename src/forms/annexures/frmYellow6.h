@@ -3,6 +3,7 @@
 // centres per sheet; Submit appends one record per named row to the Annexure
 // 3 file, writes the distribution-centre page from the whole file, opens it
 // and shows the list of centres.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -45,8 +46,13 @@ private:
     // Submit's write into `folder`: a record for every named row appended to the
     // file and the page written from the whole file, as one unit; `confirmed`
     // is asked once the first new serial number stands in txtSrNo. False when
-    // it was not confirmed or the write failed (shown): nothing is changed.
+    // it was not confirmed, or the centres would be numbered past the largest
+    // serial number or the write failed (shown): nothing is changed.
     bool writeNewCentres(const std::string& folder, const std::function<bool()>& confirmed);
+    // The rows with a name: a centre is written for each.
+    std::int64_t namedRows();
+    // The serial number of the first centre the latest write numbered.
+    std::int64_t firstWritten_ = 0;
     void fillFromRecord(const annexures::Fields&) override {}
     void emptyBoxes() override;
 };

@@ -64,7 +64,7 @@ public:
     // The files partialLoad() reads: the page record and each list-row file.
     std::vector<std::string> savedFiles() const;
     // Refuses, before anything is restored, a list-row file among `files` that
-    // gives a list more rows than a list holds (core::refuseBeyondForm).
+    // gives a list more rows than a list holds (core::refuseDamaged).
     void checkCounts(const core::SavedFiles& files) const;
     // Writes the page record and each list-row file as one unit: every one of
     // them new, or every one as it was (also when the save is cut short, or

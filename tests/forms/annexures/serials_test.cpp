@@ -124,7 +124,7 @@ TEST(SerialNumber, TheNextCentreFollowsTheLastSerialInRange) {
     } cases[] = {
         {centre("2147483647", "Fort"), {"2147483648", "2147483649"}},
         {centre("7", "Fort") + centre("99999999999999999999", "Harbour") + centre("x", "Dock"), {"8", "9"}},
-        {centre("999999999999999998", "Fort"), {"999999999999999999", "1000000000000000000"}},
+        {centre("999999999999999997", "Fort"), {"999999999999999998", "999999999999999999"}},
         {centre("-4", "Fort"), {"1", "2"}},
     };
     for (const auto& c : cases) {
@@ -142,6 +142,63 @@ TEST(SerialNumber, TheNextCentreFollowsTheLastSerialInRange) {
         EXPECT_EQ(readBytes(file), c.lines + kCentreHead + c.serials[0] + "$Station Road$$$\r\r\n" + kCentreHead +
                                        c.serials[1] + "$Bus Stand$$$\r\r\n");
     }
+}
+
+// No centre is numbered past the largest serial number: an Add that would
+// number one so is refused whole, with a box that says why, before the
+// question, and the file stays as it is; up to it, the centres are written.
+// The same for the centres that a hand-over saves.
+TEST(SerialNumber, NoCentreIsNumberedPastTheLargest) {
+    const std::string largest = "999999999999999999";
+    const struct {
+        const char* last;      // the serial of the file's last centre
+        int named;             // rows with a name
+        const char* refusal;   // what the box says after its first line; none: the centres are written
+        const char* written;   // the box of a hand-over's save
+    } cases[] = {
+        {"999999999999999999", 1, "entry", nullptr},
+        {"999999999999999998", 2, "entries", nullptr},
+        {"999999999999999998", 1, nullptr, "Distribution centre 999999999999999999 saved in Annexure 3"},
+        {"999999999999999997", 2, nullptr, "Distribution centres 999999999999999998 to 999999999999999999 saved in Annexure 3"},
+    };
+    for (const auto& c : cases)
+        for (const bool handOver : {false, true}) {
+            SCOPED_TRACE(std::string(c.last) + " and " + std::to_string(c.named) + (handOver ? ", saved" : ", submitted"));
+            Program p;
+            const std::string file = p.output("Annexure3" + annexureKey("Daily") + ".txt");
+            const std::string bytes = centre(c.last, "Fort");
+            writeBytes(file, bytes);
+            auto& f = p.form<forms::frmYellow6>("frmYellow6");
+            p.writeHeader(f, "Daily", "/usr/bin/xdg-open");
+            p.show(f);
+            const char* names[] = {"Station Road", "Bus Stand"};
+            for (int i = 0; i < c.named; ++i) t::type(f.txtName(i), names[i]);
+            if (c.refusal) {
+                p.dialogs.expect(std::string("Error: Not saved: the new ") + c.refusal + " would be numbered past " +
+                                     largest + ", the largest serial number\r\n" + file +
+                                     "\r\nThe last entry in the file is numbered " + c.last + ".",
+                                 "Error", Icon::Critical);
+            } else if (!handOver) {
+                p.expectConfirm();
+            }
+            if (handOver) {
+                EXPECT_EQ(f.saveHeldWork(), !c.refusal);
+                if (!c.refusal) {
+                    EXPECT_EQ(f.savedWorkBox().first, c.written);
+                }
+            } else {
+                t::click(f.cmdSubmit);
+            }
+            EXPECT_FALSE(p.dialogs.pending());
+            if (c.refusal) {
+                EXPECT_EQ(readBytes(file), bytes);
+                continue;
+            }
+            const std::string lastPlus1 = std::to_string(std::stoll(c.last) + 1);
+            std::string added = kCentreHead + lastPlus1 + "$Station Road$$$\r\r\n";
+            if (c.named == 2) added += kCentreHead + largest + "$Bus Stand$$$\r\r\n";
+            EXPECT_EQ(readBytes(file), bytes + added);
+        }
 }
 
 }  // namespace
