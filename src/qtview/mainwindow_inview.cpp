@@ -608,7 +608,7 @@ bool MainWindow::Impl::settleEdges(FormView& v, ui::Control& c) {
         QWidget* room = page ? page->parentWidget() : nullptr;
         const ui::Control* k = c.container();
         while (k && k != pg->panel) k = k->container();
-        if (room && k == pg->panel && pageTopEdge(*pg) != INT_MIN) {
+        if (room && pageTopEdge(*pg) != INT_MIN) {
             Span edges{double(pageTopEdge(*pg)), double(page->geometry().bottom() + 1)};
             edges.end = std::min(edges.end, double(room->mapFrom(canvasPort, QPoint(0, canvasPort->height())).y()));
             if (v.strip && !v.strip->isHidden() && room == v.surface)
@@ -621,7 +621,11 @@ bool MainWindow::Impl::settleEdges(FormView& v, ui::Control& c) {
             const int from = bar->value();
             const double lo = std::ceil((std::min(pg->lo, from) - from) / ui::TwipsPerPixel);
             const double hi = std::floor((std::max(pg->hi, from) - from) / ui::TwipsPerPixel);
-            if (const auto block = blockIn(c, room, edges)) {
+            // A control off the page (its bar, a box above it) stays where it
+            // is whichever way the page moves.
+            const std::optional<Block> block =
+                k == pg->panel ? blockIn(c, room, edges) : Block{{edges.top + hi, edges.end + lo}, {}};
+            if (block) {
                 const double d = keepTextsWhole(0, spans(textsIn(v, page, room)), edges, *block, lo, hi);
                 if (d != 0) {
                     const int to = from + static_cast<int>(std::lround(d * ui::TwipsPerPixel));
