@@ -72,11 +72,12 @@ struct Span {
 };
 
 // What a control brought into view keeps in view as the edges settle: the
-// stretch it keeps whole, and a looser one it may keep instead where texts at
-// the edges would be cut otherwise.
+// stretch it keeps whole, and looser ones it may keep instead where texts at
+// the edges would be cut otherwise (each the control less a text's room at
+// one of its ends).
 struct Block {
     Span keep;
-    std::optional<Span> loose;
+    std::vector<Span> loose;
 };
 
 // A text of a form (pixels): where it stands whole, and as far as what moves
@@ -179,6 +180,7 @@ struct MainWindow::Impl : detail::Host {
     std::vector<Text> textsIn(const FormView& v, QWidget* moving, QWidget* frame) const;
     std::optional<Block> blockIn(const ui::Control& c, QWidget* frame, Span edges) const;
     bool settleEdges(FormView& v, ui::Control& c);
+    void settleAround(FormView& v, ui::Control& c);
     bool showOnPage(ui::Control& c);
     void showInWorkspace(FormView& v, const QRect& r, const std::vector<QRect>& headings);
     void scrollToShow(FormView& v, const QRect& whole, const QRect& part, bool vertical,

@@ -8,10 +8,12 @@
 #include <QAbstractItemView>
 #include <QGroupBox>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegion>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -141,42 +143,45 @@ double keepHeadingsWhole(double s, const std::vector<Span>& headings, double edg
 // How far to move (`s`: what stands at y shows at y - s) so that no text is
 // cut by either edge of what shows, `edges`, while the `block` brought into
 // view stays whole inside them: of the moves within [lo, hi] that cut nothing,
-// the nearest; where none does, the nearest that cuts nothing with the
-// block's looser stretch inside them (a tall control may give a sliver at an
-// end to the texts); else the nearest that cuts nothing at the top edge; else
-// `s` (the block wins).
-double keepTextsWhole(double s, const std::vector<Span>& texts, Span edges, const Block& block, double lo,
+// the nearest; where none does, the nearest that cuts nothing with one of the
+// block's looser stretches inside them (a tall control may give a sliver at
+// one end to the texts, its other end showing); else the nearest that cuts
+// nothing at the top edge; else `s` (the block wins). A text is cut at an
+// edge where some of it shows and the edge takes some of the rest: also where
+// what holds it ends at the edge too (a page's room, a panel's foot).
+double keepTextsWhole(double s, const std::vector<Text>& texts, Span edges, const Block& block, double lo,
                       double hi) {
     auto holds = [&](double d, const Span& k) {
         return d >= lo && d <= hi && k.top - d >= edges.top && k.end - d <= edges.end;
     };
     auto cuts = [&](double d, bool foot) {
-        return std::any_of(texts.begin(), texts.end(), [&](const Span& t) {
-            const double a = t.top - d, b = t.end - d;
-            return (a < edges.top && edges.top < b) || (foot && a < edges.end && edges.end < b);
+        return std::any_of(texts.begin(), texts.end(), [&](const Text& t) {
+            const double a = t.shows.top - d, b = t.shows.end - d, wa = t.whole.top - d, wb = t.whole.end - d;
+            return (a <= edges.top && edges.top < b && wa < edges.top) ||
+                   (foot && a < edges.end && edges.end <= b && edges.end < wb);
         });
     };
     if (!holds(s, block.keep) || !cuts(s, true)) return s;
     std::vector<double> at;
-    for (const Span& t : texts)
-        for (const double e : {edges.top, edges.end}) {
-            at.push_back(t.top - e);
-            at.push_back(t.end - e);
-        }
+    for (const Text& t : texts)
+        for (const double e : {edges.top, edges.end})
+            for (const double y : {t.shows.top, t.shows.end, t.whole.top, t.whole.end}) at.push_back(y - e);
     std::sort(at.begin(), at.end(), [&](double a, double b) { return std::abs(a - s) < std::abs(b - s); });
     for (const bool foot : {true, false}) {
         for (const double d : at)
             if (holds(d, block.keep) && !cuts(d, foot)) return d;
-        if (foot && block.loose)
+        if (foot)
             for (const double d : at)
-                if (holds(d, *block.loose) && !cuts(d, true)) return d;
+                for (const Span& loose : block.loose)
+                    if (holds(d, loose) && !cuts(d, true)) return d;
     }
     return s;
 }
 
 // The part of a control's widget that holds its text (widget coordinates):
-// a label's, a frame's title, a check box's or an option's caption; empty
-// for any other control and for no text.
+// a label's, a frame's title, a check box's or an option's caption, a
+// command button's caption as the style lays it out; empty for any other
+// control and for no text.
 QRect textRect(const ui::Control& c, const QWidget& w) {
     switch (c.kind()) {
     case ui::Kind::Label:
@@ -191,6 +196,17 @@ QRect textRect(const ui::Control& c, const QWidget& w) {
             opt.textAlignment = g->alignment();
             opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
             return g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g) & g->rect();
+        }
+        return {};
+    case ui::Kind::CommandButton:
+        if (auto* b = qobject_cast<const QPushButton*>(&w); b && !b->text().isEmpty()) {
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            opt.text = b->text();
+            const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+            return b->style()->itemTextRect(b->fontMetrics(), contents, Qt::AlignCenter | Qt::TextShowMnemonic,
+                                            b->isEnabled(), b->text()) &
+                   b->rect();
         }
         return {};
     default:
@@ -376,10 +392,27 @@ void MainWindow::Impl::bringIntoView(ui::Control& c) {
         scrollToShow(*v, whole, part, vertical, headings, true);
         showInWorkspace(*v, inWorkspace, headings);
     }
-    // Every text at an edge whole or out of view, each move settling the others.
+    // Where the control moved, every text at an edge whole or out of view.
     if (where() == from) return;
-    for (int round = 0; round < 3 && settleEdges(*v, c); ++round) {
+    settleAround(*v, c);
+}
+
+// Every text at an edge whole or out of view, each move settling the others.
+// The bar of a page moves through the model: while the model is busy (the
+// focus moved by a key or a handler), the page settles once it is free.
+void MainWindow::Impl::settleAround(FormView& v, ui::Control& c) {
+    for (int round = 0; round < 3 && settleEdges(v, c); ++round) {
     }
+    if (!quiet() || !pageOf(*v.form)) return;
+    const Adapter* a = adapterOf(c);
+    QPointer<QWidget> w = a ? a->widget() : nullptr;
+    QTimer::singleShot(0, &win, [this, w] {
+        if (!w || quiet()) return;
+        auto it = byWidget.find(w);
+        ui::Control* control = it != byWidget.end() ? it->second->control() : nullptr;
+        FormView* view = control ? viewIfAny(control->form()) : nullptr;
+        if (view && view->scroll) settleAround(*view, *control);
+    });
 }
 
 // A child window larger than the main window's workspace: the workspace's
@@ -524,7 +557,7 @@ std::vector<Text> MainWindow::Impl::textsIn(const FormView& v, QWidget* moving, 
 // the room; where the control is too, a grid's or a list's current cell, or
 // else what shows of the control less a text's room at either end; nothing
 // where none of it shows. A control tall enough may give a text's room at
-// either end rather than leave a text cut.
+// one of its ends rather than leave a text cut.
 std::optional<Block> MainWindow::Impl::blockIn(const ui::Control& c, QWidget* frame, Span edges) const {
     constexpr double give = 32;  // taller than any one text
     const double room = edges.end - edges.top;
@@ -541,8 +574,8 @@ std::optional<Block> MainWindow::Impl::blockIn(const ui::Control& c, QWidget* fr
         whole.top = std::min(whole.top, double(lt));
         whole.end = std::max(whole.end, double(lt + lw->height()));
     }
-    std::optional<Span> loose;
-    if (own.end - own.top >= 4 * give) loose = Span{own.top + give, own.end - give};
+    std::vector<Span> loose;
+    if (own.end - own.top >= 4 * give) loose = {{own.top + give, own.end}, {own.top, own.end - give}};
     if (whole.end - whole.top <= room) return Block{whole, loose};
     if (own.end - own.top <= room) return Block{own, loose};
     if (auto* items = qobject_cast<const QAbstractItemView*>(w); items && items->currentIndex().isValid()) {
@@ -560,11 +593,10 @@ std::optional<Block> MainWindow::Impl::blockIn(const ui::Control& c, QWidget* fr
 // out of view, the control staying whole in view; whether one moved.
 bool MainWindow::Impl::settleEdges(FormView& v, ui::Control& c) {
     bool moved = false;
-    auto spans = [](const std::vector<Text>& texts) {
-        std::vector<Span> out;
-        for (const Text& t : texts)
-            if (t.shows.end > t.shows.top) out.push_back(t.shows);
-        return out;
+    auto spans = [](std::vector<Text> texts) {
+        texts.erase(std::remove_if(texts.begin(), texts.end(), [](const Text& t) { return t.shows.end <= t.shows.top; }),
+                    texts.end());
+        return texts;
     };
     QWidget* port = mdi->viewport();
     const bool inWorkspace = v.sub && port->isAncestorOf(v.scroll);
@@ -576,7 +608,7 @@ bool MainWindow::Impl::settleEdges(FormView& v, ui::Control& c) {
         QWidget* room = page ? page->parentWidget() : nullptr;
         const ui::Control* k = c.container();
         while (k && k != pg->panel) k = k->container();
-        if (room && k == pg->panel && pageTopEdge(*pg) != INT_MIN) {
+        if (room && pageTopEdge(*pg) != INT_MIN) {
             Span edges{double(pageTopEdge(*pg)), double(page->geometry().bottom() + 1)};
             edges.end = std::min(edges.end, double(room->mapFrom(canvasPort, QPoint(0, canvasPort->height())).y()));
             if (v.strip && !v.strip->isHidden() && room == v.surface)
@@ -589,7 +621,11 @@ bool MainWindow::Impl::settleEdges(FormView& v, ui::Control& c) {
             const int from = bar->value();
             const double lo = std::ceil((std::min(pg->lo, from) - from) / ui::TwipsPerPixel);
             const double hi = std::floor((std::max(pg->hi, from) - from) / ui::TwipsPerPixel);
-            if (const auto block = blockIn(c, room, edges)) {
+            // A control off the page (its bar, a box above it) stays where it
+            // is whichever way the page moves.
+            const std::optional<Block> block =
+                k == pg->panel ? blockIn(c, room, edges) : Block{{edges.top + hi, edges.end + lo}, {}};
+            if (block) {
                 const double d = keepTextsWhole(0, spans(textsIn(v, page, room)), edges, *block, lo, hi);
                 if (d != 0) {
                     const int to = from + static_cast<int>(std::lround(d * ui::TwipsPerPixel));

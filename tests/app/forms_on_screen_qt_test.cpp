@@ -33,40 +33,19 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/handover.h"
-#include "support/onscreen.h"
-#include "whole_program.h"
+#include "program_on_screen.h"
 
 namespace {
 
+using apptest::Edges;
+using apptest::EdgesOnScreen;
+using apptest::ProgramOnScreen;
 using Program = apptest::WholeProgram;
 
 std::vector<std::string> registeredForms() {
     Program p;
     return p.app.registeredForms();
 }
-
-// The hand-over of the launcher and the certificate dialog at its longest (the
-// combined forms of a sample member), given to every form that has the control,
-// before it shows: the header captions then take the room they take on a road.
-const std::pair<const char*, const char*> kHandOver[] = {
-    {"txtArrNum", "1"},
-    {"txtForCertNum", "1004"},
-    {"lblCertNum", "1004"},
-    {"txtEdition", "Combined Form for Editions"},
-    {"lblEdition", "Combined Form for Editions"},
-    {"lbl_pub_form", "Combined Form for Editions"},
-    {"lblPrintingCentre", "Combined Form for Printing Centers"},
-    {"lblPrintingCenter", "Combined Form for Printing Centers"},
-    {"lblAuditPeriod", "July-December 2026"},
-    {"lblFreq", "Fortnightly"},
-    {"lblCirculationSel", "Wednesday"},
-    {"lblCirc", "Fortnightly"},
-    {"lblPubName", "Village Lantern Weekly"},
-    {"pubName", "Village Lantern Weekly"},
-    {"lblPublicationName", "Village Lantern Weekly"},
-    {"lblLanguage", "Bengali"},
-};
 
 // What the forms' screen plans lay down and the check finds all the same, by
 // form, control name (every element of an array) and finding: each is where
@@ -173,46 +152,6 @@ std::string idleOrSquashedBar(QWidget* w) {
     }
     return {};
 }
-
-// The program's window at the desktop size, and a form opened as a road opens it.
-class ProgramOnScreen : public vlmtest::OnScreen {
-protected:
-    Program p;
-    void SetUp() override { openWindow(p.app, 1600, 1000); }
-
-    ui::Form* open(const std::string& form) {
-        ui::Form* f = p.app.formByName(form);
-        if (!f) return nullptr;
-        for (const auto& [name, value] : kHandOver)
-            if (f->find(name)) forms::common::handOver(*f, name, value);
-        if (!f->visible()) f->show();
-        vlmtest::settle();
-        return f;
-    }
-    // The program's window at the size, the form opened in it, and a choice
-    // made in each list that asks for one, so that the focus may leave it.
-    ui::Form* openToWalk(const std::string& form, int width, int height) {
-        window->resize(width, height);
-        ui::Form* f = open(form);
-        if (!f) return nullptr;
-        for (ui::Control* c : f->controls())
-            if (auto* list = dynamic_cast<ui::ComboBox*>(c); list && list->listCount() > 1 && list->listIndex() <= 0)
-                list->setListIndex(1);
-        return f;
-    }
-    // Where what shows of a form stands: its window's bars (down, across),
-    // the bar of the page the form moves itself, the workspace's bars.
-    std::vector<int> standing(const ui::Form& f) {
-        auto* canvas = qobject_cast<QScrollArea*>(window->subWindowOf(f)->widget());
-        auto* workspace = window->findChild<QMdiArea*>();
-        int page = 0;
-        for (const ui::Control* c : f.controls())
-            if (auto* bar = dynamic_cast<const ui::ScrollBar*>(c); bar && bar->page() && bar->effectivelyVisible())
-                page = bar->value();
-        return {canvas ? canvas->verticalScrollBar()->value() : 0, canvas ? canvas->horizontalScrollBar()->value() : 0,
-                page, workspace->verticalScrollBar()->value(), workspace->horizontalScrollBar()->value()};
-    }
-};
 
 class FormOnScreen : public ProgramOnScreen, public ::testing::WithParamInterface<std::string> {};
 
@@ -595,138 +534,19 @@ INSTANTIATE_TEST_SUITE_P(SectionTitles, HeadingOnScreen,
                                     std::to_string(info.param.width);
                          });
 
-// Nothing is cut at an edge the view sets: after each move of the focus by
-// Tab and by Shift+Tab, all the way round the page and back (the wrap from the
-// last button to the first box, and the buttons at the foot included), the
-// control with the focus shows whole, and wherever the move scrolled the page,
-// the window or the workspace, every text that shows at all (a label, a
-// frame's title, the caption of a check box or an option) shows whole as the
-// toolkit draws it, at the top of what shows as at its foot; no control is
-// hidden for it. Where nothing scrolled, what shows stands as the member saw
-// it. At the desktop's smaller sizes the form's own bar, the window's and the
-// workspace's all move (1024x560: what a 1024x600 screen leaves the program
-// under a panel).
-struct Edges {
-    const char* form;
-    int width, height;  // of the program's window
-};
+TEST_P(EdgesOnScreen, EveryTextAtAnEdgeShowsWholeOrNotAtAllAsTheFocusWalksThePage) { walkThePage(); }
 
-void PrintTo(const Edges& e, std::ostream* os) { *os << e.form << " " << e.width << "x" << e.height; }
-
-class EdgesOnScreen : public ProgramOnScreen, public ::testing::WithParamInterface<Edges> {
-protected:
-    // The texts of the form that show in part only, as the toolkit draws them:
-    // each named, with how much of it shows. A control of the form whose
-    // widget is hidden, or a frame whose title is taken off, while the form
-    // shows it counts as cut too: nothing is hidden to conceal a cut.
-    std::vector<std::string> cutTexts(const ui::Form& f) {
-        std::vector<std::string> cut;
-        for (const ui::Control* c : f.controls()) {
-            QWidget* w = window->widgetOf(*c);
-            if (!w || !c->effectivelyVisible()) continue;
-            if (!w->isVisible()) {
-                cut.push_back(c->fullName() + " hidden");
-                continue;
-            }
-            if (ui::captionOf(*c).empty()) continue;
-            QRect text;
-            if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
-                text = w->rect();
-            else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-                if (g->title().isEmpty()) {
-                    cut.push_back(c->fullName() + " without its title");
-                    continue;
-                }
-                QStyleOptionGroupBox opt;
-                opt.initFrom(g);
-                opt.text = g->title();
-                opt.textAlignment = g->alignment();
-                opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-                text = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g) & g->rect();
-            }
-            if (text.isEmpty()) continue;
-            const QRect seen = (QRegion(text) & shownRegion(w)).boundingRect();
-            if (seen.isEmpty() || (seen.top() == text.top() && seen.bottom() == text.bottom())) continue;
-            cut.push_back(c->fullName() + " shows " + std::to_string(seen.height()) + " of its " +
-                          std::to_string(text.height()) + " pixels");
-        }
-        return cut;
-    }
-    // Where the program scrolled since the view last stood judged (or as the
-    // test itself left it), no text at an edge is cut; where nothing
-    // scrolled, the view shows as it stood.
-    std::vector<int> judged;
-    void standsAsLeft(const ui::Form& f) {
-        vlmtest::settle();
-        judged = standing(f);
-    }
-    void expectNothingCut(const ui::Form& f, const std::string& when, int& shots) {
-        vlmtest::settle();
-        if (standing(f) == judged) return;
-        judged = standing(f);
-        const std::vector<std::string> cut = cutTexts(f);
-        for (const std::string& what : cut) ADD_FAILURE() << what << ", " << when;
-        if (!cut.empty() && ++shots <= 3)
-            screenshot((std::string("edges-") + GetParam().form + "-" + std::to_string(GetParam().width) + "x" +
-                        std::to_string(GetParam().height) + "-" + std::to_string(shots) + ".png")
-                           .c_str());
-    }
-};
-
-TEST_P(EdgesOnScreen, EveryTextAtAnEdgeShowsWholeOrNotAtAllAsTheFocusWalksThePage) {
-    ui::Form* f = openToWalk(GetParam().form, GetParam().width, GetParam().height);
-    ASSERT_NE(f, nullptr);
-    QWidget* port = qobject_cast<QScrollArea*>(window->subWindowOf(*f)->widget())->viewport();
-    // The bar that moves the page, and where it stands at the page's top.
-    ui::ScrollBar* page = nullptr;
-    for (ui::Control* c : f->controls())
-        if (auto* bar = dynamic_cast<ui::ScrollBar*>(c); bar && bar->page()) page = bar;
-    const int home = page ? page->value() : 0;
-    int shots = 0;
-    standsAsLeft(*f);
-    ui::Control* first = p.app.focused();
-    ASSERT_NE(first, nullptr);
-    ASSERT_EQ(&first->form(), f);
-    for (const bool back : {false, true}) {
-        int stops = 0;
-        do {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
-            ui::Control* at = p.app.focused();
-            ASSERT_NE(at, nullptr);
-            const std::string when = std::string(back ? "Shift+Tab" : "Tab") + " onto " + at->fullName();
-            // The control with the focus shows whole, where it fits the window;
-            // one nearly as tall as the window may give a text's room at an end
-            // (the page's bar at its foot) so as not to leave a text cut.
-            if (QWidget* w = window->widgetOf(*at); w && w->height() < port->height()) {
-                const QRect seen = w->height() >= 128 ? w->rect().adjusted(0, 32, 0, -32) : w->rect();
-                EXPECT_TRUE(until([&] { return wholeInSight(w, seen); })) << at->fullName() << " in view, " << when;
-            }
-            expectNothingCut(*f, when, shots);
-        } while (p.app.focused() != first && ++stops < 300);
-        ASSERT_EQ(p.app.focused(), first) << "the focus came round";
-    }
-    // A button at the foot brought into view from the page's top, as its
-    // access key takes the focus there, then Shift+Tab back up the page.
-    for (const char* button : {"pb_partial_save", "pb_next"}) {
-        ui::testing::focus(*first);
-        vlmtest::settle();
-        p.app.dispatch([&] {
-            f->setWindowScroll(0);
-            if (page) page->setValue(home);
-        });
-        window->findChild<QMdiArea*>()->verticalScrollBar()->setValue(0);
-        standsAsLeft(*f);
-        ui::testing::focus(f->control<ui::Control>(button));
-        expectNothingCut(*f, std::string(button) + " brought into view", shots);
-        for (int i = 0; i < 12; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-            expectNothingCut(*f, "Shift+Tab onto " + p.app.focused()->fullName() + " from " + button, shots);
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(FormsWithPanels, EdgesOnScreen,
+                         ::testing::Values(Edges{"frmYellow", 1024, 768}, Edges{"frmYellow", 1366, 768},
+                                           Edges{"frmavg", 1024, 600}),
+                         [](const ::testing::TestParamInfo<Edges>& info) {
+                             return std::string(info.param.form) + "_" + std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(NewspaperPages, EdgesOnScreen,
                          ::testing::Values(Edges{"FRMNP1", 1024, 768}, Edges{"FRMNP1", 1024, 600},
+                                           Edges{"FRMNP1", 1024, 560},
                                            Edges{"FRMNP2", 1024, 768}, Edges{"FRMNP2", 1024, 600},
                                            Edges{"FRMNP2", 1024, 560},
                                            Edges{"FRMNP3", 1024, 768}, Edges{"FRMNP3", 1024, 600},

@@ -15,4 +15,5 @@ export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 # the failed try leaves memory the leak checker reports.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 unset XAUTHORITY
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/lsan-xcb.supp"
 "$@"

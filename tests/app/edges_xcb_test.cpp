@@ -1,0 +1,27 @@
+// The walk of a form by Tab and Shift+Tab on the member's X11 desktop (xcb on
+// a display of its own): on a 1024x600 screen, the program's window as large
+// as the screen and as a panel and a title bar leave it, no label, frame
+// title or button caption is left cut at an edge by the program's own scroll.
+#include "program_on_screen.h"
+
+namespace {
+
+using apptest::Edges;
+
+class EdgesOnDesktop : public apptest::EdgesOnScreen {};
+
+TEST_P(EdgesOnDesktop, EveryTextAtAnEdgeShowsWholeOrNotAtAllAsTheFocusWalksThePage) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    walkThePage();
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallScreen, EdgesOnDesktop,
+                         ::testing::Values(Edges{"FRMNP1", 1024, 600}, Edges{"FRMNP1", 1024, 560},
+                                           Edges{"FRMNP2", 1024, 600}, Edges{"FRMNP2", 1024, 560},
+                                           Edges{"frmavg", 1024, 600}, Edges{"frmavg", 1024, 560}),
+                         [](const ::testing::TestParamInfo<Edges>& info) {
+                             return std::string(info.param.form) + "_" + std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace
