@@ -1,6 +1,7 @@
 #include "core/mod_proc.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -82,7 +83,7 @@ std::vector<std::string> wrappedLines(const std::string& strText, int intWidth) 
     // A line holds at most w characters with the blank it was cut at, or the
     // hyphen shown where it ends at a soft hyphen; the blanks at a cut end the
     // line before, so that no line starts with them. A word longer than w is
-    // cut between its characters; a figure never is.
+    // cut where a reader would cut it; a figure never is.
     std::vector<std::string> pieces;
     std::string line;
     bool hyphen = false;  // the line ends at a soft hyphen
@@ -107,15 +108,14 @@ std::vector<std::string> wrappedLines(const std::string& strText, int intWidth) 
             line = std::move(piece);
             continue;
         }
-        for (size_t i = 0; i < piece.size();) {
-            const size_t next = charOffset(std::string_view(piece).substr(i), 1);
-            if (charCount(line) == w) {
-                pieces.push_back(std::move(line));
-                line.clear();
-            }
-            line.append(piece, i, next);
-            i += next;
-        }
+        // A word longer than the line is cut where a reader would cut it (see
+        // cutWord); the blanks before it, at the text's start, take no room.
+        std::vector<std::string> cut = cutWord(unit.ink, static_cast<double>(w),
+                                               [](std::string_view p) { return static_cast<double>(charCount(p)); });
+        cut.front().insert(0, piece, 0, piece.size() - unit.ink.size());
+        line = std::move(cut.back());
+        cut.pop_back();
+        pieces.insert(pieces.end(), std::make_move_iterator(cut.begin()), std::make_move_iterator(cut.end()));
         hyphen = unit.hyphen && charCount(line) < w;
     }
     if (!line.empty() || pieces.empty()) pieces.push_back(line);

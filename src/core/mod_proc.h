@@ -39,8 +39,8 @@ std::string RightAlign(const std::string& strText, int intWidth);
 // (spaces and tabs, which end the line before the cut), after a dash or a
 // joint of figures, or at a soft hyphen between two letters, shown there as a
 // hyphen; a soft hyphen is otherwise left out and counts nothing. A word
-// longer than the width is cut between its characters, a figure never (see
-// isFigure). A text of at most `intWidth` characters comes back without its
+// longer than the width is cut where a reader would cut it (see cutWord), a
+// figure never (see isFigure). A text of at most `intWidth` characters comes back without its
 // soft hyphens; removing the "|" and the hyphens shown at soft hyphens gives
 // the text back without them.
 std::string WrapText(const std::string& strText, int intWidth);

@@ -58,10 +58,10 @@ struct LineUnit {
 // is a word with the blanks before it, or the part of a word that a break
 // inside the word ends:
 // - after a dash (a hyphen-minus, an en dash or an em dash, every dash of the
-//   code page) with more than dashes before it in its word and a character
-//   other than a blank or a dash after it, whatever stands before it
-//   ("Sept.-", "Annual\u2014"), in a word that holds a letter, unless it
-//   stands between two digits;
+//   code page) with more than dashes before it in its word and a letter or a
+//   digit after it, whatever stands before it ("Sept.-", "Annual\u2014"), in
+//   a word that holds a letter, unless it stands between two digits: a mark
+//   typed after it ("Rs.1,00,000/-,", "/-.", "/-(one") stays with it;
 // - at a joint, a comma or a dash between two figures: a comma between two
 //   digits that does not group the digits of a number ("1,00,000",
 //   "12,34,567.00" and "1,234" hold none, whatever follows them:
@@ -77,6 +77,31 @@ struct LineUnit {
 // with those blanks, in the unit of the figure before it: no line starts with
 // it. A dash before a figure is its sign ("Profit 500 -20").
 std::vector<LineUnit> lineUnits(std::string_view text);
+// The lines a word (the ink of a unit) wider than `room` is cut into, where a
+// reader would cut it, each as wide as `width` measures it and no wider than
+// the room where it can be:
+// - an amount (a number in grouping commas, or with a currency prefix, "/-",
+//   a unit or decimals: "Rs.10,00,000/-", "1,000/month", "Rs.12,34,567.00")
+//   after its currency prefix ("Rs.", "Re.", "INR", with or without the full
+//   stop), before its "/-" or unit, or before its decimals; never inside its
+//   grouping or its unit;
+// - elsewhere after a mark (a dash, "/", ".", ",", ":" or ";") before a letter
+//   or a digit ("01/07/", "www.", "and/");
+// - where none of these gives lines that fit, after a grouping comma, and last
+//   between characters where the word passes the room's end.
+// The fewest cuts between characters come first, then the fewest lines, then
+// the cuts a reader prefers (after a currency prefix over before "/-", a unit
+// or decimals, over after a mark), then the longest first line. No line is a
+// mark alone (no letter and no digit, but an amount's "/-"), and none starts
+// with a mark typed after the word before it (",", ".", ";", ":", ")").
+using WidthOf = double (*)(std::string_view piece, const void* measure);
+std::vector<std::string> cutWord(std::string_view ink, double room, WidthOf width, const void* measure);
+template <class Measure>
+std::vector<std::string> cutWord(std::string_view ink, double room, const Measure& measure) {
+    return cutWord(
+        ink, room, [](std::string_view piece, const void* m) { return (*static_cast<const Measure*>(m))(piece); },
+        &measure);
+}
 // The units joined: the text as shown in mid-line.
 std::string joined(const std::vector<LineUnit>& units);
 // Whether a unit holds a figure and every other holds no letter: a text of

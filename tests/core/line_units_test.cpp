@@ -66,6 +66,11 @@ TEST(LineUnits, AJointIsACommaOrADashBetweenTwoFigures) {
         {"Rs.50,000/--1,00,000/-", {"Rs.50,000/--", "1,00,000/-"}},
         {"1,000.00-2,000.00", {"1,000.00-", "2,000.00"}},
         {"(1,00,000)", {"(1,00,000)"}},
+        // A mark typed after an amount's "/-" stays with it.
+        {"Rs.1,00,000/-, Rs.2,00,000/-", {"Rs.1,00,000/-,", " Rs.2,00,000/-"}},
+        {"Rs.1,50,000/-.", {"Rs.1,50,000/-."}},
+        {"Rs.1,00,000/-(one lakh)", {"Rs.1,00,000/-(one", " lakh)"}},
+        {"Rs.50,000/-only", {"Rs.50,000/-", "only"}},
         // Commas that group nothing are joints.
         {"1,2,3", {"1,", "2,", "3"}},
         {"12,34", {"12,", "34"}},
@@ -108,6 +113,47 @@ TEST(LineUnits, TheMarkOfAJointTypedWithBlanksStaysWithTheFigureBeforeIt) {
         {" , 20", {" ,", " 20"}},
     };
     for (const auto& c : cases) EXPECT_EQ(units(c.text), c.units) << c.text;
+}
+
+// A word wider than its line, measured a character a unit, is cut where a
+// reader would cut it: an amount after its currency prefix or before its
+// "/-", unit or decimals, never inside its grouping; another word after a
+// mark before a letter or a digit; between characters only where nothing
+// else fits, and never so that a mark stands alone or starts a line.
+TEST(CutWord, AWordIsCutWhereAReaderWouldCutIt) {
+    const struct {
+        const char* word;
+        double room;
+        Strings lines;
+    } cases[] = {
+        {"Rs.10,00,000/-", 11, {"Rs.", "10,00,000/-"}},
+        {"Rs.10,00,000/-", 13, {"Rs.", "10,00,000/-"}},
+        {"Rs.10,00,000/-", 9, {"Rs.", "10,00,000", "/-"}},
+        {"Rs.12,34,567.00", 12, {"Rs.", "12,34,567.00"}},
+        {"Rs.12,34,567.00", 9, {"Rs.", "12,34,567", ".00"}},
+        {"Rs.1,000,000.00/-", 12, {"Rs.1,000,000", ".00/-"}},
+        {"Rs.1,00,000/-,", 11, {"Rs.", "1,00,000/-,"}},
+        {"Rs.1,00,000/-,", 8, {"Rs.", "1,00,000", "/-,"}},
+        {"Rs.10,00,000/month", 10, {"Rs.", "10,00,000", "/month"}},
+        {"1,000/month", 10, {"1,000", "/month"}},
+        {"Rs.1,00,000/-(one", 10, {"Rs.", "1,00,000", "/-(one"}},
+        {"(Rs.1,00,000/-)", 12, {"(Rs.", "1,00,000/-)"}},
+        {"INR5,000.50", 8, {"INR", "5,000.50"}},
+        // Only where its groups do not fit is an amount cut inside them: after a comma first.
+        {"Rs.10,00,000/-", 6, {"Rs.", "10,00,", "000/-"}},
+        // Figures and words without an amount.
+        {"020-2553/020-2554", 13, {"020-2553/020-", "2554"}},
+        {"01.07.2026", 6, {"01.07.", "2026"}},
+        {"www.example.com/subscriptions", 10, {"www.", "example.", "com/subscr", "iptions"}},
+        {"Supercalifragilistic", 10, {"Supercalif", "ragilistic"}},
+        {"abcdefghij,", 10, {"abcdefghi", "j,"}},
+        {"-Thiruvananthapuram", 10, {"-Thiruvana", "nthapuram"}},
+        {"....................", 10, {"..........", ".........."}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(core::cutWord(c.word, c.room, [](std::string_view p) { return static_cast<double>(p.size()); }),
+                  c.lines)
+            << c.word << " in " << c.room;
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // runs out of the box it was given (or that the writer had to cut into lines)
 // or past the page margins, a text below the foot of the page (where only the
 // page number stands) or above its top, a text crossed by a ruled line, a ruled line past the
-// margins or below the foot, a figure cut into pieces, a page that carries
+// margins or below the foot, a figure cut into pieces (an amount in rupees
+// among them; a list of figures joined by commas is none), a page that carries
 // nothing but its page number, or a heading (a line all in bold, or a text the
 // caller names as standing with the line after it) left as the last line of a
 // page that has a page after it, or a total (in figures) as the first line of
@@ -314,15 +315,16 @@ public:
         // run of figures carried on to the next line of its cell.
         for (size_t i = 0; i < inks.size(); ++i) {
             const std::string text = trimmed(inks[i].line->text);
-            if (figureShaped(text) && !wellGrouped(text)) out << where(inks[i]) << " is a figure cut into pieces\n";
+            if (figureShaped(figureOf(text)) && !wellGroupedOrList(figureOf(text)))
+                out << where(inks[i]) << " is a figure cut into pieces\n";
             if (i + 1 == inks.size()) continue;
             const auto &t = *inks[i].line, &n = *inks[i + 1].line;
             const std::string next = trimmed(n.text);
             // Only a piece that filled its box was carried on: a column of
             // figures, one a line in a wide box, is no cut figure.
             const bool filled = inks[i].right + t.size > t.right;
-            if (filled && figureShaped(text) && figureShaped(next) && n.page == t.page && n.x == t.x &&
-                n.font == t.font && n.size == t.size && n.baseline > t.baseline &&
+            if (filled && figureShaped(figureOf(text)) && figureShaped(figureOf(next)) && n.page == t.page &&
+                n.x == t.x && n.font == t.font && n.size == t.size && n.baseline > t.baseline &&
                 n.baseline <= t.baseline + std::max(12.0, 1.5 * t.size) && carriesOn(text, next))
                 out << where(inks[i]) << " is a figure carried on to the next line\n";
         }
@@ -419,10 +421,57 @@ private:
             if (groups[g] != middle || (middle != 2 && middle != 3)) return false;
         return true;
     }
+    // The figure a text reads as: an amount without its currency prefix ("Rs.")
+    // and its "/-" or unit with what follows them ("Rs.1,00,000/-," reads
+    // 1,00,000; "(Rs.50,000/-)" reads (50,000)).
+    static std::string figureOf(const std::string& s) {
+        auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+        if (s.find_first_of(" \t") != std::string::npos) return s;  // words: no figure
+        std::string body = s;
+        const size_t open = !body.empty() && body.front() == '(' ? 1 : 0;
+        for (const std::string prefix : {"Rs.", "Re.", "Rs", "Re"})
+            if (body.compare(open, prefix.size(), prefix) == 0 && open + prefix.size() < body.size() &&
+                digit(body[open + prefix.size()])) {
+                body.erase(open, prefix.size());
+                break;
+            }
+        const size_t slash = body.find('/');
+        if (slash != std::string::npos && slash > 0 && digit(body[slash - 1]) && slash + 1 < body.size() &&
+            (body[slash + 1] == '-' || body[slash + 1] == '=' ||
+             std::isalpha(static_cast<unsigned char>(body[slash + 1]))))
+            body = body.substr(0, slash) + (open && body.back() == ')' ? ")" : "");
+        return body;
+    }
+    // A figure well grouped, or a list of them joined by commas that group
+    // nothing ("1,2,3", "1,000,2,000"): a comma groups when three digits
+    // follow it, or two and another comma.
+    static bool wellGroupedOrList(const std::string& s) {
+        // Decimals on a line of their own, where their figure broke before them.
+        if (s.size() > 1 && s[0] == '.' && s.find_first_not_of("0123456789", 1) == std::string::npos) return true;
+        if (wellGrouped(s)) return true;
+        auto digit = [&](size_t i) { return i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); };
+        std::vector<std::string> parts(1);
+        for (size_t i = 0; i < s.size(); ++i) {
+            const bool groups = s[i] == ',' && digit(i + 1) && digit(i + 2) &&
+                                ((digit(i + 3) && !digit(i + 4)) || (i + 3 < s.size() && s[i + 3] == ','));
+            if (s[i] == ',' && !groups) parts.emplace_back();
+            else parts.back() += s[i];
+        }
+        if (parts.size() == 1) return false;
+        for (size_t k = 0; k < parts.size(); ++k)
+            if (parts[k].empty() ||
+                (k > 0 && parts[k].size() > 1 && parts[k][0] == '0' &&
+                 std::isdigit(static_cast<unsigned char>(parts[k][1]))) ||
+                !wellGrouped(parts[k]))
+                return false;
+        return true;
+    }
     // The second text goes on with the first's figure: the first stops inside a
-    // number and the second takes it up.
+    // number and the second takes it up. A line that starts with the decimals
+    // of the figure before it is where a reader breaks one.
     static bool carriesOn(const std::string& first, const std::string& second) {
         const char a = first.back(), b = second.front();
+        if (std::isdigit(static_cast<unsigned char>(a)) && b == '.') return false;
         return (std::isdigit(static_cast<unsigned char>(a)) || a == ',' || a == '.' || a == '(' || a == '-') &&
                (std::isdigit(static_cast<unsigned char>(b)) || b == ',' || b == '.' || b == ')') &&
                first.find(')') == std::string::npos && second.find('(') == std::string::npos &&

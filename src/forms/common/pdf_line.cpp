@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <unordered_map>
 
 #include "core/text.h"
@@ -106,24 +107,14 @@ std::vector<std::string> PdfLine::cut(const Units& units, double room, int size,
             line = std::move(piece);
             continue;
         }
-        // A word wider than the column is cut where it passes it, between
-        // characters, rather than drawn across the next column or past the
-        // margin; a figure, after its last mark on the line where it has one.
-        for (size_t i = 0; i < piece.size();) {
-            const std::string c = piece.substr(i, core::charOffset(std::string_view(piece).substr(i), 1));
-            i += c.size();
-            if (!line.empty() && width(line + c, size) > room) {
-                const size_t mark = unit.figure ? line.find_last_of("-/.,:") : std::string::npos;
-                const size_t at = mark != std::string::npos && mark > 0 ? mark + 1 : line.size();
-                out.push_back(line.substr(0, at));
-                line.erase(0, at);
-                if (!line.empty() && width(line + c, size) > room) {
-                    out.push_back(line);
-                    line.clear();
-                }
-            }
-            line += c;
-        }
+        // A word wider than the column is cut where a reader would cut it
+        // (see core::cutWord), rather than drawn across the next column or
+        // past the margin; the blanks at its start take no room there.
+        std::vector<std::string> pieces =
+            core::cutWord(unit.ink, room, [&](std::string_view p) { return width(std::string(p), size); });
+        line = std::move(pieces.back());
+        pieces.pop_back();
+        out.insert(out.end(), std::make_move_iterator(pieces.begin()), std::make_move_iterator(pieces.end()));
         hyphen = unit.hyphen && width(line + "-", size) <= room;
     }
     if (!blanksRightOff(line).empty()) out.push_back(blanksRightOff(line));

@@ -9,7 +9,10 @@
 // / "01/01/2027-"), or at a soft hyphen between two letters, shown there as a
 // hyphen and nowhere else (a soft hyphen is invisible and takes no room). The
 // line grows by the height the lines take. A word wider than the whole column
-// is cut between its characters where it passes the column's end. A figure
+// is cut where a reader would cut it (see core::cutWord: an amount after its
+// currency prefix or before its "/-", unit or decimals, another word after a
+// mark, between characters only where nothing else fits), the blanks before it
+// taking no room. A figure
 // (see core::isFigure: a date, a telephone number, an amount, a year range)
 // is never cut: where one is wider than its column, the whole text is set
 // smaller, a point at a time, until it fits, as a spreadsheet shrinks a cell
@@ -40,9 +43,8 @@ inline constexpr double PdfLineStep = 10;
 inline constexpr double PdfFootLimit = 700;
 // The smallest size, in points, a figure is set in to fit its column, where
 // it still reads. A figure wider than its column at this size is cut there
-// rather than drawn across the next column: each of its lines ends after the
-// last mark (a dash, "/", ".", "," or ":") that fits, or where it passes the
-// column's end when none does.
+// rather than drawn across the next column, where a reader would cut it (see
+// core::cutWord).
 inline constexpr int PdfSmallestSize = 6;
 // The lowest line position whose text still stands above the foot of the page
 // (the page number's line at 792): a text that would reach below it starts a

@@ -11,6 +11,7 @@
 #include "closing_test_util.h"
 #include "forms/closing/facsimile.h"
 #include "pdf/qelPDF_faults.h"
+#include "support/pdfamounts.h"
 #include "support/pdflayout.h"
 #include "support/pdftools.h"
 #include "support/busyfolder.h"
@@ -237,6 +238,29 @@ TEST_F(Facsimile, TheOrdersSentenceWrapsClearOfTheLinesUnderItAtEveryNameLength)
             EXPECT_EQ(vlmtest::wordsPrintedOverOthers(p.output(kPdf)), "");
             EXPECT_EQ(layout.faults(kPdf), "");
         }
+    }
+}
+
+// A publication named by amounts in rupees after words of every length from
+// none to 70 characters, so that each amount meets the end of the order's
+// line at every place: as a reader's program reads the copy, no amount is cut
+// inside its grouping, its decimals or its "/-", and no mark stands alone.
+TEST_F(Facsimile, AnAmountAtTheEndOfALineBreaksWhereAReaderWould) {
+    auto& f = reached();
+    fill(f);
+    std::string amounts;
+    for (const std::string& a : vlmtest::kAmountsTyped) amounts += " " + a;
+    for (size_t length = 0; length <= 70; ++length) {
+        const std::string name = vlmtest::typedAtLength(length, "Green Acre Monthly") + amounts;
+        SCOPED_TRACE(name);
+        f.pubName.setText(name);
+        vlmtest::PdfLayout layout;
+        f.createPDF(p.output(kPdf));
+        EXPECT_EQ(layout.faults(kPdf), "");
+        const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(p.output(kPdf));
+        EXPECT_EQ(vlmtest::amountsCut(words, vlmtest::kAmountsTyped, 1), "");
+        EXPECT_EQ(vlmtest::marksAlone(words), "");
+        EXPECT_EQ(vlmtest::lostFromWords(words, name), "");
     }
 }
 

@@ -245,6 +245,17 @@ TEST(PdfLinePlacer, FiguresBreakOnlyAtTheirJointsAndStayReadable) {
          {"020-2553/020-2554/020-2555"}, 6, 120},
         {"a figure wider than its column at 6 points, without a mark", "12345678901234567890",
          {"1234567890", "1234567890"}, 6, 54},
+        // An amount wider than its column at 6 points breaks after its "Rs."
+        // or before its "/-" or decimals, never inside its grouping; the
+        // blanks before it take no room, and a mark after it stays with it.
+        {"an amount in lakhs after its prefix", "Rs.10,00,000/-", {"Rs.", "10,00,000/-"}, 6, 58},
+        {"an amount with decimals after its prefix", "Rs.12,34,567.00", {"Rs.", "12,34,567.00"}, 6, 62},
+        {"an amount with blanks before it", "  Rs.1,00,000/-", {"Rs.1,00,000/-"}, 6, 65},
+        {"an amount with blanks before it, cut", "  Rs.12,34,567.00", {"Rs.", "12,34,567.00"}, 6, 62},
+        {"a comma typed after an amount", "Rs.1,00,000/-, Rs.2,00,000/-", {"Rs.", "1,00,000/-,", "Rs.2,00,000/-"}, 6,
+         65},
+        {"a full stop typed after an amount", "Rs.1,50,000/-.", {"Rs.", "1,50,000/-."}, 6, 58},
+        {"an amount in a unit, before its unit", "1,000/month", {"1,000", "/month"}},
     };
     for (const LinesCase& c : cases) expectLines<CourierByCharacter>(c);
 }

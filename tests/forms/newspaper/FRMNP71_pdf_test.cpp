@@ -14,6 +14,7 @@
 #include "core/text.h"
 #include "forms/common/documents.h"
 #include "newspaper_test_util.h"
+#include "support/pdfamounts.h"
 #include "support/pdflayout.h"
 #include "support/pdftools.h"
 
@@ -655,6 +656,27 @@ TEST_F(CertificatePdf, EveryCharacterTypedIsPrintedAndAGroupingCommaIsNoJoint) {
         });
         EXPECT_TRUE(led) << "a lone \"" << w.text << "\" on page " << w.page << " at y " << w.yMin;
     }
+}
+
+// Schemes priced in rupees wider than the scheme column at its smallest
+// type, in each of the three tables: as a reader's program reads the copy,
+// every amount breaks after its "Rs." or before its "/-", unit or decimals,
+// never inside its grouping or its unit, the blanks typed before it take no
+// room, a mark typed after it stays with it, and no mark stands alone.
+TEST_F(CertificatePdf, AnAmountWiderThanTheSchemeColumnBreaksWhereAReaderWould) {
+    vlmtest::PdfLayout layout;
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    FRMNP4& four = p.page4();
+    for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3})
+        for (const std::string& scheme : vlmtest::kAmountsTyped)
+            list->addItem(std::to_string(list->count() + 1), {scheme, "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+    const std::string pdf = write(one);
+    EXPECT_EQ(layout.faults(one.FileKey() + "NPYellow.pdf"), "");
+    const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(pdf);
+    EXPECT_EQ(vlmtest::amountsCut(words, vlmtest::kAmountsTyped, 3), "");
+    EXPECT_EQ(vlmtest::marksAlone(words), "");
+    for (const std::string& scheme : vlmtest::kAmountsTyped) EXPECT_EQ(vlmtest::lostFromWords(words, scheme), "");
 }
 
 // A soft hyphen pasted into a scheme's name and the proprietor's address is

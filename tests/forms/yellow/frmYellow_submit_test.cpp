@@ -14,6 +14,7 @@
 #include "pdf/qelPDF.h"
 #include "pdf/qelPDF_faults.h"
 #include "frmYellow_submit_util.h"
+#include "support/pdfamounts.h"
 #include "support/pdflayout.h"
 #include "support/pdftools.h"
 
@@ -823,6 +824,36 @@ TEST_F(Submission, EveryFreeTextAtItsLongestLeavesTheCopyLaidOut) {
     f.MSFlexGrid12.setTextMatrix(1, 0, longest);
     f.createPDF(p.out);
     EXPECT_EQ(layout.faults(kBase + "YellowToPrint.pdf"), "");
+}
+
+// Combos priced in rupees after words of every length from none to 40
+// characters, so that each amount meets the end of a line of the combo list
+// at every place: as a reader's program reads the copy, no amount is cut
+// inside its grouping, its decimals or its "/-", and no mark stands alone.
+TEST_F(Submission, AnAmountInTheComboListBreaksWhereAReaderWould) {
+    auto& f = ready();
+    fillGrids(f, 1);
+    const std::vector<std::string>& amounts = vlmtest::kAmountsTyped;
+    ui::Grid& combos = f.MSFlexGrid12;
+    combos.setRows(static_cast<int>(amounts.size()) + 2);
+    for (int c = 0; c < 3; ++c) combos.setTextMatrix(combos.rows() - 1, c, "");
+    for (size_t length = 0; length <= 40; ++length) {
+        SCOPED_TRACE(std::to_string(length) + " characters before each amount");
+        std::vector<std::string> names;
+        for (size_t r = 0; r < amounts.size(); ++r) {
+            names.push_back(vlmtest::typedAtLength(length, "Weekly Sunday") + (length > 0 ? " " : "") + amounts[r]);
+            combos.setTextMatrix(static_cast<int>(r) + 1, 0, names.back());
+            combos.setTextMatrix(static_cast<int>(r) + 1, 1, "5");
+            combos.setTextMatrix(static_cast<int>(r) + 1, 2, "7");
+        }
+        vlmtest::PdfLayout layout;
+        f.createPDF(p.out);
+        EXPECT_EQ(layout.faults(kBase + "YellowToPrint.pdf"), "");
+        const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(p.out + "/" + kBase + "YellowToPrint.pdf");
+        EXPECT_EQ(vlmtest::amountsCut(words, amounts, 1), "");
+        EXPECT_EQ(vlmtest::marksAlone(words), "");
+        for (const std::string& name : names) EXPECT_EQ(vlmtest::lostFromWords(words, "Combo along with " + name), "");
+    }
 }
 
 // Free texts full of what members paste from a word processor (curly quotes,

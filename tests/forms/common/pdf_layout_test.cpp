@@ -1,0 +1,65 @@
+// How the layout check of the copies reads a figure cut into lines: an amount
+// in rupees is a figure, whole where it breaks after its "Rs." or before its
+// "/-" or decimals, cut where a line ends inside its grouping; a list of
+// figures joined by commas that group nothing is no cut figure.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pdf/qelPDF_record.h"
+#include "support/pdflayout.h"
+
+namespace {
+
+// The faults of a column of lines set in 6-point Courier at x 15, one under another.
+std::string faultsOfColumn(const std::vector<std::string>& lines) {
+    vlmtest::PdfLayout layout;
+    double baseline = 100;
+    for (const std::string& text : lines) {
+        qelpdf::DrawnText t;
+        t.file = "/tmp/column.pdf";
+        t.document = 1;
+        t.page = 1;
+        t.text = text;
+        t.font = "Courier";
+        t.size = 6;
+        t.x = 15;
+        t.baseline = baseline;
+        t.width = 3.6 * static_cast<double>(text.size());
+        t.left = 15;
+        t.right = 15 + t.width;
+        qelpdf::textRecorder()(t);
+        baseline += 10;
+    }
+    return layout.faults("column.pdf");
+}
+
+TEST(PdfLayoutFaults, AnAmountInRupeesIsAFigureAndAListOfJointsIsNone) {
+    const struct {
+        std::vector<std::string> lines;
+        bool cut;
+    } cases[] = {
+        {{"Rs.1,00,", "000/-"}, true},
+        {{"  Rs.1,00,", "000/-"}, true},
+        {{"Rs.12,34,567.", "00"}, true},
+        {{"Rs.12,34,", "567.00"}, true},
+        {{"(Rs.1,00,", "000/-)"}, true},
+        {{"Rs.", "10,00,000/-"}, false},
+        {{"Rs.12,34,567", ".00"}, false},
+        {{"Rs.10,00,000", "/-"}, false},
+        {{"Rs.1,00,000/-,", "Rs.2,00,000/-"}, false},
+        {{"(Rs.1,00,000/-)"}, false},
+        {{"1,2,3"}, false},
+        {{"1,000,2,000"}, false},
+        {{"12,34,"}, true},
+        {{"1,00,00"}, true},
+    };
+    for (const auto& c : cases) {
+        const std::string faults = faultsOfColumn(c.lines);
+        EXPECT_EQ(faults.find("is a figure c") != std::string::npos, c.cut)
+            << ::testing::PrintToString(c.lines) << "\n" << faults;
+    }
+}
+
+}  // namespace

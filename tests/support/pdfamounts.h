@@ -1,0 +1,95 @@
+#pragma once
+// Amounts as members type them into the narrow columns of the copies, and what
+// a reader of a copy must find of each: its grouped number, its decimals and
+// its "/-" or unit each whole in one word, and no mark alone on a line.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/pdftools.h"
+
+namespace vlmtest {
+
+// Rupees in Indian and Western groupings, with "/-", a unit, decimals, a mark
+// typed after them and blanks before them.
+inline const std::vector<std::string> kAmountsTyped = {
+    "Rs.10,00,000/-",          "Rs.25,00,000/-",           "Rs.99,99,999/-",
+    " Rs.1,50,000/-.",         " Rs.1,00,000/-(one lakh)", "Rs.1,00,000/-, Rs.2,00,000/-",
+    "  Rs.1,00,000/-",         " Rs.12,34,567.00",         " Rs.10,00,000/month",
+    " Rs.1,000,000.00/-",      "Rs.12,34,567.00",          "1,000/month",
+    "Rs.12,345,678.50",        "Rs.1,23,45,678.00/-",      "Rs.5,000/month.",
+    "Rs.2,50,000/- per annum", "(Rs.1,00,000/-)",          "Rs.7,50,000/-;",
+};
+
+// The pieces of the amounts of `text` that a line never parts: each grouped
+// number, its decimals, and its "/-" or unit.
+inline std::vector<std::string> amountPieces(const std::string& text) {
+    static const std::regex amount(R"((\d{1,3}(?:,\d{2,3})+|\d+)(\.\d+)?(/-|/[a-z]+)?)");
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), amount); it != std::sregex_iterator(); ++it)
+        for (int g = 1; g <= 3; ++g)
+            if ((*it)[g].matched) out.push_back((*it)[g].str());
+    return out;
+}
+
+// How many words hold `piece` whole: a number not next to another digit or a
+// grouping comma, decimals not followed by a digit.
+inline int wordsHolding(const std::vector<PdfWord>& words, const std::string& piece) {
+    auto digitOrComma = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == ','; };
+    int n = 0;
+    for (const PdfWord& w : words)
+        for (size_t at = w.text.find(piece); at != std::string::npos; at = w.text.find(piece, at + 1)) {
+            const size_t end = at + piece.size();
+            const bool number = std::isdigit(static_cast<unsigned char>(piece[0]));
+            if (number && at > 0 && digitOrComma(w.text[at - 1])) continue;
+            if (end < w.text.size() && std::isdigit(static_cast<unsigned char>(w.text[end]))) continue;
+            if (number && end + 1 < w.text.size() && w.text[end] == ',' &&
+                std::isdigit(static_cast<unsigned char>(w.text[end + 1])))
+                continue;
+            ++n;
+            break;
+        }
+    return n;
+}
+
+// The pieces of the amounts of `typed`, each printed `times`, that fewer
+// words hold whole: "" when none.
+inline std::string amountsCut(const std::vector<PdfWord>& words, const std::vector<std::string>& typed, int times) {
+    std::ostringstream out;
+    std::vector<std::string> told;
+    for (const std::string& text : typed)
+        for (const std::string& piece : amountPieces(text)) {
+            if (std::find(told.begin(), told.end(), piece) != told.end()) continue;
+            told.push_back(piece);
+            int wanted = 0;
+            for (const std::string& t : typed)
+                for (const std::string& p : amountPieces(t)) wanted += p == piece ? times : 0;
+            const int held = wordsHolding(words, piece);
+            if (held < wanted)
+                out << "\"" << piece << "\" of \"" << text << "\" stands whole in " << held << " words of " << wanted
+                    << "\n";
+        }
+    return out.str();
+}
+
+// The words made of the marks typed around amounts alone (",", ".", ";",
+// "-", "(", ")") that stand first on their line. "" when none does.
+inline std::string marksAlone(const std::vector<PdfWord>& words) {
+    std::ostringstream out;
+    for (const PdfWord& w : words) {
+        if (w.text.find_first_not_of(",.;-()") != std::string::npos) continue;
+        const bool led = std::any_of(words.begin(), words.end(), [&](const PdfWord& v) {
+            return &v != &w && v.page == w.page && std::abs(v.yMin - w.yMin) < 0.5 && v.xMax <= w.xMin + 0.5 &&
+                   w.xMin - v.xMax < 10;
+        });
+        if (!led)
+            out << "\"" << w.text << "\" alone on page " << w.page << " at x " << w.xMin << ", y " << w.yMin << "\n";
+    }
+    return out.str();
+}
+
+}  // namespace vlmtest
