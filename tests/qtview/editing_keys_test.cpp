@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "qtview/mainwindow.h"
+#include "support/clicks.h"
 #include "support/eventually.h"
 #include "support/qtenvironment.h"
 #include "ui/application.h"
@@ -89,12 +90,7 @@ protected:
         auto& shell = app.form<Shell>();
         app.setMainForm(shell);
         shell.show();
-        window->show();
-        // A display without a window manager activates a window only when asked.
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), vlmtest::kPatienceMs));
-        window->activateWindow();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(vlmtest::becomesActive(window.get()));
+        ASSERT_TRUE(vlmtest::shownActive(window.get()));
         form = &app.form<EntryForm>();
         form->show();
         vlmtest::settle();
@@ -103,21 +99,10 @@ protected:
 
     template <class W>
     W* widget(const ui::Control& c) {
-        auto* w = qobject_cast<W*>(window->widgetOf(c));
-        EXPECT_NE(w, nullptr) << c.fullName();
-        return w;
+        return vlmtest::widgetAs<W>(*window, c);
     }
-    void click(const ui::Control& c) {
-        QWidget* w = window->widgetOf(c);
-        ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
-    }
-    // A click on the text of a picker, at its start, as a member clicks a date.
-    void clickText(const ui::Control& picker) {
-        auto* field = window->widgetOf(picker)->findChild<QLineEdit*>();
-        ASSERT_NE(field, nullptr);
-        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->contentsRect().left() + 3, field->height() / 2));
-    }
+    void click(const ui::Control& c) { vlmtest::clickOn(*window, c); }
+    void clickText(const ui::Control& picker) { vlmtest::clickPickerText(*window, picker); }
     void press(Key k) { QTest::sendKeyEvent(QTest::Click, window->windowHandle(), k.key, textOf(k), k.modifiers); }
     void pressAll(const std::vector<Key>& keys) {
         for (const Key& k : keys) press(k);

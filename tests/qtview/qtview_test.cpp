@@ -49,6 +49,7 @@
 
 #include "qtview/dialogs.h"
 #include "qtview/mainwindow.h"
+#include "support/clicks.h"
 #include "support/eventually.h"
 #include "support/focusshown.h"
 #include "support/labellines.h"
@@ -358,9 +359,7 @@ protected:
         shell = &app.form<MainShell>();
         app.setMainForm(*shell);
         shell->show();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(vlmtest::becomesActive(window.get()));
+        ASSERT_TRUE(vlmtest::shownActive(window.get()));
         form = &app.form<TestForm>();
         form->show();
         vlmtest::settle();
@@ -369,9 +368,7 @@ protected:
 
     template <class W>
     W* widget(const ui::Control& c) {
-        auto* w = qobject_cast<W*>(window->widgetOf(c));
-        EXPECT_NE(w, nullptr) << c.fullName();
-        return w;
+        return vlmtest::widgetAs<W>(*window, c);
     }
     // The form of dates shown, as a member opens it.
     DatesForm& shownDates() {
@@ -388,18 +385,9 @@ protected:
         vlmtest::settle();
         return canvas;
     }
-    void click(const ui::Control& c) {
-        QWidget* w = window->widgetOf(c);
-        ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
-    }
+    void click(const ui::Control& c) { vlmtest::clickOn(*window, c); }
 
-    // A click on the text of a picker, at its start, as a member clicks a date.
-    void clickText(const ui::Control& picker) {
-        auto* field = window->widgetOf(picker)->findChild<QLineEdit*>();
-        ASSERT_NE(field, nullptr);
-        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->contentsRect().left() + 3, field->height() / 2));
-    }
+    void clickText(const ui::Control& picker) { vlmtest::clickPickerText(*window, picker); }
 
     ui::testing::ScriptedDialogs dialogs;
     qtview::QtDialogs qtDialogs;

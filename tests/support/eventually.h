@@ -40,6 +40,17 @@ inline bool becomesActive(QWidget* window) {
     return QTest::qWaitForWindowActive(window, kPatienceMs);
 }
 
+// Shows the window and makes it the active one, as a member's click on it
+// does; a display without a window manager activates a window only when
+// asked, once it is mapped. Whether it became active.
+inline bool shownActive(QWidget* window) {
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window, kPatienceMs)) return false;
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return becomesActive(window);
+}
+
 // Processes events until the windows have settled: until a round of the event
 // loop (everything queued when it starts, the timers then due and what they
 // post) brings no more work of layout, focus or windows: no layout request,

@@ -39,12 +39,7 @@ protected:
         window = std::make_unique<qtview::MainWindow>(app);
         app.formByName("frmMainmdi")->show();
         if (width > 0) window->resize(width, height);
-        window->show();
-        // A display without a window manager activates a window only when asked, once it is mapped.
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(vlmtest::becomesActive(window.get()));
+        ASSERT_TRUE(vlmtest::shownActive(window.get()));
     }
     void TearDown() override { window.reset(); }
 
