@@ -1517,7 +1517,8 @@ TEST_F(Files, TwoCopiesSavingOnePageOnAShareAtOneMomentNeverMixIt) {
         for (const auto& [name, bytes] : now) texts.insert(bytes);
         return now.size() == page.size() && texts.size() == 1 ? *texts.begin() : std::string();
     };
-    const vlmtest::Watchdog watchdog("two copies saving one page");
+    // A guard against a hang over many rounds, not a limit on how long they take.
+    const vlmtest::Watchdog watchdog("two copies saving one page", 10 * vlmtest::kPatience);
     for (const bool ownNamespace : {false, true}) {
         if (ownNamespace && !vlmtest::namespacesCanBeHad(CLONE_NEWPID)) continue;
         SCOPED_TRACE(ownNamespace ? "the second copy in a namespace of its own" : "both copies in one namespace");
@@ -1825,7 +1826,8 @@ TEST_F(Files, ACopyKilledInAContainerIsNotTakenForTheNextContainersProcessOfItsN
     const std::string a = dir / "a.txt", b = dir / "b.txt";
     writeBytes(a, "old a");
     writeBytes(b, "old b");
-    const vlmtest::Watchdog watchdog("a copy killed in a container");
+    // A guard against a hang over many rounds, not a limit on how long they take.
+    const vlmtest::Watchdog watchdog("a copy killed in a container", 10 * vlmtest::kPatience);
     // Starts a container whose first process runs `first` and which tells
     // down `out` the number of its namespace; returns the process that holds it.
     const auto container = [](int out, const std::function<void(pid_t first)>& then,
@@ -1979,7 +1981,8 @@ TEST_F(Files, AUnitCutShortInAnotherNamespaceIsUndoneOnceNoProcessOfItsNumberRun
         {"the namespace living on without the process", After::NamespaceLives},
         {"the process still running", After::ProcessRuns},
     };
-    const vlmtest::Watchdog watchdog("a unit in another namespace");
+    // A guard against a hang over many rounds, not a limit on how long they take.
+    const vlmtest::Watchdog watchdog("a unit in another namespace", 10 * vlmtest::kPatience);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.after == After::NamespaceGone && !fromFirst) continue;  // not to be told from here
