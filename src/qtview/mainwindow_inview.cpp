@@ -398,12 +398,13 @@ void MainWindow::Impl::bringIntoView(ui::Control& c) {
 }
 
 // Every text at an edge whole or out of view, each move settling the others.
-// The bar of a page moves through the model: while the model is busy (the
-// focus moved by a key or a handler), the page settles once it is free.
+// The bar of a page and the panels of a form that scrolls them move through
+// the model: while the model is busy (the focus moved by a key or a
+// handler), they settle once it is free.
 void MainWindow::Impl::settleAround(FormView& v, ui::Control& c) {
     for (int round = 0; round < 3 && settleEdges(v, c); ++round) {
     }
-    if (!quiet() || !pageOf(*v.form)) return;
+    if (!quiet() || (!pageOf(*v.form) && !v.form->scrollsPanels())) return;
     const Adapter* a = adapterOf(c);
     QPointer<QWidget> w = a ? a->widget() : nullptr;
     QTimer::singleShot(0, &win, [this, w] {
@@ -635,7 +636,9 @@ bool MainWindow::Impl::settleEdges(FormView& v, ui::Control& c) {
             }
         }
     }
-    // The window's canvas.
+    // The window's canvas. Past its foot, the panels of a form that scrolls
+    // them rise in the form's own steps, as its scroll buttons take them (the
+    // canvas grows by what they rise): so the foot of the form settles too.
     {
         QScrollBar* bar = v.scroll->verticalScrollBar();
         const int value = bar->value();
@@ -646,11 +649,21 @@ bool MainWindow::Impl::settleEdges(FormView& v, ui::Control& c) {
             edges.end = std::min(edges.end, double(port->height() - off));
         }
         const double lo = (value >= v.shift ? std::max(bar->minimum(), v.shift) : bar->minimum()) - value;
+        const bool rise = v.form->scrollsPanels() && !v.form->panels().empty() && !quiet() && value >= v.shift;
+        const double hi = bar->maximum() - value + (rise ? edges.end - edges.top : 0);
         if (const auto block = blockIn(c, canvasPort, edges); block && !standsStill(c)) {
-            const double d = keepTextsWhole(0, spans(textsIn(v, v.surface, canvasPort)), edges, *block, lo,
-                                            bar->maximum() - value);
-            if (d != 0) {
-                bar->setValue(value + static_cast<int>(d));
+            const double d = keepTextsWhole(0, spans(textsIn(v, v.surface, canvasPort)), edges, *block, lo, hi);
+            const int to = value + static_cast<int>(d);
+            if (to > bar->maximum()) {
+                // The bar stays past the panels' offset, so that they stay where they rose to.
+                ui::Form* f = v.form;
+                const double offset = f->panelOffset() + std::ceil((to - bar->maximum()) * ui::TwipsPerPixel /
+                                                                   ui::Form::PanelStep) *
+                                                             ui::Form::PanelStep;
+                if (detail::px(offset) <= to) run([f, offset] { f->raisePanelsTo(offset); });
+            }
+            if (d != 0 && to <= bar->maximum()) {
+                bar->setValue(to);
                 moved = moved || bar->value() != value;
             }
         }

@@ -105,10 +105,15 @@ double Form::panelOffset() const {
 }
 
 void Form::lowerPanelsTo(double offset) {
-    constexpr double step = 500;
-    const double steps = std::ceil((panelOffset() - offset) / step);
+    const double steps = std::ceil((panelOffset() - offset) / PanelStep);
     if (steps <= 0) return;
-    for (Control* c : panels()) c->setTop(c->top() + steps * step);
+    for (Control* c : panels()) c->setTop(c->top() + steps * PanelStep);
+}
+
+void Form::raisePanelsTo(double offset) {
+    const double steps = std::ceil((offset - panelOffset()) / PanelStep);
+    if (steps <= 0) return;
+    for (Control* c : panels()) c->setTop(c->top() - steps * PanelStep);
 }
 
 void Form::setWindowScroll(double twips) {

@@ -67,9 +67,13 @@ public:
     // How far the panels stand above their planned places (twips), read from
     // the first of them; 0 when there are none.
     double panelOffset() const;
-    // Moves the panels down together, in the scroll buttons' steps of 500
-    // twips, until they stand no more than `offset` above their planned places.
+    // The scroll buttons' step (twips).
+    static constexpr double PanelStep = 500;
+    // Moves the panels down together, in the scroll buttons' steps, until they stand no more than `offset` above their planned places.
     void lowerPanelsTo(double offset);
+    // Moves them up together, in the same steps, until they stand at least
+    // `offset` above their planned places.
+    void raisePanelsTo(double offset);
     // How far the form's window has scrolled it beyond the panels' offset
     // (twips): the wheel and the window's bar scroll a form larger than its
     // window without moving its panels. The view reports it as it changes

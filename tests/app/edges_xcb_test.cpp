@@ -18,7 +18,8 @@ TEST_P(EdgesOnDesktop, EveryTextAtAnEdgeShowsWholeOrNotAtAllAsTheFocusWalksThePa
 INSTANTIATE_TEST_SUITE_P(SmallScreen, EdgesOnDesktop,
                          ::testing::Values(Edges{"FRMNP1", 1024, 600}, Edges{"FRMNP1", 1024, 560},
                                            Edges{"FRMNP2", 1024, 600}, Edges{"FRMNP2", 1024, 560},
-                                           Edges{"frmavg", 1024, 600}, Edges{"frmavg", 1024, 560}),
+                                           Edges{"frmavg", 1024, 600}, Edges{"frmavg", 1024, 560},
+                                           Edges{"frmYellow", 1024, 600}, Edges{"frmYellow", 1024, 560}),
                          [](const ::testing::TestParamInfo<Edges>& info) {
                              return std::string(info.param.form) + "_" + std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);

@@ -151,11 +151,18 @@ protected:
                                                 b->isEnabled(), b->text()) &
                        b->rect();
             }
-            if (text.isEmpty()) continue;
-            const QRect seen = (QRegion(text) & shownRegion(w)).boundingRect();
-            if (seen.isEmpty() || (seen.top() == text.top() && seen.bottom() == text.bottom())) continue;
+            // What of it the form's own containers show where they stand as
+            // planned: a text its container cuts however the view scrolls is
+            // cut by the form's plan, not at an edge the view sets.
+            QRect planned = text;
+            for (const ui::Control* k = c; k->container() && k->top() == k->designTop(); k = k->container())
+                if (QWidget* holder = window->widgetOf(*k->container()); holder && holder->isAncestorOf(w))
+                    planned &= QRect(w->mapFrom(holder, QPoint(0, 0)), holder->size());
+            if (planned.isEmpty()) continue;
+            const QRect seen = (QRegion(planned) & shownRegion(w)).boundingRect();
+            if (seen.isEmpty() || (seen.top() == planned.top() && seen.bottom() == planned.bottom())) continue;
             cut.push_back(c->fullName() + " shows " + std::to_string(seen.height()) + " of its " +
-                          std::to_string(text.height()) + " pixels");
+                          std::to_string(planned.height()) + " pixels");
         }
         return cut;
     }

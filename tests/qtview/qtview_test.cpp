@@ -330,6 +330,24 @@ public:
     std::vector<std::string> log;
 };
 
+// A form taller than its window: a box that a panel stacked over it half
+// hides, and a label just below the box.
+class CoveredForm : public ui::Form {
+public:
+    explicit CoveredForm(ui::Application& app) : ui::Form(app, "frmCovered") {
+        static const ui::ControlSpec plan[] = {
+            {ui::Kind::TextBox, "txtTop", -1, "", 120, 120, 1800, 315, ""},
+            {ui::Kind::TextBox, "txtCovered", -1, "", 120, 5200, 1800, 315, ""},
+            {ui::Kind::Label, "lblEdge", -1, "", 120, 6000, 3000, 240, "A label at the edge"},
+            {ui::Kind::TextBox, "txtBottom", -1, "", 120, 12000, 1800, 315, ""},
+            {ui::Kind::PictureBox, "picOver", -1, "", 1020, 5100, 1500, 515, "", "back=#FFFFC0"},
+        };
+        build(plan);
+        setCaption("Covered");
+        move(0, 0, 4500, 3600);
+    }
+};
+
 // A form whose window is as large as its plan, a box at its far corner.
 class WideForm : public ui::Form {
 public:
@@ -2278,6 +2296,36 @@ TEST_F(QtViewTest, ATextTheMembersBarLeavesCutStaysShownAsItFalls) {
         }
         EXPECT_EQ(part->title(), QStringLiteral("A framed part"));
     }
+}
+
+// Only the program's own scrolls settle: a Tab onto a box that shows in the
+// window where the member's bar left it (a panel over it hides part of it)
+// scrolls nothing, and a label that the bar left cut at the window's foot
+// stays as the member left it.
+TEST_F(QtViewTest, AFocusMoveThatScrollsNothingLeavesTheMembersCutAsItIs) {
+    auto& covered = app.form<CoveredForm>();
+    QScrollArea* canvas = shownScrolled(covered);
+    ASSERT_NE(canvas, nullptr);
+    QScrollBar* bar = canvas->verticalScrollBar();
+    QWidget* port = canvas->viewport();
+    QWidget* label = window->widgetOf(covered.control<ui::Label>("lblEdge"));
+    QWidget* box = window->widgetOf(covered.control<ui::TextBox>("txtCovered"));
+    ASSERT_TRUE(label && box);
+    ui::testing::focus(covered.control<ui::TextBox>("txtTop"));
+    vlmtest::settle();
+    // The member's bar leaves the window's foot through the label.
+    const int value = label->y() + label->height() / 2 - port->height();
+    bar->setValue(value);
+    vlmtest::settle();
+    ASSERT_EQ(bar->value(), value);
+    ASSERT_TRUE(port->rect().contains(QRect(box->mapTo(port, QPoint(0, 0)), box->size())));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    vlmtest::settle();
+    ASSERT_EQ(app.focused(), &covered.control<ui::TextBox>("txtCovered"));
+    EXPECT_EQ(bar->value(), value) << "the window stays where the member left it";
+    const QRect at(label->mapTo(port, QPoint(0, 0)), label->size());
+    EXPECT_TRUE(at.intersects(port->rect()) && !port->rect().contains(at)) << "the label cut as the bar left it";
 }
 
 // The focus moves only by the member's key or click: a focused check box or
