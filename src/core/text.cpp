@@ -390,7 +390,10 @@ class WordCuts {
 public:
     static constexpr int Prefix = 1, Unit = 2, Mark = 3, Grouping = 8, Anywhere = 9;
 
-    explicit WordCuts(std::string_view ink) : ink_(ink), rank_(ink.size() + 1, 0), suffix_(ink.size() + 1, false) {
+    explicit WordCuts(std::string_view ink)
+        : ink_(ink), rank_(ink.size() + 1, 0), suffix_(ink.size() + 1, false), starts_(ink.size() + 1, false) {
+        for (size_t k = 0; k < ink.size(); k += charAt(ink, k)) starts_[k] = true;
+        starts_[ink.size()] = true;
         std::vector<bool> inAmount(ink.size() + 1, false);  // a place strictly inside an amount
         const Breaks breaks(ink);
         for (size_t s = 0; s < ink.size();) {
@@ -468,6 +471,9 @@ public:
 
     // The rank of a cut before the character at `at`: 0 where there is none.
     int rank(size_t at) const { return rank_[at]; }
+    // Whether a character starts at `at` (as charAt steps through the word,
+    // a byte of a broken sequence included), or `at` is the word's end.
+    bool startsACharacter(size_t at) const { return starts_[at]; }
     // Whether the line that starts at `at` may hold marks alone: an amount's "/-".
     bool startsASuffix(size_t at) const { return suffix_[at]; }
 
@@ -475,9 +481,10 @@ private:
     std::string_view ink_;
     std::vector<int> rank_;
     std::vector<bool> suffix_;
+    std::vector<bool> starts_;
 
     void mark(size_t at, int rank) {
-        if (at == 0 || at >= ink_.size() || (static_cast<unsigned char>(ink_[at]) & 0xC0) == 0x80) return;
+        if (at == 0 || at >= ink_.size() || !starts_[at]) return;
         if (rank_[at] == 0 || rank < rank_[at]) rank_[at] = rank;
     }
     static bool closingMark(char c) {
@@ -518,7 +525,7 @@ std::vector<std::string> cutWord(std::string_view ink, double room, WidthOf widt
         auto rank = [&](size_t at) { return strict || cuts.rank(at) != 0 ? cuts.rank(at) : WordCuts::Anywhere; };
         std::fill(next.begin(), next.end(), None);
         for (size_t i = n; i-- > 0;) {
-            if ((static_cast<unsigned char>(ink[i]) & 0xC0) == 0x80 || (i > 0 && rank(i) == 0)) continue;
+            if (!cuts.startsACharacter(i) || (i > 0 && rank(i) == 0)) continue;
             bool first = true;
             for (size_t j = i + charAt(ink, i); j <= n; j += j < n ? charAt(ink, j) : 1) {
                 if (j < n && rank(j) == 0) continue;

@@ -156,4 +156,11 @@ TEST(CutWord, AWordIsCutWhereAReaderWouldCutIt) {
             << c.word << " in " << c.room;
 }
 
+// A byte of a broken sequence at a word's start goes with the character after
+// it, as it is measured: the word is still cut to its line.
+TEST(CutWord, AByteOfABrokenSequenceStartsAWordThatIsStillCut) {
+    const auto characters = [](std::string_view p) { return static_cast<double>(core::charCount(p)); };
+    EXPECT_EQ(core::cutWord("\x9a" "chwadjSub", 7, characters), (Strings{"\x9a" "chwadjS", "ub"}));
+}
+
 }  // namespace
