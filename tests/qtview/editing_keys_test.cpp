@@ -103,6 +103,14 @@ protected:
     }
     void click(const ui::Control& c) { vlmtest::clickOn(*window, c); }
     void clickText(const ui::Control& picker) { vlmtest::clickPickerText(*window, picker); }
+    // The member comes from the other box into the text of the picker, which
+    // holds `value`.
+    void enterPicker(ui::DatePicker& picker, const platform::DateTime& value) {
+        click(form->control<ui::TextBox>("txtOther"));
+        picker.setValue(value);
+        clickText(picker);
+        ASSERT_EQ(app.focused(), &picker);
+    }
     void press(Key k) { QTest::sendKeyEvent(QTest::Click, window->windowHandle(), k.key, textOf(k), k.modifiers); }
     void pressAll(const std::vector<Key>& keys) {
         for (const Key& k : keys) press(k);
@@ -128,7 +136,6 @@ protected:
 // takes back the last edit (a run of typing at once) and Ctrl+Y or
 // Ctrl+Shift+Z brings it again; only leaving the picker judges the date again.
 TEST_F(EditingKeysTest, EditingKeysEditARefusedDateAndOnlyLeavingJudgesIt) {
-    auto& other = form->control<ui::TextBox>("txtOther");
     auto& picker = form->control<ui::DatePicker>("dtIssue");
     auto* edit = widget<QDateTimeEdit>(picker);
     auto* field = edit->findChild<QLineEdit*>();
@@ -211,10 +218,7 @@ TEST_F(EditingKeysTest, EditingKeysEditARefusedDateAndOnlyLeavingJudgesIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        click(other);
-        picker.setValue(old);
-        clickText(picker);
-        ASSERT_EQ(app.focused(), &picker);
+        ASSERT_NO_FATAL_FAILURE(enterPicker(picker, old));
         type("31/02/2026");
         dialogs.expect(ui::Answer::OK);
         press(Key{Qt::Key_Tab});
@@ -252,16 +256,12 @@ TEST_F(EditingKeysTest, EditingKeysEditARefusedDateAndOnlyLeavingJudgesIt) {
 // A date being typed that makes a date: the redo keys bring back nothing and
 // end nothing; the typing goes on where it stood.
 TEST_F(EditingKeysTest, TheRedoKeysKeepADateBeingTyped) {
-    auto& other = form->control<ui::TextBox>("txtOther");
     auto& picker = form->control<ui::DatePicker>("dtIssue");
     auto* field = widget<QDateTimeEdit>(picker)->findChild<QLineEdit*>();
     ASSERT_NE(field, nullptr);
     for (const Key& redo : {ctrlY, ctrlShiftZ}) {
         SCOPED_TRACE(redo.modifiers & Qt::ShiftModifier ? "Ctrl+Shift+Z" : "Ctrl+Y");
-        click(other);
-        picker.setValue({2002, 12, 18, 0, 0, 0});
-        clickText(picker);
-        ASSERT_EQ(app.focused(), &picker);
+        ASSERT_NO_FATAL_FAILURE(enterPicker(picker, {2002, 12, 18, 0, 0, 0}));
         type("28");
         press(redo);
         EXPECT_EQ(field->text().toStdString(), "28/12/2002");
@@ -277,16 +277,12 @@ TEST_F(EditingKeysTest, TheRedoKeysKeepADateBeingTyped) {
 // picker held with it, and Ctrl+Y or Ctrl+Shift+Z brings it again; a move
 // between two runs parts them.
 TEST_F(EditingKeysTest, APickerUndoesARunOfTypingAtOnce) {
-    auto& other = form->control<ui::TextBox>("txtOther");
     auto& picker = form->control<ui::DatePicker>("dtIssue");
     auto* field = widget<QDateTimeEdit>(picker)->findChild<QLineEdit*>();
     ASSERT_NE(field, nullptr);
     for (const Key& redo : {ctrlY, ctrlShiftZ}) {
         SCOPED_TRACE(redo.modifiers & Qt::ShiftModifier ? "Ctrl+Shift+Z" : "Ctrl+Y");
-        click(other);
-        picker.setValue({2002, 12, 31, 0, 0, 0});
-        clickText(picker);
-        ASSERT_EQ(app.focused(), &picker);
+        ASSERT_NO_FATAL_FAILURE(enterPicker(picker, {2002, 12, 31, 0, 0, 0}));
         pressAll({home, shiftRight, shiftRight});
         ASSERT_EQ(field->selectedText().toStdString(), "31");
         type("28");
