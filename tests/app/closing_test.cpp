@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "forms/common/held_return.h"
+#include "support/pdftools.h"
 #include "support/testsupport.h"
 #include "whole_program.h"
 
@@ -260,7 +261,8 @@ INSTANTIATE_TEST_SUITE_P(Closing, ClosingWithTheFocusIn, ::testing::ValuesIn(for
 
 // The band typed on page 2 with the focus still in its box, the page closed
 // with Yes: the return opened again shows the band with its total, as the page
-// showed them once the box was left.
+// showed them once the box was left, and page 7-1's Submit prints them so in
+// the PDF, the record and the printable copy holding the band.
 TEST(Closing, APageClosedWithTheFocusInABoxComesBackWithItsTotal) {
     Program p;
     reach(p, "FRMNP1");
@@ -278,6 +280,21 @@ TEST(Closing, APageClosedWithTheFocusInABoxComesBackWithItsTotal) {
     p.show(again);
     EXPECT_EQ(again.control<ui::TextBox>("txt_101_single").text(), "444");
     EXPECT_EQ(again.control<ui::Label>("lbl_10_total_single").caption(), "444");
+
+    ui::Form& last = p.form("FRMNP71");
+    p.show(last);
+    p.app.dispatch([&] { t::click(last.control<ui::CommandButton>("pb_submit")); });
+    const std::string key = p.out + "/1003July-December 2026LucknowLucknowDailyAverage";
+    ASSERT_TRUE(fs::exists(key + "NPYellow.pdf")) << "asked: " << p.yes.boxes.size();
+    EXPECT_NE(vlmtest::readBytes(key + "NPyellow.htm").find("<input type=hidden name=\"nonsubsnrr1\" value=\"444\">"),
+              std::string::npos);
+    const std::string printable = vlmtest::readBytes(key + "NPtoPrintyellow.htm");
+    EXPECT_NE(printable.find("<td>1. 0 to 10% above the NRR</td><td align=right width=120>444</td>"),
+              std::string::npos);
+    const std::string text = vlmtest::pdfText(key + "NPYellow.pdf");
+    const size_t drawn = text.find("1. 0 to 10% above the NRR 444\n");
+    ASSERT_NE(drawn, std::string::npos) << text;
+    EXPECT_EQ(text.find("Total ", drawn), text.find("Total 444\n", drawn)) << text.substr(drawn, 300);
 }
 
 }  // namespace
