@@ -40,9 +40,9 @@ std::string RightAlign(const std::string& strText, int intWidth);
 // joint of figures, or at a soft hyphen between two letters, shown there as a
 // hyphen; a soft hyphen is otherwise left out and counts nothing. A word
 // longer than the width is cut where a reader would cut it (see cutWord), a
-// figure never (see isFigure). A text of at most `intWidth` characters comes back without its
-// soft hyphens; removing the "|" and the hyphens shown at soft hyphens gives
-// the text back without them.
+// figure never (see isFigure). A text of at most `intWidth` characters comes
+// back without its soft hyphens; removing the "|" and the hyphens shown at
+// soft hyphens gives the text back without them.
 std::string WrapText(const std::string& strText, int intWidth);
 // The lines WrapText joins, each as the copies print it: a "|" the member
 // typed stays in its line. An empty text has none.

@@ -60,11 +60,12 @@
 // until then it refuses saves of its file, and a read of it is told the
 // folder is busy. A claim whose journal does not exist (a crash between the
 // two, a claim the file system kept from going) goes at any machine's sweep
-// once it is 30 seconds old, whoever made it. An Add whose file another copy changed meanwhile is refused
-// with an access error rather than written over it. A save one of whose files
-// another copy's save takes from its name (sets it aside) between two of its
-// steps is refused as where that copy holds the folder (FolderBusy): its unit
-// is undone, and what the other copy left there stays as it is.
+// once it is 30 seconds old, whoever made it. An Add whose file another copy
+// changed meanwhile is refused with an access error rather than written over
+// it. A save one of whose files another copy's save takes from its name (sets
+// it aside) between two of its steps is refused as where that copy holds the
+// folder (FolderBusy): its unit is undone, and what the other copy left there
+// stays as it is.
 //
 // A folder on a network share (NFS, SMB, 9p, FUSE, Ceph, AFS and the like, by
 // the type of its file system): a lock there would hold on one machine only,

@@ -594,7 +594,8 @@ std::optional<Block> MainWindow::Impl::blockIn(const ui::Control& c, QWidget* fr
 // out of view, the control staying whole in view; whether one moved.
 bool MainWindow::Impl::settleEdges(FormView& v, ui::Control& c) {
     bool moved = false;
-    auto spans = [](std::vector<Text> texts) {
+    // The texts of which something shows.
+    auto showing = [](std::vector<Text> texts) {
         texts.erase(std::remove_if(texts.begin(), texts.end(), [](const Text& t) { return t.shows.end <= t.shows.top; }),
                     texts.end());
         return texts;
@@ -627,7 +628,7 @@ bool MainWindow::Impl::settleEdges(FormView& v, ui::Control& c) {
             const std::optional<Block> block =
                 k == pg->panel ? blockIn(c, room, edges) : Block{{edges.top + hi, edges.end + lo}, {}};
             if (block) {
-                const double d = keepTextsWhole(0, spans(textsIn(v, page, room)), edges, *block, lo, hi);
+                const double d = keepTextsWhole(0, showing(textsIn(v, page, room)), edges, *block, lo, hi);
                 if (d != 0) {
                     const int to = from + static_cast<int>(std::lround(d * ui::TwipsPerPixel));
                     run([bar, to] { ui::user::scroll(*bar, to); });
@@ -652,7 +653,7 @@ bool MainWindow::Impl::settleEdges(FormView& v, ui::Control& c) {
         const bool rise = v.form->scrollsPanels() && !v.form->panels().empty() && !quiet() && value >= v.shift;
         const double hi = bar->maximum() - value + (rise ? edges.end - edges.top : 0);
         if (const auto block = blockIn(c, canvasPort, edges); block && !standsStill(c)) {
-            const double d = keepTextsWhole(0, spans(textsIn(v, v.surface, canvasPort)), edges, *block, lo, hi);
+            const double d = keepTextsWhole(0, showing(textsIn(v, v.surface, canvasPort)), edges, *block, lo, hi);
             const int to = value + static_cast<int>(d);
             if (to > bar->maximum()) {
                 // The bar stays past the panels' offset, so that they stay where they rose to.
@@ -674,7 +675,7 @@ bool MainWindow::Impl::settleEdges(FormView& v, ui::Control& c) {
         const int value = bar->value();
         const Span edges{0, double(port->height())};
         if (const auto block = blockIn(c, port, edges)) {
-            const double d = keepTextsWhole(0, spans(textsIn(v, v.sub, port)), edges, *block,
+            const double d = keepTextsWhole(0, showing(textsIn(v, v.sub, port)), edges, *block,
                                             bar->minimum() - value, bar->maximum() - value);
             if (d != 0) {
                 bar->setValue(value + static_cast<int>(d));

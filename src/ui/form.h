@@ -69,7 +69,8 @@ public:
     double panelOffset() const;
     // The scroll buttons' step (twips).
     static constexpr double PanelStep = 500;
-    // Moves the panels down together, in the scroll buttons' steps, until they stand no more than `offset` above their planned places.
+    // Moves the panels down together, in the scroll buttons' steps, until they
+    // stand no more than `offset` above their planned places.
     void lowerPanelsTo(double offset);
     // Moves them up together, in the same steps, until they stand at least
     // `offset` above their planned places.

@@ -134,27 +134,22 @@ ui::Form* readyFor(ui::Form& form, const std::string& key) {
     const std::string held = holder->heldReturnKey();
     if (held.empty()) return &form;
     ui::Control* left = nullptr;
+    // Wherever the form stays, the member is back in the control the settling left.
+    const auto kept = [&left](ui::Form* f) {
+        backInto(left);
+        return f;
+    };
     if (held == key) {
         if (!(holder->unsavedWork() && holder->restoredByRoadAtEveryOpening())) return &form;
         // Saved on the member's Yes, the entries are what the road's restore
         // gives back, and stand as typed where the road restores nothing.
         const ClosingSave settled = settle(form, left);
-        if (settled == ClosingSave::Failed) {
-            backInto(left);
-            return nullptr;
-        }
-        if (settled == ClosingSave::Saved) {
-            backInto(left);
-            return &form;
-        }
+        if (settled == ClosingSave::Failed) return kept(nullptr);
+        if (settled == ClosingSave::Saved) return kept(&form);
     } else if (settle(form, left) == ClosingSave::Failed) {
-        backInto(left);
-        return nullptr;
+        return kept(nullptr);
     }
-    if (holder->startsAfreshItself()) {
-        backInto(left);
-        return &form;
-    }
+    if (holder->startsAfreshItself()) return kept(&form);
     ui::Application& app = form.app();
     const std::string name = form.name();
     if (!app.unload(form)) return nullptr;

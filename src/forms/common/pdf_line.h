@@ -12,15 +12,14 @@
 // is cut where a reader would cut it (see core::cutWord: an amount after its
 // currency prefix or before its "/-", unit or decimals, another word after a
 // mark, between characters only where nothing else fits), the blanks before it
-// taking no room. A figure
-// (see core::isFigure: a date, a telephone number, an amount, a year range)
-// is never cut: where one is wider than its column, the whole text is set
-// smaller, a point at a time, until it fits, as a spreadsheet shrinks a cell
-// to fit, down to PdfSmallestSize. A text that the move would leave no room
-// to stand whole (a figure, a short value) keeps its own x on the first line
-// below that is clear there. A text of figures and signs (see core::onlyFigures)
-// that would run past the right margin at its x moves left until it ends
-// there.
+// taking no room. A figure (see core::isFigure: a date, a telephone number, an
+// amount, a year range) is never cut: where one is wider than its column, the
+// whole text is set smaller, a point at a time, until it fits, as a spreadsheet
+// shrinks a cell to fit, down to PdfSmallestSize. A text that the move would
+// leave no room to stand whole (a figure, a short value) keeps its own x on the
+// first line below that is clear there. A text of figures and signs (see
+// core::onlyFigures) that would run past the right margin at its x moves left
+// until it ends there.
 #include <functional>
 #include <limits>
 #include <memory>
