@@ -41,6 +41,7 @@ std::string Application::inputFolder() const { return path_ + "/inputfiles/"; }
 
 Answer Application::msgBox(const std::string& text, Buttons buttons, Icon icon, std::optional<std::string> title) {
     Counter modal(modalDepth_);
+    ++boxesShown_;
     return dialogs_->msgBox(text, buttons, icon, title.value_or(title_));
 }
 
@@ -112,11 +113,7 @@ Control* firstFocusable(Form& f) {
 void Application::activate(Form& f) {
     if (ended_ || &f == main_ || &f == active_ || !f.visible_ || !isLoaded(f)) return;
     Form* old = active_;
-    if (focused_ && old && &focused_->form() == old) {
-        Control* was = focused_;
-        focused_ = nullptr;
-        if (was->LostFocus) was->LostFocus();
-    }
+    if (focused_ && old && &focused_->form() == old) focusLeavesWindow(*focused_);
     active_ = &f;
     zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &f), zOrder_.end());
     zOrder_.push_back(&f);
@@ -128,7 +125,7 @@ void Application::activate(Form& f) {
     if (focused_ == nullptr || &focused_->form() != &f) {
         if (Control* c = firstFocusable(f)) {
             focused_ = c;
-            f.activeControl_ = c;
+            focusArrives(*c);
             if (view_) view_->focusChanged(c);
             if (c->GotFocus) c->GotFocus();
         }
@@ -173,11 +170,7 @@ void Application::formHidden(Form& f) {
     if (view_) view_->formHidden(f);
     zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &f), zOrder_.end());
     if (active_ == &f) {
-        if (focused_ && &focused_->form() == &f) {
-            Control* was = focused_;
-            focused_ = nullptr;
-            if (was->LostFocus) was->LostFocus();
-        }
+        if (focused_ && &focused_->form() == &f) focusLeavesWindow(*focused_);
         active_ = nullptr;
         if (f.Deactivate) f.Deactivate();
         activateNext(&f);
@@ -285,7 +278,11 @@ bool Application::moveFocus(Control& to) {
     Form& toForm = to.form();
     if (&toForm != main_ && &toForm != active_ && toForm.visible_) {
         if (focused_ && &focused_->form() != &toForm && !focusMayLeave()) return false;
-        toForm.activeControl_ = &to;
+        // Back to a form whose control still owes its Validate: the focus
+        // returns there first, and moves on from it as within the form.
+        Control* owing = toForm.owesValidate_ ? toForm.activeControl_ : nullptr;
+        if (!owing || owing == &to || !owing->effectivelyEnabled() || !owing->effectivelyVisible())
+            toForm.activeControl_ = &to;
         activate(toForm);
         if (focused_ == &to) return true;
     }
@@ -319,7 +316,7 @@ bool Application::moveFocus(Control& to) {
             }
             if (!target) return false;
             focused_ = target;
-            target->form().activeControl_ = target;
+            focusArrives(*target);
             if (view_) view_->focusChanged(target);
             if (target->GotFocus) target->GotFocus();
         }
@@ -361,20 +358,75 @@ bool Application::releaseFocus() {
     focusRedirect_ = nullptr;
     focused_ = redirect;
     if (redirect) {
-        redirect->form().activeControl_ = redirect;
+        focusArrives(*redirect);
         if (redirect->GotFocus) redirect->GotFocus();
     }
     if (view_) view_->focusChanged(focused_);
     return true;
 }
 
-bool Application::leaveControlOn(const Form& f) {
-    // A LostFocus that hands the focus on to another control of the form puts
-    // the member there: that one is left in turn.
+void Application::focusArrives(Control& c) {
+    Form& f = c.form();
+    // A control that still owes its Validate keeps what it held when the
+    // member first entered it.
+    if (f.activeControl_ != &c || !f.owesValidate_) f.enteredValue_ = valueOf(c);
+    f.owesValidate_ = false;
+    f.activeControl_ = &c;
+}
+
+void Application::focusLeavesWindow(Control& c) {
+    Form& f = c.form();
+    focused_ = nullptr;
+    // A control only entered is left as it is: no check of its own keeps the
+    // member from another window.
+    const bool changed = f.activeControl_ != &c || valueOf(c) != f.enteredValue_;
+    if (f.activeControl_ == &c) f.owesValidate_ = changed;
+    if (changed && c.LostFocus) c.LostFocus();
+}
+
+bool Application::settleControlOf(Form& f) {
+    // A LostFocus that hands the focus on to another control of the form
+    // without a word puts the member there: that one is settled in turn.
     for (int guard = 0; guard < 32; ++guard) {
-        Control* from = focused_;
-        if (!from || &from->form() != &f) return true;
-        if (!releaseFocus() || focused_ == from) return false;
+        Control* c = f.activeControl_;
+        if (ended_ || !c || !isLoaded(f)) return true;
+        const int boxes = boxesShown_;
+        if (focused_ == c) {
+            if (!focusMayLeave()) return false;  // told by the view, the focus in the control
+            if (valueOf(*c) == f.enteredValue_) return true;
+            const bool left = releaseFocus();
+            Control* now = focused_;
+            if (left && now != c && !(now && &now->form() == &f && boxesShown_ != boxes)) {
+                if (!now || &now->form() != &f) return true;
+                continue;
+            }
+            // Refused: the member stays where the check put them, done with it.
+            if (now && &now->form() == &f) f.enteredValue_ = valueOf(*now);
+            return false;
+        }
+        if (!f.owesValidate_ || valueOf(*c) == f.enteredValue_) {
+            f.owesValidate_ = false;
+            return true;
+        }
+        bool cancel = false;
+        Control* put = nullptr;
+        {
+            Counter depth(focusDepth_);
+            focusRedirect_ = nullptr;
+            if (c->Validate) c->Validate(cancel);
+            put = focusRedirect_;
+            focusRedirect_ = nullptr;
+        }
+        f.owesValidate_ = false;
+        if (!cancel && !(put && &put->form() == &f && boxesShown_ != boxes)) return true;
+        // Refused: the member back on the form, where the check put them.
+        f.enteredValue_ = valueOf(*c);
+        Control* back = put && &put->form() == &f ? put : c;
+        if (isLoaded(f) && f.visible_ && back->effectivelyEnabled() && back->effectivelyVisible()) {
+            f.activeControl_ = back;
+            moveFocus(*back);
+        }
+        return false;
     }
     return true;
 }
@@ -426,11 +478,20 @@ int Application::keyPress(Control& c, int keyAscii) {
 }
 
 bool Application::unloadChildren(UnloadMode mode) {
+    // The control the member is in is settled before any form is asked.
+    Control* in = focused_;
+    Form* inForm = in ? &in->form() : nullptr;
+    if (inForm && !settleControlOf(*inForm)) return false;
     const std::vector<Form*> children = forms();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         Form* child = *it;
         if (child == main_ || !isLoaded(*child)) continue;
-        if (!unload(*child, mode)) return false;
+        if (unload(*child, mode)) continue;
+        // The program stays: the member back in the control settled first.
+        if (!focused_ && inForm && isLoaded(*inForm) && inForm->visible_ && inForm->activeControl_ == in &&
+            in->effectivelyEnabled() && in->effectivelyVisible())
+            moveFocus(*in);
+        return false;
     }
     return true;
 }

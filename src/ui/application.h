@@ -94,14 +94,18 @@ public:
     bool moveFocus(Control& to);
     // Takes the focus off a control, running its Validate and LostFocus; false when cancelled.
     bool releaseFocus();
-    // Leaves the control the member is in, when it is on `f`, as a click
-    // elsewhere would leave it: the view finishes what is being typed, then its
-    // Validate, then its LostFocus. False when it refuses (a Validate that
-    // cancels, or a LostFocus that puts the focus back in it): the focus stays
-    // in it. A LostFocus that puts the focus in another control of `f` puts
-    // the member there, and that one is left in turn. Else the focus is
-    // nowhere, or on another form where a LostFocus put it.
-    bool leaveControlOn(const Form& f);
+    // Settles the control the member was last in on `f` before the form is
+    // saved, closed or handed another return. Only a control the member
+    // changed since it took the focus is left, as a click elsewhere would
+    // leave it: the view finishes what is being typed, then its Validate, then
+    // its LostFocus; where the focus is no longer in it (the member went to
+    // another window), the Validate it still owes. A control only entered is
+    // left alone. False when a check refused: a Validate that cancels, a
+    // LostFocus that puts the focus back in it, or a check that shows a box
+    // and puts the focus anywhere on `f`. The member is then where the check
+    // put them (in the control, when it put them nowhere), and the refusal is
+    // settled: with nothing more typed, the next settling goes on.
+    bool settleControlOf(Form& f);
     // Whether the focus may leave its control (for another control or form,
     // a window closing, a menu command): the view finishes what is being
     // typed there, or tells the member and the focus stays (false). No
@@ -143,6 +147,10 @@ private:
     void forgetControl(Control& c);
     void flushDestroyed();
     void activateNext(Form* except);
+    // The focus arrives at `c` (before its GotFocus): the form's active control.
+    void focusArrives(Control& c);
+    // The focus leaves `c` for another window, with its LostFocus only.
+    void focusLeavesWindow(Control& c);
 
     std::string path_, title_ = "prjVLM";
     Dialogs* dialogs_;
@@ -158,6 +166,7 @@ private:
     Form* active_ = nullptr;
     Control* focused_ = nullptr;
     int modalDepth_ = 0, dispatchDepth_ = 0, focusDepth_ = 0;
+    int boxesShown_ = 0;  // message boxes shown so far
     Control* focusRedirect_ = nullptr;
     bool ended_ = false;
 };

@@ -148,4 +148,31 @@ std::string captionOf(const Control& c) {
     }
 }
 
+std::string valueOf(const Control& c) {
+    switch (c.kind()) {
+        case Kind::TextBox: return static_cast<const TextBox&>(c).text();
+        case Kind::ComboBox:
+        case Kind::ListBox: {
+            const auto& list = static_cast<const ListControl&>(c);
+            std::string value = std::to_string(list.listIndex()) + ":" + list.text();
+            if (c.kind() == Kind::ListBox)
+                for (int i = 0; i < list.listCount(); ++i)
+                    if (static_cast<const ListBox&>(c).selected(i)) value += "," + std::to_string(i);
+            return value;
+        }
+        case Kind::CheckBox: return std::to_string(static_cast<const CheckBox&>(c).value());
+        case Kind::OptionButton: return static_cast<const OptionButton&>(c).value() ? "1" : "0";
+        case Kind::DatePicker: return static_cast<const DatePicker&>(c).value().toText();
+        case Kind::Grid: return std::to_string(static_cast<const Grid&>(c).changes());
+        case Kind::ListView: {
+            const auto& view = static_cast<const ListView&>(c);
+            std::string value = std::to_string(view.rewrites()) + ":" + std::to_string(view.count());
+            for (int i = view.nextSelected(); i >= 0; i = view.nextSelected(i)) value += "," + std::to_string(i);
+            return value;
+        }
+        case Kind::ScrollBar: return std::to_string(static_cast<const ScrollBar&>(c).value());
+        default: return captionOf(c);
+    }
+}
+
 }  // namespace ui

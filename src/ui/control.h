@@ -614,6 +614,12 @@ private:
 // check and option buttons, menus, text boxes, combo boxes); "" otherwise.
 std::string captionOf(const Control& c);
 
+// What the member can change in a control, as a text to compare: a box's or a
+// list's text and choice, a check's or an option's value, a picker's date, a
+// grid's cells, a list view's selection. The same text twice: nothing changed
+// in between.
+std::string valueOf(const Control& c);
+
 // Whether the control takes typed text: a text box that is not locked, an
 // editable combo. There every printable key is a character of the text.
 bool takesText(const Control& c);

@@ -190,6 +190,11 @@ private:
     std::unordered_map<std::string, std::vector<Control*>> byName_;
     std::vector<std::unique_ptr<Control>> removed_;  // unloaded array elements, kept until the form goes
     Control* activeControl_ = nullptr;
+    // What activeControl_ held when it took the focus (see valueOf), and
+    // whether the focus left it, changed, without its Validate (for another
+    // window): the Validate it still owes runs before the form is saved.
+    std::string enteredValue_;
+    bool owesValidate_ = false;
 };
 
 }  // namespace ui

@@ -3,7 +3,9 @@
 // elsewhere would leave it. Over every box, list and picker with a Validate or
 // LostFocus handler on every form that holds a return: closing with the focus
 // in it saves the same bytes as leaving it first and closing the same way; a
-// value it refuses stops the closing with the focus in it, nothing saved.
+// value a check refuses stops the closing where the check put the member,
+// nothing asked or saved. Another return opened through the certificate
+// dialog saves what leaving the control first saves.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,7 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace t = ui::testing;
 using forms::common::HoldsReturn;
-using forms::common::ReturnHeader;
 using Reach = apptest::RoadProgram::Reach;
 
 struct Program : apptest::RoadProgram {
@@ -118,18 +119,12 @@ void leave(Program& p, ui::Form& f, Way way) {
     case Way::MainCloseBox: t::close(p.form("frmMainmdi")); return;
     case Way::FileExit: t::menu(p.form("frmMainmdi").control<ui::Menu>("mnuExit")); return;
     case Way::HandOver: {
-        ui::Form& to = f.name().rfind("FRMNP", 0) == 0 ? p.form("FRMNP1") : f;
-        p.app.dispatch([&] {
-            if (to.name() == "frmavg" || to.name() == "frmMultiple") {
-                (void)forms::common::handOverReturn(
-                    to, forms::common::WhiteHeader{"1001", "July-December 2026", "Elsewhere", "1", p.browser()});
-                return;
-            }
-            ReturnHeader other = ReturnHeader::of(to);
-            other.edition = "Elsewhere";
-            (void)forms::common::handOverReturn(to, other);
-        });
-        return;
+        // Another return of the same kind opened as the member opens one.
+        const std::string cert = kRoads.at(f.name()).certNo;
+        if (f.name() == "frmavg") return p.openWhite({"1004", "Lantern@JD26", "Bhopal"});
+        if (f.name() == "frmMultiple") return p.openWhite({"1005", "Daybreak@JD26", "Siliguri"});
+        if (cert == "1003") return p.openYellow({"1003", "Meridian@JD26", "Jaipur"});
+        return p.openYellow({"1004", "Lantern@JD26", "Bhopal"});
     }
     }
 }
@@ -161,12 +156,29 @@ void enter(ui::Control& c, const std::string& value) {
 }
 
 struct Outcome {
-    bool refused = false;  // leaving the control refused it: the focus came back
+    // A check refused the value: it showed its box and kept the member on the
+    // form (in the control, or where it put them), or its Validate cancelled.
+    bool refused = false;
     std::map<std::string, std::string> files;
     bool loaded = false, ended = false;
-    const ui::Control* focused = nullptr;
+    std::string focused;  // the control the member is in after the leaving, on the form
     std::string controlName;
 };
+
+// The control the member is in, when it is on `f`.
+std::string focusOn(const Program& p, const ui::Form& f) {
+    const ui::Control* at = p.app.focused();
+    return at && &at->form() == &f ? at->fullName() : std::string();
+}
+
+// Whether a box other than the save question was shown after the first `from`.
+bool checkShown(const Program& p, size_t from) {
+    for (size_t i = from; i < p.yes.boxes.size(); ++i)
+        if (p.yes.boxes[i].first != "Do you want to save the form" &&
+            p.yes.boxes[i].first != "Do you really want to exit the Application?")
+            return true;
+    return false;
+}
 
 // One member's run: the form reached, the value put into control number
 // `which` of the form's sweep, then, when `leaveFirst`, the control left as a
@@ -188,18 +200,27 @@ Outcome run(const std::string& form, size_t which, const std::string& value, Way
         return o;
     }
     if (leaveFirst) {
-        p.app.dispatch([&] { o.refused = !p.app.releaseFocus() || p.app.focused() == &c; });
-        if (o.refused) return o;
+        const size_t boxes = p.yes.boxes.size();
+        p.app.dispatch([&] {
+            const bool released = p.app.releaseFocus();
+            o.refused = !released || p.app.focused() == &c || (checkShown(p, boxes) && !focusOn(p, f).empty());
+        });
+        o.focused = focusOn(p, f);
+        // Told as they go, the member opens another return all the same.
+        if (o.refused && way != Way::HandOver) return o;
     }
     if (way == Way::CloseBox && !f.controlBox()) way = Way::MainCloseBox;  // closed by its own buttons only
     const auto before = p.files();
+    const size_t boxes = p.yes.boxes.size();
     leave(p, f, way);
     o.files = p.files();
     if (o.files == before) o.files.clear();
     o.loaded = p.app.loadedForm(form) != nullptr;
     o.ended = p.app.ended();
-    o.focused = p.app.focused();
-    o.refused = o.loaded && !o.ended && o.focused == &c && o.files.empty();
+    if (o.loaded && !o.ended) o.focused = focusOn(p, f);
+    o.refused = o.loaded && !o.ended && o.files.empty() && !o.focused.empty() && checkShown(p, boxes) &&
+                p.yes.formsAsked("Do you want to save the form").empty();
+    if (!o.refused && o.loaded && !o.ended && o.files.empty() && o.focused == o.controlName) o.refused = true;
     return o;
 }
 
@@ -243,10 +264,17 @@ TEST_P(ClosingWithTheFocusIn, ABoxSavesWhatLeavingItFirstSavesAndARefusedValueSt
             if (first.controlName.empty()) continue;
             SCOPED_TRACE(form + ", " + first.controlName + " holding \"" + value + "\", " + nameOf(way));
             const Outcome closed = run(form, i, value, way, false);
+            if (way == Way::HandOver) {
+                // Leaving for the certificate dialog leaves the control; the
+                // hand-over then saves what leaving it first saves.
+                EXPECT_EQ(differences(closed.files, first.files), "");
+                continue;
+            }
             if (first.refused) {
-                EXPECT_TRUE(closed.refused) << "the refusal stops the closing, the focus in the control";
+                EXPECT_TRUE(closed.refused) << "the refusal stops the closing, nothing asked";
                 EXPECT_TRUE(closed.files.empty()) << "nothing saved";
                 EXPECT_FALSE(closed.ended);
+                EXPECT_EQ(closed.focused, first.focused) << "the member where the check put them";
                 continue;
             }
             EXPECT_FALSE(closed.refused);

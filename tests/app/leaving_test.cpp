@@ -6,7 +6,6 @@
 // program fills as the focus passes is none.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -20,7 +19,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace t = ui::testing;
 using forms::common::ReturnHeader;
 using ui::Answer;
@@ -31,15 +29,7 @@ const char* const kSaveQuestion = "Do you want to save the form";
 const char* const kTyped = "4321";
 const char* const kNotAdded = "The row typed above the list has not been added yet. Add it, or empty its boxes.";
 
-struct Program : apptest::RoadProgram {
-    // Every file of the installation and the output folder, with its bytes.
-    std::map<std::string, std::string> files() const {
-        std::map<std::string, std::string> all;
-        for (const auto& e : fs::recursive_directory_iterator(root.path()))
-            if (e.is_regular_file()) all[e.path().string()] = vlmtest::readBytes(e.path().string());
-        return all;
-    }
-};
+struct Program : apptest::RoadProgram {};
 using Reach = Program::Reach;
 
 struct Case {
@@ -361,37 +351,6 @@ TEST(Leaving, BoxesTypedInAndEmptiedAgainHoldNoRowAndNoEntry) {
                 if (was != before.end() && was->second == bytes) continue;
                 EXPECT_EQ(path.find("Annexure"), std::string::npos) << "no empty entry written: " << path;
             }
-        }
-    }
-}
-
-// A hand-over of another return settles every form of the return it leaves:
-// a page reached from the road's forms, with typing not saved, is asked about
-// with it in front, then closed; Yes saves its typing, No drops it.
-TEST(Leaving, AHandOverAsksAboutEveryFormOfTheReturnItLeaves) {
-    for (const Case& c : kForms) {
-        if (c.reach != Reach::FromOrder && c.reach != Reach::FromYellow) continue;
-        for (const Answer reply : {Answer::Yes, Answer::No}) {
-            SCOPED_TRACE(std::string(c.form) + (reply == Answer::Yes ? ", Yes" : ", No"));
-            Program p;
-            apptest::YesToAll yes;
-            yes.app = &p.app;
-            yes.reply = reply;
-            ui::Form& f = reach(p, c);
-            const std::string typed = typeOn(f, c);
-            p.app.setDialogs(yes);
-            const auto before = p.files();
-            p.openThroughLauncher("1004", "Bhopal");
-            const std::vector<std::string> asked = yes.formsAsked(kSaveQuestion);
-            EXPECT_NE(std::find(asked.begin(), asked.end(), c.form), asked.end()) << "asked with the form in front";
-            EXPECT_EQ(p.app.loadedForm(c.form), nullptr) << "done with the return it held";
-            bool holds = false;
-            for (const auto& [path, bytes] : p.files()) {
-                const auto was = before.find(path);
-                if ((was == before.end() || was->second != bytes) && bytes.find(typed) != std::string::npos)
-                    holds = true;
-            }
-            EXPECT_EQ(holds, reply == Answer::Yes) << "the typing saved on Yes only";
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The whole program's forms over a fresh installation, with an output folder.
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -54,6 +56,14 @@ struct WholeProgram : shelltest::Installation {
         forms::registerNewspaperForms(app);
     }
 
+    // Every file of the installation and the output folder, with its bytes.
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> all;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(root.path()))
+            if (e.is_regular_file()) all[e.path().string()] = vlmtest::readBytes(e.path().string());
+        return all;
+    }
+
     // The launcher as the certificate dialog leaves it for `certNo`, and its
     // Submit with the edition's first printing centre and, where it asks for
     // one, `circulation`.
@@ -73,8 +83,45 @@ struct WholeProgram : shelltest::Installation {
     }
 };
 
+// A return as the member opens it: certificate, password and, where the
+// certificate has several, the edition.
+struct Return {
+    const char* certNo;
+    const char* password;
+    const char* edition;
+};
+
 // The whole program, and what a member does on its roads.
 struct RoadProgram : WholeProgram {
+    // The menu item and the certificate dialog, passed as a member passes it.
+    void certificateDialog(const char* item, const Return& r) {
+        ui::testing::menu(form("frmMainmdi").control<ui::Menu>(item));
+        ui::Form* dlg = app.loadedForm("frmAcceptVals");
+        if (!dlg) return;
+        auto& submit = dlg->control<ui::CommandButton>("cmdSubmit");
+        ui::testing::type(dlg->control<ui::TextBox>("txtCertNum"), r.certNo);
+        ui::testing::click(submit);
+        ui::testing::type(dlg->control<ui::TextBox>("txtPwd"), r.password);
+        ui::testing::click(submit);
+        if (*r.edition == 0 || !app.loadedForm("frmAcceptVals")) return;
+        for (auto* o : dlg->array<ui::OptionButton>("opt"))
+            if (o->caption() == r.edition) ui::testing::click(*o);
+        ui::testing::click(submit);
+    }
+    // Forms > Yellow Form, the certificate dialog, and the launcher's first
+    // printing centre (average circulation where it asks) and Submit.
+    void openYellow(const Return& r) {
+        certificateDialog("mnuyellowfrm", r);
+        ui::Form* launcher = app.loadedForm("frmForYellow");
+        if (!launcher) return;
+        ui::testing::click(launcher->control<ui::OptionButton>("opt1", 0));
+        if (auto& circulations = launcher->control<ui::ComboBox>("cmbFor"); circulations.visible())
+            ui::testing::choose(circulations, "Average");
+        ui::testing::click(launcher->control<ui::CommandButton>("cmdSubmit"));
+    }
+    // Forms > White Form and the certificate dialog.
+    void openWhite(const Return& r) { certificateDialog("mnuwhitefrm", r); }
+
     ui::Form& form(const std::string& name) { return *app.formByName(name); }
     bool shown(const std::string& name) const {
         ui::Form* f = app.loadedForm(name);

@@ -1643,7 +1643,8 @@ TEST_F(QtViewTest, CtrlTabMovesActivationFocusAndTypingToTheShownForm) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(app.activeForm(), &other);
     EXPECT_EQ(other.activations, before + 1);
-    EXPECT_EQ(form->log, (std::vector<std::string>{"txtName.LostFocus", "Deactivate"}));
+    // The box only entered is left as it is.
+    EXPECT_EQ(form->log, (std::vector<std::string>{"Deactivate"}));
     EXPECT_EQ(window->mdiArea()->activeSubWindow(), otherSub);
     EXPECT_EQ(QApplication::focusWidget(), window->widgetOf(x));
     QTest::keyClicks(QApplication::focusWidget(), "77");

@@ -352,6 +352,96 @@ TEST_F(App, SetFocusInsideLostFocusWins) {
         << "the interrupted move to txtB does not complete";
 }
 
+// Settling the control the member was last in on a form, before it is saved
+// or closed: only a control changed since it took the focus is left with its
+// checks, where the focus now is or, when the member went to another window,
+// with the Validate it still owes; a check that refuses (a Validate that
+// cancels, or a box and the focus put back anywhere on the form) stops it,
+// once: the next settling, nothing more typed, goes on.
+TEST_F(App, SettlingAControlRunsOnlyTheChecksTheMembersChangeCallsFor) {
+    enum class Check { None, Cancels, BoxAndOnToB, OnToBSilently };
+    const struct {
+        const char* name;
+        const char* typed;  // nullptr: only entered
+        bool otherWindow;   // the member went to another window before the settling
+        Check check;
+        bool settles;
+        std::vector<std::string> events;
+        const char* memberIn;  // where the member is after it: txtA, txtB or nowhere (nullptr)
+    } cases[] = {
+        {"only entered", nullptr, false, Check::Cancels, true, {}, "txtA"},
+        {"changed", "5", false, Check::None, true, {"txtA.Validate", "txtA.LostFocus"}, nullptr},
+        {"changed, Validate cancels", "5", false, Check::Cancels, false, {"txtA.Validate"}, "txtA"},
+        {"changed, a box and the focus on to txtB", "5", false, Check::BoxAndOnToB, false,
+         {"txtA.Validate", "txtA.LostFocus", "txtB.GotFocus"}, "txtB"},
+        {"changed, the focus on to txtB without a word", "5", false, Check::OnToBSilently, true,
+         {"txtA.Validate", "txtA.LostFocus", "txtB.GotFocus"}, "txtB"},
+        {"only entered, another window", nullptr, true, Check::Cancels, true, {}, nullptr},
+        {"changed, another window", "5", true, Check::None, true, {"txtA.Validate"}, nullptr},
+        {"changed, another window, Validate cancels", "5", true, Check::Cancels, false,
+         {"txtA.Validate", "Activate", "txtA.GotFocus"}, "txtA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application a{"/tmp/prog/", dialogs};
+        auto& f = a.form<EntryForm>();
+        auto& other = a.form<OtherForm>();
+        other.show();
+        f.show();
+        f.cancelValidateOf = c.check == Check::Cancels ? "txtA" : "";
+        if (c.check == Check::BoxAndOnToB || c.check == Check::OnToBSilently)
+            f.txtA().LostFocus = [&f, &a, box = c.check == Check::BoxAndOnToB] {
+                f.log.push_back("txtA.LostFocus");
+                if (box) a.msgBox("Not so");
+                f.txtB().setFocus();
+            };
+        t::focus(f.txtA());
+        if (c.typed) t::type(f.txtA(), c.typed);
+        if (c.otherWindow) t::focus(other.control<TextBox>("txtX"));
+        f.log.clear();
+        if (c.check == Check::BoxAndOnToB) dialogs.expect("Not so", "prjVLM", Icon::None);
+        bool settled = false;
+        a.dispatch([&] { settled = a.settleControlOf(f); });
+        EXPECT_EQ(settled, c.settles);
+        EXPECT_EQ(f.log, c.events);
+        const Control* in = a.focused();
+        if (c.memberIn) {
+            EXPECT_EQ(in, &f.control<TextBox>(c.memberIn));
+            EXPECT_EQ(a.activeForm(), &f);
+        } else {
+            EXPECT_TRUE(in == nullptr || &in->form() != &f);
+        }
+        // Told once, the member is not held: the same settling again goes on.
+        f.log.clear();
+        a.dispatch([&] { settled = a.settleControlOf(f); });
+        EXPECT_TRUE(settled);
+        EXPECT_EQ(f.log, std::vector<std::string>{});
+        EXPECT_FALSE(dialogs.pending());
+    }
+}
+
+// A check that refuses keeps the member in its control, and the view is told
+// so last, whatever it did meanwhile with the keyboard: after a refused move
+// to another control, and after a refused settling before a closing.
+TEST_F(App, TheViewLearnsTheFocusStaysWhereACheckRefused) {
+    struct Watching : View {
+        const Control* last = nullptr;
+        void focusChanged(Control* c) override { last = c; }
+    } view;
+    auto& f = app.form<EntryForm>();
+    f.show();
+    app.setView(&view);
+    f.cancelValidateOf = "txtA";
+    t::type(f.txtA(), "5");
+    view.last = nullptr;
+    t::focus(f.txtB());
+    EXPECT_EQ(view.last, &f.txtA()) << "a refused move";
+    view.last = nullptr;
+    app.dispatch([&] { EXPECT_FALSE(app.settleControlOf(f)); });
+    EXPECT_EQ(view.last, &f.txtA()) << "a refused settling";
+    app.setView(nullptr);
+}
+
 TEST_F(App, SetFocusOnADisabledControlIsError5) {
     auto& f = app.form<EntryForm>();
     f.show();

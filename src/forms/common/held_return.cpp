@@ -1,8 +1,5 @@
 #include "forms/common/held_return.h"
 
-#include <algorithm>
-#include <set>
-
 #include "core/file_keys.h"
 #include "forms/common/closing_save.h"
 #include "forms/common/handover.h"
@@ -34,18 +31,6 @@ bool keptForRowNotAdded(ui::Form& on, const HoldsReturn& holder) {
     return true;
 }
 
-// The control the member is in, when it is on `form` or on another form of the
-// return `form` holds (the newspaper's pages hold page 1's), or nullptr.
-ui::Control* controlOfReturn(ui::Form& form, const HoldsReturn& holder) {
-    ui::Control* at = form.app().focused();
-    if (!at) return nullptr;
-    ui::Form& on = at->form();
-    if (&on == &form) return at;
-    const auto* other = dynamic_cast<const HoldsReturn*>(&on);
-    const std::string key = holder.heldReturnKey();
-    return other && !key.empty() && other->heldReturnKey() == key ? at : nullptr;
-}
-
 // The member back in the control the settling left, when the form stays and
 // the focus went nowhere.
 void backInto(ui::Control* left) {
@@ -54,20 +39,21 @@ void backInto(ui::Control* left) {
     if (!app.focused() && app.isLoaded(left->form()) && left->form().visible()) app.moveFocus(*left);
 }
 
-// Leaves the control the member is in (see controlOfReturn), then offers the
+// Settles the control the member was last in on the form, then offers the
 // form's changes not yet saved for saving, each form that holds them in front
-// in turn, then forgets them: Saved where one was saved, Failed where the
-// control refused to be left, or a save could not be made or was made with a
-// row not added (the form keeps them), else Declined. `left` is the control
-// left, if any.
+// in turn, then forgets them: Saved where one was saved, Failed where a check
+// refused, or a save could not be made or was made with a row not added (the
+// form keeps them), else Declined. `left` is the control the member was in and
+// the settling left, if any.
 ClosingSave settle(ui::Form& form, ui::Control*& left) {
     left = nullptr;
     auto* holder = dynamic_cast<HoldsReturn*>(&form);
     if (!holder) return ClosingSave::Declined;
-    if (ui::Control* at = controlOfReturn(form, *holder)) {
-        if (!form.app().leaveControlOn(at->form())) return ClosingSave::Failed;
-        left = at;
-    }
+    ui::Application& app = form.app();
+    ui::Control* in = app.focused();
+    const bool there = in && &in->form() == &form;
+    if (!app.settleControlOf(form)) return ClosingSave::Failed;
+    if (there && !app.focused()) left = in;
     ClosingSave settled = ClosingSave::Declined;
     if (holder->unsavedWork()) {
         const auto done = [holder] { return holder->savedWorkBox(); };
@@ -172,43 +158,9 @@ void write(ui::Form& to, const WhiteHeader& h) {
     handOver(to, "txtPathToIE", h.browserPath);
 }
 
-// The loaded forms off the road that hold a return some form of the road is
-// leaving for the return of `key`, in the order they were loaded: the pages
-// reached from the road's forms, which the road does not name.
-std::vector<ui::Form*> leftBehind(const std::vector<ui::Form*>& road, const std::string& key) {
-    std::set<std::string> leaving;
-    ui::Application* app = nullptr;
-    for (ui::Form* form : road) {
-        const auto* holder = dynamic_cast<const HoldsReturn*>(form);
-        if (!holder) continue;
-        app = &form->app();
-        if (std::string held = holder->heldReturnKey(); !held.empty() && held != key) leaving.insert(std::move(held));
-    }
-    std::vector<ui::Form*> behind;
-    if (leaving.empty()) return behind;
-    for (ui::Form* form : app->forms()) {
-        const auto* holder = dynamic_cast<const HoldsReturn*>(form);
-        if (holder && std::find(road.begin(), road.end(), form) == road.end() &&
-            leaving.count(holder->heldReturnKey()))
-            behind.push_back(form);
-    }
-    return behind;
-}
-
 template <class Header>
 std::optional<std::vector<ui::Form*>> handOverTo(const std::vector<ui::Form*>& road, const Header& header) {
     const std::string key = header.key();
-    // The forms of the return left behind are done with it first, by the same
-    // rule (closed, unless they start afresh themselves), so that a save they
-    // cannot make stops the hand-over before any form of the road has moved.
-    for (ui::Form* form : leftBehind(road, key)) {
-        if (!form->app().isLoaded(*form)) continue;
-        if (!dynamic_cast<HoldsReturn&>(*form).startsAfreshItself()) {
-            if (!form->app().unload(*form)) return std::nullopt;
-        } else if (!settleHeldWork(*form)) {
-            return std::nullopt;
-        }
-    }
     std::vector<ui::Form*> ready;
     for (ui::Form* form : road) {
         ui::Form* f = form ? readyFor(*form, key) : nullptr;

@@ -5,28 +5,24 @@
 
 namespace forms::common {
 
-namespace {
-
-// What a watched control holds, as the member edits it.
-std::string valueOf(const ui::Control& c) {
-    if (const auto* picker = dynamic_cast<const ui::DatePicker*>(&c)) return picker->displayText();
-    if (const auto* box = dynamic_cast<const ui::TextBox*>(&c)) return box->text();
-    return ui::captionOf(c);
-}
-
-}  // namespace
-
 UnsavedWork::UnsavedWork(std::function<std::string()> written) : written_(std::move(written)) {}
 
-bool UnsavedWork::unsaved() const {
-    if (written_) {
-        if (!noted_ && before_.empty()) return false;
-        return settled_ && written_() != *settled_;
+bool UnsavedWork::editShows() const {
+    for (const auto& [control, was] : before_) {
+        std::string now = ui::valueOf(*control), then = was;
+        // The form's own fill of a box counts as empty, before and after.
+        if (const auto filled = fills_.find(dynamic_cast<const ui::TextBox*>(control)); filled != fills_.end()) {
+            if (now == filled->second) now.clear();
+            if (then == filled->second) then.clear();
+        }
+        if (now != then) return true;
     }
-    if (noted_) return true;
-    for (const auto& [control, was] : before_)
-        if (valueOf(*control) != was) return true;
     return false;
+}
+
+bool UnsavedWork::unsaved() const {
+    if (!noted_ && !editShows()) return false;
+    return !written_ || (settled_ && written_() != *settled_);
 }
 
 void UnsavedWork::forget() {
@@ -36,9 +32,9 @@ void UnsavedWork::forget() {
 }
 
 void UnsavedWork::watch(ui::Control& control) {
-    known_[&control] = valueOf(control);
+    known_[&control] = ui::valueOf(control);
     control.Change = [this, &control, own = std::move(control.Change)] {
-        std::string now = valueOf(control);
+        std::string now = ui::valueOf(control);
         if (control.hasFocus() && quiet_ == 0) before_.try_emplace(&control, known_[&control]);
         known_[&control] = std::move(now);
         if (own) own();
@@ -62,8 +58,7 @@ void UnsavedWork::fill(ui::TextBox& box, const std::string& text) {
         const Quiet own(*this);
         box.setText(text);
     }
-    fills_[&box] = text;
-    before_.erase(&box);
+    if (!text.empty()) fills_[&box] = text;
 }
 
 bool UnsavedWork::holdsOwnFill(const ui::TextBox& box) const {

@@ -49,20 +49,22 @@ public:
 
     // Notes every change of the control's value (a box's text, a picker's date)
     // made while it has the focus (what the member types or picks; a restore or
-    // a hand-over sets values without it). Without `written`, such an edit
-    // counts only while the control holds something other than it did before
-    // the member's first edit since the work was last forgotten, and no longer
-    // once the form has filled the control itself (fill): typing typed back,
-    // or emptied or filled by the form, is no work. The control's own Change
-    // handler keeps running, after the note.
+    // a hand-over sets values without it). Such an edit counts only while the
+    // control shows something other than it did before the member's first
+    // edit since the work was last forgotten, the form's own fill of an empty
+    // box (fill) counting as empty: typing typed back, or emptied and filled
+    // by the form where the box was empty, is no work; a figure the member
+    // deleted over one saved is. With `written`, what the save would write
+    // must differ too. The control's own Change handler keeps running, after
+    // the note.
     void watch(ui::Control& control);
     // The same for every text box of the form, and every choice the member
     // makes in one of its combo boxes; each keeps its own handlers.
     void watchEdits(ui::Form& form);
 
     // Sets the box's text as the form's own fill (a figure box emptied or
-    // given its "0" as the focus passes): no change by the member, and what
-    // the member typed there before no longer counts.
+    // given its "0" as the focus passes): no change by the member; the box
+    // showing it counts as empty.
     void fill(ui::TextBox& box, const std::string& text);
     // Whether the box holds nothing, or what the form last filled it with.
     bool holdsOwnFill(const ui::TextBox& box) const;
@@ -79,6 +81,8 @@ private:
     std::map<const ui::Control*, std::string> known_;   // each watched control's value after its latest change
     std::map<const ui::Control*, std::string> before_;  // what each edited control held before the member's edit
     std::map<const ui::TextBox*, std::string> fills_;   // what the form last filled each box with
+    // Whether a watched control, edited by the member, shows other than before the edit.
+    bool editShows() const;
     bool noted_ = false;
     int quiet_ = 0;
 };

@@ -26,9 +26,6 @@ struct Case {
     bool raw;            // its CR and LF stand in the file as they are, not encoded
     std::string row;     // the entry's row in the list
     std::string kept;    // the field as Save Data writes it back
-    // The box that holds the field has the focus and refuses what it holds
-    // when the page closes: "Please enter numerical values".
-    bool refused = false;
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
@@ -45,12 +42,12 @@ const Case kCases[] = {
     {"SchemeStartDateEndsInABreak", "frmAfterYellow5", "frmYellow5", 2, 96, 8, "1 Jul\r\n", false,
      "1|1 Jul |31 Dec|Rs. 12", "1 Jul "},
     // A statement's cover price is shown after "Rs." with nothing between.
-    {"StatementCoverPriceALoneCR", "frmAfterYellow4", "frmYellow4", 4, 21, 8, "\r", false, "1|Rs. ", " ", true},
-    {"StatementCoverPriceALoneLF", "frmAfterYellow4", "frmYellow4", 4, 21, 8, "\n", false, "1|Rs. ", " ", true},
+    {"StatementCoverPriceALoneCR", "frmAfterYellow4", "frmYellow4", 4, 21, 8, "\r", false, "1|Rs. ", " "},
+    {"StatementCoverPriceALoneLF", "frmAfterYellow4", "frmYellow4", 4, 21, 8, "\n", false, "1|Rs. ", " "},
     {"StatementCoverPriceWithACRInside", "frmAfterYellow4", "frmYellow4", 4, 21, 8, "1.2\r10", false, "1|Rs.1.2 10",
-     "1.2 10", true},
+     "1.2 10"},
     {"StatementCoverPriceWithCRLFInside", "frmAfterYellow4", "frmYellow4", 4, 21, 8, "1.2\r\n10", false,
-     "1|Rs.1.2 10", "1.2 10", true},
+     "1|Rs.1.2 10", "1.2 10"},
     {"StatementCoverPricePlain", "frmAfterYellow4", "frmYellow4", 4, 21, 8, "1.210", false, "1|Rs.1.210", "1.210"},
     {"StatementCoverPriceEmpty", "frmAfterYellow4", "frmYellow4", 4, 21, 8, "", false, "1|Rs.", ""},
 };
@@ -92,7 +89,6 @@ protected:
     // its Click alone, since a click that leaves a figure box checks that box
     // and works the figures from it out again, which is another matter.
     void writtenBack() {
-        if (c.refused) p.dialogs.expect("Please enter numerical values", "Numerical Values", Icon::Exclamation);
         t::dblClickCell(list().grid, 1, 0);
         auto& e = p.form<ui::Form>(c.entry);
         ASSERT_TRUE(p.shown(c.entry));

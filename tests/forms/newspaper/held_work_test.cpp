@@ -131,7 +131,7 @@ void submitPage71(Program& p, const std::function<void()>& then = {}) {
     run(p, [&] { t::click(p.page71().pb_submit); });
 }
 
-TEST(HandOverFromPage71, AClosingFormWhoseEarlierWorkCannotBeSavedStopsTheOpeningOfAnotherReturn) {
+TEST(HandOverFromPage71, AClosingFormWhoseEarlierWorkCannotBeSavedStopsTheHandOverThatReusesIt) {
     const struct {
         const char* holder;  // holds 1003's unsaved work
         const char* other;   // the other form of the road
@@ -154,29 +154,34 @@ TEST(HandOverFromPage71, AClosingFormWhoseEarlierWorkCannotBeSavedStopsTheOpenin
         const std::string blocked = p.input(kKey + c.saved);
         fs::create_directories(blocked);  // the save cannot write its file
 
-        // Opening another return leaves 1003's: the closing form is asked about
-        // there, and its save failing stops the opening before any form moves.
-        p.dialogs.expect(kSaveQuestion, "Save", Icon::None, ui::Answer::Yes);
-        p.dialogs.expect();  // the failed save
+        // Opening another return asks nothing of the closing form, which the
+        // launcher's road does not reuse: it stays as the member left it.
         p.openThroughLauncher("1005", "Kolkata", 0, "Average");
+        EXPECT_EQ(p.page1().lblCertNum.caption(), "1005");
+        EXPECT_EQ(holder.control<ui::Label>("lblCertNum").caption(), "1003");
+        EXPECT_EQ(box.text(), "2.5");
+        run(p, [&] { p.app().formByName("facsimile")->hide(); });
+
+        // Page 7-1's Submit reuses it: it is asked about there, and its save
+        // failing stops the hand-over before any form moves.
+        submitPage71(p, [&] {
+            p.dialogs.expect(kSaveQuestion, "Save", Icon::None, ui::Answer::Yes);
+            p.dialogs.expect();  // the failed save
+        });
         EXPECT_EQ(p.dialogs.last().title, "Error");
-        EXPECT_EQ(p.page1().lblCertNum.caption(), "1003");
         EXPECT_EQ(holder.control<ui::Label>("lblCertNum").caption(), "1003");
         EXPECT_EQ(box.text(), "2.5");
         if (ui::Form* other = p.app().loadedForm(c.other)) {
             EXPECT_NE(other->control<ui::Label>("lblCertNum").caption(), "1005");
         }
 
-        // The fault cleared, the opening saves it, and page 7-1's Submit hands
-        // 1005 to both.
+        // The fault cleared, the next Submit saves it and hands 1005 to both.
         fs::remove(blocked);
-        p.dialogs.expect(kSaveQuestion, "Save", Icon::None, ui::Answer::Yes);
-        p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
-        p.openThroughLauncher("1005", "Kolkata", 0, "Average");
+        submitPage71(p, [&] {
+            p.dialogs.expect(kSaveQuestion, "Save", Icon::None, ui::Answer::Yes);
+            p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+        });
         EXPECT_TRUE(fs::exists(p.input(kKey + c.saved)));
-        EXPECT_EQ(p.page1().lblCertNum.caption(), "1005");
-        run(p, [&] { p.app().formByName("facsimile")->hide(); });
-        submitPage71(p);
         EXPECT_TRUE(p.shown("facsimile"));
         EXPECT_EQ(p.app().loadedForm("FRMNP71"), nullptr);
         for (const char* name : {c.holder, c.other})

@@ -1,0 +1,92 @@
+// Leaving a control in real widgets: a list only entered lets Ctrl+F4 and the
+// close box close its form without a word, and a check that refuses as the
+// member clicks elsewhere keeps the keyboard in the control it refused.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <string>
+
+#include "support/onscreen.h"
+#include "whole_program.h"
+
+namespace {
+
+class LeavingOnScreen : public vlmtest::OnScreen {
+protected:
+    apptest::WholeProgram p;
+    apptest::YesToAll boxes;  // each box answered at once, and kept
+
+    void SetUp() override {
+        openWindow(p.app, 1600, 1000);
+        boxes.app = &p.app;
+        p.app.setDialogs(boxes);
+    }
+    void TearDown() override {
+        p.app.setDialogs(p.dialogs);
+        OnScreen::TearDown();
+    }
+    ui::Form& form(const std::string& name) { return *p.app.formByName(name); }
+};
+
+// The auditor list entered with a click, still on its prompt: Ctrl+F4 and the
+// close box close the certificate, and the main window's close box ends the
+// program from page 1 (closed by its own buttons only), with no check at all.
+TEST_F(LeavingOnScreen, AListOnlyEnteredLetsItsFormClose) {
+    enum class Way { CtrlF4, CloseBox, MainCloseBox };
+    const struct {
+        const char* form;
+        Way way;
+    } cases[] = {{"frmYellow", Way::CtrlF4}, {"frmYellow", Way::CloseBox}, {"FRMNP1", Way::MainCloseBox}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + (c.way == Way::CtrlF4     ? ", Ctrl+F4"
+                                            : c.way == Way::CloseBox ? ", its close box"
+                                                                     : ", the main window's close box"));
+        const bool newspaper = c.form == std::string("FRMNP1");
+        p.openThroughLauncher(newspaper ? "1003" : "1001", newspaper ? "Lucknow" : "Pune");
+        ui::Form& f = form(c.form);
+        ASSERT_TRUE(until([&] { return f.visible(); }));
+        auto& auditors = f.control<ui::ComboBox>("cmbPrinterName");
+        click(auditors);
+        ASSERT_TRUE(until([&] { return p.app.focused() == &auditors; }));
+        boxes.boxes.clear();
+        switch (c.way) {
+        case Way::CtrlF4: QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier); break;
+        case Way::CloseBox: window->subWindowOf(f)->close(); break;
+        case Way::MainCloseBox: window->close(); break;
+        }
+        if (c.way == Way::MainCloseBox) {
+            EXPECT_TRUE(until([&] { return p.app.ended(); })) << "the program ends";
+            EXPECT_EQ(boxes.formsAsked("Do you really want to exit the Application?").size(), boxes.boxes.size())
+                << "no check: " << boxes.boxes.back().first;
+        } else {
+            EXPECT_TRUE(until([&] { return p.app.loadedForm(c.form) == nullptr; })) << "closed";
+            EXPECT_TRUE(boxes.boxes.empty()) << "no check: " << boxes.boxes.front().first;
+        }
+    }
+}
+
+// A click into another box of page 1 while the auditor list still shows its
+// prompt: the list refuses ("Please select Auditor"), and the keyboard stays
+// in the list, where the form keeps the member.
+TEST_F(LeavingOnScreen, ACheckThatRefusesKeepsTheKeyboardInItsControl) {
+    p.openThroughLauncher("1003", "Lucknow");
+    ui::Form& page1 = form("FRMNP1");
+    ASSERT_TRUE(until([&] { return page1.visible(); }));
+    auto& auditors = page1.control<ui::ComboBox>("cmbPrinterName");
+    click(auditors);
+    ASSERT_TRUE(until([&] { return p.app.focused() == &auditors; }));
+    boxes.boxes.clear();
+    click(page1.control<ui::TextBox>("txt_RNI"));
+    ASSERT_TRUE(until([&] { return !boxes.boxes.empty(); }));
+    EXPECT_EQ(boxes.boxes.front().first, "Please select Auditor");
+    EXPECT_EQ(p.app.focused(), &auditors);
+    QWidget* list = window->widgetOf(auditors);
+    EXPECT_TRUE(until([&] {
+        QWidget* at = QApplication::focusWidget();
+        return at && (at == list || list->isAncestorOf(at));
+    })) << "the keyboard back in the list";
+}
+
+}  // namespace
