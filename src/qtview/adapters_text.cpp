@@ -58,15 +58,12 @@ public:
         auto& box = tb();
         bool ctrlAlt = e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         int shift = shiftOf(e);
-        if (isRedoKey(e)) {
-            // The key events see it; then the box redoes what its Ctrl+Z undid.
-            if (Adapter::keyPress(e) || !control_) return true;
-            if (!box.locked()) {
+        if (redoKey(e, [&] {
+                if (box.locked()) return;
                 if (line_) line_->redo();
                 else multi_->redo();
-            }
+            }))
             return true;
-        }
         switch (e.key()) {
             case Qt::Key_Return:
             case Qt::Key_Enter:
