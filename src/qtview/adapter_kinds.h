@@ -16,10 +16,6 @@ namespace qtview::detail {
 // A character the user typed: printable, without Ctrl or Alt.
 bool printable(const QKeyEvent& e);
 
-// Ctrl+Y and Ctrl+Shift+Z, and the platform's own redo key: each redoes in
-// every box, whatever the desktop's own key for it.
-bool isRedoKey(const QKeyEvent& e);
-
 // The character code a key press reports: Latin-1, "?" beyond it.
 int asciiOf(const QString& t);
 

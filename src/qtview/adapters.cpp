@@ -164,14 +164,6 @@ bool printable(const QKeyEvent& e) {
     return c >= 0x20 && c != 0x7f;
 }
 
-bool isRedoKey(const QKeyEvent& e) {
-    if (e.matches(QKeySequence::Redo)) return true;
-    const Qt::KeyboardModifiers held =
-        e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    return (e.key() == Qt::Key_Y && held == Qt::ControlModifier) ||
-           (e.key() == Qt::Key_Z && held == (Qt::ControlModifier | Qt::ShiftModifier));
-}
-
 int asciiOf(const QString& t) {
     if (t.isEmpty()) return 0;
     char16_t c = t[0].unicode();
@@ -302,6 +294,16 @@ void Adapter::applyCommon() {
     }
     bool track = static_cast<bool>(c.MouseMove);
     if (widget_->hasMouseTracking() != track) widget_->setMouseTracking(track);
+}
+
+bool Adapter::redoKey(QKeyEvent& e, const std::function<void()>& redo) {
+    const Qt::KeyboardModifiers held =
+        e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool isRedo = e.matches(QKeySequence::Redo) || (e.key() == Qt::Key_Y && held == Qt::ControlModifier) ||
+                        (e.key() == Qt::Key_Z && held == (Qt::ControlModifier | Qt::ShiftModifier));
+    if (!isRedo) return false;
+    if (!Adapter::keyPress(e) && control_) redo();
+    return true;
 }
 
 bool Adapter::keyPress(QKeyEvent& e) {

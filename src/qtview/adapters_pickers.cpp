@@ -199,19 +199,17 @@ QString shownFormat(const std::string& custom) {
 // The editing keys of a picker: they change the shown text or its selection,
 // or take a copy of it, and never end what is being typed.
 enum class EditKey {
-    None, SelectAll, Copy, Cut, Paste, Undo, Redo, SelectLeft, SelectRight, SelectWordLeft, SelectWordRight,
+    None, SelectAll, Copy, Cut, Paste, Undo, SelectLeft, SelectRight, SelectWordLeft, SelectWordRight,
     SelectToStart, SelectToEnd, SectionBefore, SectionAfter, ToStart, ToEnd, EraseWordLeft, EraseWordRight
 };
 
 EditKey editKeyOf(const QKeyEvent& e) {
-    if (isRedoKey(e)) return EditKey::Redo;
     const std::pair<QKeySequence::StandardKey, EditKey> keys[] = {
         {QKeySequence::SelectAll, EditKey::SelectAll},
         {QKeySequence::Copy, EditKey::Copy},
         {QKeySequence::Cut, EditKey::Cut},
         {QKeySequence::Paste, EditKey::Paste},
         {QKeySequence::Undo, EditKey::Undo},
-        {QKeySequence::Redo, EditKey::Redo},
         {QKeySequence::SelectPreviousChar, EditKey::SelectLeft},
         {QKeySequence::SelectNextChar, EditKey::SelectRight},
         {QKeySequence::SelectPreviousWord, EditKey::SelectWordLeft},
@@ -272,6 +270,7 @@ public:
             }
             return true;
         }
+        if (redoKey(e, [this] { back(true); })) return true;
         if (const EditKey edit = editKeyOf(e); edit != EditKey::None) {
             // An editing key edits, whatever is typed: only leaving the picker judges the date.
             if (Adapter::keyPress(e) || !control_) return true;
@@ -371,7 +370,6 @@ private:
                 break;
             }
             case EditKey::Undo: back(false); break;
-            case EditKey::Redo: back(true); break;
             case EditKey::SelectLeft: field->cursorBackward(true); break;
             case EditKey::SelectRight: field->cursorForward(true); break;
             case EditKey::SelectWordLeft: field->cursorWordBackward(true); break;

@@ -58,15 +58,12 @@ public:
         auto& box = tb();
         bool ctrlAlt = e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         int shift = shiftOf(e);
-        if (isRedoKey(e)) {
-            // The key events see it; then the box redoes what its Ctrl+Z undid.
-            if (Adapter::keyPress(e) || !control_) return true;
-            if (!box.locked()) {
+        if (redoKey(e, [&] {
+                if (box.locked()) return;
                 if (line_) line_->redo();
                 else multi_->redo();
-            }
+            }))
             return true;
-        }
         switch (e.key()) {
             case Qt::Key_Return:
             case Qt::Key_Enter:
@@ -127,7 +124,7 @@ protected:
         const auto& box = tb();
         if (line_) {
             const QString text = raw(box.text());
-            if (line_->text() != text && !typedIn(text)) line_->setText(text);
+            if (line_->text() != text && !editAsTyped(text)) line_->setText(text);
             line_->setReadOnly(box.locked());
             line_->setEchoMode(box.passwordChar() ? QLineEdit::Password : QLineEdit::Normal);
             if (box.passwordChar()) {
@@ -140,7 +137,7 @@ protected:
             if (line_->alignment() != a) line_->setAlignment(a);
         } else {
             QString t = qs(box.text());
-            if (multi_->toPlainText() != t && !typedIn(t)) {
+            if (multi_->toPlainText() != t && !editAsTyped(t)) {
                 multi_->setPlainText(t);
                 multi_->moveCursor(QTextCursor::End);
             }
@@ -288,12 +285,14 @@ private:
         if (control_ && cursor >= 0 && current().text == result) setCursor(cursor);
     }
 
-    // Shows the model's new text after the member's key as the widget's own
-    // edit at the cursor (typing, Backspace or Delete, over the selection if
-    // any), so that the widget's undo takes it back as in any text box; what
-    // a handler made of the key lands the same way. False when the text is
-    // no such edit (the program set it), and is to be set whole.
-    bool typedIn(const QString& want) {
+    // Edits the widget to the model's new text after the member's key as the
+    // widget's own edit at the cursor (typing, Backspace or Delete, over the
+    // selection if any), so that the widget's undo takes it back as in any
+    // text box; what a handler made of the key lands the same way. Returns
+    // whether the widget now shows `want`; where the text is no such edit (no
+    // key on its way, or the program set the text) the widget is left alone.
+    // The caller sets the text whole when this is false.
+    bool editAsTyped(const QString& want) {
         if (!pending_) return false;
         const Pending p = *pending_;
         pending_.reset();

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "forms/common/handover.h"
+#include "support/keyboard.h"
 #include "support/onscreen.h"
 #include "whole_program.h"
 
@@ -210,7 +211,7 @@ public:
             std::set<const ui::Control*> met;
             bool again = false;
             do {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+                ASSERT_TRUE(vlmtest::pressKey(window.get(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier));
                 ui::Control* at = p.app.focused();
                 ASSERT_NE(at, nullptr);
                 again = !met.insert(at).second;
@@ -247,7 +248,7 @@ public:
             ui::testing::focus(f->control<ui::Control>(button));
             expectNothingCut(*f, std::string(button) + " brought into view", shots);
             for (int i = 0; i < 12; ++i) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                ASSERT_TRUE(vlmtest::pressKey(window.get(), Qt::Key_Tab, Qt::ShiftModifier));
                 expectNothingCut(*f, "Shift+Tab onto " + p.app.focused()->fullName() + " from " + button, shots);
             }
         }

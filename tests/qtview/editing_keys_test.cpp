@@ -1,26 +1,28 @@
-// The editing keys in real widgets, sent as a member's desktop sends them:
-// through the window system to the window with the focus, the modifier keys
-// pressed first, Ctrl with a letter making its control character. The same
-// tests run on the offscreen platform and, in a program of their own, under
-// xcb on an X11 display, where the toolkit's own undo and redo keys differ.
+// The editing keys in real widgets, sent as a member's desktop sends them,
+// the modifier keys pressed first, Ctrl with a letter making its control
+// character. The same tests run on the offscreen platform (the toolkit's key
+// events to the window) and, in a program of their own, under xcb on an X11
+// display, where each key goes through the X server and its keymap to the
+// window with the input focus, and the toolkit's own undo and redo keys differ.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTest>
-#include <QWindow>
 #include <cctype>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qtview/mainwindow.h"
 #include "support/clicks.h"
 #include "support/eventually.h"
+#include "support/keyboard.h"
 #include "support/qtenvironment.h"
 #include "ui/application.h"
 #include "ui/testing/testing.h"
@@ -64,25 +66,6 @@ const Key ctrlA{Qt::Key_A, Qt::ControlModifier}, ctrlX{Qt::Key_X, Qt::ControlMod
     shiftLeft{Qt::Key_Left, Qt::ShiftModifier}, shiftRight{Qt::Key_Right, Qt::ShiftModifier},
     shiftHome{Qt::Key_Home, Qt::ShiftModifier}, shiftEnd{Qt::Key_End, Qt::ShiftModifier};
 
-// The character an X11 session sends with a key.
-char textOf(Key k) {
-    const bool ctrl = k.modifiers & Qt::ControlModifier, shift = k.modifiers & Qt::ShiftModifier;
-    if (k.key >= Qt::Key_A && k.key <= Qt::Key_Z) {
-        if (ctrl) return static_cast<char>(k.key - Qt::Key_A + 1);
-        return static_cast<char>(shift ? k.key : k.key - Qt::Key_A + 'a');
-    }
-    if (ctrl) return 0;
-    if (k.key >= Qt::Key_Space && k.key <= Qt::Key_AsciiTilde) return static_cast<char>(k.key);
-    switch (k.key) {
-        case Qt::Key_Tab: return '\t';
-        case Qt::Key_Backspace: return '\b';
-        case Qt::Key_Return: return '\r';
-        case Qt::Key_Escape: return '\x1b';
-        case Qt::Key_Delete: return '\x7f';
-        default: return 0;
-    }
-}
-
 class EditingKeysTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -111,24 +94,55 @@ protected:
         clickText(picker);
         ASSERT_EQ(app.focused(), &picker);
     }
-    void press(Key k) { QTest::sendKeyEvent(QTest::Click, window->windowHandle(), k.key, textOf(k), k.modifiers); }
+    void press(Key k) { vlmtest::pressKey(window.get(), k.key, k.modifiers); }
     void pressAll(const std::vector<Key>& keys) {
         for (const Key& k : keys) press(k);
     }
-    void type(const std::string& text) {
-        for (char c : text) {
-            const bool upper = c >= 'A' && c <= 'Z';
-            const Qt::Key key = static_cast<Qt::Key>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-            QTest::sendKeyEvent(QTest::Click, window->windowHandle(), key, c,
-                                upper ? Qt::ShiftModifier : Qt::NoModifier);
-        }
-    }
+    void type(const std::string& text) { vlmtest::typeKeys(window.get(), text); }
 
     ui::testing::ScriptedDialogs dialogs;
     ui::Application app{VLM_TEST_OUTPUT_DIR, dialogs};
     std::unique_ptr<qtview::MainWindow> window;
     EntryForm* form = nullptr;
 };
+
+// The keys reach the box with the focus as the desktop sends them: under X
+// each comes from the server with its key's code, typed text as the keymap
+// makes it, Shift+Tab as Backtab, and the focus moves back.
+TEST_F(EditingKeysTest, TheKeysReachTheBoxWithTheFocus) {
+    auto& copies = form->control<ui::TextBox>("txtCopies");
+    QLineEdit* line = widget<QLineEdit>(copies);
+    click(copies);
+    ASSERT_EQ(app.focused(), &copies);
+    // What reaches the box, seen before the program's own filter takes it.
+    struct Pressed : QObject {
+        QObject* box = nullptr;
+        std::vector<std::pair<int, quint32>> keys;  // the toolkit's key, the X keycode
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (o == box && e->type() == QEvent::KeyPress) {
+                auto* k = static_cast<QKeyEvent*>(e);
+                if (k->key() != Qt::Key_Shift) keys.emplace_back(k->key(), k->nativeScanCode());
+            }
+            return false;
+        }
+    } pressed;
+    pressed.box = line;
+    qApp->installEventFilter(&pressed);
+    type("Ab1");
+    press({Qt::Key_Tab, Qt::ShiftModifier});
+    qApp->removeEventFilter(&pressed);
+
+    EXPECT_EQ(copies.text(), "Ab1");
+    EXPECT_EQ(app.focused(), &form->control<ui::DatePicker>("dtIssue"));
+    ASSERT_EQ(pressed.keys.size(), 4u);
+    const int keys[] = {Qt::Key_A, Qt::Key_B, Qt::Key_1, Qt::Key_Backtab};
+    for (std::size_t i = 0; i < pressed.keys.size(); ++i) {
+        EXPECT_EQ(pressed.keys[i].first, keys[i]) << i;
+        if (vlmtest::keysThroughX()) {
+            EXPECT_NE(pressed.keys[i].second, 0u) << i << ": no key of the X server";
+        }
+    }
+}
 
 // A refused date: the editing keys edit what is typed as a text box does and
 // ask nothing: each moves or selects one character, Home and End go to the

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Runs a command on a display of its own, as a member's X11 desktop has it: a
 # fresh Xvfb server (its number chosen by the server, so that tests run side by
-# side never meet) and the toolkit's xcb platform.
+# side never meet) and the toolkit's xcb platform. Its screen is 1366x768x24,
+# or what `--screen WIDTHxHEIGHTxDEPTH` before the command gives.
 set -euo pipefail
 geometry=${VLM_XVFB_SCREEN:-1366x768x24}
+if [ "${1:-}" = --screen ]; then
+  geometry=$2
+  shift 2
+fi
 fifo=$(mktemp -u)
 mkfifo "$fifo"
 Xvfb -displayfd 5 -screen 0 "$geometry" -nolisten tcp -noreset 5>"$fifo" 2>/dev/null &
