@@ -189,6 +189,15 @@ std::string withoutSoftHyphens(std::string_view text) {
 
 namespace {
 
+// The length of the currency prefix ("Rs.", "Re.", "INR", with or without the
+// full stop, in any case) that starts at `at` before a digit; 0 for none.
+size_t currencyPrefixAt(std::string_view text, size_t at) {
+    for (const std::string_view p : {"rs.", "re.", "inr.", "rs", "re", "inr"})
+        if (at + p.size() < text.size() && equalsNoCase(text.substr(at, p.size()), p) && isDigit(text[at + p.size()]))
+            return p.size();
+    return 0;
+}
+
 // The break rules over a text as shown (without soft hyphens): the offsets
 // after which a line may end inside a word.
 class Breaks {
@@ -196,10 +205,12 @@ public:
     explicit Breaks(std::string_view text) : text_(text) {}
 
     std::vector<size_t> inWords() {
-        for (size_t i = 0; i < text_.size(); ++i)
-            if (text_[i] == ',' && i > 0 && isDigit(text_[i - 1]) && i + 1 < text_.size() && isDigit(text_[i + 1]) &&
-                !groupingComma(i))
+        for (size_t i = 0; i < text_.size(); ++i) {
+            if (text_[i] != ',' || i == 0 || i + 1 == text_.size()) continue;
+            if (isDigit(text_[i - 1]) && isDigit(text_[i + 1]) ? !groupingComma(i)
+                                                               : amountEndsAt(i) && amountStartsAt(i + 1))
                 commas_.push_back(i);
+        }
         std::vector<size_t> out;
         for (size_t c : commas_) out.push_back(c + 1);
         for (size_t start = 0; start < text_.size();) {
@@ -230,6 +241,19 @@ private:
         return n;
     }
     bool dateOrTimeMark(size_t at) const { return text_[at] == '/' || text_[at] == ':'; }
+
+    // Whether an amount ends just before `at`: a digit, or the "/-" or unit
+    // after a number ("1,00,000/-", "500/=", "1,000/month").
+    bool amountEndsAt(size_t at) const {
+        if (isDigit(text_[at - 1])) return true;
+        size_t k = at;
+        if (text_[k - 1] == '-' || text_[k - 1] == '=') --k;
+        else
+            while (k > 0 && ((text_[k - 1] >= 'a' && text_[k - 1] <= 'z') || (text_[k - 1] >= 'A' && text_[k - 1] <= 'Z'))) --k;
+        return k < at && k >= 2 && text_[k - 1] == '/' && isDigit(text_[k - 2]);
+    }
+    // Whether an amount starts at `at`: a digit, or a currency prefix before one.
+    bool amountStartsAt(size_t at) const { return isDigit(text_[at]) || currencyPrefixAt(text_, at) > 0; }
 
 public:
     // Whether the comma at `at`, between two digits, groups the digits of a
@@ -391,7 +415,8 @@ public:
     static constexpr int Prefix = 1, Unit = 2, Mark = 3, Grouping = 8, Anywhere = 9;
 
     explicit WordCuts(std::string_view ink)
-        : ink_(ink), rank_(ink.size() + 1, 0), suffix_(ink.size() + 1, false), starts_(ink.size() + 1, false) {
+        : ink_(ink), rank_(ink.size() + 1, 0), suffix_(ink.size() + 1, false), starts_(ink.size() + 1, false),
+          nextAmount_(ink.size() + 2, ink.size() + 1) {
         for (size_t k = 0; k < ink.size(); k += charAt(ink, k)) starts_[k] = true;
         starts_[ink.size()] = true;
         std::vector<bool> inAmount(ink.size() + 1, false);  // a place strictly inside an amount
@@ -453,6 +478,7 @@ public:
             }
             if (prefix == std::string_view::npos && !grouped && !decimals && suffix == std::string_view::npos) continue;
             const size_t first = prefix == std::string_view::npos ? from : prefix;
+            nextAmount_[first] = first;
             for (size_t k = first + 1; k < end; ++k) inAmount[k] = true;
             if (prefix != std::string_view::npos) mark(from, Prefix);
             if (decimals) mark(e, Unit);
@@ -467,6 +493,7 @@ public:
             if (!inAmount[k] && (isDigit(ink[k]) || letterAt(ink, k)) && markEndsAt(k)) mark(k, Mark);
             if (!closingMark(ink[k])) mark(k, Anywhere);
         }
+        for (size_t k = ink.size(); k-- > 0;) nextAmount_[k] = std::min(nextAmount_[k], nextAmount_[k + 1]);
     }
 
     // The rank of a cut before the character at `at`: 0 where there is none.
@@ -476,12 +503,16 @@ public:
     bool startsACharacter(size_t at) const { return starts_[at]; }
     // Whether the line that starts at `at` may hold marks alone: an amount's "/-".
     bool startsASuffix(size_t at) const { return suffix_[at]; }
+    // Whether an amount (its currency prefix, or its number) starts after
+    // `from` and before `to`.
+    bool amountStartsInside(size_t from, size_t to) const { return nextAmount_[from + 1] < to; }
 
 private:
     std::string_view ink_;
     std::vector<int> rank_;
     std::vector<bool> suffix_;
     std::vector<bool> starts_;
+    std::vector<size_t> nextAmount_;  // where the first amount at or after each place starts
 
     void mark(size_t at, int rank) {
         if (at == 0 || at >= ink_.size() || !starts_[at]) return;
@@ -490,10 +521,17 @@ private:
     static bool closingMark(char c) {
         return c == ',' || c == '.' || c == ';' || c == ':' || c == ')' || c == '!' || c == '?';
     }
-    // Whether a mark a line may end with ends just before `at`.
+    // Whether a mark that parts a word, one a line may end with, ends just
+    // before `at`: a dash, a slash, a backslash or a bar, a full stop, a
+    // comma, a colon, a semicolon, "!" or "?", the marks that join the parts
+    // of an address or a query ("@", "=", "&", "+", "_", "~", "%"), or a
+    // closing bracket. A line breaks after the mark, never before it: the
+    // mark ends its line, as a hyphen does ("rao@" / "example.co.in",
+    // "plan=" / "annual&" / "x=1"). An opening bracket, a quote, "#" and "$"
+    // go with what follows them and part nothing.
     bool markEndsAt(size_t at) const {
         const char c = ink_[at - 1];
-        if (c == '-' || c == '/' || c == '.' || c == ',' || c == ':' || c == ';') return true;
+        if (std::string_view("-/\\|.,:;!?@=&+_~%)]}").find(c) != std::string_view::npos) return true;
         return at >= 3 && dashAt(ink_, at - 3) == 3;
     }
 };
@@ -535,6 +573,8 @@ std::vector<std::string> cutWord(std::string_view ink, double room, WidthOf widt
                 first = false;
                 if (j < n && next[j] == None) continue;
                 if (strict && inked && !hasLetterOrDigit(piece) && !cuts.startsASuffix(i)) continue;
+                // An amount's "/-" or unit never starts a line with the next amount.
+                if (strict && cuts.startsASuffix(i) && cuts.amountStartsInside(i, j)) continue;
                 Cost c = j < n ? best[j] : Cost{};
                 ++c.lines;
                 if (j < n) {

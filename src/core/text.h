@@ -65,7 +65,10 @@ struct LineUnit {
 // - at a joint, a comma or a dash between two figures: a comma between two
 //   digits that does not group the digits of a number ("1,00,000",
 //   "12,34,567.00" and "1,234" hold none, whatever follows them:
-//   "Rs.1,00,000/-", "1,000/month"), or a dash between two dates,
+//   "Rs.1,00,000/-", "1,000/month"), a comma after an amount's "/-" or unit
+//   before the next amount ("Rs.1,00,000/-," / "Rs.2,00,000/-",
+//   "1,000/month," / "2,000/month") or after a number before a currency
+//   prefix ("Rs.5," / "Rs.6"), or a dash between two dates,
 //   times or amounts with a mark ("01/07/2026-31/12/2026", "10:30-12:30",
 //   "10.00-12.00-15.00", "Rs.50,000-1,00,000"); any other dash between two
 //   digits is part of its figure ("2026-27", "020-25531234", "13-12-2026",
@@ -85,15 +88,21 @@ std::vector<LineUnit> lineUnits(std::string_view text);
 //   after its currency prefix ("Rs.", "Re.", "INR", with or without the full
 //   stop), before its "/-" or unit, or before its decimals; never inside its
 //   grouping or its unit;
-// - elsewhere after a mark (a dash, "/", ".", ",", ":" or ";") before a letter
-//   or a digit ("01/07/", "www.", "and/");
+// - elsewhere after a mark that parts a word (a dash, "/", a backslash, "|", ".",
+//   ",", ":", ";", "!", "?", "@", "=", "&", "+", "_", "~", "%" or a closing
+//   bracket) before a letter or a digit ("01/07/", "www.", "and/",
+//   "Weekly|", "rao@", "plan=", "annual&"): a line ends with the mark, never
+//   starts with it;
 // - where none of these gives lines that fit, after a grouping comma, and last
 //   between characters where the word passes the room's end.
 // The fewest cuts between characters come first, then the fewest lines, then
 // the cuts a reader prefers (after a currency prefix over before "/-", a unit
 // or decimals, over after a mark), then the longest first line. No line is a
-// mark alone (no letter and no digit, but an amount's "/-"), and none starts
-// with a mark typed after the word before it (",", ".", ";", ":", ")").
+// mark alone (no letter and no digit, but an amount's "/-"), none starts
+// with a mark typed after the word before it (",", ".", ";", ":", ")"), and a
+// line that starts with an amount's "/-" or unit never holds the next amount
+// (its "Rs." included): "Rs." / "1,00,000/-," / "Rs.2,00,000/-", never
+// "Rs.1,00,000" / "/-,Rs." / "2,00,000/-".
 using WidthOf = double (*)(std::string_view piece, const void* measure);
 std::vector<std::string> cutWord(std::string_view ink, double room, WidthOf width, const void* measure);
 template <class Measure>

@@ -71,6 +71,14 @@ TEST(LineUnits, AJointIsACommaOrADashBetweenTwoFigures) {
         {"Rs.1,50,000/-.", {"Rs.1,50,000/-."}},
         {"Rs.1,00,000/-(one lakh)", {"Rs.1,00,000/-(one", " lakh)"}},
         {"Rs.50,000/-only", {"Rs.50,000/-", "only"}},
+        {"Rs.1,00,000/-,only", {"Rs.1,00,000/-,only"}},
+        // A comma between two amounts, after the first's "/-" or unit, is a joint.
+        {"Rs.1,00,000/-,Rs.2,00,000/-", {"Rs.1,00,000/-,", "Rs.2,00,000/-"}},
+        {"Rs.1,00,000/=,2,00,000/=", {"Rs.1,00,000/=,", "2,00,000/="}},
+        {"1,000/month,2,000/month", {"1,000/month,", "2,000/month"}},
+        {"Rs.5,Rs.6", {"Rs.5,", "Rs.6"}},
+        {"Rs.5,INR6", {"Rs.5,", "INR6"}},
+        {"Rs.5,Rsvp", {"Rs.5,Rsvp"}},
         // Commas that group nothing are joints.
         {"1,2,3", {"1,", "2,", "3"}},
         {"12,34", {"12,", "34"}},
@@ -149,6 +157,22 @@ TEST(CutWord, AWordIsCutWhereAReaderWouldCutIt) {
         {"abcdefghij,", 10, {"abcdefghi", "j,"}},
         {"-Thiruvananthapuram", 10, {"-Thiruvana", "nthapuram"}},
         {"....................", 10, {"..........", ".........."}},
+        // An amount's "/-" never starts a line with the next amount.
+        {"Rs.1,00,000/-,Rs.2,00,000/-", 13, {"Rs.", "1,00,000/-,", "Rs.2,00,000/-"}},
+        {"Rs.1,00,000/-,Rs.2,00,000/-", 11, {"Rs.", "1,00,000/-,", "Rs.", "2,00,000/-"}},
+        // A word breaks after a mark before it breaks between letters.
+        {"Weekly|Sunday|Magazine", 10, {"Weekly|", "Sunday|", "Magazine"}},
+        {"rao@example.co.in", 10, {"rao@", "example.", "co.in"}},
+        {"plan=annual&x=1", 10, {"plan=", "annual&x=1"}},
+        {"plan=annual&x=1", 8, {"plan=", "annual&", "x=1"}},
+        {"search?q=audit", 10, {"search?q=", "audit"}},
+        {"C:\\Circulation\\Returns", 12, {"C:\\", "Circulation\\", "Returns"}},
+        {"Rao_and_Sons+Co", 10, {"Rao_and_", "Sons+Co"}},
+        // A mark that goes with what follows it parts nothing.
+        {"#Subscribers", 10, {"#Subscribe", "rs"}},
+        // No line is a mark alone: a mark at a word's end takes a letter with it.
+        {"Thiruvananthapuram-", 18, {"Thiruvananthapura", "m-"}},
+        {"Magazines|", 9, {"Magazine", "s|"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(core::cutWord(c.word, c.room, [](std::string_view p) { return static_cast<double>(p.size()); }),

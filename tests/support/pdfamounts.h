@@ -23,7 +23,13 @@ inline const std::vector<std::string> kAmountsTyped = {
     " Rs.1,000,000.00/-",      "Rs.12,34,567.00",          "1,000/month",
     "Rs.12,345,678.50",        "Rs.1,23,45,678.00/-",      "Rs.5,000/month.",
     "Rs.2,50,000/- per annum", "(Rs.1,00,000/-)",          "Rs.7,50,000/-;",
+    "Rs.1,00,000/-,Rs.2,00,000/-",
 };
+
+// Words typed with marks inside them and no blank, as members type a list, an
+// address or a link: a line breaks after a mark before it breaks between letters.
+inline const std::vector<std::string> kMarkedWordsTyped = {"Weekly|Sunday|Magazine", "rao@example.co.in",
+                                                          "plan=annual&x=1"};
 
 // The pieces of the amounts of `text` that a line never parts: each grouped
 // number, its decimals, and its "/-" or unit.
@@ -36,8 +42,8 @@ inline std::vector<std::string> amountPieces(const std::string& text) {
     return out;
 }
 
-// How many words hold `piece` whole: a number not next to another digit or a
-// grouping comma, decimals not followed by a digit.
+// How many times the words hold `piece` whole: a number not next to another
+// digit or a grouping comma, decimals not followed by a digit.
 inline int wordsHolding(const std::vector<PdfWord>& words, const std::string& piece) {
     auto digitOrComma = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == ','; };
     int n = 0;
@@ -51,7 +57,6 @@ inline int wordsHolding(const std::vector<PdfWord>& words, const std::string& pi
                 std::isdigit(static_cast<unsigned char>(w.text[end + 1])))
                 continue;
             ++n;
-            break;
         }
     return n;
 }
@@ -70,7 +75,7 @@ inline std::string amountsCut(const std::vector<PdfWord>& words, const std::vect
                 for (const std::string& p : amountPieces(t)) wanted += p == piece ? times : 0;
             const int held = wordsHolding(words, piece);
             if (held < wanted)
-                out << "\"" << piece << "\" of \"" << text << "\" stands whole in " << held << " words of " << wanted
+                out << "\"" << piece << "\" of \"" << text << "\" stands whole " << held << " times of " << wanted
                     << "\n";
         }
     return out.str();
@@ -88,6 +93,53 @@ inline std::string marksAlone(const std::vector<PdfWord>& words) {
         });
         if (!led)
             out << "\"" << w.text << "\" alone on page " << w.page << " at x " << w.xMin << ", y " << w.yMin << "\n";
+    }
+    return out.str();
+}
+
+// The parts of the words of `typed` between their marks ("Weekly", "Sunday",
+// "Magazine" of "Weekly|Sunday|Magazine"), each printed `times`, that fewer
+// words hold whole (not next to a letter or a digit): "" when none.
+inline std::string partsCut(const std::vector<PdfWord>& words, const std::vector<std::string>& typed, int times) {
+    auto alnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    std::ostringstream out;
+    for (const std::string& text : typed)
+        for (size_t start = 0; start < text.size();) {
+            if (!alnum(text[start])) {
+                ++start;
+                continue;
+            }
+            size_t end = start;
+            while (end < text.size() && alnum(text[end])) ++end;
+            const std::string part = text.substr(start, end - start);
+            start = end;
+            int held = 0;
+            for (const PdfWord& w : words)
+                for (size_t at = w.text.find(part); at != std::string::npos; at = w.text.find(part, at + 1))
+                    if ((at == 0 || !alnum(w.text[at - 1])) &&
+                        (at + part.size() == w.text.size() || !alnum(w.text[at + part.size()]))) {
+                        ++held;
+                        break;
+                    }
+            if (held < times)
+                out << "\"" << part << "\" of \"" << text << "\" stands whole in " << held << " words of " << times
+                    << "\n";
+        }
+    return out.str();
+}
+
+// The words that start with an amount's "/-" and go on with the next amount
+// ("/-,Rs.", "/-,2,00,000/-"): "" when none does.
+inline std::string suffixesWithTheNextAmount(const std::vector<PdfWord>& words) {
+    std::ostringstream out;
+    for (const PdfWord& w : words) {
+        if (w.text.rfind("/-", 0) != 0 && w.text.rfind("/=", 0) != 0) continue;
+        const size_t ink = w.text.find_first_not_of(",;.", 2);
+        if (ink == std::string::npos) continue;
+        const std::string rest = w.text.substr(ink);
+        if (std::isdigit(static_cast<unsigned char>(rest[0])) || rest.rfind("Rs", 0) == 0 ||
+            rest.rfind("Re", 0) == 0 || rest.rfind("INR", 0) == 0)
+            out << "\"" << w.text << "\" on page " << w.page << " at x " << w.xMin << ", y " << w.yMin << "\n";
     }
     return out.str();
 }

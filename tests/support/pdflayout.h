@@ -320,6 +320,12 @@ public:
             if (i + 1 == inks.size()) continue;
             const auto &t = *inks[i].line, &n = *inks[i + 1].line;
             const std::string next = trimmed(n.text);
+            if (goesOnBelow(t, n)) {
+                if (const std::string cut = amountCutBetween(lastWord(text), firstWord(next)); !cut.empty())
+                    out << where(inks[i]) << " is an amount cut " << cut << "\n";
+                if (markAlone(text, next))
+                    out << where(inks[i + 1]) << " is a mark alone on the line under \"" << text << "\"\n";
+            }
             // Only a piece that filled its box was carried on: a column of
             // figures, one a line in a wide box, is no cut figure.
             const bool filled = inks[i].right + t.size > t.right;
@@ -449,6 +455,11 @@ private:
         // Decimals on a line of their own, where their figure broke before them.
         if (s.size() > 1 && s[0] == '.' && s.find_first_not_of("0123456789", 1) == std::string::npos) return true;
         if (wellGrouped(s)) return true;
+        // A figure typed with full stops between its groups and a decimal
+        // comma ("1.000,00", "12.345.678,50") is whole too.
+        std::string continental = s;
+        for (char& c : continental) c = c == '.' ? ',' : c == ',' ? '.' : c;
+        if (continental.find(',') != std::string::npos && wellGrouped(continental)) return true;
         auto digit = [&](size_t i) { return i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); };
         std::vector<std::string> parts(1);
         for (size_t i = 0; i < s.size(); ++i) {
@@ -476,6 +487,99 @@ private:
                (std::isdigit(static_cast<unsigned char>(b)) || b == ',' || b == '.' || b == ')') &&
                first.find(')') == std::string::npos && second.find('(') == std::string::npos &&
                first.size() + second.size() >= 11;
+    }
+
+    // Whether `n` is the line under `t` of one cut text: at its x, in its
+    // type, one line step below it on its page.
+    static bool goesOnBelow(const qelpdf::DrawnText& t, const qelpdf::DrawnText& n) {
+        return n.page == t.page && n.x == t.x && n.font == t.font && n.size == t.size && n.baseline > t.baseline &&
+               n.baseline <= t.baseline + std::max(12.0, 1.5 * t.size);
+    }
+    static std::string lastWord(const std::string& line) {
+        const size_t blank = line.find_last_of(" \t");
+        return blank == std::string::npos ? line : line.substr(blank + 1);
+    }
+    static std::string firstWord(const std::string& line) { return line.substr(0, line.find_first_of(" \t")); }
+    static bool digitAt(const std::string& s, size_t i) {
+        return i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) != 0;
+    }
+    static bool letterAt(const std::string& s, size_t i) {
+        return i < s.size() && std::isalpha(static_cast<unsigned char>(s[i])) != 0;
+    }
+    // The units a member types after an amount ("1,000/month", "Rs.50/copy").
+    static bool knownUnit(const std::string& letters) {
+        static const char* const units[] = {"month", "months", "mth", "year", "years", "yr", "annum", "day",
+                                            "days", "week", "weeks", "copy", "copies", "issue", "issues",
+                                            "quarter", "kg", "unit", "head", "page", "col", "sqcm"};
+        std::string lower = letters;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return std::find(std::begin(units), std::end(units), lower) != std::end(units);
+    }
+    // Where an amount is cut between the last word of a line and the first of
+    // the line under it, as a reader sees it: inside its decimals ("Rs.12,34,567."
+    // / "00"), between its number and the rest of its "/-" or unit ("1,000/"
+    // / "month", "Rs.500/" / "-"), inside its unit ("1,000/mont" / "h"), or
+    // with its "/-" starting a line that holds the next amount ("Rs.1,00,000"
+    // / "/-,Rs." / "2,00,000/-"). "" when it is not. A figure cut inside its
+    // grouping is found by the checks of figures above.
+    static std::string amountCutBetween(const std::string& last, const std::string& first) {
+        if (last.empty() || first.empty()) return "";
+        // A number, a full stop and at most one of its two decimals, the rest after it.
+        const size_t point = last.rfind('.');
+        if (point != std::string::npos && point > 0 && digitAt(last, point - 1) && digitAt(first, 0)) {
+            size_t after = point + 1;
+            while (digitAt(last, after)) ++after;
+            size_t more = 0;
+            while (digitAt(first, more)) ++more;
+            // A sentence that ends with a number ("in 2026." / "12 copies") is
+            // no amount: one has a currency prefix or grouping commas, or
+            // decimals on both lines.
+            const bool amount = after > point + 1 || last.find(',') < point || last.find("Rs") < point ||
+                                last.find("Re") < point || last.find("INR") < point;
+            if (amount && after == last.size() && (after - point - 1) + more <= 2) return "inside its decimals";
+        }
+        // A "/" after a number ends the line, its "-" or its unit on the next.
+        const size_t slash = last.rfind('/');
+        if (slash != std::string::npos && slash > 0 && (digitAt(last, slash - 1) || last[slash - 1] == '.')) {
+            std::string letters = last.substr(slash + 1);
+            const bool allLetters = std::all_of(letters.begin(), letters.end(), [](char c) {
+                return std::isalpha(static_cast<unsigned char>(c)) != 0;
+            });
+            if (allLetters && letters.empty() && (first[0] == '-' || first[0] == '=' || letterAt(first, 0)))
+                return "before its \"/-\" or unit is whole";
+            if (allLetters && !letters.empty() && letterAt(first, 0) && !knownUnit(letters)) {
+                size_t more = 0;
+                while (letterAt(first, more)) ++more;
+                if (knownUnit(letters + first.substr(0, more))) return "inside its unit";
+            }
+        }
+        // An amount's "/-" that starts a line with the next amount.
+        if (digitAt(last, last.size() - 1) && (first.rfind("/-", 0) == 0 || first.rfind("/=", 0) == 0)) {
+            const std::string rest = first.substr(2);
+            const size_t ink = rest.find_first_not_of(",;.");
+            if (ink != std::string::npos && ink > 0 &&
+                (digitAt(rest, ink) || rest.compare(ink, 2, "Rs") == 0 || rest.compare(ink, 2, "Re") == 0 ||
+                 rest.compare(ink, 3, "INR") == 0))
+                return "so that its \"/-\" starts a line with the next amount";
+        }
+        return "";
+    }
+    // Whether a line that goes on from the one above is a mark alone: marks
+    // without a letter or a digit ("," ")." "-"), but an amount's "/-" (with
+    // the marks typed after it) under its number, and a rule or a leader (a
+    // run of four or more of one character: "____", "....").
+    static bool markAlone(const std::string& above, const std::string& line) {
+        // Every character of the code page from 0x80 is a letter but the
+        // ellipsis, the quotes and the dashes.
+        auto mark = [](char ch) {
+            const auto c = static_cast<unsigned char>(ch);
+            return c < 0x80 ? std::isalnum(c) == 0 : c == 0x85 || (c >= 0x91 && c <= 0x97);
+        };
+        if (line.empty() || !std::all_of(line.begin(), line.end(), mark)) return false;
+        if (line.size() >= 4 && line.find_first_not_of(line[0]) == std::string::npos) return false;
+        const bool suffix = (line.rfind("/-", 0) == 0 || line.rfind("/=", 0) == 0) &&
+                            line.find_first_not_of(",.;:)", 2) == std::string::npos;
+        return !(suffix && !above.empty() && digitAt(above, above.size() - 1));
     }
 
     // A total's line: the word "Total" in the figures' type (Courier), not a heading's.

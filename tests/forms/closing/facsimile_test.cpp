@@ -241,15 +241,18 @@ TEST_F(Facsimile, TheOrdersSentenceWrapsClearOfTheLinesUnderItAtEveryNameLength)
     }
 }
 
-// A publication named by amounts in rupees after words of every length from
-// none to 70 characters, so that each amount meets the end of the order's
-// line at every place: as a reader's program reads the copy, no amount is cut
-// inside its grouping, its decimals or its "/-", and no mark stands alone.
+// A publication named by amounts in rupees and words with marks inside them
+// after words of every length from none to 70 characters, so that each meets
+// the end of the order's line at every place: as a reader's program reads the
+// copy, no amount is cut inside its grouping, its decimals or its "/-", an
+// amount's "/-" never starts a line with the next amount, no mark stands
+// alone, and a word stands whole on its line.
 TEST_F(Facsimile, AnAmountAtTheEndOfALineBreaksWhereAReaderWould) {
     auto& f = reached();
     fill(f);
     std::string amounts;
     for (const std::string& a : vlmtest::kAmountsTyped) amounts += " " + a;
+    for (const std::string& a : vlmtest::kMarkedWordsTyped) amounts += " " + a;
     for (size_t length = 0; length <= 70; ++length) {
         const std::string name = vlmtest::typedAtLength(length, "Green Acre Monthly") + amounts;
         SCOPED_TRACE(name);
@@ -259,7 +262,9 @@ TEST_F(Facsimile, AnAmountAtTheEndOfALineBreaksWhereAReaderWould) {
         EXPECT_EQ(layout.faults(kPdf), "");
         const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(p.output(kPdf));
         EXPECT_EQ(vlmtest::amountsCut(words, vlmtest::kAmountsTyped, 1), "");
+        EXPECT_EQ(vlmtest::suffixesWithTheNextAmount(words), "");
         EXPECT_EQ(vlmtest::marksAlone(words), "");
+        EXPECT_EQ(vlmtest::partsCut(words, vlmtest::kMarkedWordsTyped, 1), "");
         EXPECT_EQ(vlmtest::lostFromWords(words, name), "");
     }
 }

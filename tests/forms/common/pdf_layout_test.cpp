@@ -62,4 +62,49 @@ TEST(PdfLayoutFaults, AnAmountInRupeesIsAFigureAndAListOfJointsIsNone) {
     }
 }
 
+// A reader finds an amount cut inside its decimals or its unit, or with its
+// "/-" starting a line that holds the next amount, wherever it stands in its
+// line, and a mark alone on the line under a text; a figure typed with full
+// stops between its groups and a decimal comma is whole, and so are the
+// breaks a reader makes.
+TEST(PdfLayoutFaults, AnAmountCutInItsUnitOrDecimalsAndAMarkAloneAreFaults) {
+    const std::string whole = "";
+    const std::string amount = "is an amount cut", mark = "is a mark alone", figure = "is a figure c";
+    const struct {
+        std::vector<std::string> lines;
+        std::string fault;
+    } cases[] = {
+        {{"1,000/mont", "h"}, amount},
+        {{"at 1,000/mont", "h a copy"}, amount},
+        {{"Rs.12,34,567.", "00"}, figure},
+        {{"paid Rs.12,34,567.", "00 only"}, amount},
+        {{"paid Rs.12,34,567.5", "0 only"}, amount},
+        {{"1,000/", "month"}, amount},
+        {{"Rs.500/", "-"}, amount},
+        {{"Rs.1,00,000", "/-,Rs.", "2,00,000/-"}, amount},
+        {{"abcdefghi", ","}, mark},
+        {{"Rs.1,00,000/-", ")"}, mark},
+        {{"Annual", "-"}, mark},
+        {{"Annual", "\x96"}, mark},
+        {{"1,000", "/month"}, whole},
+        {{"paid 1,000/month", "his share"}, whole},
+        {{"Rs.", "1,00,000/-,", "Rs.2,00,000/-"}, whole},
+        {{"Rs.", "1,00,000", "/-,"}, whole},
+        {{"Rs.12,34,567", ".00 only"}, whole},
+        {{"copies in 2026.", "12 copies in 2027"}, whole},
+        {{"__________", "__________"}, whole},
+        {{"..........", "....."}, whole},
+        {{"1.000,00"}, whole},
+        {{"12.345.678,50"}, whole},
+        {{"Rs.1.000,00/-"}, whole},
+    };
+    for (const auto& c : cases) {
+        const std::string faults = faultsOfColumn(c.lines);
+        if (c.fault.empty())
+            EXPECT_EQ(faults, "") << ::testing::PrintToString(c.lines);
+        else
+            EXPECT_NE(faults.find(c.fault), std::string::npos) << ::testing::PrintToString(c.lines) << "\n" << faults;
+    }
+}
+
 }  // namespace

@@ -255,6 +255,9 @@ TEST(PdfLinePlacer, FiguresBreakOnlyAtTheirJointsAndStayReadable) {
         {"a comma typed after an amount", "Rs.1,00,000/-, Rs.2,00,000/-", {"Rs.", "1,00,000/-,", "Rs.2,00,000/-"}, 6,
          65},
         {"a full stop typed after an amount", "Rs.1,50,000/-.", {"Rs.", "1,50,000/-."}, 6, 58},
+        {"amounts joined by a comma", "Rs.1,00,000/-,Rs.2,00,000/-", {"Rs.", "1,00,000/-,", "Rs.2,00,000/-"}, 6, 65},
+        {"amounts joined by a comma break after it", "Rs.1,00,000/-,Rs.2,00,000/-,Rs.3,00,000/-",
+         {"Rs.1,00,000/-,Rs.2,00,000/-,", "Rs.3,00,000/-"}, 10, 190},
         {"an amount in a unit, before its unit", "1,000/month", {"1,000", "/month"}},
     };
     for (const LinesCase& c : cases) expectLines<CourierByCharacter>(c);

@@ -659,24 +659,55 @@ TEST_F(CertificatePdf, EveryCharacterTypedIsPrintedAndAGroupingCommaIsNoJoint) {
 }
 
 // Schemes priced in rupees wider than the scheme column at its smallest
-// type, in each of the three tables: as a reader's program reads the copy,
-// every amount breaks after its "Rs." or before its "/-", unit or decimals,
-// never inside its grouping or its unit, the blanks typed before it take no
-// room, a mark typed after it stays with it, and no mark stands alone.
+// type, and schemes named by words with marks inside them, in each of the
+// three tables: as a reader's program reads the copy, every amount breaks
+// after its "Rs." or before its "/-", unit or decimals, never inside its
+// grouping or its unit, the blanks typed before it take no room, a mark typed
+// after it stays with it, an amount's "/-" never starts a line with the next
+// amount, no mark stands alone, and a word breaks after a mark before it
+// breaks between letters.
 TEST_F(CertificatePdf, AnAmountWiderThanTheSchemeColumnBreaksWhereAReaderWould) {
     vlmtest::PdfLayout layout;
     FRMNP1& one = fillPage1("Average");
     fillPages2and3();
     FRMNP4& four = p.page4();
+    Strings schemes = vlmtest::kAmountsTyped;
+    schemes.insert(schemes.end(), vlmtest::kMarkedWordsTyped.begin(), vlmtest::kMarkedWordsTyped.end());
     for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3})
-        for (const std::string& scheme : vlmtest::kAmountsTyped)
+        for (const std::string& scheme : schemes)
             list->addItem(std::to_string(list->count() + 1), {scheme, "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
     const std::string pdf = write(one);
     EXPECT_EQ(layout.faults(one.FileKey() + "NPYellow.pdf"), "");
     const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(pdf);
     EXPECT_EQ(vlmtest::amountsCut(words, vlmtest::kAmountsTyped, 3), "");
+    EXPECT_EQ(vlmtest::suffixesWithTheNextAmount(words), "");
     EXPECT_EQ(vlmtest::marksAlone(words), "");
-    for (const std::string& scheme : vlmtest::kAmountsTyped) EXPECT_EQ(vlmtest::lostFromWords(words, scheme), "");
+    EXPECT_EQ(vlmtest::partsCut(words, vlmtest::kMarkedWordsTyped, 3), "");
+    for (const std::string& scheme : schemes) EXPECT_EQ(vlmtest::lostFromWords(words, scheme), "");
+}
+
+// Page 5's description of other institutions typed as five amounts joined by
+// "/-,": it breaks after each comma, in the copy's own type, each amount
+// whole on its line, where it was set whole at 6 points.
+TEST_F(CertificatePdf, AmountsJoinedByCommasInADescriptionBreakAfterEachComma) {
+    vlmtest::PdfLayout layout;
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    FRMNP5& five = p.page5();
+    const std::string amounts = "Rs.1,00,000/-,Rs.2,00,000/-,Rs.3,00,000/-,Rs.4,00,000/-,Rs.5,00,000/-";
+    five.txt_misc1.setText(amounts);
+    five.txt_others1.setText("40");
+    write(one);
+    const std::string file = one.FileKey() + "NPYellow.pdf";
+    EXPECT_EQ(layout.faults(file), "");
+    const auto lines = vlmtest::linesHolding(layout.linesOf(file), amounts);
+    ASSERT_GE(lines.size(), 2U) << "the description breaks";
+    const auto airlines = linesReading(layout.linesOf(file), "Airlines");
+    ASSERT_FALSE(airlines.empty());
+    for (const auto& l : lines) {
+        EXPECT_EQ(l.size, airlines.front().size) << l.text;
+        EXPECT_EQ(l.text.back(), l.text == lines.back().text ? '-' : ',') << l.text;
+    }
 }
 
 // A soft hyphen pasted into a scheme's name and the proprietor's address is

@@ -826,14 +826,17 @@ TEST_F(Submission, EveryFreeTextAtItsLongestLeavesTheCopyLaidOut) {
     EXPECT_EQ(layout.faults(kBase + "YellowToPrint.pdf"), "");
 }
 
-// Combos priced in rupees after words of every length from none to 40
-// characters, so that each amount meets the end of a line of the combo list
-// at every place: as a reader's program reads the copy, no amount is cut
-// inside its grouping, its decimals or its "/-", and no mark stands alone.
+// Combos priced in rupees, and named by words with marks inside them, after
+// words of every length from none to 40 characters, so that each meets the
+// end of a line of the combo list at every place: as a reader's program reads
+// the copy, no amount is cut inside its grouping, its decimals or its "/-",
+// an amount's "/-" never starts a line with the next amount, no mark stands
+// alone, and a word breaks after a mark before it breaks between letters.
 TEST_F(Submission, AnAmountInTheComboListBreaksWhereAReaderWould) {
     auto& f = ready();
     fillGrids(f, 1);
-    const std::vector<std::string>& amounts = vlmtest::kAmountsTyped;
+    std::vector<std::string> amounts = vlmtest::kAmountsTyped;
+    amounts.insert(amounts.end(), vlmtest::kMarkedWordsTyped.begin(), vlmtest::kMarkedWordsTyped.end());
     ui::Grid& combos = f.MSFlexGrid12;
     combos.setRows(static_cast<int>(amounts.size()) + 2);
     for (int c = 0; c < 3; ++c) combos.setTextMatrix(combos.rows() - 1, c, "");
@@ -851,7 +854,9 @@ TEST_F(Submission, AnAmountInTheComboListBreaksWhereAReaderWould) {
         EXPECT_EQ(layout.faults(kBase + "YellowToPrint.pdf"), "");
         const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(p.out + "/" + kBase + "YellowToPrint.pdf");
         EXPECT_EQ(vlmtest::amountsCut(words, amounts, 1), "");
+        EXPECT_EQ(vlmtest::suffixesWithTheNextAmount(words), "");
         EXPECT_EQ(vlmtest::marksAlone(words), "");
+        EXPECT_EQ(vlmtest::partsCut(words, vlmtest::kMarkedWordsTyped, 1), "");
         for (const std::string& name : names) EXPECT_EQ(vlmtest::lostFromWords(words, "Combo along with " + name), "");
     }
 }
