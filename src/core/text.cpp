@@ -198,6 +198,23 @@ size_t currencyPrefixAt(std::string_view text, size_t at) {
     return 0;
 }
 
+// Whether the comma at `at`, between two digits, groups the digits of a
+// number: one to three digits before it that follow no date or time mark and
+// no decimal point, and three digits after it, or two before a comma that goes
+// on grouping ("1,00,000"). What follows the number does not count
+// ("1,00,000/-", "50,000.00", "1,000/month", "(1,000)").
+bool groupsDigits(std::string_view text, size_t at) {
+    size_t before = 0, after = 0;
+    while (before < at && isDigit(text[at - before - 1])) ++before;
+    while (at + 1 + after < text.size() && isDigit(text[at + 1 + after])) ++after;
+    if (before > 3 || after < 2 || after > 3) return false;
+    const size_t first = at - before, end = at + 1 + after;
+    if (first > 0 && (text[first - 1] == '/' || text[first - 1] == ':' ||
+                      (text[first - 1] == '.' && first > 1 && isDigit(text[first - 2]))))
+        return false;
+    return after == 3 || (end + 1 < text.size() && text[end] == ',' && isDigit(text[end + 1]));
+}
+
 // The break rules over a text as shown (without soft hyphens): the offsets
 // after which a line may end inside a word.
 class Breaks {
@@ -230,17 +247,6 @@ private:
     std::string_view text_;
     std::vector<size_t> commas_;  // the commas that are joints
 
-    size_t digitsFrom(size_t at) const {
-        size_t n = 0;
-        while (at + n < text_.size() && isDigit(text_[at + n])) ++n;
-        return n;
-    }
-    size_t digitsBefore(size_t at) const {
-        size_t n = 0;
-        while (n < at && isDigit(text_[at - n - 1])) ++n;
-        return n;
-    }
-    bool dateOrTimeMark(size_t at) const { return text_[at] == '/' || text_[at] == ':'; }
 
     // Whether an amount ends just before `at`: a digit, or the "/-" or unit
     // after a number ("1,00,000/-", "500/=", "1,000/month").
@@ -255,21 +261,7 @@ private:
     // Whether an amount starts at `at`: a digit, or a currency prefix before one.
     bool amountStartsAt(size_t at) const { return isDigit(text_[at]) || currencyPrefixAt(text_, at) > 0; }
 
-public:
-    // Whether the comma at `at`, between two digits, groups the digits of a
-    // number: one to three digits before it that follow no date or time mark
-    // and no decimal point, and three digits after it, or two before a comma
-    // that goes on grouping ("1,00,000"). What follows the number does not
-    // count ("1,00,000/-", "50,000.00", "1,000/month", "(1,000)").
-    bool groupingComma(size_t at) const {
-        const size_t before = digitsBefore(at), after = digitsFrom(at + 1);
-        if (before > 3 || after < 2 || after > 3) return false;
-        const size_t first = at - before, end = at + 1 + after;
-        if (first > 0 && (dateOrTimeMark(first - 1) ||
-                          (text_[first - 1] == '.' && first > 1 && isDigit(text_[first - 2]))))
-            return false;
-        return after == 3 || (end + 1 < text_.size() && text_[end] == ',' && isDigit(text_[end + 1]));
-    }
+    bool groupingComma(size_t at) const { return groupsDigits(text_, at); }
 
 private:
     bool jointComma(size_t at) const { return std::find(commas_.begin(), commas_.end(), at) != commas_.end(); }
@@ -420,7 +412,6 @@ public:
         for (size_t k = 0; k < ink.size(); k += charAt(ink, k)) starts_[k] = true;
         starts_[ink.size()] = true;
         std::vector<bool> inAmount(ink.size() + 1, false);  // a place strictly inside an amount
-        const Breaks breaks(ink);
         for (size_t s = 0; s < ink.size();) {
             if (!isDigit(ink[s]) || (s > 0 && isDigit(ink[s - 1]))) {
                 ++s;
@@ -432,7 +423,7 @@ public:
             std::vector<size_t> commas;
             for (;;) {
                 while (e < ink.size() && isDigit(ink[e])) ++e;
-                if (e + 1 < ink.size() && ink[e] == ',' && isDigit(ink[e + 1]) && breaks.groupingComma(e)) {
+                if (e + 1 < ink.size() && ink[e] == ',' && isDigit(ink[e + 1]) && groupsDigits(ink, e)) {
                     grouped = true;
                     commas.push_back(e);
                     ++e;
