@@ -1,7 +1,7 @@
 // The files of a unit read as one save left them (files.h): one rule for a
 // file missing, one look at each whole folder for the read (as its lock is
-// taken), and on a folder without locks the check that nothing changed while
-// the files were read. Each file is judged in its own folder.
+// taken), and on every folder, with its lock or without, the check that
+// nothing changed while the files were read. Each file is judged in its own folder.
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -91,13 +91,14 @@ std::vector<UnitFile> readIn(FolderLock* given, const std::vector<std::string>& 
     }
     for (int read = 1;; ++read) {
         for (UnitFile& f : files) readOne(f, as);
-        // Without a lock, every save there claims its files before it writes:
-        // a claim now is a save begun, under way or cut short. One cut short
-        // is undone by a sweep (a look at the whole folder) before the files
-        // are read again; otherwise the folder is not listed again.
+        // Every save claims its files before it writes, whether it holds the
+        // folder's lock or not (a copy that reaches the folder through a share
+        // of it takes none, even where this copy holds it): a claim now is a
+        // save begun, under way or cut short. One cut short is undone by a
+        // sweep (a look at the whole folder) before the files are read again;
+        // otherwise the folder is not listed again.
         const Folder* changed = nullptr;
         for (Folder& f : folders) {
-            if (f.lock->locked()) continue;
             f.ended = false;
             for (const size_t i : f.files) switch (claimOf(f.dir, baseOf(paths[i]), false)) {
                 case Claimed::No: break;
