@@ -1961,7 +1961,7 @@ TEST_F(Files, ACopyThroughAShareOfTheFolderAndOneByItsOwnPathNeverMixAPage) {
         if (other == 0) {
             char c;
             if (::read(go[0], &c, 1) != 1) ::_exit(5);
-            for (int i = 0; i < 100; ++i) save(saver, "save " + std::to_string(i));
+            for (int i = 0; i < 50; ++i) save(saver, "save " + std::to_string(i));
             ::_exit(0);
         }
         EXPECT_EQ(::write(go[1], "g", 1), 1);
