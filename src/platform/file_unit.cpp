@@ -61,6 +61,7 @@ struct FileUnit::Journal {
         unsigned long long device, inode;
     };
     std::vector<Claim> claims;
+    bool linksWork = true;
 
     ~Journal() { release(); }
     std::string path() const { return join(dir.folder, name); }
@@ -73,6 +74,18 @@ struct FileUnit::Journal {
         for (const Claim& c : claims)
             if (c.name == claimName) return 0;
         if (planned.empty()) planned = newHiddenName("unit", faults::Hidden::Journal, held);
+        // The unit's further claims are names of its first: one file made,
+        // written and judged for them all, where the folder allows links.
+        if (!claims.empty() && linksWork) {
+            const Claim& first = claims.front();
+            if (::linkat(dir.at(), dir.name(first.name).c_str(), dir.at(), dir.name(claimName).c_str(), 0) == 0) {
+                noteFresh(claimName);
+                claims.push_back({claimName, first.device, first.inode});
+                return 0;
+            }
+            if (errno == EEXIST) return EEXIST;
+            linksWork = false;
+        }
         int made;
         // Readable by every account: a claim is judged by the journal it names, whoever made it.
         do made = ::openat(dir.at(), dir.name(claimName).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
