@@ -43,12 +43,14 @@ using namespace detail;
 // there, so no renamed member outlives its journal. An Add thus syncs four
 // times: the page, the journal, the record written in place, the folder.
 //
-// In a folder without locks the unit first claims each of its members there
-// (unit_journal.h), in the order of their names, so that of two units naming
-// one file the second is refused before it writes; its claims hold the name
-// its journal is then made under, and go once the journal has gone.
+// The unit first claims each of its members there (unit_journal.h), in the
+// order of their names, so that of two units naming one file the second is
+// refused before it writes, whether it holds the folder's lock or not (a copy
+// that reaches the folder through a share of it takes none); its claims hold
+// the name its journal is then made under, and go once the journal has gone.
 struct FileUnit::Journal {
     Dir dir;
+    bool held = false;    // the unit holds the folder's lock
     std::string name;     // once made
     std::string planned;  // the name its claims hold, once it has claimed
     int fd = -1;
@@ -59,6 +61,7 @@ struct FileUnit::Journal {
         unsigned long long device, inode;
     };
     std::vector<Claim> claims;
+    bool linksWork = true;
 
     ~Journal() { release(); }
     std::string path() const { return join(dir.folder, name); }
@@ -70,15 +73,30 @@ struct FileUnit::Journal {
         const std::string claimName = claimNameOf(member);
         for (const Claim& c : claims)
             if (c.name == claimName) return 0;
-        if (planned.empty()) planned = newHiddenName("unit", faults::Hidden::Journal);
+        if (planned.empty()) planned = newHiddenName("unit", faults::Hidden::Journal, held);
+        // The unit's further claims are names of its first: one file made,
+        // written and judged for them all, where the folder allows links.
+        if (!claims.empty() && linksWork) {
+            const Claim& first = claims.front();
+            if (::linkat(dir.at(), dir.name(first.name).c_str(), dir.at(), dir.name(claimName).c_str(), 0) == 0) {
+                noteFresh(claimName);
+                claims.push_back({claimName, first.device, first.inode});
+                return 0;
+            }
+            if (errno == EEXIST) return EEXIST;
+            linksWork = false;
+        }
         int made;
+        // Readable by every account: a claim is judged by the journal it names, whoever made it.
         do made = ::openat(dir.at(), dir.name(claimName).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                           0600);
+                           0644);
         while (made < 0 && errno == EINTR);
         if (made < 0) return errno;
+        noteFresh(claimName);
         struct stat st{};
         int err = ::fstat(made, &st) != 0 ? errno : 0;
         if (err == 0) markLive(st.st_dev, st.st_ino, true);
+        if (err == 0 && (st.st_mode & 0444) != 0444 && ::fchmod(made, 0644) != 0) err = errno;
         if (err == 0) err = writeAll(made, planned + "\n");
         ::close(made);
         if (err != 0) {
@@ -108,7 +126,7 @@ struct FileUnit::Journal {
         // Under the name its claims hold, where it has claimed: a claim is
         // judged by whether that journal exists.
         for (int attempt = 0; made < 0; ++attempt) {
-            named = !planned.empty() ? planned : newHiddenName("unit", faults::Hidden::Journal);
+            named = !planned.empty() ? planned : newHiddenName("unit", faults::Hidden::Journal, held);
             made = ::openat(dir.at(), dir.name(named).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC,
                             0600);
             if (made < 0 && !(errno == EEXIST && attempt < 100 && planned.empty()) && errno != EINTR) return errno;
@@ -296,16 +314,21 @@ void FileUnit::journal(const std::vector<Member*>& members) {
             journals_.push_back(std::make_unique<Journal>());
             j = journals_.back().get();
             j->dir = first.dir();
+            j->held = lockFor(first.path).locked();
         }
-        if (!lockFor(first.path).locked()) {
-            std::vector<Member*> byName = membersOf[folder];
-            std::sort(byName.begin(), byName.end(), [](const Member* a, const Member* b) { return a->name < b->name; });
-            for (Member* m : byName)
-                if (const int err = j->claim(m->name)) {
-                    if (err == EEXIST) throw FolderBusy(m->folder);
-                    throw errnoError(err, m->path);
+        // Claimed with or without the folder's lock: the lock keeps out only
+        // the copies that reach the folder where it holds.
+        std::vector<Member*> byName = membersOf[folder];
+        std::sort(byName.begin(), byName.end(), [](const Member* a, const Member* b) { return a->name < b->name; });
+        for (Member* m : byName)
+            if (const int err = j->claim(m->name)) {
+                if (err == EEXIST) {
+                    // Another unit's, under way or ended: the folder's next sweep judges it.
+                    leftInFolder(m->folder);
+                    throw FolderBusy(m->folder);
                 }
-        }
+                throw errnoError(err, m->path);
+            }
         if (const int err = j->append(records)) {
             if (err < 0) throw FileError(fileerr::PathFileAccess, first.path);
             throw errnoError(err, first.path);
@@ -333,7 +356,7 @@ void FileUnit::planAside(Member& m) {
         throw FileError(fileerr::PermissionDenied, m.path);
     std::string aside;
     for (int attempt = 0;; ++attempt) {
-        aside = newHiddenName(m.name, faults::Hidden::SetAside);
+        aside = newHiddenName(m.name, faults::Hidden::SetAside, lockFor(m.path).locked());
         struct stat taken;
         if (::fstatat(dir.at(), dir.name(aside).c_str(), &taken, AT_SYMLINK_NOFOLLOW) != 0 || attempt >= 100) break;
     }

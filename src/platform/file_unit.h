@@ -22,6 +22,17 @@
 // is written, and nothing is lost. (Copies run by another user are serialised
 // too, but a journal of theirs is theirs to undo: it is not obeyed here.)
 //
+// The lock guards only the copies that reach the folder by a path where it
+// holds: the machine that holds a shared folder reaches it by its own path,
+// and may reach it through the share too (a FUSE mount of it), where a copy
+// takes no lock. So every unit claims its members (as below), with the lock or
+// without, and honours every claim it meets: a save that meets another unit's
+// claim is refused (FolderBusy) before it changes anything, a read of a
+// claimed file is told the folder is busy, and a read checks that nothing
+// changed while it read, under the lock too. Under the lock, what a unit that
+// held the lock left (its hidden names say so) is over; what a unit without
+// it left is judged as where there are no locks, below.
+//
 // A folder whose file system has no locks (the lock fails with ENOLCK,
 // EOPNOTSUPP, ENOSYS or the like): the save still goes on. For one copy the
 // guarantee holds as above, but for this: a journal is taken as live while a
@@ -55,12 +66,16 @@
 // create of one name for the file, which holds its journal's name): a save
 // that meets another unit's claim there is refused as where that copy holds
 // the folder (FolderBusy), before it has changed anything, and two saves of
-// one set never mix it. A claim is judged as the journal it names: one whose
-// unit a crash cut short goes with that unit, at a sweep that may judge it;
-// until then it refuses saves of its file, and a read of it is told the
-// folder is busy. A claim whose journal does not exist (a crash between the
-// two, a claim the file system kept from going) goes at any machine's sweep
-// once it is 30 seconds old, whoever made it. An Add whose file another copy
+// one set never mix it. A claim is judged as the journal it names, whoever
+// owns the claim: one whose unit a crash cut short goes with that unit, at a
+// sweep that may judge it; until then it refuses saves of its file, and a
+// read of it is told the folder is busy; one whose journal is another user's
+// stays until a copy of that user undoes it. A claim whose journal does not
+// exist (a crash between the two, a claim the file system kept from going)
+// goes at any machine's sweep once it is 30 seconds old, whoever made it; so
+// does one that names no journal, and damage no claim of the program's can be
+// (a folder, which goes only while empty, a link, which goes as a link, a
+// name longer than a claim's). An Add whose file another copy
 // changed meanwhile is refused with an access error rather than written over
 // it. A save one of whose files another copy's save takes from its name (sets
 // it aside) between two of its steps is refused as where that copy holds the
@@ -98,8 +113,8 @@
 //   taken relative to the folder the lock holds open, never by its path. A
 //   kept member's writer (a FileReplacement of the path the unit was given)
 //   writes into the unit's folder.
-// - In a folder without locks, the unit claims its members there, in the order
-//   of their names, before its journal is made: "." name ".prjVLM-own", made
+// - The unit claims its members in each folder, in the order of their names,
+//   before its journal is made (with the folder's lock or without): "." name ".prjVLM-own", made
 //   with O_EXCL and holding the name its journal is made under. The claims go
 //   once the journal has gone (or the unit is undone); a sweep removes one
 //   whose journal's name it may judge, as that journal's unit has ended, but
@@ -107,7 +122,8 @@
 //   that holds no whole name or whose journal does not exist once it is older
 //   than a claim and its journal take to be made (kClaimMadeSeconds, by the
 //   claim's time as the file system keeps it). A claim the file system keeps
-//   from going leaves the folder due for a sweep.
+//   from going, or another unit's that a save meets, leaves the folder due
+//   for a sweep. Claims are made readable by every account.
 // - Nothing of a member changes before the unit's journal in that folder holds
 //   what undoes it, durably: for a file replaced whole or removed, whether it
 //   existed, the hidden name its previous content is set aside under, and what
@@ -124,17 +140,21 @@
 //   ".prjVLM-" kind "-" host "-" boot "-" namespace "-" process number "-"
 //   count (kind "tmp", "old" or "jnl", a journal being named "unit"; host,
 //   boot and process-number namespace as marks of eight hexadecimal digits;
-//   the process's start in clock ticks from the boot, unit_owner.h); a
-//   member's own file is never taken for one.
+//   the process's start in clock ticks from the boot, unit_owner.h, followed
+//   by "L" where the unit holds the folder's lock); a member's own file is
+//   never taken for one.
 //   The journal begins with a header of its machine, written with its first
 //   records and made durable before anything else changes.
-// - A journal is live only while a unit of a live process holds the folder's
-//   lock, never by its process number. When a unit takes the lock, no journal
-//   there is live but those of this process's own units; before anything is
-//   read or changed, every other one of this machine is rolled back (for
-//   units, documents and PDF copies alike; the program also sweeps its input
-//   folder as it starts). One whose header is not whole was cut short before
-//   any member changed: it goes.
+// - A journal of a unit that held the lock is live only while that unit holds
+//   it, never by its process number. When a unit takes the lock, no such
+//   journal there is live but those of this process's own units; before
+//   anything is read or changed, every other one of this machine is rolled
+//   back (for units, documents and PDF copies alike; the program also sweeps
+//   its input folder as it starts). One of a unit without the lock (a copy
+//   that reaches the folder through a share of it) is judged as where there
+//   are no locks: rolled back only once its process is known to have ended.
+//   One whose header is not whole was cut short before any member changed:
+//   it goes.
 // - A member is put back only while it stands as the crashed unit could have
 //   left it (the file the unit is known to have put in place, or none where it
 //   removed it; or the same file, with one name, its bytes old or new up to a
@@ -145,9 +165,9 @@
 //   it names, for the next sweep; until then a read of a file it names is told
 //   that the folder is busy.
 // - Hidden temporary and set-aside files of the program's naming are removed
-//   only under the folder's lock (or where none is to be had, once no process
-//   of their number runs in their namespace, or when they are of an earlier
-//   boot), only the program user's own and this machine's, never one that a
+//   only under the folder's lock where a unit holding it made them (otherwise
+//   once no process of their number runs in their namespace, or when they are
+//   of an earlier boot), only the program user's own and this machine's, never one that a
 //   journal names or that this process made and still has (a unit has its
 //   set-aside copies until it ends). One named with this process's number and
 //   namespace that this process did not make was left by an earlier process

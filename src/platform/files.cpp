@@ -145,7 +145,7 @@ FileReplacement::FileReplacement(FolderLock lock, const std::string& path, IfMis
     std::string temp;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
-        temp = newHiddenName(base, faults::Hidden::Temporary);
+        temp = newHiddenName(base, faults::Hidden::Temporary, lock.locked());
         fd = ::openat(dir.at(), dir.name(temp).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && !(errno == EEXIST && attempt < 100) && errno != EINTR) throw errnoError(errno, path);
     }

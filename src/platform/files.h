@@ -121,13 +121,13 @@ public:
     // The folder open for reading (-1 when it could not be opened).
     int fd() const;
     // Looks at the folder again once a read under this lock has read the
-    // files of `paths`, or found some of them missing. Where the folder has no
-    // locks, another copy's save there may have begun meanwhile, or set one of
-    // them aside (taken it from its name) for a moment: the folder is swept
-    // again, and FolderBusy (a read kept from the folder) is raised where a
-    // unit that this process cannot judge, under way or left as it stands,
-    // names or claims one of the files. Under a lock, nothing: no other copy can be
-    // saving here.
+    // files of `paths`, or found some of them missing. Another copy's save
+    // there may have begun meanwhile (where the folder has no locks, or, under
+    // its lock, one that reaches it through a share of it), or set one of them
+    // aside (taken it from its name) for a moment: the folder is swept again,
+    // and FolderBusy (a read kept from the folder) is raised where a unit that
+    // this process cannot judge, under way or left as it stands, names or
+    // claims one of the files. Under a lock, only where one of them is claimed.
     void lookAgain(const std::vector<std::string>& paths);
     // Something in the folder was left to be undone later: the next time this
     // process takes the lock, the folder is swept again.
@@ -250,8 +250,9 @@ struct UnitFile {
 // read kept from the folder) where a unit that this process cannot judge or
 // put back (under way in another copy, or cut short where it cannot be undone
 // yet) names one of them. Each folder is listed once, as its lock is taken.
-// Where a folder has no locks (a share), the read is checked once every file
-// is read: no save may have claimed one of its files there (file_unit.h:
+// Whatever the folder (with its lock, which a copy reaching the folder
+// through a share of it does not take, or without), the read is checked once
+// every file is read: no save may have claimed one of its files there (file_unit.h:
 // FolderBusy where one that may be under way has; where one has ended cut
 // short, the folder is swept and the files read again), and each file must
 // stand at its path as the very file that was read (its device and inode,

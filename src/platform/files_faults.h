@@ -79,12 +79,14 @@ enum class Hidden { Temporary, SetAside, Journal };
 // in their names (the host's mark alone). `start`: the start of the process
 // (clock ticks from the boot, as its /proc stat gives it; 0: named as before
 // the start was in the names); when not given, that of the process of the
-// number as it runs here (none when none does).
+// number as it runs here (none when none does). `held`: made by a unit that
+// held the folder's lock.
 struct Maker {
     std::string host, boot;
     unsigned long long pidNamespace = 0;
     bool earlierNaming = false;
     std::optional<unsigned long long> start;
+    bool held = false;
 };
 
 // While it lives, the processes of the machine are asked after in `root` (a

@@ -22,6 +22,7 @@
 #include "platform/files_detail.h"
 #include "platform/files_faults.h"
 #include "platform/paths.h"
+#include "platform/unit_journal.h"
 
 namespace platform {
 
@@ -60,23 +61,18 @@ std::list<FolderLock::Entry>& entries() {
     return held;
 }
 
-bool heldHere(const Key& key) {
-    for (const auto& e : entries())
-        if (e.pid == ::getpid() && e.fd >= 0 && e.key == key && e.count > 0) return true;
-    return false;
-}
-
 // ---- has another copy written into the folder since? ------------------------
 //
 // Listing a folder of thousands of pages at every save would make each save
 // cost more as the folder fills. So this process watches (inotify) each folder
 // it has swept under its lock, and lists it again only when a hidden name of
-// this system's naming has appeared in it while the process did not hold its
-// lock (another copy saved there, and may have been cut short), when the watch
-// was lost or its events overflowed, or when something was left to be undone.
-// Every copy makes such names only while it holds the lock, and the kernel
-// queues the event before the call that made the name returns, so an event of
-// another copy is queued before this process can take the lock after it. Only
+// this system's naming that this process did not make has appeared in it
+// (another copy saved there, and may have been cut short, or is saving there
+// through a share of the folder, without its lock), when the watch was lost
+// or its events overflowed, or when something was left to be undone. The
+// kernel queues the event before the call that made the name returns, so an
+// event of another copy is queued before this process can take the lock after
+// it. Only
 // where the kernel sees every change (local file systems: a network file
 // system's other clients are not seen) is the watch trusted; elsewhere the
 // folder is listed every time.
@@ -125,7 +121,8 @@ void drainEvents(Watches& w) {
                 w.byWd.erase(it);
                 continue;
             }
-            if (e->len > 0 && isHiddenName(std::string_view(e->name)) && !heldHere(it->second)) f.dirty = true;
+            if (e->len > 0 && isHiddenName(std::string_view(e->name)) && !takeFresh(std::string_view(e->name)))
+                f.dirty = true;
         }
     }
 }
@@ -298,8 +295,17 @@ int FolderLock::fd() const { return entry_ ? entry_->fd : -1; }
 void FolderLock::lookAgain(const std::vector<std::string>& paths) {
     if (!entry_ || entry_->fd < 0 || paths.empty()) return;
     const std::lock_guard<std::mutex> guard(registryMutex());
-    if (entry_->locked) return;
-    if (!sweepFolder(entry_->fd, entry_->folder, false, &entry_->unsettled)) entry_->owesSweep = true;
+    // Under the lock, only a copy that reaches the folder through a share of
+    // it saves there meanwhile, and it claims what it writes: a folder none
+    // of whose files is claimed is not listed again.
+    if (entry_->locked) {
+        const Dir dir{entry_->fd, entry_->folder};
+        bool claimed = false;
+        for (const std::string& path : paths)
+            if (claimOf(dir, baseOf(path), true) != Claimed::No) claimed = true;
+        if (!claimed) return;
+    }
+    if (!sweepFolder(entry_->fd, entry_->folder, entry_->locked, &entry_->unsettled)) entry_->owesSweep = true;
     for (const std::string& path : paths)
         if (entry_->unsettled.count(baseOf(path)) > 0) throw FolderBusy(entry_->folder, FolderBusy::Kept::Read);
 }

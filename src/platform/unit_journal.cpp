@@ -334,7 +334,8 @@ std::string hiddenNameOf(std::string base, faults::Hidden kind, long pid, unsign
     else if (maker.start) start = *maker.start;
     else if (pid == ::getpid()) start = thisStart();
     else start = startOf(processesRoot() + "/" + std::to_string(pid));
-    if (start != 0) base += std::string(kStartMark) + std::to_string(start);
+    if (start != 0 || (maker.held && !maker.earlierNaming))
+        base += std::string(kStartMark) + (start != 0 ? std::to_string(start) : "") + (maker.held ? "L" : "");
     std::string name = "." + base + std::string(kMark) + kindWord(kind) + "-" +
                        markOf(maker.host.empty() ? here.host : word(maker.host)) + "-";
     if (!maker.earlierNaming)
@@ -343,9 +344,11 @@ std::string hiddenNameOf(std::string base, faults::Hidden kind, long pid, unsign
     return name + std::to_string(pid) + "-" + std::to_string(count);
 }
 
-std::string newHiddenName(const std::string& base, faults::Hidden kind) {
+std::string newHiddenName(const std::string& base, faults::Hidden kind, bool held) {
     static std::atomic<unsigned> counter{0};
-    return hiddenNameOf(base, kind, ::getpid(), counter.fetch_add(1));
+    faults::Maker maker;
+    maker.held = held;
+    return hiddenNameOf(base, kind, ::getpid(), counter.fetch_add(1), maker);
 }
 
 namespace {
@@ -392,8 +395,14 @@ HiddenName parseHidden(std::string_view name) {
     // The start, where the name carries one.
     const size_t markAt = kindEnd - 3 - kMark.size();
     if (const size_t at = name.substr(0, markAt).rfind(kStartMark); at != std::string_view::npos && at > 0) {
-        const long start = digitsOf(name, at + kStartMark.size(), markAt, 18);
+        size_t end = markAt;
+        if (end > at + kStartMark.size() && name[end - 1] == 'L') {
+            parsed.held = true;
+            --end;
+        }
+        const long start = digitsOf(name, at + kStartMark.size(), end, 18);
         if (start > 0) parsed.start = static_cast<unsigned long long>(start);
+        else if (end > at + kStartMark.size()) parsed.held = false;  // not the program's mark after all
     }
     const std::string_view kind = name.substr(kindEnd - 3, 3);
     if (kind == "tmp") parsed.kind = faults::Hidden::Temporary;
@@ -403,7 +412,30 @@ HiddenName parseHidden(std::string_view name) {
     return parsed;
 }
 
+namespace {
+std::multiset<std::string, std::less<>>& freshNames() {
+    static std::multiset<std::string, std::less<>> names;
+    return names;
+}
+}  // namespace
+
+void noteFresh(const std::string& name) {
+    const std::lock_guard<std::mutex> guard(madeMutex());
+    // Kept small where no watch reads them (a share): one forgotten is only news, and costs a look.
+    if (freshNames().size() >= 4096) freshNames().clear();
+    freshNames().insert(name);
+}
+
+bool takeFresh(std::string_view name) {
+    const std::lock_guard<std::mutex> guard(madeMutex());
+    const auto it = freshNames().find(name);
+    if (it == freshNames().end()) return false;
+    freshNames().erase(it);
+    return true;
+}
+
 void made(const std::string& name) {
+    noteFresh(name);
     const std::lock_guard<std::mutex> guard(madeMutex());
     madeNames().insert(name);
 }
@@ -416,10 +448,11 @@ void gone(const std::string& name) {
 namespace {
 constexpr std::string_view kClaimEnd = ".prjVLM-own";
 constexpr size_t kMaxClaimBytes = 512;
+constexpr size_t kMaxClaimed = 200;  // the most of a file's name its claim's name holds
 }  // namespace
 
 std::string claimNameOf(std::string name) {
-    if (name.size() > 200) name.resize(200);
+    if (name.size() > kMaxClaimed) name.resize(kMaxClaimed);
     return "." + name + std::string(kClaimEnd);
 }
 
@@ -499,18 +532,32 @@ namespace {
 enum class Claim { NotAnother, Live, Stale };
 
 // Whose the claim is: none's but a live unit's of this process (or gone
-// meanwhile); another unit's that may
-// be under way (another process's that runs, another machine's, one not to be
-// judged here, one not of the program's own); or one left by a unit that has
-// ended, to go: judged as the journal it names is judged by its name. A claim
-// still being made (no whole journal's name in it yet) is live for a while.
+// meanwhile); another unit's that may be under way (another process's that
+// runs, another machine's, one not to be judged here, one whose journal is
+// another user's to undo); or one left by a unit that has ended, to go: judged
+// as the journal it names is judged by its name, whoever owns the claim. A
+// claim still being made (no whole journal's name in it yet) is live for a
+// while; so is damage that no claim of the program's can be (anything but a
+// file, a name longer than a claim's, one that cannot be read, one naming
+// what is no journal of the program's), and it goes as such a claim goes.
 Claim judgeClaim(const Dir& dir, const std::string& name, bool locked, Here& here, struct stat& st) noexcept {
+    if (::fstatat(dir.at(), dir.name(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? Claim::NotAnother : Claim::Live;
+    // Its age by its time as the file system keeps it (made, and its
+    // journal's name written, at once).
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const bool old = now.tv_sec - st.st_mtim.tv_sec > kClaimMadeSeconds;
+    const Claim unnamed = old ? Claim::Stale : Claim::Live;
+    if (!S_ISREG(st.st_mode) || claimedBy(name).size() > kMaxClaimed) return unnamed;
     const int fd = ::openat(dir.at(), dir.name(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? Claim::NotAnother : Claim::Live;
+    if (fd < 0) return errno == ENOENT ? Claim::NotAnother : unnamed;
     // One more byte than a claim holds: a file larger than that names no journal.
     std::string bytes(kMaxClaimBytes + 1, '\0');
     ssize_t got = -1;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
+    struct stat opened;
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
+        st = opened;
         if (isLive(st)) {
             ::close(fd);
             return Claim::NotAnother;
@@ -519,23 +566,25 @@ Claim judgeClaim(const Dir& dir, const std::string& name, bool locked, Here& her
         while (got < 0 && errno == EINTR);
     }
     ::close(fd);
-    if (got < 0) return Claim::Live;  // not the program's own: it claims all the same
+    if (got < 0) return unnamed;
     bytes.resize(static_cast<size_t>(got));
     const std::string journalName = bytes.empty() || bytes.back() != '\n' || bytes.size() > kMaxClaimBytes
                                         ? std::string()
                                         : bytes.substr(0, bytes.size() - 1);
     const HiddenName journal = plainName(journalName) ? parseHidden(journalName) : HiddenName{};
-    // Its age by its time as the file system keeps it (made, and its
-    // journal's name written, at once).
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    const bool old = now.tv_sec - st.st_mtim.tv_sec > kClaimMadeSeconds;
-    if (journal.owner <= 0 || journal.kind != faults::Hidden::Journal) return old ? Claim::Stale : Claim::Live;
+    if (journal.owner <= 0 || journal.kind != faults::Hidden::Journal) return unnamed;
     // Its journal is made within moments of it, and outlives the unit's work:
-    // one that does not exist by now never will, whoever claimed.
+    // one that does not exist by now never will, whoever claimed. One that
+    // exists is judged as the journal, which only its own user's copies obey.
     struct stat made;
-    if (old && ::fstatat(dir.at(), dir.name(journalName).c_str(), &made, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
-        return Claim::Stale;
+    if (::fstatat(dir.at(), dir.name(journalName).c_str(), &made, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT && old) return Claim::Stale;
+        if (errno != ENOENT) return Claim::Live;
+    } else if (!S_ISREG(made.st_mode)) {
+        return unnamed;
+    } else if (made.st_uid != ::geteuid()) {
+        return Claim::Live;
+    }
     return mayJudge(whoseName(journal, here), journal, locked, here) ? Claim::Stale : Claim::Live;
 }
 
@@ -650,11 +699,14 @@ bool sweepFolder(int dirfd, const std::string& folder, bool locked, std::set<std
             if (claim == Claim::NotAnother) continue;
             // Removed only while it is the claim judged, not one made since.
             struct stat now;
+            // A link goes as a link, never what it leads to; a folder only while it is empty.
             if (claim == Claim::Stale && leftMembers.count(member) == 0 &&
                 (::fstatat(dir.at(), dir.name(name).c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0
                      ? errno == ENOENT
                      : sameFile(now, st.st_dev, st.st_ino) &&
-                           (::unlinkat(dir.at(), dir.name(name).c_str(), 0) == 0 || errno == ENOENT)))
+                           (::unlinkat(dir.at(), dir.name(name).c_str(), S_ISDIR(now.st_mode) ? AT_REMOVEDIR : 0) ==
+                                0 ||
+                            errno == ENOENT)))
                 continue;
             leftMembers.insert(member);
             clean = false;

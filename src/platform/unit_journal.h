@@ -29,7 +29,11 @@ namespace platform::detail {
 // known), and the start the process's start (unit_owner.h) in decimal digits.
 // The start stands with the name, where a copy of an earlier build, which
 // reads everything from ".prjVLM-" on as before, takes it for part of the
-// name: it judges these names as ever. A name without the start (".prjVLM@"
+// name: it judges these names as ever. A name made by a unit that holds the
+// folder's lock has "L" after its start (".prjVLM@" start "L", the start
+// left out where it could not be read): once this process holds that lock,
+// nothing of that unit is under way. An earlier build reads such a name as
+// one without its start. A name without the start (".prjVLM@"
 // start left out: an earlier build's, or one whose start could not be read)
 // is judged by the process's number alone. The names of the earliest naming
 // carry the host alone ("-" host "-" process number "-" count) and are still
@@ -41,6 +45,7 @@ struct HiddenName {
     faults::Hidden kind = faults::Hidden::Temporary;
     std::string host, boot, pidNamespace;  // boot and namespace empty: a name of the earlier naming
     unsigned long long start = 0;          // 0: not in the name
+    bool held = false;  // made by a unit that held the folder's lock
 };
 HiddenName parseHidden(std::string_view name);
 // The name of a hidden file made by `maker` (its parts left empty: this process).
@@ -50,26 +55,38 @@ std::string hiddenNameOf(std::string base, faults::Hidden kind, long pid, unsign
 // process made and has not yet removed are noted (made(), gone()): a name of
 // this process's number and namespace that it did not make is an earlier
 // process's. A unit forgets the names it made once it has ended.
-std::string newHiddenName(const std::string& base, faults::Hidden kind);
+// `held`: the file is made under the folder's lock.
+std::string newHiddenName(const std::string& base, faults::Hidden kind, bool held);
 void made(const std::string& name);
 void gone(const std::string& name);
+// The hidden names (and claims) this process made since its folders' watches
+// last read their events: noted as they are made; takeFresh() tells (once)
+// whether the name is one of them, no news of another copy's.
+void noteFresh(const std::string& name);
+bool takeFresh(std::string_view name);
 
 // ---- claims ----
 //
-// A unit in a folder without locks claims each of its members there before it
-// writes: "." name ".prjVLM-own", made with an exclusive create (which NFS,
-// SMB and FUSE folders keep), holding the name of the unit's journal in the
-// folder, which carries the marks of the machine, the namespace, the number
-// and the start of the process that claimed. A second unit that meets a claim
-// is refused, as where another copy holds the folder's lock. A claim is judged
-// as its journal's name is, and goes with the unit; one left by a crash goes
-// at the sweep that may judge it. A unit makes its journal under the name its
-// claims hold within moments of claiming, and removes its claims as soon as
-// its journal has gone: a claim whose journal does not exist once it is older
-// than kClaimMadeSeconds (by its time, as the file system keeps it) was left
-// by a unit that has ended (a crash between the claim and the journal, a
-// claim the file system kept from going), whoever made it, and goes at the
-// next sweep on any machine; so does one that names no journal at all.
+// A unit claims each of its members in their folder before it writes, with
+// the folder's lock or without (a copy that reaches the folder through a
+// share of it takes none): "." name ".prjVLM-own", made with an exclusive
+// create (which NFS, SMB and FUSE folders keep), readable by every account,
+// holding the name of the unit's journal in the folder, which carries the
+// marks of the machine, the namespace, the number and the start of the
+// process that claimed, and whether it holds the lock. A second unit that
+// meets a claim is refused, as where another copy holds the folder's lock. A
+// claim is judged as its journal's name is, whoever owns the claim, and goes
+// with the unit; one left by a crash goes at the sweep that may judge it; one
+// whose journal is another user's stays for that user's copies. A unit makes
+// its journal under the name its claims hold within moments of claiming, and
+// removes its claims as soon as its journal has gone: a claim whose journal
+// does not exist once it is older than kClaimMadeSeconds (by its time, as the
+// file system keeps it) was left by a unit that has ended (a crash between
+// the claim and the journal, a claim the file system kept from going),
+// whoever made it, and goes at the next sweep on any machine; so does one
+// that names no journal at all, and damage no claim of the program's can be
+// (anything but a file, a name longer than a claim's, one that cannot be
+// read).
 
 // The name of the claim of the file `name`; "" for a name that is no claim's.
 std::string claimNameOf(std::string name);

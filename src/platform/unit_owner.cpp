@@ -215,7 +215,12 @@ bool mayJudge(Whose whose, const HiddenName& hidden, bool locked, Here& here) {
     case Whose::EarlierBoot: return true;
     case Whose::ThisHost: return locked;
     case Whose::ThisBoot:
-        if (locked) return true;
+        // The lock guards the copies that reach the folder by a path where
+        // it holds; one that reaches it through a share (a FUSE mount of it)
+        // takes none: only what a unit holding the lock made (and what the
+        // earlier naming named, of builds that claimed nothing under it) is
+        // over once this process holds it.
+        if (locked && (hidden.held || hidden.pidNamespace.empty())) return true;
         if (hidden.pidNamespace.empty() || hidden.pidNamespace == kNoNamespace) return false;
         if (hidden.pidNamespace != here.pidNamespace)
             return here.seen.noneRuns(hidden.pidNamespace, hidden.owner, hidden.start);

@@ -119,8 +119,10 @@ Whose whoseJournal(const Machine& wrote, const Here& here);
 
 // Whether what the process of the name made in a folder is for this process
 // to judge now. Of this boot: under the lock, no other unit of this machine
-// (of any host name or namespace) is under way there; without one, only while
-// no process of that number runs in that namespace (one of another start is
+// that held the lock (of any host name or namespace) is under way there; what
+// a unit without it made (a copy that reaches the folder through a share of
+// it), and otherwise, only while no process of that number runs in that
+// namespace (one of another start is
 // another process; a name without a start, of the earlier naming, is judged
 // by the number alone). A process of another
 // namespace is asked after where this process sees that namespace (one

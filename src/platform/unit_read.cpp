@@ -1,11 +1,12 @@
 // The files of a unit read as one save left them (files.h): one rule for a
 // file missing, one look at each whole folder for the read (as its lock is
-// taken), and on a folder without locks the check that nothing changed while
-// the files were read. Each file is judged in its own folder.
+// taken), and on every folder, with its lock or without, the check that
+// nothing changed while the files were read. Each file is judged in its own folder.
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -46,6 +47,16 @@ void readOne(UnitFile& f, UnitRead as) {
     }
 }
 
+// What stands at the file's path: its state, or none (nothing there, or what
+// cannot be looked at).
+std::optional<FileState> standing(const FolderLock& lock, const std::string& path) {
+    const int at = lock.fd() >= 0 ? lock.fd() : AT_FDCWD;
+    const std::string name = lock.fd() >= 0 ? baseOf(path) : path;
+    struct stat st;
+    if (::fstatat(at, name.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return stateOf(st);
+}
+
 // Whether the file stands at its path as the very file that was read, or is
 // still missing. A file that failed tells nothing.
 bool standsAsRead(const FolderLock& lock, const UnitFile& f) {
@@ -55,6 +66,16 @@ bool standsAsRead(const FolderLock& lock, const UnitFile& f) {
     struct stat st;
     if (::fstatat(at, name.c_str(), &st, 0) != 0) return f.missing && (errno == ENOENT || errno == ENOTDIR);
     return !f.missing && S_ISREG(st.st_mode) && stateOf(st) == f.bytes.state;
+}
+
+// Whether the file read is the one that stood at its path just before it was
+// opened. A file system in user space may tell the state of an open file by
+// its path (as bindfs does): a file put in its place between the open and
+// that look would pass for the one read.
+bool readAsItStood(const std::optional<FileState>& before, const UnitFile& f) {
+    if (f.error) return true;
+    if (f.missing) return !before;
+    return before && *before == f.bytes.state;
 }
 
 // The files of one folder in a read, under its lock: one the read takes, or
@@ -89,15 +110,23 @@ std::vector<UnitFile> readIn(FolderLock* given, const std::vector<std::string>& 
         }
         f.dir = f.lock->fd() >= 0 ? LockAccess::dir(*f.lock) : Dir{-1, f.path};
     }
+    std::vector<const FolderLock*> lockOf(files.size());
+    for (const Folder& f : folders)
+        for (const size_t i : f.files) lockOf[i] = f.lock;
+    std::vector<std::optional<FileState>> before(files.size());
     for (int read = 1;; ++read) {
-        for (UnitFile& f : files) readOne(f, as);
-        // Without a lock, every save there claims its files before it writes:
-        // a claim now is a save begun, under way or cut short. One cut short
-        // is undone by a sweep (a look at the whole folder) before the files
-        // are read again; otherwise the folder is not listed again.
+        for (size_t i = 0; i < files.size(); ++i) {
+            before[i] = standing(*lockOf[i], files[i].path);
+            readOne(files[i], as);
+        }
+        // Every save claims its files before it writes, whether it holds the
+        // folder's lock or not (a copy that reaches the folder through a share
+        // of it takes none, even where this copy holds it): a claim now is a
+        // save begun, under way or cut short. One cut short is undone by a
+        // sweep (a look at the whole folder) before the files are read again;
+        // otherwise the folder is not listed again.
         const Folder* changed = nullptr;
         for (Folder& f : folders) {
-            if (f.lock->locked()) continue;
             f.ended = false;
             for (const size_t i : f.files) switch (claimOf(f.dir, baseOf(paths[i]), false)) {
                 case Claimed::No: break;
@@ -105,7 +134,8 @@ std::vector<UnitFile> readIn(FolderLock* given, const std::vector<std::string>& 
                 case Claimed::Ended: f.ended = true; break;
                 }
             bool same = !f.ended;
-            for (const size_t i : f.files) same = same && standsAsRead(*f.lock, files[i]);
+            for (const size_t i : f.files)
+                same = same && readAsItStood(before[i], files[i]) && standsAsRead(*f.lock, files[i]);
             if (!same && !changed) changed = &f;
         }
         if (!changed) return files;

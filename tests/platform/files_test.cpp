@@ -22,6 +22,7 @@
 #include "support/filesize.h"
 #include "support/namespaces.h"
 #include "support/readonly.h"
+#include "support/sharemount.h"
 #include "support/watchdog.h"
 #include "tempfolder.h"
 
@@ -32,6 +33,10 @@ using testing::readBytes;
 using testing::writeBytes;
 using Lines = std::vector<std::string>;
 namespace fs = std::filesystem;
+
+// Who made a hidden file, as a unit of this process's machine and namespace
+// holding the folder's lock names it.
+const faults::Maker kUnderTheLock{"", "", 0, false, std::nullopt, true};
 
 class Files : public ::testing::Test {
 protected:
@@ -564,7 +569,7 @@ TEST_F(Files, TheNextUnitRemovesWhatASaveCutShortLeftBehind) {
     writeBytes(record, "old record");
     writeBytes(copy, "old copy");
     writeBytes(dir / ".notes.old", "the member's");
-    writeBytes(dir / faults::hiddenName("copy.pdf", faults::Hidden::SetAside, ::getppid(), 7),
+    writeBytes(dir / faults::hiddenName("copy.pdf", faults::Hidden::SetAside, ::getppid(), 7, kUnderTheLock),
                "left by a run long gone");
 
     const pid_t child = ::fork();
@@ -585,9 +590,9 @@ TEST_F(Files, TheNextUnitRemovesWhatASaveCutShortLeftBehind) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(entries().size(), 8u) << "two set aside, two temporary files, the journal";
+    EXPECT_EQ(entries().size(), 10u) << "two set aside, two temporary files, two claims, the journal";
     EXPECT_EQ(readBytes(record), "old record");
-    writeBytes(dir / faults::hiddenName("copy.pdf", faults::Hidden::SetAside, ::getppid(), 8),
+    writeBytes(dir / faults::hiddenName("copy.pdf", faults::Hidden::SetAside, ::getppid(), 8, kUnderTheLock),
                "left by a run long gone");
 
     FileReplacement underWay(dir / "notes.txt");
@@ -804,9 +809,10 @@ TEST_F(Files, ANetworkFolderIsJudgedAsOneWithoutLocksAndEachJournalByItsMachine)
 // this machine's; what another boot of this host name made is this machine's
 // from before its restart, of which nothing runs; what another host name and
 // boot made is another machine's (a network share), left to it. A process is
-// known by its number within its namespace: where there is no lock, what a
-// process of another namespace made is judged only where that namespace can
-// be seen; from the machine's first namespace every one is, and one that holds
+// known by its number within its namespace: where there is no lock, or what
+// it made held none (a copy that reaches the folder through a share of it,
+// where this copy holds it), what a process of another namespace made is
+// judged only where that namespace can be seen; from the machine's first namespace every one is, and one that holds
 // no process (as the made-up one here) holds none of the number. The names of the earlier naming, which carry the host alone,
 // are judged as far as they and their journal's header tell.
 TEST_F(Files, EachJournalIsJudgedByTheMachineAndTheProcessThatMadeIt) {
@@ -828,7 +834,12 @@ TEST_F(Files, EachJournalIsJudgedByTheMachineAndTheProcessThatMadeIt) {
         {"another namespace, no locks", false, ended, {"", "", anotherNamespace}, fromFirst, fromFirst},
         {"another namespace, this process's number, no locks", false, self, {"", "", anotherNamespace}, fromFirst,
          fromFirst},
-        {"another namespace, this process's number", true, self, {"", "", anotherNamespace}, true, true},
+        {"another namespace, this process's number, under the lock", true, self,
+         {"", "", anotherNamespace, false, std::nullopt, true}, true, true},
+        {"another namespace, this process's number, locks", true, self, {"", "", anotherNamespace}, fromFirst,
+         fromFirst},
+        {"this boot, a number that runs, under the lock", true, running, kUnderTheLock, true, true},
+        {"this boot, a number that runs, locks", true, running, {}, false, false},
         {"this host name, its boot not to be read, no locks", false, ended, {"", "-"}, false, false},
         {"this host name, its boot not to be read", true, running, {"", "-"}, true, true},
         {"the earlier naming", true, ended, {"", "", 0, true}, true, true},
@@ -937,7 +948,7 @@ TEST_F(Files, TheSweepLeavesALiveUnitAlone) {
     unit->keep(record);
     writeFile(record, "being written");
     removeLeftovers(dir.path());
-    EXPECT_EQ(entries().size(), 3u) << "the file, its set-aside copy and the journal";
+    EXPECT_EQ(entries().size(), 4u) << "the file, its set-aside copy, its claim and the journal";
     EXPECT_EQ(readBytes(record), "being written");
     unit.reset();
     EXPECT_EQ(readBytes(record), "old record");
@@ -1070,7 +1081,8 @@ TEST_F(Files, AJournalNamedWithALiveProcessIsUndoneOnlyOverWhatItsUnitLeft) {
                     }).killed);
         const std::string journal = journalEntry();
         ASSERT_FALSE(journal.empty());
-        std::filesystem::rename(dir / journal, dir / faults::hiddenName("unit", faults::Hidden::Journal, ::getppid(), 0));
+        std::filesystem::rename(dir / journal,
+                                dir / faults::hiddenName("unit", faults::Hidden::Journal, ::getppid(), 0, kUnderTheLock));
         c.since();
         {
             FileUnit unit;
@@ -1095,11 +1107,14 @@ TEST_F(Files, AJournalThatIsNotTheProgramsOwnIsLeftAlone) {
         const char* what;
         std::function<bool(const std::string& journal)> make;  // false: not on this system
         bool obeyed;
+        // Its unit's claim stays: the journal is another user's to undo, or
+        // its claim goes as damage once 30 seconds old.
+        bool claimStays = false;
     } cases[] = {
         {"the program's own", [](const std::string&) { return true; }, true},
         {"another user's",
          [](const std::string& journal) { return ::geteuid() == 0 && ::chown(journal.c_str(), 65534, 65534) == 0; },
-         false},
+         false, true},
         {"a sparse gigabyte", [](const std::string& journal) { return ::truncate(journal.c_str(), 1L << 30) == 0; },
          false},
         {"with a second name elsewhere",
@@ -1110,7 +1125,7 @@ TEST_F(Files, AJournalThatIsNotTheProgramsOwnIsLeftAlone) {
              std::filesystem::rename(journal, elsewhere / "moved");
              return ::symlink((elsewhere / "moved").c_str(), journal.c_str()) == 0;
          },
-         false},
+         false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1128,7 +1143,10 @@ TEST_F(Files, AJournalThatIsNotTheProgramsOwnIsLeftAlone) {
         if (c.obeyed) {
             EXPECT_EQ(entries(), Lines{});
         } else {
-            EXPECT_EQ(entries(), (Lines{journal, "made.txt"}));
+            Lines expected{journal, "made.txt"};
+            if (c.claimStays) expected.push_back(faults::claimName("made.txt"));
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(entries(), expected);
             EXPECT_EQ(readBytes(made), "made by the unit");
         }
     }
@@ -1137,7 +1155,8 @@ TEST_F(Files, AJournalThatIsNotTheProgramsOwnIsLeftAlone) {
     // the same journal naming the file in its own folder is.
     for (const auto& e : entries()) std::filesystem::remove(dir / e);
     writeBytes(made, "made by the unit");
-    const std::string sub = dir / "sub", planted = faults::hiddenName("unit", faults::Hidden::Journal, ::getppid(), 9);
+    const std::string sub = dir / "sub",
+                      planted = faults::hiddenName("unit", faults::Hidden::Journal, ::getppid(), 9, kUnderTheLock);
     std::filesystem::create_directory(sub);
     writeBytes(sub + "/" + planted, faults::journalOfNewFile("../made.txt", fileState(made).value()));
     removeLeftovers(sub);
@@ -1151,24 +1170,47 @@ TEST_F(Files, AJournalThatIsNotTheProgramsOwnIsLeftAlone) {
 
 // A folder that no other copy of the program has written into since this
 // process last held its lock is not listed again at the next save (a folder of
-// thousands of pages would make every save cost more): a hidden name made while
-// this process held the lock is its own doing, and stays until a sweep is asked
-// for. One made by another process is seen at once
-// (ASaveDoneIsNeverUndoneByAnotherCopyCutShort).
+// thousands of pages would make every save cost more): a hidden file a sweep
+// left (its process ran then) stays through the next save once its process
+// has ended, until a sweep is asked for. A hidden name another process makes
+// there is seen at once, also while this process holds the lock (a copy that
+// reaches the folder through a share of it takes none): the next save sweeps.
 TEST_F(Files, AFolderNoOtherCopyWroteIntoIsNotListedAgain) {
-    const std::string leftover = faults::hiddenName("page.htm", faults::Hidden::Temporary, ::getppid(), 1);
-    {
-        FileUnit unit;
-        unit.hold(dir / "page.htm");
-        writeBytes(dir / leftover, "made under this process's lock");
+    int running[2];
+    ASSERT_EQ(::pipe(running), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        char c;
+        ::close(running[1]);
+        ::_exit(::read(running[0], &c, 1) == 0 ? 0 : 1);
     }
-    {
+    ::close(running[0]);
+    const std::string leftover = faults::hiddenName("page.htm", faults::Hidden::Temporary, child, 1);
+    writeBytes(dir / leftover, "of a process that runs");
+    const auto save = [&] {
         FileUnit unit;
         unit.stage(dir / "page.htm", "page");
         unit.commit();
-    }
+    };
+    save();
     EXPECT_EQ(entries(), (Lines{leftover, "page.htm"}));
-    removeLeftovers(dir.path());
+    ::close(running[1]);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    save();
+    EXPECT_EQ(entries(), (Lines{leftover, "page.htm"}));
+    {
+        FileUnit unit;
+        unit.hold(dir / "page.htm");
+        const pid_t other = ::fork();
+        ASSERT_GE(other, 0);
+        if (other == 0) {
+            writeBytes(dir / faults::hiddenName("page.htm", faults::Hidden::Temporary, ::getpid(), 2), "another's");
+            ::_exit(0);
+        }
+        ASSERT_EQ(::waitpid(other, nullptr, 0), other);
+    }
+    save();
     EXPECT_EQ(entries(), Lines{"page.htm"});
 }
 
@@ -1296,7 +1338,7 @@ TEST_F(Files, AUnitCutShortUnderAnotherHostNameOfThisBootIsUndone) {
         });
     ASSERT_TRUE(run.killed);
     ASSERT_EQ(readBytes(a), "new a");
-    ASSERT_EQ(entries().size(), 6u) << "the pair, the journal, two set-aside copies and a temporary file";
+    ASSERT_EQ(entries().size(), 8u) << "the pair, their claims, the journal, two set-aside copies and a temporary file";
     {
         const FolderLock lock(dir.path());
         EXPECT_EQ(readBytes(a), "old a");
@@ -1654,28 +1696,39 @@ void madeSecondsAgo(const std::string& path, long seconds) {
 
 // A claim whose journal does not exist (a crash between the claim and its
 // journal, or a claim its unit could not remove once its journal had gone) is
-// stale once it is 30 seconds old, whoever made it: another machine, or a
-// process of this machine that still runs. So is one that holds no journal's
-// name (garbage, nothing, more than a claim holds). Until then it keeps a save
-// of its file from being made and a read of it; once stale, the save goes
-// through, and the read that meets it looks at the folder again and reads the
-// files as they stand; the claim goes.
+// stale once it is 30 seconds old, whoever made it: another machine, a
+// process of this machine that still runs, another user (as another member's
+// account on a share leaves it). So is one that holds no journal's name
+// (garbage, nothing, more than a claim holds), and damage no claim of the
+// program's can be (a folder, a link that leads nowhere). Until then it keeps
+// a save of its file from being made and a read of it, in a folder with locks
+// as in one without; once stale, the save goes through, and the read that
+// meets it looks at the folder again and reads the files as they stand; the
+// claim goes.
 TEST_F(Files, AClaimWithoutItsJournalIsStaleAfterThirtySecondsWhoeverMadeIt) {
-    const faults::ScopedFault noLocks([](faults::Step step, const std::string&) {
-        return step == faults::Step::Lock ? ENOLCK : 0;
-    });
     const std::string a = dir / "a.txt", b = dir / "b.txt", claim = dir / faults::claimName("a.txt");
     const faults::Maker otherMachine{"another-machine", "another-boot"};
+    const auto claimFile = [&](const std::string& bytes) { return [&, bytes] { writeBytes(claim, bytes); }; };
+    const bool root = ::geteuid() == 0;
     const struct {
         const char* what;
-        std::string bytes;
+        std::function<void()> plant;
     } cases[] = {
-        {"another machine's", faults::claimBytes(faults::hiddenName("unit", faults::Hidden::Journal, 4242, 1, otherMachine))},
+        {"another machine's",
+         claimFile(faults::claimBytes(faults::hiddenName("unit", faults::Hidden::Journal, 4242, 1, otherMachine)))},
         {"a running process's of this machine",
-         faults::claimBytes(faults::hiddenName("unit", faults::Hidden::Journal, ::getppid(), 1))},
-        {"garbage", "not a journal's name"},
-        {"nothing", ""},
-        {"more than a claim holds", std::string(4096, 'x') + "\n"},
+         claimFile(faults::claimBytes(faults::hiddenName("unit", faults::Hidden::Journal, ::getppid(), 1)))},
+        {"another user's",
+         [&] {
+             writeBytes(claim, faults::claimBytes(faults::hiddenName("unit", faults::Hidden::Journal, ::getppid(), 1)));
+             ASSERT_EQ(::chown(claim.c_str(), 1000, 1000), 0);
+             ASSERT_EQ(::chmod(claim.c_str(), 0600), 0);
+         }},
+        {"garbage", claimFile("not a journal's name")},
+        {"nothing", claimFile("")},
+        {"more than a claim holds", claimFile(std::string(4096, 'x') + "\n")},
+        {"a folder", [&] { fs::create_directory(claim); }},
+        {"a link that leads nowhere", [&] { fs::create_symlink(dir / "nowhere", claim); }},
     };
     const auto save = [&] {
         FileUnit unit;
@@ -1684,31 +1737,245 @@ TEST_F(Files, AClaimWithoutItsJournalIsStaleAfterThirtySecondsWhoeverMadeIt) {
         unit.commit();
     };
     const auto read = [&] { return readUnit({a, b}, UnitRead::Lines); };
-    for (const auto& c : cases) {
-        for (const bool saving : {true, false}) {
-            SCOPED_TRACE(std::string(c.what) + (saving ? ", a save" : ", a read"));
-            for (const auto& e : entries()) fs::remove(dir / e);
-            writeBytes(a, "old a");
-            writeBytes(b, "old b");
-            writeBytes(claim, c.bytes);
-            for (const long age : {0L, 29L}) {
-                madeSecondsAgo(claim, age);
-                EXPECT_THROW(saving ? save() : void(read()), FolderBusy) << "at " << age << " seconds";
-            }
-            madeSecondsAgo(claim, 31);
-            if (saving) {
-                EXPECT_NO_THROW(save());
-                EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"a.txt", "new a"}, {"b.txt", "new b"}}));
-            } else {
-                std::vector<UnitFile> files;
-                EXPECT_NO_THROW(files = read());
-                if (files.size() == 2) {
-                    EXPECT_EQ(files[0].lines, Lines{"old a"});
-                    EXPECT_EQ(files[1].lines, Lines{"old b"});
+    for (const bool locks : {false, true}) {
+        const faults::ScopedFault noLocks([&](faults::Step step, const std::string&) {
+            return step == faults::Step::Lock && !locks ? ENOLCK : 0;
+        });
+        for (const auto& c : cases) {
+            if (std::string(c.what) == "another user's" && !root) continue;
+            for (const bool saving : {true, false}) {
+                SCOPED_TRACE(std::string(c.what) + (saving ? ", a save" : ", a read") +
+                             (locks ? ", with locks" : ", without locks"));
+                for (const auto& e : entries()) fs::remove(dir / e);
+                writeBytes(a, "old a");
+                writeBytes(b, "old b");
+                c.plant();
+                for (const long age : {0L, 29L}) {
+                    madeSecondsAgo(claim, age);
+                    EXPECT_THROW(saving ? save() : void(read()), FolderBusy) << "at " << age << " seconds";
                 }
-                EXPECT_EQ(entries(), (Lines{"a.txt", "b.txt"}));
+                madeSecondsAgo(claim, 31);
+                if (saving) {
+                    EXPECT_NO_THROW(save());
+                    EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"a.txt", "new a"}, {"b.txt", "new b"}}));
+                } else {
+                    std::vector<UnitFile> files;
+                    EXPECT_NO_THROW(files = read());
+                    if (files.size() == 2) {
+                        EXPECT_EQ(files[0].lines, Lines{"old a"});
+                        EXPECT_EQ(files[1].lines, Lines{"old b"});
+                    }
+                    EXPECT_EQ(entries(), (Lines{"a.txt", "b.txt"}));
+                }
             }
         }
+    }
+    if (!root) GTEST_SKIP() << "another user's claim: not root here, so no file can be given to another user";
+}
+
+// A save by the computer that holds a shared folder, by the folder's own
+// path (where its lock holds), honours what another computer's save left
+// there: its claim, with its journal, keeps a save of its file from being
+// made ("Not saved") and a read of it ("Not read"), as on the share, and both
+// stay as they stand, while the folder's other files save and read as ever.
+TEST_F(Files, AnotherComputersClaimIsHonouredInAFolderWithLocks) {
+    ASSERT_TRUE(FolderLock(dir.path()).locked());
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    writeBytes(a, "theirs a");
+    writeBytes(b, "old b");
+    const faults::Maker otherMachine{"another-machine", "another-boot"};
+    const std::string journal = faults::hiddenName("unit", faults::Hidden::Journal, 4242, 1, otherMachine);
+    const std::string claim = faults::claimName("a.txt");
+    writeBytes(dir / journal, faults::journalOfNewFile("a.txt", fileState(a).value(), otherMachine));
+    writeBytes(dir / claim, faults::claimBytes(journal));
+    const std::map<std::string, std::string> before = contents();
+    try {
+        FileUnit unit;
+        unit.stage(a, "mine a");
+        unit.stage(b, "mine b");
+        unit.commit();
+        ADD_FAILURE() << "saved over another computer's claim";
+    } catch (const FolderBusy& e) {
+        EXPECT_EQ(e.message(), vlmtest::busyBox("Not saved", dir.path()));
+    }
+    try {
+        readUnit({a, b}, UnitRead::Lines);
+        ADD_FAILURE() << "read a file another computer's save has claimed";
+    } catch (const FolderBusy& e) {
+        EXPECT_EQ(e.message(), vlmtest::busyBox("Not read", dir.path()));
+    }
+    EXPECT_EQ(contents(), before);
+    {
+        FileUnit unit;
+        unit.stage(b, "mine b");
+        unit.commit();
+    }
+    EXPECT_EQ(readUnit({b}, UnitRead::Lines).front().lines, Lines{"mine b"});
+    std::map<std::string, std::string> after = before;
+    after["b.txt"] = "mine b";
+    EXPECT_EQ(contents(), after);
+}
+
+// A read under the lock of a folder is a read of that folder's files: a file
+// of another folder read under it is a mistake of the program's, while the
+// folder's own files are read under it by any spelling of its path.
+TEST_F(Files, AReadUnderTheLockOfAnotherFolderIsRefused) {
+    testing::TempFolder other;
+    writeBytes(dir / "a.txt", "a");
+    FolderLock otherLock(other.path());
+    EXPECT_THROW(readUnit(otherLock, {dir / "a.txt"}, UnitRead::Lines), std::logic_error);
+    FolderLock own(dir.path());
+    EXPECT_EQ(readUnit(own, {dir.path() + "/./a.txt"}, UnitRead::Lines).front().lines, Lines{"a"});
+}
+
+// The computer that holds a shared folder runs the program on it too, by the
+// folder's own path (where its lock holds), while the others reach it through
+// the share (here a FUSE mount of the folder: no lock there). Two copies, one
+// each way, saving one page (its record and two list files, one unit):
+// - while one copy's save has put the record in place and not yet its lists,
+//   a read by the other way is refused "Not read", a save of the page
+//   "Not saved", and the first copy's unit is not undone under it: the page
+//   is the first copy's, whole, and a file beside it saves as ever;
+// - pairs started at one moment: each page is whole from a copy that was told
+//   it saved, the other told "Not saved";
+// - reads by one way while the other saves again and again: each read is of
+//   one save, or refused "Not read".
+TEST_F(Files, ACopyThroughAShareOfTheFolderAndOneByItsOwnPathNeverMixAPage) {
+    testing::TempFolder mountPoint;
+    const vlmtest::ShareMount share(dir.path(), mountPoint.path());
+    if (!share.available()) GTEST_SKIP() << share.why();
+    ASSERT_TRUE(FolderLock(dir.path()).locked());
+    ASSERT_FALSE(FolderLock(mountPoint.path()).locked());
+    const Lines names{"1003NPtemp2.txt", "10032_flex1.txt", "10032_flex2.txt"};
+    const auto pageBy = [&](const std::string& folder) {
+        Lines page;
+        for (const std::string& n : names) page.push_back(folder + "/" + n);
+        return page;
+    };
+    enum Outcome { Saved = 0, Other = 2, RefusedAsBusy = 3 };
+    const auto save = [&](const std::string& folder, const std::string& text) {
+        try {
+            FileUnit unit;
+            for (const std::string& f : pageBy(folder)) unit.stage(f, text);
+            unit.commit();
+            return Saved;
+        } catch (const FolderBusy& e) {
+            return e.message() == vlmtest::busyBox("Not saved", folder) ? RefusedAsBusy : Other;
+        } catch (...) {
+            return Other;
+        }
+    };
+    // The text of one save that every file of the page holds; "busy" where the
+    // read was refused as busy, "" where the files are of several saves.
+    const auto read = [&](const std::string& folder) -> std::string {
+        try {
+            std::set<Lines> texts;
+            for (const UnitFile& f : readUnit(pageBy(folder), UnitRead::Lines)) texts.insert(f.lines);
+            return texts.size() == 1 && texts.begin()->size() == 1 ? texts.begin()->front() : std::string();
+        } catch (const FolderBusy& e) {
+            return e.message() == vlmtest::busyBox("Not read", folder) ? "busy" : "";
+        }
+    };
+    const auto exitCode = [](pid_t child) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    // The copy whose text every file of the page holds, with nothing beside
+    // them but `besides`; "" for a page mixed, or anything else in the folder.
+    const auto pageNow = [&](const Lines& besides = {}) {
+        std::map<std::string, std::string> now = contents();
+        for (const std::string& n : besides) now.erase(n);
+        std::set<std::string> texts;
+        for (const auto& [name, bytes] : now) texts.insert(bytes);
+        return now.size() == names.size() && texts.size() == 1 ? *texts.begin() : std::string();
+    };
+    const std::string own = dir.path(), shared = mountPoint.path();
+    // A guard against a hang over many rounds, not a limit on how long they take.
+    const vlmtest::Watchdog watchdog("a copy through a share and one by the folder's path", 10 * vlmtest::kPatience);
+    for (const auto& [holder, other] : {std::pair{shared, own}, std::pair{own, shared}}) {
+        SCOPED_TRACE(holder == shared ? "held up on the share" : "held up by the folder's path");
+        for (const auto& e : entries()) fs::remove(dir / e);
+        for (const std::string& f : pageBy(own)) writeBytes(f, "old");
+        int atLists[2], goOn[2];
+        ASSERT_EQ(::pipe(atLists), 0);
+        ASSERT_EQ(::pipe(goOn), 0);
+        const pid_t first = ::fork();
+        ASSERT_GE(first, 0);
+        if (first == 0) {
+            const faults::ScopedFault heldUp([&, holder = holder](faults::Step step, const std::string& path) {
+                if (step == faults::Step::PutInPlace && path == pageBy(holder)[1]) {
+                    char c = 'a';
+                    if (::write(atLists[1], &c, 1) != 1 || ::read(goOn[0], &c, 1) != 1) ::_exit(5);
+                }
+                return 0;
+            });
+            ::_exit(save(holder, "first"));
+        }
+        char c;
+        ASSERT_EQ(::read(atLists[0], &c, 1), 1);
+        EXPECT_EQ(read(other), "busy");
+        EXPECT_EQ(save(other, "second"), RefusedAsBusy);
+        {
+            FileUnit unit;
+            unit.stage(other + "/other.txt", "beside");
+            EXPECT_NO_THROW(unit.commit());
+        }
+        EXPECT_EQ(::write(goOn[1], "g", 1), 1);
+        EXPECT_EQ(exitCode(first), Saved);
+        for (const int fd : {atLists[0], atLists[1], goOn[0], goOn[1]}) ::close(fd);
+        EXPECT_EQ(pageNow({"other.txt"}), "first");
+        EXPECT_EQ(readBytes(dir / "other.txt"), "beside");
+        fs::remove(dir / "other.txt");
+    }
+    int mixed = 0;
+    for (int pair = 0; pair < 200; ++pair) {
+        const std::string mine = pair % 2 ? own : shared, theirs = pair % 2 ? shared : own;
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        const pid_t other = ::fork();
+        ASSERT_GE(other, 0);
+        if (other == 0) {
+            char c;
+            ::_exit(::read(go[0], &c, 1) == 1 ? save(theirs, "theirs") : 5);
+        }
+        EXPECT_EQ(::write(go[1], "g", 1), 1);
+        const int myOutcome = save(mine, "mine"), theirOutcome = exitCode(other);
+        ::close(go[0]);
+        ::close(go[1]);
+        const std::string now = pageNow();
+        EXPECT_TRUE(myOutcome == Saved || myOutcome == RefusedAsBusy) << "pair " << pair << ": " << myOutcome;
+        EXPECT_TRUE(theirOutcome == Saved || theirOutcome == RefusedAsBusy) << "pair " << pair << ": " << theirOutcome;
+        const bool whole = (now == "mine" && myOutcome == Saved) || (now == "theirs" && theirOutcome == Saved);
+        if (!whole) ++mixed;
+        EXPECT_TRUE(whole) << "pair " << pair << ": the page " << (now.empty() ? "mixed" : now) << ", told "
+                           << myOutcome << " and " << theirOutcome;
+    }
+    EXPECT_EQ(mixed, 0) << "of 200 pairs";
+    for (const auto& [reader, saver] : {std::pair{own, shared}, std::pair{shared, own}}) {
+        SCOPED_TRACE(reader == own ? "read by the folder's path" : "read through the share");
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        const pid_t other = ::fork();
+        ASSERT_GE(other, 0);
+        if (other == 0) {
+            char c;
+            if (::read(go[0], &c, 1) != 1) ::_exit(5);
+            for (int i = 0; i < 50; ++i) save(saver, "save " + std::to_string(i));
+            ::_exit(0);
+        }
+        EXPECT_EQ(::write(go[1], "g", 1), 1);
+        int reads = 0, refused = 0, mixedReads = 0;
+        for (bool done = false; !done;) {
+            done = ::waitpid(other, nullptr, WNOHANG) == other;
+            const std::string got = read(reader);
+            ++reads;
+            if (got == "busy") ++refused;
+            else if (got.empty()) ++mixedReads;
+        }
+        ::close(go[0]);
+        ::close(go[1]);
+        EXPECT_EQ(mixedReads, 0) << "of " << reads << " reads (" << refused << " refused as busy)";
     }
 }
 
