@@ -19,7 +19,8 @@ namespace {
 
 bool processRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
 
-std::string& processesRootOf() {
+// The processes' root in use: "/proc", or what a ScopedProcesses put in its place.
+std::string& processesRootSetting() {
     static std::string root = "/proc";
     return root;
 }
@@ -61,7 +62,7 @@ unsigned long long startIn(const std::string& path, long long offsetTicks) {
 
 }  // namespace
 
-std::string processesRoot() { return processesRootOf(); }
+std::string processesRoot() { return processesRootSetting(); }
 
 unsigned long long startOf(const std::string& proc) { return startIn(proc + "/stat", boottimeOffsetTicks()); }
 
@@ -236,7 +237,7 @@ bool mayJudge(Whose whose, const HiddenName& hidden, bool locked, Here& here) {
 namespace platform::faults {
 
 ScopedProcesses::ScopedProcesses(std::string root)
-    : previous_(std::exchange(detail::processesRootOf(), std::move(root))) {}
-ScopedProcesses::~ScopedProcesses() { detail::processesRootOf() = std::move(previous_); }
+    : previous_(std::exchange(detail::processesRootSetting(), std::move(root))) {}
+ScopedProcesses::~ScopedProcesses() { detail::processesRootSetting() = std::move(previous_); }
 
 }  // namespace platform::faults
