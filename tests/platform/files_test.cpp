@@ -32,6 +32,19 @@ namespace {
 using testing::readBytes;
 using testing::writeBytes;
 using Lines = std::vector<std::string>;
+
+// Runs `act`, which another copy's claim must turn away with the box that says
+// what was not done ("Not saved", "Not read") in `folder`; `done` says what
+// went through.
+void expectTurnedAway(const std::function<void()>& act, const char* notDone, const std::string& folder,
+                      const char* done) {
+    try {
+        act();
+        ADD_FAILURE() << done;
+    } catch (const FolderBusy& e) {
+        EXPECT_EQ(e.message(), vlmtest::busyBox(notDone, folder));
+    }
+}
 namespace fs = std::filesystem;
 
 // Who made a hidden file, as a unit of this process's machine and namespace
@@ -1666,18 +1679,9 @@ TEST_F(Files, AClaimOnAShareIsJudgedAsTheJournalItNames) {
     const std::string theirs = faults::claimName("a.txt");
     writeBytes(dir / theirs,
                faults::claimBytes(faults::hiddenName("unit", faults::Hidden::Journal, 4242, 1, otherMachine)));
-    try {
-        save("mine");
-        ADD_FAILURE() << "saved over another machine's claim";
-    } catch (const FolderBusy& e) {
-        EXPECT_EQ(e.message(), vlmtest::busyBox("Not saved", dir.path()));
-    }
-    try {
-        readUnit({a, b}, UnitRead::Lines);
-        ADD_FAILURE() << "read a file another machine's save has claimed";
-    } catch (const FolderBusy& e) {
-        EXPECT_EQ(e.message(), vlmtest::busyBox("Not read", dir.path()));
-    }
+    expectTurnedAway([&] { save("mine"); }, "Not saved", dir.path(), "saved over another machine's claim");
+    expectTurnedAway([&] { readUnit({a, b}, UnitRead::Lines); }, "Not read", dir.path(),
+                     "read a file another machine's save has claimed");
     writeFile(dir / "other.txt", "other");
     EXPECT_EQ(readUnit({b, dir / "other.txt"}, UnitRead::Lines).back().lines, Lines{"other"});
     EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"a.txt", "newer a"},
@@ -1789,21 +1793,16 @@ TEST_F(Files, AnotherComputersClaimIsHonouredInAFolderWithLocks) {
     writeBytes(dir / journal, faults::journalOfNewFile("a.txt", fileState(a).value(), otherMachine));
     writeBytes(dir / claim, faults::claimBytes(journal));
     const std::map<std::string, std::string> before = contents();
-    try {
-        FileUnit unit;
-        unit.stage(a, "mine a");
-        unit.stage(b, "mine b");
-        unit.commit();
-        ADD_FAILURE() << "saved over another computer's claim";
-    } catch (const FolderBusy& e) {
-        EXPECT_EQ(e.message(), vlmtest::busyBox("Not saved", dir.path()));
-    }
-    try {
-        readUnit({a, b}, UnitRead::Lines);
-        ADD_FAILURE() << "read a file another computer's save has claimed";
-    } catch (const FolderBusy& e) {
-        EXPECT_EQ(e.message(), vlmtest::busyBox("Not read", dir.path()));
-    }
+    expectTurnedAway(
+        [&] {
+            FileUnit unit;
+            unit.stage(a, "mine a");
+            unit.stage(b, "mine b");
+            unit.commit();
+        },
+        "Not saved", dir.path(), "saved over another computer's claim");
+    expectTurnedAway([&] { readUnit({a, b}, UnitRead::Lines); }, "Not read", dir.path(),
+                     "read a file another computer's save has claimed");
     EXPECT_EQ(contents(), before);
     {
         FileUnit unit;
