@@ -384,19 +384,26 @@ void Application::focusLeavesWindow(Control& c) {
     if (changed && c.LostFocus) c.LostFocus();
 }
 
+void Application::backInto(Form& f, Control* c) {
+    if (focused_ || !c || !isLoaded(f) || !f.visible_ || f.activeControl_ != c) return;
+    if (c->effectivelyEnabled() && c->effectivelyVisible()) moveFocus(*c);
+}
+
 bool Application::settleControlOf(Form& f) {
     // A LostFocus that hands the focus on to another control of the form
     // without a word puts the member there: that one is settled in turn.
     for (int guard = 0; guard < 32; ++guard) {
         Control* c = f.activeControl_;
         if (ended_ || !c || !isLoaded(f)) return true;
+        // A check refused where it showed a box and put the member on the form.
         const int boxes = boxesShown_;
+        const auto putBack = [&](const Control* at) { return at && &at->form() == &f && boxesShown_ != boxes; };
         if (focused_ == c) {
             if (!focusMayLeave()) return false;  // told by the view, the focus in the control
             if (valueOf(*c) == f.enteredValue_) return true;
             const bool left = releaseFocus();
             Control* now = focused_;
-            if (left && now != c && !(now && &now->form() == &f && boxesShown_ != boxes)) {
+            if (left && now != c && !putBack(now)) {
                 if (!now || &now->form() != &f) return true;
                 continue;
             }
@@ -418,7 +425,7 @@ bool Application::settleControlOf(Form& f) {
             focusRedirect_ = nullptr;
         }
         f.owesValidate_ = false;
-        if (!cancel && !(put && &put->form() == &f && boxesShown_ != boxes)) return true;
+        if (!cancel && !putBack(put)) return true;
         // Refused: the member back on the form, where the check put them.
         f.enteredValue_ = valueOf(*c);
         Control* back = put && &put->form() == &f ? put : c;
@@ -488,9 +495,7 @@ bool Application::unloadChildren(UnloadMode mode) {
         if (child == main_ || !isLoaded(*child)) continue;
         if (unload(*child, mode)) continue;
         // The program stays: the member back in the control settled first.
-        if (!focused_ && inForm && isLoaded(*inForm) && inForm->visible_ && inForm->activeControl_ == in &&
-            in->effectivelyEnabled() && in->effectivelyVisible())
-            moveFocus(*in);
+        if (inForm) backInto(*inForm, in);
         return false;
     }
     return true;

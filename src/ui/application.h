@@ -106,6 +106,10 @@ public:
     // put them (in the control, when it put them nowhere), and the refusal is
     // settled: with nothing more typed, the next settling goes on.
     bool settleControlOf(Form& f);
+    // Puts the member back in `c`, the control a settling left on `f`, where
+    // the form stays: when the focus went nowhere and `c` is still the
+    // control of the shown form. Nothing of `c` is read unless `f` is loaded.
+    void backInto(Form& f, Control* c);
     // Whether the focus may leave its control (for another control or form,
     // a window closing, a menu command): the view finishes what is being
     // typed there, or tells the member and the focus stays (false). No

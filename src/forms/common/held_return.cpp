@@ -31,13 +31,6 @@ bool keptForRowNotAdded(ui::Form& on, const HoldsReturn& holder) {
     return true;
 }
 
-// The member back in the control the settling left, when the form stays and
-// the focus went nowhere.
-void backInto(ui::Control* left) {
-    if (!left) return;
-    ui::Application& app = left->app();
-    if (!app.focused() && app.isLoaded(left->form()) && left->form().visible()) app.moveFocus(*left);
-}
 
 // Settles the control the member was last in on the form, then offers the
 // form's changes not yet saved for saving, each form that holds them in front
@@ -75,7 +68,7 @@ ClosingSave settle(ui::Form& form, ui::Control*& left) {
 ClosingSave settle(ui::Form& form) {
     ui::Control* left = nullptr;
     const ClosingSave settled = settle(form, left);
-    if (settled == ClosingSave::Failed) backInto(left);
+    if (settled == ClosingSave::Failed) form.app().backInto(form, left);
     return settled;
 }
 
@@ -121,8 +114,8 @@ ui::Form* readyFor(ui::Form& form, const std::string& key) {
     if (held.empty()) return &form;
     ui::Control* left = nullptr;
     // Wherever the form stays, the member is back in the control the settling left.
-    const auto kept = [&left](ui::Form* f) {
-        backInto(left);
+    const auto kept = [&form, &left](ui::Form* f) {
+        form.app().backInto(form, left);
         return f;
     };
     if (held == key) {
