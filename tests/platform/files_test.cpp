@@ -18,6 +18,7 @@
 
 #include "platform/files_faults.h"
 #include "support/busyfolder.h"
+#include "support/childprocess.h"
 #include "support/crashes.h"
 #include "support/filesize.h"
 #include "support/namespaces.h"
@@ -585,9 +586,7 @@ TEST_F(Files, TheNextUnitRemovesWhatASaveCutShortLeftBehind) {
     writeBytes(dir / faults::hiddenName("copy.pdf", faults::Hidden::SetAside, ::getppid(), 7, kUnderTheLock),
                "left by a run long gone");
 
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    vlmtest::ChildProcess child([&] {
         faults::ScopedFault crash([](faults::Step step, const std::string&) {
             if (step == faults::Step::PutInPlace) ::_exit(0);
             return 0;
@@ -598,11 +597,9 @@ TEST_F(Files, TheNextUnitRemovesWhatASaveCutShortLeftBehind) {
         FileReplacement writer(copy);
         writer.write("half a copy");
         unit.commit();
-        ::_exit(1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return 1;
+    });
+    ASSERT_EQ(child.exitCode(), 0);
     EXPECT_EQ(entries().size(), 10u) << "two set aside, two temporary files, two claims, the journal";
     EXPECT_EQ(readBytes(record), "old record");
     writeBytes(dir / faults::hiddenName("copy.pdf", faults::Hidden::SetAside, ::getppid(), 8, kUnderTheLock),
@@ -623,10 +620,9 @@ TEST_F(Files, TheNextUnitRemovesWhatASaveCutShortLeftBehind) {
 
 // The number of a process that has ended.
 pid_t endedProcess() {
-    const pid_t ended = ::fork();
-    if (ended == 0) ::_exit(0);
-    ::waitpid(ended, nullptr, 0);
-    return ended;
+    vlmtest::ChildProcess ended([] { return 0; });
+    ended.status();
+    return ended.pid();
 }
 
 // Only the hidden files of the program's own naming are its to remove: a
@@ -756,19 +752,16 @@ TEST_F(Files, AKeptMemberIsNotPutBackOverALaterSave) {
     const faults::ScopedFault noLocks([](faults::Step step, const std::string&) {
         return step == faults::Step::Lock ? ENOLCK : 0;
     });
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    vlmtest::ChildProcess child([&] {
         FileUnit unit;
         unit.keep(copy);
         FileReplacement writer(copy);
         writer.write("v2");
         writer.commit();
         ::_exit(0);  // as a crash: the unit never ends
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return 1;
+    });
+    ASSERT_EQ(child.exitCode(), 0);
     ASSERT_EQ(readBytes(copy), "v2");
     const std::string journal = journalEntry();
     ASSERT_FALSE(journal.empty());
@@ -1189,17 +1182,13 @@ TEST_F(Files, AJournalThatIsNotTheProgramsOwnIsLeftAlone) {
 // there is seen at once, also while this process holds the lock (a copy that
 // reaches the folder through a share of it takes none): the next save sweeps.
 TEST_F(Files, AFolderNoOtherCopyWroteIntoIsNotListedAgain) {
-    int running[2];
-    ASSERT_EQ(::pipe(running), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        char c;
-        ::close(running[1]);
-        ::_exit(::read(running[0], &c, 1) == 0 ? 0 : 1);
-    }
-    ::close(running[0]);
-    const std::string leftover = faults::hiddenName("page.htm", faults::Hidden::Temporary, child, 1);
+    vlmtest::Pipe running;
+    vlmtest::ChildProcess child([&] {
+        running.closeTelling();
+        return running.waitForEnd() ? 0 : 1;
+    });
+    running.closeWaiting();
+    const std::string leftover = faults::hiddenName("page.htm", faults::Hidden::Temporary, child.pid(), 1);
     writeBytes(dir / leftover, "of a process that runs");
     const auto save = [&] {
         FileUnit unit;
@@ -1208,20 +1197,18 @@ TEST_F(Files, AFolderNoOtherCopyWroteIntoIsNotListedAgain) {
     };
     save();
     EXPECT_EQ(entries(), (Lines{leftover, "page.htm"}));
-    ::close(running[1]);
-    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    running.closeTelling();
+    ASSERT_EQ(child.exitCode(), 0);
     save();
     EXPECT_EQ(entries(), (Lines{leftover, "page.htm"}));
     {
         FileUnit unit;
         unit.hold(dir / "page.htm");
-        const pid_t other = ::fork();
-        ASSERT_GE(other, 0);
-        if (other == 0) {
+        vlmtest::ChildProcess other([&] {
             writeBytes(dir / faults::hiddenName("page.htm", faults::Hidden::Temporary, ::getpid(), 2), "another's");
-            ::_exit(0);
-        }
-        ASSERT_EQ(::waitpid(other, nullptr, 0), other);
+            return 0;
+        });
+        ASSERT_EQ(other.exitCode(), 0);
     }
     save();
     EXPECT_EQ(entries(), Lines{"page.htm"});
@@ -1294,9 +1281,7 @@ TEST_F(Files, AFolderWithoutLocksStillSaves) {
         return step == faults::Step::Lock ? ENOLCK : 0;
     };
     const faults::ScopedFault noLocks(withoutLocks);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    vlmtest::ChildProcess child([&] {
         const faults::ScopedFault crash([&](faults::Step step, const std::string& path) {
             if (step == faults::Step::Done) ::_exit(0);
             return withoutLocks(step, path);
@@ -1304,11 +1289,9 @@ TEST_F(Files, AFolderWithoutLocksStillSaves) {
         FileUnit unit;
         unit.stage(record, "new record");
         unit.commit();
-        ::_exit(1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return 1;
+    });
+    ASSERT_EQ(child.exitCode(), 0);
     const std::string journal = journalEntry();
     ASSERT_FALSE(journal.empty());
     const std::string running = faults::hiddenName("unit", faults::Hidden::Journal, ::getppid(), 0);
@@ -1380,65 +1363,41 @@ TEST_F(Files, TwoCopiesOfOneNumberInTwoNamespacesBothSaveInAFolderWithoutLocks) 
     const faults::ScopedFault noLocks(withoutLocks);
     writeBytes(dir / "first.txt", "old first");
     writeBytes(dir / "second.txt", "old second");
-    int paused[2], resume[2];
-    ASSERT_EQ(::pipe(paused), 0);
-    ASSERT_EQ(::pipe(resume), 0);
+    vlmtest::Pipe paused, resume;
     // A copy: the first process (number 1) of a namespace of its own saves.
     const auto copy = [&](const std::function<void()>& save) {
-        const pid_t child = ::fork();
-        if (child != 0) return child;
-        if (!vlmtest::enterNamespaces(CLONE_NEWPID)) ::_exit(4);
-        const pid_t first = ::fork();
-        if (first == 0) {
-            if (::getpid() != 1) ::_exit(5);
-            try {
-                save();
-            } catch (...) {
-                ::_exit(2);
-            }
-            ::_exit(0);
-        }
-        int status = 0;
-        ::waitpid(first, &status, 0);
-        ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 6);
-    };
-    const auto exitCode = [](pid_t child) {
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return vlmtest::ChildProcess::inNamespaces(CLONE_NEWPID, [&] {
+            if (::getpid() != 1) return 5;
+            save();
+            return 0;
+        });
     };
     const vlmtest::Watchdog watchdog("two copies saving at once");
-    const pid_t first = copy([&] {
+    vlmtest::ChildProcess first = copy([&] {
         // Held up once its journal is durable and the previous file set
         // aside, before its file is put in place.
         const faults::ScopedFault heldUp([&](faults::Step step, const std::string& path) {
-            char c = 'p';
-            if (step == faults::Step::PutInPlace &&
-                (::write(paused[1], &c, 1) != 1 || ::read(resume[0], &c, 1) != 1))
-                ::_exit(7);
+            if (step == faults::Step::PutInPlace && (!paused.tell() || !resume.wait())) ::_exit(7);
             return withoutLocks(step, path);
         });
         FileUnit unit;
         unit.stage(dir / "first.txt", "new first");
         unit.commit();
     });
-    ::close(paused[1]);
-    ::close(resume[0]);
-    char c = 0;
-    const bool held = ::read(paused[0], &c, 1) == 1;
+    paused.closeTelling();
+    resume.closeWaiting();
+    const bool held = paused.wait();
     EXPECT_TRUE(held) << "the first copy ended before its save was under way";
     if (held) {
-        const pid_t second = copy([&] {
+        vlmtest::ChildProcess second = copy([&] {
             FileUnit unit;
             unit.stage(dir / "second.txt", "new second");
             unit.commit();
         });
-        EXPECT_EQ(exitCode(second), 0) << "the second copy's save failed";
+        EXPECT_EQ(second.exitCode(), 0) << "the second copy's save failed";
     }
-    EXPECT_EQ(::write(resume[1], "r", 1), 1);
-    EXPECT_EQ(exitCode(first), 0) << "the first copy's save failed";
-    ::close(paused[0]);
-    ::close(resume[1]);
+    EXPECT_TRUE(resume.tell());
+    EXPECT_EQ(first.exitCode(), 0) << "the first copy's save failed";
     EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"first.txt", "new first"},
                                                              {"second.txt", "new second"}}));
 }
@@ -1559,11 +1518,6 @@ TEST_F(Files, TwoCopiesSavingOnePageOnAShareAtOneMomentNeverMixIt) {
             return Other;
         }
     };
-    const auto exitCode = [](pid_t child) {
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    };
     // The copy whose text every file of the page holds, with nothing beside
     // them; "" for a page mixed, or anything else in the folder.
     const auto pageNow = [&] {
@@ -1578,50 +1532,33 @@ TEST_F(Files, TwoCopiesSavingOnePageOnAShareAtOneMomentNeverMixIt) {
         if (ownNamespace && !vlmtest::namespacesCanBeHad(CLONE_NEWPID)) continue;
         SCOPED_TRACE(ownNamespace ? "the second copy in a namespace of its own" : "both copies in one namespace");
         for (const std::string& f : page) writeBytes(f, "old");
-        int atLists[2];
-        ASSERT_EQ(::pipe(atLists), 0);
-        const pid_t second = ::fork();
-        ASSERT_GE(second, 0);
-        if (second == 0) {
-            char c;
-            if (::read(atLists[0], &c, 1) != 1) ::_exit(5);
-            if (!ownNamespace) ::_exit(save("second"));
-            if (!vlmtest::enterNamespaces(CLONE_NEWPID)) ::_exit(4);
-            const pid_t first = ::fork();
-            if (first == 0) ::_exit(save("second"));
-            int status = 0;
-            ::waitpid(first, &status, 0);
-            ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 6);
-        }
+        vlmtest::Pipe atLists;
+        vlmtest::ChildProcess second([&] {
+            if (!atLists.wait()) return 5;
+            if (!ownNamespace) return static_cast<int>(save("second"));
+            vlmtest::ChildProcess inOwn =
+                vlmtest::ChildProcess::inNamespaces(CLONE_NEWPID, [&] { return static_cast<int>(save("second")); });
+            return inOwn.exitCode();
+        });
         int secondsOutcome = -1;
         {
             const faults::ScopedFault heldUp([&](faults::Step step, const std::string& path) {
                 if (step == faults::Step::PutInPlace && path == page[1] && secondsOutcome < 0) {
-                    EXPECT_EQ(::write(atLists[1], "g", 1), 1);
-                    secondsOutcome = exitCode(second);
+                    EXPECT_TRUE(atLists.tell());
+                    secondsOutcome = second.exitCode();
                 }
                 return withoutLocks(step, path);
             });
             EXPECT_EQ(save("first"), Saved);
         }
-        ::close(atLists[0]);
-        ::close(atLists[1]);
         EXPECT_EQ(secondsOutcome, RefusedAsBusy);
         EXPECT_EQ(pageNow(), "first");
     }
     for (int pair = 0; pair < 100; ++pair) {
-        int go[2];
-        ASSERT_EQ(::pipe(go), 0);
-        const pid_t other = ::fork();
-        ASSERT_GE(other, 0);
-        if (other == 0) {
-            char c;
-            ::_exit(::read(go[0], &c, 1) == 1 ? save("other") : 5);
-        }
-        EXPECT_EQ(::write(go[1], "g", 1), 1);
-        const int mine = save("mine"), theirs = exitCode(other);
-        ::close(go[0]);
-        ::close(go[1]);
+        vlmtest::Pipe go;
+        vlmtest::ChildProcess other([&] { return go.wait() ? static_cast<int>(save("other")) : 5; });
+        EXPECT_TRUE(go.tell());
+        const int mine = save("mine"), theirs = other.exitCode();
         const std::string now = pageNow();
         EXPECT_TRUE(mine == Saved || mine == RefusedAsBusy) << "pair " << pair << ": " << mine;
         EXPECT_TRUE(theirs == Saved || theirs == RefusedAsBusy) << "pair " << pair << ": " << theirs;
@@ -1655,20 +1592,16 @@ TEST_F(Files, AClaimOnAShareIsJudgedAsTheJournalItNames) {
         SCOPED_TRACE(static_cast<int>(step));
         writeBytes(a, "old a");
         writeBytes(b, "old b");
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        vlmtest::ChildProcess child([&, step = step, nth = nth] {
             int seen = 0;
-            const faults::ScopedFault crash([&, step = step, nth = nth](faults::Step s, const std::string& path) {
+            const faults::ScopedFault crash([&](faults::Step s, const std::string& path) {
                 if (s == step && ++seen == nth) ::raise(SIGKILL);
                 return withoutLocks(s, path);
             });
             save("new");
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+            return 0;
+        });
+        ASSERT_TRUE(child.killedBy(SIGKILL));
         const Lines left = entries();
         EXPECT_TRUE(std::count(left.begin(), left.end(), faults::claimName("a.txt")) == 1 &&
                     std::count(left.begin(), left.end(), faults::claimName("b.txt")) == 1);
@@ -1875,11 +1808,6 @@ TEST_F(Files, ACopyThroughAShareOfTheFolderAndOneByItsOwnPathNeverMixAPage) {
             return e.message() == vlmtest::busyBox("Not read", folder) ? "busy" : "";
         }
     };
-    const auto exitCode = [](pid_t child) {
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    };
     // The copy whose text every file of the page holds, with nothing beside
     // them but `besides`; "" for a page mixed, or anything else in the folder.
     const auto pageNow = [&](const Lines& besides = {}) {
@@ -1896,23 +1824,17 @@ TEST_F(Files, ACopyThroughAShareOfTheFolderAndOneByItsOwnPathNeverMixAPage) {
         SCOPED_TRACE(holder == shared ? "held up on the share" : "held up by the folder's path");
         for (const auto& e : entries()) fs::remove(dir / e);
         for (const std::string& f : pageBy(own)) writeBytes(f, "old");
-        int atLists[2], goOn[2];
-        ASSERT_EQ(::pipe(atLists), 0);
-        ASSERT_EQ(::pipe(goOn), 0);
-        const pid_t first = ::fork();
-        ASSERT_GE(first, 0);
-        if (first == 0) {
-            const faults::ScopedFault heldUp([&, holder = holder](faults::Step step, const std::string& path) {
-                if (step == faults::Step::PutInPlace && path == pageBy(holder)[1]) {
-                    char c = 'a';
-                    if (::write(atLists[1], &c, 1) != 1 || ::read(goOn[0], &c, 1) != 1) ::_exit(5);
-                }
+        vlmtest::Pipe atLists, goOn;
+        vlmtest::ChildProcess first([&, holder = holder] {
+            const faults::ScopedFault heldUp([&](faults::Step step, const std::string& path) {
+                if (step == faults::Step::PutInPlace && path == pageBy(holder)[1] && (!atLists.tell() || !goOn.wait()))
+                    ::_exit(5);
                 return 0;
             });
-            ::_exit(save(holder, "first"));
-        }
-        char c;
-        ASSERT_EQ(::read(atLists[0], &c, 1), 1);
+            return static_cast<int>(save(holder, "first"));
+        });
+        atLists.closeTelling();
+        ASSERT_TRUE(atLists.wait());
         EXPECT_EQ(read(other), "busy");
         EXPECT_EQ(save(other, "second"), RefusedAsBusy);
         {
@@ -1920,9 +1842,8 @@ TEST_F(Files, ACopyThroughAShareOfTheFolderAndOneByItsOwnPathNeverMixAPage) {
             unit.stage(other + "/other.txt", "beside");
             EXPECT_NO_THROW(unit.commit());
         }
-        EXPECT_EQ(::write(goOn[1], "g", 1), 1);
-        EXPECT_EQ(exitCode(first), Saved);
-        for (const int fd : {atLists[0], atLists[1], goOn[0], goOn[1]}) ::close(fd);
+        EXPECT_TRUE(goOn.tell());
+        EXPECT_EQ(first.exitCode(), Saved);
         EXPECT_EQ(pageNow({"other.txt"}), "first");
         EXPECT_EQ(readBytes(dir / "other.txt"), "beside");
         fs::remove(dir / "other.txt");
@@ -1930,18 +1851,10 @@ TEST_F(Files, ACopyThroughAShareOfTheFolderAndOneByItsOwnPathNeverMixAPage) {
     int mixed = 0;
     for (int pair = 0; pair < 200; ++pair) {
         const std::string mine = pair % 2 ? own : shared, theirs = pair % 2 ? shared : own;
-        int go[2];
-        ASSERT_EQ(::pipe(go), 0);
-        const pid_t other = ::fork();
-        ASSERT_GE(other, 0);
-        if (other == 0) {
-            char c;
-            ::_exit(::read(go[0], &c, 1) == 1 ? save(theirs, "theirs") : 5);
-        }
-        EXPECT_EQ(::write(go[1], "g", 1), 1);
-        const int myOutcome = save(mine, "mine"), theirOutcome = exitCode(other);
-        ::close(go[0]);
-        ::close(go[1]);
+        vlmtest::Pipe go;
+        vlmtest::ChildProcess other([&] { return go.wait() ? static_cast<int>(save(theirs, "theirs")) : 5; });
+        EXPECT_TRUE(go.tell());
+        const int myOutcome = save(mine, "mine"), theirOutcome = other.exitCode();
         const std::string now = pageNow();
         EXPECT_TRUE(myOutcome == Saved || myOutcome == RefusedAsBusy) << "pair " << pair << ": " << myOutcome;
         EXPECT_TRUE(theirOutcome == Saved || theirOutcome == RefusedAsBusy) << "pair " << pair << ": " << theirOutcome;
@@ -1953,27 +1866,21 @@ TEST_F(Files, ACopyThroughAShareOfTheFolderAndOneByItsOwnPathNeverMixAPage) {
     EXPECT_EQ(mixed, 0) << "of 200 pairs";
     for (const auto& [reader, saver] : {std::pair{own, shared}, std::pair{shared, own}}) {
         SCOPED_TRACE(reader == own ? "read by the folder's path" : "read through the share");
-        int go[2];
-        ASSERT_EQ(::pipe(go), 0);
-        const pid_t other = ::fork();
-        ASSERT_GE(other, 0);
-        if (other == 0) {
-            char c;
-            if (::read(go[0], &c, 1) != 1) ::_exit(5);
+        vlmtest::Pipe go;
+        vlmtest::ChildProcess other([&, saver = saver] {
+            if (!go.wait()) return 5;
             for (int i = 0; i < 50; ++i) save(saver, "save " + std::to_string(i));
-            ::_exit(0);
-        }
-        EXPECT_EQ(::write(go[1], "g", 1), 1);
+            return 0;
+        });
+        EXPECT_TRUE(go.tell());
         int reads = 0, refused = 0, mixedReads = 0;
         for (bool done = false; !done;) {
-            done = ::waitpid(other, nullptr, WNOHANG) == other;
+            done = other.ended();
             const std::string got = read(reader);
             ++reads;
             if (got == "busy") ++refused;
             else if (got.empty()) ++mixedReads;
         }
-        ::close(go[0]);
-        ::close(go[1]);
         EXPECT_EQ(mixedReads, 0) << "of " << reads << " reads (" << refused << " refused as busy)";
     }
 }
@@ -2094,43 +2001,37 @@ TEST_F(Files, ACopyKilledInAContainerIsNotTakenForTheNextContainersProcessOfItsN
     writeBytes(b, "old b");
     // A guard against a hang over many rounds, not a limit on how long they take.
     const vlmtest::Watchdog watchdog("a copy killed in a container", 10 * vlmtest::kPatience);
+    vlmtest::Pipe numbers, atStep;
     // Starts a container whose first process runs `first` and which tells
-    // down `out` the number of its namespace; returns the process that holds it.
-    const auto container = [](int out, const std::function<void(pid_t first)>& then,
-                              const std::function<void()>& first) {
-        const pid_t holder = ::fork();
-        if (holder != 0) return holder;
-        if (!vlmtest::enterNamespaces(CLONE_NEWPID)) ::_exit(4);
-        const pid_t one = ::fork();
-        if (one == 0) {
-            first();
-            ::_exit(0);
-        }
-        struct stat ns{};
-        const unsigned long long number =
-            ::stat(("/proc/" + std::to_string(one) + "/ns/pid").c_str(), &ns) == 0 ? ns.st_ino : 0;
-        if (::write(out, &number, sizeof number) != sizeof number) ::_exit(5);
-        then(one);
-        ::waitpid(one, nullptr, 0);
-        ::_exit(0);
+    // down `numbers` the number of its namespace, then runs `then`; returns
+    // the process that holds it.
+    const auto container = [&](const std::function<void(pid_t first)>& then, const std::function<void()>& first) {
+        return vlmtest::ChildProcess::inNamespaces(
+            CLONE_NEWPID,
+            [&] {
+                first();
+                return 0;
+            },
+            [&](pid_t one) {
+                struct stat ns{};
+                const unsigned long long number =
+                    ::stat(("/proc/" + std::to_string(one) + "/ns/pid").c_str(), &ns) == 0 ? ns.st_ino : 0;
+                if (!numbers.send(number)) ::_exit(5);
+                then(one);
+            });
     };
-    int numbers[2], atStep[2];
-    ASSERT_EQ(::pipe(numbers), 0);
-    ASSERT_EQ(::pipe(atStep), 0);
     // The copy saves as the first process of its container and is killed from
     // outside it (its first process ignores a signal of its own) with its
     // first file put in place and not its second.
-    const pid_t copy = container(
-        numbers[1],
+    vlmtest::ChildProcess copy = container(
         [&](pid_t one) {
-            char k;
-            if (::read(atStep[0], &k, 1) == 1) ::kill(one, SIGKILL);
+            if (atStep.wait()) ::kill(one, SIGKILL);
         },
         [&] {
             int putInPlace = 0;
             const faults::ScopedFault killed([&](faults::Step step, const std::string& path) {
                 if (step == faults::Step::PutInPlace && ++putInPlace == 2) {
-                    if (::write(atStep[1], "k", 1) != 1) ::_exit(7);
+                    if (!atStep.tell()) ::_exit(7);
                     for (;;) ::pause();
                 }
                 return withoutLocks(step, path);
@@ -2141,36 +2042,30 @@ TEST_F(Files, ACopyKilledInAContainerIsNotTakenForTheNextContainersProcessOfItsN
             unit.commit();
         });
     unsigned long long killedIn = 0;
-    ASSERT_EQ(::read(numbers[0], &killedIn, sizeof killedIn), static_cast<ssize_t>(sizeof killedIn));
-    int status = 0;
-    ASSERT_EQ(::waitpid(copy, &status, 0), copy);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(numbers.receive(killedIn));
+    ASSERT_EQ(copy.exitCode(), vlmtest::ChildProcess::kFirstDidNotExit) << "the copy was not killed";
     ASSERT_EQ(readBytes(a), "new a");
     ASSERT_EQ(readBytes(b), "old b");
-    // The next container, until its namespace has the killed copy's number.
-    int hold[2] = {-1, -1};
-    pid_t next = -1;
+    // The next container, until its namespace has the killed copy's number;
+    // its first process runs until `hold` ends.
+    std::optional<vlmtest::Pipe> hold;
+    std::optional<vlmtest::ChildProcess> next;
     const auto until = std::chrono::steady_clock::now() + vlmtest::kPatience / 3;
     for (unsigned long long number = 0; number != killedIn;) {
-        if (next > 0) {
-            ::close(hold[1]);
-            ::waitpid(next, nullptr, 0);
-            if (std::chrono::steady_clock::now() > until) {
-                ::close(numbers[0]);
+        if (next) {
+            hold->closeTelling();
+            next->status();
+            if (std::chrono::steady_clock::now() > until)
                 GTEST_SKIP() << "the system did not hand the namespace's number out again";
-            }
         }
-        ASSERT_EQ(::pipe(hold), 0);
-        next = container(
-            numbers[1], [&](pid_t) { ::close(hold[1]); },
-            [&] {
-                char h;
-                ::close(hold[1]);
-                while (::read(hold[0], &h, 1) > 0) {
-                }
-            });
-        ::close(hold[0]);
-        ASSERT_EQ(::read(numbers[0], &number, sizeof number), static_cast<ssize_t>(sizeof number));
+        hold.emplace();
+        next.emplace(container([&](pid_t) { hold->closeTelling(); },
+                               [&] {
+                                   hold->closeTelling();
+                                   hold->waitForEnd();
+                               }));
+        hold->closeWaiting();
+        ASSERT_TRUE(numbers.receive(number));
     }
     std::vector<UnitFile> files;
     EXPECT_NO_THROW(files = readUnit({a, b}, UnitRead::Lines)) << "the next container's first process is not the copy";
@@ -2185,12 +2080,8 @@ TEST_F(Files, ACopyKilledInAContainerIsNotTakenForTheNextContainersProcessOfItsN
         unit.commit();
     });
     EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"a.txt", "newer a"}, {"b.txt", "newer b"}}));
-    ::close(hold[1]);
-    ::waitpid(next, nullptr, 0);
-    ::close(numbers[0]);
-    ::close(numbers[1]);
-    ::close(atStep[0]);
-    ::close(atStep[1]);
+    hold->closeTelling();
+    next->status();
 }
 
 // A copy of the program in a container of its own (a process-number
@@ -2221,23 +2112,6 @@ TEST_F(Files, AUnitCutShortInAnotherNamespaceIsUndoneOnceNoProcessOfItsNumberRun
         }
         return false;
     };
-    const auto exitCode = [](pid_t child) {
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    };
-    // Runs `work` as the first process of a namespace of its own (and of
-    // mounts, `flags` saying so).
-    const auto inNamespace = [](const std::function<int()>& work, int flags = CLONE_NEWPID) {
-        const pid_t child = ::fork();
-        if (child != 0) return child;
-        if (!vlmtest::enterNamespaces(flags)) ::_exit(4);
-        const pid_t first = ::fork();
-        if (first == 0) ::_exit(work());
-        int status = 0;
-        ::waitpid(first, &status, 0);
-        ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 6);
-    };
     enum class After { NamespaceGone, NamespaceLives, ProcessRuns };
     const struct {
         const char* what;
@@ -2256,18 +2130,14 @@ TEST_F(Files, AUnitCutShortInAnotherNamespaceIsUndoneOnceNoProcessOfItsNumberRun
         writeBytes(a, "old a");
         writeBytes(b, "old b");
         writeBytes(other, "other");
-        int told[2], release[2];
-        ASSERT_EQ(::pipe(told), 0);
-        ASSERT_EQ(::pipe(release), 0);
-        const pid_t holder = inNamespace([&] {
-            const pid_t worker = ::fork();
-            if (worker == 0) {
+        vlmtest::Pipe told, release;
+        vlmtest::ChildProcess holder = vlmtest::ChildProcess::inNamespaces(CLONE_NEWPID, [&] {
+            vlmtest::ChildProcess worker([&] {
                 int putInPlace = 0;
                 const faults::ScopedFault killed([&](faults::Step step, const std::string& path) {
-                    char k = 'k';
                     if (step == faults::Step::PutInPlace && ++putInPlace == 2) {
-                        if (::write(told[1], &k, 1) != 1) ::_exit(7);
-                        if (c.after == After::ProcessRuns && ::read(release[0], &k, 1) != 1) ::_exit(7);
+                        if (!told.tell()) ::_exit(7);
+                        if (c.after == After::ProcessRuns && !release.wait()) ::_exit(7);
                         ::raise(SIGKILL);
                     }
                     return withoutLocks(step, path);
@@ -2276,55 +2146,48 @@ TEST_F(Files, AUnitCutShortInAnotherNamespaceIsUndoneOnceNoProcessOfItsNumberRun
                 unit.stage(a, "new a");
                 unit.stage(b, "new b");
                 unit.commit();
-                ::_exit(5);
-            }
-            ::waitpid(worker, nullptr, 0);
-            char g = 'g';
-            if (c.after == After::NamespaceLives &&
-                (::write(told[1], &g, 1) != 1 || ::read(release[0], &g, 1) != 1))
-                return 7;
+                return 5;
+            });
+            worker.status();
+            if (c.after == After::NamespaceLives && (!told.tell() || !release.wait())) return 7;
             return 0;
         });
-        ::close(told[1]);
-        ::close(release[0]);
-        char k = 0;
-        ASSERT_EQ(::read(told[0], &k, 1), 1) << "the unit ended before it was cut short";
+        told.closeTelling();
+        release.closeWaiting();
+        ASSERT_TRUE(told.wait()) << "the unit ended before it was cut short";
         switch (c.after) {
         case After::ProcessRuns:
             EXPECT_TRUE(busy(a));
             EXPECT_TRUE(busy(b));
             EXPECT_FALSE(busy(other));
             EXPECT_EQ(readBytes(a), "new a") << "a unit under way is left as it stands";
-            EXPECT_EQ(::write(release[1], "r", 1), 1);
-            EXPECT_EQ(exitCode(holder), 0);
+            EXPECT_TRUE(release.tell());
+            EXPECT_EQ(holder.exitCode(), 0);
             break;
         case After::NamespaceLives: {
-            EXPECT_EQ(::read(told[0], &k, 1), 1);
+            EXPECT_TRUE(told.wait());
             // A copy in a container beside it, which sees its own processes alone.
-            const int beside = exitCode(inNamespace(
-                [&] {
+            const int beside =
+                vlmtest::ChildProcess::inNamespaces(CLONE_NEWPID | CLONE_NEWNS, [&] {
                     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
                         ::mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0)
                         return 8;
                     return busy(a) && busy(b) && !busy(other) ? 0 : 1;
-                },
-                CLONE_NEWPID | CLONE_NEWNS));
+                }).exitCode();
             if (beside != 8 && beside != 4) {
                 EXPECT_EQ(beside, 0) << "a copy that cannot see the namespace read a file of its unit";
                 EXPECT_EQ(readBytes(a), "new a");
             }
             EXPECT_FALSE(busy(a));
             EXPECT_EQ(readBytes(a), "old a");
-            EXPECT_EQ(::write(release[1], "r", 1), 1);
-            EXPECT_EQ(exitCode(holder), 0);
+            EXPECT_TRUE(release.tell());
+            EXPECT_EQ(holder.exitCode(), 0);
             break;
         }
         case After::NamespaceGone:
-            EXPECT_EQ(exitCode(holder), 0);
+            EXPECT_EQ(holder.exitCode(), 0);
             break;
         }
-        ::close(told[0]);
-        ::close(release[1]);
         if (!fromFirst) continue;  // the namespace is gone with its process by now
         {
             const FolderLock lock = FolderLock::ofFile(a);
