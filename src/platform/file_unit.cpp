@@ -660,7 +660,8 @@ bool FileUnit::rollBack() noexcept {
     for (const auto& [folder, records] : recordsOf) {
         std::set<std::string> needed;
         bool asideLeft = false;
-        if (undo(dirOf[folder], records, needed, &asideLeft) == Undo::Failed) whole = false;
+        const Undo undone = undo(dirOf[folder], records, needed, &asideLeft);
+        if (undone == Undo::Failed || undone == Undo::CannotTell) whole = false;
         if (asideLeft) leftInFolder(folder);
     }
     // The unit has ended: what it set aside and could not remove, or keeps for

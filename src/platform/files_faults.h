@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -121,5 +122,15 @@ std::string claimBytes(const std::string& journal);
 // not exist before it, as the file `made`: undoing the unit removes it. It is
 // written on the machine of `maker` (its host name and boot).
 std::string journalOfNewFile(const std::string& name, const FileState& made, const Maker& maker = {});
+// A member a unit replaces: the file `setAside` it took off the name `name`
+// as `aside`, and the file it put in its place (none: not yet known). Their
+// devices and inodes as the path the journal was written through shows them.
+struct ReplacedFile {
+    std::string name, aside;
+    FileState setAside;
+    std::optional<FileState> put;
+};
+// The bytes of a unit's journal whose records are those of `files`.
+std::string journalOfReplacedFiles(const std::vector<ReplacedFile>& files, const Maker& maker = {});
 
 }  // namespace platform::faults

@@ -46,8 +46,19 @@ std::function<int(faults::Step, const std::string&)>& unitFault() {
     return fault;
 }
 
+// The very file seen a moment ago by the same path: its device and inode.
 bool sameFile(const struct stat& st, unsigned long long device, unsigned long long inode) {
     return static_cast<unsigned long long>(st.st_dev) == device && static_cast<unsigned long long>(st.st_ino) == inode;
+}
+
+// A file a journal names, as any path to its folder shows it: by its inode
+// number, which the folder's own path and a share of it (a FUSE mount, a
+// network share) show alike where the share passes the folder's numbers on;
+// never by the device number, which each path shows its own. Whether a path
+// shows the numbers of the one that wrote the journal is judged for the
+// journal as a whole (numbersHold()).
+bool isFile(const struct stat& st, unsigned long long inode) {
+    return static_cast<unsigned long long>(st.st_ino) == inode;
 }
 
 constexpr std::string_view kMark = ".prjVLM-";
@@ -204,7 +215,7 @@ Stand standInPlace(const Dir& dir, const UndoRecord& r) noexcept {
     struct stat st;
     Stand stand = Stand::Changed;
     const std::uint64_t newEnd = r.offset + r.bytes.size();
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && sameFile(st, r.device, r.inode) && st.st_nlink == 1) {
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && isFile(st, r.inode) && st.st_nlink == 1) {
         const auto size = static_cast<std::uint64_t>(st.st_size);
         if (size >= std::min(r.size, newEnd) && size <= std::max(r.size, newEnd)) {
             std::string now(size - r.offset, '\0');
@@ -235,12 +246,12 @@ Stand standOf(const Dir& dir, const UndoRecord& r) noexcept {
     struct stat at;
     const bool there = ::fstatat(dir.at(), dir.name(r.name).c_str(), &at, AT_SYMLINK_NOFOLLOW) == 0;
     if (!there && errno != ENOENT) return Stand::Changed;  // cannot tell
-    if (r.existed ? there && sameFile(at, r.device, r.inode) : !there) return Stand::Before;
+    if (r.existed ? there && isFile(at, r.inode) : !there) return Stand::Before;
     // Only what the unit is known to put there is its own: the file it put in
     // place, or none for a member it removes. Before that is known (a kept
     // member whose writer has not put its file in place), nothing else is.
     if (!r.newKnown) return Stand::Changed;
-    if (r.newInode == 0 ? there : !there || !S_ISREG(at.st_mode) || !sameFile(at, r.device, r.newInode))
+    if (r.newInode == 0 ? there : !there || !S_ISREG(at.st_mode) || !isFile(at, r.newInode))
         return Stand::Changed;
     if (!r.existed) return Stand::AsLeft;
     // It goes back from its set-aside copy, which must be the program's own.
@@ -249,6 +260,32 @@ Stand standOf(const Dir& dir, const UndoRecord& r) noexcept {
         (!S_ISREG(aside.st_mode) && !S_ISLNK(aside.st_mode)) || aside.st_uid != ::geteuid())
         return Stand::Changed;
     return Stand::AsLeft;
+}
+
+// Whether the inode numbers of the journal's records are those this path to
+// the folder shows: the journal was written through this path (the device
+// numbers it holds are this path's), or a file of the unit stands here under
+// the number the journal holds for it (the copy it set aside, a member as
+// before or as the unit left it). A path that numbers the files its own way
+// (a share that does not pass the folder's numbers on) shows none of them:
+// there a member that matches neither number may be the unit's own as well
+// as a later save's.
+bool numbersHold(const Dir& dir, const std::vector<const UndoRecord*>& members) noexcept {
+    struct stat folder;
+    if (::fstat(dir.at(), &folder) == 0)
+        for (const UndoRecord* r : members)
+            if (r->device == static_cast<unsigned long long>(folder.st_dev)) return true;
+    const auto holds = [&](const std::string& name, unsigned long long inode) {
+        struct stat st;
+        return inode != 0 && ::fstatat(dir.at(), dir.name(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+               isFile(st, inode);
+    };
+    for (const UndoRecord* r : members) {
+        if ((r->kind == 'P' || r->existed) && holds(r->name, r->inode)) return true;
+        if (r->kind == 'R' && r->existed && holds(r->aside, r->inode)) return true;
+        if (r->kind == 'R' && r->newKnown && holds(r->name, r->newInode)) return true;
+    }
+    return false;
 }
 
 // Puts a member that stands as the unit left it back as it was. True when it is.
@@ -265,7 +302,7 @@ bool putBack(const Dir& dir, const UndoRecord& r) noexcept {
     const int fd = ::openat(dir.at(), name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && sameFile(st, r.device, r.inode) && st.st_nlink == 1 &&
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && isFile(st, r.inode) && st.st_nlink == 1 &&
               writeAllAt(fd, r.replaced, static_cast<off_t>(r.offset)) == 0 &&
               ::ftruncate(fd, static_cast<off_t>(r.size)) == 0;
     if (ok) {
@@ -509,6 +546,13 @@ Undo undo(const Dir& dir, const std::vector<UndoRecord>& records, std::set<std::
     std::vector<Stand> stands;
     for (const UndoRecord* r : members) stands.push_back(standOf(dir, *r));
     const bool whole = std::find(stands.begin(), stands.end(), Stand::Changed) == stands.end();
+    if (!whole && !numbersHold(dir, members)) {
+        // Not to be told from a later save's work here: every copy that puts
+        // the unit's members back stays, with the journal.
+        for (const UndoRecord* r : members)
+            if (r->kind == 'R' && r->existed) needed.insert(r->aside);
+        return Undo::CannotTell;
+    }
     bool ok = true;
     for (size_t i = 0; i < members.size(); ++i) {
         const UndoRecord& r = *members[i];
@@ -669,7 +713,9 @@ bool sweepFolder(int dirfd, const std::string& folder, bool locked, std::set<std
             }
             // Cut short before its header was whole: made before any member changed.
             bool asideLeft = false;
-            if (journal.state == Journal::Whole && undo(dir, journal.records, needed, &asideLeft) == Undo::Failed) {
+            const Undo undone =
+                journal.state == Journal::Whole ? undo(dir, journal.records, needed, &asideLeft) : Undo::Done;
+            if (undone == Undo::Failed || undone == Undo::CannotTell) {
                 leaveAlone(journal);
                 continue;
             }
@@ -742,6 +788,22 @@ std::string journalOfNewFile(const std::string& name, const FileState& made, con
     r.device = made.device;
     r.newInode = made.inode;
     return journalHeader(maker.host, maker.boot) + encodeRecord(r);
+}
+
+std::string journalOfReplacedFiles(const std::vector<ReplacedFile>& files, const Maker& maker) {
+    std::string journal = journalHeader(maker.host, maker.boot);
+    for (const ReplacedFile& f : files) {
+        UndoRecord r;
+        r.name = f.name;
+        r.existed = true;
+        r.aside = f.aside;
+        r.device = f.setAside.device;
+        r.inode = f.setAside.inode;
+        r.newKnown = f.put.has_value();
+        r.newInode = f.put ? f.put->inode : 0;
+        journal += encodeRecord(r);
+    }
+    return journal;
 }
 
 }  // namespace faults

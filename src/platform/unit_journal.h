@@ -145,12 +145,16 @@ void markLive(unsigned long long device, unsigned long long inode, bool live);
 
 // ---- undoing a unit ----
 
-enum class Undo { Done, LeftAsItStands, Failed };
+enum class Undo { Done, LeftAsItStands, Failed, CannotTell };
 // Undoes a unit by its records: when every member stands as before the unit
 // or as the unit could have left it, each goes back; when a later save changed
 // one, every member stays as it stands. The set-aside copies go, but for those
 // of members that could not be put back (Failed), which go to `needed`;
 // `asideLeft`, when given, is set where the file system kept one from going.
+// A member is known by what every path to the folder shows alike; where this
+// path cannot tell a member the unit left from a later save's (it numbers the
+// files its own way), nothing is touched and every set-aside copy goes to
+// `needed` (CannotTell): the journal stays for a path that can.
 Undo undo(const Dir& dir, const std::vector<UndoRecord>& records, std::set<std::string>& needed,
           bool* asideLeft = nullptr) noexcept;
 

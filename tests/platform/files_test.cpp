@@ -774,6 +774,78 @@ TEST_F(Files, AKeptMemberIsNotPutBackOverALaterSave) {
     EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"copy.pdf", "v3"}}));
 }
 
+// A unit cut short with the first of two files replaced, whose journal was
+// written through another path to the folder (a share: the device numbers it
+// holds are not this path's), is judged as that path would judge it. Where
+// this path shows the files by the numbers the journal holds, the pair goes
+// back (or, the first file replaced by a later save since, stays as it
+// stands). Where this path numbers the files its own way, it cannot tell the
+// unit's file from a later save's: the journal and the copy set aside stay,
+// a read of the pair is told "Not read", and nothing is touched.
+TEST_F(Files, AJournalWrittenThroughAnotherPathIsJudgedByWhatEveryPathShows) {
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    const pid_t ended = endedProcess();
+    const std::string journal = faults::hiddenName("unit", faults::Hidden::Journal, ended, 0);
+    const std::string aside = faults::hiddenName("a.txt", faults::Hidden::SetAside, ended, 1);
+    // Another path's numbers: its own device, and its own inodes where it does not pass the folder's on.
+    const auto throughAnotherPath = [](FileState state, bool ownNumbers) {
+        state.device += 1;
+        if (ownNumbers) state.inode += 1'000'000'007ull;
+        return state;
+    };
+    enum class Then { PutBack, LaterSaveStands, NotToBeTold };
+    const struct {
+        const char* what;
+        bool anotherPath, ownNumbers, laterSave;
+        Then then;
+    } cases[] = {
+        {"written through this path", false, false, false, Then::PutBack},
+        {"written through a share that shows the folder's numbers", true, false, false, Then::PutBack},
+        {"the same, the file replaced by a later save since", true, false, true, Then::LaterSaveStands},
+        {"written through a share that numbers the files its own way", true, true, false, Then::NotToBeTold},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : entries()) fs::remove(dir / e);
+        writeBytes(dir / aside, "old a");
+        writeBytes(a, "new a");
+        writeBytes(b, "old b");
+        faults::ReplacedFile first{"a.txt", aside, fileState(dir / aside).value(), fileState(a).value()};
+        faults::ReplacedFile second{"b.txt", faults::hiddenName("b.txt", faults::Hidden::SetAside, ended, 2),
+                                    fileState(b).value(), std::nullopt};
+        if (c.anotherPath) {
+            first.setAside = throughAnotherPath(first.setAside, c.ownNumbers);
+            *first.put = throughAnotherPath(*first.put, c.ownNumbers);
+            second.setAside = throughAnotherPath(second.setAside, c.ownNumbers);
+        }
+        writeBytes(dir / journal, faults::journalOfReplacedFiles({first, second}));
+        if (c.laterSave) {
+            writeBytes(dir / "later", "later a");
+            fs::rename(dir / "later", a);
+        }
+        const std::map<std::string, std::string> left = contents();
+        switch (c.then) {
+        case Then::PutBack:
+        case Then::LaterSaveStands: {
+            std::vector<UnitFile> files;
+            EXPECT_NO_THROW(files = readUnit({a, b}, UnitRead::Lines));
+            ASSERT_EQ(files.size(), 2u);
+            EXPECT_EQ(files[0].lines, Lines{c.then == Then::PutBack ? "old a" : "later a"});
+            EXPECT_EQ(files[1].lines, Lines{"old b"});
+            removeLeftovers(dir.path());
+            EXPECT_EQ(entries(), (Lines{"a.txt", "b.txt"}));
+            break;
+        }
+        case Then::NotToBeTold:
+            expectTurnedAway([&] { readUnit({a, b}, UnitRead::Lines); }, "Not read", dir.path(),
+                             "read a pair it cannot tell whole");
+            removeLeftovers(dir.path());
+            EXPECT_EQ(contents(), left);
+            break;
+        }
+    }
+}
+
 // A folder on a network share (the lock's seam says so: EREMOTE) is taken as
 // one without locks, as a lock there holds on one machine only. A journal there
 // is judged by the machine that wrote it: another machine's is left as it
@@ -1883,6 +1955,90 @@ TEST_F(Files, ACopyThroughAShareOfTheFolderAndOneByItsOwnPathNeverMixAPage) {
         }
         EXPECT_EQ(mixedReads, 0) << "of " << reads << " reads (" << refused << " refused as busy)";
     }
+}
+
+// A copy that saves a page through a share of its folder (a FUSE mount) is
+// killed at every moment of its save: before each step by which its unit
+// changes the folder. The journal it leaves names its files as that path shows
+// them; a read by the folder's own path, or through a second share of it,
+// judges it as the share would: it finds the page whole, as before the save or
+// as after it, or is told "Not read", and never leaves the page mixed with the
+// copies that would put it back gone. Once a read through the copy's own share
+// has been made, the page is whole and nothing lies beside it.
+TEST_F(Files, ASaveCutShortThroughAShareIsPutBackWhicheverPathReadsIt) {
+    testing::TempFolder mountPoint, secondPoint;
+    const vlmtest::ShareMount share(dir.path(), mountPoint.path());
+    if (!share.available()) GTEST_SKIP() << share.why();
+    const vlmtest::ShareMount second(dir.path(), secondPoint.path());
+    ASSERT_TRUE(second.available()) << second.why();
+    const Lines names{"1003NPtemp2.txt", "10032_flex1.txt", "10032_flex2.txt"};
+    const auto pageBy = [&](const std::string& folder) {
+        Lines page;
+        for (const std::string& n : names) page.push_back(folder + "/" + n);
+        return page;
+    };
+    // The text of one save that every file of the page holds; "busy" where the
+    // read was refused as busy, "" where the files are of several saves.
+    const auto read = [&](const std::string& folder) -> std::string {
+        try {
+            std::set<Lines> texts;
+            for (const UnitFile& f : readUnit(pageBy(folder), UnitRead::Lines)) texts.insert(f.lines);
+            return texts.size() == 1 && texts.begin()->size() == 1 ? texts.begin()->front() : std::string();
+        } catch (const FolderBusy& e) {
+            return e.message() == vlmtest::busyBox("Not read", folder) ? "busy" : "";
+        }
+    };
+    // The text every file of the page holds as it lies on disk; "" where they differ.
+    const auto pageOnDisk = [&] {
+        std::set<std::string> texts;
+        for (const std::string& f : pageBy(dir.path())) texts.insert(fs::exists(f) ? readBytes(f) : "(none)");
+        return texts.size() == 1 ? *texts.begin() : std::string();
+    };
+    const auto isPage = [](const std::string& text) { return text == "old" || text == "new"; };
+    const std::string own = dir.path(), shared = mountPoint.path(), other = secondPoint.path();
+    // A guard against a hang over many rounds, not a limit on how long they take.
+    const vlmtest::Watchdog watchdog("saves cut short through a share", 10 * vlmtest::kPatience);
+    int mixedReads = 0, leftMixed = 0, rounds = 0;
+    for (const std::string& reader : {own, other}) {
+        SCOPED_TRACE(reader == own ? "read by the folder's own path" : "read through a second share");
+        for (int step = 1;; ++step) {
+            for (const auto& e : entries()) fs::remove(dir / e);
+            for (const std::string& f : pageBy(own)) writeBytes(f, "old");
+            const vlmtest::CrashRun run = vlmtest::runKilledAtStep(step, [&] {
+                FileUnit unit;
+                for (const std::string& f : pageBy(shared)) unit.stage(f, "new");
+                unit.commit();
+            });
+            if (!run.killed) {
+                EXPECT_EQ(pageOnDisk(), "new");
+                break;
+            }
+            ++rounds;
+            const std::string got = read(reader);
+            if (!isPage(got) && got != "busy") ++mixedReads;
+            EXPECT_TRUE(isPage(got) || got == "busy") << "killed before step " << step << ": read " << got;
+            // Where the journal has gone, so have the copies that could put the page back.
+            const bool journalLeft = !journalEntry().empty();
+            if (!journalLeft && !isPage(pageOnDisk())) ++leftMixed;
+            EXPECT_TRUE(journalLeft || isPage(pageOnDisk())) << "killed before step " << step << ": left mixed";
+            EXPECT_TRUE(got == "busy" || got == pageOnDisk()) << "killed before step " << step;
+            const std::string settled = read(shared);
+            EXPECT_TRUE(isPage(settled)) << "killed before step " << step << ": read through the share " << settled;
+            {
+                FileUnit unit;
+                unit.stage(own + "/other.txt", "beside");
+                unit.commit();
+            }
+            EXPECT_TRUE(isPage(pageOnDisk()));
+            Lines expected = names;
+            expected.push_back("other.txt");
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(entries(), expected) << "killed before step " << step;
+        }
+    }
+    EXPECT_GT(rounds, 4);
+    EXPECT_EQ(mixedReads, 0) << "of " << rounds << " reads";
+    EXPECT_EQ(leftMixed, 0) << "of " << rounds << " saves cut short";
 }
 
 // The files of one read in two folders without locks: each is judged in its
