@@ -42,6 +42,10 @@ std::function<void(const std::string&)>& beforeRead() {
     static std::function<void(const std::string&)> opening;
     return opening;
 }
+std::function<void(const std::string&)>& afterOpen() {
+    static std::function<void(const std::string&)> opened;
+    return opened;
+}
 }  // namespace
 
 // Opens an existing ordinary file for reading; a folder is an access error.
@@ -51,6 +55,7 @@ int openForReading(const std::string& path) {
     // up in open(). Only an ordinary file is read (not a FIFO, nor a device
     // such as /dev/zero that never ends).
     const int fd = openOrThrow(path, O_RDONLY | O_NONBLOCK);
+    if (afterOpen()) afterOpen()(path);
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -219,9 +224,14 @@ std::string readAllBytesAt(const Dir& dir, const std::string& name, const std::s
 
 namespace faults {
 
-ScopedBeforeRead::ScopedBeforeRead(std::function<void(const std::string&)> opening)
-    : previous_(std::exchange(detail::beforeRead(), std::move(opening))) {}
-ScopedBeforeRead::~ScopedBeforeRead() { detail::beforeRead() = std::move(previous_); }
+ScopedBeforeRead::ScopedBeforeRead(std::function<void(const std::string&)> opening,
+                                   std::function<void(const std::string&)> opened)
+    : previousOpening_(std::exchange(detail::beforeRead(), std::move(opening))),
+      previousOpened_(std::exchange(detail::afterOpen(), std::move(opened))) {}
+ScopedBeforeRead::~ScopedBeforeRead() {
+    detail::beforeRead() = std::move(previousOpening_);
+    detail::afterOpen() = std::move(previousOpened_);
+}
 
 }  // namespace faults
 

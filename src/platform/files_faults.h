@@ -56,18 +56,20 @@ private:
 };
 
 // While it lives, `opening` is told the path of each file that a read opens by
-// its path, just before it is opened (the steps of a unit have the seam
-// above): a test's other copy may change the folder at that moment. When it
-// ends, the one in force before it is again.
+// its path, just before it is opened, and `opened`, when given, just after,
+// before the read looks at what it opened (the steps of a unit have the seam
+// above): a test's other copy may change the folder at those moments. When it
+// ends, the ones in force before it are again.
 class ScopedBeforeRead {
 public:
-    explicit ScopedBeforeRead(std::function<void(const std::string& path)> opening);
+    explicit ScopedBeforeRead(std::function<void(const std::string& path)> opening,
+                              std::function<void(const std::string& path)> opened = {});
     ~ScopedBeforeRead();
     ScopedBeforeRead(const ScopedBeforeRead&) = delete;
     ScopedBeforeRead& operator=(const ScopedBeforeRead&) = delete;
 
 private:
-    std::function<void(const std::string& path)> previous_;
+    std::function<void(const std::string& path)> previousOpening_, previousOpened_;
 };
 
 // The kinds of hidden file a unit makes beside its members.

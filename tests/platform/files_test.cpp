@@ -1172,6 +1172,51 @@ TEST_F(Files, AJournalNamedWithALiveProcessIsUndoneOnlyOverWhatItsUnitLeft) {
     }
 }
 
+// A unit that held the folder's lock and ended without removing its journal
+// (the file system refused; its files went back) leaves the journal while its
+// process runs on. Once this process holds the lock, nothing of that unit is
+// under way, whatever its process does: a read finds the files as before, and
+// a sweep leaves nothing beside them.
+TEST_F(Files, AJournalLeftUnderTheLockIsJudgedWhileItsProcessRuns) {
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    writeBytes(a, "old a");
+    writeBytes(b, "old b");
+    vlmtest::Pipe ended, release;
+    vlmtest::ChildProcess child([&] {
+        ended.closeWaiting();
+        release.closeTelling();
+        {
+            const faults::ScopedFault refused([](faults::Step step, const std::string&) {
+                return step == faults::Step::Done ? EIO : 0;
+            });
+            try {
+                FileUnit unit;
+                unit.stage(a, "new a");
+                unit.stage(b, "new b");
+                unit.commit();
+                return 1;
+            } catch (const FileError&) {
+            }
+        }
+        return ended.tell() && !release.wait() ? 0 : 1;
+    });
+    ended.closeTelling();
+    release.closeWaiting();
+    ASSERT_TRUE(ended.wait()) << "the unit did not end as refused";
+    ASSERT_FALSE(journalEntry().empty()) << "the unit removed its journal";
+    try {
+        const std::vector<UnitFile> files = readUnit({a, b}, UnitRead::Lines);
+        EXPECT_EQ(files[0].lines, Lines{"old a"});
+        EXPECT_EQ(files[1].lines, Lines{"old b"});
+    } catch (const FolderBusy& e) {
+        ADD_FAILURE() << e.message();
+    }
+    removeLeftovers(dir.path());
+    EXPECT_EQ(entries(), (Lines{"a.txt", "b.txt"}));
+    release.closeTelling();
+    EXPECT_EQ(child.exitCode(), 0);
+}
+
 // A file named like a journal that is not the program's own is neither obeyed
 // nor read: one of another user, one far larger than any journal the program
 // writes (a sparse gigabyte, which is left as it is rather than read), one
@@ -2039,6 +2084,56 @@ TEST_F(Files, ASaveCutShortThroughAShareIsPutBackWhicheverPathReadsIt) {
     EXPECT_GT(rounds, 4);
     EXPECT_EQ(mixedReads, 0) << "of " << rounds << " reads";
     EXPECT_EQ(leftMixed, 0) << "of " << rounds << " saves cut short";
+}
+
+// Through a share that tells the state of an open file by its path (a FUSE
+// mount of the folder), a file put in its place just after a read opened it
+// would pass for the one read. Another copy's save of a pair by the folder's
+// own path, begun as the read opens the first file, puts that file in place
+// and ends just after the read has opened the second: the read shows the pair
+// of one save.
+TEST_F(Files, AFilePutInPlaceJustAfterAReadOpenedItIsNotTakenForTheOneRead) {
+    testing::TempFolder mountPoint;
+    const vlmtest::ShareMount share(dir.path(), mountPoint.path());
+    if (!share.available()) GTEST_SKIP() << share.why();
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    const std::string sharedA = mountPoint.path() + "/a.txt", sharedB = mountPoint.path() + "/b.txt";
+    writeBytes(a, "old\r\n");
+    writeBytes(b, "old\r\n");
+    vlmtest::Pipe atSecond, goOn;
+    std::optional<vlmtest::ChildProcess> other;
+    int otherEnded = -1;
+    const faults::ScopedBeforeRead race(
+        [&](const std::string& path) {
+            if (path != sharedA || other) return;
+            other.emplace([&] {
+                const faults::ScopedFault heldUp([&](faults::Step step, const std::string& at) {
+                    if (step == faults::Step::PutInPlace && at == b && (!atSecond.tell() || !goOn.wait())) ::_exit(5);
+                    return 0;
+                });
+                FileUnit unit;
+                unit.stage(a, "new\r\n");
+                unit.stage(b, "new\r\n");
+                unit.commit();
+                return 0;
+            });
+            EXPECT_TRUE(atSecond.wait()) << "the other copy's save ended before its second file";
+        },
+        [&](const std::string& path) {
+            if (path != sharedB || !other || otherEnded >= 0) return;
+            EXPECT_TRUE(goOn.tell());
+            otherEnded = other->exitCode();
+        });
+    std::vector<UnitFile> files;
+    try {
+        files = readUnit({sharedA, sharedB}, UnitRead::Lines);
+    } catch (const FolderBusy& e) {
+        ADD_FAILURE() << e.message();
+    }
+    ASSERT_EQ(otherEnded, 0) << "the other copy's save did not end between the open and the look";
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].lines, Lines{"new"});
+    EXPECT_EQ(files[1].lines, Lines{"new"});
 }
 
 // The files of one read in two folders without locks: each is judged in its
