@@ -23,6 +23,7 @@
 #include "support/filesize.h"
 #include "support/namespaces.h"
 #include "support/readonly.h"
+#include "support/savingcopy.h"
 #include "support/sharemount.h"
 #include "support/watchdog.h"
 #include "tempfolder.h"
@@ -2003,13 +2004,14 @@ TEST_F(Files, ACopyThroughAShareOfTheFolderAndOneByItsOwnPathNeverMixAPage) {
 }
 
 // A copy that saves a page through a share of its folder (a FUSE mount) is
-// killed at every moment of its save: before each step by which its unit
-// changes the folder. The journal it leaves names its files as that path shows
-// them; a read by the folder's own path, or through a second share of it,
-// judges it as the share would: it finds the page whole, as before the save or
-// as after it, or is told "Not read", and never leaves the page mixed with the
-// copies that would put it back gone. Once a read through the copy's own share
-// has been made, the page is whole and nothing lies beside it.
+// killed at every moment of its save (before each step by which its unit
+// changes the folder), then wherever it is while it saves again and again.
+// The journal it leaves names its files as that path shows them; a read by
+// the folder's own path, or through a second share of it, judges it as the
+// share would: it finds the page whole, as before the save or as after it, or
+// is told "Not read", and never leaves the page mixed with the copies that
+// would put it back gone. Once a read through the copy's own share has been
+// made, the page is whole and nothing lies beside it.
 TEST_F(Files, ASaveCutShortThroughAShareIsPutBackWhicheverPathReadsIt) {
     testing::TempFolder mountPoint, secondPoint;
     const vlmtest::ShareMount share(dir.path(), mountPoint.path());
@@ -2080,8 +2082,27 @@ TEST_F(Files, ASaveCutShortThroughAShareIsPutBackWhicheverPathReadsIt) {
             std::sort(expected.begin(), expected.end());
             EXPECT_EQ(entries(), expected) << "killed before step " << step;
         }
+        // Then a copy saving the page again and again through the share,
+        // killed wherever it is once it has made a few saves.
+        for (int round = 0; round < 6; ++round) {
+            for (const auto& e : entries()) fs::remove(dir / e);
+            vlmtest::SavingCopy copy(pageBy(shared), std::chrono::microseconds(round * 50));
+            ASSERT_TRUE(copy.waitForSaves(1 + round % 3));
+            copy.kill();
+            const long saves = copy.saves();
+            ++rounds;
+            const std::string got = read(reader);
+            if (got.empty()) ++mixedReads;
+            EXPECT_FALSE(got.empty()) << "round " << round << ": a read of several saves";
+            const bool journalLeft = !journalEntry().empty();
+            if (!journalLeft && pageOnDisk().empty()) ++leftMixed;
+            EXPECT_TRUE(journalLeft || !pageOnDisk().empty()) << "round " << round << ": left mixed";
+            EXPECT_FALSE(read(shared).empty()) << "round " << round;
+            const std::string page = pageOnDisk();
+            EXPECT_TRUE(page == vlmtest::savedText(saves) || page == vlmtest::savedText(saves + 1))
+                << "round " << round << ": " << saves << " saves made, the page " << (page.empty() ? "mixed" : page);
+        }
     }
-    EXPECT_GT(rounds, 4);
     EXPECT_EQ(mixedReads, 0) << "of " << rounds << " reads";
     EXPECT_EQ(leftMixed, 0) << "of " << rounds << " saves cut short";
 }

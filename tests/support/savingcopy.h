@@ -67,6 +67,14 @@ public:
             else std::this_thread::yield();
         return true;
     }
+    // Kills the copy (SIGKILL) wherever it is in its save, as a crash would;
+    // its counts stand as it left them.
+    void kill() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(std::exchange(pid_, -1), nullptr, 0);
+        }
+    }
     // Stops the copy once its save under way has ended.
     void stop() {
         if (pid_ > 0) {
