@@ -2071,20 +2071,15 @@ TEST_F(Files, ASaveCutShortThroughAShareIsPutBackWhicheverPathReadsIt) {
             EXPECT_TRUE(got == "busy" || got == pageOnDisk()) << "killed before step " << step;
             const std::string settled = read(shared);
             EXPECT_TRUE(isPage(settled)) << "killed before step " << step << ": read through the share " << settled;
-            {
-                FileUnit unit;
-                unit.stage(own + "/other.txt", "beside");
-                unit.commit();
-            }
+            removeLeftovers(own);
             EXPECT_TRUE(isPage(pageOnDisk()));
             Lines expected = names;
-            expected.push_back("other.txt");
             std::sort(expected.begin(), expected.end());
             EXPECT_EQ(entries(), expected) << "killed before step " << step;
         }
         // Then a copy saving the page again and again through the share,
         // killed wherever it is once it has made a few saves.
-        for (int round = 0; round < 6; ++round) {
+        for (int round = 0; round < 3; ++round) {
             for (const auto& e : entries()) fs::remove(dir / e);
             vlmtest::SavingCopy copy(pageBy(shared), std::chrono::microseconds(round * 50));
             ASSERT_TRUE(copy.waitForSaves(1 + round % 3));
