@@ -189,6 +189,7 @@ protected:
     }
 
 public:
+    int tabs = 0;  // the presses of Tab (with Shift or without) the walk made
     // Walks the form by Tab and Shift+Tab all the way round, then brings each
     // button at its foot into view from its top and walks back up from it.
     void walkThePage() {
@@ -219,6 +220,7 @@ public:
             std::string trail;  // the controls the walk came to, in order
             for (;;) {
                 ui::Control* due = ui::user::tabFrom(*p.app.focused(), back);
+                ++tabs;
                 ASSERT_TRUE(vlmtest::pressKey(window.get(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier));
                 ui::Control* at = p.app.focused();
                 ASSERT_NE(at, nullptr);
@@ -272,6 +274,7 @@ public:
             ui::testing::focus(f->control<ui::Control>(button));
             expectNothingCut(*f, std::string(button) + " brought into view", shots);
             for (int i = 0; i < 12; ++i) {
+                ++tabs;
                 ASSERT_TRUE(vlmtest::pressKey(window.get(), Qt::Key_Tab, Qt::ShiftModifier));
                 expectNothingCut(*f, "Shift+Tab onto " + p.app.focused()->fullName() + " from " + button, shots);
             }
