@@ -266,7 +266,7 @@ TEST(Leaving, ARowTypedAboveAListAndNotAddedIsKeptOnYesWithABoxSayingWhy) {
                 }
                 EXPECT_FALSE(left) << "the page stays with its row";
                 EXPECT_EQ(p.dialogs.last().activeForm, row.page) << "the box about the row with its page in front";
-                EXPECT_NE(p.files(), before) << "the page's save ran";
+                EXPECT_FALSE(p.filesAsBefore(before)) << "the page's save ran";
                 ASSERT_FALSE(p.app.ended());
                 ui::Form* kept = p.app.loadedForm(row.page);
                 ASSERT_NE(kept, nullptr);

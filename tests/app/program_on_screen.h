@@ -28,6 +28,7 @@
 #include "forms/common/handover.h"
 #include "support/keyboard.h"
 #include "support/onscreen.h"
+#include "ui/input.h"
 #include "whole_program.h"
 
 namespace apptest {
@@ -188,6 +189,7 @@ protected:
     }
 
 public:
+    int tabs = 0;  // the presses of Tab (with Shift or without) the walk made
     // Walks the form by Tab and Shift+Tab all the way round, then brings each
     // button at its foot into view from its top and walks back up from it.
     void walkThePage() {
@@ -204,18 +206,34 @@ public:
         ui::Control* first = p.app.focused();
         ASSERT_NE(first, nullptr);
         ASSERT_EQ(&first->form(), f);
+        // The controls the walk comes to: every one in the form's tab order.
+        std::vector<const ui::Control*> order;
+        for (const ui::Control* c : f->controls())
+            if (ui::user::inTabOrder(*c)) order.push_back(c);
         for (const bool back : {false, true}) {
+            const std::string key = back ? "Shift+Tab" : "Tab";
             // A form's own handler may send the focus back the way it came (a
-            // box handing it on to its Add button): the walk ends where a
-            // control comes again.
+            // box handing it on to its Add button however it is left): there
+            // the member goes to the control the key was due to reach and
+            // walks on from it.
             std::set<const ui::Control*> met;
-            bool again = false;
-            do {
+            std::string trail;  // the controls the walk came to, in order
+            for (;;) {
+                ui::Control* due = ui::user::tabFrom(*p.app.focused(), back);
+                ++tabs;
                 ASSERT_TRUE(vlmtest::pressKey(window.get(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier));
                 ui::Control* at = p.app.focused();
                 ASSERT_NE(at, nullptr);
-                again = !met.insert(at).second;
-                const std::string when = std::string(back ? "Shift+Tab" : "Tab") + " onto " + at->fullName();
+                std::string when = key + " onto " + at->fullName();
+                if (at != first && met.count(at)) {
+                    if (!due || due == first || met.count(due)) break;
+                    ui::testing::focus(*due);
+                    ASSERT_EQ(p.app.focused(), due) << due->fullName() << " taken where " << when << " came again";
+                    when = due->fullName() + " taken where " + when + " came again";
+                    at = due;
+                }
+                met.insert(at);
+                trail += " " + at->fullName();
                 // The control with the focus shows whole, where it fits the window;
                 // one nearly as tall as the window may give a text's room (32
                 // pixels) at one end, its top or its foot, so as not to leave a
@@ -230,8 +248,16 @@ public:
                         << " in view, " << when;
                 }
                 expectNothingCut(*f, when, shots);
-            } while (p.app.focused() != first && !again);
-            ASSERT_TRUE(p.app.focused() == first || back) << "the focus came round, not again at " << p.app.focused()->fullName();
+                if (at == first) break;
+            }
+            // The walk came round to where it started, by every control in
+            // the form's tab order.
+            std::string missed;
+            for (const ui::Control* c : order)
+                if (!met.count(c)) missed += " " + c->fullName();
+            EXPECT_TRUE(missed.empty()) << key << " came to " << met.size() << " of the " << order.size()
+                                        << " controls in tab order, never to" << missed << "; it came to" << trail;
+            ASSERT_EQ(p.app.focused(), first) << key << " came round, not again at " << p.app.focused()->fullName();
         }
         // A button at the foot brought into view from the page's top, as its
         // access key takes the focus there, then Shift+Tab back up the page.
@@ -248,6 +274,7 @@ public:
             ui::testing::focus(f->control<ui::Control>(button));
             expectNothingCut(*f, std::string(button) + " brought into view", shots);
             for (int i = 0; i < 12; ++i) {
+                ++tabs;
                 ASSERT_TRUE(vlmtest::pressKey(window.get(), Qt::Key_Tab, Qt::ShiftModifier));
                 expectNothingCut(*f, "Shift+Tab onto " + p.app.focused()->fullName() + " from " + button, shots);
             }

@@ -175,7 +175,7 @@ TEST(WalkingOut, AControlOnlyEnteredNeverKeepsTheMemberIn) {
             leave(m, e.form, way, nextFor(e.form));
             EXPECT_EQ(m.checks(), std::vector<std::string>{}) << "no check, nothing asked";
             EXPECT_TRUE(left(m, e.form, way, nextFor(e.form))) << "the way out goes on";
-            EXPECT_EQ(m.files(), before) << "nothing written";
+            EXPECT_TRUE(m.filesAsBefore(before)) << "nothing written";
         }
     }
 }
@@ -221,7 +221,7 @@ TEST(WalkingOut, ACheckThatPutsTheMemberBackStopsTheLeavingOnce) {
             EXPECT_EQ(m.checks(), std::vector<std::string>{r.check}) << "the check, nothing asked";
             EXPECT_FALSE(left(m, r.form, way, nextFor(r.form)));
             ASSERT_FALSE(m.app.ended());
-            EXPECT_EQ(m.files(), before) << "nothing written";
+            EXPECT_TRUE(m.filesAsBefore(before)) << "nothing written";
             ASSERT_NE(m.loaded(r.form), nullptr);
             EXPECT_EQ(m.app.focused(), &f.control<ui::TextBox>(r.backIn)) << "where the check put the member";
 
@@ -230,7 +230,7 @@ TEST(WalkingOut, ACheckThatPutsTheMemberBackStopsTheLeavingOnce) {
             leave(m, r.form, way, nextFor(r.form));
             for (const std::string& box : m.checks()) EXPECT_EQ(box, kSave) << "not held again";
             EXPECT_TRUE(left(m, r.form, way, nextFor(r.form)));
-            EXPECT_EQ(m.files(), before) << "nothing written on No";
+            EXPECT_TRUE(m.filesAsBefore(before)) << "nothing written on No";
         }
     }
 }
@@ -289,7 +289,7 @@ TEST(WalkingOut, TheExitLeavesTheMembersControlBeforeItAsksAnyForm) {
         leave(m, "FRMNP1", way, kNewspaperJaipur);
         EXPECT_EQ(m.checks(), std::vector<std::string>{"Please enter numerical values"}) << "nothing asked";
         ASSERT_FALSE(m.app.ended());
-        EXPECT_EQ(m.files(), before) << "nothing written";
+        EXPECT_TRUE(m.filesAsBefore(before)) << "nothing written";
         ASSERT_NE(m.loaded("FRMNP1"), nullptr);
         ASSERT_NE(m.loaded("frmavg"), nullptr);
         EXPECT_EQ(m.loaded("frmavg")->control<ui::TextBox>("txtpubdays").text(), "5");
@@ -401,7 +401,7 @@ TEST(WalkingOut, AnAnnexureLeftOnTheRoadKeepsItsTypingUntilTheExitAsks) {
     t::menu(m.mainWindow().control<ui::Menu>("mnuExit"));
     EXPECT_EQ(m.yes.formsAsked(kSave), std::vector<std::string>{"frmYellow5"});
     EXPECT_TRUE(m.app.ended());
-    EXPECT_NE(m.files(), before) << "saved on Yes";
+    EXPECT_FALSE(m.filesAsBefore(before)) << "saved on Yes";
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #pragma once
 // The whole program's forms over a fresh installation, with an output folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -64,6 +68,44 @@ struct WholeProgram : shelltest::Installation {
         return all;
     }
 
+    // Whether every file stands as `before` (what files() gave then) holds it,
+    // none written, changed or gone. Where they differ, only the files that
+    // differ are told: each by its name in the installation, with its sizes
+    // and the first line (the first byte, in a file not of text) that differs.
+    ::testing::AssertionResult filesAsBefore(const std::map<std::string, std::string>& before) const {
+        const std::map<std::string, std::string> now = files();
+        const std::string root = std::filesystem::path(this->root.path()).string() + "/";
+        auto named = [&](const std::string& path) {
+            return path.rfind(root, 0) == 0 ? path.substr(root.size()) : path;
+        };
+        std::vector<std::string> told;
+        auto at = before.begin();
+        auto to = now.begin();
+        while (at != before.end() || to != now.end()) {
+            if (to == now.end() || (at != before.end() && at->first < to->first)) {
+                told.push_back(named(at->first) + ": gone (" + std::to_string(at->second.size()) + " bytes)");
+                ++at;
+            } else if (at == before.end() || to->first < at->first) {
+                told.push_back(named(to->first) + ": written (" + std::to_string(to->second.size()) + " bytes)" +
+                               firstLine(to->second));
+                ++to;
+            } else {
+                if (at->second != to->second)
+                    told.push_back(named(at->first) + ": " + std::to_string(at->second.size()) + " -> " +
+                                   std::to_string(to->second.size()) + " bytes" +
+                                   firstDifference(at->second, to->second));
+                ++at;
+                ++to;
+            }
+        }
+        if (told.empty())
+            return ::testing::AssertionSuccess() << "all " << now.size() << " files as before";
+        ::testing::AssertionResult differ = ::testing::AssertionFailure();
+        differ << told.size() << " of the files differ:";
+        for (const std::string& line : told) differ << "\n  " << line;
+        return differ;
+    }
+
     // The launcher as the certificate dialog leaves it for `certNo`, and its
     // Submit with the edition's first printing centre and, where it asks for
     // one, `circulation`.
@@ -80,6 +122,45 @@ struct WholeProgram : shelltest::Installation {
         if (auto& circulations = launcher.control<ui::ComboBox>("cmbFor"); circulations.visible())
             ui::testing::choose(circulations, circulation);
         ui::testing::click(launcher.control<ui::CommandButton>("cmdSubmit"));
+    }
+
+private:
+    // A short piece of a file's text as a line of a message: its characters
+    // outside printable ASCII written as \xNN.
+    static std::string shown(const std::string& text, size_t from, size_t length) {
+        std::string out;
+        for (size_t i = from; i < text.size() && i < from + length; ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if (c >= 0x20 && c < 0x7f) {
+                out += static_cast<char>(c);
+            } else {
+                char hex[5];
+                std::snprintf(hex, sizeof hex, "\\x%02X", c);
+                out += hex;
+            }
+        }
+        return out;
+    }
+    static bool isText(const std::string& bytes) { return bytes.find('\0') == std::string::npos; }
+    static std::string firstLine(const std::string& bytes) {
+        if (!isText(bytes)) return "";
+        return ", begins \"" + shown(bytes, 0, std::min(bytes.find('\n'), size_t{100})) + "\"";
+    }
+    // Where two versions of a file first differ: the line of a text file, as
+    // it was and as it is; the byte of any other.
+    static std::string firstDifference(const std::string& was, const std::string& is) {
+        const size_t n = std::min(was.size(), is.size());
+        const size_t at = std::mismatch(was.begin(), was.begin() + static_cast<std::ptrdiff_t>(n), is.begin()).first -
+                    was.begin();
+        if (!isText(was) || !isText(is)) return ", first at byte " + std::to_string(at);
+        const size_t start = at == 0 ? 0 : was.rfind('\n', at - 1) + 1;  // npos + 1: the first line
+        const auto line = [&](const std::string& text) {
+            const size_t end = text.find('\n', start);
+            const size_t stop = std::min(end == std::string::npos ? text.size() : end, start + 100);
+            return "\"" + shown(text, start, stop - start) + "\"";
+        };
+        const auto lines = std::count(was.begin(), was.begin() + static_cast<std::ptrdiff_t>(start), '\n');
+        return ", line " + std::to_string(lines + 1) + " was " + line(was) + ", is " + line(is);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <cctype>
@@ -107,8 +108,9 @@ protected:
 };
 
 // The keys reach the box with the focus as the desktop sends them: under X
-// each comes from the server with its key's code, typed text as the keymap
-// makes it, Shift+Tab as Backtab, and the focus moves back.
+// each comes from the server itself (an X KeyPress of its key) with its key's
+// code, typed text as the keymap makes it, Shift+Tab as Backtab, and the focus
+// moves back.
 TEST_F(EditingKeysTest, TheKeysReachTheBoxWithTheFocus) {
     auto& copies = form->control<ui::TextBox>("txtCopies");
     QLineEdit* line = widget<QLineEdit>(copies);
@@ -128,6 +130,7 @@ TEST_F(EditingKeysTest, TheKeysReachTheBoxWithTheFocus) {
     } pressed;
     pressed.box = line;
     qApp->installEventFilter(&pressed);
+    const vlmtest::XKeysSeen fromServer;
     type("Ab1");
     press({Qt::Key_Tab, Qt::ShiftModifier});
     qApp->removeEventFilter(&pressed);
@@ -136,12 +139,17 @@ TEST_F(EditingKeysTest, TheKeysReachTheBoxWithTheFocus) {
     EXPECT_EQ(app.focused(), &form->control<ui::DatePicker>("dtIssue"));
     ASSERT_EQ(pressed.keys.size(), 4u);
     const int keys[] = {Qt::Key_A, Qt::Key_B, Qt::Key_1, Qt::Key_Backtab};
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
     for (std::size_t i = 0; i < pressed.keys.size(); ++i) {
         EXPECT_EQ(pressed.keys[i].first, keys[i]) << i;
-        if (vlmtest::keysThroughX()) {
+        if (x11) {
             EXPECT_NE(pressed.keys[i].second, 0u) << i << ": no key of the X server";
         }
     }
+    if (x11)
+        for (const Qt::Key key : {Qt::Key_A, Qt::Key_B, Qt::Key_1, Qt::Key_Tab})
+            EXPECT_EQ(fromServer.presses(key), 1) << QKeySequence(key).toString().toStdString()
+                                                  << " pressed on the X server's keyboard";
 }
 
 // A refused date: the editing keys edit what is typed as a text box does and

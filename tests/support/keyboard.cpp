@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -9,6 +11,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,6 +24,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <xcb/xcb.h>
 #undef KeyPress
 #undef KeyRelease
 
@@ -196,6 +200,34 @@ private:
 }  // namespace
 
 bool keysThroughX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+class XKeysSeen::Filter : public QAbstractNativeEventFilter {
+public:
+    std::vector<unsigned> codes;  // of the keys pressed, in order
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type == "xcb_generic_event_t") {
+            const auto* e = static_cast<const xcb_generic_event_t*>(message);
+            if ((e->response_type & 0x7f) == XCB_KEY_PRESS)
+                codes.push_back(static_cast<const xcb_key_press_event_t*>(message)->detail);
+        }
+        return false;
+    }
+};
+
+XKeysSeen::XKeysSeen() : filter_(std::make_unique<Filter>()) {
+    QCoreApplication::instance()->installNativeEventFilter(filter_.get());
+}
+
+XKeysSeen::~XKeysSeen() { QCoreApplication::instance()->removeNativeEventFilter(filter_.get()); }
+
+int XKeysSeen::presses(Qt::Key key) const {
+    std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+    if (!display) return 0;
+    const KeyCode code = XKeysymToKeycode(display.get(), keysymOf(key));
+    if (code == 0) return 0;
+    return static_cast<int>(std::count(filter_->codes.begin(), filter_->codes.end(), code));
+}
 
 bool pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     if (!keysThroughX()) return sendOffscreen(window, key, modifiers);

@@ -12,6 +12,7 @@
 // reaches none (the X input focus is elsewhere) fails the test.
 #include <QtCore/qnamespace.h>
 
+#include <memory>
 #include <string>
 
 class QWidget;
@@ -20,6 +21,25 @@ namespace vlmtest {
 
 // Whether the keys go through an X server.
 bool keysThroughX();
+
+// The keys the X server itself delivered to the program while it lives: its
+// X KeyPress events as they come off the connection, before the toolkit
+// makes key events of them (none on a platform without an X server). A key
+// the toolkit was handed any other way is not among them.
+class XKeysSeen {
+public:
+    XKeysSeen();
+    ~XKeysSeen();
+    XKeysSeen(const XKeysSeen&) = delete;
+    XKeysSeen& operator=(const XKeysSeen&) = delete;
+    // How often the key (whatever modifiers were held) came as an X KeyPress
+    // of its code in the server's keymap.
+    int presses(Qt::Key key) const;
+
+private:
+    class Filter;
+    std::unique_ptr<Filter> filter_;
+};
 
 // Presses and lets go of a key, the modifiers held down before it and let go
 // after it, to `window` (offscreen) or the window with the X input focus.
