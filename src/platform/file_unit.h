@@ -123,7 +123,12 @@
 //   than a claim and its journal take to be made (kClaimMadeSeconds, by the
 //   claim's time as the file system keeps it). A claim the file system keeps
 //   from going, or another unit's that a save meets, leaves the folder due
-//   for a sweep. Claims are made readable by every account.
+//   for a sweep. Claims are made readable by every account where the folder
+//   allows it; a folder that keeps its files to their owner and will not
+//   change a mode (a FAT stick) takes the save all the same, as one that
+//   allows no second name of a file takes copies where a unit would link. A
+//   claim that cannot be made refuses the save with its own failure, naming
+//   the claim.
 // - Nothing of a member changes before the unit's journal in that folder holds
 //   what undoes it, durably: for a file replaced whole or removed, whether it
 //   existed, the hidden name its previous content is set aside under, and what

@@ -1777,6 +1777,109 @@ TEST_F(Files, AClaimWithoutItsJournalIsStaleAfterThirtySecondsWhoeverMadeIt) {
     if (!root) GTEST_SKIP() << "another user's claim: not root here, so no file can be given to another user";
 }
 
+// A folder that keeps every file 0600 (or 0700) and will not change a mode,
+// as a desktop mounts a USB stick (files kept 0600 with chmod refused; a FAT
+// image, which allows no second name of a file either), takes every kind of
+// save: a unit's new files and their replacement, an append, a kept member
+// its writer replaces, a member removed, a whole file; each read back as
+// saved, with nothing beside them.
+TEST_F(Files, AFolderThatWillNotChangeAModeTakesEverySave) {
+    testing::TempFolder mountPoint, images;
+    const std::string stick = mountPoint.path();
+    const std::string a = stick + "/a.txt", b = stick + "/b.txt", copy = stick + "/copy.pdf";
+    const auto onStick = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::directory_iterator(stick)) files[e.path().filename()] = readBytes(e.path());
+        return files;
+    };
+    const auto read = [&](const Lines& paths) {
+        Lines bytes;
+        for (const UnitFile& f : readUnit(paths, UnitRead::Bytes)) bytes.push_back(f.missing ? "-" : f.bytes.bytes);
+        return bytes;
+    };
+    const auto saves = [&](bool appends) {
+        ASSERT_NO_THROW({
+            FileUnit unit;
+            unit.stage(a, "new a");
+            unit.stage(b, "new b");
+            unit.commit();
+        });
+        EXPECT_EQ(read({a, b}), (Lines{"new a", "new b"}));
+        ASSERT_NO_THROW({
+            FileUnit unit;
+            unit.stage(a, "newer a");
+            unit.stage(b, "newer b");
+            unit.commit();
+        });
+        EXPECT_EQ(read({a, b}), (Lines{"newer a", "newer b"}));
+        // fusefat cannot make an existing file longer (EPERM), which the kernel's FAT can.
+        if (appends) {
+            ASSERT_NO_THROW({
+                FileUnit unit;
+                const FileState state = fileState(a).value();
+                unit.stageInPlace(a, state, state.size, "\r\nmore");
+                unit.stage(b, "newest b");
+                unit.commit();
+            });
+            EXPECT_EQ(read({a, b}), (Lines{"newer a\r\nmore", "newest b"}));
+        }
+        const std::string aNow = appends ? "newer a\r\nmore" : "newer a";
+        ASSERT_NO_THROW({
+            FileUnit unit;
+            unit.keep(copy);
+            unit.remove(b);
+            writeFile(copy, "%PDF copy");
+            unit.commit();
+        });
+        EXPECT_NO_THROW(writeFile(stick + "/whole.txt", "whole"));
+        EXPECT_EQ(read({a, b, copy}), (Lines{aNow, "-", "%PDF copy"}));
+        EXPECT_EQ(onStick(), (std::map<std::string, std::string>{
+                                 {"a.txt", aNow}, {"copy.pdf", "%PDF copy"}, {"whole.txt", "whole"}}));
+    };
+    std::string skipped;
+    {
+        const vlmtest::ShareMount kept0600(dir.path(), stick, "perms=0600,chmod-deny");
+        SCOPED_TRACE("files kept 0600, chmod refused");
+        if (kept0600.available()) saves(true);
+        else skipped += std::string(" files kept 0600: ") + kept0600.why() + ".";
+    }
+    {
+        const vlmtest::FatImage fat(images / "stick.img", stick);
+        SCOPED_TRACE("a FAT image");
+        if (fat.available()) saves(false);
+        else skipped += std::string(" a FAT image: ") + fat.why() + ".";
+    }
+    if (!skipped.empty()) GTEST_SKIP() << "not tried here:" << skipped;
+}
+
+// A claim the folder will not take (no room for it: the file-size limit stands
+// in for a full disk) refuses the save with the claim's own failure, naming
+// the claim rather than a member the member can write; nothing changes, and
+// nothing is left beside the files.
+TEST_F(Files, ASaveRefusedForItsClaimNamesTheClaim) {
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    writeBytes(a, "old a");
+    for (const bool locks : {true, false}) {
+        SCOPED_TRACE(locks ? "with locks" : "without locks");
+        const faults::ScopedFault noLocks([&](faults::Step step, const std::string&) {
+            return step == faults::Step::Lock && !locks ? ENOLCK : 0;
+        });
+        std::optional<FileError> refused;
+        try {
+            const vlmtest::FileSizeLimit full(16);
+            FileUnit unit;
+            unit.stage(a, "new a");
+            unit.stage(b, "new b");
+            unit.commit();
+        } catch (const FileError& e) {
+            refused = e;
+        }
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->message(), "Error: Disk full " + dir / faults::claimName("a.txt"));
+        EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"a.txt", "old a"}}));
+    }
+}
+
 // A save by the computer that holds a shared folder, by the folder's own
 // path (where its lock holds), honours what another computer's save left
 // there: its claim, with its journal, keeps a save of its file from being
