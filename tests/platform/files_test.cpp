@@ -1690,10 +1690,12 @@ TEST_F(Files, AClaimOnAShareIsJudgedAsTheJournalItNames) {
                                                              {theirs, contents()[theirs]}}));
 }
 
-// Sets the file's time back `seconds` from now, as a file made that long ago has it.
+// Sets the file's time back `seconds` from now, as a file made that long ago
+// has it: now by the clock that dates the files (the coarse one, which may
+// stand a moment behind the fine one).
 void madeSecondsAgo(const std::string& path, long seconds) {
     timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
     const timespec times[2] = {{now.tv_sec - seconds, 0}, {now.tv_sec - seconds, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
 }
