@@ -87,7 +87,6 @@ struct FileUnit::Journal {
             linksWork = false;
         }
         int made;
-        // Readable by every account: a claim is judged by the journal it names, whoever made it.
         do made = ::openat(dir.at(), dir.name(claimName).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                            0644);
         while (made < 0 && errno == EINTR);
@@ -96,7 +95,12 @@ struct FileUnit::Journal {
         struct stat st{};
         int err = ::fstat(made, &st) != 0 ? errno : 0;
         if (err == 0) markLive(st.st_dev, st.st_ino, true);
-        if (err == 0 && (st.st_mode & 0444) != 0444 && ::fchmod(made, 0644) != 0) err = errno;
+        // Readable by every account where the folder allows it, as a courtesy:
+        // a claim is judged by the journal it names, whoever made it, and one
+        // that cannot be read is judged by its age. A folder that keeps every
+        // file to its owner and refuses to change a mode (a FAT stick) takes
+        // the save all the same.
+        if (err == 0 && (st.st_mode & 0444) != 0444) ::fchmod(made, 0644);
         if (err == 0) err = writeAll(made, planned + "\n");
         ::close(made);
         if (err != 0) {
@@ -327,7 +331,8 @@ void FileUnit::journal(const std::vector<Member*>& members) {
                     leftInFolder(m->folder);
                     throw FolderBusy(m->folder);
                 }
-                throw errnoError(err, m->path);
+                // The claim's own failure, named as such: the member's file is not what failed.
+                throw errnoError(err, join(folder, claimNameOf(m->name)));
             }
         if (const int err = j->append(records)) {
             if (err < 0) throw FileError(fileerr::PathFileAccess, first.path);
@@ -404,7 +409,10 @@ void FileUnit::setAside(Member& m) {
         made(m.previous);
         return;
     }
-    if (err != EPERM && err != EXDEV && err != EMLINK && err != ENOTSUP) failStep(m, err);
+    // A folder without second names (EPERM on FAT, ENOSYS where a file system
+    // in user space has no links, EOPNOTSUPP) takes a copy.
+    if (err != EPERM && err != EXDEV && err != EMLINK && err != ENOTSUP && err != EOPNOTSUPP && err != ENOSYS)
+        failStep(m, err);
     struct stat info{};
     const std::string bytes = busyWhereTaken(m, [&] { return readAllBytesAt(dir, m.name, m.path, &info); });
     try {

@@ -72,10 +72,13 @@
 // read of it is told the folder is busy; one whose journal is another user's
 // stays until a copy of that user undoes it. A claim whose journal does not
 // exist (a crash between the two, a claim the file system kept from going)
-// goes at any machine's sweep once it is 30 seconds old, whoever made it; so
-// does one that names no journal, and damage no claim of the program's can be
-// (a folder, which goes only while empty, a link, which goes as a link, a
-// name longer than a claim's). An Add whose file another copy
+// goes at any machine's sweep once it is 30 seconds old by the folder's own
+// clock, whoever made it; so does one that names no journal, and damage no
+// claim of the program's can be (a folder, which goes only while empty, a
+// link, which goes as a link, a name longer than a claim's). One judged so
+// that cannot go (a folder this copy can only read, a folder under its name
+// that is not empty) no longer keeps its file from being read, but keeps a
+// save of it from being made until it is gone. An Add whose file another copy
 // changed meanwhile is refused with an access error rather than written over
 // it. A save one of whose files another copy's save takes from its name (sets
 // it aside) between two of its steps is refused as where that copy holds the
@@ -121,9 +124,17 @@
 //   not while a journal left there names its file, and, whoever made it, one
 //   that holds no whole name or whose journal does not exist once it is older
 //   than a claim and its journal take to be made (kClaimMadeSeconds, by the
-//   claim's time as the file system keeps it). A claim the file system keeps
-//   from going, or another unit's that a save meets, leaves the folder due
-//   for a sweep. Claims are made readable by every account.
+//   claim's time as the file system keeps it, against the folder's clock: the
+//   time a file made there now bears, or this computer's where nothing can be
+//   made there). A claim the file system keeps from going, or another unit's
+//   that a save meets, leaves the folder due for a sweep; one whose unit has
+//   ended is ignored by a read whether or not it could go, while a save of
+//   its file meets it until it is gone. Claims are made readable by every account where the folder
+//   allows it; a folder that keeps its files to their owner and will not
+//   change a mode (a FAT stick) takes the save all the same, as one that
+//   allows no second name of a file takes copies where a unit would link. A
+//   claim that cannot be made refuses the save with its own failure, naming
+//   the claim.
 // - Nothing of a member changes before the unit's journal in that folder holds
 //   what undoes it, durably: for a file replaced whole or removed, whether it
 //   existed, the hidden name its previous content is set aside under, and what

@@ -55,6 +55,22 @@ private:
     std::chrono::milliseconds previous_;
 };
 
+// While it lives, this computer's clock, as the program reads it to judge how
+// old a file of a folder is, stands `offset` from the time a file made now
+// bears: as on a computer whose clock runs ahead of (or, negative, behind)
+// the clock of the server of a share. When it ends, the offset in force
+// before it is again.
+class ScopedComputerClock {
+public:
+    explicit ScopedComputerClock(std::chrono::seconds offset);
+    ~ScopedComputerClock();
+    ScopedComputerClock(const ScopedComputerClock&) = delete;
+    ScopedComputerClock& operator=(const ScopedComputerClock&) = delete;
+
+private:
+    std::chrono::seconds previous_;
+};
+
 // While it lives, `opening` is told the path of each file that a read opens by
 // its path, just before it is opened, and `opened`, when given, just after,
 // before the read looks at what it opened (the steps of a unit have the seam

@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "platform/file_unit.h"
@@ -44,6 +46,18 @@ namespace {
 std::function<int(faults::Step, const std::string&)>& unitFault() {
     static std::function<int(faults::Step, const std::string&)> fault;
     return fault;
+}
+
+std::chrono::seconds& computerClockOffset() {
+    static std::chrono::seconds offset{0};
+    return offset;
+}
+
+// This computer's clock, in seconds.
+time_t computerNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec + static_cast<time_t>(computerClockOffset().count());
 }
 
 // The very file seen a moment ago by the same path: its device and inode.
@@ -575,6 +589,40 @@ namespace {
 
 enum class Claim { NotAnother, Live, Stale };
 
+// The folder's clock: the time a file made there now bears (on a share, its
+// server's), so that a claim's age is judged by the clock that dated it,
+// whatever this computer's clock says. Read once, when first asked, from a
+// file of the program's naming made there and removed at once; where none
+// can be made (a folder this copy can only read), this computer's clock.
+class FolderClock {
+public:
+    FolderClock(const Dir& dir, bool locked) : dir_(dir), locked_(locked) {}
+    time_t now() {
+        if (!now_) now_ = read();
+        return *now_;
+    }
+
+private:
+    time_t read() const {
+        const std::string probe = newHiddenName("clock", faults::Hidden::Temporary, locked_);
+        int fd;
+        do fd = ::openat(dir_.at(), dir_.name(probe).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                         0600);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0) return computerNow();
+        made(probe);
+        struct stat st;
+        const bool dated = ::fstat(fd, &st) == 0;
+        ::close(fd);
+        ::unlinkat(dir_.at(), dir_.name(probe).c_str(), 0);  // one left goes with the sweeps of the program's files
+        gone(probe);
+        return dated ? st.st_mtim.tv_sec : computerNow();
+    }
+    const Dir& dir_;
+    bool locked_;
+    std::optional<time_t> now_;
+};
+
 // Whose the claim is: none's but a live unit's of this process (or gone
 // meanwhile); another unit's that may be under way (another process's that
 // runs, another machine's, one not to be judged here, one whose journal is
@@ -584,18 +632,17 @@ enum class Claim { NotAnother, Live, Stale };
 // while; so is damage that no claim of the program's can be (anything but a
 // file, a name longer than a claim's, one that cannot be read, one naming
 // what is no journal of the program's), and it goes as such a claim goes.
-Claim judgeClaim(const Dir& dir, const std::string& name, bool locked, Here& here, struct stat& st) noexcept {
+Claim judgeClaim(const Dir& dir, const std::string& name, bool locked, Here& here, FolderClock& clock,
+                 struct stat& st) noexcept {
     if (::fstatat(dir.at(), dir.name(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? Claim::NotAnother : Claim::Live;
     // Its age by its time as the file system keeps it (made, and its
-    // journal's name written, at once).
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    const bool old = now.tv_sec - st.st_mtim.tv_sec > kClaimMadeSeconds;
-    const Claim unnamed = old ? Claim::Stale : Claim::Live;
-    if (!S_ISREG(st.st_mode) || claimedBy(name).size() > kMaxClaimed) return unnamed;
+    // journal's name written, at once), against the folder's clock.
+    const auto old = [&] { return clock.now() - st.st_mtim.tv_sec > kClaimMadeSeconds; };
+    const auto unnamed = [&] { return old() ? Claim::Stale : Claim::Live; };
+    if (!S_ISREG(st.st_mode) || claimedBy(name).size() > kMaxClaimed) return unnamed();
     const int fd = ::openat(dir.at(), dir.name(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? Claim::NotAnother : unnamed;
+    if (fd < 0) return errno == ENOENT ? Claim::NotAnother : unnamed();
     // One more byte than a claim holds: a file larger than that names no journal.
     std::string bytes(kMaxClaimBytes + 1, '\0');
     ssize_t got = -1;
@@ -610,22 +657,22 @@ Claim judgeClaim(const Dir& dir, const std::string& name, bool locked, Here& her
         while (got < 0 && errno == EINTR);
     }
     ::close(fd);
-    if (got < 0) return unnamed;
+    if (got < 0) return unnamed();
     bytes.resize(static_cast<size_t>(got));
     const std::string journalName = bytes.empty() || bytes.back() != '\n' || bytes.size() > kMaxClaimBytes
                                         ? std::string()
                                         : bytes.substr(0, bytes.size() - 1);
     const HiddenName journal = plainName(journalName) ? parseHidden(journalName) : HiddenName{};
-    if (journal.owner <= 0 || journal.kind != faults::Hidden::Journal) return unnamed;
+    if (journal.owner <= 0 || journal.kind != faults::Hidden::Journal) return unnamed();
     // Its journal is made within moments of it, and outlives the unit's work:
     // one that does not exist by now never will, whoever claimed. One that
     // exists is judged as the journal, which only its own user's copies obey.
     struct stat made;
     if (::fstatat(dir.at(), dir.name(journalName).c_str(), &made, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno == ENOENT && old) return Claim::Stale;
+        if (errno == ENOENT && old()) return Claim::Stale;
         if (errno != ENOENT) return Claim::Live;
     } else if (!S_ISREG(made.st_mode)) {
-        return unnamed;
+        return unnamed();
     } else if (made.st_uid != ::geteuid()) {
         return Claim::Live;
     }
@@ -641,7 +688,8 @@ Claimed claimOf(const Dir& dir, const std::string& name, bool locked) noexcept {
         if (::fstatat(dir.at(), dir.name(claim).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
             return Claimed::No;
         Here here;
-        switch (judgeClaim(dir, claim, locked, here, st)) {
+        FolderClock clock(dir, locked);
+        switch (judgeClaim(dir, claim, locked, here, clock, st)) {
         case Claim::NotAnother: return Claimed::No;
         case Claim::Stale: return Claimed::Ended;
         case Claim::Live: break;
@@ -738,22 +786,28 @@ bool sweepFolder(int dirfd, const std::string& folder, bool locked, std::set<std
         }
         // A claim goes once its unit has ended, and not before a journal of
         // its member left here is undone; a live one keeps its member from
-        // being read.
+        // being read. One whose unit has ended and that cannot go (a folder
+        // this copy can only read, a folder under its name that is not empty)
+        // is ignored: its member is read as it stands, and the folder owes a
+        // sweep.
+        FolderClock clock(dir, locked);
         for (const auto& [name, member] : claims) {
             struct stat st{};
-            const Claim claim = judgeClaim(dir, name, locked, here, st);
+            const Claim claim = judgeClaim(dir, name, locked, here, clock, st);
             if (claim == Claim::NotAnother) continue;
-            // Removed only while it is the claim judged, not one made since.
-            struct stat now;
-            // A link goes as a link, never what it leads to; a folder only while it is empty.
-            if (claim == Claim::Stale && leftMembers.count(member) == 0 &&
-                (::fstatat(dir.at(), dir.name(name).c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0
-                     ? errno == ENOENT
-                     : sameFile(now, st.st_dev, st.st_ino) &&
-                           (::unlinkat(dir.at(), dir.name(name).c_str(), S_ISDIR(now.st_mode) ? AT_REMOVEDIR : 0) ==
-                                0 ||
-                            errno == ENOENT)))
-                continue;
+            if (claim == Claim::Stale && leftMembers.count(member) == 0) {
+                // Removed only while it is the claim judged, not one made since.
+                struct stat now;
+                const bool there = ::fstatat(dir.at(), dir.name(name).c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0;
+                if (!there && errno == ENOENT) continue;
+                if (there && sameFile(now, st.st_dev, st.st_ino)) {
+                    // A link goes as a link, never what it leads to; a folder only while it is empty.
+                    if (::unlinkat(dir.at(), dir.name(name).c_str(), S_ISDIR(now.st_mode) ? AT_REMOVEDIR : 0) != 0 &&
+                        errno != ENOENT)
+                        clean = false;
+                    continue;
+                }
+            }
             leftMembers.insert(member);
             clean = false;
         }
@@ -773,6 +827,10 @@ namespace faults {
 ScopedFault::ScopedFault(std::function<int(Step, const std::string&)> fault)
     : previous_(std::exchange(unitFault(), std::move(fault))) {}
 ScopedFault::~ScopedFault() { unitFault() = std::move(previous_); }
+
+ScopedComputerClock::ScopedComputerClock(std::chrono::seconds offset)
+    : previous_(std::exchange(computerClockOffset(), offset)) {}
+ScopedComputerClock::~ScopedComputerClock() { computerClockOffset() = previous_; }
 
 std::string hiddenName(const std::string& base, Hidden kind, long pid, unsigned count, const Maker& maker) {
     return hiddenNameOf(base, kind, pid, count, maker);

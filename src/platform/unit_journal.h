@@ -81,12 +81,13 @@ bool takeFresh(std::string_view name);
 // its journal under the name its claims hold within moments of claiming, and
 // removes its claims as soon as its journal has gone: a claim whose journal
 // does not exist once it is older than kClaimMadeSeconds (by its time, as the
-// file system keeps it) was left by a unit that has ended (a crash between
+// file system keeps it, against the folder's clock: the time a file made
+// there now bears) was left by a unit that has ended (a crash between
 // the claim and the journal, a claim the file system kept from going),
 // whoever made it, and goes at the next sweep on any machine; so does one
 // that names no journal at all, and damage no claim of the program's can be
 // (anything but a file, a name longer than a claim's, one that cannot be
-// read).
+// read). One that has ended is ignored by a read whether or not it can go.
 
 // The name of the claim of the file `name`; "" for a name that is no claim's.
 std::string claimNameOf(std::string name);

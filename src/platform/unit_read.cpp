@@ -87,6 +87,10 @@ struct Folder {
     Dir dir;
     std::vector<size_t> files;
     bool ended = false;  // a claim of a unit that has ended: the folder is looked at again
+    // The folder was looked at again for such a claim: what its unit left is
+    // judged, and a claim of an ended unit that stays (one the folder will
+    // not let go) is ignored.
+    bool lookedAgain = false;
 };
 
 std::vector<UnitFile> readIn(FolderLock* given, const std::vector<std::string>& paths, UnitRead as) {
@@ -124,14 +128,16 @@ std::vector<UnitFile> readIn(FolderLock* given, const std::vector<std::string>& 
         // of it takes none, even where this copy holds it): a claim now is a
         // save begun, under way or cut short. One cut short is undone by a
         // sweep (a look at the whole folder) before the files are read again;
-        // otherwise the folder is not listed again.
+        // otherwise the folder is not listed again. A claim the sweep judged
+        // ended and could not remove (a folder this copy can only read) is
+        // ignored from then on, whether or not it can be removed.
         const Folder* changed = nullptr;
         for (Folder& f : folders) {
             f.ended = false;
             for (const size_t i : f.files) switch (claimOf(f.dir, baseOf(paths[i]), false)) {
                 case Claimed::No: break;
                 case Claimed::ByAnother: throw FolderBusy(f.path, FolderBusy::Kept::Read);
-                case Claimed::Ended: f.ended = true; break;
+                case Claimed::Ended: f.ended = !f.lookedAgain; break;
                 }
             bool same = !f.ended;
             for (const size_t i : f.files)
@@ -145,6 +151,7 @@ std::vector<UnitFile> readIn(FolderLock* given, const std::vector<std::string>& 
             std::vector<std::string> named;
             for (const size_t i : f.files) named.push_back(paths[i]);
             f.lock->lookAgain(named);
+            f.lookedAgain = true;
         }
     }
 }

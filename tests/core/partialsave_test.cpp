@@ -18,6 +18,7 @@
 #include "support/crashes.h"
 #include "support/busyfolder.h"
 #include "support/setaside.h"
+#include "support/sharemount.h"
 #include "support/watchdog.h"
 
 using namespace ui;
@@ -601,6 +602,50 @@ TEST(DoPartialSave, AFailedSaveIsReportedAndLeavesThePreviousSetWhole) {
         EXPECT_EQ(e.description(), "Path not found");
         EXPECT_EQ(e.path(), f.setBase + "Gridvals.txt");
     }
+}
+
+// A member keeps the return on a USB stick: a folder that keeps every file
+// 0600 and will not change a mode (files kept 0600 with chmod refused; a FAT
+// image). Every Partial Save there is completed, the set is the last one
+// saved with nothing beside it, and it comes back.
+TEST(DoPartialSave, AFolderThatWillNotChangeAModeTakesEverySave) {
+    Program p;
+    coretest::TempFolder source, mountPoint, images;
+    auto& f = p.app.form<SavingForm>();
+    f.show();
+    f.setBase = mountPoint.path() + "/C1frmSaving";
+    const auto saves = [&] {
+        for (const char* text : {"one", "two", "three"}) {
+            f.box("txtA").setText(text);
+            p.dialogs.expect("Partial Save Completed", "Partial Save", Icon::Information);
+            t::click(f.control<CommandButton>("cmdPartialSave"));
+        }
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(mountPoint.path()))
+            names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        std::vector<std::string> set;
+        for (const char* file : kSetFiles) set.push_back(std::string("C1frmSaving") + file);
+        std::sort(set.begin(), set.end());
+        EXPECT_EQ(names, set) << "the set, and nothing beside it";
+        f.box("txtA").setText("changed");
+        EXPECT_TRUE(core::clsFileTransaction(p.app).RetrievePartialSave(f, f.setBase));
+        EXPECT_EQ(f.box("txtA").text(), "three");
+    };
+    std::string skipped;
+    {
+        const vlmtest::ShareMount kept0600(source.path(), mountPoint.path(), "perms=0600,chmod-deny");
+        SCOPED_TRACE("files kept 0600, chmod refused");
+        if (kept0600.available()) saves();
+        else skipped += std::string(" files kept 0600: ") + kept0600.why() + ".";
+    }
+    {
+        const vlmtest::FatImage fat(images.path() + "/stick.img", mountPoint.path());
+        SCOPED_TRACE("a FAT image");
+        if (fat.available()) saves();
+        else skipped += std::string(" a FAT image: ") + fat.why() + ".";
+    }
+    if (!skipped.empty()) GTEST_SKIP() << "not tried here:" << skipped;
 }
 
 // A Partial Save killed before any one of the steps by which it changes its

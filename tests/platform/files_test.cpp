@@ -1741,10 +1741,12 @@ TEST_F(Files, AClaimOnAShareIsJudgedAsTheJournalItNames) {
                                                              {theirs, contents()[theirs]}}));
 }
 
-// Sets the file's time back `seconds` from now, as a file made that long ago has it.
+// Sets the file's time back `seconds` from now, as a file made that long ago
+// has it: now by the clock that dates the files (the coarse one, which may
+// stand a moment behind the fine one).
 void madeSecondsAgo(const std::string& path, long seconds) {
     timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
     const timespec times[2] = {{now.tv_sec - seconds, 0}, {now.tv_sec - seconds, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
 }
@@ -1826,6 +1828,240 @@ TEST_F(Files, AClaimWithoutItsJournalIsStaleAfterThirtySecondsWhoeverMadeIt) {
         }
     }
     if (!root) GTEST_SKIP() << "another user's claim: not root here, so no file can be given to another user";
+}
+
+// A claim's age is the folder's clock: the time a file made there now bears
+// (on a share, its server's), not this computer's. A computer whose clock runs
+// ten minutes behind the folder's takes a claim without its journal made
+// there 31 seconds ago for stale, though it is dated ahead of this computer's
+// clock, and one made 29 seconds ago not; one whose clock runs ten minutes
+// ahead never takes a claim made a moment ago for stale. With locks or
+// without, for a save and a read alike.
+TEST_F(Files, AClaimsAgeIsTheFoldersClockNotThisComputers) {
+    const std::string a = dir / "a.txt", b = dir / "b.txt", claim = dir / faults::claimName("a.txt");
+    const faults::Maker otherMachine{"another-machine", "another-boot"};
+    const auto save = [&] {
+        FileUnit unit;
+        unit.stage(a, "new a");
+        unit.stage(b, "new b");
+        unit.commit();
+    };
+    const struct {
+        const char* what;
+        long offset, age;
+        bool stale;
+    } cases[] = {
+        {"ten minutes behind, made 31 seconds ago", -600, 31, true},
+        {"ten minutes behind, made 29 seconds ago", -600, 29, false},
+        {"ten minutes ahead, made a moment ago", 600, 1, false},
+        {"ten minutes ahead, made 31 seconds ago", 600, 31, true},
+    };
+    for (const bool locks : {false, true}) {
+        const faults::ScopedFault noLocks([&](faults::Step step, const std::string&) {
+            return step == faults::Step::Lock && !locks ? ENOLCK : 0;
+        });
+        for (const auto& c : cases) {
+            for (const bool saving : {true, false}) {
+                SCOPED_TRACE(std::string(c.what) + (saving ? ", a save" : ", a read") +
+                             (locks ? ", with locks" : ", without locks"));
+                for (const auto& e : entries()) fs::remove(dir / e);
+                writeBytes(a, "old a");
+                writeBytes(b, "old b");
+                writeBytes(claim,
+                           faults::claimBytes(faults::hiddenName("unit", faults::Hidden::Journal, 4242, 1, otherMachine)));
+                madeSecondsAgo(claim, c.age);
+                const faults::ScopedComputerClock computer(std::chrono::seconds(c.offset));
+                if (!c.stale) {
+                    EXPECT_THROW(saving ? save() : void(readUnit({a, b}, UnitRead::Lines)), FolderBusy);
+                } else if (saving) {
+                    EXPECT_NO_THROW(save());
+                    EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"a.txt", "new a"}, {"b.txt", "new b"}}));
+                } else {
+                    std::vector<UnitFile> files;
+                    EXPECT_NO_THROW(files = readUnit({a, b}, UnitRead::Lines));
+                    EXPECT_EQ(files.size() == 2 ? files[0].lines : Lines{}, Lines{"old a"});
+                    EXPECT_EQ(entries(), (Lines{"a.txt", "b.txt"}));
+                }
+            }
+        }
+    }
+}
+
+// A claim left stale (no journal, older than 30 seconds) in a folder this copy
+// can only read (a read-only share; a folder it may not write, by its own
+// path, where its lock holds) cannot be removed: it is ignored by every read,
+// which reads the files as they stand, time after time, while a claim made
+// 29 seconds ago still turns a read away. The claim stays as it is.
+TEST_F(Files, AStaleClaimOnAFolderThisCopyCanOnlyReadNeverBlocksAReadForGood) {
+    const std::string claim = dir / faults::claimName("a.txt");
+    const faults::Maker otherMachine{"another-machine", "another-boot"};
+    testing::TempFolder mountPoint;
+    const auto readsPastAStaleClaim = [&](const std::string& folder, const std::function<void(bool)>& readOnly) {
+        for (const auto& e : entries()) fs::remove(dir / e);
+        writeBytes(dir / "a.txt", "old a");
+        writeBytes(dir / "b.txt", "old b");
+        writeBytes(claim, faults::claimBytes(faults::hiddenName("unit", faults::Hidden::Journal, 4242, 1, otherMachine)));
+        const Lines paths{folder + "/a.txt", folder + "/b.txt"};
+        madeSecondsAgo(claim, 29);
+        readOnly(true);
+        EXPECT_THROW(readUnit(paths, UnitRead::Lines), FolderBusy) << "a claim made 29 seconds ago";
+        readOnly(false);
+        madeSecondsAgo(claim, 31);
+        readOnly(true);
+        for (int read = 0; read < 2; ++read) {
+            std::vector<UnitFile> files;
+            EXPECT_NO_THROW(files = readUnit(paths, UnitRead::Lines));
+            EXPECT_EQ(files.size() == 2 ? files[1].lines : Lines{}, Lines{"old b"});
+        }
+        readOnly(false);
+        EXPECT_EQ(entries(), (Lines{faults::claimName("a.txt"), "a.txt", "b.txt"}));
+    };
+    std::string skipped;
+    {
+        SCOPED_TRACE("a read-only share");
+        const vlmtest::ShareMount share(dir.path(), mountPoint.path(), "ro");
+        if (share.available()) readsPastAStaleClaim(mountPoint.path(), [](bool) {});
+        else skipped += " a read-only share: " + share.why() + ".";
+    }
+    {
+        SCOPED_TRACE("a folder this copy may not write");
+        std::optional<vlmtest::ScopedReadOnlyFile> readOnly;
+        bool applied = true;
+        readsPastAStaleClaim(dir.path(), [&](bool on) {
+            if (!on) return readOnly.reset();
+            readOnly.emplace(dir.path());
+            applied = applied && readOnly->applied();
+        });
+        if (!applied) skipped += " a folder this copy may not write: the file system here has no read-only flag.";
+    }
+    if (!skipped.empty()) GTEST_SKIP() << "not tried here:" << skipped;
+}
+
+// A folder that is not empty under a claim's name is no claim the program can
+// remove: once stale it is ignored by a read, which reads the file as it
+// stands, but it keeps a save of its file from being made ("Not saved") until
+// it is removed by hand; the folder's other files save as ever.
+TEST_F(Files, ANonEmptyFolderUnderAClaimsNameBlocksSavesOfItsFileUntilRemovedByHand) {
+    const std::string a = dir / "a.txt", b = dir / "b.txt", claim = dir / faults::claimName("a.txt");
+    writeBytes(a, "old a");
+    fs::create_directory(claim);
+    writeBytes(claim + "/inside", "kept");
+    madeSecondsAgo(claim, 31);
+    const auto save = [&] {
+        FileUnit unit;
+        unit.stage(a, "new a");
+        unit.commit();
+    };
+    EXPECT_EQ(readUnit({a}, UnitRead::Lines).front().lines, Lines{"old a"});
+    expectTurnedAway(save, "Not saved", dir.path(), "saved over a folder under its claim's name");
+    writeFile(b, "b");
+    EXPECT_EQ(readBytes(a), "old a");
+    fs::remove_all(claim);
+    save();
+    EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"a.txt", "new a"}, {"b.txt", "b"}}));
+}
+
+// A folder that keeps every file 0600 (or 0700) and will not change a mode,
+// as a desktop mounts a USB stick (files kept 0600 with chmod refused; a FAT
+// image, which allows no second name of a file either), takes every kind of
+// save: a unit's new files and their replacement, an append, a kept member
+// its writer replaces, a member removed, a whole file; each read back as
+// saved, with nothing beside them.
+TEST_F(Files, AFolderThatWillNotChangeAModeTakesEverySave) {
+    testing::TempFolder mountPoint, images;
+    const std::string stick = mountPoint.path();
+    const std::string a = stick + "/a.txt", b = stick + "/b.txt", copy = stick + "/copy.pdf";
+    const auto onStick = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::directory_iterator(stick)) files[e.path().filename()] = readBytes(e.path());
+        return files;
+    };
+    const auto read = [&](const Lines& paths) {
+        Lines bytes;
+        for (const UnitFile& f : readUnit(paths, UnitRead::Bytes)) bytes.push_back(f.missing ? "-" : f.bytes.bytes);
+        return bytes;
+    };
+    const auto saves = [&](bool appends) {
+        ASSERT_NO_THROW({
+            FileUnit unit;
+            unit.stage(a, "new a");
+            unit.stage(b, "new b");
+            unit.commit();
+        });
+        EXPECT_EQ(read({a, b}), (Lines{"new a", "new b"}));
+        ASSERT_NO_THROW({
+            FileUnit unit;
+            unit.stage(a, "newer a");
+            unit.stage(b, "newer b");
+            unit.commit();
+        });
+        EXPECT_EQ(read({a, b}), (Lines{"newer a", "newer b"}));
+        // fusefat cannot make an existing file longer (EPERM), which the kernel's FAT can.
+        if (appends) {
+            ASSERT_NO_THROW({
+                FileUnit unit;
+                const FileState state = fileState(a).value();
+                unit.stageInPlace(a, state, state.size, "\r\nmore");
+                unit.stage(b, "newest b");
+                unit.commit();
+            });
+            EXPECT_EQ(read({a, b}), (Lines{"newer a\r\nmore", "newest b"}));
+        }
+        const std::string aNow = appends ? "newer a\r\nmore" : "newer a";
+        ASSERT_NO_THROW({
+            FileUnit unit;
+            unit.keep(copy);
+            unit.remove(b);
+            writeFile(copy, "%PDF copy");
+            unit.commit();
+        });
+        EXPECT_NO_THROW(writeFile(stick + "/whole.txt", "whole"));
+        EXPECT_EQ(read({a, b, copy}), (Lines{aNow, "-", "%PDF copy"}));
+        EXPECT_EQ(onStick(), (std::map<std::string, std::string>{
+                                 {"a.txt", aNow}, {"copy.pdf", "%PDF copy"}, {"whole.txt", "whole"}}));
+    };
+    std::string skipped;
+    {
+        const vlmtest::ShareMount kept0600(dir.path(), stick, "perms=0600,chmod-deny");
+        SCOPED_TRACE("files kept 0600, chmod refused");
+        if (kept0600.available()) saves(true);
+        else skipped += std::string(" files kept 0600: ") + kept0600.why() + ".";
+    }
+    {
+        const vlmtest::FatImage fat(images / "stick.img", stick);
+        SCOPED_TRACE("a FAT image");
+        if (fat.available()) saves(false);
+        else skipped += std::string(" a FAT image: ") + fat.why() + ".";
+    }
+    if (!skipped.empty()) GTEST_SKIP() << "not tried here:" << skipped;
+}
+
+// A claim the folder will not take (no room for it: the file-size limit stands
+// in for a full disk) refuses the save with the claim's own failure, naming
+// the claim rather than a member the member can write; nothing changes, and
+// nothing is left beside the files.
+TEST_F(Files, ASaveRefusedForItsClaimNamesTheClaim) {
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    writeBytes(a, "old a");
+    for (const bool locks : {true, false}) {
+        SCOPED_TRACE(locks ? "with locks" : "without locks");
+        const faults::ScopedFault noLocks([&](faults::Step step, const std::string&) {
+            return step == faults::Step::Lock && !locks ? ENOLCK : 0;
+        });
+        std::optional<FileError> refused;
+        try {
+            const vlmtest::FileSizeLimit full(16);
+            FileUnit unit;
+            unit.stage(a, "new a");
+            unit.stage(b, "new b");
+            unit.commit();
+        } catch (const FileError& e) {
+            refused = e;
+        }
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->message(), "Error: Disk full " + dir / faults::claimName("a.txt"));
+        EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"a.txt", "old a"}}));
+    }
 }
 
 // A save by the computer that holds a shared folder, by the folder's own

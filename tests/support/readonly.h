@@ -1,5 +1,5 @@
 #pragma once
-// A file made read-only for root too.
+// A file or a folder made read-only for root too.
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>

@@ -5,7 +5,11 @@
 // installs it), /dev/fuse and the right to mount; available() says whether
 // the mount stands, and why() why not, for a test that skips without it.
 // Attributes and names are not cached, as on a share whose reads see every
-// write of the other computers.
+// write of the other computers. Further bindfs options make other folders a
+// member saves in: "perms=0600,chmod-deny" one that keeps every file 0600 and
+// refuses to change a mode (as a desktop mounts a USB stick), "ro" a share
+// this computer can only read. FatImage is a USB stick itself: a FAT file
+// system in an image, mounted through FUSE (fusefat; mkfs.fat makes it).
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/vfs.h>
@@ -21,26 +25,11 @@ namespace vlmtest {
 
 class ShareMount {
 public:
-    ShareMount(const std::string& folder, const std::string& mountPoint) : mountPoint_(mountPoint) {
-        std::filesystem::create_directories(mountPoint);
-        const int fuse = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
-        if (fuse < 0) {
-            why_ = "no FUSE here (/dev/fuse cannot be opened)";
-            return;
-        }
-        ::close(fuse);
-        const std::string bindfs = onPath("bindfs");
-        if (bindfs.empty()) {
-            why_ = "bindfs is not installed (scripts/packages.sh installs it)";
-            return;
-        }
-        if (run({bindfs, "-o", "attr_timeout=0,entry_timeout=0,negative_timeout=0", folder, mountPoint}) != 0) {
-            why_ = "bindfs could not mount a folder here";
-            return;
-        }
-        struct statfs fs{};
-        mounted_ = ::statfs(mountPoint.c_str(), &fs) == 0 && static_cast<unsigned long>(fs.f_type) == 0x65735546;
-        if (!mounted_) why_ = "the FUSE mount did not stand";
+    ShareMount(const std::string& folder, const std::string& mountPoint, const std::string& options = "")
+        : mountPoint_(mountPoint) {
+        std::string withOptions = "attr_timeout=0,entry_timeout=0,negative_timeout=0";
+        if (!options.empty()) withOptions += "," + options;
+        mount("bindfs", {"-o", withOptions, folder, mountPoint});
     }
     ~ShareMount() {
         if (!mounted_) return;
@@ -56,7 +45,32 @@ public:
     bool available() const { return mounted_; }
     const std::string& why() const { return why_; }
 
-private:
+protected:
+    explicit ShareMount(const std::string& mountPoint) : mountPoint_(mountPoint) {}
+    // Mounts the folder with the FUSE program and its arguments (the mount point last).
+    void mount(const std::string& program, std::vector<std::string> args) {
+        std::filesystem::create_directories(mountPoint_);
+        const int fuse = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
+        if (fuse < 0) {
+            why_ = "no FUSE here (/dev/fuse cannot be opened)";
+            return;
+        }
+        ::close(fuse);
+        const std::string found = onPath(program);
+        if (found.empty()) {
+            why_ = program + " is not installed (scripts/packages.sh installs it)";
+            return;
+        }
+        args.insert(args.begin(), found);
+        if (run(args) != 0) {
+            why_ = program + " could not mount a folder here";
+            return;
+        }
+        struct statfs fs{};
+        mounted_ = ::statfs(mountPoint_.c_str(), &fs) == 0 && static_cast<unsigned long>(fs.f_type) == 0x65735546;
+        if (!mounted_) why_ = "the FUSE mount did not stand";
+    }
+    void setWhy(std::string why) { why_ = std::move(why); }
     static std::string onPath(const std::string& program) {
         const char* path = std::getenv("PATH");
         std::string dirs = path ? path : "/usr/bin:/bin";
@@ -89,9 +103,31 @@ private:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+private:
     std::string mountPoint_;
     bool mounted_ = false;
     std::string why_;
+};
+
+// A FAT file system of `kib` KiB in the image file `image`, mounted on
+// `mountPoint` for writing: every file shows 0700 and keeps it (chmod fails
+// with ENOSYS), and a second name of a file is refused.
+class FatImage : public ShareMount {
+public:
+    FatImage(const std::string& image, const std::string& mountPoint, int kib = 8192) : ShareMount(mountPoint) {
+        std::string mkfs = onPath("mkfs.fat");
+        for (const char* dir : {"/usr/sbin/mkfs.fat", "/sbin/mkfs.fat"})
+            if (mkfs.empty() && ::access(dir, X_OK) == 0) mkfs = dir;
+        if (mkfs.empty()) {
+            setWhy("mkfs.fat is not installed (scripts/packages.sh installs dosfstools)");
+            return;
+        }
+        if (run({mkfs, "-C", image, std::to_string(kib)}) != 0) {
+            setWhy("mkfs.fat could not make a FAT image here");
+            return;
+        }
+        mount("fusefat", {"-o", "rw+", image, mountPoint});
+    }
 };
 
 }  // namespace vlmtest

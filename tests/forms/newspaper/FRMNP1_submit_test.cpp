@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "newspaper_test_util.h"
+#include "support/sharemount.h"
 
 namespace newspapertest {
 namespace {
@@ -51,6 +52,34 @@ TEST_F(Page1Submit, SundayWritesFortyFieldsForTheSecondHalfAndMovesOnToTheFacsim
     EXPECT_TRUE(p.shown("facsimile"));
     EXPECT_FALSE(p.shown("FRMNP1"));
 }
+
+// A member carries the return to the organisation on a USB stick: an output
+// folder that keeps every file 0600 (or 0700) and will not change a mode. The
+// submission writes its record and its PDF copy there whole, with nothing
+// beside them, and moves on.
+class Page1SubmitOnAStick : public Page1Submit {
+protected:
+    vlmtest::TempFolder source{"stick"}, images{"images"};
+    void submitsWhole(const vlmtest::ShareMount& stick) {
+        if (!stick.available()) GTEST_SKIP() << stick.why();
+        open("Sunday");
+        const std::string text = submitted();
+        EXPECT_TRUE(text.ends_with("</FORM>\r\n"));
+        const std::string pdf = readBytes(p.out + "/" + one->FileKey() + "NPYellow.pdf");
+        EXPECT_TRUE(pdf.starts_with("%PDF-") && pdf.find("%%EOF", pdf.size() - 8) != std::string::npos);
+        Strings names;
+        for (const auto& e : fs::directory_iterator(p.out)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (Strings{one->FileKey() + "NPYellow.pdf", one->FileKey() + "NPyellow.htm"}));
+        EXPECT_TRUE(p.shown("facsimile"));
+    }
+};
+
+TEST_F(Page1SubmitOnAStick, FilesKept0600WithChmodRefused) {
+    submitsWhole(vlmtest::ShareMount(source.path(), p.out, "perms=0600,chmod-deny"));
+}
+
+TEST_F(Page1SubmitOnAStick, AFatImage) { submitsWhole(vlmtest::FatImage(images.path() + "/stick.img", p.out)); }
 
 // "Print file saved as" comes once the record and the copy are in place and
 // the output folder is free: another copy of the program saves there meanwhile.
