@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/line_units.h"
 #include "core/mod_proc.h"
 #include "core/text.h"
 #include "forms/common/pdf_line.h"

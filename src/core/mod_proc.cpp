@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/cut_word.h"
 #include "core/file_keys.h"
+#include "core/line_units.h"
 #include "core/lookup.h"
 #include "core/text.h"
 #include "platform/files.h"

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/cut_word.h"
+#include "core/line_units.h"
 #include "core/mod_proc.h"
 #include "core/text.h"
 
