@@ -14,7 +14,7 @@ namespace {
 // the rank of the cut there, lower the better a reader finds it.
 class WordCuts {
 public:
-    static constexpr int Prefix = 1, Unit = 2, Mark = 3, Grouping = 8, Anywhere = 9;
+    static constexpr int Opening = 1, Prefix = 2, Unit = 3, Mark = 4, Grouping = 8, Anywhere = 9;
 
     explicit WordCuts(std::string_view ink)
         : ink_(ink), rank_(ink.size() + 1, 0), suffix_(ink.size() + 1, false), starts_(ink.size() + 1, false),
@@ -22,26 +22,34 @@ public:
         for (size_t k = 0; k < ink.size(); k += charAt(ink, k)) starts_[k] = true;
         starts_[ink.size()] = true;
         std::vector<bool> inAmount(ink.size() + 1, false);  // a place strictly inside an amount
+        std::vector<bool> whole(ink.size() + 1, false);     // a place never cut between characters
         for (size_t s = 0; s < ink.size();) {
             if (!isDigit(ink[s]) || (s > 0 && isDigit(ink[s - 1]))) {
                 ++s;
                 continue;
             }
-            // The number: digits in grouping commas.
-            size_t e = s;
+            const size_t from = s;
+            size_t e = from;
             bool grouped = false;
             std::vector<size_t> commas;
-            for (;;) {
-                while (e < ink.size() && isDigit(ink[e])) ++e;
-                if (e + 1 < ink.size() && ink[e] == ',' && isDigit(ink[e + 1]) && groupsDigits(ink, e)) {
-                    grouped = true;
-                    commas.push_back(e);
-                    ++e;
-                    continue;
+            if (const size_t comma = decimalCommaAfter(from); comma != std::string_view::npos) {
+                // A figure with full stops between its groups and a decimal
+                // comma ("1.000,00"): grouped, its decimals its own.
+                grouped = true;
+                for (e = comma + 1; e < ink.size() && isDigit(ink[e]);) ++e;
+            } else {
+                // The number: digits in grouping commas.
+                for (;;) {
+                    while (e < ink.size() && isDigit(ink[e])) ++e;
+                    if (e + 1 < ink.size() && ink[e] == ',' && isDigit(ink[e + 1]) && groupsDigits(ink, e)) {
+                        grouped = true;
+                        commas.push_back(e);
+                        ++e;
+                        continue;
+                    }
+                    break;
                 }
-                break;
             }
-            const size_t from = s;
             s = e;
             // A piece of a date or a time is no amount.
             auto dateMark = [&](size_t at) {
@@ -59,6 +67,12 @@ public:
                 decimals = true;
                 end = d;
             }
+            // A rate ("17.5%") is no amount: it stands whole, its decimals with it.
+            if (end < ink.size() && ink[end] == '%') {
+                for (size_t k = from + 1; k <= end; ++k) inAmount[k] = whole[k] = true;
+                s = end + 1;
+                continue;
+            }
             // Its "/-" or unit.
             size_t suffix = std::string_view::npos;
             if (end + 1 < ink.size() && ink[end] == '/' &&
@@ -68,13 +82,14 @@ public:
                 if (letterAt(ink, suffix + 1))
                     while (end < ink.size() && letterAt(ink, end)) end += charAt(ink, end);
             }
-            // Its currency prefix.
+            // Its currency prefix, never cut between its characters.
             size_t prefix = std::string_view::npos;
             for (const std::string_view p : {"rs.", "re.", "inr.", "rs", "re", "inr"}) {
                 if (from < p.size() || !equalsNoCase(ink.substr(from - p.size(), p.size()), p)) continue;
                 const size_t at = from - p.size();
                 if (at > 0 && letterAt(ink, at - 1)) continue;
                 prefix = at;
+                for (size_t k = at + 1; k < from; ++k) whole[k] = true;
                 break;
             }
             if (prefix == std::string_view::npos && !grouped && !decimals && suffix == std::string_view::npos) continue;
@@ -92,7 +107,8 @@ public:
         }
         for (size_t k = ink.empty() ? 0 : charAt(ink, 0); k < ink.size(); k += charAt(ink, k)) {
             if (!inAmount[k] && (isDigit(ink[k]) || letterAt(ink, k)) && markEndsAt(k)) mark(k, Mark);
-            if (!closingMark(ink[k])) mark(k, Anywhere);
+            if (opensAt(k) && !opensAt(k - charBefore(k))) mark(k, Opening);
+            if (!closingMark(ink[k]) && !whole[k] && !opensAt(k - charBefore(k))) mark(k, Anywhere);
         }
         for (size_t k = ink.size(); k-- > 0;) nextAmount_[k] = std::min(nextAmount_[k], nextAmount_[k + 1]);
     }
@@ -122,18 +138,52 @@ private:
     static bool closingMark(char c) {
         return c == ',' || c == '.' || c == ';' || c == ':' || c == ')' || c == '!' || c == '?';
     }
+    // The length of the character that ends just before `at` (a place where
+    // a character starts).
+    size_t charBefore(size_t at) const {
+        size_t k = at;
+        while (k > 0 && !starts_[--k]) {
+        }
+        return at - k;
+    }
     // Whether a mark that parts a word, one a line may end with, ends just
     // before `at`: a dash, a slash, a backslash or a bar, a full stop, a
     // comma, a colon, a semicolon, "!" or "?", the marks that join the parts
     // of an address or a query ("@", "=", "&", "+", "_", "~", "%"), or a
     // closing bracket. A line breaks after the mark, never before it: the
     // mark ends its line, as a hyphen does ("rao@" / "example.co.in",
-    // "plan=" / "annual&" / "x=1"). An opening bracket, a quote, "#" and "$"
-    // go with what follows them and part nothing.
+    // "plan=" / "annual&" / "x=1").
     bool markEndsAt(size_t at) const {
         const char c = ink_[at - 1];
         if (std::string_view("-/\\|.,:;!?@=&+_~%)]}").find(c) != std::string_view::npos) return true;
         return at >= 3 && dashAt(ink_, at - 3) == 3;
+    }
+    // Whether a mark that goes with what follows it starts at `at`: an opening
+    // bracket, "#", "$" or an opening quote (a straight quote before a letter
+    // or a digit, a curly opening quote) before a letter or a digit, after
+    // any further such marks ("(#", "(\""). A line may break before it, never
+    // after it: "Students" / "(Rs.99/month)", "Weekly" / "(Sunday".
+    bool opensAt(size_t at) const {
+        size_t k = at;
+        while (k < ink_.size()) {
+            const size_t n = openingAt(k);
+            if (n == 0) break;
+            k += n;
+        }
+        return k > at && k < ink_.size() && (isDigit(ink_[k]) || letterAt(ink_, k));
+    }
+    size_t openingAt(size_t at) const {
+        if (std::string_view("([{#$\"").find(ink_[at]) != std::string_view::npos) return 1;
+        const std::string_view three = ink_.substr(at, 3);
+        return three == "\xE2\x80\x9C" || three == "\xE2\x80\x98" ? 3 : 0;
+    }
+    // Where the decimal comma of a figure typed with full stops between its
+    // groups that starts at `from` stands ("1.000,00"); npos where it has none.
+    size_t decimalCommaAfter(size_t from) const {
+        size_t k = from;
+        while (k < ink_.size() && (isDigit(ink_[k]) || (ink_[k] == '.' && k + 1 < ink_.size() && isDigit(ink_[k + 1]))))
+            ++k;
+        return k < ink_.size() && ink_[k] == ',' && decimalCommaAt(ink_, k) ? k : std::string_view::npos;
     }
 };
 

@@ -45,6 +45,24 @@ bool groupsDigits(std::string_view text, size_t at) {
     return after == 3 || (end + 1 < text.size() && text[end] == ',' && isDigit(text[end + 1]));
 }
 
+bool decimalCommaAt(std::string_view text, size_t at) {
+    if (at + 1 >= text.size() || text[at] != ',' || !isDigit(text[at + 1])) return false;
+    size_t k = at, groups = 0;
+    for (;;) {
+        size_t digits = 0;
+        while (k > 0 && isDigit(text[k - 1])) {
+            --k;
+            ++digits;
+        }
+        if (digits == 3 && k > 1 && text[k - 1] == '.' && isDigit(text[k - 2])) {
+            --k;
+            ++groups;
+            continue;
+        }
+        return groups > 0 && digits >= 1 && digits <= 3 && !(k > 1 && text[k - 1] == '.' && isDigit(text[k - 2]));
+    }
+}
+
 namespace {
 
 bool softHyphenAt(std::string_view text, size_t at) { return text.substr(at, SoftHyphen.size()) == SoftHyphen; }
@@ -58,8 +76,9 @@ public:
     std::vector<size_t> inWords() {
         for (size_t i = 0; i < text_.size(); ++i) {
             if (text_[i] != ',' || i == 0 || i + 1 == text_.size()) continue;
-            if (isDigit(text_[i - 1]) && isDigit(text_[i + 1]) ? !groupsDigits(text_, i)
-                                                               : amountEndsAt(i) && amountStartsAt(i + 1))
+            if (isDigit(text_[i - 1]) && isDigit(text_[i + 1])
+                    ? !groupsDigits(text_, i) && !decimalCommaAt(text_, i)
+                    : amountEndsAt(i) && amountStartsAt(i + 1))
                 commas_.push_back(i);
         }
         std::vector<size_t> out;
@@ -82,10 +101,12 @@ private:
     std::vector<size_t> commas_;  // the commas that are joints
 
     static bool asciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-    // Whether an amount ends just before `at`: a digit, or the "/-" or unit
-    // after a number ("1,00,000/-", "500/=", "1,000/month").
+    // Whether an amount or a rate ends just before `at`: a digit, the "/-" or
+    // unit after a number ("1,00,000/-", "500/=", "1,000/month"), or the "%"
+    // after one ("12.5%").
     bool amountEndsAt(size_t at) const {
         if (isDigit(text_[at - 1])) return true;
+        if (text_[at - 1] == '%') return at >= 2 && isDigit(text_[at - 2]);
         size_t k = at;
         if (text_[k - 1] == '-' || text_[k - 1] == '=') --k;
         else

@@ -74,5 +74,10 @@ size_t currencyPrefixAt(std::string_view text, size_t at);
 // on grouping ("1,00,000"). What follows the number does not count
 // ("1,00,000/-", "50,000.00", "1,000/month", "(1,000)").
 bool groupsDigits(std::string_view text, size_t at);
+// Whether the comma at `at` is the decimal comma of a figure typed with full
+// stops between its groups ("1.000,00", "Rs.12.345.678,50"): before it one to
+// three digits and groups of three after full stops, after it a digit. It is
+// no joint: the figure stands whole.
+bool decimalCommaAt(std::string_view text, size_t at);
 
 }  // namespace core
