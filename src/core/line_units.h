@@ -44,11 +44,13 @@ struct LineUnit {
 // - at a joint, a comma or a dash between two figures: a comma between two
 //   digits that does not group the digits of a number ("1,00,000",
 //   "12,34,567.00" and "1,234" hold none, whatever follows them:
-//   "Rs.1,00,000/-", "1,000/month"), a comma after an amount's "/-" or unit
+//   "Rs.1,00,000/-", "1,000/month"), nor is the decimal comma of a figure
+//   typed with full stops between its groups ("1.000,00"; see
+//   decimalCommaAt); a comma after an amount's "/-" or unit
 //   before the next amount ("Rs.1,00,000/-," / "Rs.2,00,000/-",
-//   "1,000/month," / "2,000/month") or after a number before a currency
-//   prefix ("Rs.5," / "Rs.6"), or a dash between two dates,
-//   times or amounts with a mark ("01/07/2026-31/12/2026", "10:30-12:30",
+//   "1,000/month," / "2,000/month"), after a number or a rate before the
+//   next ("Rs.5," / "Rs.6", "12.5%," / "15%," / "17.5%"), or a dash between
+//   two dates, times or amounts with a mark ("01/07/2026-31/12/2026", "10:30-12:30",
 //   "10.00-12.00-15.00", "Rs.50,000-1,00,000"); any other dash between two
 //   digits is part of its figure ("2026-27", "020-25531234", "13-12-2026",
 //   "020-2553/020-2554");

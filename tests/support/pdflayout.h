@@ -4,9 +4,14 @@
 // installed font metrics. A fault is a text printed over another, a text that
 // runs out of the box it was given (or that the writer had to cut into lines)
 // or past the page margins, a text below the foot of the page (where only the
-// page number stands) or above its top, a text crossed by a ruled line, a ruled line past the
-// margins or below the foot, a figure cut into pieces (an amount in rupees
-// among them; a list of figures joined by commas is none), a page that carries
+// page number stands) or above its top, a text crossed by a ruled line, a
+// ruled line past the margins or below the foot, a figure cut into pieces (an
+// amount in rupees among them; a list of figures joined by commas is none,
+// and so is a figure ended by the comma before the next: "Rs.5," / "Rs.6",
+// "1,000/month," / "2,000/month"), an amount cut inside its decimals or its
+// unit, a currency prefix cut, a rate cut before its decimals, a figure cut
+// at its decimal comma, a line that ends with an opening bracket, a mark
+// alone on a line, a page that carries
 // nothing but its page number, or a heading (a line all in bold, or a text the
 // caller names as standing with the line after it) left as the last line of a
 // page that has a page after it, or a total (in figures) as the first line of
