@@ -15,6 +15,7 @@
 #include "core/line_units.h"
 #include "core/mod_proc.h"
 #include "core/text.h"
+#include "core/wrap.h"
 #include "forms/common/pdf_line.h"
 #include "fuzz_support.h"
 
