@@ -12,8 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/line_units.h"
 #include "core/mod_proc.h"
 #include "core/text.h"
+#include "core/wrap.h"
 #include "forms/common/pdf_line.h"
 #include "fuzz_support.h"
 

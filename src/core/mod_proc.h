@@ -34,18 +34,10 @@ ListViewRowsFile ListViewRows(const ui::ListView& lvwSource, const std::string& 
 // longer comes back unchanged.
 std::string RightAlign(const std::string& strText, int intWidth);
 
-// The text cut into lines of at most `intWidth` characters, pieces joined by
-// "|", at the places every copy breaks a line at (see lineUnits): at blanks
-// (spaces and tabs, which end the line before the cut), after a dash or a
-// joint of figures, or at a soft hyphen between two letters, shown there as a
-// hyphen; a soft hyphen is otherwise left out and counts nothing. A word
-// longer than the width is cut where a reader would cut it (see cutWord), a
-// figure never (see isFigure). A text of at most `intWidth` characters comes
-// back without its soft hyphens; removing the "|" and the hyphens shown at
-// soft hyphens gives the text back without them.
+// The text cut into lines of at most `intWidth` characters as wrappedLines
+// cuts it (see core/wrap.h), pieces joined by "|". A text of at most
+// `intWidth` characters comes back without its soft hyphens; removing the "|"
+// and the hyphens shown at soft hyphens gives the text back without them.
 std::string WrapText(const std::string& strText, int intWidth);
-// The lines WrapText joins, each as the copies print it: a "|" the member
-// typed stays in its line. An empty text has none.
-std::vector<std::string> wrappedLines(const std::string& strText, int intWidth);
 
 }  // namespace core

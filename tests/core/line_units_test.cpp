@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/cut_word.h"
+#include "core/line_units.h"
 #include "core/mod_proc.h"
 #include "core/text.h"
 
@@ -94,6 +96,16 @@ TEST(LineUnits, AJointIsACommaOrADashBetweenTwoFigures) {
         {"2025-26,2026-27", {"2025-26,", "2026-27"}},
         {"020-25531234,020-25531235", {"020-25531234,", "020-25531235"}},
         {"13-12-2026", {"13-12-2026"}},
+        // A comma between two rates is a joint; a rate keeps its decimals.
+        {"12.5%,15%,17.5%", {"12.5%,", "15%,", "17.5%"}},
+        {"5%,Rs.6", {"5%,", "Rs.6"}},
+        {"50%,off", {"50%,off"}},
+        // A decimal comma inside a figure typed with full stops between its groups is none.
+        {"1.000,00", {"1.000,00"}},
+        {"12.345.678,50", {"12.345.678,50"}},
+        {"Rs.1.000,00 yearly", {"Rs.1.000,00", " yearly"}},
+        {"1.000,00,2.000,00", {"1.000,00,", "2.000,00"}},
+        {"01.07.2026,100", {"01.07.2026,", "100"}},
     };
     for (const auto& c : cases) EXPECT_EQ(units(c.text), c.units) << c.text;
 }
@@ -144,7 +156,7 @@ TEST(CutWord, AWordIsCutWhereAReaderWouldCutIt) {
         {"Rs.1,00,000/-,", 8, {"Rs.", "1,00,000", "/-,"}},
         {"Rs.10,00,000/month", 10, {"Rs.", "10,00,000", "/month"}},
         {"1,000/month", 10, {"1,000", "/month"}},
-        {"Rs.1,00,000/-(one", 10, {"Rs.", "1,00,000", "/-(one"}},
+        {"Rs.1,00,000/-(one", 10, {"Rs.", "1,00,000/-", "(one"}},
         {"(Rs.1,00,000/-)", 12, {"(Rs.", "1,00,000/-)"}},
         {"INR5,000.50", 8, {"INR", "5,000.50"}},
         // Only where its groups do not fit is an amount cut inside them: after a comma first.
@@ -168,8 +180,22 @@ TEST(CutWord, AWordIsCutWhereAReaderWouldCutIt) {
         {"search?q=audit", 10, {"search?q=", "audit"}},
         {"C:\\Circulation\\Returns", 12, {"C:\\", "Circulation\\", "Returns"}},
         {"Rao_and_Sons+Co", 10, {"Rao_and_", "Sons+Co"}},
-        // A mark that goes with what follows it parts nothing.
+        // A line may break before a mark that goes with what follows it, never
+        // after it, and a currency is never cut between its letters.
         {"#Subscribers", 10, {"#Subscribe", "rs"}},
+        {"Students(Rs.99/month)", 13, {"Students", "(Rs.99/month)"}},
+        {"Students(Rs.99/month)", 10, {"Students", "(Rs.", "99/month)"}},
+        {"Students(INR99/month)", 10, {"Students", "(INR", "99/month)"}},
+        {"Weekly(Sunday(Magazine", 10, {"Weekly", "(Sunday", "(Magazine"}},
+        {"Weekly((Sunday)", 10, {"Weekly", "((Sunday)"}},
+        {"Order#12345", 8, {"Order", "#12345"}},
+        {"said\"Sunday\"", 9, {"said", "\"Sunday\""}},
+        {"Supplement(", 10, {"Supplemen", "t("}},
+        // A rate keeps its decimals; a figure keeps its decimal comma.
+        {"12.5%,15%,17.5%", 12, {"12.5%,15%,", "17.5%"}},
+        {"Discount17.5%", 10, {"Discount", "17.5%"}},
+        {"Rs.1.000,00/-", 9, {"Rs.", "1.000,00", "/-"}},
+        {"Rs.1.000,00/-", 11, {"Rs.", "1.000,00/-"}},
         // No line is a mark alone: a mark at a word's end takes a letter with it.
         {"Thiruvananthapuram-", 18, {"Thiruvananthapura", "m-"}},
         {"Magazines|", 9, {"Magazine", "s|"}},

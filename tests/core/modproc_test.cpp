@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "core/line_units.h"
 #include "core/mod_proc.h"
 #include "core/text.h"
 #include "platform/files.h"

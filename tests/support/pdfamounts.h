@@ -31,6 +31,64 @@ inline const std::vector<std::string> kAmountsTyped = {
 inline const std::vector<std::string> kMarkedWordsTyped = {"Weekly|Sunday|Magazine", "rao@example.co.in",
                                                           "plan=annual&x=1"};
 
+// A currency after an opening bracket, rates joined by commas, a figure with
+// a decimal comma and words joined by opening brackets, as members type them
+// into scheme names and descriptions.
+inline const std::vector<std::string> kRatesAndBracketsTyped = {"Students(Rs.99/month)", "12.5%,15%,17.5%",
+                                                                "Rs.1.000,00 yearly", "Weekly(Sunday(Magazine"};
+// What a line never parts of them: a currency with the bracket before it, a
+// rate with its decimals, a figure with its decimal comma, a word with the
+// bracket before it.
+inline const std::vector<std::string> kRatesAndBracketsWhole = {
+    "Students", "(Rs.", "12.5%", "15%", "17.5%", "1.000,00", "yearly", "Weekly", "(Sunday", "(Magazine"};
+
+// The texts each typed into a box after words of every length from none to
+// `longest` characters (of `seed`), so that each meets a line's end at every
+// place.
+inline std::vector<std::string> afterWordsOfEveryLength(const std::vector<std::string>& typed, size_t longest,
+                                                        const std::string& seed = "Copies for rural readers") {
+    std::vector<std::string> out;
+    for (size_t length = 0; length <= longest; ++length) {
+        std::string words;
+        while (words.size() < length) words += (words.empty() ? "" : " ") + seed;
+        words.resize(length);
+        while (!words.empty() && words.back() == ' ') words.pop_back();
+        for (const std::string& t : typed) out.push_back(words.empty() ? t : words + " " + t);
+    }
+    return out;
+}
+
+// Where a reader finds a rate, a currency or a figure cut, or a line ended by
+// an opening bracket, on a copy of `typed`: each piece of `whole` that stands
+// whole in fewer words than `typed` holds it, and each word that ends with
+// an opening bracket, "#" or "$". "" when none.
+inline std::string ratesAndBracketsCut(const std::vector<PdfWord>& words, const std::vector<std::string>& typed,
+                                       const std::vector<std::string>& whole = kRatesAndBracketsWhole) {
+    auto alnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    std::ostringstream out;
+    for (const std::string& piece : whole) {
+        int wanted = 0, held = 0;
+        for (const std::string& t : typed)
+            for (size_t at = t.find(piece); at != std::string::npos; at = t.find(piece, at + 1)) ++wanted;
+        for (const PdfWord& w : words)
+            for (size_t at = w.text.find(piece); at != std::string::npos; at = w.text.find(piece, at + 1)) {
+                const size_t end = at + piece.size();
+                if ((at == 0 || !alnum(piece.front()) || !alnum(w.text[at - 1])) &&
+                    (end == w.text.size() || !alnum(piece.back()) || !alnum(w.text[end])))
+                    ++held;
+            }
+        if (held < wanted) out << "\"" << piece << "\" stands whole in " << held << " words of " << wanted << "\n";
+    }
+    for (const PdfWord& w : words) {
+        if (w.text.empty() || std::string("([{#$").find(w.text.back()) == std::string::npos) continue;
+        const bool last = std::none_of(words.begin(), words.end(), [&](const PdfWord& v) {
+            return &v != &w && v.page == w.page && std::abs(v.yMin - w.yMin) < 0.5 && v.xMin >= w.xMax - 0.5;
+        });
+        if (last) out << "\"" << w.text << "\" ends its line on page " << w.page << " at y " << w.yMin << "\n";
+    }
+    return out.str();
+}
+
 // The pieces of the amounts of `text` that a line never parts: each grouped
 // number, its decimals, and its "/-" or unit.
 inline std::vector<std::string> amountPieces(const std::string& text) {

@@ -4,9 +4,14 @@
 // installed font metrics. A fault is a text printed over another, a text that
 // runs out of the box it was given (or that the writer had to cut into lines)
 // or past the page margins, a text below the foot of the page (where only the
-// page number stands) or above its top, a text crossed by a ruled line, a ruled line past the
-// margins or below the foot, a figure cut into pieces (an amount in rupees
-// among them; a list of figures joined by commas is none), a page that carries
+// page number stands) or above its top, a text crossed by a ruled line, a
+// ruled line past the margins or below the foot, a figure cut into pieces (an
+// amount in rupees among them; a list of figures joined by commas is none,
+// and so is a figure ended by the comma before the next: "Rs.5," / "Rs.6",
+// "1,000/month," / "2,000/month"), an amount cut inside its decimals or its
+// unit, a currency prefix cut, a rate cut before its decimals, a figure cut
+// at its decimal comma, a line that ends with an opening bracket, a mark
+// alone on a line, a page that carries
 // nothing but its page number, or a heading (a line all in bold, or a text the
 // caller names as standing with the line after it) left as the last line of a
 // page that has a page after it, or a total (in figures) as the first line of
@@ -315,16 +320,31 @@ public:
         // run of figures carried on to the next line of its cell.
         for (size_t i = 0; i < inks.size(); ++i) {
             const std::string text = trimmed(inks[i].line->text);
-            if (figureShaped(figureOf(text)) && !wellGroupedOrList(figureOf(text)))
+            const bool below = i + 1 < inks.size() && goesOnBelow(*inks[i].line, *inks[i + 1].line);
+            const std::string under = below ? trimmed(inks[i + 1].line->text) : std::string();
+            if (figureShaped(figureOf(text)) && !wellGroupedOrList(figureOf(text)) &&
+                !endsAtAJoint(figureOf(text), firstWord(under)))
                 out << where(inks[i]) << " is a figure cut into pieces\n";
             if (i + 1 == inks.size()) continue;
             const auto &t = *inks[i].line, &n = *inks[i + 1].line;
             const std::string next = trimmed(n.text);
-            if (goesOnBelow(t, n)) {
-                if (const std::string cut = amountCutBetween(lastWord(text), firstWord(next)); !cut.empty())
+            if (below) {
+                const std::string last = lastWord(text), first = firstWord(next);
+                if (const std::string cut = amountCutBetween(last, first); !cut.empty())
                     out << where(inks[i]) << " is an amount cut " << cut << "\n";
                 if (markAlone(text, next))
                     out << where(inks[i + 1]) << " is a mark alone on the line under \"" << text << "\"\n";
+                // A word alone on its line goes on with the line under it ("s." / "99").
+                std::string onward = first;
+                if (first == next && i + 2 < inks.size() && goesOnBelow(n, *inks[i + 2].line))
+                    onward += firstWord(trimmed(inks[i + 2].line->text));
+                if (currencyCutBetween(last, onward))
+                    out << where(inks[i]) << " is a currency prefix cut on to the next line\n";
+                if (endsWithAnOpening(text))
+                    out << where(inks[i]) << " ends with an opening bracket, quote, \"#\" or \"$\"\n";
+                if (rateCutBetween(last, first)) out << where(inks[i]) << " is a rate cut before its decimals\n";
+                if (decimalCommaCutBetween(last, first))
+                    out << where(inks[i]) << " is a figure with a decimal comma cut at its comma\n";
             }
             // Only a piece that filled its box was carried on: a column of
             // figures, one a line in a wide box, is no cut figure.
@@ -478,15 +498,44 @@ private:
         return true;
     }
     // The second text goes on with the first's figure: the first stops inside a
-    // number and the second takes it up. A line that starts with the decimals
-    // of the figure before it is where a reader breaks one.
+    // number and the second takes it up, between two digits, or after a comma
+    // that groups the digits of the two lines read as one ("1,00," / "000").
+    // A line that starts with the decimals of the figure before it is where a
+    // reader breaks one; a comma after a figure's decimals, its unit or its
+    // rate is a joint ("1,000/month," / "2,000/month").
     static bool carriesOn(const std::string& first, const std::string& second) {
         const char a = first.back(), b = second.front();
         if (std::isdigit(static_cast<unsigned char>(a)) && b == '.') return false;
+        if (a == ',' && !groupsOnTo(first, second)) return false;
+        if ((a == '.' || a == '-') && !digitAt(first, first.size() - 2)) return false;
         return (std::isdigit(static_cast<unsigned char>(a)) || a == ',' || a == '.' || a == '(' || a == '-') &&
                (std::isdigit(static_cast<unsigned char>(b)) || b == ',' || b == '.' || b == ')') &&
                first.find(')') == std::string::npos && second.find('(') == std::string::npos &&
                first.size() + second.size() >= 11;
+    }
+    // Whether the comma that ends `first` groups digits with the line under
+    // it: one to three digits before it (no decimals, no date, no time) and
+    // three after it, or two before another comma.
+    static bool groupsOnTo(const std::string& first, const std::string& second) {
+        size_t before = 0;
+        const size_t comma = first.size() - 1;
+        while (before < comma && digitAt(first, comma - before - 1)) ++before;
+        if (before == 0 || before > 3) return false;
+        const size_t start = comma - before;
+        if (start > 0 && (first[start - 1] == '/' || first[start - 1] == ':' ||
+                          (first[start - 1] == '.' && digitAt(first, start - 2))))
+            return false;
+        size_t after = 0;
+        while (digitAt(second, after)) ++after;
+        return after == 3 || (after == 2 && after < second.size() && second[after] == ',');
+    }
+    // Whether a figure that ends with a comma ends at a joint: the figure
+    // before the comma is whole, and the line under it does not take up its
+    // grouping ("Rs.5," / "Rs.6", "1,00,000.50," / "INR"; not "1," / "000").
+    static bool endsAtAJoint(const std::string& figure, const std::string& under) {
+        if (figure.size() < 2 || figure.back() != ',' || !wellGrouped(figure.substr(0, figure.size() - 1)))
+            return false;
+        return under.empty() || !groupsOnTo(figure, under);
     }
 
     // Whether `n` is the line under `t` of one cut text: at its x, in its
@@ -539,13 +588,15 @@ private:
             if (amount && after == last.size() && (after - point - 1) + more <= 2) return "inside its decimals";
         }
         // A "/" after a number ends the line, its "-" or its unit on the next.
+        // A line that starts with the "/" goes on from the number above it.
         const size_t slash = last.rfind('/');
-        if (slash != std::string::npos && slash > 0 && (digitAt(last, slash - 1) || last[slash - 1] == '.')) {
+        if (slash != std::string::npos && (slash == 0 || digitAt(last, slash - 1) || last[slash - 1] == '.')) {
             std::string letters = last.substr(slash + 1);
             const bool allLetters = std::all_of(letters.begin(), letters.end(), [](char c) {
                 return std::isalpha(static_cast<unsigned char>(c)) != 0;
             });
-            if (allLetters && letters.empty() && (first[0] == '-' || first[0] == '=' || letterAt(first, 0)))
+            if (slash > 0 && allLetters && letters.empty() &&
+                (first[0] == '-' || first[0] == '=' || letterAt(first, 0)))
                 return "before its \"/-\" or unit is whole";
             if (allLetters && !letters.empty() && letterAt(first, 0) && !knownUnit(letters)) {
                 size_t more = 0;
@@ -563,6 +614,57 @@ private:
                 return "so that its \"/-\" starts a line with the next amount";
         }
         return "";
+    }
+    // Whether a currency prefix ("Rs.", "Re.", "INR", with or without its full
+    // stop) before an amount is cut between the last word of a line and the
+    // first of the line under it: between its letters ("Students(R" / "s.99",
+    // "(I" / "NR5,000") or before its full stop ("Rs" / ".99"). A line that
+    // ends after its full stop ("Rs." / "99") is where a reader breaks one.
+    static bool currencyCutBetween(const std::string& last, const std::string& first) {
+        const std::string both = last + first;
+        for (size_t at = last.size() > 3 ? last.size() - 3 : 0; at < last.size(); ++at) {
+            if (at > 0 && letterAt(both, at - 1)) continue;
+            for (const std::string prefix : {"Rs.", "Re.", "INR.", "Rs", "Re", "INR"}) {
+                const size_t end = at + prefix.size();
+                if (end > last.size() && both.compare(at, prefix.size(), prefix) == 0 && digitAt(both, end) &&
+                    (prefix.back() == '.' || both[end - 1] != '.'))
+                    return true;
+            }
+        }
+        return false;
+    }
+    // Whether a line ends with what goes with the text after it: an opening
+    // bracket, "#", "$" or an opening quote (a straight quote that opens, the
+    // code page's curly opening quotes).
+    static bool endsWithAnOpening(const std::string& line) {
+        const char c = line.back();
+        if (c == '(' || c == '[' || c == '{' || c == '#' || c == '$' || c == '\x91' || c == '\x93') return true;
+        return c == '"' && std::count(line.begin(), line.end(), '"') % 2 == 1;
+    }
+    // Whether a rate is cut before its decimals: a line ends with a number and
+    // the line under it starts with its decimals and "%" ("17" / ".5%"): a
+    // reader takes the number for the rate.
+    static bool rateCutBetween(const std::string& last, const std::string& first) {
+        if (!digitAt(last, last.size() - 1) || first.size() < 3 || first[0] != '.') return false;
+        size_t k = 1;
+        while (digitAt(first, k)) ++k;
+        return k > 1 && k < first.size() && first[k] == '%';
+    }
+    // Whether a figure typed with full stops between its groups is cut at its
+    // decimal comma ("1.000," / "00", "Rs.12.345.678," / "50").
+    static bool decimalCommaCutBetween(const std::string& last, const std::string& first) {
+        if (last.size() < 6 || last.back() != ',' || !digitAt(first, 0)) return false;
+        size_t k = last.size() - 1, groups = 0;
+        for (;;) {
+            size_t digits = 0;
+            while (k > 0 && digitAt(last, k - 1)) --k, ++digits;
+            if (k > 0 && last[k - 1] == '.' && digits == 3) {
+                --k;
+                ++groups;
+                continue;
+            }
+            return groups > 0 && digits >= 1 && digits <= 3 && !(k > 0 && digitAt(last, k - 1));
+        }
     }
     // Whether a line that goes on from the one above is a mark alone: marks
     // without a letter or a digit ("," ")." "-"), but an amount's "/-" (with

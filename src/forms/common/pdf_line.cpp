@@ -5,6 +5,8 @@
 #include <iterator>
 #include <unordered_map>
 
+#include "core/cut_word.h"
+#include "core/line_units.h"
 #include "core/text.h"
 #include "pdf/qelPDF.h"
 

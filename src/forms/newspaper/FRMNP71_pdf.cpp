@@ -9,6 +9,7 @@
 
 #include "core/mod_proc.h"
 #include "core/text.h"
+#include "core/wrap.h"
 #include "forms/common/documents.h"
 #include "forms/newspaper/FRMNP1.h"
 #include "forms/newspaper/FRMNP2.h"

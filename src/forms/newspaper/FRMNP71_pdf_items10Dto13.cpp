@@ -11,6 +11,7 @@
 
 #include "core/mod_proc.h"
 #include "core/text.h"
+#include "core/wrap.h"
 #include "forms/newspaper/FRMNP5.h"
 #include "forms/newspaper/FRMNP6.h"
 #include "forms/newspaper/FRMNP71_pdf.h"

@@ -7,6 +7,7 @@
 
 #include "core/mod_proc.h"
 #include "core/text.h"
+#include "core/wrap.h"
 #include "forms/yellow/frmYellow.h"
 #include "forms/yellow/frmYellow_pdf_flow.h"
 #include "ui/control.h"

@@ -4,6 +4,7 @@
 // figures joined by commas that group nothing is no cut figure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,57 @@ TEST(PdfLayoutFaults, AnAmountCutInItsUnitOrDecimalsAndAMarkAloneAreFaults) {
             EXPECT_EQ(faults, "") << ::testing::PrintToString(c.lines);
         else
             EXPECT_NE(faults.find(c.fault), std::string::npos) << ::testing::PrintToString(c.lines) << "\n" << faults;
+    }
+}
+
+// A reader's count: the lines of a cut text that a reader takes for another
+// figure or word are each a fault, the breaks a reader makes are none. A
+// currency is never cut between its letters, no line ends with an opening
+// bracket, a rate keeps its decimals, a figure with a decimal comma stands
+// whole, and a unit is whole over any number of lines.
+TEST(PdfLayoutFaults, AReaderCountsEachFaultAndNothingElse) {
+    const struct {
+        std::vector<std::string> lines;
+        std::string fault;  // "" for a clean layout
+    } cases[] = {
+        // Breaks a reader makes.
+        {{"Rs.5,", "Rs.6"}, ""},
+        {{"1,000/month,", "2,000/month"}, ""},
+        {{"1,00,000.50,", "INR", "5,000.50"}, ""},
+        {{"Rs.", "1,00,000/-,", "Rs.2,00,000/-"}, ""},
+        {{"Students", "(Rs.99/month)"}, ""},
+        {{"Students", "(Rs.", "99/month)"}, ""},
+        {{"Weekly", "(Sunday", "(Magazine"}, ""},
+        {{"12.5%,15%,", "17.5%"}, ""},
+        {{"12.5%,", "15%,", "17.5%"}, ""},
+        {{"Rs.1.000,00", "yearly"}, ""},
+        {{"paid 1.000,00", "yearly"}, ""},
+        {{"1,000", "/month,"}, ""},
+        {{"Order", "#123"}, ""},
+        // Faults.
+        {{"Students(R", "s.", "99/month)"}, "is a currency prefix cut"},
+        {{"Students(Rs", ".99/month)"}, "is a currency prefix cut"},
+        {{"paid in (I", "NR5,000)"}, "is a currency prefix cut"},
+        {{"Weekly(", "Sunday(Magazine"}, "ends with an opening bracket"},
+        {{"Weekly(Sunday(", "Magazine"}, "ends with an opening bracket"},
+        {{"the \"", "Sunday\" copies"}, "ends with an opening bracket"},
+        {{"12.5%,15%,17", ".5%"}, "is a rate cut before its decimals"},
+        {{"at 17", ".5% a copy"}, "is a rate cut before its decimals"},
+        {{"Rs.1.000,", "00"}, "is a figure with a decimal comma cut at its comma"},
+        {{"paid 1.000,", "00 yearly"}, "is a figure with a decimal comma cut at its comma"},
+        {{"12.345.678,", "50"}, "is a figure with a decimal comma cut at its comma"},
+        {{"1,000", "/mont", "h,"}, "is an amount cut inside its unit"},
+    };
+    for (const auto& c : cases) {
+        const std::string faults = faultsOfColumn(c.lines);
+        if (c.fault.empty()) {
+            EXPECT_EQ(faults, "") << ::testing::PrintToString(c.lines);
+        } else {
+            EXPECT_NE(faults.find(c.fault), std::string::npos) << ::testing::PrintToString(c.lines) << "\n" << faults;
+            // The one fault, told once.
+            EXPECT_EQ(std::count(faults.begin(), faults.end(), '\n'), 1) << ::testing::PrintToString(c.lines) << "\n"
+                                                                          << faults;
+        }
     }
 }
 

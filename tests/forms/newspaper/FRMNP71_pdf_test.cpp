@@ -710,6 +710,58 @@ TEST_F(CertificatePdf, AmountsJoinedByCommasInADescriptionBreakAfterEachComma) {
     }
 }
 
+// Scheme names holding a currency after an opening bracket, rates joined by
+// commas, a figure with a decimal comma and words joined by opening brackets,
+// after words of every length, in each of the three tables: as a reader reads
+// the copy, no currency is cut between its letters, no line ends with an
+// opening bracket, and no rate or figure is cut inside.
+TEST_F(CertificatePdf, RatesAndCurrenciesStandWholeInTheSchemeColumn) {
+    vlmtest::PdfLayout layout;
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    FRMNP4& four = p.page4();
+    const Strings schemes = vlmtest::afterWordsOfEveryLength(vlmtest::kRatesAndBracketsTyped, 16);
+    Strings typed;
+    for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3})
+        for (const std::string& scheme : schemes) {
+            list->addItem(std::to_string(list->count() + 1), {scheme, "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+            typed.push_back(scheme);
+        }
+    const std::string pdf = write(one);
+    EXPECT_EQ(layout.faults(one.FileKey() + "NPYellow.pdf"), "");
+    const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(pdf);
+    EXPECT_EQ(vlmtest::ratesAndBracketsCut(words, typed), "");
+    for (const std::string& scheme : schemes) EXPECT_EQ(vlmtest::lostFromWords(words, scheme), "");
+}
+
+// Page 5's descriptions of other institutions holding the same, after words
+// of every length up to a line's: no currency, rate or figure is cut, nor a
+// line ended by an opening bracket.
+TEST_F(CertificatePdf, RatesAndCurrenciesStandWholeInPage5sDescriptions) {
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    FRMNP5& five = p.page5();
+    const Strings descriptions = vlmtest::afterWordsOfEveryLength(vlmtest::kRatesAndBracketsTyped, 47);
+    ui::TextBox* boxes[] = {&five.txt_misc1, &five.txt_misc2, &five.txt_misc3};
+    ui::TextBox* copies[] = {&five.txt_others1, &five.txt_others2, &five.txt_others3};
+    for (size_t from = 0; from < descriptions.size(); from += 3) {
+        Strings typed;
+        for (size_t k = 0; k < 3; ++k) {
+            const std::string& d = descriptions[(from + k) % descriptions.size()];
+            boxes[k]->setText(d);
+            copies[k]->setText("40");
+            typed.push_back(d);
+        }
+        SCOPED_TRACE(::testing::PrintToString(typed));
+        vlmtest::PdfLayout layout;
+        const std::string pdf = write(one);
+        EXPECT_EQ(layout.faults(one.FileKey() + "NPYellow.pdf"), "");
+        const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(pdf);
+        EXPECT_EQ(vlmtest::ratesAndBracketsCut(words, typed), "");
+        for (const std::string& d : typed) EXPECT_EQ(vlmtest::lostFromWords(words, d), "");
+    }
+}
+
 // A soft hyphen pasted into a scheme's name and the proprietor's address is
 // invisible where the line goes on past it, and where a line breaks at it,
 // shown there as a hyphen, as a reader's program reads the copy.

@@ -826,6 +826,41 @@ TEST_F(Submission, EveryFreeTextAtItsLongestLeavesTheCopyLaidOut) {
     EXPECT_EQ(layout.faults(kBase + "YellowToPrint.pdf"), "");
 }
 
+// The descriptions of other sales and issues holding a currency after an
+// opening bracket, rates joined by commas, a figure with a decimal comma and
+// words joined by opening brackets, after words of every length up to a
+// line's: as a reader reads the copy, no currency is cut between its letters,
+// no line ends with an opening bracket, and no rate or figure is cut inside.
+TEST_F(Submission, RatesAndCurrenciesStandWholeInTheOthersDescriptions) {
+    auto& f = ready();
+    fillGrids(f, 1);
+    const std::vector<std::string> descriptions =
+        vlmtest::afterWordsOfEveryLength(vlmtest::kRatesAndBracketsTyped, 57);
+    std::vector<ui::TextBox*> boxes;
+    for (const char* kind : {"SS", "IS"})
+        for (int i = 1; i <= 3; ++i) {
+            boxes.push_back(&f.control<ui::TextBox>("txt" + std::string(kind) + "OthersSp" + std::to_string(i)));
+            f.control<ui::TextBox>("txt" + std::string(kind) + "OthersVal" + std::to_string(i)).setText("25");
+        }
+    for (size_t from = 0; from < descriptions.size(); from += boxes.size()) {
+        std::vector<std::string> typed;
+        for (size_t k = 0; k < boxes.size(); ++k) {
+            std::string d = descriptions[(from + k) % descriptions.size()];
+            d.resize(std::min(d.size(), static_cast<size_t>(boxes[k]->maxLength() > 0 ? boxes[k]->maxLength() : 200)));
+            boxes[k]->setText(d);
+            typed.push_back(d);
+        }
+        SCOPED_TRACE(::testing::PrintToString(typed));
+        vlmtest::PdfLayout layout;
+        f.createPDF(p.out);
+        EXPECT_EQ(layout.faults(kBase + "YellowToPrint.pdf"), "");
+        const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(p.out + "/" + kBase + "YellowToPrint.pdf");
+        EXPECT_EQ(vlmtest::ratesAndBracketsCut(words, typed), "");
+        // Each description read through, the copies printed beside its first line left aside.
+        for (const std::string& d : typed) EXPECT_EQ(vlmtest::lostFromWords(words, d, {"25"}), "");
+    }
+}
+
 // Combos priced in rupees, and named by words with marks inside them, after
 // words of every length from none to 40 characters, so that each meets the
 // end of a line of the combo list at every place: as a reader's program reads

@@ -1,0 +1,46 @@
+#pragma once
+// Where a word wider than its line is cut, as a reader would cut it.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+// The lines a word (the ink of a unit) wider than `room` is cut into, where a
+// reader would cut it, each as wide as `width` measures it and no wider than
+// the room where it can be:
+// - before a mark that goes with what follows it (an opening bracket, "#",
+//   "$" or an opening quote) before a letter or a digit: "Students" /
+//   "(Rs.99/month)", "Weekly" / "(Sunday"; a line never ends with one;
+// - an amount (a number in grouping commas, or with a currency prefix, "/-",
+//   a unit or decimals: "Rs.10,00,000/-", "1,000/month", "Rs.12,34,567.00",
+//   "Rs.1.000,00") after its currency prefix ("Rs.", "Re.", "INR", with or
+//   without the full stop, never cut between its characters), before its
+//   "/-" or unit, or before its decimals; never inside its grouping, its
+//   unit or at its decimal comma;
+// - elsewhere after a mark that parts a word (a dash, "/", a backslash, "|", ".",
+//   ",", ":", ";", "!", "?", "@", "=", "&", "+", "_", "~", "%" or a closing
+//   bracket) before a letter or a digit ("01/07/", "www.", "and/",
+//   "Weekly|", "rao@", "plan=", "annual&", "12.5%,"): a line ends with the
+//   mark, never starts with it; a rate ("17.5%") stands whole, its decimals
+//   with it;
+// - where none of these gives lines that fit, after a grouping comma, and last
+//   between characters where the word passes the room's end.
+// The fewest cuts between characters come first, then the fewest lines, then
+// the cuts a reader prefers (before an opening bracket, over after a currency
+// prefix, over before "/-", a unit or decimals, over after a mark), then the
+// longest first line. No line is a mark alone (no letter and no digit, but an
+// amount's "/-"), none starts with a mark typed after the word before it (",",
+// ".", ";", ":", ")"), and a line that starts with an amount's "/-" or unit
+// never holds the next amount (its "Rs." included): "Rs." / "1,00,000/-," / "Rs.2,00,000/-", never
+// "Rs.1,00,000" / "/-,Rs." / "2,00,000/-".
+using WidthOf = double (*)(std::string_view piece, const void* measure);
+std::vector<std::string> cutWord(std::string_view ink, double room, WidthOf width, const void* measure);
+template <class Measure>
+std::vector<std::string> cutWord(std::string_view ink, double room, const Measure& measure) {
+    return cutWord(
+        ink, room, [](std::string_view piece, const void* m) { return (*static_cast<const Measure*>(m))(piece); },
+        &measure);
+}
+
+}  // namespace core
