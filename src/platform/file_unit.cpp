@@ -16,7 +16,9 @@
 #include "platform/codepage.h"
 #include "platform/files_detail.h"
 #include "platform/files_faults.h"
+#include "platform/hidden_names.h"
 #include "platform/paths.h"
+#include "platform/unit_claims.h"
 #include "platform/unit_journal.h"
 
 namespace platform {
@@ -25,163 +27,25 @@ using namespace detail;
 
 // ---- the journal of a unit in one folder --------------------------------------
 
-// The journal of the unit's members in one folder, made under its own name.
-// No other copy sweeps the folder while the unit holds its lock, and this
-// process's sweeps know it as live.
-//
-// The syncs a unit needs, and no more: its journal is made durable (fsync)
-// before any member changes; each staged file is made durable before it is
-// renamed into place, and each member written in place before the journal
-// goes; once the journal is removed, the folder is synced once, which makes
-// the renames and the removal durable before the save is reported done. The
-// journal is created under its final name (O_EXCL), not renamed into it, so
-// there is no second name to sync: the fsync of a newly created file makes its
-// name in the folder durable with it on the file systems this runs on (ext4
-// and xfs commit the entry in the same journal transaction as the file, btrfs
-// logs a new file's name with it, and ext2 syncs the folder of a new file).
-// Operations on names in one folder reach the disk in the order they were made
-// there, so no renamed member outlives its journal. An Add thus syncs four
-// times: the page, the journal, the record written in place, the folder.
-//
-// The unit first claims each of its members there (unit_journal.h), in the
+// The unit's journal in one folder (unit_journal.h), and its claims there
+// (unit_claims.h). The unit first claims each of its members there, in the
 // order of their names, so that of two units naming one file the second is
 // refused before it writes, whether it holds the folder's lock or not (a copy
 // that reaches the folder through a share of it takes none); its claims hold
 // the name its journal is then made under, and go once the journal has gone.
 struct FileUnit::Journal {
-    Dir dir;
-    bool held = false;    // the unit holds the folder's lock
-    std::string name;     // once made
-    std::string planned;  // the name its claims hold, once it has claimed
-    int fd = -1;
-    size_t size = 0;
-    unsigned long long device = 0, inode = 0;
-    struct Claim {
-        std::string name;
-        unsigned long long device, inode;
-    };
-    std::vector<Claim> claims;
-    bool linksWork = true;
+    Journal(const Dir& dir, bool held) : file(dir, held) {}
+    JournalFile file;
+    UnitClaims claims;
+    bool claimLeft = false;  // a claim the file system kept from going: the sweep's
 
-    ~Journal() { release(); }
-    std::string path() const { return join(dir.folder, name); }
-
-    // Claims the file `member` of the folder for the unit (once). EEXIST
-    // where another unit has claimed it; another errno value where the claim
-    // could not be made.
-    int claim(const std::string& member) {
-        const std::string claimName = claimNameOf(member);
-        for (const Claim& c : claims)
-            if (c.name == claimName) return 0;
-        if (planned.empty()) planned = newHiddenName("unit", faults::Hidden::Journal, held);
-        // The unit's further claims are names of its first: one file made,
-        // written and judged for them all, where the folder allows links.
-        if (!claims.empty() && linksWork) {
-            const Claim& first = claims.front();
-            if (::linkat(dir.at(), dir.name(first.name).c_str(), dir.at(), dir.name(claimName).c_str(), 0) == 0) {
-                noteFresh(claimName);
-                claims.push_back({claimName, first.device, first.inode});
-                return 0;
-            }
-            if (errno == EEXIST) return EEXIST;
-            linksWork = false;
-        }
-        int made;
-        do made = ::openat(dir.at(), dir.name(claimName).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                           0644);
-        while (made < 0 && errno == EINTR);
-        if (made < 0) return errno;
-        noteFresh(claimName);
-        struct stat st{};
-        int err = ::fstat(made, &st) != 0 ? errno : 0;
-        if (err == 0) markLive(st.st_dev, st.st_ino, true);
-        // Readable by every account where the folder allows it, as a courtesy:
-        // a claim is judged by the journal it names, whoever made it, and one
-        // that cannot be read is judged by its age. A folder that keeps every
-        // file to its owner and refuses to change a mode (a FAT stick) takes
-        // the save all the same.
-        if (err == 0 && (st.st_mode & 0444) != 0444) ::fchmod(made, 0644);
-        if (err == 0) err = writeAll(made, planned + "\n");
-        ::close(made);
-        if (err != 0) {
-            ::unlinkat(dir.at(), dir.name(claimName).c_str(), 0);
-            if (st.st_ino != 0) markLive(st.st_dev, st.st_ino, false);
-            return err;
-        }
-        claims.push_back({claimName, static_cast<unsigned long long>(st.st_dev),
-                          static_cast<unsigned long long>(st.st_ino)});
-        return 0;
-    }
-
-    // Appends the records durably. A failure leaves the members untouched; -1:
-    // the journal would be larger than any of the program's.
-    int append(const std::string& records) {
-        if (const int err = injectedFault(faults::Step::Journal, fd >= 0 ? path() : dir.folder)) return err;
-        const std::string header = journalHeader();
-        if (size + header.size() + records.size() > kMaxJournalBytes) return -1;
-        if (fd >= 0) {
-            int err = writeAll(fd, records);
-            if (err == 0 && ::fdatasync(fd) != 0 && errno != EINVAL) err = errno;
-            if (err == 0) size += records.size();
-            return err;
-        }
-        std::string named;
-        int made = -1;
-        // Under the name its claims hold, where it has claimed: a claim is
-        // judged by whether that journal exists.
-        for (int attempt = 0; made < 0; ++attempt) {
-            named = !planned.empty() ? planned : newHiddenName("unit", faults::Hidden::Journal, held);
-            made = ::openat(dir.at(), dir.name(named).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC,
-                            0600);
-            if (made < 0 && !(errno == EEXIST && attempt < 100 && planned.empty()) && errno != EINTR) return errno;
-        }
-        detail::made(named);
-        struct stat st{};
-        int err = ::fstat(made, &st) != 0 ? errno : 0;
-        if (err == 0) markLive(st.st_dev, st.st_ino, true);
-        const std::string bytes = header + records;
-        if (err == 0) err = injectedFault(faults::Step::JournalMade, join(dir.folder, named));
-        if (err == 0) err = writeAll(made, bytes);
-        if (err == 0 && ::fsync(made) != 0 && errno != EINVAL) err = errno;
-        if (err != 0) {
-            if (::unlinkat(dir.at(), dir.name(named).c_str(), 0) == 0) gone(named);
-            markLive(st.st_dev, st.st_ino, false);
-            ::close(made);
-            return err;
-        }
-        fd = made;
-        name = named;
-        size = bytes.size();
-        device = st.st_dev;
-        inode = st.st_ino;
-        return 0;
-    }
-
-    // The unit is done, or undone: its journal goes, then its claims. A claim
-    // the file system keeps from going (`claimLeft`) is the sweep's, which
-    // takes it as one whose journal does not exist.
+    const Dir& dir() const { return file.dir(); }
+    int claim(const std::string& member) { return claims.claim(dir(), member, file.name()); }
+    // The unit is done, or undone: its journal goes, then its claims.
     int remove() {
-        if (fd >= 0) {
-            if (const int err = injectedFault(faults::Step::Done, path())) return err;
-            if (::unlinkat(dir.at(), dir.name(name).c_str(), 0) != 0) return errno;
-            gone(name);
-            dir.sync();
-        }
-        for (const Claim& c : claims)
-            if (::unlinkat(dir.at(), dir.name(c.name).c_str(), 0) != 0 && errno != ENOENT) claimLeft = true;
-        release();
+        if (const int err = file.remove()) return err;
+        if (!claims.remove(dir())) claimLeft = true;
         return 0;
-    }
-    bool claimLeft = false;
-
-    // The unit ends and leaves its journal, and its claims, for the next
-    // sweep, which takes them as any other.
-    void release() noexcept {
-        for (const Claim& c : std::exchange(claims, {})) markLive(c.device, c.inode, false);
-        if (fd < 0) return;
-        markLive(device, inode, false);
-        gone(name);
-        ::close(std::exchange(fd, -1));
     }
 };
 
@@ -311,14 +175,12 @@ void FileUnit::journal(const std::vector<Member*>& members) {
     for (const auto& [folder, records] : recordsOf) {
         Journal* j = nullptr;
         for (auto& held : journals_)
-            if (held->dir.folder == folder) j = held.get();
+            if (held->dir().folder == folder) j = held.get();
         // The member knows the file, not the hidden journal beside it.
         Member& first = *membersOf[folder].front();
         if (!j) {
-            journals_.push_back(std::make_unique<Journal>());
+            journals_.push_back(std::make_unique<Journal>(first.dir(), lockFor(first.path).locked()));
             j = journals_.back().get();
-            j->dir = first.dir();
-            j->held = lockFor(first.path).locked();
         }
         // Claimed with or without the folder's lock: the lock keeps out only
         // the copies that reach the folder where it holds.
@@ -334,7 +196,7 @@ void FileUnit::journal(const std::vector<Member*>& members) {
                 // The claim's own failure, named as such: the member's file is not what failed.
                 throw errnoError(err, join(folder, claimNameOf(m->name)));
             }
-        if (const int err = j->append(records)) {
+        if (const int err = j->file.append(records)) {
             if (err < 0) throw FileError(fileerr::PathFileAccess, first.path);
             throw errnoError(err, first.path);
         }
@@ -435,7 +297,7 @@ void FileUnit::endJournals(bool keepThem) noexcept {
     } else {
         for (auto& j : journals_) {
             j->remove();
-            if (j->claimLeft) leftInFolder(j->dir.folder);
+            if (j->claimLeft) leftInFolder(j->dir().folder);
         }
     }
     journals_.clear();
@@ -466,14 +328,8 @@ void FileUnit::stageInPlace(const std::string& path, const FileState& expected, 
     const std::uint64_t from = whole ? 0 : offset;
     if (err == 0) {
         read.resize(static_cast<size_t>(expected.size - from));
-        size_t got = 0;
-        while (err == 0 && got < read.size()) {
-            const ssize_t n = ::pread(fd, read.data() + got, read.size() - got, static_cast<off_t>(from + got));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) err = errno;
-            else if (n == 0) err = -1;  // shorter than it stood a moment ago
-            else got += static_cast<size_t>(n);
-        }
+        if (readAt(fd, read.data(), read.size(), from, &err) < read.size() && err == 0)
+            err = -1;  // shorter than it stood a moment ago
     }
     ::close(fd);
     if (err == -1) throw FileError(fileerr::PathFileAccess, path);
@@ -614,7 +470,7 @@ void FileUnit::commit() {
         // The unit is done when its journals are gone.
         for (auto& j : journals_) {
             if (const int err = j->remove()) throw errnoError(err, members_.front().path);
-            if (j->claimLeft) leftInFolder(j->dir.folder);
+            if (j->claimLeft) leftInFolder(j->dir().folder);
         }
     } catch (...) {
         forgetKept();

@@ -10,7 +10,7 @@
 #include "platform/codepage.h"
 #include "platform/files_detail.h"
 #include "platform/paths.h"
-#include "platform/unit_journal.h"
+#include "platform/hidden_names.h"
 
 namespace platform {
 

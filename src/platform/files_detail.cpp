@@ -120,6 +120,29 @@ int writeAllAt(int fd, std::string_view data, off_t offset) {
     return 0;
 }
 
+size_t readAt(int fd, char* data, size_t size, std::uint64_t offset, int* err) {
+    if (err) *err = 0;
+    size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, data + got, size - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && err) *err = errno;
+        if (n <= 0) return got;
+        got += static_cast<size_t>(n);
+    }
+    return got;
+}
+
+long digitsOf(std::string_view text, size_t from, size_t to, size_t most) {
+    if (to <= from || to - from > most) return -1;
+    long n = 0;
+    for (size_t i = from; i < to; ++i) {
+        if (text[i] < '0' || text[i] > '9') return -1;
+        n = n * 10 + (text[i] - '0');
+    }
+    return n;
+}
+
 FileState stateOf(const struct stat& st) {
     return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
             static_cast<std::uint64_t>(st.st_size),
@@ -163,16 +186,10 @@ FileBytes readOpenBytes(const std::string& path, std::uint64_t from) {
         if (::fstat(fd, &st) != 0) throw errnoError(errno, path);
         read.state = stateOf(st);
         if (from < read.state.size) read.bytes.resize(read.state.size - from);
-        size_t done = 0;
-        while (done < read.bytes.size()) {
-            const ssize_t n = ::pread(fd, read.bytes.data() + done, read.bytes.size() - done,
-                                      static_cast<off_t>(from + done));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) throw errnoError(errno, path);
-            if (n == 0) break;  // shorter than it was a moment ago
-            done += static_cast<size_t>(n);
-        }
-        if (done < read.bytes.size()) {
+        int err = 0;
+        const size_t done = readAt(fd, read.bytes.data(), read.bytes.size(), from, &err);
+        if (err != 0) throw errnoError(err, path);
+        if (done < read.bytes.size()) {  // shorter than it was a moment ago
             read.bytes.resize(done);
             read.state.size = from + done;
         }
@@ -220,9 +237,22 @@ std::string readAllBytesAt(const Dir& dir, const std::string& name, const std::s
     return readAllAndClose(openForReadingAt(dir, name, path), path, info);
 }
 
+namespace {
+std::function<int(faults::Step, const std::string&)>& unitFault() {
+    static std::function<int(faults::Step, const std::string&)> fault;
+    return fault;
+}
+}  // namespace
+
+int injectedFault(faults::Step step, const std::string& path) { return unitFault() ? unitFault()(step, path) : 0; }
+
 }  // namespace detail
 
 namespace faults {
+
+ScopedFault::ScopedFault(std::function<int(Step, const std::string&)> fault)
+    : previous_(std::exchange(detail::unitFault(), std::move(fault))) {}
+ScopedFault::~ScopedFault() { detail::unitFault() = std::move(previous_); }
 
 ScopedBeforeRead::ScopedBeforeRead(std::function<void(const std::string&)> opening,
                                    std::function<void(const std::string&)> opened)

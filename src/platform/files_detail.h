@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -94,6 +95,17 @@ struct KeptMembers {
 // Write all of `data` (at `offset`); return 0 or the errno of the failure.
 int writeAll(int fd, std::string_view data);
 int writeAllAt(int fd, std::string_view data, off_t offset);
+// Reads `size` bytes from `offset` on into `data`, retrying an interrupted
+// read: the count read, less than `size` only at the file's end or where a
+// read failed (`err`, when given, gets its errno then, or 0).
+size_t readAt(int fd, char* data, size_t size, std::uint64_t offset, int* err = nullptr);
+// The very file seen a moment ago by the same path: its device and inode.
+inline bool sameFile(const struct stat& st, unsigned long long device, unsigned long long inode) {
+    return static_cast<unsigned long long>(st.st_dev) == device && static_cast<unsigned long long>(st.st_ino) == inode;
+}
+// The digits of `text` from `from` to `to`, as a number; -1 when they are none
+// or more than `most`.
+long digitsOf(std::string_view text, size_t from, size_t to, size_t most);
 FileState stateOf(const struct stat& st);
 // The file's bytes from `from` on, with its state, as readBytesFrom gives
 // them; nothing at the path fails as an open for reading does.
@@ -105,7 +117,7 @@ std::string readAllBytes(const std::string& path, struct stat* info);
 int injectedFault(faults::Step step, const std::string& path);
 
 // A hidden name of this system's naming: a unit's journal, a set-aside copy or
-// a temporary file (unit_journal.h).
+// a temporary file (hidden_names.h).
 bool isHiddenName(std::string_view name);
 
 // Undoes in the folder, open as `dirfd`, every unit that a save cut short left

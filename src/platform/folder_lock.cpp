@@ -22,7 +22,8 @@
 #include "platform/files_detail.h"
 #include "platform/files_faults.h"
 #include "platform/paths.h"
-#include "platform/unit_journal.h"
+#include "platform/hidden_names.h"
+#include "platform/unit_claims.h"
 
 namespace platform {
 

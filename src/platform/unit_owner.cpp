@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/files_faults.h"
+#include "platform/unit_journal.h"
 
 namespace platform::detail {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/unit_journal.h"
+#include "platform/hidden_names.h"
 
 namespace platform::detail {
 

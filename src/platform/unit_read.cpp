@@ -13,7 +13,7 @@
 #include "platform/files.h"
 #include "platform/files_detail.h"
 #include "platform/paths.h"
-#include "platform/unit_journal.h"
+#include "platform/unit_claims.h"
 
 namespace platform {
 

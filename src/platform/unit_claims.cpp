@@ -1,0 +1,211 @@
+#include "platform/unit_claims.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <utility>
+
+#include "platform/hidden_names.h"
+#include "platform/unit_journal.h"
+#include "platform/unit_owner.h"
+
+namespace platform::detail {
+
+namespace {
+
+constexpr std::string_view kClaimEnd = ".prjVLM-own";
+constexpr size_t kMaxClaimBytes = 512;
+constexpr size_t kMaxClaimed = 200;  // the most of a file's name its claim's name holds
+
+// What a claim holds: the name of its unit's journal, on a line.
+std::string claimBytesOf(const std::string& journal) { return journal + "\n"; }
+
+std::chrono::seconds& computerClockOffset() {
+    static std::chrono::seconds offset{0};
+    return offset;
+}
+
+// This computer's clock, in seconds.
+time_t computerNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec + static_cast<time_t>(computerClockOffset().count());
+}
+
+}  // namespace
+
+std::string claimNameOf(std::string name) {
+    if (name.size() > kMaxClaimed) name.resize(kMaxClaimed);
+    return "." + name + std::string(kClaimEnd);
+}
+
+std::string claimedBy(std::string_view claim) {
+    if (claim.size() <= kClaimEnd.size() + 1 || claim[0] != '.' ||
+        claim.substr(claim.size() - kClaimEnd.size()) != kClaimEnd)
+        return "";
+    return std::string(claim.substr(1, claim.size() - 1 - kClaimEnd.size()));
+}
+
+// ---- the claims of a unit under way ----
+
+int UnitClaims::claim(const Dir& dir, const std::string& member, const std::string& journal) {
+    const std::string claimName = claimNameOf(member);
+    for (const Claim& c : claims_)
+        if (c.name == claimName) return 0;
+    // The unit's further claims are names of its first: one file made,
+    // written and judged for them all, where the folder allows links.
+    if (!claims_.empty() && linksWork_) {
+        const Claim& first = claims_.front();
+        if (::linkat(dir.at(), dir.name(first.name).c_str(), dir.at(), dir.name(claimName).c_str(), 0) == 0) {
+            noteFresh(claimName);
+            claims_.push_back({claimName, first.device, first.inode});
+            return 0;
+        }
+        if (errno == EEXIST) return EEXIST;
+        linksWork_ = false;
+    }
+    int made;
+    do made = ::openat(dir.at(), dir.name(claimName).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                       0644);
+    while (made < 0 && errno == EINTR);
+    if (made < 0) return errno;
+    noteFresh(claimName);
+    struct stat st{};
+    int err = ::fstat(made, &st) != 0 ? errno : 0;
+    if (err == 0) markLive(st.st_dev, st.st_ino, true);
+    // Readable by every account where the folder allows it, as a courtesy:
+    // a claim is judged by the journal it names, whoever made it, and one
+    // that cannot be read is judged by its age. A folder that keeps every
+    // file to its owner and refuses to change a mode (a FAT stick) takes
+    // the save all the same.
+    if (err == 0 && (st.st_mode & 0444) != 0444) ::fchmod(made, 0644);
+    if (err == 0) err = writeAll(made, claimBytesOf(journal));
+    ::close(made);
+    if (err != 0) {
+        ::unlinkat(dir.at(), dir.name(claimName).c_str(), 0);
+        if (st.st_ino != 0) markLive(st.st_dev, st.st_ino, false);
+        return err;
+    }
+    claims_.push_back({claimName, static_cast<unsigned long long>(st.st_dev),
+                       static_cast<unsigned long long>(st.st_ino)});
+    return 0;
+}
+
+bool UnitClaims::remove(const Dir& dir) noexcept {
+    bool all = true;
+    for (const Claim& c : claims_)
+        if (::unlinkat(dir.at(), dir.name(c.name).c_str(), 0) != 0 && errno != ENOENT) all = false;
+    release();
+    return all;
+}
+
+void UnitClaims::release() noexcept {
+    for (const Claim& c : std::exchange(claims_, {})) markLive(c.device, c.inode, false);
+}
+
+// ---- judging a claim ----
+
+time_t FolderClock::read() const {
+    const std::string probe = newHiddenName("clock", faults::Hidden::Temporary, locked_);
+    int fd;
+    do fd = ::openat(dir_.at(), dir_.name(probe).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) return computerNow();
+    made(probe);
+    struct stat st;
+    const bool dated = ::fstat(fd, &st) == 0;
+    ::close(fd);
+    ::unlinkat(dir_.at(), dir_.name(probe).c_str(), 0);  // one left goes with the sweeps of the program's files
+    gone(probe);
+    return dated ? st.st_mtim.tv_sec : computerNow();
+}
+
+Claim judgeClaim(const Dir& dir, const std::string& name, bool locked, Here& here, FolderClock& clock,
+                 struct stat& st) noexcept {
+    if (::fstatat(dir.at(), dir.name(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? Claim::NotAnother : Claim::Live;
+    // Its age by its time as the file system keeps it (made, and its
+    // journal's name written, at once), against the folder's clock.
+    const auto old = [&] { return clock.now() - st.st_mtim.tv_sec > kClaimMadeSeconds; };
+    const auto unnamed = [&] { return old() ? Claim::Stale : Claim::Live; };
+    if (!S_ISREG(st.st_mode) || claimedBy(name).size() > kMaxClaimed) return unnamed();
+    const int fd = ::openat(dir.at(), dir.name(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? Claim::NotAnother : unnamed();
+    // One more byte than a claim holds: a file larger than that names no journal.
+    std::string bytes(kMaxClaimBytes + 1, '\0');
+    size_t got = 0;
+    int err = -1;
+    struct stat opened;
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
+        st = opened;
+        if (isLive(st)) {
+            ::close(fd);
+            return Claim::NotAnother;
+        }
+        got = readAt(fd, bytes.data(), bytes.size(), 0, &err);
+    }
+    ::close(fd);
+    if (err != 0) return unnamed();
+    bytes.resize(got);
+    const std::string journalName = bytes.empty() || bytes.back() != '\n' || bytes.size() > kMaxClaimBytes
+                                        ? std::string()
+                                        : bytes.substr(0, bytes.size() - 1);
+    const HiddenName journal = plainName(journalName) ? parseHidden(journalName) : HiddenName{};
+    if (journal.owner <= 0 || journal.kind != faults::Hidden::Journal) return unnamed();
+    // Its journal is made within moments of it, and outlives the unit's work:
+    // one that does not exist by now never will, whoever claimed. One that
+    // exists is judged as the journal, which only its own user's copies obey.
+    struct stat made;
+    if (::fstatat(dir.at(), dir.name(journalName).c_str(), &made, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT && old()) return Claim::Stale;
+        if (errno != ENOENT) return Claim::Live;
+    } else if (!S_ISREG(made.st_mode)) {
+        return unnamed();
+    } else if (made.st_uid != ::geteuid()) {
+        return Claim::Live;
+    }
+    return mayJudge(whoseName(journal, here), journal, locked, here) ? Claim::Stale : Claim::Live;
+}
+
+Claimed claimOf(const Dir& dir, const std::string& name, bool locked) noexcept {
+    try {
+        struct stat st;
+        const std::string claim = claimNameOf(name);
+        if (::fstatat(dir.at(), dir.name(claim).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
+            return Claimed::No;
+        Here here;
+        FolderClock clock(dir, locked);
+        switch (judgeClaim(dir, claim, locked, here, clock, st)) {
+        case Claim::NotAnother: return Claimed::No;
+        case Claim::Stale: return Claimed::Ended;
+        case Claim::Live: break;
+        }
+    } catch (...) {
+    }
+    return Claimed::ByAnother;
+}
+
+Removal removeStaleClaim(const Dir& dir, const std::string& name, const struct stat& judged) noexcept {
+    struct stat now;
+    const bool there = ::fstatat(dir.at(), dir.name(name).c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!there && errno == ENOENT) return Removal::Gone;
+    if (!there || !sameFile(now, judged.st_dev, judged.st_ino)) return Removal::Another;
+    if (::unlinkat(dir.at(), dir.name(name).c_str(), S_ISDIR(now.st_mode) ? AT_REMOVEDIR : 0) != 0 && errno != ENOENT)
+        return Removal::Kept;
+    return Removal::Gone;
+}
+
+}  // namespace platform::detail
+
+namespace platform::faults {
+
+ScopedComputerClock::ScopedComputerClock(std::chrono::seconds offset)
+    : previous_(std::exchange(detail::computerClockOffset(), offset)) {}
+ScopedComputerClock::~ScopedComputerClock() { detail::computerClockOffset() = previous_; }
+
+std::string claimName(const std::string& base) { return detail::claimNameOf(base); }
+std::string claimBytes(const std::string& journal) { return detail::claimBytesOf(journal); }
+
+}  // namespace platform::faults
