@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <memory>
 #include <map>
-#include <mutex>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -76,58 +75,7 @@ UndoRecord recordOf(const Member& m) {
     return r;
 }
 
-// ---- the kept members of the units under way in this process ----
-
-struct Kept {
-    pid_t pid;
-    std::string path;  // as the unit was given it
-    std::pair<unsigned long long, unsigned long long> folderKey;
-    std::string folder, name;
-    FileUnit* unit;
-    size_t member;
-};
-std::mutex& keptMutex() {
-    static std::mutex m;
-    return m;
-}
-std::vector<Kept>& keptMembers() {
-    static std::vector<Kept> kept;
-    return kept;
-}
-
 }  // namespace
-
-namespace detail {
-
-FolderLock KeptMembers::lockOf(const std::string& path) {
-    const std::lock_guard<std::mutex> guard(keptMutex());
-    for (const Kept& k : keptMembers()) {
-        if (k.pid != ::getpid() || k.path != path) continue;
-        for (const auto& [folder, lock] : k.unit->locks_)
-            if (folder == k.folder) return LockAccess::share(lock);
-    }
-    return FolderLock();
-}
-
-void KeptMembers::replacing(const FolderLock& lock, const std::string& name, unsigned long long device,
-                            unsigned long long inode) {
-    const auto key = LockAccess::key(lock);
-    const std::string folder = LockAccess::dir(lock).folder;
-    FileUnit* unit = nullptr;
-    size_t member = 0;
-    {
-        const std::lock_guard<std::mutex> guard(keptMutex());
-        for (const Kept& k : keptMembers()) {
-            if (k.pid != ::getpid() || k.name != name) continue;
-            if (key.first != 0 || key.second != 0 ? k.folderKey != key : k.folder != folder) continue;
-            unit = k.unit;
-            member = k.member;
-        }
-    }
-    if (unit) unit->recordKept(member, device, inode);
-}
-
-}  // namespace detail
 
 // ---- FileUnit ---------------------------------------------------------------
 
@@ -371,46 +319,6 @@ void FileUnit::writeInPlace(Member& m) {
     ::close(fd);
     if (err == -1) throw FileError(fileerr::PathFileAccess, m.path);
     if (err != 0) throw errnoError(err, m.path);
-}
-
-void FileUnit::keep(const std::string& path) {
-    members_.push_back(memberFor(path));
-    Member& kept = members_.back();
-    kept.kept = true;
-    try {
-        planAside(kept);
-        journal({&kept});
-        setAside(kept);
-    } catch (...) {
-        // Not set aside: nothing of it to undo (its record, if any, finds the file as it was).
-        members_.pop_back();
-        throw;
-    }
-    // Its writer renames its file into place through the unit's folder, and
-    // the unit records that file first: only it is the unit's to undo.
-    const std::lock_guard<std::mutex> guard(keptMutex());
-    keptMembers().push_back({::getpid(), path, LockAccess::key(lockFor(path)), kept.folder, kept.name, this,
-                             members_.size() - 1});
-}
-
-void FileUnit::recordKept(size_t member, unsigned long long device, unsigned long long inode) {
-    Member& m = members_.at(member);
-    const auto was = std::make_tuple(m.newKnown, m.newDevice, m.newInode);
-    m.newKnown = true;
-    m.newDevice = device;
-    m.newInode = inode;
-    try {
-        journal({&m});
-    } catch (...) {
-        std::tie(m.newKnown, m.newDevice, m.newInode) = was;
-        throw;
-    }
-}
-
-void FileUnit::forgetKept() noexcept {
-    const std::lock_guard<std::mutex> guard(keptMutex());
-    auto& all = keptMembers();
-    all.erase(std::remove_if(all.begin(), all.end(), [this](const Kept& k) { return k.unit == this; }), all.end());
 }
 
 void FileUnit::remove(const std::string& path) {
