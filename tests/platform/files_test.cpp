@@ -49,6 +49,27 @@ void expectTurnedAway(const std::function<void()>& act, const char* notDone, con
 }
 namespace fs = std::filesystem;
 
+// The three files of one newspaper page (its record and two list files) as
+// `folder` names them: a page saved and read as one unit in the share tests.
+const Lines kPageNames{"1003NPtemp2.txt", "10032_flex1.txt", "10032_flex2.txt"};
+Lines pageIn(const std::string& folder) {
+    Lines page;
+    for (const std::string& n : kPageNames) page.push_back(folder + "/" + n);
+    return page;
+}
+
+// The text of one save that every file of the page in `folder` holds; "busy"
+// where the read was refused as busy, "" where the files are of several saves.
+std::string pageReadIn(const std::string& folder) {
+    try {
+        std::set<Lines> texts;
+        for (const UnitFile& f : readUnit(pageIn(folder), UnitRead::Lines)) texts.insert(f.lines);
+        return texts.size() == 1 && texts.begin()->size() == 1 ? texts.begin()->front() : std::string();
+    } catch (const FolderBusy& e) {
+        return e.message() == vlmtest::busyBox("Not read", folder) ? "busy" : "";
+    }
+}
+
 // Who made a hidden file, as a unit of this process's machine and namespace
 // holding the folder's lock names it.
 const faults::Maker kUnderTheLock{"", "", 0, false, std::nullopt, true};
@@ -1981,21 +2002,18 @@ TEST_F(Files, AFolderThatWillNotChangeAModeTakesEverySave) {
         for (const UnitFile& f : readUnit(paths, UnitRead::Bytes)) bytes.push_back(f.missing ? "-" : f.bytes.bytes);
         return bytes;
     };
+    const auto savesBoth = [&](const std::string& textA, const std::string& textB) {
+        ASSERT_NO_THROW({
+            FileUnit unit;
+            unit.stage(a, textA);
+            unit.stage(b, textB);
+            unit.commit();
+        });
+        EXPECT_EQ(read({a, b}), (Lines{textA, textB}));
+    };
     const auto saves = [&](bool appends) {
-        ASSERT_NO_THROW({
-            FileUnit unit;
-            unit.stage(a, "new a");
-            unit.stage(b, "new b");
-            unit.commit();
-        });
-        EXPECT_EQ(read({a, b}), (Lines{"new a", "new b"}));
-        ASSERT_NO_THROW({
-            FileUnit unit;
-            unit.stage(a, "newer a");
-            unit.stage(b, "newer b");
-            unit.commit();
-        });
-        EXPECT_EQ(read({a, b}), (Lines{"newer a", "newer b"}));
+        savesBoth("new a", "new b");
+        savesBoth("newer a", "newer b");
         // fusefat cannot make an existing file longer (EPERM), which the kernel's FAT can.
         if (appends) {
             ASSERT_NO_THROW({
@@ -2132,12 +2150,8 @@ TEST_F(Files, ACopyThroughAShareOfTheFolderAndOneByItsOwnPathNeverMixAPage) {
     if (!share.available()) GTEST_SKIP() << share.why();
     ASSERT_TRUE(FolderLock(dir.path()).locked());
     ASSERT_FALSE(FolderLock(mountPoint.path()).locked());
-    const Lines names{"1003NPtemp2.txt", "10032_flex1.txt", "10032_flex2.txt"};
-    const auto pageBy = [&](const std::string& folder) {
-        Lines page;
-        for (const std::string& n : names) page.push_back(folder + "/" + n);
-        return page;
-    };
+    const Lines& names = kPageNames;
+    const auto pageBy = pageIn;
     enum Outcome { Saved = 0, Other = 2, RefusedAsBusy = 3 };
     const auto save = [&](const std::string& folder, const std::string& text) {
         try {
@@ -2151,17 +2165,7 @@ TEST_F(Files, ACopyThroughAShareOfTheFolderAndOneByItsOwnPathNeverMixAPage) {
             return Other;
         }
     };
-    // The text of one save that every file of the page holds; "busy" where the
-    // read was refused as busy, "" where the files are of several saves.
-    const auto read = [&](const std::string& folder) -> std::string {
-        try {
-            std::set<Lines> texts;
-            for (const UnitFile& f : readUnit(pageBy(folder), UnitRead::Lines)) texts.insert(f.lines);
-            return texts.size() == 1 && texts.begin()->size() == 1 ? texts.begin()->front() : std::string();
-        } catch (const FolderBusy& e) {
-            return e.message() == vlmtest::busyBox("Not read", folder) ? "busy" : "";
-        }
-    };
+    const auto read = pageReadIn;
     // The copy whose text every file of the page holds, with nothing beside
     // them but `besides`; "" for a page mixed, or anything else in the folder.
     const auto pageNow = [&](const Lines& besides = {}) {
@@ -2254,23 +2258,9 @@ TEST_F(Files, ASaveCutShortThroughAShareIsPutBackWhicheverPathReadsIt) {
     if (!share.available()) GTEST_SKIP() << share.why();
     const vlmtest::ShareMount second(dir.path(), secondPoint.path());
     ASSERT_TRUE(second.available()) << second.why();
-    const Lines names{"1003NPtemp2.txt", "10032_flex1.txt", "10032_flex2.txt"};
-    const auto pageBy = [&](const std::string& folder) {
-        Lines page;
-        for (const std::string& n : names) page.push_back(folder + "/" + n);
-        return page;
-    };
-    // The text of one save that every file of the page holds; "busy" where the
-    // read was refused as busy, "" where the files are of several saves.
-    const auto read = [&](const std::string& folder) -> std::string {
-        try {
-            std::set<Lines> texts;
-            for (const UnitFile& f : readUnit(pageBy(folder), UnitRead::Lines)) texts.insert(f.lines);
-            return texts.size() == 1 && texts.begin()->size() == 1 ? texts.begin()->front() : std::string();
-        } catch (const FolderBusy& e) {
-            return e.message() == vlmtest::busyBox("Not read", folder) ? "busy" : "";
-        }
-    };
+    const Lines& names = kPageNames;
+    const auto pageBy = pageIn;
+    const auto read = pageReadIn;
     // The text every file of the page holds as it lies on disk; "" where they differ.
     const auto pageOnDisk = [&] {
         std::set<std::string> texts;
