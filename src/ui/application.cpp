@@ -401,7 +401,7 @@ void Application::holdOn(Form& f, Control& back) {
     f.activeControl_ = &back;
     f.owesValidate_ = false;
     if (&f != main_) {
-        // As the form was left: a hidden form comes back as its showing brings it.
+        // A form hidden meanwhile (by a launcher, a page's Next) is shown again.
         if (!f.visible_) f.show();
         else activate(f);
     }

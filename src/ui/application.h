@@ -77,7 +77,10 @@ public:
     bool unload(Form& f, UnloadMode mode = UnloadMode::Code);
     // Unloads every loaded form but the main window, the last loaded first, each
     // by its own rule (as the main window's closing does): false as soon as one
-    // refuses, which stays loaded with the forms not reached yet.
+    // refuses, which stays loaded with the forms not reached yet. Before any
+    // form is asked, every check a form still owes runs (settleControlOf), the
+    // member's form first, then the others, shown or hidden: the first refusal
+    // keeps every form, nothing asked.
     bool unloadChildren(UnloadMode mode = UnloadMode::MdiForm);
 
     // The main window (not a child); showing it activates it.
