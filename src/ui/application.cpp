@@ -41,7 +41,6 @@ std::string Application::inputFolder() const { return path_ + "/inputfiles/"; }
 
 Answer Application::msgBox(const std::string& text, Buttons buttons, Icon icon, std::optional<std::string> title) {
     Counter modal(modalDepth_);
-    ++boxesShown_;
     return dialogs_->msgBox(text, buttons, icon, title.value_or(title_));
 }
 
@@ -300,6 +299,7 @@ bool Application::moveFocus(Control& to) {
                     from->Validate(cancel);
                     if (cancel) {
                         focusRedirect_ = nullptr;
+                        refusalSeen(*from);
                         if (view_) view_->focusChanged(from);
                         return false;
                     }
@@ -349,6 +349,7 @@ bool Application::releaseFocus() {
         from->Validate(cancel);
         if (cancel) {
             focusRedirect_ = nullptr;
+            refusalSeen(*from);
             if (view_) view_->focusChanged(from);
             return false;
         }
@@ -389,52 +390,67 @@ void Application::backInto(Form& f, Control* c) {
     if (c->effectivelyEnabled() && c->effectivelyVisible()) moveFocus(*c);
 }
 
-bool Application::settleControlOf(Form& f) {
-    // A LostFocus that hands the focus on to another control of the form
-    // without a word puts the member there: that one is settled in turn.
-    for (int guard = 0; guard < 32; ++guard) {
-        Control* c = f.activeControl_;
-        if (ended_ || !c || !isLoaded(f)) return true;
-        // A check refused where it showed a box and put the member on the form.
-        const int boxes = boxesShown_;
-        const auto putBack = [&](const Control* at) { return at && &at->form() == &f && boxesShown_ != boxes; };
-        if (focused_ == c) {
-            if (!focusMayLeave()) return false;  // told by the view, the focus in the control
-            if (valueOf(*c) == f.enteredValue_) return true;
-            const bool left = releaseFocus();
-            Control* now = focused_;
-            if (left && now != c && !putBack(now)) {
-                if (!now || &now->form() != &f) return true;
-                continue;
-            }
-            // Refused: the member stays where the check put them, done with it.
-            if (now && &now->form() == &f) f.enteredValue_ = valueOf(*now);
-            return false;
-        }
-        if (!f.owesValidate_ || valueOf(*c) == f.enteredValue_) {
-            f.owesValidate_ = false;
-            return true;
-        }
-        bool cancel = false;
-        Control* put = nullptr;
-        {
-            Counter depth(focusDepth_);
-            focusRedirect_ = nullptr;
-            if (c->Validate) c->Validate(cancel);
-            put = focusRedirect_;
-            focusRedirect_ = nullptr;
-        }
-        f.owesValidate_ = false;
-        if (!cancel && !putBack(put)) return true;
-        // Refused: the member back on the form, where the check put them.
-        f.enteredValue_ = valueOf(*c);
-        Control* back = put && &put->form() == &f ? put : c;
-        if (isLoaded(f) && f.visible_ && back->effectivelyEnabled() && back->effectivelyVisible()) {
-            f.activeControl_ = back;
-            moveFocus(*back);
-        }
-        return false;
+void Application::refusalSeen(Control& c) {
+    Form& f = c.form();
+    if (f.activeControl_ != &c) return;
+    f.enteredValue_ = valueOf(c);
+    f.owesValidate_ = false;
+}
+
+void Application::holdOn(Form& f, Control& back) {
+    f.activeControl_ = &back;
+    f.owesValidate_ = false;
+    if (&f != main_) {
+        // A form hidden meanwhile (by a launcher, a page's Next) is shown again.
+        if (!f.visible_) f.show();
+        else activate(f);
     }
+    if (ended_ || !isLoaded(f)) return;
+    if (focused_ != &back && back.effectivelyEnabled() && back.effectivelyVisible()) moveFocus(back);
+    refusalSeen(back);
+}
+
+bool Application::settleControlOf(Form& f) {
+    Control* c = f.activeControl_;
+    if (ended_ || !c || !isLoaded(f)) return true;
+    const bool in = focused_ == c;
+    if (in && !focusMayLeave()) return false;  // told by the view, the focus in the control
+    if (!in && !f.owesValidate_) return true;
+    if (valueOf(*c) == f.enteredValue_) {
+        f.owesValidate_ = false;
+        return true;
+    }
+    bool cancelled = false;
+    Control* put = nullptr;  // where the check left the focus
+    if (in) {
+        // As a click elsewhere: Validate, then LostFocus.
+        cancelled = !releaseFocus();
+        put = focused_;
+    } else {
+        // The Validate it still owes, with its form in front while the check tells the member.
+        const InFront told(f);
+        Counter depth(focusDepth_);
+        focusRedirect_ = nullptr;
+        if (c->Validate) c->Validate(cancelled);
+        put = focusRedirect_;
+        focusRedirect_ = nullptr;
+    }
+    f.owesValidate_ = false;
+    if (ended_ || !isLoaded(f)) return true;
+    // A check refuses by its Cancel, or by sending the member back: the focus
+    // on the control itself or on one before it in the tab order of its form.
+    // One that hands the focus on to a later control, or to another form,
+    // lets the member go on; the control handed to was only entered.
+    const bool onForm = put && &put->form() == &f;
+    const bool sentBack = onForm && (put == c || put->tabIndex() <= c->tabIndex());
+    if (!cancelled && !sentBack) return true;
+    holdOn(f, onForm ? *put : *c);
+    return false;
+}
+
+bool Application::settleControlsOf(const std::vector<Form*>& forms) {
+    for (Form* f : forms)
+        if (f && isLoaded(*f) && !settleControlOf(*f)) return false;
     return true;
 }
 
@@ -485,10 +501,14 @@ int Application::keyPress(Control& c, int keyAscii) {
 }
 
 bool Application::unloadChildren(UnloadMode mode) {
-    // The control the member is in is settled before any form is asked.
+    // Every check a form still owes runs before any form is asked: the
+    // member's control first, then each form's, the last loaded first.
     Control* in = focused_;
     Form* inForm = in ? &in->form() : nullptr;
-    if (inForm && !settleControlOf(*inForm)) return false;
+    std::vector<Form*> order{inForm};
+    for (auto it = loadOrder_.rbegin(); it != loadOrder_.rend(); ++it)
+        if (*it != inForm) order.push_back(*it);
+    if (!settleControlsOf(order)) return false;
     const std::vector<Form*> children = forms();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         Form* child = *it;

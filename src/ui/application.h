@@ -77,7 +77,10 @@ public:
     bool unload(Form& f, UnloadMode mode = UnloadMode::Code);
     // Unloads every loaded form but the main window, the last loaded first, each
     // by its own rule (as the main window's closing does): false as soon as one
-    // refuses, which stays loaded with the forms not reached yet.
+    // refuses, which stays loaded with the forms not reached yet. Before any
+    // form is asked, every check a form still owes runs (settleControlOf), the
+    // member's form first, then the others, shown or hidden: the first refusal
+    // keeps every form, nothing asked.
     bool unloadChildren(UnloadMode mode = UnloadMode::MdiForm);
 
     // The main window (not a child); showing it activates it.
@@ -95,17 +98,21 @@ public:
     // Takes the focus off a control, running its Validate and LostFocus; false when cancelled.
     bool releaseFocus();
     // Settles the control the member was last in on `f` before the form is
-    // saved, closed or handed another return. Only a control the member
-    // changed since it took the focus is left, as a click elsewhere would
-    // leave it: the view finishes what is being typed, then its Validate, then
-    // its LostFocus; where the focus is no longer in it (the member went to
-    // another window), the Validate it still owes. A control only entered is
-    // left alone. False when a check refused: a Validate that cancels, a
-    // LostFocus that puts the focus back in it, or a check that shows a box
-    // and puts the focus anywhere on `f`. The member is then where the check
-    // put them (in the control, when it put them nowhere), and the refusal is
-    // settled: with nothing more typed, the next settling goes on.
+    // saved, closed or handed another return, whether the form is shown or
+    // hidden. Only a control the member changed since it took the focus is
+    // left, as a click elsewhere would leave it: the view finishes what is
+    // being typed, then its Validate, then its LostFocus; where the focus is
+    // no longer in it (the member went to another window), the Validate it
+    // still owes. A control only entered is left alone. False when a check
+    // refused: its Validate cancelled, or it sent the member back (the focus
+    // on the control or on one before it in its form's tab order). The form
+    // is then in front (shown if it was hidden), the member where the check
+    // put them (in the control, when it put them nowhere on the form), and
+    // the refusal is seen: with nothing more changed, the next settling goes on.
     bool settleControlOf(Form& f);
+    // settleControlOf for each form in turn; false at the first refusal, the
+    // forms after it not reached.
+    bool settleControlsOf(const std::vector<Form*>& forms);
     // Puts the member back in `c`, the control a settling left on `f`, where
     // the form stays: when the focus went nowhere and `c` is still the
     // control of the shown form. Nothing of `c` is read unless `f` is loaded.
@@ -155,6 +162,11 @@ private:
     void focusArrives(Control& c);
     // The focus leaves `c` for another window, with its LostFocus only.
     void focusLeavesWindow(Control& c);
+    // A check of `c`, the control its form holds, refused and the member was
+    // told: what it holds now counts as entered, and nothing is owed.
+    void refusalSeen(Control& c);
+    // Keeps the member on `f` after a refusal: in `back`, the form in front.
+    void holdOn(Form& f, Control& back);
 
     std::string path_, title_ = "prjVLM";
     Dialogs* dialogs_;
@@ -170,7 +182,6 @@ private:
     Form* active_ = nullptr;
     Control* focused_ = nullptr;
     int modalDepth_ = 0, dispatchDepth_ = 0, focusDepth_ = 0;
-    int boxesShown_ = 0;  // message boxes shown so far
     Control* focusRedirect_ = nullptr;
     bool ended_ = false;
 };

@@ -200,10 +200,13 @@ Outcome run(const std::string& form, size_t which, const std::string& value, Way
         return o;
     }
     if (leaveFirst) {
-        const size_t boxes = p.yes.boxes.size();
         p.app.dispatch([&] {
             const bool released = p.app.releaseFocus();
-            o.refused = !released || p.app.focused() == &c || (checkShown(p, boxes) && !focusOn(p, f).empty());
+            // Refused: cancelled, or the member sent back to the control or
+            // one before it on the form; a check that hands the focus on to a
+            // later control lets the member go, a box shown or not.
+            const ui::Control* at = p.app.focused();
+            o.refused = !released || at == &c || (at && &at->form() == &f && at->tabIndex() <= c.tabIndex());
         });
         o.focused = focusOn(p, f);
         // Told as they go, the member opens another return all the same.

@@ -89,4 +89,42 @@ TEST_F(LeavingOnScreen, ACheckThatRefusesKeepsTheKeyboardInItsControl) {
     })) << "the keyboard back in the list";
 }
 
+// The auditor list of the periodical's certificate put back on its prompt and
+// a click on Price refused ("Please select Auditor"), the member back in the
+// list: Ctrl+F4, the close box and the main window's close box do not show the
+// refusal again but ask about the form, and No lets it go.
+TEST_F(LeavingOnScreen, ARefusalSeenOnALeaveIsNotShownAgainByTheClosing) {
+    enum class Way { CtrlF4, CloseBox, MainCloseBox };  // the program's end last
+    for (const Way way : {Way::CtrlF4, Way::CloseBox, Way::MainCloseBox}) {
+        SCOPED_TRACE(way == Way::CtrlF4 ? "Ctrl+F4" : way == Way::CloseBox ? "its close box" : "the main window's");
+        p.openThroughLauncher("1001", "Pune");
+        ui::Form& f = form("frmYellow");
+        ASSERT_TRUE(until([&] { return f.visible(); }));
+        auto& price = f.control<ui::TextBox>("txtPrice");
+        auto& auditors = f.control<ui::ComboBox>("cmbPrinterName");
+        ui::testing::type(price, "25");
+        ui::testing::choose(auditors, "Kapoor Iyer and Co - Mumbai");
+        ui::testing::leave(auditors);
+        ui::testing::choose(auditors, "Select an Auditor");
+        ASSERT_TRUE(until([&] { return p.app.focused() == &auditors; }));
+        boxes.boxes.clear();
+        click(price);
+        ASSERT_TRUE(until([&] { return !boxes.boxes.empty(); }));
+        EXPECT_EQ(boxes.boxes.front().first, "Please select Auditor");
+        ASSERT_TRUE(until([&] { return p.app.focused() == &auditors; })) << "back in the list";
+        boxes.reply = ui::Answer::No;
+        boxes.boxes.clear();
+        switch (way) {
+        case Way::CtrlF4: QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier); break;
+        case Way::CloseBox: window->subWindowOf(f)->close(); break;
+        case Way::MainCloseBox: window->close(); break;
+        }
+        if (way == Way::MainCloseBox) EXPECT_TRUE(until([&] { return p.app.ended(); })) << "the program ends";
+        else EXPECT_TRUE(until([&] { return p.app.loadedForm("frmYellow") == nullptr; })) << "closed on No";
+        EXPECT_EQ(boxes.formsAsked("Please select Auditor").size(), 0u) << "not shown again";
+        EXPECT_EQ(boxes.formsAsked("Do you want to save the form"), std::vector<std::string>{"frmYellow"});
+        boxes.reply = ui::Answer::Yes;
+    }
+}
+
 }  // namespace

@@ -149,6 +149,17 @@ ui::Form& reach(Member& m, const std::string& form) {
     return f;
 }
 
+// An auditor chosen in the form's list, Tab, then back into the list and its
+// prompt chosen: the list is left owing its check. The list is returned.
+ui::ComboBox& oweAuditorCheck(ui::Form& f) {
+    auto& auditors = f.control<ui::ComboBox>("cmbPrinterName");
+    t::choose(auditors, "Kapoor Iyer and Co - Mumbai");
+    t::leave(auditors);
+    t::choose(auditors, "Select an Auditor");
+    EXPECT_EQ(f.app().focused(), &auditors);
+    return auditors;
+}
+
 // A control only entered, typing nothing, never keeps the member in: every
 // way out goes on, with no check and nothing asked or written; the same where
 // the form empties the box's "0" as the focus arrives.
@@ -293,6 +304,136 @@ TEST(WalkingOut, TheExitLeavesTheMembersControlBeforeItAsksAnyForm) {
         ASSERT_NE(m.loaded("FRMNP1"), nullptr);
         ASSERT_NE(m.loaded("frmavg"), nullptr);
         EXPECT_EQ(m.loaded("frmavg")->control<ui::TextBox>("txtpubdays").text(), "5");
+    }
+}
+
+// The auditor list of page 1 put back on its prompt after an auditor was
+// chosen: the list owes its check once the member goes to another window.
+ui::ComboBox& owePage1sAuditorCheck(Member& m) {
+    ui::Form& page1 = reach(m, "FRMNP1");
+    return oweAuditorCheck(page1);
+}
+
+// The exit with a check owed on a form behind, another return's form in
+// front and typed in (page 1 hidden by the launcher where the periodical's
+// certificate was opened through it): the check refuses first, with its form
+// in front and the member in its list, nothing asked, saved or closed; the
+// auditor chosen, the next exit goes through.
+TEST(WalkingOut, TheExitRunsACheckOwedBehindBeforeItAsksAnyForm) {
+    const struct {
+        const char* other;
+        const char* box;
+    } others[] = {{"frmavg", "txtpubdays"}, {"frmYellow", "txtPrice"}};
+    for (const auto& o : others) {
+        for (const Way way : {Way::MainCloseBox, Way::FileExit}) {
+            SCOPED_TRACE(std::string(o.other) + ", " + nameOf(way));
+            Member m;
+            ui::ComboBox& auditors = owePage1sAuditorCheck(m);
+            ui::Form& page1 = auditors.form();
+            if (o.other == std::string("frmavg")) {
+                m.openWhite(kMonthly);
+            } else {
+                m.openYellow(kMonthly);
+                ASSERT_FALSE(page1.visible()) << "the launcher hid page 1";
+            }
+            ui::Form* other = m.loaded(o.other);
+            ASSERT_NE(other, nullptr);
+            t::type(other->control<ui::TextBox>(o.box), "5");
+            const auto before = m.files();
+            m.yes.boxes.clear();
+            leave(m, o.other, way, kWeekly);
+            EXPECT_EQ(m.checks(), std::vector<std::string>{"Please select Auditor"}) << "nothing asked";
+            EXPECT_EQ(m.yes.formsAsked("Please select Auditor"), std::vector<std::string>{"FRMNP1"})
+                << "told with page 1 in front";
+            ASSERT_FALSE(m.app.ended());
+            EXPECT_TRUE(m.filesAsBefore(before)) << "nothing written";
+            ASSERT_EQ(m.loaded(o.other), other) << "nothing closed";
+            EXPECT_EQ(other->control<ui::TextBox>(o.box).text(), "5");
+            EXPECT_TRUE(page1.visible());
+            EXPECT_EQ(m.app.activeForm(), &page1) << "page 1 in front";
+            EXPECT_EQ(m.app.focused(), &auditors) << "the member in the list";
+
+            t::choose(auditors, "Kapoor Iyer and Co - Mumbai");
+            m.yes.boxes.clear();
+            leave(m, o.other, way, kWeekly);
+            EXPECT_TRUE(m.app.ended()) << "the next exit goes through";
+            EXPECT_EQ(m.yes.formsAsked("Please select Auditor"), std::vector<std::string>{});
+        }
+    }
+}
+
+// Two forms owing a check, another return's form in front: each exit shows
+// one refusal, with its form in front, once; nothing is asked or saved in
+// between, and the exit after them goes on to the questions.
+TEST(WalkingOut, TwoChecksOwedStopTwoExitsEachOnce) {
+    for (const Way way : {Way::MainCloseBox, Way::FileExit}) {
+        SCOPED_TRACE(nameOf(way));
+        Member m;
+        ui::ComboBox& page1s = owePage1sAuditorCheck(m);
+        m.openYellow(kMonthly);
+        ui::Form* yellow = m.loaded("frmYellow");
+        ASSERT_NE(yellow, nullptr);
+        ui::ComboBox& yellows = oweAuditorCheck(*yellow);
+        m.openWhite({"1004", "Lantern@JD26", "Indore"});
+        ui::Form* white = m.loaded("frmavg");
+        ASSERT_NE(white, nullptr);
+        t::type(white->control<ui::TextBox>("txtpubdays"), "5");
+        const auto before = m.files();
+        std::set<const ui::Form*> refusedOn;
+        for (int exit = 0; exit < 2; ++exit) {
+            SCOPED_TRACE("exit " + std::to_string(exit + 1));
+            m.yes.boxes.clear();
+            leave(m, "frmavg", way, kWeekly);
+            ASSERT_FALSE(m.app.ended());
+            EXPECT_EQ(m.checks(), std::vector<std::string>{"Please select Auditor"}) << "one refusal, nothing asked";
+            EXPECT_TRUE(m.filesAsBefore(before)) << "nothing written";
+            const ui::Control* in = m.app.focused();
+            ASSERT_TRUE(in == &page1s || in == &yellows) << "the member in the list refused";
+            EXPECT_EQ(m.app.activeForm(), &in->form());
+            refusedOn.insert(&in->form());
+            for (const char* name : {"FRMNP1", "frmYellow", "frmavg"}) EXPECT_NE(m.loaded(name), nullptr) << name;
+        }
+        EXPECT_EQ(refusedOn.size(), 2u) << "each form's refusal once";
+        m.yes.reply = ui::Answer::No;
+        m.yes.boxes.clear();
+        leave(m, "frmavg", way, kWeekly);
+        EXPECT_TRUE(m.app.ended());
+        for (const std::string& box : m.checks()) EXPECT_EQ(box, kSave) << "not held again";
+    }
+}
+
+// A refusal the member has seen as they left the auditor list for another
+// box is not shown again by the next closing, nor after the member went to
+// another window and came back with a click: every way out asks its question,
+// and No lets the form go.
+TEST(WalkingOut, ARefusalSeenOnALeaveIsNotShownAgainByTheClosing) {
+    for (const bool otherWindow : {false, true}) {
+        for (const Way way : {Way::CloseBox, Way::MainCloseBox, Way::FileExit}) {
+            SCOPED_TRACE(std::string(nameOf(way)) + (otherWindow ? ", after another window" : ""));
+            Member m;
+            ui::Form& f = reach(m, "frmYellow");
+            auto& price = f.control<ui::TextBox>("txtPrice");
+            t::type(price, "25");
+            ui::ComboBox& auditors = oweAuditorCheck(f);
+            ASSERT_EQ(m.app.focused(), &auditors);
+            m.yes.boxes.clear();
+            t::click(price);
+            ASSERT_EQ(m.checks(), std::vector<std::string>{"Please select Auditor"});
+            ASSERT_EQ(m.app.focused(), &auditors) << "back in the list";
+            if (otherWindow) {
+                m.openWhite({"1004", "Lantern@JD26", "Indore"});
+                ASSERT_NE(m.loaded("frmavg"), nullptr);
+                t::focus(m.loaded("frmavg")->control<ui::TextBox>("txtpubdays"));
+                t::activate(f);
+            }
+            const auto before = m.files();
+            m.yes.reply = ui::Answer::No;
+            m.yes.boxes.clear();
+            leave(m, "frmYellow", way, kWeekly);
+            EXPECT_EQ(m.checks(), std::vector<std::string>{kSave}) << "the question, no check again";
+            EXPECT_TRUE(left(m, "frmYellow", way, kWeekly)) << "No lets it go";
+            EXPECT_TRUE(m.filesAsBefore(before)) << "nothing written on No";
+        }
     }
 }
 

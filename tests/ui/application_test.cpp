@@ -356,12 +356,15 @@ TEST_F(App, SetFocusInsideLostFocusWins) {
 // or closed: only a control changed since it took the focus is left with its
 // checks, where the focus now is or, when the member went to another window,
 // with the Validate it still owes; a check that refuses (a Validate that
-// cancels, or a box and the focus put back anywhere on the form) stops it,
-// once: the next settling, nothing more typed, goes on.
+// cancels, or the focus sent back to the control or one before it on the
+// form, with a box or without) stops it, once: the next settling, nothing
+// more typed, goes on. A check that hands the focus on to a later control,
+// with a box or without, lets the member go.
 TEST_F(App, SettlingAControlRunsOnlyTheChecksTheMembersChangeCallsFor) {
-    enum class Check { None, Cancels, BoxAndOnToB, OnToBSilently };
+    enum class Check { None, Cancels, BoxAndOnToB, OnToBSilently, BackToASilently, BackToA };
     const struct {
         const char* name;
+        const char* in;     // the box the member is in
         const char* typed;  // nullptr: only entered
         bool otherWindow;   // the member went to another window before the settling
         Check check;
@@ -369,16 +372,20 @@ TEST_F(App, SettlingAControlRunsOnlyTheChecksTheMembersChangeCallsFor) {
         std::vector<std::string> events;
         const char* memberIn;  // where the member is after it: txtA, txtB or nowhere (nullptr)
     } cases[] = {
-        {"only entered", nullptr, false, Check::Cancels, true, {}, "txtA"},
-        {"changed", "5", false, Check::None, true, {"txtA.Validate", "txtA.LostFocus"}, nullptr},
-        {"changed, Validate cancels", "5", false, Check::Cancels, false, {"txtA.Validate"}, "txtA"},
-        {"changed, a box and the focus on to txtB", "5", false, Check::BoxAndOnToB, false,
+        {"only entered", "txtA", nullptr, false, Check::Cancels, true, {}, "txtA"},
+        {"changed", "txtA", "5", false, Check::None, true, {"txtA.Validate", "txtA.LostFocus"}, nullptr},
+        {"changed, Validate cancels", "txtA", "5", false, Check::Cancels, false, {"txtA.Validate"}, "txtA"},
+        {"changed, a box and the focus on to txtB", "txtA", "5", false, Check::BoxAndOnToB, true,
          {"txtA.Validate", "txtA.LostFocus", "txtB.GotFocus"}, "txtB"},
-        {"changed, the focus on to txtB without a word", "5", false, Check::OnToBSilently, true,
+        {"changed, the focus on to txtB without a word", "txtA", "5", false, Check::OnToBSilently, true,
          {"txtA.Validate", "txtA.LostFocus", "txtB.GotFocus"}, "txtB"},
-        {"only entered, another window", nullptr, true, Check::Cancels, true, {}, nullptr},
-        {"changed, another window", "5", true, Check::None, true, {"txtA.Validate"}, nullptr},
-        {"changed, another window, Validate cancels", "5", true, Check::Cancels, false,
+        {"changed, the focus back to txtA without a word", "txtB", "5", false, Check::BackToASilently, false,
+         {"txtB.Validate", "txtB.LostFocus", "txtA.GotFocus"}, "txtA"},
+        {"changed, a box and the focus back to txtA", "txtB", "5", false, Check::BackToA, false,
+         {"txtB.Validate", "txtB.LostFocus", "txtA.GotFocus"}, "txtA"},
+        {"only entered, another window", "txtA", nullptr, true, Check::Cancels, true, {}, nullptr},
+        {"changed, another window", "txtA", "5", true, Check::None, true, {"txtA.Validate"}, nullptr},
+        {"changed, another window, Validate cancels", "txtA", "5", true, Check::Cancels, false,
          {"txtA.Validate", "Activate", "txtA.GotFocus"}, "txtA"},
     };
     for (const auto& c : cases) {
@@ -389,27 +396,35 @@ TEST_F(App, SettlingAControlRunsOnlyTheChecksTheMembersChangeCallsFor) {
         other.show();
         f.show();
         f.cancelValidateOf = c.check == Check::Cancels ? "txtA" : "";
+        const bool box = c.check == Check::BoxAndOnToB || c.check == Check::BackToA;
         if (c.check == Check::BoxAndOnToB || c.check == Check::OnToBSilently)
-            f.txtA().LostFocus = [&f, &a, box = c.check == Check::BoxAndOnToB] {
+            f.txtA().LostFocus = [&f, &a, box] {
                 f.log.push_back("txtA.LostFocus");
                 if (box) a.msgBox("Not so");
                 f.txtB().setFocus();
             };
-        t::focus(f.txtA());
-        if (c.typed) t::type(f.txtA(), c.typed);
+        if (c.check == Check::BackToA || c.check == Check::BackToASilently)
+            f.txtB().LostFocus = [&f, &a, box] {
+                f.log.push_back("txtB.LostFocus");
+                if (box) a.msgBox("Not so");
+                f.txtA().setFocus();
+            };
+        auto& in = f.control<TextBox>(c.in);
+        t::focus(in);
+        if (c.typed) t::type(in, c.typed);
         if (c.otherWindow) t::focus(other.control<TextBox>("txtX"));
         f.log.clear();
-        if (c.check == Check::BoxAndOnToB) dialogs.expect("Not so", "prjVLM", Icon::None);
+        if (box) dialogs.expect("Not so", "prjVLM", Icon::None);
         bool settled = false;
         a.dispatch([&] { settled = a.settleControlOf(f); });
         EXPECT_EQ(settled, c.settles);
         EXPECT_EQ(f.log, c.events);
-        const Control* in = a.focused();
+        const Control* now = a.focused();
         if (c.memberIn) {
-            EXPECT_EQ(in, &f.control<TextBox>(c.memberIn));
+            EXPECT_EQ(now, &f.control<TextBox>(c.memberIn));
             EXPECT_EQ(a.activeForm(), &f);
         } else {
-            EXPECT_TRUE(in == nullptr || &in->form() != &f);
+            EXPECT_TRUE(now == nullptr || &now->form() != &f);
         }
         // Told once, the member is not held: the same settling again goes on.
         f.log.clear();
@@ -418,6 +433,36 @@ TEST_F(App, SettlingAControlRunsOnlyTheChecksTheMembersChangeCallsFor) {
         EXPECT_EQ(f.log, std::vector<std::string>{});
         EXPECT_FALSE(dialogs.pending());
     }
+}
+
+// A check owed on a hidden form that refuses brings the form back in front,
+// the member in the control; told while the form is in front.
+TEST_F(App, ACheckRefusedOnAHiddenFormBringsItInFront) {
+    auto& f = app.form<EntryForm>();
+    auto& other = app.form<OtherForm>();
+    f.show();
+    f.cancelValidateOf = "txtA";
+    t::type(f.txtA(), "5");
+    app.dispatch([&] { f.hide(); });
+    other.show();
+    t::focus(other.control<TextBox>("txtX"));
+    std::string inFront;
+    dialogs.expect();
+    bool settled = true;
+    app.dispatch([&] {
+        // The Validate tells the member with a box.
+        f.txtA().Validate = [&](bool& cancel) {
+            inFront = app.activeForm() ? app.activeForm()->name() : "";
+            app.msgBox("Not so");
+            cancel = true;
+        };
+        settled = app.settleControlOf(f);
+    });
+    EXPECT_FALSE(settled);
+    EXPECT_EQ(inFront, "frmEntry") << "told with its form in front";
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(app.activeForm(), &f);
+    EXPECT_EQ(app.focused(), &f.txtA());
 }
 
 // A check that refuses keeps the member in its control, and the view is told
@@ -436,6 +481,7 @@ TEST_F(App, TheViewLearnsTheFocusStaysWhereACheckRefused) {
     view.last = nullptr;
     t::focus(f.txtB());
     EXPECT_EQ(view.last, &f.txtA()) << "a refused move";
+    t::type(f.txtA(), "6");  // a change since the refusal the member saw
     view.last = nullptr;
     app.dispatch([&] { EXPECT_FALSE(app.settleControlOf(f)); });
     EXPECT_EQ(view.last, &f.txtA()) << "a refused settling";

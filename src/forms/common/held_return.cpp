@@ -135,6 +135,15 @@ ui::Form* readyFor(ui::Form& form, const std::string& key) {
     return app.formByName(name);
 }
 
+// Whether readyFor settles the form's work before it takes the return of `key`.
+bool settledBeforeTaking(ui::Form& form, const std::string& key) {
+    auto* holder = dynamic_cast<HoldsReturn*>(&form);
+    if (!holder) return false;
+    const std::string held = holder->heldReturnKey();
+    if (held.empty()) return false;
+    return held != key || (holder->unsavedWork() && holder->restoredByRoadAtEveryOpening());
+}
+
 void write(ui::Form& to, const ReturnHeader& h) {
     const std::pair<const char*, const std::string&> header[] = {
         {"lblCertNum", h.certNum}, {"lblAuditPeriod", h.auditPeriod}, {"lblEdition", h.edition},
@@ -154,6 +163,11 @@ void write(ui::Form& to, const WhiteHeader& h) {
 template <class Header>
 std::optional<std::vector<ui::Form*>> handOverTo(const std::vector<ui::Form*>& road, const Header& header) {
     const std::string key = header.key();
+    // Every check the forms still owe runs before any of them is asked.
+    std::vector<ui::Form*> settled;
+    for (ui::Form* form : road)
+        if (form && settledBeforeTaking(*form, key)) settled.push_back(form);
+    if (!settled.empty() && !settled.front()->app().settleControlsOf(settled)) return std::nullopt;
     std::vector<ui::Form*> ready;
     for (ui::Form* form : road) {
         ui::Form* f = form ? readyFor(*form, key) : nullptr;
