@@ -21,13 +21,10 @@ void frmMultiple::wireSection1() {
     cmdSubForStateOfPub.Click = [this] { stateOfPubSubmit(); };
 }
 
-// Average is always chosen; the days toggle freely.
+// Average is always chosen; the days toggle freely (each watched as the
+// member's change).
 void frmMultiple::chkdaysClick(int index) {
-    if (index == 0 && chkdays[0]->value() != 1) {
-        chkdays[0]->setValue(1);
-        return;
-    }
-    if (index != 0) unsaved_.note();
+    if (index == 0 && chkdays[0]->value() != 1) chkdays[0]->setValue(1);
 }
 
 void frmMultiple::EnableCirculationColumns(int circulation) {
