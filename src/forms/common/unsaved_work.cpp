@@ -99,6 +99,12 @@ void UnsavedWork::fill(ui::TextBox& box, const std::string& text) {
     if (!text.empty()) fills_[&box] = text;
 }
 
+void UnsavedWork::emptyOwnFill(ui::TextBox& box) {
+    if (!box.text().empty()) fills_[&box] = box.text();
+    const Quiet own(*this);
+    box.setText("");
+}
+
 bool UnsavedWork::holdsOwnFill(const ui::TextBox& box) const {
     if (box.text().empty()) return true;
     const auto filled = fills_.find(&box);

@@ -71,6 +71,10 @@ public:
     // given its "0" as the focus passes): no change by the member; the box
     // showing it counts as empty.
     void fill(ui::TextBox& box, const std::string& text);
+    // Empties a box that holds the form's own figure for nothing (its "0"), as
+    // the focus enters it: what it held counts as the form's own fill, so the
+    // member typing it back is no change.
+    void emptyOwnFill(ui::TextBox& box);
     // Whether the box holds nothing, or what the form last filled it with.
     bool holdsOwnFill(const ui::TextBox& box) const;
 

@@ -121,7 +121,6 @@ void frmMultiple::wireLifeCycle() {
     // What the member types, ticks or picks is a change too, so closing asks;
     // put back, it is none. (The handlers note their own writes where they
     // change the form.)
-    for (ui::CheckBox* day : chkdays) unsaved_.watch(*day);
     unsaved_.watch(MSFlexGrid1);
     for (int c = 0; c < kCirculations; ++c) {
         for (ui::TextBox* b : circ_[c].boxes) unsaved_.watch(*b);

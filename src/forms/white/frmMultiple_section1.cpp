@@ -13,6 +13,7 @@ void frmMultiple::wireSection1() {
     for (ui::CheckBox* c : chkdays) {
         const int i = *c->index();
         c->Click = [this, i] { chkdaysClick(i); };
+        unsaved_.watch(*c);  // ticked and ticked back, a day is no change
     }
     cmdSubmitDays.Click = [this] { submitDays(); };
     cmdTownOfPubSubmit.Click = [this] { townOfPubSubmit(); };

@@ -447,7 +447,7 @@ void frmYellow::zeroEmptiedOnEntry(ui::TextBox& box) {
         settingBack_ = nullptr;
         return;
     }
-    if (core::valueOf(box.text()) == 0) unsaved_.fill(box, "");
+    if (core::valueOf(box.text()) == 0) unsaved_.emptyOwnFill(box);
 }
 
 void frmYellow::zeroWhenEmpty(ui::TextBox& box) {
