@@ -296,7 +296,7 @@ void Adapter::applyCommon() {
     if (widget_->hasMouseTracking() != track) widget_->setMouseTracking(track);
 }
 
-bool Adapter::redoKey(QKeyEvent& e, const std::function<void()>& redo) {
+bool Adapter::handleRedoKey(QKeyEvent& e, const std::function<void()>& redo) {
     const Qt::KeyboardModifiers held =
         e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool isRedo = e.matches(QKeySequence::Redo) || (e.key() == Qt::Key_Y && held == Qt::ControlModifier) ||

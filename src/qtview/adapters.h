@@ -97,12 +97,13 @@ protected:
     virtual void applyGeometry();
     // Whether the control paints its own back colour (labels, frames, check boxes …).
     virtual bool fillsBackground() const { return false; }
-    // Ctrl+Y and Ctrl+Shift+Z, and the platform's own redo key, redo in every
-    // box whatever the desktop's own key for it: the key events see the key
-    // first; then, unless a handler used it up or the control went, `redo`
-    // redoes what the box's Ctrl+Z undid. False, and nothing done, for any
-    // other key.
-    bool redoKey(QKeyEvent& e, const std::function<void()>& redo);
+    // Handles a redo key: Ctrl+Y and Ctrl+Shift+Z, and the platform's own redo
+    // key, redo in every box whatever the desktop's own key for it. The key
+    // events see the key first; then, unless a handler used it up or the
+    // control went, runs `redo` (what the box's Ctrl+Z undid is done again)
+    // and gives true: the key is used. False, and nothing done, for any other
+    // key.
+    bool handleRedoKey(QKeyEvent& e, const std::function<void()>& redo);
     // Runs a user action on the control, then shows the model's state again so
     // that whatever the widget did by itself is undone when the model refused it.
     void user(const std::function<void(ui::Control&)>& action);

@@ -23,7 +23,7 @@ public:
     // Typing into an editable combo: the key events first; a KeyPress handler
     // may eat the character or change it (to upper case, say).
     bool keyPress(QKeyEvent& e) override {
-        if (combo_->isEditable() && redoKey(e, [this] { combo_->lineEdit()->redo(); })) return true;
+        if (combo_->isEditable() && handleRedoKey(e, [this] { combo_->lineEdit()->redo(); })) return true;
         if (!combo_->isEditable() || !printable(e)) return Adapter::keyPress(e);
         ui::Control* c = control_;
         ui::Application& app = host_.app();

@@ -270,7 +270,7 @@ public:
             }
             return true;
         }
-        if (redoKey(e, [this] { back(true); })) return true;
+        if (handleRedoKey(e, [this] { back(true); })) return true;
         if (const EditKey edit = editKeyOf(e); edit != EditKey::None) {
             // An editing key edits, whatever is typed: only leaving the picker judges the date.
             if (Adapter::keyPress(e) || !control_) return true;

@@ -58,7 +58,7 @@ public:
         auto& box = tb();
         bool ctrlAlt = e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         int shift = shiftOf(e);
-        if (redoKey(e, [&] {
+        if (handleRedoKey(e, [&] {
                 if (box.locked()) return;
                 if (line_) line_->redo();
                 else multi_->redo();

@@ -148,6 +148,18 @@ std::string captionOf(const Control& c) {
     }
 }
 
+namespace {
+
+// Appends a text so that no run of texts reads as another: its length first.
+void addText(std::string& value, const std::string& text) {
+    value += ',';
+    value += std::to_string(text.size());
+    value += ':';
+    value += text;
+}
+
+}  // namespace
+
 std::string valueOf(const Control& c) {
     switch (c.kind()) {
         case Kind::TextBox: return static_cast<const TextBox&>(c).text();
@@ -163,11 +175,23 @@ std::string valueOf(const Control& c) {
         case Kind::CheckBox: return std::to_string(static_cast<const CheckBox&>(c).value());
         case Kind::OptionButton: return static_cast<const OptionButton&>(c).value() ? "1" : "0";
         case Kind::DatePicker: return static_cast<const DatePicker&>(c).value().toText();
-        case Kind::Grid: return std::to_string(static_cast<const Grid&>(c).changes());
+        case Kind::Grid: {
+            const auto& grid = static_cast<const Grid&>(c);
+            std::string value = std::to_string(grid.rows()) + "x" + std::to_string(grid.cols());
+            for (int r = 0; r < grid.rows(); ++r)
+                for (int col = 0; col < grid.cols(); ++col) addText(value, grid.textMatrix(r, col));
+            return value;
+        }
         case Kind::ListView: {
             const auto& view = static_cast<const ListView&>(c);
-            std::string value = std::to_string(view.rewrites()) + ":" + std::to_string(view.count());
-            for (int i = view.nextSelected(); i >= 0; i = view.nextSelected(i)) value += "," + std::to_string(i);
+            std::string value = std::to_string(view.count());
+            for (int i = 0; i < view.count(); ++i) {
+                const ListView::Item& item = view.item(i);
+                value += item.selected ? "*" : ";";
+                addText(value, item.text);
+                value += std::to_string(item.subItems.size());
+                for (const std::string& sub : item.subItems) addText(value, sub);
+            }
             return value;
         }
         case Kind::ScrollBar: return std::to_string(static_cast<const ScrollBar&>(c).value());

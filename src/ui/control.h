@@ -614,10 +614,11 @@ private:
 // check and option buttons, menus, text boxes, combo boxes); "" otherwise.
 std::string captionOf(const Control& c);
 
-// What the member can change in a control, as a text to compare: a box's or a
-// list's text and choice, a check's or an option's value, a picker's date, a
-// grid's cells, a list view's selection. The same text twice: nothing changed
-// in between.
+// What a control shows that the member can change, as a text to compare: a
+// box's or a list's text and choice, a check's or an option's value, a
+// picker's date, a grid's rows and cells, a list view's items, their texts and
+// which are selected. The same text twice: the control shows the same, however
+// it changed in between (a cell typed and put back is no change).
 std::string valueOf(const Control& c);
 
 // Whether the control takes typed text: a text box that is not locked, an

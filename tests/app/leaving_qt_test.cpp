@@ -8,6 +8,7 @@
 #include <QTest>
 #include <string>
 
+#include "forms/white/frmMultiple.h"
 #include "support/onscreen.h"
 #include "whole_program.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 class LeavingOnScreen : public vlmtest::OnScreen {
 protected:
-    apptest::WholeProgram p;
+    apptest::RoadProgram p;
     apptest::YesToAll boxes;  // each box answered at once, and kept
 
     void SetUp() override {
@@ -124,6 +125,34 @@ TEST_F(LeavingOnScreen, ARefusalSeenOnALeaveIsNotShownAgainByTheClosing) {
         EXPECT_EQ(boxes.formsAsked("Please select Auditor").size(), 0u) << "not shown again";
         EXPECT_EQ(boxes.formsAsked("Do you want to save the form"), std::vector<std::string>{"frmYellow"});
         boxes.reply = ui::Answer::Yes;
+    }
+}
+
+// A day of the multiple-days form clicked, then Space on it: the form shows
+// what it opened with, and Ctrl+F4 closes it with nothing asked or written.
+// Clicked only, Ctrl+F4 asks.
+TEST_F(LeavingOnScreen, ADayClickedThenSpaceIsNoChangeAndCtrlF4AsksNothing) {
+    for (const bool putBack : {true, false}) {
+        SCOPED_TRACE(putBack ? "clicked, then Space" : "clicked");
+        p.app.dispatch([&] { form("frmMainmdi").show(); });
+        auto& multiple = dynamic_cast<forms::frmMultiple&>(p.white("frmMultiple", "1005", "Kolkata", "9"));
+        ASSERT_TRUE(until([&] { return multiple.visible(); }));
+        ui::CheckBox& sunday = *multiple.chkdays[2];
+        ASSERT_EQ(sunday.caption(), "Sunday");
+        click(sunday);
+        ASSERT_TRUE(until([&] { return sunday.value() == 1 && p.app.focused() == &sunday; }));
+        if (putBack) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            ASSERT_TRUE(until([&] { return sunday.value() == 0; }));
+        }
+        const auto before = p.files();
+        boxes.boxes.clear();
+        boxes.reply = ui::Answer::No;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+        EXPECT_TRUE(until([&] { return p.app.loadedForm("frmMultiple") == nullptr; })) << "closed";
+        EXPECT_EQ(boxes.formsAsked("Do you want to save the form").size(), putBack ? 0u : 1u);
+        EXPECT_EQ(boxes.boxes.size(), putBack ? 0u : 1u) << "nothing else shown";
+        EXPECT_TRUE(p.filesAsBefore(before));
     }
 }
 

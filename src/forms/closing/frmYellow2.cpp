@@ -59,7 +59,7 @@ frmYellow2::frmYellow2(ui::Application& app)
                              &control<ui::TextBox>("txtagslsiv")})
         unsaved_.watch(*box);
     for (const char* group : {"chkGeneral", "chkPrintOrders", "chkAgents", "chkSubs", "chkSales"})
-        for (ui::CheckBox* box : array<ui::CheckBox>(group)) box->Click = [this] { unsaved_.note(); };
+        for (ui::CheckBox* box : array<ui::CheckBox>(group)) unsaved_.watch(*box);
 }
 
 std::string frmYellow2::FileKey() const { return closing::headerKey(*this); }

@@ -28,28 +28,66 @@ bool UnsavedWork::unsaved() const {
 void UnsavedWork::forget() {
     noted_ = false;
     before_.clear();
+    for (auto& [control, value] : known_) value = ui::valueOf(*control);
     if (written_) settled_ = written_();
+}
+
+void UnsavedWork::seen(ui::Control& control) {
+    const bool members = control.hasFocus() && quiet_ == 0;
+    auto see = [&](ui::Control& c) {
+        std::string now = ui::valueOf(c);
+        std::string& known = known_[&c];
+        if (members) before_.try_emplace(&c, known);
+        known = std::move(now);
+    };
+    see(control);
+    if (control.kind() != ui::Kind::OptionButton) return;
+    // Setting one option clears the others of its container, with no event of theirs.
+    for (auto& [other, value] : known_)
+        if (other != &control && other->kind() == ui::Kind::OptionButton && &other->form() == &control.form() &&
+            other->container() == control.container())
+            see(*other);
 }
 
 void UnsavedWork::watch(ui::Control& control) {
     known_[&control] = ui::valueOf(control);
-    control.Change = [this, &control, own = std::move(control.Change)] {
-        std::string now = ui::valueOf(control);
-        if (control.hasFocus() && quiet_ == 0) before_.try_emplace(&control, known_[&control]);
-        known_[&control] = std::move(now);
-        if (own) own();
+    auto hook = [this, &control](std::function<void()>& event) {
+        event = [this, &control, own = std::move(event)] {
+            seen(control);
+            if (own) own();
+        };
     };
+    switch (control.kind()) {
+    case ui::Kind::CheckBox:
+    case ui::Kind::OptionButton:
+    case ui::Kind::ListBox: hook(control.Click); break;
+    case ui::Kind::ComboBox:
+        hook(control.Click);
+        hook(control.Change);  // typed into an editable one
+        break;
+    default: hook(control.Change); break;
+    }
+}
+
+void UnsavedWork::noteChangeOf(ui::Control& control) {
+    if (quiet_ != 0) return;
+    std::string now = ui::valueOf(control);
+    std::string& known = known_[&control];
+    before_.try_emplace(&control, known);
+    known = std::move(now);
 }
 
 void UnsavedWork::watchEdits(ui::Form& form) {
     for (ui::Control* c : form.controls()) {
-        if (auto* box = dynamic_cast<ui::TextBox*>(c))
-            watch(*box);
-        else if (auto* combo = dynamic_cast<ui::ComboBox*>(c))
-            combo->Click = [this, combo, own = std::move(combo->Click)] {
-                if (combo->hasFocus()) note();
-                if (own) own();
-            };
+        switch (c->kind()) {
+        case ui::Kind::TextBox:
+        case ui::Kind::CheckBox:
+        case ui::Kind::OptionButton:
+        case ui::Kind::ComboBox:
+        case ui::Kind::ListBox:
+        case ui::Kind::DatePicker: watch(*c); break;
+        default: break;
+        }
     }
 }
 
@@ -59,6 +97,12 @@ void UnsavedWork::fill(ui::TextBox& box, const std::string& text) {
         box.setText(text);
     }
     if (!text.empty()) fills_[&box] = text;
+}
+
+void UnsavedWork::emptyOwnFill(ui::TextBox& box) {
+    if (!box.text().empty()) fills_[&box] = box.text();
+    const Quiet own(*this);
+    box.setText("");
 }
 
 bool UnsavedWork::holdsOwnFill(const ui::TextBox& box) const {

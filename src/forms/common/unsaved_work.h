@@ -47,25 +47,34 @@ public:
     };
     bool quiet() const { return quiet_ > 0; }
 
-    // Notes every change of the control's value (a box's text, a picker's date)
-    // made while it has the focus (what the member types or picks; a restore or
-    // a hand-over sets values without it). Such an edit counts only while the
+    // Notes every change of the control's value (a box's text, a check's or
+    // an option's value, a list's choice, a picker's date) made while it has
+    // the focus (what the member types, clicks or picks; a restore or a
+    // hand-over sets values without it). Such an edit counts only while the
     // control shows something other than it did before the member's first
-    // edit since the work was last forgotten, the form's own fill of an empty
-    // box (fill) counting as empty: typing typed back, or emptied and filled
-    // by the form where the box was empty, is no work; a figure the member
-    // deleted over one saved is. With `written`, what the save would write
-    // must differ too. The control's own Change handler keeps running, after
-    // the note.
+    // edit since the work was last forgotten (see editShows): a box typed and
+    // typed back, a check clicked twice, a list or a picker put back on what
+    // it showed is no work; a figure the member deleted over one saved is. An
+    // option counts with the others of its group (a click on one clears
+    // them). With `written`, what the save would write must differ too. The
+    // control's own Change or Click handler keeps running, after the note.
     void watch(ui::Control& control);
-    // The same for every text box of the form, and every choice the member
-    // makes in one of its combo boxes; each keeps its own handlers.
+    // The same for every text box, check box, option button, list and picker
+    // of the form; each keeps its own handlers.
     void watchEdits(ui::Form& form);
+    // The member changed a watched control that takes no focus for it (a
+    // grid or a list view filled or emptied by a command): it counts as an
+    // edit of that control, compared as one.
+    void noteChangeOf(ui::Control& control);
 
     // Sets the box's text as the form's own fill (a figure box emptied or
     // given its "0" as the focus passes): no change by the member; the box
     // showing it counts as empty.
     void fill(ui::TextBox& box, const std::string& text);
+    // Empties a box that holds the form's own figure for nothing (its "0"), as
+    // the focus enters it: what it held counts as the form's own fill, so the
+    // member typing it back is no change.
+    void emptyOwnFill(ui::TextBox& box);
     // Whether the box holds nothing, or what the form last filled it with.
     bool holdsOwnFill(const ui::TextBox& box) const;
 
@@ -78,11 +87,20 @@ public:
 private:
     std::function<std::string()> written_;
     std::optional<std::string> settled_;  // what `written_` gave at the last forget
-    std::map<const ui::Control*, std::string> known_;   // each watched control's value after its latest change
+    // Each watched control's value after its latest change, or when the work
+    // was last forgotten.
+    std::map<ui::Control*, std::string> known_;
     std::map<const ui::Control*, std::string> before_;  // what each edited control held before the member's edit
     std::map<const ui::TextBox*, std::string> fills_;   // what the form last filled each box with
-    // Whether a watched control, edited by the member, shows other than before the edit.
+    // Whether a watched control, edited by the member, shows other than before
+    // the edit. The form's own fill of an empty box counts as empty, before
+    // and after: a box the form filled with "0" and the member typed back to
+    // "0" shows what it did.
     bool editShows() const;
+    // A watched control changed: what it held before counts as before the
+    // member's edit when the member made the change. An option's group is seen
+    // with it.
+    void seen(ui::Control& control);
     bool noted_ = false;
     int quiet_ = 0;
 };

@@ -30,7 +30,7 @@ void FRMNP1::bindItems7to9() {
 
 // The page's own fills as the focus passes are no change by the member.
 void FRMNP1::monthBox_GotFocus(ui::TextBox& box) {
-    if (core::valueOf(box.text()) == 0) unsaved_.fill(box, "");
+    if (core::valueOf(box.text()) == 0) unsaved_.emptyOwnFill(box);
 }
 
 void FRMNP1::txt7_LostFocus(int row) {

@@ -118,8 +118,10 @@ void frmMultiple::wireLifeCycle() {
     Command3.Click = scroller(true, 38);
     Command4.Click = scroller(true, 40);
 
-    // What the member types or picks is a change too, so closing asks. (The
-    // handlers note their own writes where they change the form.)
+    // What the member types, ticks or picks is a change too, so closing asks;
+    // put back, it is none. (The handlers note their own writes where they
+    // change the form.)
+    unsaved_.watch(MSFlexGrid1);
     for (int c = 0; c < kCirculations; ++c) {
         for (ui::TextBox* b : circ_[c].boxes) unsaved_.watch(*b);
         if (circ_[c].picker) unsaved_.watch(*circ_[c].picker);

@@ -174,7 +174,7 @@ void frmMultiple::editOtherState() {
     txtEdit.setVisible(false);
     txtForEdit.setText("0");
     cmdEdit.setCaption("Edit");
-    unsaved_.note();
+    unsaved_.noteChangeOf(MSFlexGrid1);
 }
 
 }  // namespace forms

@@ -13,6 +13,7 @@ void frmMultiple::wireSection1() {
     for (ui::CheckBox* c : chkdays) {
         const int i = *c->index();
         c->Click = [this, i] { chkdaysClick(i); };
+        unsaved_.watch(*c);  // ticked and ticked back, a day is no change
     }
     cmdSubmitDays.Click = [this] { submitDays(); };
     cmdTownOfPubSubmit.Click = [this] { townOfPubSubmit(); };
@@ -21,13 +22,10 @@ void frmMultiple::wireSection1() {
     cmdSubForStateOfPub.Click = [this] { stateOfPubSubmit(); };
 }
 
-// Average is always chosen; the days toggle freely.
+// Average is always chosen; the days toggle freely (each watched as the
+// member's change).
 void frmMultiple::chkdaysClick(int index) {
-    if (index == 0 && chkdays[0]->value() != 1) {
-        chkdays[0]->setValue(1);
-        return;
-    }
-    if (index != 0) unsaved_.note();
+    if (index == 0 && chkdays[0]->value() != 1) chkdays[0]->setValue(1);
 }
 
 void frmMultiple::EnableCirculationColumns(int circulation) {

@@ -256,14 +256,10 @@ frmYellow::frmYellow(ui::Application& app)
     txtISTotal.Change = [this] { summaryTotal(); };
 
     // Every change the member makes counts, so closing asks: what is typed into
-    // a box, the auditor chosen, the check box. The form's own fills do not.
-    for (ui::Control* c : controls())
-        if (auto* box = dynamic_cast<ui::TextBox*>(c)) unsaved_.watch(*box);
-    cmbPrinterName.Click = [this] { unsaved_.note(); };
-    chkResponsibilityStatement.Click = [this] {
-        unsaved_.note();
-        chkResponsibilityStatement_Click();
-    };
+    // a box, the auditor chosen, the check box; put back, it is none. The
+    // form's own fills do not.
+    chkResponsibilityStatement.Click = [this] { chkResponsibilityStatement_Click(); };
+    unsaved_.watchEdits(*this);
 }
 
 std::string frmYellow::FileKey() const {
@@ -451,7 +447,7 @@ void frmYellow::zeroEmptiedOnEntry(ui::TextBox& box) {
         settingBack_ = nullptr;
         return;
     }
-    if (core::valueOf(box.text()) == 0) unsaved_.fill(box, "");
+    if (core::valueOf(box.text()) == 0) unsaved_.emptyOwnFill(box);
 }
 
 void frmYellow::zeroWhenEmpty(ui::TextBox& box) {

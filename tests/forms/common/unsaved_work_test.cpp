@@ -73,6 +73,81 @@ TEST_F(Unsaved, EveryEditOfTheFormIsWatchedAndComboHandlersStay) {
     EXPECT_TRUE(work.unsaved());
 }
 
+// Every kind of control the member changes counts while it shows other than
+// before the change, and only then: a check clicked twice, an option of a
+// group clicked away and back, a list put back, a grid's cell written and put
+// back by a command, a box the form filled with its "0" that the member
+// empties, types into and types "0" back into.
+TEST(UnsavedControls, AControlPutBackIsNoWorkAndChangedItIs) {
+    enum class Edit { Check, Option, List, GridCell, OwnZero };
+    for (const Edit edit : {Edit::Check, Edit::Option, Edit::List, Edit::GridCell, Edit::OwnZero}) {
+        SCOPED_TRACE(static_cast<int>(edit));
+        t::ScriptedDialogs dialogs;
+        ui::Application app{"/tmp/prog/", dialogs};
+        auto& form = app.form<uitest::EntryForm>();
+        form.show();
+        ui::TextBox& box = form.txtA();
+        auto& check = form.control<ui::CheckBox>("chkA");
+        auto& one = form.control<ui::OptionButton>("opt", 0);
+        auto& two = form.control<ui::OptionButton>("opt", 1);
+        auto& combo = form.control<ui::ComboBox>("cmbZone");
+        auto& grid = form.control<ui::Grid>("grd");
+        combo.addItem("North");
+        combo.addItem("South");
+        combo.setListIndex(0);
+        one.setValue(true);
+        grid.setTextMatrix(1, 1, "12");
+        UnsavedWork work;
+        // What the form does as the focus enters and leaves a figure box: its
+        // "0" emptied, and given back when the box is left empty.
+        box.GotFocus = [&] {
+            if (box.text() == "0") work.fill(box, "");
+        };
+        box.LostFocus = [&] {
+            if (box.text().empty()) work.fill(box, "0");
+        };
+        work.watchEdits(form);
+        work.watch(grid);
+        t::focus(box);
+        t::leave(box);
+        ASSERT_EQ(box.text(), "0");
+        work.forget();
+        auto change = [&](bool back) {
+            switch (edit) {
+            case Edit::Check: t::check(check); break;
+            case Edit::Option: t::click(back ? one : two); break;
+            case Edit::List: t::choose(combo, back ? 0 : 1); break;
+            case Edit::GridCell:
+                grid.setTextMatrix(1, 1, back ? "12" : "13");
+                work.noteChangeOf(grid);
+                break;
+            case Edit::OwnZero:
+                t::type(box, back ? "0" : "7");
+                t::leave(box);
+                break;
+            }
+        };
+        change(false);
+        EXPECT_TRUE(work.unsaved()) << "changed";
+        change(true);
+        EXPECT_FALSE(work.unsaved()) << "put back";
+        change(false);
+        EXPECT_TRUE(work.unsaved()) << "changed again";
+    }
+}
+
+// A figure the member deletes over one the form opened with is work, though
+// the form fills its own "0" into the emptied box.
+TEST_F(Unsaved, AFigureDeletedIsWorkThoughTheFormFillsItsZero) {
+    UnsavedWork work;
+    work.watch(box);
+    box.setText("31000");
+    work.forget();
+    t::type(box, "");
+    work.fill(box, "0");
+    EXPECT_TRUE(work.unsaved());
+}
+
 // A form holding typed work, its save as scripted.
 class HoldingForm : public uitest::EntryForm, public forms::common::HoldsReturn {
 public:
