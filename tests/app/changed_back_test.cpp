@@ -3,12 +3,18 @@
 // box, option button, list and picker the member can reach, changed and put
 // back, and a figure box given back its form's own "0", then the form closed:
 // nothing asked, nothing written. The same control changed only: asked.
+// The grids the same: a row added and deleted, a cell edited and put back
+// through the form's own buttons.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "forms/closing/frmYellow3.h"
+#include "forms/white/frmMultiple.h"
+#include "forms/white/frmavg.h"
+#include "forms/yellow/frmYellow.h"
 #include "whole_program.h"
 
 namespace {
@@ -203,15 +209,16 @@ TEST(ChangedBack, EveryKindOfControlPutBackAsksNothingAndChangedOnlyAsks) {
     }
 }
 
-// A figure box that shows the form's own "0" (the periodical's months): 7
-// typed, then 0, then Tab: no change, nothing asked or written. 7 left in it:
-// asked.
+// A figure box that shows the form's own "0" (the periodical's months), or
+// an empty one the form fills with "0" when it is left empty (the newspaper's
+// months on page 1): 7 typed, then 0, then Tab: no change, nothing asked or
+// written. 7 left in it: asked.
 TEST(ChangedBack, TheFormsOwnZeroTypedBackIsNoChange) {
     const struct {
         size_t formCase;
         const char* box;
         int index;
-    } boxes[] = {{10, "txtCycle2", 0}, {10, "txtCycle2", 5}};
+    } boxes[] = {{10, "txtCycle2", 0}, {10, "txtCycle2", 5}, {0, "txt_7_jan", -1}, {0, "txt_8_june", -1}};
     for (const auto& b : boxes) {
         for (const bool putBack : {true, false}) {
             const FormCase& fc = kForms[b.formCase];
@@ -227,6 +234,273 @@ TEST(ChangedBack, TheFormsOwnZeroTypedBackIsNoChange) {
             closeForm(p, f);
             EXPECT_EQ(p.boxes.formsAsked(kSaveQuestion).size(), putBack ? 0u : 1u);
             EXPECT_TRUE(p.filesAsBefore(before));
+        }
+    }
+}
+
+// ---- the grids ---------------------------------------------------------------
+
+// Presses a button whose question the member answers Yes (a delete, an edit, a
+// partial save): every question but the form's own before closing is.
+void press(ui::CommandButton& button) { t::click(button); }
+
+// The publishing days and the town and state of publication of the average
+// White Form, submitted.
+void avgSectionI(forms::frmavg& f) {
+    t::type(f.txtpubdays, "26");
+    t::type(f.txtAvgCircForPubTown, "1000");
+    t::type(f.txtAvgCircForState, "500");
+    press(f.cmdTownOfPubSubmit);
+}
+
+void avgOtherState(forms::frmavg& f, const std::string& state, const std::string& value) {
+    t::choose(f.cmbSelectZone, "Southern Zone");
+    t::focus(f.cmbSelectState);
+    t::choose(f.cmbSelectState, state);
+    t::type(f.txtAvgCircForOtherStates, value);
+    press(f.cmdSubmitForOtherStates);
+}
+
+void avgTown(forms::frmavg& f, const std::string& district, const std::string& town, const std::string& value) {
+    t::choose(f.cmbSec2State, "Maharashtra");
+    t::focus(f.cmbSec2District);
+    t::choose(f.cmbSec2District, district);
+    t::focus(f.cmbSec2Town);
+    t::choose(f.cmbSec2Town, town);
+    t::type(f.txtSec2AvgCirc, value);
+    press(f.cmdAddSec2);
+}
+
+// The cell chosen, Edit (confirmed), the figure typed, Update.
+void editCell(ui::Grid& grid, int row, int col, ui::CommandButton& edit, ui::TextBox& box,
+              const std::string& figure) {
+    t::clickCell(grid, row, col);
+    press(edit);
+    t::type(box, figure);
+    press(edit);
+}
+
+// The last row added (above the grid's empty last row) chosen and deleted
+// (confirmed).
+void deleteRow(ui::Grid& grid, ui::CommandButton& del) {
+    t::clickCell(grid, grid.rows() - 2, 0);
+    press(del);
+}
+
+// Section I of the multiple-days form for Average, Weekday and Sunday.
+void multipleSectionI(forms::frmMultiple& f) {
+    using E = forms::frmMultiple::Entry;
+    auto row = [&f](E e, std::vector<std::string> values) {
+        for (size_t c = 0; c < values.size(); ++c)
+            if (!values[c].empty()) t::type(f.box(static_cast<int>(c), e), values[c]);
+    };
+    t::check(*f.chkdays[1]);
+    t::check(*f.chkdays[2]);
+    press(f.cmdSubmitDays);
+    row(E::TownOfPub, {"500", "400", "300"});
+    press(f.cmdTownOfPubSubmit);
+    row(E::PubDays, {"26", "22", "4"});
+    press(f.cmdSubForNumPubDays);
+    press(f.cmdSubmitForDates);
+    row(E::StateOfPub, {"1000", "800", "600"});
+    press(f.cmdSubForStateOfPub);
+}
+
+void multipleOtherState(forms::frmMultiple& f) {
+    t::choose(f.cmbSelectZone, "Southern Zone");
+    t::leave(f.cmbSelectZone);
+    t::choose(f.cmbSelectState, "Kerala");
+    t::type(f.box(0, forms::frmMultiple::Entry::OtherState), "450");
+    t::type(f.box(2, forms::frmMultiple::Entry::OtherState), "200");
+    press(f.cmdAddOtherState);
+}
+
+void multipleTown(forms::frmMultiple& f) {
+    t::choose(f.cmbSec2State, "West Bengal");
+    t::focus(f.cmbSec2District);
+    t::choose(f.cmbSec2District, "Howrah");
+    t::focus(f.cmbSec2Town);
+    t::choose(f.cmbSec2Town, "Howrah");
+    const char* figures[] = {"700", "500", "400"};
+    for (int c = 0; c < 3; ++c) t::type(f.box(c, forms::frmMultiple::Entry::Section2), figures[c]);
+    press(f.cmdAddSec2);
+}
+
+// A grid the member changes through the form's buttons, from what the return
+// held when it was last saved (`saved`, then Partial Save, where the grid
+// needs steps before it), and the way back to it (none: a change only).
+struct GridCase {
+    const char* what;
+    size_t formCase;
+    std::function<void(ui::Form&)> saved, change, back;
+};
+
+template <class F>
+std::function<void(ui::Form&)> on(void (*step)(F&)) {
+    return [step](ui::Form& f) { step(dynamic_cast<F&>(f)); };
+}
+
+const GridCase kGrids[] = {
+    {"item 12: a line added, then deleted", 10, nullptr,
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmYellow&>(form);
+         t::type(f.txt12Combo1, "Weekly combo");
+         t::type(f.txt12Combo2, "5");
+         press(f.Command12);
+     },
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmYellow&>(form);
+         deleteRow(f.MSFlexGrid12, f.Command11);
+     }},
+    {"item 10A: a line added, then deleted", 10, nullptr,
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmYellow&>(form);
+         t::type(f.txt10A1, "Two titles");
+         t::type(f.txtJointSubAvgCopies, "5");
+         press(f.Command8);
+     },
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmYellow&>(form);
+         deleteRow(f.MSFlexGrid4, f.Command7);
+     }},
+    {"a printing press added, then deleted", 14, nullptr,
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmYellow3&>(form);
+         t::type(f.txtName, "Ganga Press");
+         t::type(f.txtAddress1, "1 Mill Road");
+         t::type(f.txtTelephone, "2345678");
+         press(f.cmdAdd);
+     },
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmYellow3&>(form);
+         deleteRow(f.MSFlexGrid1, f.cmdDelete);
+     }},
+    {"another state added, then deleted", 18,
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmavg&>(form);
+         avgSectionI(f);
+         press(f.cmdPartialSave);
+     },
+     [](ui::Form& form) { avgOtherState(dynamic_cast<forms::frmavg&>(form), "Karnataka", "150"); },
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmavg&>(form);
+         deleteRow(f.MSFlexGrid1, f.cmdDelete);
+     }},
+    {"another state's figure edited and put back", 18,
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmavg&>(form);
+         avgSectionI(f);
+         avgOtherState(f, "Karnataka", "150");
+         press(f.cmdPartialSave);
+     },
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmavg&>(form);
+         editCell(f.MSFlexGrid1, 1, 1, f.cmdEdit, f.txtForEdit, "170");
+     },
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmavg&>(form);
+         editCell(f.MSFlexGrid1, 1, 1, f.cmdEdit, f.txtForEdit, "150");
+     }},
+    {"a saved state deleted", 18,
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmavg&>(form);
+         avgSectionI(f);
+         avgOtherState(f, "Karnataka", "150");
+         press(f.cmdPartialSave);
+     },
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmavg&>(form);
+         deleteRow(f.MSFlexGrid1, f.cmdDelete);
+     },
+     nullptr},
+    {"a town added, then deleted", 18,
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmavg&>(form);
+         avgSectionI(f);
+         press(f.cmdSectionII);
+         press(f.cmdPartialSave);
+     },
+     [](ui::Form& form) { avgTown(dynamic_cast<forms::frmavg&>(form), "Pune", "Pune", "1000"); },
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmavg&>(form);
+         deleteRow(f.MSFlexGrid2, f.cmdDelSec2);
+     }},
+    {"a town's figure edited and put back", 18,
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmavg&>(form);
+         avgSectionI(f);
+         press(f.cmdSectionII);
+         avgTown(f, "Pune", "Pune", "1000");
+         press(f.cmdPartialSave);
+     },
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmavg&>(form);
+         editCell(f.MSFlexGrid2, 1, 3, f.cmdEditSec2, f.txtEditSec2, "900");
+     },
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmavg&>(form);
+         editCell(f.MSFlexGrid2, 1, 3, f.cmdEditSec2, f.txtEditSec2, "1000");
+     }},
+    {"another state added, then deleted", 19,
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmMultiple&>(form);
+         multipleSectionI(f);
+         press(f.cmdPartialSave);
+     },
+     on(&multipleOtherState),
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmMultiple&>(form);
+         deleteRow(f.MSFlexGrid1, f.cmdDelete);
+     }},
+    {"a town added, then deleted", 19,
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmMultiple&>(form);
+         multipleSectionI(f);
+         press(f.cmdSectionII);
+         press(f.cmdPartialSave);
+     },
+     on(&multipleTown),
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmMultiple&>(form);
+         deleteRow(f.MSFlexGrid2, f.cmdDelSec2);
+     }},
+    {"a town's figure edited and put back", 19,
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmMultiple&>(form);
+         multipleSectionI(f);
+         press(f.cmdSectionII);
+         multipleTown(f);
+         press(f.cmdPartialSave);
+     },
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmMultiple&>(form);
+         editCell(f.MSFlexGrid2, 1, 3, f.cmdEditSec2, f.txtEditSec2, "600");
+     },
+     [](ui::Form& form) {
+         auto& f = dynamic_cast<forms::frmMultiple&>(form);
+         editCell(f.MSFlexGrid2, 1, 3, f.cmdEditSec2, f.txtEditSec2, "700");
+     }},
+};
+
+TEST(ChangedBack, AGridPutBackThroughItsButtonsAsksNothingAndChangedAsks) {
+    for (const GridCase& g : kGrids) {
+        for (const bool putBack : {true, false}) {
+            if (putBack && !g.back) continue;
+            const FormCase& fc = kForms[g.formCase];
+            SCOPED_TRACE(std::string(fc.form) + ": " + g.what + (putBack ? "" : " (changed only)"));
+            Program p;
+            ui::Form& f = reach(p, fc);
+            if (g.saved) g.saved(f);
+            ASSERT_TRUE(p.boxes.formsAsked(kSaveQuestion).empty());
+            g.change(f);
+            if (putBack) g.back(f);
+            const auto before = p.files();
+            p.boxes.boxes.clear();
+            closeForm(p, f);
+            EXPECT_EQ(p.boxes.formsAsked(kSaveQuestion).size(), putBack ? 0u : 1u);
+            if (putBack) {
+                EXPECT_TRUE(p.filesAsBefore(before));
+            }
         }
     }
 }

@@ -73,6 +73,7 @@ frmYellow3::frmYellow3(ui::Application& app)
                              &txtDatesForPrinting, &txtScheduleForPrinting, &txtSizeOfPage, &txtNumberOfPages,
                              &txtNewprintUsed, &txtMakePrintingMachines, &txtPrintingCapacity, &txtNumPrintingUnits})
         unsaved_.watch(*box);
+    unsaved_.watch(MSFlexGrid1);  // a press added then deleted is no change
 }
 
 std::string frmYellow3::FileKey() const { return closing::headerKey(*this); }
@@ -144,7 +145,7 @@ void frmYellow3::cmdAdd_Click() {
     }
     for (ui::TextBox* box : {&txtName, &txtAddress1, &txtAddress2, &txtTelephone, &txtFax}) box->setText("");
     txtName.setFocus();
-    unsaved_.note();
+    unsaved_.noteChangeOf(g);
 }
 
 void frmYellow3::cmdDelete_Click() {
@@ -164,7 +165,7 @@ void frmYellow3::cmdDelete_Click() {
                          std::string("Confirm Delete")) != ui::Answer::Yes)
             return;
         g.removeItem(g.row());
-        unsaved_.note();
+        unsaved_.noteChangeOf(g);
     } catch (const ui::ControlError& e) {
         app().msgBox(e.number() == ui::err::GridCannotRemoveRow ? "You cannot delete a fixed row" : e.description(),
                      ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));

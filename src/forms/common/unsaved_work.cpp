@@ -7,14 +7,21 @@ namespace forms::common {
 
 UnsavedWork::UnsavedWork(std::function<std::string()> written) : written_(std::move(written)) {}
 
+bool UnsavedWork::ownFill(const ui::Control* control, const std::string& text) const {
+    const auto* box = dynamic_cast<const ui::TextBox*>(control);
+    if (!box || text.empty()) return false;
+    const auto filled = fills_.find(box);
+    if (filled != fills_.end() && filled->second == text) return true;
+    const auto empty = emptyFills_.find(box);
+    return empty != emptyFills_.end() && empty->second == text;
+}
+
 bool UnsavedWork::editShows() const {
     for (const auto& [control, was] : before_) {
         std::string now = ui::valueOf(*control), then = was;
         // The form's own fill of a box counts as empty, before and after.
-        if (const auto filled = fills_.find(dynamic_cast<const ui::TextBox*>(control)); filled != fills_.end()) {
-            if (now == filled->second) now.clear();
-            if (then == filled->second) then.clear();
-        }
+        if (ownFill(control, now)) now.clear();
+        if (ownFill(control, then)) then.clear();
         if (now != then) return true;
     }
     return false;
@@ -65,16 +72,26 @@ void UnsavedWork::watch(ui::Control& control) {
         hook(control.Click);
         hook(control.Change);  // typed into an editable one
         break;
+    case ui::Kind::Grid:
+    case ui::Kind::ListView: break;  // changed by commands: see noteChangeOf
     default: hook(control.Change); break;
     }
 }
 
 void UnsavedWork::noteChangeOf(ui::Control& control) {
     if (quiet_ != 0) return;
-    std::string now = ui::valueOf(control);
-    std::string& known = known_[&control];
-    before_.try_emplace(&control, known);
-    known = std::move(now);
+    const auto known = known_.find(&control);
+    if (known == known_.end()) {
+        note();  // nothing to compare it with
+        return;
+    }
+    before_.try_emplace(&control, known->second);
+    known->second = ui::valueOf(control);
+}
+
+void UnsavedWork::entryCarried(ui::TextBox& box) {
+    before_.erase(&box);
+    if (const auto known = known_.find(&box); known != known_.end()) known->second = box.text();
 }
 
 void UnsavedWork::watchEdits(ui::Form& form) {
@@ -85,7 +102,9 @@ void UnsavedWork::watchEdits(ui::Form& form) {
         case ui::Kind::OptionButton:
         case ui::Kind::ComboBox:
         case ui::Kind::ListBox:
-        case ui::Kind::DatePicker: watch(*c); break;
+        case ui::Kind::DatePicker:
+        case ui::Kind::Grid:
+        case ui::Kind::ListView: watch(*c); break;
         default: break;
         }
     }
@@ -105,11 +124,9 @@ void UnsavedWork::emptyOwnFill(ui::TextBox& box) {
     box.setText("");
 }
 
-bool UnsavedWork::holdsOwnFill(const ui::TextBox& box) const {
-    if (box.text().empty()) return true;
-    const auto filled = fills_.find(&box);
-    return filled != fills_.end() && filled->second == box.text();
-}
+void UnsavedWork::fillsWhenEmpty(ui::TextBox& box, const std::string& text) { emptyFills_[&box] = text; }
+
+bool UnsavedWork::holdsOwnFill(const ui::TextBox& box) const { return box.text().empty() || ownFill(&box, box.text()); }
 
 void UnsavedWork::closeUnrestored(ui::Form& form) {
     forget();

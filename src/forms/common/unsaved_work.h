@@ -60,12 +60,20 @@ public:
     // control's own Change or Click handler keeps running, after the note.
     void watch(ui::Control& control);
     // The same for every text box, check box, option button, list and picker
-    // of the form; each keeps its own handlers.
+    // of the form, each keeping its own handlers; its grids and list views
+    // are known too, for noteChangeOf.
     void watchEdits(ui::Form& form);
     // The member changed a watched control that takes no focus for it (a
-    // grid or a list view filled or emptied by a command): it counts as an
-    // edit of that control, compared as one.
+    // grid or a list view filled or emptied by a command, a row added,
+    // deleted or a cell edited through the form's buttons): it counts as an
+    // edit of that control, compared as one, so a row added then deleted or
+    // a cell put back is no change. A control not watched counts as a note().
     void noteChangeOf(ui::Control& control);
+    // What the member typed into `box` (an edit box whose figure a command
+    // wrote into a grid's cell, noted there with noteChangeOf) has been
+    // carried over and the box given back to the form: its own edit no longer
+    // counts.
+    void entryCarried(ui::TextBox& box);
 
     // Sets the box's text as the form's own fill (a figure box emptied or
     // given its "0" as the focus passes): no change by the member; the box
@@ -75,7 +83,12 @@ public:
     // the focus enters it: what it held counts as the form's own fill, so the
     // member typing it back is no change.
     void emptyOwnFill(ui::TextBox& box);
-    // Whether the box holds nothing, or what the form last filled it with.
+    // The form fills the box with `text` whenever it is left empty (a month's
+    // "0"): the box showing it counts as empty even before the form first
+    // filled it, so the member typing it into an empty box is no change.
+    void fillsWhenEmpty(ui::TextBox& box, const std::string& text);
+    // Whether the box holds nothing, or what the form last filled it with or
+    // fills it with when it is left empty.
     bool holdsOwnFill(const ui::TextBox& box) const;
 
     // The form's saved work could not be read (another copy keeps its folder
@@ -92,6 +105,9 @@ private:
     std::map<ui::Control*, std::string> known_;
     std::map<const ui::Control*, std::string> before_;  // what each edited control held before the member's edit
     std::map<const ui::TextBox*, std::string> fills_;   // what the form last filled each box with
+    std::map<const ui::TextBox*, std::string> emptyFills_;  // what the form fills each box left empty with
+    // Whether `text` is the form's own fill of `box` (see fill, fillsWhenEmpty).
+    bool ownFill(const ui::Control* box, const std::string& text) const;
     // Whether a watched control, edited by the member, shows other than before
     // the edit. The form's own fill of an empty box counts as empty, before
     // and after: a box the form filled with "0" and the member typed back to

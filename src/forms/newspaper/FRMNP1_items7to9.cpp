@@ -24,6 +24,9 @@ void FRMNP1::bindItems7to9() {
         txt7[r]->LostFocus = [this, r] { txt7_LostFocus(r); };
         txt8[r]->LostFocus = [this, r] { txt8_LostFocus(r); };
         txt9[r]->LostFocus = [this, r] { txt9_LostFocus(r); };
+        // Left empty, a month's figures are "0": the member typing it is no change.
+        unsaved_.fillsWhenEmpty(*txt7[r], "0");
+        unsaved_.fillsWhenEmpty(*txt8[r], "0");
     }
     caltot9txt.LostFocus = [this] { caltot9txt_LostFocus(); };
 }

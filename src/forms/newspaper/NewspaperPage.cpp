@@ -110,6 +110,7 @@ bool NewspaperPage::entriesPass(const std::vector<ui::TextBox*>& boxes) {
 
 void NewspaperPage::numberBox(ui::TextBox& box, std::function<void()> recompute) {
     // The page's own fills as the focus passes: no change by the member.
+    unsaved_.fillsWhenEmpty(box, "0");
     box.GotFocus = [this, &box] {
         if (core::valueOf(box.text()) == 0) fill(box, "");
     };

@@ -122,6 +122,7 @@ void frmMultiple::wireLifeCycle() {
     // put back, it is none. (The handlers note their own writes where they
     // change the form.)
     unsaved_.watch(MSFlexGrid1);
+    unsaved_.watch(MSFlexGrid2);
     for (int c = 0; c < kCirculations; ++c) {
         for (ui::TextBox* b : circ_[c].boxes) unsaved_.watch(*b);
         if (circ_[c].picker) unsaved_.watch(*circ_[c].picker);

@@ -93,7 +93,7 @@ void frmMultiple::addOtherState() {
     addToAverageTotal(box(0, Entry::OtherState));
 
     for (int c = 0; c < kCirculations; ++c) box(c, Entry::OtherState).setText("");
-    unsaved_.note();
+    unsaved_.noteChangeOf(MSFlexGrid1);
     cmbSelectState.setFocus();
 }
 
@@ -115,7 +115,7 @@ void frmMultiple::deleteOtherState() {
                 .plain());
         MSFlexGrid1.removeItem(row);
         --intOtherStateRows;
-        unsaved_.note();
+        unsaved_.noteChangeOf(MSFlexGrid1);
     } catch (const ui::ControlError& e) {
         common::reportDeleteRefusal(app(), e);
     }
@@ -173,6 +173,7 @@ void frmMultiple::editOtherState() {
     MSFlexGrid1.setText(value.plain());
     txtEdit.setVisible(false);
     txtForEdit.setText("0");
+    unsaved_.entryCarried(txtEdit);  // the figure is the grid's now
     cmdEdit.setCaption("Edit");
     unsaved_.noteChangeOf(MSFlexGrid1);
 }

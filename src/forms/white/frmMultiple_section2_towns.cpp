@@ -155,7 +155,7 @@ void frmMultiple::addSec2() {
             r, 3, (core::Decimal::numeric(diffs.textMatrix(r, 3)) - core::Decimal::numeric(entry.text())).plain());
         entry.setText("");
     }
-    unsaved_.note();
+    unsaved_.noteChangeOf(towns);
     focusIfPossible(cmbSec2Town);
 }
 
@@ -233,7 +233,7 @@ void frmMultiple::deleteSec2() {
         for (int c = 0; c < kCirculations; ++c) figures.push_back(core::Decimal::numeric(towns.textMatrix(row, 3 + c)));
         // The row goes first, so a refusal leaves the differences as they were.
         towns.removeItem(row);
-        unsaved_.note();
+        unsaved_.noteChangeOf(towns);
         if (isPubTown(state, town)) return;
         ui::Grid& diffs = MSFlexGrid3;
         for (int r = 1; r < diffs.rows(); ++r) {
@@ -259,6 +259,7 @@ void frmMultiple::editSec2() {
 
 void frmMultiple::closeSec2Edit() {
     txtEditSec2.setText("");
+    unsaved_.entryCarried(txtEditSec2);  // the figure is the grid's now
     txtEditSec2.setVisible(false);
     cmdEditSec2.setCaption("Edit");
     cmdDelSec2.setEnabled(true);
@@ -365,7 +366,7 @@ void frmMultiple::updateSec2Cell() {
     towns.setRow(row);
     towns.setCol(col);
     closeSec2Edit();
-    unsaved_.note();
+    unsaved_.noteChangeOf(towns);
 }
 
 }  // namespace forms

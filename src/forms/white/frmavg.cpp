@@ -114,6 +114,10 @@ frmavg::frmavg(ui::Application& app)
     for (ui::TextBox* box : {&txtpubdays, &txtAvgCircForPubTown, &txtAvgCircForState, &txtAvgCircForOtherStates,
                              &txtForEdit, &txtSec2AvgCirc, &txtEditSec2})
         unsaved_.watch(*box);
+    // Rows added, deleted and cells edited through the buttons are compared
+    // with what the grids showed: put back, they are no change.
+    unsaved_.watch(MSFlexGrid1);
+    unsaved_.watch(MSFlexGrid2);
 }
 
 std::string frmavg::FileKey() const {

@@ -114,7 +114,7 @@ void frmavg::cmdSubmitForOtherStates_Click() {
     cmdDelete.setEnabled(true);
     cmdEdit.setEnabled(true);
     txtForEdit.setEnabled(true);
-    unsaved_.note();
+    unsaved_.noteChangeOf(MSFlexGrid1);
 }
 
 void frmavg::cmdDelete_Click() {
@@ -134,7 +134,7 @@ void frmavg::cmdDelete_Click() {
     }
     const core::Decimal running = runningTotal() - value;
     setTotals(running, running);
-    unsaved_.note();
+    unsaved_.noteChangeOf(MSFlexGrid1);
 }
 
 void frmavg::cmdEdit_Click() {
@@ -164,12 +164,13 @@ void frmavg::cmdEdit_Click() {
     setTotals(runningTotal() - wholeOf(old) + now.roundedToEven(), shownTotal() - core::Decimal::of(old) + now);
     MSFlexGrid1.setTextMatrix(editRow_, 1, now.roundedToEven().plain());
     closeOtherStateEdit();
-    unsaved_.note();
+    unsaved_.noteChangeOf(MSFlexGrid1);
 }
 
 void frmavg::closeOtherStateEdit() {
     txtForEdit.setVisible(false);
     txtForEdit.setText("0");
+    unsaved_.entryCarried(txtForEdit);  // the figure is the grid's now
     cmdEdit.setCaption("&Edit");
     cmdDelete.setEnabled(true);
 }
@@ -209,7 +210,7 @@ void frmavg::editPublicationValue(ui::CommandButton& button, ui::TextBox& box, b
     else stateBeforeEdit_.reset();
     button.setCaption("Edit");
     box.setEnabled(false);
-    unsaved_.note();
+    unsaved_.noteChangeOf(box);  // the box is watched: typed back, it is no change
 }
 
 }  // namespace forms

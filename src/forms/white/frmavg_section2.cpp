@@ -210,7 +210,7 @@ void frmavg::cmdAddSec2_Click() {
     txtSec2AvgCirc.setText("");
     cmbSec2Town.setFocus();
     cmdFinalSubmit.setEnabled(true);
-    unsaved_.note();
+    unsaved_.noteChangeOf(MSFlexGrid2);
     if (!pubTown && diffRow > 0)
         MSFlexGrid3.setTextMatrix(diffRow, 3, (difference(MSFlexGrid3, diffRow) - value).plain());
 }
@@ -220,6 +220,7 @@ void frmavg::cmdAddSec2_Click() {
 void frmavg::closeSec2Edit() {
     txtEditSec2.setVisible(false);
     txtEditSec2.setText("0");
+    unsaved_.entryCarried(txtEditSec2);  // the figure is the grid's now
     cmdEditSec2.setCaption("&Edit");
     cmdDelSec2.setEnabled(true);
 }
@@ -314,7 +315,7 @@ void frmavg::cmdEditSec2_Click() {
         closeSec2Edit();
         g.setRow(sec2EditRow_);
     }
-    unsaved_.note();
+    unsaved_.noteChangeOf(g);
 }
 
 // ---- delete --------------------------------------------------------------------------
@@ -340,7 +341,7 @@ void frmavg::cmdDelSec2_Click() {
             if (const int diffRow = differenceRow(state))
                 MSFlexGrid3.setTextMatrix(diffRow, 3,
                                           (difference(MSFlexGrid3, diffRow) + core::Decimal::of(value)).plain());
-        unsaved_.note();
+        unsaved_.noteChangeOf(g);
     } catch (const ui::ControlError& e) {
         if (e.number() == ui::err::GridCannotRemoveRow)
             app().msgBox("Sorry!\r\nYou cannot delete the last row", ui::Buttons::OK, ui::Icon::Critical,

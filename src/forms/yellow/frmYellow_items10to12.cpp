@@ -32,7 +32,7 @@ void frmYellow::Command8_Click() {
     alignWord(MSFlexGrid4, 1, copies);
     txtTotJointSub1.setCaption(txtTotJointSub1.caption().empty() ? core::Decimal::of(copies).plain()
                                                                  : plus(txtTotJointSub1.caption(), copies));
-    unsaved_.note();
+    unsaved_.noteChangeOf(MSFlexGrid4);
     txt10A1.setText("");
     txtJointSubAvgCopies.setText("");
     txt10A1.setFocus();
@@ -51,7 +51,7 @@ void frmYellow::Command10_Click() {
         appendLine(MSFlexGrid5, {copies, isNilWord(percentage) ? "0" : percentage});
         alignWord(MSFlexGrid5, 1, percentage);
         txtTotComboSalesThruAgents.setText(plus(txtTotComboSalesThruAgents.text(), copies));
-        unsaved_.note();
+        unsaved_.noteChangeOf(MSFlexGrid5);
         txtComboCopies.setText("");
         txtComboSalesPerc.setText("");
         txtComboCopies.setFocus();
@@ -76,7 +76,7 @@ void frmYellow::Command12_Click() {
     alignWord(MSFlexGrid12, 2, price);
     txtTotal12.setCaption(txtTotal12.caption().empty() ? core::Decimal::of(copies).plain()
                                                        : plus(txtTotal12.caption(), copies));
-    unsaved_.note();
+    unsaved_.noteChangeOf(MSFlexGrid12);
     txt12Combo1.setText("");
     txt12Combo2.setText("");
     txt12Combo3.setText("");
@@ -111,7 +111,7 @@ void frmYellow::deleteOfferLine(OfferGrid which) {
                 if (g.textMatrix(row, 0).empty()) return showSelectARow();
                 setTotal((core::Decimal::of(total()) - core::Decimal::of(g.textMatrix(row, copiesCol))).plain());
                 g.removeItem(row);
-                unsaved_.note();
+                unsaved_.noteChangeOf(g);
             }
         }
     } catch (const ui::ControlError& e) {

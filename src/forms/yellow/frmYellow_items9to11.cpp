@@ -82,7 +82,7 @@ void frmYellow::addLine(Section s) {
     }
     alignWord(c.grid, 1, percentage);
     if (s == Section::A11) c.total.setCaption((exact(c.total.caption()) + value).plain());
-    unsaved_.note();
+    unsaved_.noteChangeOf(c.grid);
     c.copies.setText("");
     c.percentage.setText("");
     c.copies.setFocus();
@@ -106,7 +106,7 @@ void frmYellow::deleteLine(Section s) {
                 if (s == Section::A11 || s == Section::C9)
                     c.total.setCaption((exact(c.total.caption()) - exact(copies)).plain());
                 g.removeItem(g.row());
-                unsaved_.note();
+                unsaved_.noteChangeOf(g);
             }
         }
     } catch (const ui::ControlError& e) {
