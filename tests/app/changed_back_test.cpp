@@ -211,14 +211,19 @@ TEST(ChangedBack, EveryKindOfControlPutBackAsksNothingAndChangedOnlyAsks) {
 
 // A figure box that shows the form's own "0" (the periodical's months), or
 // an empty one the form fills with "0" when it is left empty (the newspaper's
-// months on page 1): 7 typed, then 0, then Tab: no change, nothing asked or
-// written. 7 left in it: asked.
+// months on page 1, the periodical's subscriptions, institutional sales and
+// copies outside the net paid): 7 typed, then 0, then Tab: no change, nothing
+// asked or written. 7 left in it: asked.
 TEST(ChangedBack, TheFormsOwnZeroTypedBackIsNoChange) {
     const struct {
         size_t formCase;
         const char* box;
         int index;
-    } boxes[] = {{10, "txtCycle2", 0}, {10, "txtCycle2", 5}, {0, "txt_7_jan", -1}, {0, "txt_8_june", -1}};
+    } boxes[] = {
+        {10, "txtCycle2", 0},          {10, "txtCycle2", 5},   {0, "txt_7_jan", -1},
+        {0, "txt_8_june", -1},         {10, "txtGenSubsc", -1}, {10, "txtSSNil", -1},
+        {10, "txtAirlines", -1},       {10, "txtFreeCopiesAvgNo", -1},
+    };
     for (const auto& b : boxes) {
         for (const bool putBack : {true, false}) {
             const FormCase& fc = kForms[b.formCase];

@@ -201,7 +201,7 @@ frmYellow::frmYellow(ui::Application& app)
     txtCommision.LostFocus = [this] { capTradeTerm(txtCommision); };
     txtSalesPerc.LostFocus = [this] { capTradeTerm(txtSalesPerc); };
     txtSubThruAgents.LostFocus = [this] { core::clsCtrlAction(this->app()).CheckTextBoxVal(txtSubThruAgents); };
-    txtTradeTermsAvgNo.GotFocus = [this] { zeroEmptiedOnEntry(txtTradeTermsAvgNo); };
+    bindZeroFigure(txtTradeTermsAvgNo);
     txtTradeTermsAvgNo.LostFocus = [this] { txtTradeTermsAvgNo_LostFocus(); };
     txtJointCommission.LostFocus = [this] { capTradeTerm(txtJointCommission); };
     txtInstCommission.LostFocus = [this] { capTradeTerm(txtInstCommission); };
@@ -217,7 +217,7 @@ frmYellow::frmYellow(ui::Application& app)
         auto& sales = half == 1 ? txtCycle1 : txtCycle2;
         for (int i = 0; i < static_cast<int>(sales.size()); ++i) {
             ui::TextBox* box = sales[static_cast<size_t>(i)];
-            box->GotFocus = [this, box] { zeroEmptiedOnEntry(*box); };
+            bindZeroFigure(*box);
             box->LostFocus = [this, half, i] { salesLostFocus(half, i); };
         }
         for (ui::TextBox* box : half == 1 ? txtAvgNetPdSales : txtAvgNetPdSales2)
@@ -235,22 +235,22 @@ frmYellow::frmYellow(ui::Application& app)
     Command11.Click = [this] { deleteOfferLine(OfferGrid::Twelve); };
     for (ui::TextBox* box : {&txtGenSubsc, &txtSchSubsc, &txtInsSubsc, &txtSSOthersVal1, &txtSSOthersVal2,
                              &txtSSOthersVal3, &txtSSMisc}) {
-        box->GotFocus = [this, box] { zeroEmptiedOnEntry(*box); };
+        bindZeroFigure(*box);
         box->LostFocus = [this, box] { categoryLostFocus(*box); };
     }
     for (ui::TextBox* box : {&txtSSNil, &txtSSUpto50Percent, &txtSSUpto90Percent}) {
-        box->GotFocus = [this, box] { zeroEmptiedOnEntry(*box); };
+        bindZeroFigure(*box);
         box->LostFocus = [this, box] { inducementLostFocus(*box); };
     }
 
     // Items 13 to 18.
     for (ui::TextBox* box : {&txtAirlines, &txtBodyCorporates, &txtEducationalInstitutions, &txtHotels, &txtLibraries,
                              &txtISOthersVal1, &txtISOthersVal2, &txtISOthersVal3, &txtISMisc}) {
-        box->GotFocus = [this, box] { zeroEmptiedOnEntry(*box); };
+        bindZeroFigure(*box);
         box->LostFocus = [this, box] { institutionalLostFocus(*box); };
     }
     for (ui::TextBox* box : {&txtFreeCopiesAvgNo, &txtISAvgNo}) {
-        box->GotFocus = [this, box] { zeroEmptiedOnEntry(*box); };
+        bindZeroFigure(*box);
         box->LostFocus = [this, box] { outsideNetPaidLostFocus(*box); };
     }
     txtISTotal.Change = [this] { summaryTotal(); };
@@ -452,6 +452,11 @@ void frmYellow::zeroEmptiedOnEntry(ui::TextBox& box) {
 
 void frmYellow::zeroWhenEmpty(ui::TextBox& box) {
     if (box.text().empty()) unsaved_.fill(box, "0");
+}
+
+void frmYellow::bindZeroFigure(ui::TextBox& box) {
+    box.GotFocus = [this, &box] { zeroEmptiedOnEntry(box); };
+    unsaved_.fillsWhenEmpty(box, "0");
 }
 
 void frmYellow::Timer1_Timer() {

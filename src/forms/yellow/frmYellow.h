@@ -325,6 +325,9 @@ private:
     // empty one gets "0" as it is left; neither is a change by the member.
     void zeroEmptiedOnEntry(ui::TextBox& box);
     void zeroWhenEmpty(ui::TextBox& box);
+    // A figure box the form empties of its "0" as the focus enters and gives
+    // "0" again when it is left empty: its "0" typed by the member is no change.
+    void bindZeroFigure(ui::TextBox& box);
     // The box a refusal has just sent the focus back to: it keeps what the
     // refusal left in it, as a box entered afresh would not.
     ui::TextBox* settingBack_ = nullptr;
