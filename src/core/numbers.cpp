@@ -9,12 +9,12 @@
 #include <string>
 #include <utility>
 
+#include "core/characters.h"
 #include "core/text.h"
 
 namespace core {
 
 namespace {
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A double holds this many significant decimal digits exactly.
 constexpr size_t kSignificantDigits = 15;
