@@ -1665,11 +1665,12 @@ TEST_F(Files, TwoCopiesSavingOnePageOnAShareAtOneMomentNeverMixIt) {
         for (const auto& [name, bytes] : now) texts.insert(bytes);
         return now.size() == page.size() && texts.size() == 1 ? *texts.begin() : std::string();
     };
-    // A guard against a hang over many rounds, not a limit on how long they take.
-    const vlmtest::Watchdog watchdog("two copies saving one page", 10 * vlmtest::kPatience);
+    // A guard against a round that hangs, not a limit on how long the rounds take.
+    vlmtest::Watchdog watchdog("two copies saving one page", 10 * vlmtest::kPatience);
     for (const bool ownNamespace : {false, true}) {
         if (ownNamespace && !vlmtest::namespacesCanBeHad(CLONE_NEWPID)) continue;
         SCOPED_TRACE(ownNamespace ? "the second copy in a namespace of its own" : "both copies in one namespace");
+        watchdog.goesOn();
         for (const std::string& f : page) writeBytes(f, "old");
         vlmtest::Pipe atLists;
         vlmtest::ChildProcess second([&] {
@@ -1694,6 +1695,7 @@ TEST_F(Files, TwoCopiesSavingOnePageOnAShareAtOneMomentNeverMixIt) {
         EXPECT_EQ(pageNow(), "first");
     }
     for (int pair = 0; pair < 100; ++pair) {
+        watchdog.goesOn();
         vlmtest::Pipe go;
         vlmtest::ChildProcess other([&] { return go.wait() ? static_cast<int>(save("other")) : 5; });
         EXPECT_TRUE(go.tell());
@@ -2176,10 +2178,11 @@ TEST_F(Files, ACopyThroughAShareOfTheFolderAndOneByItsOwnPathNeverMixAPage) {
         return now.size() == names.size() && texts.size() == 1 ? *texts.begin() : std::string();
     };
     const std::string own = dir.path(), shared = mountPoint.path();
-    // A guard against a hang over many rounds, not a limit on how long they take.
-    const vlmtest::Watchdog watchdog("a copy through a share and one by the folder's path", 10 * vlmtest::kPatience);
+    // A guard against a round that hangs, not a limit on how long the rounds take.
+    vlmtest::Watchdog watchdog("a copy through a share and one by the folder's path", 10 * vlmtest::kPatience);
     for (const auto& [holder, other] : {std::pair{shared, own}, std::pair{own, shared}}) {
         SCOPED_TRACE(holder == shared ? "held up on the share" : "held up by the folder's path");
+        watchdog.goesOn();
         for (const auto& e : entries()) fs::remove(dir / e);
         for (const std::string& f : pageBy(own)) writeBytes(f, "old");
         vlmtest::Pipe atLists, goOn;
@@ -2208,6 +2211,7 @@ TEST_F(Files, ACopyThroughAShareOfTheFolderAndOneByItsOwnPathNeverMixAPage) {
     }
     int mixed = 0;
     for (int pair = 0; pair < 200; ++pair) {
+        watchdog.goesOn();
         const std::string mine = pair % 2 ? own : shared, theirs = pair % 2 ? shared : own;
         vlmtest::Pipe go;
         vlmtest::ChildProcess other([&] { return go.wait() ? static_cast<int>(save(theirs, "theirs")) : 5; });
@@ -2233,6 +2237,7 @@ TEST_F(Files, ACopyThroughAShareOfTheFolderAndOneByItsOwnPathNeverMixAPage) {
         EXPECT_TRUE(go.tell());
         int reads = 0, refused = 0, mixedReads = 0;
         for (bool done = false; !done;) {
+            watchdog.goesOn();
             done = other.ended();
             const std::string got = read(reader);
             ++reads;
@@ -2269,12 +2274,13 @@ TEST_F(Files, ASaveCutShortThroughAShareIsPutBackWhicheverPathReadsIt) {
     };
     const auto isPage = [](const std::string& text) { return text == "old" || text == "new"; };
     const std::string own = dir.path(), shared = mountPoint.path(), other = secondPoint.path();
-    // A guard against a hang over many rounds, not a limit on how long they take.
-    const vlmtest::Watchdog watchdog("saves cut short through a share", 10 * vlmtest::kPatience);
+    // A guard against a round that hangs, not a limit on how long the rounds take.
+    vlmtest::Watchdog watchdog("saves cut short through a share", 10 * vlmtest::kPatience);
     int mixedReads = 0, leftMixed = 0, rounds = 0;
     for (const std::string& reader : {own, other}) {
         SCOPED_TRACE(reader == own ? "read by the folder's own path" : "read through a second share");
         for (int step = 1;; ++step) {
+            watchdog.goesOn();
             for (const auto& e : entries()) fs::remove(dir / e);
             for (const std::string& f : pageBy(own)) writeBytes(f, "old");
             const vlmtest::CrashRun run = vlmtest::runKilledAtStep(step, [&] {
@@ -2306,6 +2312,7 @@ TEST_F(Files, ASaveCutShortThroughAShareIsPutBackWhicheverPathReadsIt) {
         // Then a copy saving the page again and again through the share,
         // killed wherever it is once it has made a few saves.
         for (int round = 0; round < 3; ++round) {
+            watchdog.goesOn();
             for (const auto& e : entries()) fs::remove(dir / e);
             vlmtest::SavingCopy copy(pageBy(shared), std::chrono::microseconds(round * 50));
             ASSERT_TRUE(copy.waitForSaves(1 + round % 3));
@@ -2492,7 +2499,7 @@ TEST_F(Files, ACopyKilledInAContainerIsNotTakenForTheNextContainersProcessOfItsN
     const std::string a = dir / "a.txt", b = dir / "b.txt";
     writeBytes(a, "old a");
     writeBytes(b, "old b");
-    // A guard against a hang over many rounds, not a limit on how long they take.
+    // A guard against a hang, not a limit on how long it takes.
     const vlmtest::Watchdog watchdog("a copy killed in a container", 10 * vlmtest::kPatience);
     vlmtest::Pipe numbers, atStep;
     // Starts a container whose first process runs `first` and which tells
@@ -2614,10 +2621,11 @@ TEST_F(Files, AUnitCutShortInAnotherNamespaceIsUndoneOnceNoProcessOfItsNumberRun
         {"the namespace living on without the process", After::NamespaceLives},
         {"the process still running", After::ProcessRuns},
     };
-    // A guard against a hang over many rounds, not a limit on how long they take.
-    const vlmtest::Watchdog watchdog("a unit in another namespace", 10 * vlmtest::kPatience);
+    // A guard against a round that hangs, not a limit on how long the rounds take.
+    vlmtest::Watchdog watchdog("a unit in another namespace", 10 * vlmtest::kPatience);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        watchdog.goesOn();
         if (c.after == After::NamespaceGone && !fromFirst) continue;  // not to be told from here
         for (const auto& e : entries()) fs::remove(dir / e);
         writeBytes(a, "old a");

@@ -1,6 +1,8 @@
 #pragma once
 // A limit on how long a piece of a test may wait: past it, the test program
-// aborts with a message rather than hang (a read that blocks for good).
+// aborts with a message rather than hang (a read that blocks for good). A
+// test of many rounds notes each one (goesOn): the limit is then on a round,
+// however many rounds a busy machine takes its time over.
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -24,9 +26,12 @@ public:
               std::unique_lock<std::mutex> lock(mutex_);
               started_ = true;
               done_.notify_all();
-              if (!done_.wait_for(lock, limit, [this] { return disarmed_; })) {
-                  std::fprintf(stderr, "still waiting after the limit: %s\n", what_.c_str());
-                  std::abort();
+              while (!disarmed_) {
+                  const unsigned long rounds = rounds_;
+                  if (!done_.wait_for(lock, limit, [&] { return disarmed_ || rounds_ != rounds; })) {
+                      std::fprintf(stderr, "still waiting after the limit: %s\n", what_.c_str());
+                      std::abort();
+                  }
               }
           }) {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -40,6 +45,14 @@ public:
         done_.notify_one();
         thread_.join();
     }
+    // One more round has come: the limit starts again.
+    void goesOn() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            ++rounds_;
+        }
+        done_.notify_one();
+    }
     Watchdog(const Watchdog&) = delete;
     Watchdog& operator=(const Watchdog&) = delete;
 
@@ -48,6 +61,7 @@ private:
     std::mutex mutex_;
     std::condition_variable done_;
     bool started_ = false, disarmed_ = false;
+    unsigned long rounds_ = 0;
     std::thread thread_;
 };
 
