@@ -5,12 +5,14 @@
 // runs out of the box it was given (or that the writer had to cut into lines)
 // or past the page margins, a text below the foot of the page (where only the
 // page number stands) or above its top, a text crossed by a ruled line, a
-// ruled line past the margins or below the foot, a figure cut into pieces (an
-// amount in rupees among them; a list of figures joined by commas is none,
-// and so is a figure ended by the comma before the next: "Rs.5," / "Rs.6",
-// "1,000/month," / "2,000/month"), an amount cut inside its decimals or its
-// unit, a currency prefix cut, a rate cut before its decimals, a figure cut
-// at its decimal comma, a line that ends with an opening bracket, a mark
+// ruled line past the margins or below the foot, a text that goes on on
+// the line under it so that a figure is cut between its digits (an amount in
+// rupees among them: "EUR1.250,7" / "5/year", "1,00," / "000", "17." / "5%";
+// a break at a joint is none: "Rs.5," / "Rs.6", "1,000/month," /
+// "2,000/month", "01.07.2026-" / "31.12.2026"), a rate cut before its "%",
+// an amount cut inside its decimals or its unit, a currency prefix cut, a
+// rate cut before its decimals, a figure cut at its decimal comma, a line
+// that ends with an opening bracket, a mark
 // alone on a line, a page that carries
 // nothing but its page number, or a heading (a line all in bold, or a text the
 // caller names as standing with the line after it) left as the last line of a
@@ -316,43 +318,37 @@ public:
                 if (across) out << where(a) << " is crossed by a line\n";
             }
         }
-        // A figure stands whole: no piece of one that breaks its grouping, and no
-        // run of figures carried on to the next line of its cell.
-        for (size_t i = 0; i < inks.size(); ++i) {
+        // Where a text goes on on the line under it, a reader reads the end of
+        // the one and the start of the other as one.
+        for (size_t i = 0; i + 1 < inks.size(); ++i) {
             const std::string text = trimmed(inks[i].line->text);
-            const bool below = i + 1 < inks.size() && goesOnBelow(*inks[i].line, *inks[i + 1].line);
-            const std::string under = below ? trimmed(inks[i + 1].line->text) : std::string();
-            if (figureShaped(figureOf(text)) && !wellGroupedOrList(figureOf(text)) &&
-                !endsAtAJoint(figureOf(text), firstWord(under)))
-                out << where(inks[i]) << " is a figure cut into pieces\n";
-            if (i + 1 == inks.size()) continue;
             const auto &t = *inks[i].line, &n = *inks[i + 1].line;
+            if (!goesOnBelow(t, n)) continue;
             const std::string next = trimmed(n.text);
-            if (below) {
-                const std::string last = lastWord(text), first = firstWord(next);
-                if (const std::string cut = amountCutBetween(last, first); !cut.empty())
-                    out << where(inks[i]) << " is an amount cut " << cut << "\n";
-                if (markAlone(text, next))
-                    out << where(inks[i + 1]) << " is a mark alone on the line under \"" << text << "\"\n";
-                // A word alone on its line goes on with the line under it ("s." / "99").
-                std::string onward = first;
-                if (first == next && i + 2 < inks.size() && goesOnBelow(n, *inks[i + 2].line))
-                    onward += firstWord(trimmed(inks[i + 2].line->text));
-                if (currencyCutBetween(last, onward))
-                    out << where(inks[i]) << " is a currency prefix cut on to the next line\n";
-                if (endsWithAnOpening(text))
-                    out << where(inks[i]) << " ends with an opening bracket, quote, \"#\" or \"$\"\n";
-                if (rateCutBetween(last, first)) out << where(inks[i]) << " is a rate cut before its decimals\n";
-                if (decimalCommaCutBetween(last, first))
-                    out << where(inks[i]) << " is a figure with a decimal comma cut at its comma\n";
-            }
-            // Only a piece that filled its box was carried on: a column of
-            // figures, one a line in a wide box, is no cut figure.
+            const std::string last = lastWord(text), first = firstWord(next);
+            const std::string cut = amountCutBetween(last, first);
+            if (!cut.empty()) out << where(inks[i]) << " is an amount cut " << cut << "\n";
+            // Two figures one under the other that each stand whole, the upper
+            // short of its box, are a column of figures, not one cut.
             const bool filled = inks[i].right + t.size > t.right;
-            if (filled && figureShaped(figureOf(text)) && figureShaped(figureOf(next)) && n.page == t.page &&
-                n.x == t.x && n.font == t.font && n.size == t.size && n.baseline > t.baseline &&
-                n.baseline <= t.baseline + std::max(12.0, 1.5 * t.size) && carriesOn(text, next))
-                out << where(inks[i]) << " is a figure carried on to the next line\n";
+            const bool column = !filled && standsWhole(text) && standsWhole(next);
+            if (cut.empty() && !column && figureCutBetween(last, first))
+                out << where(inks[i]) << " is a figure cut between its digits\n";
+            if (markAlone(text, next))
+                out << where(inks[i + 1]) << " is a mark alone on the line under \"" << text << "\"\n";
+            // A word alone on its line goes on with the line under it ("s." / "99").
+            std::string onward = first;
+            if (first == next && i + 2 < inks.size() && goesOnBelow(n, *inks[i + 2].line))
+                onward += firstWord(trimmed(inks[i + 2].line->text));
+            if (currencyCutBetween(last, onward))
+                out << where(inks[i]) << " is a currency prefix cut on to the next line\n";
+            if (endsWithAnOpening(text))
+                out << where(inks[i]) << " ends with an opening bracket, quote, \"#\" or \"$\"\n";
+            if (rateCutBetween(last, first)) out << where(inks[i]) << " is a rate cut before its decimals\n";
+            if (digitAt(last, last.size() - 1) && first[0] == '%')
+                out << where(inks[i]) << " is a rate cut before its \"%\"\n";
+            if (decimalCommaCutBetween(last, first))
+                out << where(inks[i]) << " is a figure with a decimal comma cut at its comma\n";
         }
         for (size_t i = 0; i < inks.size(); ++i)
             for (size_t j = i + 1; j < inks.size(); ++j) {
@@ -497,21 +493,26 @@ private:
                 return false;
         return true;
     }
-    // The second text goes on with the first's figure: the first stops inside a
-    // number and the second takes it up, between two digits, or after a comma
-    // that groups the digits of the two lines read as one ("1,00," / "000").
-    // A line that starts with the decimals of the figure before it is where a
-    // reader breaks one; a comma after a figure's decimals, its unit or its
-    // rate is a joint ("1,000/month," / "2,000/month").
-    static bool carriesOn(const std::string& first, const std::string& second) {
-        const char a = first.back(), b = second.front();
-        if (std::isdigit(static_cast<unsigned char>(a)) && b == '.') return false;
-        if (a == ',' && !groupsOnTo(first, second)) return false;
-        if ((a == '.' || a == '-') && !digitAt(first, first.size() - 2)) return false;
-        return (std::isdigit(static_cast<unsigned char>(a)) || a == ',' || a == '.' || a == '(' || a == '-') &&
-               (std::isdigit(static_cast<unsigned char>(b)) || b == ',' || b == '.' || b == ')') &&
-               first.find(')') == std::string::npos && second.find('(') == std::string::npos &&
-               first.size() + second.size() >= 11;
+    // Whether the break between the last word of a line and the first of the
+    // line under it cuts a figure between its digits, as a reader sees it:
+    // between two digits ("EUR1.250,7" / "5/year", "12.5%,15%,1" / "7.5%",
+    // "2,699/-(2" / "4months)"), after a comma that groups the digits of the
+    // two read as one ("1,00," / "000"), or after a decimal point before the
+    // rest of a rate or a figure ("17." / "5%", "1." / "250,75"). A break
+    // after a joint ("Rs.5," / "Rs.6", "01.07.2026-" / "31.12.2026"), after a
+    // dash, before an amount's decimals ("Rs.12,34,567" / ".00") or after a
+    // sentence's full stop ("in 2026." / "12 copies") cuts none; a decimal
+    // comma cut and a rate cut before its decimals are told by their own checks.
+    static bool figureCutBetween(const std::string& last, const std::string& first) {
+        if (last.empty() || !digitAt(first, 0)) return false;
+        const char a = last.back();
+        if (digitAt(last, last.size() - 1)) return true;
+        if (!digitAt(last, last.size() - 2)) return false;
+        if (a == ',') return groupsOnTo(last, first);
+        if (a != '.') return false;
+        size_t k = 0;
+        while (digitAt(first, k)) ++k;
+        return k < first.size() && (first[k] == '%' || ((first[k] == '.' || first[k] == ',') && digitAt(first, k + 1)));
     }
     // Whether the comma that ends `first` groups digits with the line under
     // it: one to three digits before it (no decimals, no date, no time) and
@@ -529,15 +530,12 @@ private:
         while (digitAt(second, after)) ++after;
         return after == 3 || (after == 2 && after < second.size() && second[after] == ',');
     }
-    // Whether a figure that ends with a comma ends at a joint: the figure
-    // before the comma is whole, and the line under it does not take up its
-    // grouping ("Rs.5," / "Rs.6", "1,00,000.50," / "INR"; not "1," / "000").
-    static bool endsAtAJoint(const std::string& figure, const std::string& under) {
-        if (figure.size() < 2 || figure.back() != ',' || !wellGrouped(figure.substr(0, figure.size() - 1)))
-            return false;
-        return under.empty() || !groupsOnTo(figure, under);
+    // Whether a line is a figure that stands whole on its own: an amount, a
+    // figure well grouped, or a list of them.
+    static bool standsWhole(const std::string& line) {
+        const std::string figure = figureOf(line);
+        return figureShaped(figure) && wellGroupedOrList(figure);
     }
-
     // Whether `n` is the line under `t` of one cut text: at its x, in its
     // type, one line step below it on its page.
     static bool goesOnBelow(const qelpdf::DrawnText& t, const qelpdf::DrawnText& n) {

@@ -53,12 +53,14 @@ TEST(PdfLayoutFaults, AnAmountInRupeesIsAFigureAndAListOfJointsIsNone) {
         {{"(Rs.1,00,000/-)"}, false},
         {{"1,2,3"}, false},
         {{"1,000,2,000"}, false},
-        {{"12,34,"}, true},
-        {{"1,00,00"}, true},
+        {{"12,34,", "567"}, true},
+        {{"1,00,00", "0"}, true},
     };
     for (const auto& c : cases) {
         const std::string faults = faultsOfColumn(c.lines);
-        EXPECT_EQ(faults.find("is a figure c") != std::string::npos, c.cut)
+        const bool cut = faults.find("is a figure cut") != std::string::npos ||
+                         faults.find("is an amount cut") != std::string::npos;
+        EXPECT_EQ(cut, c.cut)
             << ::testing::PrintToString(c.lines) << "\n" << faults;
     }
 }
@@ -70,14 +72,14 @@ TEST(PdfLayoutFaults, AnAmountInRupeesIsAFigureAndAListOfJointsIsNone) {
 // breaks a reader makes.
 TEST(PdfLayoutFaults, AnAmountCutInItsUnitOrDecimalsAndAMarkAloneAreFaults) {
     const std::string whole = "";
-    const std::string amount = "is an amount cut", mark = "is a mark alone", figure = "is a figure c";
+    const std::string amount = "is an amount cut", mark = "is a mark alone";
     const struct {
         std::vector<std::string> lines;
         std::string fault;
     } cases[] = {
         {{"1,000/mont", "h"}, amount},
         {{"at 1,000/mont", "h a copy"}, amount},
-        {{"Rs.12,34,567.", "00"}, figure},
+        {{"Rs.12,34,567.", "00"}, amount},
         {{"paid Rs.12,34,567.", "00 only"}, amount},
         {{"paid Rs.12,34,567.5", "0 only"}, amount},
         {{"1,000/", "month"}, amount},
@@ -132,7 +134,28 @@ TEST(PdfLayoutFaults, AReaderCountsEachFaultAndNothingElse) {
         {{"paid 1.000,00", "yearly"}, ""},
         {{"1,000", "/month,"}, ""},
         {{"Order", "#123"}, ""},
+        // A figure that stands whole on its line, a joint, what a member typed.
+        {{"(022)25531234"}, ""},
+        {{"Tel. (022)25531234", "Fax (022)25531235"}, ""},
+        {{"01.07.2026-", "31.12.2026"}, ""},
+        {{"01/07/2026-", "31/12/2026,", "01/01/2027"}, ""},
+        {{"(Rs.650/-"}, ""},
+        {{"EUR", "1.250,75", "/year"}, ""},
+        {{"Price:", "1.250,75", "EUR/year"}, ""},
+        {{"2,699/-", "(24months)"}, ""},
+        {{"12.5 %,", "15 %,", "17.5 %"}, ""},
+        {{"Price", "(12.5%)"}, ""},
+        {{"copies in 2026.", "12 copies"}, ""},
         // Faults.
+        {{"EUR1.250,7", "5/year"}, "is a figure cut between its digits"},
+        {{"Price:1.25", "0,75EUR/", "year"}, "is a figure cut between its digits"},
+        {{"1.000,0", "0"}, "is a figure cut between its digits"},
+        {{"12.5%,15%,1", "7.5%"}, "is a figure cut between its digits"},
+        {{"17.", "5%"}, "is a figure cut between its digits"},
+        {{"2,699/-(2", "4months)"}, "is a figure cut between its digits"},
+        {{"Rs.1,00,", "000/-"}, "is a figure cut between its digits"},
+        {{"12.5 %, 15", "%, 17.5 %"}, "is a rate cut before its \"%\""},
+        {{"Price(", "12.5%)"}, "ends with an opening bracket"},
         {{"Students(R", "s.", "99/month)"}, "is a currency prefix cut"},
         {{"Students(Rs", ".99/month)"}, "is a currency prefix cut"},
         {{"paid in (I", "NR5,000)"}, "is a currency prefix cut"},
