@@ -14,7 +14,7 @@ namespace {
 // the rank of the cut there, lower the better a reader finds it.
 class WordCuts {
 public:
-    static constexpr int Opening = 1, Prefix = 2, Unit = 3, Mark = 4, Grouping = 8, Anywhere = 9;
+    static constexpr int Opening = 1, Prefix = 2, Unit = 3, Mark = 4, Edge = 5, Grouping = 8, Anywhere = 9;
 
     explicit WordCuts(std::string_view ink)
         : ink_(ink), rank_(ink.size() + 1, 0), suffix_(ink.size() + 1, false), starts_(ink.size() + 1, false),
@@ -107,10 +107,13 @@ public:
         }
         for (size_t k = ink.empty() ? 0 : charAt(ink, 0); k < ink.size(); k += charAt(ink, k)) {
             if (!inAmount[k] && (isDigit(ink[k]) || letterAt(ink, k)) && markEndsAt(k)) mark(k, Mark);
+            // A figure's edge: between its digits and the letters before or after it.
+            if (!inAmount[k] && !whole[k] && figureEdgeAt(k)) mark(k, Edge);
             if (opensAt(k) && !opensAt(k - charBefore(k))) mark(k, Opening);
             if (!closingMark(ink[k]) && !whole[k] && !opensAt(k - charBefore(k))) mark(k, Anywhere);
         }
         for (size_t k = ink.size(); k-- > 0;) nextAmount_[k] = std::min(nextAmount_[k], nextAmount_[k + 1]);
+        markFigures();
     }
 
     // The rank of a cut before the character at `at`: 0 where there is none.
@@ -123,6 +126,11 @@ public:
     // Whether an amount (its currency prefix, or its number) starts after
     // `from` and before `to`.
     bool amountStartsInside(size_t from, size_t to) const { return nextAmount_[from + 1] < to; }
+    // Whether a cut before `at` cuts a figure between its digits (see markFigures).
+    bool cutsAFigure(size_t at) const { return figure_[at]; }
+    // Whether a line may end just before `at`: never with a mark that goes
+    // with what follows it.
+    bool mayEndBefore(size_t at) const { return at == 0 || at >= ink_.size() || !opensAt(at - charBefore(at)); }
 
 private:
     std::string_view ink_;
@@ -130,10 +138,42 @@ private:
     std::vector<bool> suffix_;
     std::vector<bool> starts_;
     std::vector<size_t> nextAmount_;  // where the first amount at or after each place starts
+    std::vector<bool> figure_;        // a place inside a figure, between its digits
+
+    // The places inside a figure: a run of digits with the marks that stand
+    // between two of its digits (".", ",", ":", "/": "1.250,75", "12.5",
+    // "1,00,000", "01/07/2026", "10:30"), and before a rate's "%". A reader
+    // takes a line that ends inside one for the whole figure ("1.250,7" /
+    // "5/year", "17." / "5%"). An amount's decimals are no such place: a line
+    // may start with them ("Rs.12,34,567" / ".00").
+    void markFigures() {
+        figure_.assign(ink_.size() + 1, false);
+        auto figureMark = [&](size_t k) {
+            return std::string_view(".,:/").find(ink_[k]) != std::string_view::npos && k + 1 < ink_.size() &&
+                   isDigit(ink_[k + 1]);
+        };
+        for (size_t s = 0; s < ink_.size();) {
+            if (!isDigit(ink_[s])) {
+                ++s;
+                continue;
+            }
+            size_t e = s + 1;
+            while (e < ink_.size() && (isDigit(ink_[e]) || figureMark(e))) ++e;
+            if (e < ink_.size() && ink_[e] == '%') ++e;
+            for (size_t k = s + 1; k < e; ++k) figure_[k] = rank_[k] != Unit || isDigit(ink_[k]);
+            s = e;
+        }
+    }
 
     void mark(size_t at, int rank) {
         if (at == 0 || at >= ink_.size() || !starts_[at]) return;
         if (rank_[at] == 0 || rank < rank_[at]) rank_[at] = rank;
+    }
+    // Whether a digit meets a letter at `at` ("EUR" / "1.250,75", "1.250,75"
+    // / "EUR", "24" / "months").
+    bool figureEdgeAt(size_t at) const {
+        const size_t before = at - charBefore(at);
+        return (isDigit(ink_[at]) && letterAt(ink_, before)) || (letterAt(ink_, at) && isDigit(ink_[before]));
     }
     static bool closingMark(char c) {
         return c == ',' || c == '.' || c == ';' || c == ':' || c == ')' || c == '!' || c == '?';
@@ -189,23 +229,33 @@ private:
 
 }  // namespace
 
-std::vector<std::string> cutWord(std::string_view ink, double room, WidthOf width, const void* measure) {
+std::vector<std::string> cutWord(std::string_view ink, double room, WidthOf width, const void* measure,
+                                 size_t* figureCuts) {
+    if (figureCuts) *figureCuts = 0;
     const size_t n = ink.size();
     if (n == 0 || width(ink, measure) <= room) return {std::string(ink)};
     const WordCuts cuts(ink);
     const bool inked = hasLetterOrDigit(ink);
-    // The cost of the lines from a place to the end: cuts between characters,
-    // cuts after grouping commas, lines, the ranks of the cuts.
+    // The cost of the lines from a place to the end: cuts between the digits
+    // of a figure, lines of marks alone, cuts between characters, cuts after
+    // grouping commas, lines, the ranks of the cuts.
     struct Cost {
-        size_t anywhere = 0, grouping = 0, lines = 0, ranks = 0;
-        auto key() const { return std::tuple(anywhere, grouping, lines, ranks); }
+        size_t figure = 0, alone = 0, anywhere = 0, grouping = 0, lines = 0, ranks = 0;
+        auto key() const { return std::tuple(figure, alone, anywhere, grouping, lines, ranks); }
     };
     constexpr size_t None = std::string_view::npos;
     std::vector<Cost> best(n + 1);
     std::vector<size_t> next(n + 1, None);
-    auto solve = [&](bool strict) {
-        // Where none of the cuts gives lines that fit, a line may end anywhere.
-        auto rank = [&](size_t at) { return strict || cuts.rank(at) != 0 ? cuts.rank(at) : WordCuts::Anywhere; };
+    // Strict: only where a reader cuts (see WordCuts). Where that gives no
+    // lines that fit, anywhere but after a mark that goes with what follows
+    // it, a line of marks alone the last resort; where even that fails, anywhere.
+    enum class Mode { Strict, Relaxed, Anything };
+    auto solve = [&](Mode mode) {
+        const bool strict = mode == Mode::Strict;
+        auto rank = [&](size_t at) {
+            if (strict || cuts.rank(at) != 0) return cuts.rank(at);
+            return mode == Mode::Anything || cuts.mayEndBefore(at) ? WordCuts::Anywhere : 0;
+        };
         std::fill(next.begin(), next.end(), None);
         for (size_t i = n; i-- > 0;) {
             if (!cuts.startsACharacter(i) || (i > 0 && rank(i) == 0)) continue;
@@ -214,16 +264,19 @@ std::vector<std::string> cutWord(std::string_view ink, double room, WidthOf widt
                 if (j < n && rank(j) == 0) continue;
                 const std::string_view piece = ink.substr(i, j - i);
                 const bool fits = width(piece, measure) <= room;
-                if (!fits && !(first && !strict)) break;
+                if (!fits && !(first && mode == Mode::Anything)) break;
                 first = false;
                 if (j < n && next[j] == None) continue;
-                if (strict && inked && !hasLetterOrDigit(piece) && !cuts.startsASuffix(i)) continue;
+                const bool alone = inked && !hasLetterOrDigit(piece) && !cuts.startsASuffix(i);
+                if (strict && alone) continue;
                 // An amount's "/-" or unit never starts a line with the next amount.
                 if (strict && cuts.startsASuffix(i) && cuts.amountStartsInside(i, j)) continue;
                 Cost c = j < n ? best[j] : Cost{};
                 ++c.lines;
+                c.alone += alone;
                 if (j < n) {
                     const int r = rank(j);
+                    c.figure += cuts.cutsAFigure(j);
                     c.anywhere += r == WordCuts::Anywhere;
                     c.grouping += r == WordCuts::Grouping;
                     c.ranks += static_cast<size_t>(r);
@@ -236,7 +289,8 @@ std::vector<std::string> cutWord(std::string_view ink, double room, WidthOf widt
         }
         return next[0] != None;
     };
-    if (!solve(true)) solve(false);
+    if (!solve(Mode::Strict) && !solve(Mode::Relaxed)) solve(Mode::Anything);
+    if (figureCuts) *figureCuts = best[0].figure;
     std::vector<std::string> out;
     for (size_t i = 0; i < n; i = next[i]) out.emplace_back(ink.substr(i, next[i] - i));
     return out;

@@ -1,5 +1,6 @@
 #pragma once
 // Where a word wider than its line is cut, as a reader would cut it.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,21 +27,33 @@ namespace core {
 //   with it;
 // - where none of these gives lines that fit, after a grouping comma, and last
 //   between characters where the word passes the room's end.
-// The fewest cuts between characters come first, then the fewest lines, then
-// the cuts a reader prefers (before an opening bracket, over after a currency
-// prefix, over before "/-", a unit or decimals, over after a mark), then the
-// longest first line. No line is a mark alone (no letter and no digit, but an
+// A figure (digits with the marks between them, "1.250,75", "12.5%",
+// "01/07/2026") is cut between its digits only where nothing else fits: a
+// break at its edge, before or after its letters, comes first ("EUR" /
+// "1.250,75" / "/year", never "EUR1.250,7" / "5/year"). Then the fewest cuts
+// between characters come first, then the fewest lines, then the cuts a
+// reader prefers (before an opening bracket, over after a currency prefix,
+// over before "/-", a unit or decimals, over after a mark), then the longest
+// first line. No line is a mark alone (no letter and no digit, but an
 // amount's "/-"), none starts with a mark typed after the word before it (",",
 // ".", ";", ":", ")"), and a line that starts with an amount's "/-" or unit
-// never holds the next amount (its "Rs." included): "Rs." / "1,00,000/-," / "Rs.2,00,000/-", never
-// "Rs.1,00,000" / "/-,Rs." / "2,00,000/-".
+// never holds the next amount (its "Rs." included): "Rs." / "1,00,000/-," /
+// "Rs.2,00,000/-", never "Rs.1,00,000" / "/-,Rs." / "2,00,000/-". Where a
+// word must be cut between any characters, still no line ends with a mark
+// that goes with what follows it ("Price" / "(12.5%" / ")", never "Price(" /
+// "12.5%)"), as long as the room holds one character and that mark.
+// `figureCuts`, where given, is set to how many cuts between the digits of a
+// figure the lines hold: a caller that may set the word smaller does so
+// rather than cut a figure.
 using WidthOf = double (*)(std::string_view piece, const void* measure);
-std::vector<std::string> cutWord(std::string_view ink, double room, WidthOf width, const void* measure);
+std::vector<std::string> cutWord(std::string_view ink, double room, WidthOf width, const void* measure,
+                                 size_t* figureCuts = nullptr);
 template <class Measure>
-std::vector<std::string> cutWord(std::string_view ink, double room, const Measure& measure) {
+std::vector<std::string> cutWord(std::string_view ink, double room, const Measure& measure,
+                                 size_t* figureCuts = nullptr) {
     return cutWord(
         ink, room, [](std::string_view piece, const void* m) { return (*static_cast<const Measure*>(m))(piece); },
-        &measure);
+        &measure, figureCuts);
 }
 
 }  // namespace core

@@ -183,14 +183,18 @@ private:
 
 // The mark of a joint typed with blanks before it ("31/12/2026 , 01/01/2027",
 // "Rs.50,000 - 1,00,000"), a comma or a dash alone, or a comma before the
-// next figure, goes with the figure before it, so that no line starts with it.
+// next figure, goes with the figure before it, so that no line starts with it;
+// so does a rate's "%" typed after a blank ("12.5 %," / "15 %"), with the
+// marks typed after it.
 void keepJointMarksWithTheirFigures(std::vector<LineUnit>& units) {
     for (size_t k = 1; k < units.size(); ++k) {
         LineUnit& u = units[k];
         LineUnit& figure = units[k - 1];
         if (u.blanks.empty() || !figure.figure || u.ink.empty()) continue;
         const size_t dash = dashAt(u.ink, 0);
-        const size_t mark = u.ink[0] == ',' ? 1 : dash == u.ink.size() ? dash : 0;
+        // A rate's "%" typed after a blank, with the marks after it ("12.5 %,").
+        const bool rate = u.ink[0] == '%' && u.ink.find_first_not_of("%,;.)") == std::string::npos;
+        const size_t mark = rate ? u.ink.size() : u.ink[0] == ',' ? 1 : dash == u.ink.size() ? dash : 0;
         if (mark == 0) continue;
         figure.ink += u.blanks + u.ink.substr(0, mark);
         u.blanks.clear();

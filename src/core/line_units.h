@@ -59,7 +59,8 @@ struct LineUnit {
 // A joint typed with blanks before its mark ("31/12/2026 , 01/01/2027",
 // "Rs.50,000 - 1,00,000"; a comma, or a dash standing alone) keeps its mark,
 // with those blanks, in the unit of the figure before it: no line starts with
-// it. A dash before a figure is its sign ("Profit 500 -20").
+// it; so does a rate's "%" typed with blanks before it ("12.5 %, 15 %"). A
+// dash before a figure is its sign ("Profit 500 -20").
 std::vector<LineUnit> lineUnits(std::string_view text);
 // The units joined: the text as shown in mid-line.
 std::string joined(const std::vector<LineUnit>& units);

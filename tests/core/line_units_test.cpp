@@ -112,8 +112,8 @@ TEST(LineUnits, AJointIsACommaOrADashBetweenTwoFigures) {
 
 // A comma, or a dash standing alone, typed after a blank that follows a figure
 // is never the first thing on a line: it stays on the line of the figure
-// before it. A dash before a figure is its sign; between words, a dash with
-// blanks around it is a word of its own.
+// before it, and so does a rate's "%". A dash before a figure is its sign;
+// between words, a dash with blanks around it is a word of its own.
 TEST(LineUnits, TheMarkOfAJointTypedWithBlanksStaysWithTheFigureBeforeIt) {
     const struct {
         const char* text;
@@ -131,6 +131,9 @@ TEST(LineUnits, TheMarkOfAJointTypedWithBlanksStaysWithTheFigureBeforeIt) {
         {"Profit 500 -20", {"Profit", " 500", " -20"}},
         {"- 20", {"-", " 20"}},
         {" , 20", {" ,", " 20"}},
+        {"12.5 %, 15 %, 17.5 %", {"12.5 %,", " 15 %,", " 17.5 %"}},
+        {"at 15 % a copy", {"at", " 15 %", " a", " copy"}},
+        {"Offer % off", {"Offer", " %", " off"}},
     };
     for (const auto& c : cases) EXPECT_EQ(units(c.text), c.units) << c.text;
 }
@@ -204,6 +207,40 @@ TEST(CutWord, AWordIsCutWhereAReaderWouldCutIt) {
         EXPECT_EQ(core::cutWord(c.word, c.room, [](std::string_view p) { return static_cast<double>(p.size()); }),
                   c.lines)
             << c.word << " in " << c.room;
+}
+
+// A figure is cut between its digits only where no other cut fits: a break at
+// its edge, before or after its letters, serves first, whatever it costs in
+// lines. Where a word must be cut anywhere, still no line ends with an opening
+// bracket.
+TEST(CutWord, AFigureIsCutBetweenItsDigitsOnlyWhereNothingElseFits) {
+    const struct {
+        const char* word;
+        double room;
+        Strings lines;
+        size_t figureCuts;
+    } cases[] = {
+        {"EUR1.250,75/year", 10, {"EUR", "1.250,75", "/year"}, 0},
+        {"EUR1.250,75/year", 11, {"EUR1.250,75", "/year"}, 0},
+        {"Price:1.250,75EUR/year", 10, {"Price:", "1.250,75", "EUR/year"}, 0},
+        {"2,699/-(24months)", 9, {"2,699/-", "(24", "months)"}, 0},
+        {"Rate12.5%,15%,17.5%", 11, {"Rate12.5%,", "15%,17.5%"}, 0},
+        {"Valid01/07/2026", 10, {"Valid", "01/07/2026"}, 0},
+        {"Price(12.5%)", 6, {"Price", "(12.5%", ")"}, 0},
+        {"Price(12.5%)", 7, {"Price", "(12.5%)"}, 0},
+        {"Weekly(Sunday", 5, {"Weekl", "y(Sun", "day"}, 0},
+        // A figure wider than the room is cut, and told.
+        {"EUR1.250,75/year", 6, {"EUR1.2", "50,75", "/year"}, 1},
+        {"Rs.10,00,000/-", 6, {"Rs.", "10,00,", "000/-"}, 1},
+    };
+    for (const auto& c : cases) {
+        size_t figureCuts = 99;
+        EXPECT_EQ(core::cutWord(
+                      c.word, c.room, [](std::string_view p) { return static_cast<double>(p.size()); }, &figureCuts),
+                  c.lines)
+            << c.word << " in " << c.room;
+        EXPECT_EQ(figureCuts, c.figureCuts) << c.word << " in " << c.room;
+    }
 }
 
 // A byte of a broken sequence at a word's start goes with the character after

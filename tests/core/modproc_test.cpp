@@ -226,6 +226,12 @@ TEST(WrapText, FiguresBreakOnlyAtTheirJoints) {
         {"Pimpri-\xC2\xAD" "Chinchwad", 10, "Pimpri-|Chinchwad"},
         {"Pimpri\xE2\x80\x94\xC2\xAD" "Chinchwad", 10, "Pimpri\xE2\x80\x94|Chinchwad"},
         {"Sub\xC2\xADscrip\xC2\xADtion", 10, "Subscrip-|tion"},
+        // A figure in a word breaks at its edge, never between its digits; a
+        // rate keeps its "%"; no line ends with an opening bracket.
+        {"Scheme EUR1.250,75/year", 10, "Scheme |EUR|1.250,75|/year"},
+        {"Price:1.250,75EUR/year", 10, "Price:|1.250,75|EUR/year"},
+        {"Price(12.5%)", 6, "Price|(12.5%|)"},
+        {"12.5 %, 15 %, 17.5 %", 8, "12.5 %, |15 %, |17.5 %"},
     };
     for (const auto& c : cases) EXPECT_EQ(core::WrapText(c.text, c.width), c.result) << c.text << " " << c.width;
 }
