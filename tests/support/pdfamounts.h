@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -32,10 +33,11 @@ inline const std::vector<std::string> kMarkedWordsTyped = {"Weekly|Sunday|Magazi
                                                           "plan=annual&x=1"};
 
 // A currency after an opening bracket, rates joined by commas, a figure with
-// a decimal comma and words joined by opening brackets, as members type them
-// into scheme names and descriptions.
-inline const std::vector<std::string> kRatesAndBracketsTyped = {"Students(Rs.99/month)", "12.5%,15%,17.5%",
-                                                                "Rs.1.000,00 yearly", "Weekly(Sunday(Magazine"};
+// a decimal comma, words joined by opening brackets and figures between
+// letters, as members type them into scheme names and descriptions.
+inline const std::vector<std::string> kRatesAndBracketsTyped = {
+    "Students(Rs.99/month)", "12.5%,15%,17.5%",        "Rs.1.000,00 yearly", "Weekly(Sunday(Magazine",
+    "EUR1.250,75/year",      "Price:1.250,75EUR/year", "Price(12.5%)",       "2,699/-(24months)"};
 // What a line never parts of them: a currency with the bracket before it, a
 // rate with its decimals, a figure with its decimal comma, a word with the
 // bracket before it.
@@ -58,14 +60,33 @@ inline std::vector<std::string> afterWordsOfEveryLength(const std::vector<std::s
     return out;
 }
 
+// The figures of a text: each run of digits with the marks between two of
+// its digits (".", ",", ":", "/"), as a reader takes it for one figure.
+inline std::vector<std::string> figuresOf(const std::string& text) {
+    static const std::regex figure(R"(\d+(?:[.,:/]\d+)*)");
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), figure); it != std::sregex_iterator(); ++it)
+        out.push_back(it->str());
+    return out;
+}
+
 // Where a reader finds a rate, a currency or a figure cut, or a line ended by
 // an opening bracket, on a copy of `typed`: each piece of `whole` that stands
-// whole in fewer words than `typed` holds it, and each word that ends with
-// an opening bracket, "#" or "$". "" when none.
+// whole in fewer words than `typed` holds it, each figure of `typed` (see
+// figuresOf) that the words hold fewer times, cut between its digits, and
+// each word that ends with an opening bracket, "#" or "$". "" when none.
 inline std::string ratesAndBracketsCut(const std::vector<PdfWord>& words, const std::vector<std::string>& typed,
                                        const std::vector<std::string>& whole = kRatesAndBracketsWhole) {
     auto alnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
     std::ostringstream out;
+    std::map<std::string, int> figures;  // typed, less held
+    for (const std::string& t : typed)
+        for (const std::string& f : figuresOf(t)) ++figures[f];
+    for (const PdfWord& w : words)
+        for (const std::string& f : figuresOf(w.text))
+            if (figures.count(f)) --figures[f];
+    for (const auto& [figure, missing] : figures)
+        if (missing > 0) out << "\"" << figure << "\" is cut between its digits " << missing << " times\n";
     for (const std::string& piece : whole) {
         int wanted = 0, held = 0;
         for (const std::string& t : typed)

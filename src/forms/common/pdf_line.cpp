@@ -84,7 +84,9 @@ const PdfLine::Shown& PdfLine::shown(const std::string& text) const {
     return s;
 }
 
-std::vector<std::string> PdfLine::cut(const Units& units, double room, int size, bool figuresToo) const {
+std::vector<std::string> PdfLine::cut(const Units& units, double room, int size, bool figuresToo,
+                                      size_t* figureCuts) const {
+    if (figureCuts) *figureCuts = 0;
     std::vector<std::string> out;
     std::string line;
     bool hyphen = false;  // the line ends at a soft hyphen
@@ -112,8 +114,10 @@ std::vector<std::string> PdfLine::cut(const Units& units, double room, int size,
         // A word wider than the column is cut where a reader would cut it
         // (see core::cutWord), rather than drawn across the next column or
         // past the margin; the blanks at its start take no room there.
+        size_t cuts = 0;
         std::vector<std::string> pieces =
-            core::cutWord(unit.ink, room, [&](std::string_view p) { return width(std::string(p), size); });
+            core::cutWord(unit.ink, room, [&](std::string_view p) { return width(std::string(p), size); }, &cuts);
+        if (figureCuts) *figureCuts += cuts;
         line = std::move(pieces.back());
         pieces.pop_back();
         out.insert(out.end(), std::make_move_iterator(pieces.begin()), std::make_move_iterator(pieces.end()));
@@ -126,10 +130,15 @@ std::vector<std::string> PdfLine::cut(const Units& units, double room, int size,
 PdfLine::Setting PdfLine::settingIn(const Shown& text, double room) const {
     const int size = sink_.fontSize();
     if (text.ink.empty() || width(text.ink, size) <= room) return {{text.text}, size};
-    // A figure wider than the room sets the whole text smaller, a point at a
-    // time, until it fits.
-    for (int s = size; s >= PdfSmallestSize; --s)
-        if (widestUnit(text.units, s, true) <= room) return {cut(text.units, room, s, false), s};
+    // A figure wider than the room, alone or in a word, sets the whole text
+    // smaller, a point at a time, until it fits: a word is cut at a figure's
+    // edge where that serves, between its digits never while a smaller size does.
+    for (int s = size; s >= PdfSmallestSize; --s) {
+        if (widestUnit(text.units, s, true) > room) continue;
+        size_t figureCuts = 0;
+        std::vector<std::string> lines = cut(text.units, room, s, false, &figureCuts);
+        if (figureCuts == 0) return {std::move(lines), s};
+    }
     const int smallest = std::min(size, PdfSmallestSize);
     return {cut(text.units, room, smallest, true), smallest};
 }

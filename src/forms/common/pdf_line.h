@@ -15,7 +15,10 @@
 // taking no room. A figure (see core::isFigure: a date, a telephone number, an
 // amount, a year range) is never cut: where one is wider than its column, the
 // whole text is set smaller, a point at a time, until it fits, as a spreadsheet
-// shrinks a cell to fit, down to PdfSmallestSize. A text that the move would
+// shrinks a cell to fit, down to PdfSmallestSize. A figure inside a word
+// ("EUR1.250,75/year") stands whole too: the word breaks at its edge
+// ("EUR" / "1.250,75" / "/year"), or is set smaller where the figure is wider
+// than the column, and is cut between its digits only at PdfSmallestSize. A text that the move would
 // leave no room to stand whole (a figure, a short value) keeps its own x on the
 // first line below that is clear there. A text of figures and signs (see
 // core::onlyFigures) that would run past the right margin at its x moves left
@@ -174,8 +177,10 @@ private:
     double width(const std::string& s) const { return width(s, sink_.fontSize()); }
     double width(const std::string& s, int size) const { return sink_.textWidth(s, size); }
     // The lines of `units` cut to `room` at `size` points; a figure is cut
-    // between its characters only when `figuresToo`.
-    std::vector<std::string> cut(const Units& units, double room, int size, bool figuresToo) const;
+    // between its characters only when `figuresToo`. `figureCuts`, where
+    // given, counts the cuts between the digits of a figure inside a word.
+    std::vector<std::string> cut(const Units& units, double room, int size, bool figuresToo,
+                                 size_t* figureCuts = nullptr) const;
     // The widest unit a line may start with, of every unit or of its figures only.
     double widestUnit(const Units& units, int size, bool figuresOnly = false) const;
     // The width of the cell that holds `line`, one of the lines of a text set

@@ -734,6 +734,50 @@ TEST_F(CertificatePdf, RatesAndCurrenciesStandWholeInTheSchemeColumn) {
     for (const std::string& scheme : schemes) EXPECT_EQ(vlmtest::lostFromWords(words, scheme), "");
 }
 
+// Schemes named by a figure between letters, and by a rate in brackets, in
+// each of the three tables: a name breaks at its figure's edge, before or
+// after its letters, and a figure wider than the column at the table's type
+// sets the name smaller; a figure is never cut between its digits, and no
+// line ends with an opening bracket.
+TEST_F(CertificatePdf, AFigureInASchemesNameBreaksAtItsEdgeOrIsSetSmallerNeverBetweenItsDigits) {
+    const Strings schemes = {"EUR1.250,75/year", "Price:1.250,75EUR/year", "Price(12.5%)",
+                             "Price:12.345.678,50EUR/year"};
+    vlmtest::PdfLayout layout;
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    FRMNP4& four = p.page4();
+    Strings typed;
+    for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3})
+        for (const std::string& scheme : schemes) {
+            list->addItem(std::to_string(list->count() + 1), {scheme, "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+            typed.push_back(scheme);
+        }
+    const std::string pdf = write(one);
+    const std::string file = one.FileKey() + "NPYellow.pdf";
+    EXPECT_EQ(layout.faults(file), "");
+    const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(pdf);
+    EXPECT_EQ(vlmtest::ratesAndBracketsCut(words, typed), "");
+    for (const std::string& scheme : schemes) EXPECT_EQ(vlmtest::lostFromWords(words, scheme), "");
+    // The scheme column's lines, in the first table.
+    const auto lines = layout.linesOf(file);
+    const auto annual = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return l.text == "Annual"; });
+    ASSERT_NE(annual, lines.end());
+    std::vector<std::pair<std::string, int>> column;
+    for (auto l = annual + 1; l != lines.end() && column.size() < 10; ++l)
+        if (l->x == annual->x && l->text != "Scheme" && l->text != "(s)") column.emplace_back(l->text, l->size);
+    const int size = annual->size;
+    EXPECT_EQ(column, (std::vector<std::pair<std::string, int>>{{"EUR", size},
+                                                                {"1.250,75", size},
+                                                                {"/year", size},
+                                                                {"Price:", size},
+                                                                {"1.250,75", size},
+                                                                {"EUR/year", size},
+                                                                {"Price", size},
+                                                                {"(12.5%)", size},
+                                                                {"Price:", 6},
+                                                                {"12.345.678,50", 6}}));
+}
+
 // Page 5's descriptions of other institutions holding the same, after words
 // of every length up to a line's: no currency, rate or figure is cut, nor a
 // line ended by an opening bracket.
