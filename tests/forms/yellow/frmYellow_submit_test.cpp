@@ -840,7 +840,7 @@ TEST_F(Submission, RatesAndCurrenciesStandWholeInTheOthersDescriptions) {
     for (const char* kind : {"SS", "IS"})
         for (int i = 1; i <= 3; ++i) {
             boxes.push_back(&f.control<ui::TextBox>("txt" + std::string(kind) + "OthersSp" + std::to_string(i)));
-            f.control<ui::TextBox>("txt" + std::string(kind) + "OthersVal" + std::to_string(i)).setText("25");
+            f.control<ui::TextBox>("txt" + std::string(kind) + "OthersVal" + std::to_string(i)).setText("37");
         }
     for (size_t from = 0; from < descriptions.size(); from += boxes.size()) {
         std::vector<std::string> typed;
@@ -856,8 +856,9 @@ TEST_F(Submission, RatesAndCurrenciesStandWholeInTheOthersDescriptions) {
         EXPECT_EQ(layout.faults(kBase + "YellowToPrint.pdf"), "");
         const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(p.out + "/" + kBase + "YellowToPrint.pdf");
         EXPECT_EQ(vlmtest::ratesAndBracketsCut(words, typed), "");
-        // Each description read through, the copies printed beside its first line left aside.
-        for (const std::string& d : typed) EXPECT_EQ(vlmtest::lostFromWords(words, d, {"25"}), "");
+        // Each description read through, the copies printed beside its first
+        // line left aside (a figure none of the descriptions holds).
+        for (const std::string& d : typed) EXPECT_EQ(vlmtest::lostFromWords(words, d, {"37"}), "");
     }
 }
 
