@@ -293,5 +293,25 @@ TEST_F(Printable, ListsEmptyAndOdd) {
               std::string::npos);
 }
 
+// A scheme named by a figure between letters, or by a rate in brackets, stands
+// in its cell as typed, in every table: the printable copy leaves its lines to
+// the reader's browser, which breaks a word at neither a figure's digits nor
+// after an opening bracket; nothing of the copy's own breaks it.
+TEST_F(Printable, ASchemesFigureStandsWholeInItsCell) {
+    const Strings schemes = {"EUR1.250,75/year", "Price:1.250,75EUR/year", "Price(12.5%)"};
+    FRMNP4& four = p.page4();
+    for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3})
+        for (const std::string& scheme : schemes)
+            list->addItem(std::to_string(list->count() + 1), {scheme, "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+    const std::string out = text();
+    for (const std::string& scheme : schemes) {
+        size_t cells = 0;
+        for (size_t at = out.find("<tr><td>" + scheme + "&nbsp;</td>"); at != std::string::npos;
+             at = out.find("<tr><td>" + scheme + "&nbsp;</td>", at + 1))
+            ++cells;
+        EXPECT_EQ(cells, 3U) << scheme;
+    }
+}
+
 }  // namespace
 }  // namespace newspapertest
