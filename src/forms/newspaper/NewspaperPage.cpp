@@ -110,13 +110,13 @@ bool NewspaperPage::entriesPass(const std::vector<ui::TextBox*>& boxes) {
 
 void NewspaperPage::numberBox(ui::TextBox& box, std::function<void()> recompute) {
     // The page's own fills as the focus passes: no change by the member.
-    unsaved_.fillsWhenEmpty(box, "0");
+    zeroWhenLeftEmpty(box);
     box.GotFocus = [this, &box] {
         if (core::valueOf(box.text()) == 0) fill(box, "");
     };
     box.LostFocus = [this, &box, recompute = std::move(recompute)] {
         checkEntry(box);
-        if (box.text().empty()) fill(box, "0");
+        fillIfEmpty(box);
         recompute();
     };
 }
