@@ -292,4 +292,31 @@ TEST(OwnFill, AnotherFigureLeftInTheBoxIsAsked) {
     }
 }
 
+// A figure refused as the box is left, which the form replaces by its own
+// "0" (the periodical's direct subscriptions) or empties and fills with its
+// own "0" (the boxes of the table): nothing of the member's stands, and the
+// closing asks nothing.
+TEST(OwnFill, AFigureRefusedAndReplacedByTheFormsOwnZeroAsksNothing) {
+    const struct {
+        size_t formCase;
+        const char* box;
+    } boxes[] = {{10, "txtDirectSub"}, {10, "txtJointDirectSub"}, {10, "txtInstDirectSub"}, {10, "txtCycle2(2)"},
+                 {10, "txtGenSubsc"},  {4, "txt_airlines"},       {5, "txt_13_coverprice"}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(std::string(kForms[b.formCase].form) + " " + b.box + ", \"12a\" typed");
+        Program p;
+        ui::Form& f = reach(p, kForms[b.formCase]);
+        ui::TextBox* box = find(f, b.box);
+        ASSERT_NE(box, nullptr);
+        t::type(*box, "12a");
+        t::leave(*box);
+        ASSERT_FALSE(p.boxes.boxes.empty()) << "not refused";
+        const auto before = saved(p);
+        p.boxes.boxes.clear();
+        closeForm(p, f);
+        EXPECT_TRUE(p.boxes.formsAsked(kSaveQuestion).empty()) << "asked";
+        EXPECT_TRUE(asBefore(before, saved(p)));
+    }
+}
+
 }  // namespace
