@@ -319,4 +319,26 @@ TEST(OwnFill, AFigureRefusedAndReplacedByTheFormsOwnZeroAsksNothing) {
     }
 }
 
+// A box above a list that the member typed into and the page then wrote over
+// by itself (the retained balance of page 4's institutional schemes, worked
+// out again as the cover price is left) holds no row of the member's: nothing
+// waits to be added, and the exit lets the member go.
+TEST(OwnFill, ARowBoxThePageWroteOverHoldsNoRow) {
+    Program p;
+    ui::Form& f = reach(p, kForms[3]);
+    auto& balance = f.control<ui::TextBox>("txt_bal_amt3");
+    t::type(balance, "5");
+    t::focus(f.control<ui::TextBox>("txt_cover_price3"));
+    t::leave(f.control<ui::TextBox>("txt_cover_price3"));
+    ASSERT_EQ(balance.text(), "0");
+    EXPECT_FALSE(dynamic_cast<const forms::common::HoldsReturn&>(f).rowNotAdded());
+    const auto before = saved(p);
+    p.boxes.boxes.clear();
+    t::close(p.form("frmMainmdi"));
+    EXPECT_TRUE(p.boxes.formsAsked(kRowWaiting).empty());
+    EXPECT_TRUE(p.boxes.formsAsked(kSaveQuestion).empty());
+    EXPECT_TRUE(asBefore(before, saved(p)));
+    EXPECT_TRUE(p.app.ended());
+}
+
 }  // namespace

@@ -271,7 +271,10 @@ void NewspaperPage::watchRowBoxes() {
         auto* box = dynamic_cast<ui::TextBox*>(c);
         if (!box || written.count(box)) continue;
         box->Change = [this, box, own = std::move(box->Change)] {
+            // What the page writes over the member's typing (a figure worked
+            // out from the others, an Add emptying the boxes) is no row of theirs.
             if (box->hasFocus() && !unsaved_.quiet()) rowTyped_.insert(box);
+            else rowTyped_.erase(box);
             if (own) own();
         };
     }

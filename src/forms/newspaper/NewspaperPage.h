@@ -206,8 +206,9 @@ private:
     // the page's save would write.
     common::UnsavedWork unsaved_{[this] { return contents(); }};
     bool watching_ = false;  // the member's edits are watched (from the first reset or restore)
-    // The boxes above a list that the member has typed into since the page
-    // last emptied them (an Add, the reset, the restore).
+    // The boxes above a list that hold what the member typed: typed into
+    // since the page last wrote them (an Add, a figure it works out, the
+    // reset, the restore).
     std::set<const ui::TextBox*> rowTyped_;
 };
 
