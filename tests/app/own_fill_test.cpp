@@ -2,9 +2,11 @@
 // it: every box that a form fills with its own figure when it is left empty,
 // on every form that holds a return, found by walking the form as it opens.
 // The member types that figure (straight, or after another) and leaves the
-// box, then closes the form: nothing asked, nothing written, no row waiting
-// above a list, and the form lets the member go. Another figure left in the
-// box is a change, and asked about.
+// box, then leaves the program: nothing asked, nothing written, no row
+// waiting above a list, and the exit lets the member go. Another figure left
+// in the box is a change, and asked about. A figure refused and replaced by
+// the form's own 0, and a box above a list the page wrote over, hold nothing
+// of the member's either.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,7 +66,9 @@ const FormCase kForms[] = {
 
 // The boxes each form fills with "0" when the member leaves them empty, as
 // the form opens for its return (the periodical's half-year of July to
-// December: its second half's months).
+// December: its second half's months). The order, the closing forms and the
+// annexures fill none; the walk reaches the White forms' boxes only as far as
+// they are open before a section is submitted.
 const struct {
     const char* form;
     std::vector<std::string> boxes;
@@ -90,40 +94,12 @@ const struct {
       "txt_gsm", "txt_page_size", "txt_wt_min", "txt_wt_max", "txt_wt_copy", "txt_wt_page", "txt_wt_kg",
       "txt_waste_value", "txt_waste_min", "txt_waste_max", "txt_waste_cutoff"}},
     {"frmYellow",
-     {"txtCycle2(0)",
-      "txtCycle2(1)",
-      "txtCycle2(2)",
-      "txtCycle2(3)",
-      "txtCycle2(4)",
-      "txtCycle2(5)",
-      "txtNumPubDays2(0)",
-      "txtNumPubDays2(1)",
-      "txtNumPubDays2(2)",
-      "txtNumPubDays2(3)",
-      "txtNumPubDays2(4)",
-      "txtNumPubDays2(5)",
-      "txtGenSubsc",
-      "txtSchSubsc",
-      "txtInsSubsc",
-      "txtSSOthersVal1",
-      "txtSSOthersVal2",
-      "txtSSOthersVal3",
-      "txtSSMisc",
-      "txtSSNil",
-      "txtSSUpto50Percent",
-      "txtSSUpto90Percent",
-      "txtAirlines",
-      "txtBodyCorporates",
-      "txtEducationalInstitutions",
-      "txtHotels",
-      "txtLibraries",
-      "txtISOthersVal1",
-      "txtISOthersVal2",
-      "txtISOthersVal3",
-      "txtISMisc",
-      "txtFreeCopiesAvgNo",
-      "txtISAvgNo",
-      "txtTradeTermsAvgNo"}},
+     {"txtCycle2(0)", "txtCycle2(1)", "txtCycle2(2)", "txtCycle2(3)", "txtCycle2(4)", "txtCycle2(5)",
+      "txtNumPubDays2(0)", "txtNumPubDays2(1)", "txtNumPubDays2(2)", "txtNumPubDays2(3)", "txtNumPubDays2(4)",
+      "txtNumPubDays2(5)", "txtGenSubsc", "txtSchSubsc", "txtInsSubsc", "txtSSOthersVal1", "txtSSOthersVal2",
+      "txtSSOthersVal3", "txtSSMisc", "txtSSNil", "txtSSUpto50Percent", "txtSSUpto90Percent", "txtAirlines",
+      "txtBodyCorporates", "txtEducationalInstitutions", "txtHotels", "txtLibraries", "txtISOthersVal1",
+      "txtISOthersVal2", "txtISOthersVal3", "txtISMisc", "txtFreeCopiesAvgNo", "txtISAvgNo", "txtTradeTermsAvgNo"}},
 };
 
 ui::Form& reach(Program& p, const FormCase& c) {
