@@ -1,5 +1,7 @@
 #include "forms/common/unsaved_work.h"
 
+#include <stdexcept>
+
 #include "ui/control.h"
 #include "ui/form.h"
 
@@ -125,6 +127,13 @@ void UnsavedWork::emptyOwnFill(ui::TextBox& box) {
 }
 
 void UnsavedWork::fillsWhenEmpty(ui::TextBox& box, const std::string& text) { emptyFills_[&box] = text; }
+
+void UnsavedWork::fillIfEmpty(ui::TextBox& box) {
+    const auto declared = emptyFills_.find(&box);
+    if (declared == emptyFills_.end())
+        throw std::logic_error(box.fullName() + " is filled when left empty without its fill declared");
+    if (box.text().empty()) fill(box, declared->second);
+}
 
 bool UnsavedWork::holdsOwnFill(const ui::TextBox& box) const { return box.text().empty() || ownFill(&box, box.text()); }
 

@@ -83,10 +83,16 @@ public:
     // the focus enters it: what it held counts as the form's own fill, so the
     // member typing it back is no change.
     void emptyOwnFill(ui::TextBox& box);
-    // The form fills the box with `text` whenever it is left empty (a month's
-    // "0"): the box showing it counts as empty even before the form first
-    // filled it, so the member typing it into an empty box is no change.
+    // Declares, once for the box, that the form fills it with `text` whenever
+    // it is left empty (a figure box's "0"): the box showing it counts as
+    // empty even before the form first filled it, so the member typing it is
+    // no change, and a box above a list holding it holds no row. The fill
+    // itself is fillIfEmpty, which gives the declared text.
     void fillsWhenEmpty(ui::TextBox& box, const std::string& text);
+    // The box, left empty, gets the text declared for it with fillsWhenEmpty,
+    // as the form's own fill. A box with no declaration is a fault of the
+    // form's (std::logic_error): its fill would count as the member's typing.
+    void fillIfEmpty(ui::TextBox& box);
     // Whether the box holds nothing, or what the form last filled it with or
     // fills it with when it is left empty.
     bool holdsOwnFill(const ui::TextBox& box) const;

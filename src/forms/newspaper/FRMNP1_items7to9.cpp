@@ -38,7 +38,7 @@ void FRMNP1::monthBox_GotFocus(ui::TextBox& box) {
 
 void FRMNP1::txt7_LostFocus(int row) {
     ui::TextBox& box = *txt7[row];
-    if (box.text().empty()) unsaved_.fill(box, "0");
+    unsaved_.fillIfEmpty(box);
     core::clsCtrlAction(app()).CheckTextBoxVal(box);
     CalcCirculationTotal();
 }
@@ -47,7 +47,7 @@ void FRMNP1::txt8_LostFocus(int row) {
     ui::TextBox& box = *txt8[row];
     core::clsCtrlAction(app()).CheckTextBoxVal(box);
     if (txt7[row]->text() == "0") unsaved_.fill(box, "0");
-    if (box.text().empty()) unsaved_.fill(box, "0");
+    unsaved_.fillIfEmpty(box);
     CalcPublishingDaysTotal();
 }
 

@@ -52,15 +52,17 @@ FRMNP5::FRMNP5(ui::Application& app)
                            &txt_others2, &txt_others3})
         numberBox(*b, [this] { CalcInstitutionalTotal(); });
     // Miscellaneous copies take any text: counted by their leading number, never refused.
+    zeroWhenLeftEmpty(txtMisc);
     txtMisc.GotFocus = [this] {
         if (number(txtMisc) == 0) fill(txtMisc, "");
     };
     txtMisc.LostFocus = [this] {
         CalcInstitutionalTotal();
-        if (txtMisc.text().empty()) fill(txtMisc, "0");
+        fillIfEmpty(txtMisc);
     };
+    zeroWhenLeftEmpty(wasterateTxt);
     wasterateTxt.LostFocus = [this] {
-        if (wasterateTxt.text().empty()) fill(wasterateTxt, "0");
+        fillIfEmpty(wasterateTxt);
         checkEntry(wasterateTxt);
     };
 

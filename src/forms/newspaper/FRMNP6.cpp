@@ -79,8 +79,9 @@ FRMNP6::FRMNP6(ui::Application& app)
         }
     });
     for (ui::TextBox* b : {&txt_12_combo_copies, &txt_12_combo_coverprice, &txt_13_avg}) numberBox(*b, [] {});
+    zeroWhenLeftEmpty(txt_13_coverprice);
     txt_13_coverprice.LostFocus = [this] {
-        if (txt_13_coverprice.text().empty()) fill(txt_13_coverprice, "0");
+        fillIfEmpty(txt_13_coverprice);
         checkEntry(txt_13_coverprice);
     };
 

@@ -110,13 +110,13 @@ bool NewspaperPage::entriesPass(const std::vector<ui::TextBox*>& boxes) {
 
 void NewspaperPage::numberBox(ui::TextBox& box, std::function<void()> recompute) {
     // The page's own fills as the focus passes: no change by the member.
-    unsaved_.fillsWhenEmpty(box, "0");
+    zeroWhenLeftEmpty(box);
     box.GotFocus = [this, &box] {
         if (core::valueOf(box.text()) == 0) fill(box, "");
     };
     box.LostFocus = [this, &box, recompute = std::move(recompute)] {
         checkEntry(box);
-        if (box.text().empty()) fill(box, "0");
+        fillIfEmpty(box);
         recompute();
     };
 }
@@ -271,7 +271,10 @@ void NewspaperPage::watchRowBoxes() {
         auto* box = dynamic_cast<ui::TextBox*>(c);
         if (!box || written.count(box)) continue;
         box->Change = [this, box, own = std::move(box->Change)] {
+            // What the page writes over the member's typing (a figure worked
+            // out from the others, an Add emptying the boxes) is no row of theirs.
             if (box->hasFocus() && !unsaved_.quiet()) rowTyped_.insert(box);
+            else rowTyped_.erase(box);
             if (own) own();
         };
     }

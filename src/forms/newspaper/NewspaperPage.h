@@ -137,6 +137,11 @@ protected:
     // Sets a box's text as the page's own fill (as the focus passes): no change
     // by the member.
     void fill(ui::TextBox& box, const std::string& text) { unsaved_.fill(box, text); }
+    // Declares a box the page gives "0" whenever it is left empty: the member
+    // typing that "0" is no change, and no row waiting above a list. Its
+    // leaving fills it with fillIfEmpty.
+    void zeroWhenLeftEmpty(ui::TextBox& box) { unsaved_.fillsWhenEmpty(box, "0"); }
+    void fillIfEmpty(ui::TextBox& box) { unsaved_.fillIfEmpty(box); }
     // True when the text passes the number check (a refusal is shown).
     bool checkEntry(ui::TextBox& box);
     // Add's own check of the boxes whose figures go into its row: each as its
@@ -201,8 +206,9 @@ private:
     // the page's save would write.
     common::UnsavedWork unsaved_{[this] { return contents(); }};
     bool watching_ = false;  // the member's edits are watched (from the first reset or restore)
-    // The boxes above a list that the member has typed into since the page
-    // last emptied them (an Add, the reset, the restore).
+    // The boxes above a list that hold what the member typed: typed into
+    // since the page last wrote them (an Add, a figure it works out, the
+    // reset, the restore).
     std::set<const ui::TextBox*> rowTyped_;
 };
 

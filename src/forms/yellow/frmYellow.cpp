@@ -191,7 +191,7 @@ frmYellow::frmYellow(ui::Application& app)
         auto& days = half == 1 ? txtNumPubDays1 : txtNumPubDays2;
         for (int i = 0; i < static_cast<int>(days.size()); ++i) {
             ui::TextBox* box = days[static_cast<size_t>(i)];
-            box->GotFocus = [this, box] { zeroEmptiedOnEntry(*box); };
+            bindZeroFigure(*box);
             box->LostFocus = [this, half, i] { daysLostFocus(half, i); };
         }
     }
@@ -450,9 +450,7 @@ void frmYellow::zeroEmptiedOnEntry(ui::TextBox& box) {
     if (core::valueOf(box.text()) == 0) unsaved_.emptyOwnFill(box);
 }
 
-void frmYellow::zeroWhenEmpty(ui::TextBox& box) {
-    if (box.text().empty()) unsaved_.fill(box, "0");
-}
+void frmYellow::zeroWhenEmpty(ui::TextBox& box) { unsaved_.fillIfEmpty(box); }
 
 void frmYellow::bindZeroFigure(ui::TextBox& box) {
     box.GotFocus = [this, &box] { zeroEmptiedOnEntry(box); };

@@ -322,11 +322,13 @@ private:
     void chkResponsibilityStatement_Click();
 
     // A figure box whose value is 0 is emptied as the focus enters it, and an
-    // empty one gets "0" as it is left; neither is a change by the member.
+    // empty one gets "0" as it is left (a box bound with bindZeroFigure);
+    // neither is a change by the member.
     void zeroEmptiedOnEntry(ui::TextBox& box);
     void zeroWhenEmpty(ui::TextBox& box);
     // A figure box the form empties of its "0" as the focus enters and gives
-    // "0" again when it is left empty: its "0" typed by the member is no change.
+    // "0" again when it is left empty, declared so: its "0" typed by the
+    // member is no change.
     void bindZeroFigure(ui::TextBox& box);
     // The box a refusal has just sent the focus back to: it keeps what the
     // refusal left in it, as a box entered afresh would not.

@@ -215,7 +215,8 @@ void frmYellow::showDeleteError(const ui::ControlError& e) {
 }
 
 void frmYellow::directSubLeft(ui::TextBox& box, Section s) {
-    if (!core::clsCtrlAction(app()).CheckTextBoxVal(box)) box.setText("0");
+    // A refused figure gives way to the form's own "0": nothing of the member's stands.
+    if (!core::clsCtrlAction(app()).CheckTextBoxVal(box)) unsaved_.fill(box, "0");
     endSteps(s);
 }
 
