@@ -47,6 +47,7 @@ ClosingSave settle(ui::Form& form, ui::Control*& left) {
     const bool there = in && &in->form() == &form;
     if (!app.settleControlOf(form)) return ClosingSave::Failed;
     if (there && !app.focused()) left = in;
+    if (!app.settleOpenWorkOf(form)) return ClosingSave::Failed;
     ClosingSave settled = ClosingSave::Declined;
     if (holder->unsavedWork()) {
         const auto done = [holder] { return holder->savedWorkBox(); };
