@@ -448,9 +448,28 @@ bool Application::settleControlOf(Form& f) {
     return false;
 }
 
+bool Application::settleOpenWorkOf(Form& f) {
+    auto* open = dynamic_cast<KeepsWorkOpen*>(&f);
+    if (ended_ || !open || !isLoaded(f) || !open->owesOpenWork()) return true;
+    bool completed = false;
+    Control* put = nullptr;  // where a refusal put the focus
+    {
+        const InFront told(f);
+        Counter depth(focusDepth_);
+        focusRedirect_ = nullptr;
+        completed = open->completeOpenWork();
+        put = focusRedirect_;
+        focusRedirect_ = nullptr;
+    }
+    if (completed || ended_ || !isLoaded(f)) return true;
+    // Opened by a press on the form, the work has its control the member was last in.
+    if (Control* back = put && &put->form() == &f ? put : f.activeControl_) holdOn(f, *back);
+    return false;
+}
+
 bool Application::settleControlsOf(const std::vector<Form*>& forms) {
     for (Form* f : forms)
-        if (f && isLoaded(*f) && !settleControlOf(*f)) return false;
+        if (f && isLoaded(*f) && !(settleControlOf(*f) && settleOpenWorkOf(*f))) return false;
     return true;
 }
 

@@ -110,8 +110,14 @@ public:
     // put them (in the control, when it put them nowhere on the form), and
     // the refusal is seen: with nothing more changed, the next settling goes on.
     bool settleControlOf(Form& f);
-    // settleControlOf for each form in turn; false at the first refusal, the
-    // forms after it not reached.
+    // Then the work `f` keeps open between two presses (KeepsWorkOpen), where
+    // the member changed it: completed with its own checks, the form in front
+    // while a check tells the member. False when a check refused: the form is
+    // then in front, the member where the check put them (else in the control
+    // they were last in), and the refusal is seen: the next settling goes on.
+    bool settleOpenWorkOf(Form& f);
+    // settleControlOf, then settleOpenWorkOf, for each form in turn; false at
+    // the first refusal, the forms after it not reached.
     bool settleControlsOf(const std::vector<Form*>& forms);
     // Puts the member back in `c`, the control a settling left on `f`, where
     // the form stays: when the focus went nowhere and `c` is still the

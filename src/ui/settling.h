@@ -13,4 +13,18 @@ public:
     virtual bool settleBeforeUnload() = 0;
 };
 
+// A form that keeps work open between two presses of a button (an edit begun,
+// its figure typed, its Update not pressed yet): what the member changed there
+// is owed, as a control's check is, wherever the form is saved, closed or
+// handed another return (Application::settleOpenWorkOf).
+class KeepsWorkOpen {
+public:
+    virtual ~KeepsWorkOpen() = default;
+    // True while open work holds a change of the member's not yet completed.
+    virtual bool owesOpenWork() const = 0;
+    // Completes it as its own button does, with the form's own checks; false
+    // when a check refused (the member told, the focus where the check put it).
+    virtual bool completeOpenWork() = 0;
+};
+
 }  // namespace ui

@@ -172,23 +172,27 @@ struct Return {
     const char* edition;
 };
 
+// The main window's menu item and the certificate dialog, passed as a member
+// passes them.
+inline void certificateDialog(ui::Application& app, const char* item, const Return& r) {
+    ui::testing::menu(app.formByName("frmMainmdi")->control<ui::Menu>(item));
+    ui::Form* dlg = app.loadedForm("frmAcceptVals");
+    if (!dlg) return;
+    auto& submit = dlg->control<ui::CommandButton>("cmdSubmit");
+    ui::testing::type(dlg->control<ui::TextBox>("txtCertNum"), r.certNo);
+    ui::testing::click(submit);
+    ui::testing::type(dlg->control<ui::TextBox>("txtPwd"), r.password);
+    ui::testing::click(submit);
+    if (*r.edition == 0 || !app.loadedForm("frmAcceptVals")) return;
+    for (auto* o : dlg->array<ui::OptionButton>("opt"))
+        if (o->caption() == r.edition) ui::testing::click(*o);
+    ui::testing::click(submit);
+}
+
 // The whole program, and what a member does on its roads.
 struct RoadProgram : WholeProgram {
     // The menu item and the certificate dialog, passed as a member passes it.
-    void certificateDialog(const char* item, const Return& r) {
-        ui::testing::menu(form("frmMainmdi").control<ui::Menu>(item));
-        ui::Form* dlg = app.loadedForm("frmAcceptVals");
-        if (!dlg) return;
-        auto& submit = dlg->control<ui::CommandButton>("cmdSubmit");
-        ui::testing::type(dlg->control<ui::TextBox>("txtCertNum"), r.certNo);
-        ui::testing::click(submit);
-        ui::testing::type(dlg->control<ui::TextBox>("txtPwd"), r.password);
-        ui::testing::click(submit);
-        if (*r.edition == 0 || !app.loadedForm("frmAcceptVals")) return;
-        for (auto* o : dlg->array<ui::OptionButton>("opt"))
-            if (o->caption() == r.edition) ui::testing::click(*o);
-        ui::testing::click(submit);
-    }
+    void certificateDialog(const char* item, const Return& r) { apptest::certificateDialog(app, item, r); }
     // Forms > Yellow Form, the certificate dialog, and the launcher's first
     // printing centre (average circulation where it asks) and Submit.
     void openYellow(const Return& r) {

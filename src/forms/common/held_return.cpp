@@ -47,6 +47,7 @@ ClosingSave settle(ui::Form& form, ui::Control*& left) {
     const bool there = in && &in->form() == &form;
     if (!app.settleControlOf(form)) return ClosingSave::Failed;
     if (there && !app.focused()) left = in;
+    if (!app.settleOpenWorkOf(form)) return ClosingSave::Failed;
     ClosingSave settled = ClosingSave::Declined;
     if (holder->unsavedWork()) {
         const auto done = [holder] { return holder->savedWorkBox(); };
@@ -101,6 +102,17 @@ std::string WhiteHeader::key() const { return core::whiteKey(certNum, auditPerio
 
 namespace {
 
+// Whether the form settles the work it holds before it takes the return of
+// `key`: it holds another return, or the same one with entries not saved yet
+// that the road's restore would go over.
+bool settlesBeforeTaking(ui::Form& form, const std::string& key) {
+    const auto* holder = dynamic_cast<const HoldsReturn*>(&form);
+    if (!holder) return false;
+    const std::string held = holder->heldReturnKey();
+    if (held.empty()) return false;
+    return held != key || (holder->unsavedWork() && holder->restoredByRoadAtEveryOpening());
+}
+
 // The form ready to receive the return of `key` (a fresh instance after an
 // unload), or nullptr when it kept earlier work that could not be saved. The
 // same return again leaves a form as it is, entries not saved included, unless
@@ -108,40 +120,25 @@ namespace {
 // for another return; a Yes keeps them, saved, a No leaves the form to the
 // road's restore.
 ui::Form* readyFor(ui::Form& form, const std::string& key) {
-    auto* holder = dynamic_cast<HoldsReturn*>(&form);
-    if (!holder) return &form;
-    const std::string held = holder->heldReturnKey();
-    if (held.empty()) return &form;
+    if (!settlesBeforeTaking(form, key)) return &form;
+    auto& holder = dynamic_cast<HoldsReturn&>(form);
+    const bool sameReturn = holder.heldReturnKey() == key;
     ui::Control* left = nullptr;
     // Wherever the form stays, the member is back in the control the settling left.
     const auto kept = [&form, &left](ui::Form* f) {
         form.app().backInto(form, left);
         return f;
     };
-    if (held == key) {
-        if (!(holder->unsavedWork() && holder->restoredByRoadAtEveryOpening())) return &form;
-        // Saved on the member's Yes, the entries are what the road's restore
-        // gives back, and stand as typed where the road restores nothing.
-        const ClosingSave settled = settle(form, left);
-        if (settled == ClosingSave::Failed) return kept(nullptr);
-        if (settled == ClosingSave::Saved) return kept(&form);
-    } else if (settle(form, left) == ClosingSave::Failed) {
-        return kept(nullptr);
-    }
-    if (holder->startsAfreshItself()) return kept(&form);
+    const ClosingSave settled = settle(form, left);
+    if (settled == ClosingSave::Failed) return kept(nullptr);
+    // Saved on the member's Yes, the same return's entries are what the road's
+    // restore gives back, and stand as typed where the road restores nothing.
+    if (sameReturn && settled == ClosingSave::Saved) return kept(&form);
+    if (holder.startsAfreshItself()) return kept(&form);
     ui::Application& app = form.app();
     const std::string name = form.name();
     if (!app.unload(form)) return nullptr;
     return app.formByName(name);
-}
-
-// Whether readyFor settles the form's work before it takes the return of `key`.
-bool settledBeforeTaking(ui::Form& form, const std::string& key) {
-    auto* holder = dynamic_cast<HoldsReturn*>(&form);
-    if (!holder) return false;
-    const std::string held = holder->heldReturnKey();
-    if (held.empty()) return false;
-    return held != key || (holder->unsavedWork() && holder->restoredByRoadAtEveryOpening());
 }
 
 void write(ui::Form& to, const ReturnHeader& h) {
@@ -166,7 +163,7 @@ std::optional<std::vector<ui::Form*>> handOverTo(const std::vector<ui::Form*>& r
     // Every check the forms still owe runs before any of them is asked.
     std::vector<ui::Form*> settled;
     for (ui::Form* form : road)
-        if (form && settledBeforeTaking(*form, key)) settled.push_back(form);
+        if (form && settlesBeforeTaking(*form, key)) settled.push_back(form);
     if (!settled.empty() && !settled.front()->app().settleControlsOf(settled)) return std::nullopt;
     std::vector<ui::Form*> ready;
     for (ui::Form* form : road) {

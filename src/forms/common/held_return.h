@@ -82,8 +82,10 @@ public:
 // Settles the work a form holds before it goes or another return (or the same
 // one again) is handed to it. The control the member was last in on it is
 // settled first, when the member changed it (ui::Application::settleControlOf),
-// so that what it fills is in the save; a check that refuses ends the
-// settling there, the member where the check put them, nothing asked. Then
+// so that what it fills is in the save, then the work the form keeps open
+// between two presses (ui::Application::settleOpenWorkOf); a check that
+// refuses ends the settling there, the member where the check put them,
+// nothing asked. Then
 // changes not yet saved are offered for saving under the held return's key ("Do you want to save the form", Yes and No, "Save", asked for
 // each form they were typed on, with it in front; a save is then announced as
 // savedWorkBox says), then forgotten. False when they could not be saved (or

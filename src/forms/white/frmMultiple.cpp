@@ -129,6 +129,10 @@ void frmMultiple::wireLifeCycle() {
     }
     unsaved_.watch(txtEdit);
     unsaved_.watch(txtEditSec2);
+    // The edits kept open between Edit and Update: a figure typed there and
+    // not stored yet is stored before the form is asked about or saved.
+    keepsEditOpen(cmdEdit, txtEdit, "Edit");
+    keepsEditOpen(cmdEditSec2, txtEditSec2, "Edit");
 }
 
 // Once, when the form is created.
@@ -193,7 +197,24 @@ void frmMultiple::opening() {
     cmdSectionII.setEnabled(true);
     intRestored = 1;
     reopenAfterRestore();
+    closeRestoredEdits();
     unsaved_.forget();  // the form now holds what the set holds
+}
+
+void frmMultiple::closeRestoredEdits() {
+    // The cell under edit is not part of the set, so an edit saved open is
+    // closed: nothing had been stored yet, and Edit begins it again.
+    if (cmdEdit.caption() != "Edit") {
+        txtEdit.setText("");
+        txtEdit.setVisible(false);
+        txtForEdit.setText("0");
+        cmdEdit.setCaption("Edit");
+    }
+    if (cmdEditSec2.caption() != "Edit") {
+        closeSec2Edit();
+        cmdDelSec2.setEnabled(cmdEditSec2.enabled());
+    }
+    editsRestored();
 }
 
 std::string frmMultiple::returnKey() const { return txtArrNum.text().empty() ? std::string() : fileKey(); }
@@ -204,6 +225,8 @@ void frmMultiple::partialSave() {
     if (app().msgBox("Do You really want to save the form partially?\r\nThis may take several minutes",
                      ui::Buttons::OKCancel, ui::Icon::None, std::string("Partial Save")) != ui::Answer::OK)
         return;
+    // A figure typed into an open edit is part of what is saved.
+    if (!completeOpenWork()) return;
     if (!savePartialSet()) return;
     unsaved_.forget();
     app().msgBox("Partial Saving Completed", ui::Buttons::OK, ui::Icon::None, std::string("Partial Saving"));

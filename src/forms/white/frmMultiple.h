@@ -176,6 +176,8 @@ private:
     // After a restore: the boxes of the chosen circulations open again, except
     // the rows already accepted.
     void reopenAfterRestore();
+    // After a restore: an edit the set left open is closed (its cell is not saved).
+    void closeRestoredEdits();
 
     // Other states.
     void zoneValidate(bool& cancel);

@@ -150,6 +150,7 @@ void frmMultiple::editOtherState() {
         txtEdit.setText(cell);
         txtEdit.setVisible(true);
         cmdEdit.setCaption("Update");
+        editOpened(txtEdit);
         return;
     }
 

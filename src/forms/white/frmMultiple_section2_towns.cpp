@@ -290,6 +290,7 @@ void frmMultiple::chooseSec2Cell() {
     focusIfPossible(txtEditSec2);
     cmdEditSec2.setCaption("Update");
     cmdDelSec2.setEnabled(false);
+    editOpened(txtEditSec2);
 }
 
 // "Update": the figure checked as the additions are, then written with the

@@ -118,6 +118,12 @@ frmavg::frmavg(ui::Application& app)
     // with what the grids showed: put back, they are no change.
     unsaved_.watch(MSFlexGrid1);
     unsaved_.watch(MSFlexGrid2);
+    // The edits kept open between Edit and Update: a figure typed there and
+    // not stored yet is stored before the form is asked about or saved.
+    keepsEditOpen(cmdEdit, txtForEdit, "&Edit");
+    keepsEditOpen(cmdEditForTown, txtAvgCircForPubTown, "Edit");
+    keepsEditOpen(cmdEditForState, txtAvgCircForState, "Edit");
+    keepsEditOpen(cmdEditSec2, txtEditSec2, "&Edit");
 }
 
 std::string frmavg::FileKey() const {
@@ -212,6 +218,7 @@ void frmavg::closeRestoredEdits() {
     txtEditSec2.setText("0");
     townBeforeEdit_.reset();
     stateBeforeEdit_.reset();
+    editsRestored();
 }
 
 void frmavg::Form_KeyDown(int& keyCode, int shift) {
@@ -245,6 +252,8 @@ void frmavg::cmdPartialSave_Click() {
     if (app().msgBox("Do You really want to save the form partially?", ui::Buttons::OKCancel, ui::Icon::None,
                      std::string("Partial Save")) == ui::Answer::Cancel)
         return;
+    // A figure typed into an open edit is part of what is saved.
+    if (!completeOpenWork()) return;
     try {
         core::clsFileTransaction(app()).DoPartialSave(*this, PartialSaveBase());
     } catch (const core::SaveFailed&) {

@@ -151,6 +151,7 @@ void frmavg::cmdEdit_Click() {
         cmdDelete.setEnabled(false);
         cmdEdit.setCaption("&Update");
         txtForEdit.setVisible(true);
+        editOpened(txtForEdit);
         return;
     }
     if (!core::clsCtrlAction(app()).CheckTextBoxVal(txtForEdit)) return;
@@ -185,6 +186,7 @@ void frmavg::editPublicationValue(ui::CommandButton& button, ui::TextBox& box, b
         if (town) townBeforeEdit_ = box.text();
         else stateBeforeEdit_ = box.text();
         button.setCaption("Update");
+        editOpened(box);
         return;
     }
     if (!checkAll(app(), box)) return;

@@ -247,6 +247,7 @@ void frmavg::cmdEditSec2_Click() {
         txtEditSec2.setVisible(true);
         cmdEditSec2.setCaption("&Update");
         cmdDelSec2.setEnabled(false);
+        editOpened(txtEditSec2);
         return;
     }
 

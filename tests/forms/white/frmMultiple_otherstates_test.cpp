@@ -220,8 +220,8 @@ TEST_F(MultipleTest, EditingAnOtherStateCell) {
     EXPECT_EQ(f.lblavgpdcir.caption(), "1595");
 }
 
-// A pending edit whose cell is gone, or an "Update" caption brought back by a
-// restore without its cell, ends without writing: no heading is overwritten.
+// A pending edit whose cell is gone ends without writing, and one a set saved
+// pending comes back closed (the set keeps no cell): no heading is overwritten.
 TEST_F(MultipleTest, APendingEditWithoutItsCellEndsWithoutWriting) {
     forms::frmMultiple& f = open();
     sectionOne();
@@ -234,10 +234,8 @@ TEST_F(MultipleTest, APendingEditWithoutItsCellEndsWithoutWriting) {
     t::close(f);
 
     forms::frmMultiple& g = reopen();
-    ASSERT_EQ(g.cmdEdit.caption(), "Update");
-    EXPECT_FALSE(g.txtEdit.visible());
-    t::click(g.cmdEdit);
     EXPECT_EQ(g.cmdEdit.caption(), "Edit");
+    EXPECT_FALSE(g.txtEdit.visible());
     EXPECT_EQ(rowsOf(g.MSFlexGrid1, 0)[0][0], "State");
     EXPECT_EQ(rowsOf(g.MSFlexGrid1)[0][1], "80");
     EXPECT_EQ(g.lblavgpdcir.caption(), "1580");

@@ -472,25 +472,27 @@ TEST_F(MultipleTowns, AnUpdateWaitsForSectionIIAfterAReopening) {
     EXPECT_EQ(difference("Kerala", "Average"), "500");
 }
 
-// A set saved with an edit pending brings back "Update" without its cell: the
-// button returns to "Edit" and writes nothing.
-TEST_F(MultipleTowns, ARestoredPendingEditEndsWithoutWriting) {
+// A set saved with an edit pending (the set keeps no cell) brings the edit back
+// closed, nothing written: "Edit" begins one again.
+TEST_F(MultipleTowns, ARestoredPendingEditComesBackClosed) {
     forms::frmMultiple& f = ready();
     addTown("Kerala", "Ernakulam", "Kochi", {"500"});
     startEdit(1, 3,
               "Do you want to edit value 500 for circulation -> Average for State -> Kerala District -> Ernakulam "
               "Town -> Kochi");
     partialSave();
+    const Rows towns = rowsOf(f.MSFlexGrid2), diffs = rowsOf(f.MSFlexGrid3);
     t::close(f);
 
     forms::frmMultiple& g = reopen();
-    ASSERT_EQ(g.cmdEditSec2.caption(), "Update");
-    ASSERT_FALSE(g.cmdDelSec2.enabled());
-    const Rows towns = rowsOf(g.MSFlexGrid2), diffs = rowsOf(g.MSFlexGrid3);
-    t::click(g.cmdEditSec2);
     EXPECT_EQ(g.cmdEditSec2.caption(), "Edit");
     EXPECT_TRUE(g.cmdDelSec2.enabled());
     EXPECT_FALSE(g.txtEditSec2.visible());
     EXPECT_EQ(rowsOf(g.MSFlexGrid2), towns);
     EXPECT_EQ(rowsOf(g.MSFlexGrid3), diffs);
+    startEdit(1, 3,
+              "Do you want to edit value 500 for circulation -> Average for State -> Kerala District -> Ernakulam "
+              "Town -> Kochi");
+    EXPECT_EQ(g.cmdEditSec2.caption(), "Update");
+    EXPECT_EQ(g.txtEditSec2.text(), "500");
 }
