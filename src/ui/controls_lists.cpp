@@ -218,7 +218,7 @@ void Grid::removeItem(int r) {
 
 void Grid::clear() {
     for (auto& c : cells_) c.clear();
-    if (prints_.kept()) prints_.start(std::vector<Print>(static_cast<size_t>(rows_), emptyRowPrint()));
+    prints_.drop();
     ++changes_;
     changed(Prop::Cells);
 }
@@ -460,7 +460,7 @@ void ListView::removeItem(int i) {
 
 void ListView::clear() {
     items_.clear();
-    if (prints_.kept()) prints_.start({});
+    prints_.drop();  // the items that come now are printed when next asked
     ++rewrites_;
     changed(Prop::Items);
 }
