@@ -148,18 +148,6 @@ std::string captionOf(const Control& c) {
     }
 }
 
-namespace {
-
-// Appends a text so that no run of texts reads as another: its length first.
-void addText(std::string& value, const std::string& text) {
-    value += ',';
-    value += std::to_string(text.size());
-    value += ':';
-    value += text;
-}
-
-}  // namespace
-
 std::string valueOf(const Control& c) {
     switch (c.kind()) {
         case Kind::TextBox: return static_cast<const TextBox&>(c).text();
@@ -167,32 +155,25 @@ std::string valueOf(const Control& c) {
         case Kind::ListBox: {
             const auto& list = static_cast<const ListControl&>(c);
             std::string value = std::to_string(list.listIndex()) + ":" + list.text();
-            if (c.kind() == Kind::ListBox)
-                for (int i = 0; i < list.listCount(); ++i)
-                    if (static_cast<const ListBox&>(c).selected(i)) value += "," + std::to_string(i);
+            if (c.kind() == Kind::ListBox) {
+                // The items selected, by what is selected (not by every item).
+                const auto& box = static_cast<const ListBox&>(c);
+                for (int i : box.selectedItems()) value += "," + std::to_string(i);
+            }
             return value;
         }
         case Kind::CheckBox: return std::to_string(static_cast<const CheckBox&>(c).value());
         case Kind::OptionButton: return static_cast<const OptionButton&>(c).value() ? "1" : "0";
         case Kind::DatePicker: return static_cast<const DatePicker&>(c).value().toText();
+        // A grid or a list view by its size and the print of what it holds,
+        // kept as it changes: the same length of text at any count of rows.
         case Kind::Grid: {
             const auto& grid = static_cast<const Grid&>(c);
-            std::string value = std::to_string(grid.rows()) + "x" + std::to_string(grid.cols());
-            for (int r = 0; r < grid.rows(); ++r)
-                for (int col = 0; col < grid.cols(); ++col) addText(value, grid.textMatrix(r, col));
-            return value;
+            return std::to_string(grid.rows()) + "x" + std::to_string(grid.cols()) + "#" + grid.cellsPrint().hex();
         }
         case Kind::ListView: {
             const auto& view = static_cast<const ListView&>(c);
-            std::string value = std::to_string(view.count());
-            for (int i = 0; i < view.count(); ++i) {
-                const ListView::Item& item = view.item(i);
-                value += item.selected ? "*" : ";";
-                addText(value, item.text);
-                value += std::to_string(item.subItems.size());
-                for (const std::string& sub : item.subItems) addText(value, sub);
-            }
-            return value;
+            return std::to_string(view.count()) + "#" + view.itemsPrint().hex();
         }
         case Kind::ScrollBar: return std::to_string(static_cast<const ScrollBar&>(c).value());
         default: return captionOf(c);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/datetime.h"
+#include "ui/list_print.h"
 #include "ui/types.h"
 
 namespace ui {
@@ -284,6 +285,10 @@ public:
     // the current cell, a width or an alignment is no change): a figure worked
     // out from the cells still holds while this stays the same.
     std::uint64_t changes() const { return changes_; }
+    // A print of the cells, row after row (see RowPrints): the same while the
+    // grid shows the same cells, however they changed in between; worked out
+    // once, then kept as the cells change.
+    Print cellsPrint() const;
 
     // Whether the grid shows its current cell highlighted: always (the classic
     // default) or never.
@@ -298,6 +303,8 @@ private:
     void checkRow(int r) const;
     void checkCol(int c) const;
     std::string& cell(int r, int c) { return cells_[static_cast<size_t>(r) * static_cast<size_t>(cols_) + static_cast<size_t>(c)]; }
+    Print rowPrint(int r) const;
+    Print emptyRowPrint() const;
     // The cells row after row, cols_ to a row.
     std::vector<std::string> cells_;
     std::vector<std::string> spare_;  // see takeSpareCells()
@@ -307,6 +314,7 @@ private:
     int cols_ = 2, fixedRows_ = 1, fixedCols_ = 1, row_ = 1, col_ = 1, topRow_ = 1;
     HighLight highLight_ = HighLight::Always;
     std::uint64_t changes_ = 0;
+    mutable RowPrints prints_;  // of the rows, while kept
 };
 
 // ComboBox and ListBox: a list of items, a selection and (for an editable combo) a text.
@@ -362,6 +370,9 @@ public:
     void setMultiSelect(bool v) { multiSelect_ = v; }
     bool selected(int i) const;
     void setSelected(int i, bool v);
+    // The items selected, in their order (at most the current item of a list
+    // that is not multi-select).
+    std::vector<int> selectedItems() const;
 
 private:
     bool multiSelect_ = false;
@@ -453,6 +464,10 @@ public:
     // figure worked out over the first items still holds for them while this
     // stays the same, and the items after them are the ones appended since.
     std::uint64_t rewrites() const { return rewrites_; }
+    // A print of the items in their order, their texts and sub-items and which
+    // are selected: the same while the list shows the same, however it changed
+    // in between; worked out once, then kept as the items change.
+    Print itemsPrint() const;
 
     bool multiSelect() const { return multiSelect_; }
     void setMultiSelect(bool v) { multiSelect_ = v; }
@@ -465,10 +480,14 @@ public:
 
 private:
     void checkItem(int i) const;
+    static Print itemPrint(const Item& item);
+    // The item changed in place: its print follows, while kept.
+    void reprint(int i);
     std::vector<Column> columns_;
     std::vector<Item> items_;
     bool multiSelect_ = true;
     std::uint64_t rewrites_ = 0;
+    mutable RowPrints prints_;  // of the items, while kept
 };
 
 class ProgressBar : public Control {
@@ -618,7 +637,9 @@ std::string captionOf(const Control& c);
 // box's or a list's text and choice, a check's or an option's value, a
 // picker's date, a grid's rows and cells, a list view's items, their texts and
 // which are selected. The same text twice: the control shows the same, however
-// it changed in between (a cell typed and put back is no change).
+// it changed in between (a cell typed and put back is no change). A grid's
+// cells and a list view's items are told by their print (see RowPrints), kept
+// as they change, so the text costs the same at any count of rows.
 std::string valueOf(const Control& c);
 
 // Whether the control takes typed text: a text box that is not locked, an

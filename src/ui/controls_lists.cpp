@@ -28,11 +28,33 @@ void Grid::checkCol(int c) const {
     if (c < 0 || c >= cols_) throw ControlError(err::GridInvalidCol, "Invalid Column value");
 }
 
+Print Grid::rowPrint(int r) const {
+    Print p;
+    for (int c = 0; c < cols_; ++c) p += printOf(const_cast<Grid*>(this)->cell(r, c), static_cast<std::uint64_t>(c));
+    return p;
+}
+
+Print Grid::emptyRowPrint() const {
+    Print p;
+    for (int c = 0; c < cols_; ++c) p += printOf(std::string_view(), static_cast<std::uint64_t>(c));
+    return p;
+}
+
+Print Grid::cellsPrint() const {
+    if (!prints_.kept()) {
+        std::vector<Print> rows(static_cast<size_t>(rows_));
+        for (int r = 0; r < rows_; ++r) rows[static_cast<size_t>(r)] = rowPrint(r);
+        prints_.start(std::move(rows));
+    }
+    return prints_.whole();
+}
+
 void Grid::setRows(int n) {
     if (n < 0 || n < fixedRows_) throw ControlError(err::GridInvalidRow, "Invalid Row value");
     cells_.resize(static_cast<size_t>(n) * static_cast<size_t>(cols_));
     const int before = rows_;
     rows_ = n;
+    if (prints_.kept()) prints_.resize(static_cast<size_t>(n), emptyRowPrint());
     ++changes_;
     if (row_ >= n) row_ = std::max(0, n - 1);
     // Rows added at the end: only they are new to the view.
@@ -45,6 +67,7 @@ void Grid::setRows(int n, std::vector<std::string> cells) {
         throw std::invalid_argument("Grid::setRows: the cells do not fill the rows");
     spare_ = std::exchange(cells_, std::move(cells));
     rows_ = n;
+    prints_.drop();  // every cell is new: printed when next asked
     ++changes_;
     if (row_ >= n) row_ = std::max(0, n - 1);
     changed(Prop::Cells);
@@ -60,6 +83,7 @@ void Grid::setCols(int n) {
         cells_ = std::move(cells);
         cols_ = n;
         ++changes_;
+        prints_.drop();
     }
     colWidths_.resize(static_cast<size_t>(n), -1);
     colAligns_.resize(static_cast<size_t>(n), Align::Left);
@@ -128,6 +152,12 @@ void Grid::setTextMatrix(int r, int c, std::string&& t) {
     checkCol(c);
     std::string& text = cell(r, c);
     if (text == t) return;
+    if (prints_.kept()) {
+        Print row = prints_.row(static_cast<size_t>(r));
+        row -= printOf(text, static_cast<std::uint64_t>(c));
+        row += printOf(t, static_cast<std::uint64_t>(c));
+        prints_.set(static_cast<size_t>(r), row);
+    }
     text = std::move(t);
     ++changes_;
     changed(Prop::Cells, r, c);
@@ -169,6 +199,7 @@ void Grid::addItem(const std::string& item, std::optional<int> at) {
     cells_.insert(cells_.begin() + static_cast<long>(pos) * cols_, std::make_move_iterator(row.begin()),
                   std::make_move_iterator(row.end()));
     ++rows_;
+    if (prints_.kept()) prints_.insert(static_cast<size_t>(pos), rowPrint(pos));
     ++changes_;
     changed(Prop::Cells);
 }
@@ -179,6 +210,7 @@ void Grid::removeItem(int r) {
         throw ControlError(err::GridCannotRemoveRow, "Cannot remove last non-fixed row");
     cells_.erase(cells_.begin() + static_cast<long>(r) * cols_, cells_.begin() + static_cast<long>(r + 1) * cols_);
     --rows_;
+    if (prints_.kept()) prints_.erase(static_cast<size_t>(r));
     ++changes_;
     if (row_ >= rows()) row_ = rows() - 1;
     changed(Prop::Cells);
@@ -186,6 +218,7 @@ void Grid::removeItem(int r) {
 
 void Grid::clear() {
     for (auto& c : cells_) c.clear();
+    prints_.drop();
     ++changes_;
     changed(Prop::Cells);
 }
@@ -328,6 +361,15 @@ void ListBox::setSelected(int i, bool v) {
     changed(Prop::Selection);
 }
 
+std::vector<int> ListBox::selectedItems() const {
+    if (!multiSelect_) return listIndex_ >= 0 ? std::vector<int>{listIndex_} : std::vector<int>{};
+    std::vector<int> items;
+    for (int i : selected_)
+        if (i >= 0 && i < listCount()) items.push_back(i);
+    std::sort(items.begin(), items.end());
+    return items;
+}
+
 // ---- ListView ----
 void ListView::addColumn(const std::string& text, double width, Align a) {
     columns_.push_back({text, width, a});
@@ -343,6 +385,32 @@ void ListView::checkItem(int i) const {
     if (i < 0 || i >= count()) throw ControlError(35600, "Index out of bounds");
 }
 
+Print ListView::itemPrint(const Item& item) {
+    // Slot 0 is the item's text, slot k its sub-item k; then how many
+    // sub-items it has (an absent one and an empty one differ) and its
+    // selection, in slots of their own.
+    constexpr std::uint64_t kCount = std::uint64_t{1} << 62, kSelected = kCount + 1;
+    Print p = printOf(item.text, 0);
+    for (size_t k = 0; k < item.subItems.size(); ++k) p += printOf(item.subItems[k], k + 1);
+    p += printOf(static_cast<std::uint64_t>(item.subItems.size()), kCount);
+    if (item.selected) p += printOf(std::uint64_t{1}, kSelected);
+    return p;
+}
+
+Print ListView::itemsPrint() const {
+    if (!prints_.kept()) {
+        std::vector<Print> rows;
+        rows.reserve(items_.size());
+        for (const Item& it : items_) rows.push_back(itemPrint(it));
+        prints_.start(std::move(rows));
+    }
+    return prints_.whole();
+}
+
+void ListView::reprint(int i) {
+    if (prints_.kept()) prints_.set(static_cast<size_t>(i), itemPrint(items_[static_cast<size_t>(i)]));
+}
+
 const ListView::Item& ListView::item(int i) const {
     checkItem(i);
     return items_[static_cast<size_t>(i)];
@@ -350,6 +418,7 @@ const ListView::Item& ListView::item(int i) const {
 
 int ListView::addItem(const std::string& text, const std::vector<std::string>& subItems) {
     items_.push_back({text, subItems, false});
+    if (prints_.kept()) prints_.insert(items_.size() - 1, itemPrint(items_.back()));
     // Only the item appended is new to the view.
     changed(Prop::Items, count() - 1);
     return count() - 1;
@@ -358,6 +427,7 @@ int ListView::addItem(const std::string& text, const std::vector<std::string>& s
 void ListView::setItemText(int i, const std::string& t) {
     checkItem(i);
     items_[static_cast<size_t>(i)].text = t;
+    reprint(i);
     ++rewrites_;
     changed(Prop::Items, i);
 }
@@ -375,6 +445,7 @@ void ListView::setSubItem(int i, int k, const std::string& t) {
     auto& subs = items_[static_cast<size_t>(i)].subItems;
     if (static_cast<int>(subs.size()) < k) subs.resize(static_cast<size_t>(k));
     subs[static_cast<size_t>(k - 1)] = t;
+    reprint(i);
     ++rewrites_;
     changed(Prop::Items, i);
 }
@@ -382,12 +453,14 @@ void ListView::setSubItem(int i, int k, const std::string& t) {
 void ListView::removeItem(int i) {
     checkItem(i);
     items_.erase(items_.begin() + i);
+    if (prints_.kept()) prints_.erase(static_cast<size_t>(i));
     ++rewrites_;
     changed(Prop::Items);
 }
 
 void ListView::clear() {
     items_.clear();
+    prints_.drop();  // the items that come now are printed when next asked
     ++rewrites_;
     changed(Prop::Items);
 }
@@ -395,8 +468,15 @@ void ListView::clear() {
 void ListView::setSelected(int i, bool v) {
     checkItem(i);
     if (v && !multiSelect_)
-        for (auto& it : items_) it.selected = false;
-    items_[static_cast<size_t>(i)].selected = v;
+        for (size_t j = 0; j < items_.size(); ++j)
+            if (items_[j].selected && static_cast<int>(j) != i) {
+                items_[j].selected = false;
+                reprint(static_cast<int>(j));
+            }
+    if (items_[static_cast<size_t>(i)].selected != v) {
+        items_[static_cast<size_t>(i)].selected = v;
+        reprint(i);
+    }
     changed(Prop::Selection);
 }
 

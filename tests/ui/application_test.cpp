@@ -435,6 +435,72 @@ TEST_F(App, SettlingAControlRunsOnlyTheChecksTheMembersChangeCallsFor) {
     }
 }
 
+// A list view or a grid the member is in, changed while the member stays in
+// it (by a key or a button of the form's own), is left with its checks
+// before its form is saved or closed, whether its rows were rewritten or
+// replaced, as many as before; put back as it was, or only entered, it is not.
+struct CentresForm : Form {
+    explicit CentresForm(Application& app) : Form(app, "frmCentres") {
+        static const ControlSpec plan[] = {
+            {Kind::ListView, "lvwCentres", -1, "", 0, 0, 4000, 2000, "", "columns=Srno|Name"},
+            {Kind::Grid, "grdCentres", -1, "", 0, 2200, 4000, 2000, "", "rows=3;cols=2"},
+        };
+        build(plan);
+    }
+};
+
+TEST_F(App, AListViewOrAGridIsLeftWithItsChecksOnlyWhenWhatItsRowsSayChanged) {
+    enum class Change { None, Text, Back, Replaced };
+    for (const bool grid : {false, true}) {
+        for (const Change change : {Change::None, Change::Text, Change::Back, Change::Replaced}) {
+            SCOPED_TRACE(std::string(grid ? "grid, " : "list view, ") + std::to_string(static_cast<int>(change)));
+            Application a{"/tmp/prog/", dialogs};
+            auto& f = a.form<CentresForm>();
+            auto& list = f.control<ListView>("lvwCentres");
+            auto& cells = f.control<Grid>("grdCentres");
+            for (const char* name : {"Pune", "Agra"}) {
+                list.addItem(std::to_string(list.count() + 1), {name});
+                cells.setTextMatrix(list.count(), 1, name);
+            }
+            Control& in = grid ? static_cast<Control&>(cells) : list;
+            std::vector<std::string> log;
+            in.Validate = [&log](bool&) { log.push_back("Validate"); };
+            in.LostFocus = [&log] { log.push_back("LostFocus"); };
+            f.show();
+            t::focus(in);
+            auto rename = [&](const char* name) {
+                if (grid)
+                    cells.setTextMatrix(2, 1, name);
+                else
+                    list.setSubItem(1, 1, name);
+            };
+            switch (change) {
+            case Change::None: break;
+            case Change::Text: rename("Agra East"); break;
+            case Change::Back:
+                rename("Agra East");
+                rename("Agra");
+                break;
+            case Change::Replaced:
+                if (grid) {
+                    cells.removeItem(2);
+                    cells.addItem("\tAgra East");
+                } else {
+                    list.removeItem(1);
+                    list.addItem("2", {"Agra East"});
+                }
+                break;
+            }
+            bool settled = false;
+            a.dispatch([&] { settled = a.settleControlOf(f); });
+            EXPECT_TRUE(settled);
+            const bool changed = change == Change::Text || change == Change::Replaced;
+            const std::vector<std::string> checks = {"Validate", "LostFocus"};
+            EXPECT_EQ(log, changed ? checks : std::vector<std::string>());
+        }
+    }
+}
+
 // A check owed on a hidden form that refuses brings the form back in front,
 // the member in the control; told while the form is in front.
 TEST_F(App, ACheckRefusedOnAHiddenFormBringsItInFront) {

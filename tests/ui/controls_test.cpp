@@ -236,6 +236,111 @@ TEST_F(Controls, GridAndListViewCountTheChangesOfWhatTheyHold) {
     }
 }
 
+// What a grid or a list view shows, told at any count of rows by a print kept
+// as it changes: every change, put back by any road, shows as it was; every
+// change left shows otherwise (a text moved to another row or column too),
+// and as the same content printed afresh.
+TEST_F(Controls, AGridOrAListViewShowsAsItWasOnlyWhenPutBack) {
+    const std::vector<std::vector<std::string>> rows = {{"Srno", "Name", "Copies"}, {"1", "Pune", "120"},
+                                                        {"2", "Agra", ""},          {"3", "Kochi", "80"}};
+    auto& grd = form.control<Grid>("grd");
+    auto writeRow = [&](int r, const std::vector<std::string>& cells) {
+        for (size_t c = 0; c < 3; ++c) grd.setTextMatrix(r, static_cast<int>(c), cells[c]);
+    };
+    auto fill = [&] {
+        grd.setCols(3);
+        grd.setRows(static_cast<int>(rows.size()));
+        for (size_t r = 0; r < rows.size(); ++r) writeRow(static_cast<int>(r), rows[r]);
+    };
+    auto row = [&](int r) {
+        return grd.textMatrix(r, 0) + "\t" + grd.textMatrix(r, 1) + "\t" + grd.textMatrix(r, 2);
+    };
+    std::vector<std::string> spare;
+    const struct {
+        const char* what;
+        std::function<void()> change, back;
+    } gridCases[] = {
+        {"a cell", [&] { grd.setTextMatrix(2, 1, "Agra East"); }, [&] { grd.setTextMatrix(2, 1, "Agra"); }},
+        {"a row inserted", [&] { grd.addItem("9\tNew\t1", 2); }, [&] { grd.removeItem(2); }},
+        {"a row removed", [&] { spare = {row(1)}, grd.removeItem(1); }, [&] { grd.addItem(spare[0], 1); }},
+        {"rows added at the end", [&] { grd.setRows(6); }, [&] { grd.setRows(4); }},
+        {"two rows swapped", [&] { writeRow(1, rows[3]), writeRow(3, rows[1]); },
+         [&] { writeRow(1, rows[1]), writeRow(3, rows[3]); }},
+        {"a text moved to the next column",
+         [&] { grd.setTextMatrix(2, 2, "Agra"), grd.setTextMatrix(2, 1, ""); },
+         [&] { grd.setTextMatrix(2, 1, "Agra"), grd.setTextMatrix(2, 2, ""); }},
+        {"a text moved to the next row", [&] { grd.setTextMatrix(3, 2, ""), grd.setTextMatrix(2, 2, "80"); },
+         [&] { grd.setTextMatrix(2, 2, ""), grd.setTextMatrix(3, 2, "80"); }},
+        {"the cells emptied", [&] { grd.clear(); }, [&] { fill(); }},
+        {"every cell at once",
+         [&] { grd.setRows(2, std::vector<std::string>(6, "0")); },
+         [&] {
+             std::vector<std::string> cells;
+             for (const auto& r : rows) cells.insert(cells.end(), r.begin(), r.end());
+             grd.setRows(4, cells);
+         }},
+        {"a column more", [&] { grd.setCols(4); }, [&] { grd.setCols(3); }},
+    };
+    for (const auto& c : gridCases) {
+        SCOPED_TRACE(c.what);
+        fill();
+        const std::string was = valueOf(grd);
+        c.change();
+        const std::string changed = valueOf(grd);
+        EXPECT_NE(changed, was) << "changed";
+        Grid afresh(form, "grdAfresh", std::nullopt);
+        afresh.setCols(grd.cols());
+        afresh.setRows(grd.rows());
+        for (int r = 0; r < grd.rows(); ++r)
+            for (int col = 0; col < grd.cols(); ++col) afresh.setTextMatrix(r, col, grd.textMatrix(r, col));
+        EXPECT_EQ(valueOf(afresh), changed) << "as the same cells printed afresh";
+        c.back();
+        EXPECT_EQ(valueOf(grd), was) << "put back";
+    }
+
+    ListView lv(form, "lvw", std::nullopt);
+    auto fillList = [](ListView& l) {
+        l.clear();
+        l.addItem("1", {"Pune", "120"});
+        l.addItem("2", {"Agra"});
+        l.addItem("3", {"Kochi", "80"});
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change, back;
+    } listCases[] = {
+        {"an item's text", [&] { lv.setItemText(1, "7"); }, [&] { lv.setItemText(1, "2"); }},
+        {"a sub-item", [&] { lv.setSubItem(0, 2, "125"); }, [&] { lv.setSubItem(0, 2, "120"); }},
+        {"an empty sub-item where there was none", [&] { lv.setSubItem(1, 2, ""); },
+         [&] { lv.removeItem(2), lv.removeItem(1), lv.addItem("2", {"Agra"}), lv.addItem("3", {"Kochi", "80"}); }},
+        {"an item selected", [&] { lv.setSelected(2, true); }, [&] { lv.setSelected(2, false); }},
+        {"the last item removed", [&] { lv.removeItem(2); }, [&] { lv.addItem("3", {"Kochi", "80"}); }},
+        {"the first item removed", [&] { lv.removeItem(0); },
+         [&] { fillList(lv); }},
+        {"two texts swapped", [&] { lv.setSubItem(0, 1, "Agra"), lv.setSubItem(1, 1, "Pune"); },
+         [&] { lv.setSubItem(0, 1, "Pune"), lv.setSubItem(1, 1, "Agra"); }},
+        {"a text moved from an item to its sub-item", [&] { lv.setItemText(0, "Pune"), lv.setSubItem(0, 1, "1"); },
+         [&] { lv.setItemText(0, "1"), lv.setSubItem(0, 1, "Pune"); }},
+        {"the list cleared", [&] { lv.clear(); }, [&] { fillList(lv); }},
+    };
+    for (const auto& c : listCases) {
+        SCOPED_TRACE(c.what);
+        fillList(lv);
+        const std::string was = valueOf(lv);
+        c.change();
+        const std::string changed = valueOf(lv);
+        EXPECT_NE(changed, was) << "changed";
+        ListView afresh(form, "lvwAfresh", std::nullopt);
+        for (int i = 0; i < lv.count(); ++i) {
+            afresh.addItem(lv.item(i).text, lv.item(i).subItems);
+            afresh.setSelected(i, lv.item(i).selected);
+        }
+        EXPECT_EQ(valueOf(afresh), changed) << "as the same items printed afresh";
+        c.back();
+        EXPECT_EQ(valueOf(lv), was) << "put back";
+    }
+}
+
 TEST_F(Controls, ListsKeepItemsSelectionAndText) {
     auto& cmb = form.control<ComboBox>("cmbZone");
     int clicks = 0;

@@ -76,11 +76,14 @@ TEST_F(Unsaved, EveryEditOfTheFormIsWatchedAndComboHandlersStay) {
 // Every kind of control the member changes counts while it shows other than
 // before the change, and only then: a check clicked twice, an option of a
 // group clicked away and back, a list put back, a grid's cell written and put
-// back by a command, a box the form filled with its "0" that the member
+// back by a command, a grid's row or a list view's item replaced by another
+// (as many rows as before) and put back, a list view's item or sub-item
+// rewritten and put back, a box the form filled with its "0" that the member
 // empties, types into and types "0" back into.
 TEST(UnsavedControls, AControlPutBackIsNoWorkAndChangedItIs) {
-    enum class Edit { Check, Option, List, GridCell, OwnZero };
-    for (const Edit edit : {Edit::Check, Edit::Option, Edit::List, Edit::GridCell, Edit::OwnZero}) {
+    enum class Edit { Check, Option, List, GridCell, GridRow, ItemText, SubItem, ItemReplaced, OwnZero };
+    for (const Edit edit : {Edit::Check, Edit::Option, Edit::List, Edit::GridCell, Edit::GridRow, Edit::ItemText,
+                            Edit::SubItem, Edit::ItemReplaced, Edit::OwnZero}) {
         SCOPED_TRACE(static_cast<int>(edit));
         t::ScriptedDialogs dialogs;
         ui::Application app{"/tmp/prog/", dialogs};
@@ -97,6 +100,10 @@ TEST(UnsavedControls, AControlPutBackIsNoWorkAndChangedItIs) {
         combo.setListIndex(0);
         one.setValue(true);
         grid.setTextMatrix(1, 1, "12");
+        grid.addItem("2\tAgra\t80");
+        ui::ListView rows(form, "lvwRows", std::nullopt);
+        rows.addItem("1", {"Pune", "120"});
+        rows.addItem("2", {"Agra", "80"});
         UnsavedWork work;
         // What the form does as the focus enters and leaves a figure box: its
         // "0" emptied, and given back when the box is left empty.
@@ -108,6 +115,7 @@ TEST(UnsavedControls, AControlPutBackIsNoWorkAndChangedItIs) {
         };
         work.watchEdits(form);
         work.watch(grid);
+        work.watch(rows);
         t::focus(box);
         t::leave(box);
         ASSERT_EQ(box.text(), "0");
@@ -120,6 +128,24 @@ TEST(UnsavedControls, AControlPutBackIsNoWorkAndChangedItIs) {
             case Edit::GridCell:
                 grid.setTextMatrix(1, 1, back ? "12" : "13");
                 work.noteChangeOf(grid);
+                break;
+            case Edit::GridRow:
+                grid.removeItem(2);
+                grid.addItem(back ? "2\tAgra\t80" : "2\tAgra\t85");
+                work.noteChangeOf(grid);
+                break;
+            case Edit::ItemText:
+                rows.setItemText(1, back ? "2" : "3");
+                work.noteChangeOf(rows);
+                break;
+            case Edit::SubItem:
+                rows.setSubItem(0, 1, back ? "Pune" : "Pune East");
+                work.noteChangeOf(rows);
+                break;
+            case Edit::ItemReplaced:
+                rows.removeItem(1);
+                rows.addItem("2", {back ? "Agra" : "Agra Cantt", "80"});
+                work.noteChangeOf(rows);
                 break;
             case Edit::OwnZero:
                 t::type(box, back ? "0" : "7");
