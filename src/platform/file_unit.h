@@ -283,6 +283,9 @@ private:
         // for one removed). Not known: nothing yet.
         bool newKnown = false;
         unsigned long long newDevice = 0, newInode = 0;  // 0: none
+        // The fingerprints of the bytes set aside (written in place: of those
+        // before the offset) and of those put at the path ("" for none).
+        std::string before, after;
         // Written in place: the state it must have, the offset, the new bytes
         // and the bytes they replace.
         bool inPlace = false;
@@ -298,8 +301,9 @@ private:
     FolderLock& lockFor(const std::string& path);
     Member memberFor(const std::string& path);
     void writeInPlace(Member& m);
-    // The kept member's writer is about to rename the file (device, inode) into its place.
-    void recordKept(size_t member, unsigned long long device, unsigned long long inode);
+    // The kept member's writer is about to rename the file (device, inode),
+    // whose bytes have the fingerprint `after`, into its place.
+    void recordKept(size_t member, unsigned long long device, unsigned long long inode, const std::string& after);
     void forgetKept() noexcept;
     void planAside(Member& m);
     // A step on the member met `err`. A file gone from its name (ENOENT) in a

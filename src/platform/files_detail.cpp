@@ -5,9 +5,12 @@
 #include "platform/files_detail.h"
 
 #include <fcntl.h>
+#include <sodium.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <string>
@@ -232,6 +235,113 @@ int openForReadingAt(const Dir& dir, const std::string& name, const std::string&
 int openForWritingAt(const Dir& dir, const std::string& name, int flags, const std::string& path) {
     return openAt(dir, name, O_WRONLY | flags, path);
 }
+
+std::uint64_t checksum(std::string_view bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+bool plainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+namespace {
+
+constexpr size_t kFingerprintBytes = 16;
+
+class Fingerprinter {
+public:
+    Fingerprinter() {
+        static const bool ready = ::sodium_init() >= 0;  // picks the fastest code; safe to race
+        (void)ready;
+        crypto_generichash_init(&state_, nullptr, 0, kFingerprintBytes);
+    }
+    void add(std::string_view bytes) {
+        crypto_generichash_update(&state_, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    }
+    std::string digits() {
+        unsigned char sum[kFingerprintBytes];
+        crypto_generichash_final(&state_, sum, sizeof sum);
+        static constexpr char kHex[] = "0123456789abcdef";
+        std::string out;
+        for (const unsigned char c : sum) {
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+        return out;
+    }
+
+private:
+    crypto_generichash_state state_;
+};
+
+}  // namespace
+
+std::string fingerprint(std::initializer_list<std::string_view> pieces) {
+    Fingerprinter f;
+    for (const std::string_view piece : pieces) f.add(piece);
+    return f.digits();
+}
+
+std::string fingerprintAt(int fd, std::uint64_t from, std::uint64_t count) {
+    Fingerprinter f;
+    std::string chunk(kChunk, '\0');
+    while (count > 0) {
+        int err = 0;
+        const size_t want = static_cast<size_t>(std::min<std::uint64_t>(count, chunk.size()));
+        const size_t got = readAt(fd, chunk.data(), want, from, &err);
+        if (err != 0) return "";
+        f.add(std::string_view(chunk.data(), got));
+        if (got < want) break;
+        from += got;
+        count -= got;
+    }
+    return f.digits();
+}
+
+bool networkFileSystem(int fd) {
+    struct statfs fs;
+    if (::fstatfs(fd, &fs) != 0) return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+        case 0x6969:      // nfs
+        case 0x517B:      // smb
+        case 0xFF534D42:  // cifs
+        case 0xFE534D42:  // smb2
+        case 0x01021997:  // 9p
+        case 0x65735546:  // fuse
+        case 0x00C36400:  // ceph
+        case 0x5346414F:  // afs
+        case 0x6B414653:  // kafs
+        case 0x73757245:  // coda
+        case 0x564C:      // ncp
+        case 0x7461636F:  // ocfs2
+        case 0x01161970:  // gfs2
+        case 0x0BD00BD0:  // lustre
+        case 0x47504653:  // gpfs
+        case 0x20030528:  // orangefs
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool localFileSystem(int fd) {
+    struct statfs fs;
+    if (::fstatfs(fd, &fs) != 0) return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+        case 0xEF53:      // ext2, ext3, ext4
+        case 0x58465342:  // xfs
+        case 0x9123683E:  // btrfs
+        case 0x01021994:  // tmpfs
+        case 0xF2F52010:  // f2fs
+            return true;
+        default:
+            return false;
+    }
+}
+
 
 std::string readAllBytesAt(const Dir& dir, const std::string& name, const std::string& path, struct stat* info) {
     return readAllAndClose(openForReadingAt(dir, name, path), path, info);

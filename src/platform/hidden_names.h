@@ -40,6 +40,12 @@ struct HiddenName {
     bool held = false;  // made by a unit that held the folder's lock
 };
 HiddenName parseHidden(std::string_view name);
+// The name of a unit's claim on the file `name` (unit_claims.h): "." name
+// ".prjVLM-own", the name cut to its first 200 characters.
+std::string claimNameOf(std::string name);
+// The file a claim of that name claims; "" when the name is no claim's.
+std::string claimedBy(std::string_view claim);
+constexpr size_t kMaxClaimed = 200;  // the most of a file's name its claim's name holds
 // The name of a hidden file made by `maker` (its parts left empty: this process).
 std::string hiddenNameOf(std::string base, faults::Hidden kind, long pid, unsigned count,
                          const faults::Maker& maker = {});
