@@ -8,7 +8,7 @@ packages=(
   libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev libhpdf-dev
   qpdf poppler-utils
-  bindfs fusefat dosfstools
+  bindfs fusefat dosfstools exfat-fuse exfatprogs
   xvfb xauth libx11-dev libxtst-dev
   fonts-liberation
 )
