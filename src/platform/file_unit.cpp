@@ -240,7 +240,7 @@ void FileUnit::setAside(Member& m) {
     }
     // A folder without second names (EPERM on FAT, ENOSYS where a file system
     // in user space has no links, EOPNOTSUPP) takes a copy.
-    if (err != EPERM && err != EXDEV && err != EMLINK && err != ENOTSUP && err != EOPNOTSUPP && err != ENOSYS)
+    if (err != EPERM && err != EXDEV && err != EMLINK && err != EOPNOTSUPP && err != ENOSYS)
         failStep(m, err);
     struct stat info{};
     const std::string bytes = busyWhereTaken(m, [&] { return readAllBytesAt(dir, m.name, m.path, &info); });

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -840,16 +842,17 @@ TEST_F(Files, AJournalIsJudgedByWhatItsFilesHoldWhicheverPathWroteIt) {
     enum class Then { PutBack, NotToBeTold };
     const struct {
         const char* what;
-        bool renumber, earlierFormat, anotherHand;
+        bool renumber, earlierFormat, anotherHand, asideChanged;
         Then then;
     } cases[] = {
-        {"written through this path", false, false, false, Then::PutBack},
-        {"written through a share, or before a remount, that numbers the files anew", true, false, false,
+        {"written through this path", false, false, false, false, Then::PutBack},
+        {"written through a share, or before a remount, that numbers the files anew", true, false, false, false,
          Then::PutBack},
-        {"the first file changed by another hand since", true, false, true, Then::NotToBeTold},
-        {"the same through this path's numbers", false, false, true, Then::NotToBeTold},
-        {"of the version before, written through this path", false, true, false, Then::PutBack},
-        {"of the version before, the files numbered anew", true, true, false, Then::NotToBeTold},
+        {"the first file changed by another hand since", true, false, true, false, Then::NotToBeTold},
+        {"the same through this path's numbers", false, false, true, false, Then::NotToBeTold},
+        {"the copy set aside changed by another hand", false, false, false, true, Then::NotToBeTold},
+        {"of the version before, written through this path", false, true, false, false, Then::PutBack},
+        {"of the version before, the files numbered anew", true, true, false, false, Then::NotToBeTold},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -868,6 +871,7 @@ TEST_F(Files, AJournalIsJudgedByWhatItsFilesHoldWhicheverPathWroteIt) {
         }
         writeBytes(dir / journal, faults::journalOfReplacedFiles({first, second}, {}, c.earlierFormat));
         if (c.anotherHand) writeBytes(a, "their a");
+        if (c.asideChanged) writeBytes(dir / aside, "their old a");
         const std::map<std::string, std::string> left = contents();
         switch (c.then) {
         case Then::PutBack: {
@@ -2117,6 +2121,102 @@ TEST_F(Files, ASaveRefusedForItsClaimNamesTheClaim) {
         EXPECT_EQ(refused->message(), "Error: Disk full " + dir / faults::claimName("a.txt"));
         EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"a.txt", "old a"}}));
     }
+}
+
+// A claim is made readable by every account as a courtesy: a folder that
+// will not change a mode (EPERM, or ENOSYS and EOPNOTSUPP from a file system
+// in user space) takes the save all the same, but a failing disk (EIO) or any
+// other failure refuses it, naming the claim, with the files as they stood.
+TEST_F(Files, AClaimsModeRefusedOnlyByAFolderThatKeepsModesLetsTheSaveGoOn) {
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    const mode_t umask = ::umask(077);  // claims made 0600, to be made readable
+    for (const int refusal : {EPERM, ENOSYS, EOPNOTSUPP, EIO, EROFS}) {
+        SCOPED_TRACE(std::string("chmod refused with ") + ::strerrordesc_np(refusal));
+        for (const auto& e : entries()) fs::remove(dir / e);
+        writeBytes(a, "old a");
+        const faults::ScopedClaimModeRefused refused(refusal);
+        const bool courtesy = refusal == EPERM || refusal == ENOSYS || refusal == EOPNOTSUPP;
+        try {
+            FileUnit unit;
+            unit.stage(a, "new a");
+            unit.stage(b, "new b");
+            unit.commit();
+            EXPECT_TRUE(courtesy) << "saved";
+        } catch (const FileError& e) {
+            EXPECT_FALSE(courtesy) << e.message();
+            EXPECT_EQ(e.path(), dir / faults::claimName("a.txt"));
+        }
+        EXPECT_EQ(contents(), courtesy ? (std::map<std::string, std::string>{{"a.txt", "new a"}, {"b.txt", "new b"}})
+                                       : (std::map<std::string, std::string>{{"a.txt", "old a"}}));
+    }
+    ::umask(umask);
+}
+
+// A folder that allows no second name of a file (FAT: EPERM; a file system in
+// user space: ENOSYS or EOPNOTSUPP; another device or too many names: EXDEV,
+// EMLINK) takes a copy of each file set aside, and the save and its undoing
+// go on as with links; a failing disk refuses the save, the files as they
+// stood.
+TEST_F(Files, AFolderWithoutSecondNamesTakesCopiesSetAside) {
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    for (const int refusal : {EPERM, ENOSYS, EOPNOTSUPP, EXDEV, EMLINK, EIO}) {
+        SCOPED_TRACE(std::string("link refused with ") + ::strerrordesc_np(refusal));
+        const bool copies = refusal != EIO;
+        for (const bool fails : {false, true}) {
+            for (const auto& e : entries()) fs::remove(dir / e);
+            writeBytes(a, "old a");
+            writeBytes(b, "old b");
+            const faults::ScopedFault noLinks([&](faults::Step step, const std::string& path) {
+                if (step == faults::Step::Link) return refusal;
+                return fails && step == faults::Step::PutInPlace && path == b ? EIO : 0;
+            });
+            bool saved = false;
+            try {
+                FileUnit unit;
+                unit.stage(a, "new a");
+                unit.stage(b, "new b");
+                unit.commit();
+                saved = true;
+            } catch (const FileError& e) {
+                EXPECT_EQ(e.path(), fails && copies ? b : a);
+            }
+            EXPECT_EQ(saved, copies && !fails);
+            EXPECT_EQ(contents(), saved ? (std::map<std::string, std::string>{{"a.txt", "new a"}, {"b.txt", "new b"}})
+                                        : (std::map<std::string, std::string>{{"a.txt", "old a"}, {"b.txt", "old b"}}));
+        }
+    }
+}
+
+// A save that fails once it has put a file in place goes back whole, but not
+// over another hand's work: a file changed meanwhile by another program holds
+// neither the bytes set aside nor those the save wrote, so nothing is put
+// back or deleted. The journal and the copies stay for the member to settle,
+// and a read or a one-file write of the files is refused.
+TEST_F(Files, ASaveThatFailsIsNotUndoneOverAnotherHandsWork) {
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    writeBytes(a, "old a");
+    writeBytes(b, "old b");
+    const faults::ScopedFault meanwhile([&](faults::Step step, const std::string& path) {
+        if (step != faults::Step::PutInPlace || path != b) return 0;
+        writeBytes(a, "their a");
+        return EIO;
+    });
+    EXPECT_THROW(
+        {
+            FileUnit unit;
+            unit.stage(a, "new a");
+            unit.stage(b, "new b");
+            unit.commit();
+        },
+        FileError);
+    EXPECT_EQ(readBytes(a), "their a");
+    EXPECT_EQ(readBytes(b), "old b");
+    EXPECT_FALSE(journalEntry().empty()) << "the journal stays for the member to settle";
+    const std::map<std::string, std::string> left = contents();
+    expectTurnedAway([&] { readUnit({a, b}, UnitRead::Lines); }, "Not read", dir.path(), "read the pair half made");
+    expectTurnedAway([&] { writeFile(b, "mine"); }, "Not saved", dir.path(), "wrote over the pair half made");
+    removeLeftovers(dir.path());
+    EXPECT_EQ(contents(), left);
 }
 
 // A save by the computer that holds a shared folder, by the folder's own
