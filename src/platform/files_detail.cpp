@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -287,13 +288,13 @@ std::string fingerprint(std::initializer_list<std::string_view> pieces) {
 
 std::string fingerprintAt(int fd, std::uint64_t from, std::uint64_t count) {
     Fingerprinter f;
-    std::string chunk(kChunk, '\0');
+    const auto chunk = std::make_unique_for_overwrite<char[]>(kChunk);
     while (count > 0) {
         int err = 0;
-        const size_t want = static_cast<size_t>(std::min<std::uint64_t>(count, chunk.size()));
-        const size_t got = readAt(fd, chunk.data(), want, from, &err);
+        const size_t want = static_cast<size_t>(std::min<std::uint64_t>(count, kChunk));
+        const size_t got = readAt(fd, chunk.get(), want, from, &err);
         if (err != 0) return "";
-        f.add(std::string_view(chunk.data(), got));
+        f.add(std::string_view(chunk.get(), got));
         if (got < want) break;
         from += got;
         count -= got;

@@ -124,9 +124,10 @@ std::string fingerprintAt(int fd, std::uint64_t from, std::uint64_t count);
 // A file system of a network share, or one in user space that may stand for
 // one: a lock taken there holds on this machine only.
 bool networkFileSystem(int fd);
-// A file system of this computer's own disks that keeps the numbers of its
-// files from one mount to the next (ext4, xfs, btrfs and the like): a USB
-// stick's FAT or exFAT numbers them afresh at every mount, and so may a share.
+// A file system of this computer's own disks (ext4, xfs, btrfs, tmpfs, f2fs):
+// its folders' changes can be watched, and it keeps the numbers of its files
+// from one mount to the next, where a USB stick's FAT or exFAT numbers them
+// afresh at every mount, and so may a share.
 bool localFileSystem(int fd);
 
 // The digits of `text` from `from` to `to`, as a number; -1 when they are none
