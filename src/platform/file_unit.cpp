@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <map>
 #include <set>
@@ -84,14 +83,13 @@ UndoRecord recordOf(const Member& m) {
     return r;
 }
 
-// The fingerprint of the bytes the member's file holds now. A file that
-// cannot be read fails the save, naming the member.
+// The fingerprint of what the member's file holds now. A file that cannot be
+// read fails the save, naming the member.
 template <class Member>
 std::string fingerprintOf(const Dir& dir, const Member& m) {
-    const int fd = openForReadingAt(dir, m.name, m.path);
-    const std::string f = fingerprintAt(fd, 0, std::numeric_limits<std::uint64_t>::max());
-    ::close(fd);
-    if (f.empty()) throw FileError(fileerr::DeviceIO, m.path);
+    int err = 0;
+    const std::string f = fingerprintOfName(dir, m.name, err);
+    if (f.empty()) throw errnoError(err, m.path);
     return f;
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -343,6 +344,27 @@ bool localFileSystem(int fd) {
     }
 }
 
+
+std::string fingerprintOfName(const Dir& dir, const std::string& name, int& err) {
+    err = 0;
+    const int fd = ::openat(dir.at(), dir.name(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        err = errno;
+        struct stat link;
+        if (err == ENOENT && ::fstatat(dir.at(), dir.name(name).c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0) {
+            err = 0;  // a link that leads nowhere
+            return std::string(kNotAFile);
+        }
+        return "";
+    }
+    struct stat st;
+    std::string f;
+    if (::fstat(fd, &st) != 0) err = errno;
+    else if (!S_ISREG(st.st_mode)) f = kNotAFile;
+    else if ((f = fingerprintAt(fd, 0, std::numeric_limits<std::uint64_t>::max())).empty()) err = EIO;
+    ::close(fd);
+    return f;
+}
 
 std::string readAllBytesAt(const Dir& dir, const std::string& name, const std::string& path, struct stat* info) {
     return readAllAndClose(openForReadingAt(dir, name, path), path, info);

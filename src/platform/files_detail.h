@@ -121,6 +121,13 @@ std::string fingerprint(std::initializer_list<std::string_view> pieces);
 // them (to its end where `count` is larger); "" where they could not be read.
 std::string fingerprintAt(int fd, std::uint64_t from, std::uint64_t count);
 
+// The fingerprint of what stands at the name `name` of the folder, a link
+// followed: of an ordinary file's bytes, or kNotAFile for anything else (a
+// FIFO, a device, a link that leads nowhere). "" where nothing stands there
+// (`err` ENOENT) or it cannot be read (`err` its errno value).
+std::string fingerprintOfName(const Dir& dir, const std::string& name, int& err);
+inline constexpr std::string_view kNotAFile = "00000000000000000000000000000000";
+
 // A file system of a network share, or one in user space that may stand for
 // one: a lock taken there holds on this machine only.
 bool networkFileSystem(int fd);

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <limits>
 
 #include "platform/hidden_names.h"
 
@@ -16,9 +15,8 @@ namespace platform::detail {
 
 namespace {
 
-// What stands at a name of the folder: nothing, an ordinary file (and the
-// fingerprint of its bytes), or something that cannot be told (anything else,
-// a file that cannot be read).
+// What stands at a name of the folder: nothing, a file and its fingerprint
+// (files_detail.h), or something that cannot be told (what cannot be read).
 struct Holding {
     enum { Nothing, File, Unknown } what = Unknown;
     std::string fingerprint;
@@ -28,20 +26,10 @@ struct Holding {
 Holding holding(const Dir& dir, const std::string& name) noexcept {
     Holding h;
     try {
-        // A link is known by the file it leads to, as the unit read it.
-        int fd = ::openat(dir.at(), dir.name(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0 && errno == ELOOP)
-            fd = ::openat(dir.at(), dir.name(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) {
-            if (errno == ENOENT) h.what = Holding::Nothing;
-            return h;
-        }
-        struct stat st;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-            h.fingerprint = fingerprintAt(fd, 0, std::numeric_limits<std::uint64_t>::max());
-            if (!h.fingerprint.empty()) h.what = Holding::File;
-        }
-        ::close(fd);
+        int err = 0;
+        h.fingerprint = fingerprintOfName(dir, name, err);
+        if (!h.fingerprint.empty()) h.what = Holding::File;
+        else if (err == ENOENT) h.what = Holding::Nothing;
     } catch (...) {
         h = Holding{};
     }
