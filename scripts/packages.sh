@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libgl1-mesa-dev libxkbcommon-dev
-  libsodium-dev
+  libsodium-dev libxxhash-dev
   libgtest-dev libgmock-dev libbenchmark-dev libhpdf-dev
   qpdf poppler-utils
   bindfs fusefat dosfstools exfat-fuse exfatprogs

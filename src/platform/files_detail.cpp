@@ -5,16 +5,18 @@
 #include "platform/files_detail.h"
 
 #include <fcntl.h>
-#include <sodium.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
+#include <xxhash.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -251,32 +253,28 @@ bool plainName(const std::string& name) {
 
 namespace {
 
-constexpr size_t kFingerprintBytes = 16;
-
+// XXH3 of 128 bits: a plain hash, fast enough that a save's fingerprints cost
+// next to nothing beside its writes; two contents that differ never share one
+// but by a chance of one in 2^128.
 class Fingerprinter {
 public:
-    Fingerprinter() {
-        static const bool ready = ::sodium_init() >= 0;  // picks the fastest code; safe to race
-        (void)ready;
-        crypto_generichash_init(&state_, nullptr, 0, kFingerprintBytes);
+    Fingerprinter() : state_(XXH3_createState()) {
+        if (!state_ || XXH3_128bits_reset(state_) != XXH_OK) throw std::bad_alloc();
     }
-    void add(std::string_view bytes) {
-        crypto_generichash_update(&state_, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    }
-    std::string digits() {
-        unsigned char sum[kFingerprintBytes];
-        crypto_generichash_final(&state_, sum, sizeof sum);
-        static constexpr char kHex[] = "0123456789abcdef";
-        std::string out;
-        for (const unsigned char c : sum) {
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
+    ~Fingerprinter() { XXH3_freeState(state_); }
+    Fingerprinter(const Fingerprinter&) = delete;
+    Fingerprinter& operator=(const Fingerprinter&) = delete;
+    void add(std::string_view bytes) { XXH3_128bits_update(state_, bytes.data(), bytes.size()); }
+    std::string digits() const {
+        const XXH128_hash_t sum = XXH3_128bits_digest(state_);
+        char out[33];
+        std::snprintf(out, sizeof out, "%016llx%016llx", static_cast<unsigned long long>(sum.high64),
+                      static_cast<unsigned long long>(sum.low64));
         return out;
     }
 
 private:
-    crypto_generichash_state state_;
+    XXH3_state_t* state_;
 };
 
 }  // namespace

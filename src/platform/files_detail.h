@@ -111,8 +111,8 @@ std::uint64_t checksum(std::string_view bytes);
 // A name a journal or a claim may use: one entry of its own folder.
 bool plainName(const std::string& name);
 
-// The fingerprint of a file's content (a hash of its bytes, as 32 hexadecimal
-// digits): what a journal records of the bytes a unit set aside and put in
+// The fingerprint of a file's content (a 128-bit hash of its bytes, XXH3, as
+// 32 hexadecimal digits): what a journal records of the bytes a unit set aside and put in
 // place, so that a file is known by what it holds on every path and every
 // mount of its folder. Of several pieces, that of their bytes one after the
 // other.
