@@ -5,10 +5,10 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libgl1-mesa-dev libxkbcommon-dev
-  libsodium-dev
+  libsodium-dev libxxhash-dev
   libgtest-dev libgmock-dev libbenchmark-dev libhpdf-dev
   qpdf poppler-utils
-  bindfs fusefat dosfstools
+  bindfs fusefat dosfstools exfat-fuse exfatprogs
   xvfb xauth libx11-dev libxtst-dev
   fonts-liberation
 )

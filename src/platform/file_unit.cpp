@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 #include <map>
 #include <set>
@@ -19,10 +20,14 @@
 #include "platform/paths.h"
 #include "platform/unit_claims.h"
 #include "platform/unit_journal.h"
+#include "platform/unit_undo.h"
 
 namespace platform {
 
 using namespace detail;
+
+static_assert(FileUnit::kMaxInPlaceBytes == detail::kMaxInPlaceBytes &&
+              FileUnit::kMaxJournalBytes == detail::kMaxJournalBytes);
 
 // ---- the journal of a unit in one folder --------------------------------------
 
@@ -64,6 +69,7 @@ UndoRecord recordOf(const Member& m) {
         r.mtimeNs = m.expected.mtimeNs;
         r.replaced = m.replaced;
         r.bytes = m.bytes;
+        r.before = m.before;
         return r;
     }
     r.existed = m.existed;
@@ -72,7 +78,19 @@ UndoRecord recordOf(const Member& m) {
     r.inode = m.inode;
     r.newKnown = m.newKnown;
     r.newInode = m.newInode;
+    if (m.existed) r.before = m.before;
+    if (m.newKnown) r.after = m.after;
     return r;
+}
+
+// The fingerprint of what the member's file holds now. A file that cannot be
+// read fails the save, naming the member.
+template <class Member>
+std::string fingerprintOf(const Dir& dir, const Member& m) {
+    int err = 0;
+    const std::string f = fingerprintOfName(dir, m.name, err);
+    if (f.empty()) throw errnoError(err, m.path);
+    return f;
 }
 
 }  // namespace
@@ -179,10 +197,12 @@ void FileUnit::planAside(Member& m) {
     m.previous = aside;
     m.device = link.st_dev;
     m.inode = link.st_ino;
+    m.before = fingerprintOf(dir, m);
     if (m.removing) {
         m.newKnown = true;  // none
         m.newDevice = link.st_dev;
         m.newInode = 0;
+        m.after.clear();
     }
 }
 
@@ -221,7 +241,7 @@ void FileUnit::setAside(Member& m) {
     }
     // A folder without second names (EPERM on FAT, ENOSYS where a file system
     // in user space has no links, EOPNOTSUPP) takes a copy.
-    if (err != EPERM && err != EXDEV && err != EMLINK && err != ENOTSUP && err != EOPNOTSUPP && err != ENOSYS)
+    if (err != EPERM && err != EXDEV && err != EMLINK && err != EOPNOTSUPP && err != ENOSYS)
         failStep(m, err);
     struct stat info{};
     const std::string bytes = busyWhereTaken(m, [&] { return readAllBytesAt(dir, m.name, m.path, &info); });
@@ -254,7 +274,9 @@ void FileUnit::endJournals(bool keepThem) noexcept {
 void FileUnit::stage(const std::string& path, std::string_view text) {
     Member m = memberFor(path);
     m.staged = LockAccess::replacement(lockFor(path), path);
-    m.staged.write(toCp1252(text));
+    const std::string bytes = toCp1252(text);
+    m.staged.write(bytes);
+    m.after = fingerprint({bytes});
     members_.push_back(std::move(m));
 }
 
@@ -279,14 +301,18 @@ void FileUnit::stageInPlace(const std::string& path, const FileState& expected, 
         if (readAt(fd, read.data(), read.size(), from, &err) < read.size() && err == 0)
             err = -1;  // shorter than it stood a moment ago
     }
+    // What the unit leaves of the file, its bytes before the offset, by their fingerprint.
+    if (err == 0 && !whole && (m.before = fingerprintAt(fd, 0, offset)).empty()) err = EIO;
     ::close(fd);
     if (err == -1) throw FileError(fileerr::PathFileAccess, path);
     if (err != 0) throw errnoError(err, path);
     if (whole) {
         m.inPlace = false;
         m.staged = LockAccess::replacement(lockFor(path), path);
-        m.staged.write(std::string_view(read).substr(0, static_cast<size_t>(offset)));
+        const std::string_view kept = std::string_view(read).substr(0, static_cast<size_t>(offset));
+        m.staged.write(kept);
         m.staged.write(m.bytes);
+        m.after = fingerprint({kept, m.bytes});
         m.bytes.clear();
     } else {
         m.replaced = std::move(read);
@@ -347,9 +373,11 @@ void FileUnit::commit() {
                     m.newKnown = S_ISREG(st.st_mode);
                     m.newDevice = st.st_dev;
                     m.newInode = st.st_ino;
+                    if (m.newKnown) m.after = fingerprintOf(m.dir(), m);
                 } else if (errno == ENOENT) {
                     m.newKnown = true;  // none
                     m.newInode = 0;
+                    m.after.clear();
                 }
             }
             if (m.staged.isOpen() || m.inPlace || m.kept || m.removing) recorded.push_back(&m);

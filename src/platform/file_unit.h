@@ -137,11 +137,12 @@
 //   the claim.
 // - Nothing of a member changes before the unit's journal in that folder holds
 //   what undoes it, durably: for a file replaced whole or removed, whether it
-//   existed, the hidden name its previous content is set aside under, and what
-//   the unit puts in its place (the staged file; for a kept one, the file its
-//   writer renames into place, recorded before the rename; none for one
-//   removed); for a file written in place, its file, offset, old size and
-//   time, the bytes replaced and the new bytes.
+//   existed, the hidden name its previous content is set aside under and the
+//   fingerprint of that content, and the fingerprint of what the unit puts in
+//   its place (the staged file; for a kept one, the file its writer renames
+//   into place, recorded before the rename; none for one removed); for a file
+//   written in place, the fingerprint of its bytes before the offset, the
+//   offset, its old size and time, the bytes replaced and the new bytes.
 // - The staged files go in place first, then the members removed, the files
 //   written in place last. The unit is done when its journal is removed,
 //   durably; only then do the set-aside copies go (one the file system keeps
@@ -166,15 +167,22 @@
 //   are no locks: rolled back only once its process is known to have ended.
 //   One whose header is not whole was cut short before any member changed:
 //   it goes.
-// - A member is put back only while it stands as the crashed unit could have
-//   left it (the file the unit is known to have put in place, or none where it
-//   removed it; or the same file, with one name, its bytes old or new up to a
-//   size between the old and the new). A unit that can no longer be undone
-//   whole, because a later save changed one of its members, is left as that
-//   save made it. Either way its journal and its set-aside copies go; a member
-//   the file system will not let be put back keeps the journal, and the copies
-//   it names, for the next sweep; until then a read of a file it names is told
-//   that the folder is busy.
+// - A member is judged by what it holds, never by its numbers (a stick taken
+//   out and put back numbers its files afresh, and keeps its device number):
+//   it is put back only while it holds what the crashed unit could have left
+//   (the bytes the unit is known to have put in place, its set-aside copy
+//   holding the bytes before; none where it removed it; or, written in place,
+//   its bytes before the offset as they were and every later byte old or new,
+//   up to a size between the old and the new). Then its journal and its
+//   set-aside copies go. A member that holds neither the bytes before nor the
+//   unit's was changed by another hand: nothing of the unit is put back or
+//   deleted, its journal, claims and copies stay for the member to settle, and
+//   a read of a file it names, or a write of one (writeFile included), is told
+//   that the folder is busy. So is one that the file system will not let be
+//   put back, until a later sweep puts it back. A journal of the earlier
+//   format, whose records hold numbers and no fingerprints, is judged by the
+//   numbers only on a file system of this computer's disks, which keeps them,
+//   and left so for the member elsewhere.
 // - Hidden temporary and set-aside files of the program's naming are removed
 //   only under the folder's lock where a unit holding it made them (otherwise
 //   once no process of their number runs in their namespace, or when they are
@@ -283,6 +291,9 @@ private:
         // for one removed). Not known: nothing yet.
         bool newKnown = false;
         unsigned long long newDevice = 0, newInode = 0;  // 0: none
+        // The fingerprints of the bytes set aside (written in place: of those
+        // before the offset) and of those put at the path ("" for none).
+        std::string before, after;
         // Written in place: the state it must have, the offset, the new bytes
         // and the bytes they replace.
         bool inPlace = false;
@@ -298,8 +309,9 @@ private:
     FolderLock& lockFor(const std::string& path);
     Member memberFor(const std::string& path);
     void writeInPlace(Member& m);
-    // The kept member's writer is about to rename the file (device, inode) into its place.
-    void recordKept(size_t member, unsigned long long device, unsigned long long inode);
+    // The kept member's writer is about to rename the file (device, inode),
+    // whose bytes have the fingerprint `after`, into its place.
+    void recordKept(size_t member, unsigned long long device, unsigned long long inode, const std::string& after);
     void forgetKept() noexcept;
     void planAside(Member& m);
     // A step on the member met `err`. A file gone from its name (ENOENT) in a

@@ -119,10 +119,16 @@ void writeLines(const std::string& path, const std::vector<std::string>& lines, 
 namespace {
 // The lock a replacement of `path` holds: that of the unit of this process
 // that keeps the path, or the lock of the folder the path names.
+// A file that a unit left in the folder names (one under way elsewhere, or
+// one cut short that cannot be judged, a member another hand changed) is not
+// written over: its journal and set-aside copies stay for its member to
+// settle, and the write is refused as busy (FolderBusy).
 FolderLock lockForReplacing(const std::string& path) {
     FolderLock kept = KeptMembers::lockOf(path);
     if (kept.fd() >= 0) return kept;
-    return LockAccess::forWriting(path);
+    FolderLock lock = LockAccess::forWriting(path);
+    LockAccess::requireSettled(lock, path);
+    return lock;
 }
 }  // namespace
 
@@ -198,7 +204,7 @@ void FileReplacement::commit() {
     if (::fsync(fd_) != 0 && errno != EINVAL) err = errno;
     if (::close(std::exchange(fd_, -1)) != 0 && err == 0 && errno != EINTR) err = errno;
     try {
-        if (err == 0) KeptMembers::replacing(lock_, baseOf(path_), device, inode);
+        if (err == 0) KeptMembers::replacing(lock_, baseOf(path_), temp_, device, inode);
     } catch (...) {
         ::unlinkat(dir.at(), dir.name(temp_).c_str(), 0);
         gone(temp_);

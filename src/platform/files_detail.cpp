@@ -6,10 +6,17 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
+#include <xxhash.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <functional>
+#include <limits>
+#include <memory>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -231,6 +238,130 @@ int openForReadingAt(const Dir& dir, const std::string& name, const std::string&
 
 int openForWritingAt(const Dir& dir, const std::string& name, int flags, const std::string& path) {
     return openAt(dir, name, O_WRONLY | flags, path);
+}
+
+std::uint64_t checksum(std::string_view bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+bool plainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+namespace {
+
+// XXH3 of 128 bits: a plain hash, fast enough that a save's fingerprints cost
+// next to nothing beside its writes; two contents that differ never share one
+// but by a chance of one in 2^128.
+class Fingerprinter {
+public:
+    Fingerprinter() : state_(XXH3_createState()) {
+        if (!state_ || XXH3_128bits_reset(state_) != XXH_OK) throw std::bad_alloc();
+    }
+    ~Fingerprinter() { XXH3_freeState(state_); }
+    Fingerprinter(const Fingerprinter&) = delete;
+    Fingerprinter& operator=(const Fingerprinter&) = delete;
+    void add(std::string_view bytes) { XXH3_128bits_update(state_, bytes.data(), bytes.size()); }
+    std::string digits() const {
+        const XXH128_hash_t sum = XXH3_128bits_digest(state_);
+        char out[33];
+        std::snprintf(out, sizeof out, "%016llx%016llx", static_cast<unsigned long long>(sum.high64),
+                      static_cast<unsigned long long>(sum.low64));
+        return out;
+    }
+
+private:
+    XXH3_state_t* state_;
+};
+
+}  // namespace
+
+std::string fingerprint(std::initializer_list<std::string_view> pieces) {
+    Fingerprinter f;
+    for (const std::string_view piece : pieces) f.add(piece);
+    return f.digits();
+}
+
+std::string fingerprintAt(int fd, std::uint64_t from, std::uint64_t count) {
+    Fingerprinter f;
+    const auto chunk = std::make_unique_for_overwrite<char[]>(kChunk);
+    while (count > 0) {
+        int err = 0;
+        const size_t want = static_cast<size_t>(std::min<std::uint64_t>(count, kChunk));
+        const size_t got = readAt(fd, chunk.get(), want, from, &err);
+        if (err != 0) return "";
+        f.add(std::string_view(chunk.get(), got));
+        if (got < want) break;
+        from += got;
+        count -= got;
+    }
+    return f.digits();
+}
+
+bool networkFileSystem(int fd) {
+    struct statfs fs;
+    if (::fstatfs(fd, &fs) != 0) return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+        case 0x6969:      // nfs
+        case 0x517B:      // smb
+        case 0xFF534D42:  // cifs
+        case 0xFE534D42:  // smb2
+        case 0x01021997:  // 9p
+        case 0x65735546:  // fuse
+        case 0x00C36400:  // ceph
+        case 0x5346414F:  // afs
+        case 0x6B414653:  // kafs
+        case 0x73757245:  // coda
+        case 0x564C:      // ncp
+        case 0x7461636F:  // ocfs2
+        case 0x01161970:  // gfs2
+        case 0x0BD00BD0:  // lustre
+        case 0x47504653:  // gpfs
+        case 0x20030528:  // orangefs
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool localFileSystem(int fd) {
+    struct statfs fs;
+    if (::fstatfs(fd, &fs) != 0) return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+        case 0xEF53:      // ext2, ext3, ext4
+        case 0x58465342:  // xfs
+        case 0x9123683E:  // btrfs
+        case 0x01021994:  // tmpfs
+        case 0xF2F52010:  // f2fs
+            return true;
+        default:
+            return false;
+    }
+}
+
+
+std::string fingerprintOfName(const Dir& dir, const std::string& name, int& err) {
+    err = 0;
+    const int fd = ::openat(dir.at(), dir.name(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        err = errno;
+        struct stat link;
+        if (err == ENOENT && ::fstatat(dir.at(), dir.name(name).c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0) {
+            err = 0;  // a link that leads nowhere
+            return std::string(kNotAFile);
+        }
+        return "";
+    }
+    struct stat st;
+    std::string f;
+    if (::fstat(fd, &st) != 0) err = errno;
+    else if (!S_ISREG(st.st_mode)) f = kNotAFile;
+    else if ((f = fingerprintAt(fd, 0, std::numeric_limits<std::uint64_t>::max())).empty()) err = EIO;
+    ::close(fd);
+    return f;
 }
 
 std::string readAllBytesAt(const Dir& dir, const std::string& name, const std::string& path, struct stat* info) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
@@ -85,11 +86,12 @@ struct KeptMembers {
     // The lock of the folder of a unit of this process that keeps `path` (by
     // that spelling): the writer of a kept member writes into the unit's folder.
     static FolderLock lockOf(const std::string& path);
-    // A replacement is about to rename the file (device, inode) into the name
-    // `name` of the locked folder: a unit of this process that keeps that
-    // member records it durably first. A failure raises FileError.
-    static void replacing(const FolderLock& lock, const std::string& name, unsigned long long device,
-                          unsigned long long inode);
+    // A replacement is about to rename the file (device, inode), now named
+    // `temp`, into the name `name` of the locked folder: a unit of this
+    // process that keeps that member records it durably first, with the
+    // fingerprint of its bytes. A failure raises FileError.
+    static void replacing(const FolderLock& lock, const std::string& name, const std::string& temp,
+                          unsigned long long device, unsigned long long inode);
 };
 
 // Write all of `data` (at `offset`); return 0 or the errno of the failure.
@@ -103,6 +105,38 @@ size_t readAt(int fd, char* data, size_t size, std::uint64_t offset, int* err = 
 inline bool sameFile(const struct stat& st, unsigned long long device, unsigned long long inode) {
     return static_cast<unsigned long long>(st.st_dev) == device && static_cast<unsigned long long>(st.st_ino) == inode;
 }
+// The check sum of a journal's record, which also draws the marks of a host
+// name and a boot in the hidden names (unit_owner.h).
+std::uint64_t checksum(std::string_view bytes);
+// A name a journal or a claim may use: one entry of its own folder.
+bool plainName(const std::string& name);
+
+// The fingerprint of a file's content (a 128-bit hash of its bytes, XXH3, as
+// 32 hexadecimal digits): what a journal records of the bytes a unit set aside and put in
+// place, so that a file is known by what it holds on every path and every
+// mount of its folder. Of several pieces, that of their bytes one after the
+// other.
+std::string fingerprint(std::initializer_list<std::string_view> pieces);
+// The fingerprint of the bytes of the open file from `from` on, `count` of
+// them (to its end where `count` is larger); "" where they could not be read.
+std::string fingerprintAt(int fd, std::uint64_t from, std::uint64_t count);
+
+// The fingerprint of what stands at the name `name` of the folder, a link
+// followed: of an ordinary file's bytes, or kNotAFile for anything else (a
+// FIFO, a device, a link that leads nowhere). "" where nothing stands there
+// (`err` ENOENT) or it cannot be read (`err` its errno value).
+std::string fingerprintOfName(const Dir& dir, const std::string& name, int& err);
+inline constexpr std::string_view kNotAFile = "00000000000000000000000000000000";
+
+// A file system of a network share, or one in user space that may stand for
+// one: a lock taken there holds on this machine only.
+bool networkFileSystem(int fd);
+// A file system of this computer's own disks (ext4, xfs, btrfs, tmpfs, f2fs):
+// its folders' changes can be watched, and it keeps the numbers of its files
+// from one mount to the next, where a USB stick's FAT or exFAT numbers them
+// afresh at every mount, and so may a share.
+bool localFileSystem(int fd);
+
 // The digits of `text` from `from` to `to`, as a number; -1 when they are none
 // or more than `most`.
 long digitsOf(std::string_view text, size_t from, size_t to, size_t most);

@@ -129,6 +129,20 @@ private:
 // ("unit" for a journal), made by the process `pid` with the count `count`.
 std::string hiddenName(const std::string& base, Hidden kind, long pid, unsigned count, const Maker& maker = {});
 
+// While it lives, every change of a claim's mode (made readable by every
+// account) fails with `err` as the folder would have failed it. When it ends,
+// the one in force before it is again.
+class ScopedClaimModeRefused {
+public:
+    explicit ScopedClaimModeRefused(int err);
+    ~ScopedClaimModeRefused();
+    ScopedClaimModeRefused(const ScopedClaimModeRefused&) = delete;
+    ScopedClaimModeRefused& operator=(const ScopedClaimModeRefused&) = delete;
+
+private:
+    int previous_;
+};
+
 // The name of the claim a unit makes on the file `base` in a folder without
 // locks before it writes it, and the bytes of a claim made by the unit whose
 // journal is `journal` (its name).
@@ -137,18 +151,24 @@ std::string claimBytes(const std::string& journal);
 
 // The bytes of a unit's journal, as the program writes it, whose one record
 // says that the unit made the file `name` of the journal's folder, which did
-// not exist before it, as the file `made`: undoing the unit removes it. It is
+// not exist before it, holding `holding`: undoing the unit removes it. It is
 // written on the machine of `maker` (its host name and boot).
-std::string journalOfNewFile(const std::string& name, const FileState& made, const Maker& maker = {});
-// A member a unit replaces: the file `setAside` it took off the name `name`
-// as `aside`, and the file it put in its place (none: not yet known). Their
-// devices and inodes as the path the journal was written through shows them.
+std::string journalOfNewFile(const std::string& name, const std::string& holding, const Maker& maker = {});
+// A member a unit replaces: the file it took off the name `name` as `aside`
+// (holding `setAsideBytes`), and the file it put in its place (holding
+// `putBytes`; none: not yet known). In the earlier format, the records know
+// the files by their numbers alone: `setAside` and `put`, their devices and
+// inodes as the path the journal was written through shows them.
 struct ReplacedFile {
     std::string name, aside;
     FileState setAside;
     std::optional<FileState> put;
+    std::string setAsideBytes;
+    std::optional<std::string> putBytes;
 };
-// The bytes of a unit's journal whose records are those of `files`.
-std::string journalOfReplacedFiles(const std::vector<ReplacedFile>& files, const Maker& maker = {});
+// The bytes of a unit's journal whose records are those of `files`, as the
+// program writes it, or as the version before it wrote one (`earlierFormat`).
+std::string journalOfReplacedFiles(const std::vector<ReplacedFile>& files, const Maker& maker = {},
+                                   bool earlierFormat = false);
 
 }  // namespace platform::faults

@@ -4,7 +4,6 @@
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -125,49 +124,6 @@ void drainEvents(Watches& w) {
             if (e->len > 0 && isHiddenName(std::string_view(e->name)) && !takeFresh(std::string_view(e->name)))
                 f.dirty = true;
         }
-    }
-}
-
-// A file system of a network share, or one in user space that may stand for
-// one: a lock taken there holds on this machine only.
-bool networkFileSystem(int fd) {
-    struct statfs fs;
-    if (::fstatfs(fd, &fs) != 0) return false;
-    switch (static_cast<unsigned long>(fs.f_type)) {
-        case 0x6969:      // nfs
-        case 0x517B:      // smb
-        case 0xFF534D42:  // cifs
-        case 0xFE534D42:  // smb2
-        case 0x01021997:  // 9p
-        case 0x65735546:  // fuse
-        case 0x00C36400:  // ceph
-        case 0x5346414F:  // afs
-        case 0x6B414653:  // kafs
-        case 0x73757245:  // coda
-        case 0x564C:      // ncp
-        case 0x7461636F:  // ocfs2
-        case 0x01161970:  // gfs2
-        case 0x0BD00BD0:  // lustre
-        case 0x47504653:  // gpfs
-        case 0x20030528:  // orangefs
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool localFileSystem(int fd) {
-    struct statfs fs;
-    if (::fstatfs(fd, &fs) != 0) return false;
-    switch (static_cast<unsigned long>(fs.f_type)) {
-        case 0xEF53:      // ext2, ext3, ext4
-        case 0x58465342:  // xfs
-        case 0x9123683E:  // btrfs
-        case 0x01021994:  // tmpfs
-        case 0xF2F52010:  // f2fs
-            return true;
-        default:
-            return false;
     }
 }
 

@@ -9,7 +9,6 @@
 #include <set>
 
 #include "platform/files_detail.h"
-#include "platform/unit_claims.h"
 #include "platform/unit_owner.h"
 
 namespace platform::detail {
@@ -18,6 +17,7 @@ namespace {
 
 constexpr std::string_view kMark = ".prjVLM-";
 constexpr std::string_view kStartMark = ".prjVLM@";
+constexpr std::string_view kClaimEnd = ".prjVLM-own";
 
 const char* kindWord(faults::Hidden kind) {
     switch (kind) {
@@ -163,6 +163,18 @@ void made(const std::string& name) {
 void gone(const std::string& name) {
     const std::lock_guard<std::mutex> guard(madeMutex());
     madeNames().erase(name);
+}
+
+std::string claimNameOf(std::string name) {
+    if (name.size() > kMaxClaimed) name.resize(kMaxClaimed);
+    return "." + name + std::string(kClaimEnd);
+}
+
+std::string claimedBy(std::string_view claim) {
+    if (claim.size() <= kClaimEnd.size() + 1 || claim[0] != '.' ||
+        claim.substr(claim.size() - kClaimEnd.size()) != kClaimEnd)
+        return "";
+    return std::string(claim.substr(1, claim.size() - 1 - kClaimEnd.size()));
 }
 
 bool isHiddenName(std::string_view name) { return parseHidden(name).owner > 0 || !claimedBy(name).empty(); }

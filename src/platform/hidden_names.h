@@ -9,6 +9,7 @@
 
 #include "platform/files_detail.h"
 #include "platform/files_faults.h"
+#include "platform/unit_owner.h"
 
 namespace platform::detail {
 
@@ -32,14 +33,14 @@ namespace platform::detail {
 // read. The mark "prjVLM" is the program's own: a file of the member's is
 // never taken for one of these.
 
-struct HiddenName {
-    long owner = 0;  // the process number; 0: not a name of the program's naming
-    faults::Hidden kind = faults::Hidden::Temporary;
-    std::string host, boot, pidNamespace;  // boot and namespace empty: a name of the earlier naming
-    unsigned long long start = 0;          // 0: not in the name
-    bool held = false;  // made by a unit that held the folder's lock
-};
+// What a hidden name tells of the file's maker: HiddenName (unit_owner.h).
 HiddenName parseHidden(std::string_view name);
+// The name of a unit's claim on the file `name` (unit_claims.h): "." name
+// ".prjVLM-own", the name cut to its first 200 characters.
+std::string claimNameOf(std::string name);
+// The file a claim of that name claims; "" when the name is no claim's.
+std::string claimedBy(std::string_view claim);
+constexpr size_t kMaxClaimed = 200;  // the most of a file's name its claim's name holds
 // The name of a hidden file made by `maker` (its parts left empty: this process).
 std::string hiddenNameOf(std::string base, faults::Hidden kind, long pid, unsigned count,
                          const faults::Maker& maker = {});

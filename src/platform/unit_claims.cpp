@@ -3,21 +3,20 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <mutex>
 #include <utility>
 
 #include "platform/hidden_names.h"
-#include "platform/unit_journal.h"
 #include "platform/unit_owner.h"
 
 namespace platform::detail {
 
 namespace {
 
-constexpr std::string_view kClaimEnd = ".prjVLM-own";
 constexpr size_t kMaxClaimBytes = 512;
-constexpr size_t kMaxClaimed = 200;  // the most of a file's name its claim's name holds
 
 // What a claim holds: the name of its unit's journal, on a line.
 std::string claimBytesOf(const std::string& journal) { return journal + "\n"; }
@@ -26,6 +25,13 @@ std::chrono::seconds& computerClockOffset() {
     static std::chrono::seconds offset{0};
     return offset;
 }
+
+int& claimModeRefused() {
+    static int refused = 0;
+    return refused;
+}
+// The stand-in failure of a claim's change of mode, if a test has set one up.
+int claimModeRefusal() { return claimModeRefused(); }
 
 // This computer's clock, in seconds.
 time_t computerNow() {
@@ -36,16 +42,42 @@ time_t computerNow() {
 
 }  // namespace
 
-std::string claimNameOf(std::string name) {
-    if (name.size() > kMaxClaimed) name.resize(kMaxClaimed);
-    return "." + name + std::string(kClaimEnd);
+// ---- the journals and claims of units under way in this process ----
+
+namespace {
+
+struct LiveFile {
+    pid_t pid;
+    unsigned long long device, inode;
+};
+std::mutex& liveMutex() {
+    static std::mutex m;
+    return m;
+}
+std::vector<LiveFile>& liveFiles() {
+    static std::vector<LiveFile> live;
+    return live;
 }
 
-std::string claimedBy(std::string_view claim) {
-    if (claim.size() <= kClaimEnd.size() + 1 || claim[0] != '.' ||
-        claim.substr(claim.size() - kClaimEnd.size()) != kClaimEnd)
-        return "";
-    return std::string(claim.substr(1, claim.size() - 1 - kClaimEnd.size()));
+}  // namespace
+
+void markLive(unsigned long long device, unsigned long long inode, bool live) {
+    const std::lock_guard<std::mutex> guard(liveMutex());
+    auto& all = liveFiles();
+    if (live) {
+        all.push_back({::getpid(), device, inode});
+        return;
+    }
+    all.erase(std::remove_if(all.begin(), all.end(),
+                             [&](const LiveFile& j) { return j.device == device && j.inode == inode; }),
+              all.end());
+}
+
+bool isLive(const struct stat& st) {
+    const std::lock_guard<std::mutex> guard(liveMutex());
+    for (const LiveFile& j : liveFiles())
+        if (j.pid == ::getpid() && sameFile(st, j.device, j.inode)) return true;
+    return false;
 }
 
 // ---- the claims of a unit under way ----
@@ -78,9 +110,14 @@ int UnitClaims::claim(const Dir& dir, const std::string& member, const std::stri
     // Readable by every account where the folder allows it, as a courtesy:
     // a claim is judged by the journal it names, whoever made it, and one
     // that cannot be read is judged by its age. A folder that keeps every
-    // file to its owner and refuses to change a mode (a FAT stick) takes
-    // the save all the same.
-    if (err == 0 && (st.st_mode & 0444) != 0444) ::fchmod(made, 0644);
+    // file to its owner and refuses to change a mode (a FAT stick: EPERM,
+    // ENOSYS or EOPNOTSUPP) takes the save all the same; any other failure
+    // (a failing disk) refuses it.
+    if (err == 0 && (st.st_mode & 0444) != 0444) {
+        int refused = claimModeRefusal();
+        if (refused == 0 && ::fchmod(made, 0644) != 0) refused = errno;
+        if (refused != 0 && refused != EPERM && refused != ENOSYS && refused != EOPNOTSUPP) err = refused;
+    }
     if (err == 0) err = writeAll(made, claimBytesOf(journal));
     ::close(made);
     if (err != 0) {
@@ -204,6 +241,10 @@ namespace platform::faults {
 ScopedComputerClock::ScopedComputerClock(std::chrono::seconds offset)
     : previous_(std::exchange(detail::computerClockOffset(), offset)) {}
 ScopedComputerClock::~ScopedComputerClock() { detail::computerClockOffset() = previous_; }
+
+ScopedClaimModeRefused::ScopedClaimModeRefused(int err)
+    : previous_(std::exchange(detail::claimModeRefused(), err)) {}
+ScopedClaimModeRefused::~ScopedClaimModeRefused() { detail::claimModeRefused() = previous_; }
 
 std::string claimName(const std::string& base) { return detail::claimNameOf(base); }
 std::string claimBytes(const std::string& journal) { return detail::claimBytesOf(journal); }

@@ -34,18 +34,23 @@
 #include <vector>
 
 #include "platform/files_detail.h"
+#include "platform/hidden_names.h"
 
 namespace platform::detail {
 
 struct Here;
 
-// The name of the claim of the file `name`; "" for a name that is no claim's.
-std::string claimNameOf(std::string name);
-// The file a claim of that name claims; "" when the name is no claim's.
-std::string claimedBy(std::string_view claim);
 // A claim that holds no journal's name, or whose journal does not exist, is
 // being made: one older than this was left by a unit that has ended, and goes.
 constexpr long kClaimMadeSeconds = 30;
+
+// ---- the journals and claims of units under way in this process ----
+
+// A journal or claim of a unit of this process under way (by the file's
+// device and inode, as this process's path shows them): a sweep of this
+// process leaves it alone, and a claim of it blocks nothing here.
+void markLive(unsigned long long device, unsigned long long inode, bool live);
+bool isLive(const struct stat& st);
 
 // ---- the claims of a unit under way ----
 

@@ -5,35 +5,51 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
-#include <mutex>
+#include <cstring>
 #include <utility>
 
-#include "platform/file_unit.h"
 #include "platform/hidden_names.h"
 #include "platform/paths.h"
-#include "platform/unit_sweep.h"
+#include "platform/unit_claims.h"
 
 namespace platform::detail {
 
 namespace {
 
-constexpr std::string_view kJournalMagic = "returns file unit 3 ";
+constexpr std::string_view kJournalMagic = "returns file unit 4 ";
+constexpr std::string_view kEarlierMagic = "returns file unit 3 ";  // records without fingerprints
 constexpr size_t kMaxHeader = 200;
+constexpr size_t kMaxRecordLine = 400;
 
-constexpr const char* kRecordLine = "%c %d %d %llu %llu %llu %" PRIu64 " %" PRIu64 " %" PRId64 " %zu %zu %zu %zu\n";
+// A record's line: its numbers, then (but in the earlier format) the
+// fingerprints before and after, "-" for none.
+constexpr const char* kRecordLine = "%c %d %d %llu %llu %llu %" PRIu64 " %" PRIu64 " %" PRId64 " %zu %zu %zu %zu";
+constexpr const char* kFingerprints = " %32s %32s\n";
 constexpr size_t kSumLine = 18;  // "\n", 16 hexadecimal digits, "\n"
+
+bool isFingerprint(const std::string& f) {
+    if (f.size() != 32) return false;
+    for (const char c : f)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
 
 // Whether a whole record is one the program writes.
 bool wellFormed(const UndoRecord& r) {
     if (!plainName(r.name)) return false;
+    if (!r.earlier) {
+        for (const std::string* f : {&r.before, &r.after})
+            if (!f->empty() && !isFingerprint(*f)) return false;
+        if (r.kind == 'R' && (r.existed != !r.before.empty() || (!r.newKnown && !r.after.empty()))) return false;
+        if (r.kind == 'P' && (r.before.empty() || !r.after.empty())) return false;
+    }
     if (r.kind == 'R') return r.replaced.empty() && r.bytes.empty() && (!r.existed || plainName(r.aside));
     if (r.kind == 'P')
         return r.aside.empty() && r.offset <= r.size && r.replaced.size() == r.size - r.offset &&
-               r.replaced.size() + r.bytes.size() <= FileUnit::kMaxInPlaceBytes;
+               r.replaced.size() + r.bytes.size() <= kMaxInPlaceBytes;
     return false;
 }
 
@@ -44,12 +60,14 @@ JournalRecords decodeJournal(std::string_view bytes) {
     if (eol == std::string_view::npos || eol > kMaxHeader) {
         // A header being written: a beginning of the magic words, or the
         // words and part of what follows them on their line.
-        if (bytes.size() <= kMaxHeader &&
-            (kJournalMagic.substr(0, bytes.size()) == bytes || bytes.substr(0, kJournalMagic.size()) == kJournalMagic))
-            j.state = JournalRecords::Cut;
+        if (bytes.size() <= kMaxHeader)
+            for (const std::string_view magic : {kJournalMagic, kEarlierMagic})
+                if (magic.substr(0, bytes.size()) == bytes || bytes.substr(0, magic.size()) == magic)
+                    j.state = JournalRecords::Cut;
         return j;
     }
-    if (bytes.substr(0, kJournalMagic.size()) != kJournalMagic) return j;
+    const bool earlier = bytes.substr(0, kEarlierMagic.size()) == kEarlierMagic;
+    if (!earlier && bytes.substr(0, kJournalMagic.size()) != kJournalMagic) return j;
     const std::string_view machine = bytes.substr(kJournalMagic.size(), eol - kJournalMagic.size());
     const size_t space = machine.find(' ');
     if (space == std::string_view::npos || space == 0 || space + 1 == machine.size() ||
@@ -60,14 +78,25 @@ JournalRecords decodeJournal(std::string_view bytes) {
     size_t pos = eol + 1;
     while (pos < bytes.size()) {
         const size_t end = bytes.find('\n', pos);
-        if (end == std::string_view::npos || end - pos > 300) break;
+        if (end == std::string_view::npos || end - pos > kMaxRecordLine) break;
         const std::string line(bytes.substr(pos, end + 1 - pos));
         UndoRecord r;
-        int existed = 0, newKnown = 0;
+        r.earlier = earlier;
+        int existed = 0, newKnown = 0, used = -1;
         size_t nameLen = 0, asideLen = 0, replacedLen = 0, bytesLen = 0;
-        if (std::sscanf(line.c_str(), kRecordLine, &r.kind, &existed, &newKnown, &r.device, &r.inode, &r.newInode,
-                        &r.offset, &r.size, &r.mtimeNs, &nameLen, &asideLen, &replacedLen, &bytesLen) != 13)
+        char before[33] = "", after[33] = "";
+        const int fields = std::sscanf(line.c_str(), (std::string(kRecordLine) + "%n").c_str(), &r.kind, &existed,
+                                       &newKnown, &r.device, &r.inode, &r.newInode, &r.offset, &r.size, &r.mtimeNs,
+                                       &nameLen, &asideLen, &replacedLen, &bytesLen, &used);
+        if (fields != 13 || used < 0) break;
+        const std::string tail = line.substr(static_cast<size_t>(used));
+        if (earlier ? tail != "\n" : std::sscanf(tail.c_str(), kFingerprints, before, after) != 2 ||
+                                          tail.size() != 3 + std::strlen(before) + std::strlen(after))
             break;
+        if (!earlier) {
+            r.before = std::strcmp(before, "-") == 0 ? "" : before;
+            r.after = std::strcmp(after, "-") == 0 ? "" : after;
+        }
         const size_t payload = end + 1;
         size_t rest = bytes.size() - payload;
         bool fits = true;
@@ -95,78 +124,21 @@ JournalRecords decodeJournal(std::string_view bytes) {
     return j;
 }
 
-// This machine's header, or the one of the machine named.
-std::string journalHeader(const std::string& host = "", const std::string& boot = "") {
+}  // namespace
+
+std::string journalHeader(const std::string& host, const std::string& boot, bool earlier) {
     const Machine here = host.empty() || boot.empty() ? thisMachine() : Machine{};
-    return std::string(kJournalMagic) + (boot.empty() ? here.boot : word(boot)) + " " +
+    return std::string(earlier ? kEarlierMagic : kJournalMagic) + (boot.empty() ? here.boot : word(boot)) + " " +
            (host.empty() ? here.host : word(host)) + "\n";
 }
 
-struct LiveJournal {
-    pid_t pid;
-    unsigned long long device, inode;
-};
-std::mutex& liveMutex() {
-    static std::mutex m;
-    return m;
-}
-std::vector<LiveJournal>& liveJournals() {
-    static std::vector<LiveJournal> live;
-    return live;
-}
-
-// Puts a member that stands as the unit left it back as it was. True when it is.
-bool putBack(const Dir& dir, const UndoRecord& r) noexcept {
-    const std::string name = dir.name(r.name);
-    if (r.kind == 'R') {
-        if (!r.existed) return ::unlinkat(dir.at(), name.c_str(), 0) == 0 || errno == ENOENT;
-        if (::renameat(dir.at(), dir.name(r.aside).c_str(), dir.at(), name.c_str()) != 0) return false;
-        gone(r.aside);
-        return true;
-    }
-    const int fd = ::openat(dir.at(), name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && sameInPlace(st, r) &&
-              writeAllAt(fd, r.replaced, static_cast<off_t>(r.offset)) == 0 &&
-              ::ftruncate(fd, static_cast<off_t>(r.size)) == 0;
-    if (ok) {
-        ::fdatasync(fd);
-        const timespec times[2] = {{0, UTIME_OMIT},
-                                   {static_cast<time_t>(r.mtimeNs / 1'000'000'000),
-                                    static_cast<long>(r.mtimeNs % 1'000'000'000)}};
-        ::futimens(fd, times);
-    }
-    ::close(fd);
-    return ok;
-}
-
-// Removes a set-aside copy that is no longer needed. False where the file
-// system kept the program's own copy from going.
-bool removeAside(const Dir& dir, const std::string& aside) noexcept {
-    const bool removed = removeOwn(dir, aside);
-    gone(aside);
-    return removed;
-}
-
-}  // namespace
-
-std::uint64_t checksum(std::string_view bytes) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (const unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
-    return h;
-}
-
-bool plainName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\0') == std::string::npos;
-}
-
 std::string encodeRecord(const UndoRecord& r) {
-    char line[320];
-    std::snprintf(line, sizeof line, kRecordLine, r.kind, r.existed ? 1 : 0, r.newKnown ? 1 : 0, r.device, r.inode,
-                  r.newInode, r.offset, r.size, r.mtimeNs, r.name.size(), r.aside.size(), r.replaced.size(),
-                  r.bytes.size());
+    char line[kMaxRecordLine];
+    const std::string format = std::string(kRecordLine) + (r.earlier ? "\n" : " %s %s\n");
+    const auto orNone = [](const std::string& f) { return f.empty() ? "-" : f.c_str(); };
+    std::snprintf(line, sizeof line, format.c_str(), r.kind, r.existed ? 1 : 0, r.newKnown ? 1 : 0, r.device,
+                  r.inode, r.newInode, r.offset, r.size, r.mtimeNs, r.name.size(), r.aside.size(), r.replaced.size(),
+                  r.bytes.size(), orNone(r.before), orNone(r.after));
     std::string out = line + r.name + r.aside + r.replaced + r.bytes;
     char sum[32];
     std::snprintf(sum, sizeof sum, "\n%016" PRIx64 "\n", checksum(out));
@@ -185,7 +157,7 @@ std::string JournalFile::path() const { return join(dir_.folder, name_); }
 int JournalFile::append(const std::string& records) {
     if (const int err = injectedFault(faults::Step::Journal, fd_ >= 0 ? path() : dir_.folder)) return err;
     const std::string header = journalHeader();
-    if (size_ + header.size() + records.size() > FileUnit::kMaxJournalBytes) return -1;
+    if (size_ + header.size() + records.size() > kMaxJournalBytes) return -1;
     if (fd_ >= 0) {
         int err = writeAll(fd_, records);
         if (err == 0 && ::fdatasync(fd_) != 0 && errno != EINVAL) err = errno;
@@ -242,7 +214,7 @@ int openOwnJournal(const Dir& dir, const std::string& name, struct stat& st) {
     const int fd = ::openat(dir.at(), dir.name(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1 ||
-        st.st_size > static_cast<off_t>(FileUnit::kMaxJournalBytes)) {
+        st.st_size > static_cast<off_t>(kMaxJournalBytes)) {
         ::close(fd);
         return -1;
     }
@@ -255,79 +227,24 @@ JournalRecords readJournal(int fd, const struct stat& st) {
     return decodeJournal(bytes);
 }
 
-// ---- the journals and claims of units under way in this process ----
-
-void markLive(unsigned long long device, unsigned long long inode, bool live) {
-    const std::lock_guard<std::mutex> guard(liveMutex());
-    auto& all = liveJournals();
-    if (live) {
-        all.push_back({::getpid(), device, inode});
-        return;
-    }
-    all.erase(std::remove_if(all.begin(), all.end(),
-                             [&](const LiveJournal& j) { return j.device == device && j.inode == inode; }),
-              all.end());
-}
-
-bool isLive(const struct stat& st) {
-    const std::lock_guard<std::mutex> guard(liveMutex());
-    for (const LiveJournal& j : liveJournals())
-        if (j.pid == ::getpid() && sameFile(st, j.device, j.inode)) return true;
-    return false;
-}
-
-// ---- undoing a unit ----
-
-Undo undo(const Dir& dir, const std::vector<UndoRecord>& records, std::set<std::string>& needed,
-          bool* asideLeft) noexcept {
-    // The last record of a member holds all the unit knew of it; the members
-    // written in place were written last: they go back first.
-    std::vector<const UndoRecord*> members;
-    std::set<std::string> seen;
-    for (auto r = records.rbegin(); r != records.rend(); ++r)
-        if (seen.insert(r->name).second) members.push_back(&*r);
-    const Judged judged = judgeUnit(dir, members);
-    if (judged.unit == Judged::CannotTell) {
-        // Not to be told from a later save's work here: every copy that puts
-        // the unit's members back stays, with the journal.
-        for (const UndoRecord* r : members)
-            if (r->hasAside()) needed.insert(r->aside);
-        return Undo::CannotTell;
-    }
-    const bool whole = judged.unit == Judged::Whole;
-    bool ok = true;
-    for (size_t i = 0; i < members.size(); ++i) {
-        const UndoRecord& r = *members[i];
-        if (whole && judged.members[i] == Stand::AsLeft) {
-            if (!putBack(dir, r)) {
-                ok = false;
-                if (r.hasAside()) needed.insert(r.aside);
-            }
-            continue;
-        }
-        if (r.hasAside() && !removeAside(dir, r.aside) && asideLeft) *asideLeft = true;
-    }
-    if (!ok) return Undo::Failed;
-    return whole ? Undo::Done : Undo::LeftAsItStands;
-}
-
 }  // namespace platform::detail
 
 namespace platform::faults {
 
-std::string journalOfNewFile(const std::string& name, const FileState& made, const Maker& maker) {
+std::string journalOfNewFile(const std::string& name, const std::string& holding, const Maker& maker) {
     detail::UndoRecord r;
     r.name = name;
     r.newKnown = true;
-    r.device = made.device;
-    r.newInode = made.inode;
+    r.newInode = 1;
+    r.after = detail::fingerprint({holding});
     return detail::journalHeader(maker.host, maker.boot) + detail::encodeRecord(r);
 }
 
-std::string journalOfReplacedFiles(const std::vector<ReplacedFile>& files, const Maker& maker) {
-    std::string journal = detail::journalHeader(maker.host, maker.boot);
+std::string journalOfReplacedFiles(const std::vector<ReplacedFile>& files, const Maker& maker, bool earlierFormat) {
+    std::string journal = detail::journalHeader(maker.host, maker.boot, earlierFormat);
     for (const ReplacedFile& f : files) {
         detail::UndoRecord r;
+        r.earlier = earlierFormat;
         r.name = f.name;
         r.existed = true;
         r.aside = f.aside;
@@ -335,6 +252,11 @@ std::string journalOfReplacedFiles(const std::vector<ReplacedFile>& files, const
         r.inode = f.setAside.inode;
         r.newKnown = f.put.has_value();
         r.newInode = f.put ? f.put->inode : 0;
+        if (!earlierFormat) {
+            r.before = detail::fingerprint({f.setAsideBytes});
+            if (f.putBytes) r.after = detail::fingerprint({*f.putBytes});
+            r.newKnown = f.putBytes.has_value();
+        }
         journal += detail::encodeRecord(r);
     }
     return journal;

@@ -1,22 +1,21 @@
 #pragma once
-// The journal of a unit of files: its records, written and read, the
-// journals of the units under way in this process, and the undoing of a unit
-// by its records (judged as unit_sweep.h judges them). Not for use outside
+// The journal of a unit of files: its records, written and read. How a unit
+// is judged and undone by them is unit_undo.h's. Not for use outside
 // src/platform; file_unit.h says what it guarantees.
 //
-// A header line, "returns file unit 3", the boot id and the host name of the
-// machine that wrote it; then records. Each record is a line of numbers, the
-// record's names and bytes, and a line with a check sum of all of it. A record
-// cut short or damaged ends the journal: a member is touched only after its
-// record is durable, so what follows it was never touched. A whole record that
-// the program never writes (a name that is not a plain name of the folder,
-// numbers that do not fit together) makes the journal one that is not the
-// program's own.
+// A header line, "returns file unit 4", the boot id and the host name of the
+// machine that wrote it; then records. Each record is a line of numbers and
+// fingerprints, the record's names and bytes, and a line with a check sum of
+// all of it. A record cut short or damaged ends the journal: a member is
+// touched only after its record is durable, so what follows it was never
+// touched. A whole record that the program never writes (a name that is not
+// a plain name of the folder, numbers that do not fit together) makes the
+// journal one that is not the program's own. A journal of the earlier format
+// ("returns file unit 3") has records without fingerprints, and is still read.
 #include <sys/stat.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,12 +25,11 @@
 
 namespace platform::detail {
 
-// The check sum of a record, which also draws the marks of a host name and a
-// boot in the hidden names (unit_owner.h).
-std::uint64_t checksum(std::string_view bytes);
-
-// A name the journal may use: one entry of its own folder.
-bool plainName(const std::string& name);
+// The most a member written in place keeps in the journal (its new bytes and
+// those they replace), and the most a journal can hold (FileUnit names them
+// for its users).
+constexpr std::size_t kMaxInPlaceBytes = std::size_t(1) << 20;
+constexpr std::size_t kMaxJournalBytes = std::size_t(8) << 20;
 
 // The undo record of one member, by its name in the journal's folder.
 struct UndoRecord {
@@ -47,10 +45,20 @@ struct UndoRecord {
     std::uint64_t offset = 0, size = 0;
     std::int64_t mtimeNs = 0;
     std::string replaced, bytes;
+    // The fingerprints (files_detail.h) of what the member held and is given:
+    // R: the bytes set aside (when it existed) and those put in its place
+    // (when known, and not removed); P: its bytes before the offset, which
+    // the unit leaves as they are. "" where there is none.
+    std::string before, after;
+    // Of a journal of the earlier format, which knows the files by their
+    // numbers alone, and has no fingerprints.
+    bool earlier = false;
     // A copy of the member's file was set aside, and puts it back.
     bool hasAside() const { return kind == 'R' && existed; }
 };
 std::string encodeRecord(const UndoRecord& r);
+// The header of a journal of this machine, or of the machine named.
+std::string journalHeader(const std::string& host = "", const std::string& boot = "", bool earlier = false);
 
 // ---- writing a journal ----
 
@@ -117,24 +125,5 @@ struct JournalRecords {
 int openOwnJournal(const Dir& dir, const std::string& name, struct stat& st);
 // An open journal of the program's own, as its bytes read.
 JournalRecords readJournal(int fd, const struct stat& st);
-
-// ---- the journals and claims of units under way in this process ----
-
-void markLive(unsigned long long device, unsigned long long inode, bool live);
-bool isLive(const struct stat& st);
-
-// ---- undoing a unit ----
-
-enum class Undo { Done, LeftAsItStands, Failed, CannotTell };
-// Undoes a unit by its records: when every member stands as before the unit
-// or as the unit could have left it, each goes back; when a later save changed
-// one, every member stays as it stands. The set-aside copies go, but for those
-// of members that could not be put back (Failed), which go to `needed`;
-// `asideLeft`, when given, is set where the file system kept one from going.
-// Where this path cannot tell a member the unit left from a later save's
-// (CannotTell, unit_sweep.h), nothing is touched and every set-aside copy
-// goes to `needed`: the journal stays for a path that can.
-Undo undo(const Dir& dir, const std::vector<UndoRecord>& records, std::set<std::string>& needed,
-          bool* asideLeft = nullptr) noexcept;
 
 }  // namespace platform::detail

@@ -3,11 +3,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <mutex>
 #include <tuple>
 #include <vector>
 
 #include "platform/files_detail.h"
+#include "platform/paths.h"
 
 // The kept members of the units under way in this process: a kept member's
 // writer (a FileReplacement of the path the unit was given) writes into the
@@ -51,8 +54,8 @@ FolderLock KeptMembers::lockOf(const std::string& path) {
     return FolderLock();
 }
 
-void KeptMembers::replacing(const FolderLock& lock, const std::string& name, unsigned long long device,
-                            unsigned long long inode) {
+void KeptMembers::replacing(const FolderLock& lock, const std::string& name, const std::string& temp,
+                            unsigned long long device, unsigned long long inode) {
     const auto key = LockAccess::key(lock);
     const std::string folder = LockAccess::dir(lock).folder;
     FileUnit* unit = nullptr;
@@ -66,7 +69,15 @@ void KeptMembers::replacing(const FolderLock& lock, const std::string& name, uns
             member = k.member;
         }
     }
-    if (unit) unit->recordKept(member, device, inode);
+    if (!unit) return;
+    // What the unit records of the file is what it holds: a stick put back
+    // numbers its files afresh.
+    const Dir dir = LockAccess::dir(lock);
+    const int fd = openForReadingAt(dir, temp, join(dir.folder, temp));
+    const std::string after = fingerprintAt(fd, 0, std::numeric_limits<std::uint64_t>::max());
+    ::close(fd);
+    if (after.empty()) throw FileError(fileerr::DeviceIO, join(dir.folder, name));
+    unit->recordKept(member, device, inode, after);
 }
 
 }  // namespace detail
@@ -91,16 +102,18 @@ void FileUnit::keep(const std::string& path) {
                              members_.size() - 1});
 }
 
-void FileUnit::recordKept(size_t member, unsigned long long device, unsigned long long inode) {
+void FileUnit::recordKept(size_t member, unsigned long long device, unsigned long long inode,
+                          const std::string& after) {
     Member& m = members_.at(member);
-    const auto was = std::make_tuple(m.newKnown, m.newDevice, m.newInode);
+    auto was = std::make_tuple(m.newKnown, m.newDevice, m.newInode, m.after);
     m.newKnown = true;
     m.newDevice = device;
     m.newInode = inode;
+    m.after = after;
     try {
         journal({&m});
     } catch (...) {
-        std::tie(m.newKnown, m.newDevice, m.newInode) = was;
+        std::tie(m.newKnown, m.newDevice, m.newInode, m.after) = std::move(was);
         throw;
     }
 }

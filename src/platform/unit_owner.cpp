@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "platform/files_faults.h"
-#include "platform/unit_journal.h"
+#include "platform/files_detail.h"
 
 namespace platform::detail {
 

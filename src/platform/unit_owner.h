@@ -9,11 +9,21 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/hidden_names.h"
+#include "platform/files_faults.h"
 
 namespace platform::detail {
 
 // ---- the machine and the process ----
+
+// A hidden file's maker, as its name (hidden_names.h) tells it.
+struct HiddenName {
+    long owner = 0;  // the process number; 0: not a name of the program's naming
+    faults::Hidden kind = faults::Hidden::Temporary;
+    std::string host, boot, pidNamespace;  // boot and namespace empty: a name of the earlier naming
+    unsigned long long start = 0;          // 0: not in the name
+    bool held = false;  // made by a unit that held the folder's lock
+};
+
 
 // A machine: its host name, which tells machines of a network share apart,
 // and its boot, which says whether it has started again since.

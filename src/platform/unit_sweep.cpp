@@ -1,7 +1,9 @@
-#include "platform/unit_sweep.h"
-
+// The sweep of a folder (sweepFolder, files_detail.h): it undoes what units cut
+// short left there that it may judge (unit_undo.h), and removes what nothing
+// needs.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,104 +15,13 @@
 #include "platform/file_unit.h"
 #include "platform/hidden_names.h"
 #include "platform/unit_claims.h"
+#include "platform/unit_journal.h"
 #include "platform/unit_owner.h"
+#include "platform/unit_undo.h"
 
 namespace platform {
 
 namespace detail {
-
-bool isFile(const struct stat& st, unsigned long long inode) {
-    return static_cast<unsigned long long>(st.st_ino) == inode;
-}
-
-bool sameInPlace(const struct stat& st, const UndoRecord& r) {
-    return S_ISREG(st.st_mode) && isFile(st, r.inode) && st.st_nlink == 1;
-}
-
-namespace {
-
-// A member written in place stands as the unit left it while it is the same
-// file, with one name, and every byte from the offset on is an old byte or a
-// new one (or zero, as a write that had not reached the disk reads), up to a
-// size between the old and the new.
-Stand standInPlace(const Dir& dir, const UndoRecord& r) noexcept {
-    const int fd = ::openat(dir.at(), dir.name(r.name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return Stand::Changed;
-    struct stat st;
-    Stand stand = Stand::Changed;
-    const std::uint64_t newEnd = r.offset + r.bytes.size();
-    if (::fstat(fd, &st) == 0 && sameInPlace(st, r)) {
-        const auto size = static_cast<std::uint64_t>(st.st_size);
-        if (size >= std::min(r.size, newEnd) && size <= std::max(r.size, newEnd)) {
-            std::string now(size - r.offset, '\0');
-            bool ours = readAt(fd, now.data(), now.size(), r.offset) == now.size();
-            for (size_t i = 0; ours && i < now.size(); ++i)
-                ours = now[i] == '\0' || (i < r.bytes.size() && now[i] == r.bytes[i]) ||
-                       (i < r.replaced.size() && now[i] == r.replaced[i]);
-            if (ours)
-                stand = size == r.size && now == r.replaced && stateOf(st).mtimeNs == r.mtimeNs ? Stand::Before
-                                                                                               : Stand::AsLeft;
-        }
-    }
-    ::close(fd);
-    return stand;
-}
-
-Stand standOf(const Dir& dir, const UndoRecord& r) noexcept {
-    if (r.kind == 'P') return standInPlace(dir, r);
-    struct stat at;
-    const bool there = ::fstatat(dir.at(), dir.name(r.name).c_str(), &at, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!there && errno != ENOENT) return Stand::Changed;  // cannot tell
-    if (r.existed ? there && isFile(at, r.inode) : !there) return Stand::Before;
-    // Only what the unit is known to put there is its own: the file it put in
-    // place, or none for a member it removes. Before that is known (a kept
-    // member whose writer has not put its file in place), nothing else is.
-    if (!r.newKnown) return Stand::Changed;
-    if (r.newInode == 0 ? there : !there || !S_ISREG(at.st_mode) || !isFile(at, r.newInode))
-        return Stand::Changed;
-    if (!r.existed) return Stand::AsLeft;
-    // It goes back from its set-aside copy, which must be the program's own.
-    struct stat aside;
-    if (::fstatat(dir.at(), dir.name(r.aside).c_str(), &aside, AT_SYMLINK_NOFOLLOW) != 0 || !programsOwn(aside))
-        return Stand::Changed;
-    return Stand::AsLeft;
-}
-
-// Whether the inode numbers of the journal's records are those this path to
-// the folder shows: the journal was written through this path (the device
-// numbers it holds are this path's), or a file of the unit stands here under
-// the number the journal holds for it (the copy it set aside, a member as
-// before or as the unit left it). A path that numbers the files its own way
-// (a share that does not pass the folder's numbers on) shows none of them:
-// there a member that matches neither number may be the unit's own as well
-// as a later save's.
-bool numbersHold(const Dir& dir, const std::vector<const UndoRecord*>& members) noexcept {
-    struct stat folder;
-    if (::fstat(dir.at(), &folder) == 0)
-        for (const UndoRecord* r : members)
-            if (r->device == static_cast<unsigned long long>(folder.st_dev)) return true;
-    const auto holds = [&](const std::string& name, unsigned long long inode) {
-        struct stat st;
-        return inode != 0 && ::fstatat(dir.at(), dir.name(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-               isFile(st, inode);
-    };
-    for (const UndoRecord* r : members) {
-        if ((r->kind == 'P' || r->existed) && holds(r->name, r->inode)) return true;
-        if (r->hasAside() && holds(r->aside, r->inode)) return true;
-        if (r->kind == 'R' && r->newKnown && holds(r->name, r->newInode)) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-Judged judgeUnit(const Dir& dir, const std::vector<const UndoRecord*>& members) noexcept {
-    Judged judged;
-    for (const UndoRecord* r : members) judged.members.push_back(standOf(dir, *r));
-    if (std::find(judged.members.begin(), judged.members.end(), Stand::Changed) != judged.members.end())
-        judged.unit = numbersHold(dir, members) ? Judged::Changed : Judged::CannotTell;
-    return judged;
-}
 
 // ---- the sweep ----
 

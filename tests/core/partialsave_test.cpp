@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/types.h>
 
 #include <algorithm>
@@ -613,7 +614,7 @@ TEST(DoPartialSave, AFolderThatWillNotChangeAModeTakesEverySave) {
     coretest::TempFolder source, mountPoint, images;
     auto& f = p.app.form<SavingForm>();
     f.show();
-    f.setBase = mountPoint.path() + "/C1frmSaving";
+    f.setBase = mountPoint.path() + "/1001July-December 2026PunefrmYellow";
     const auto saves = [&] {
         for (const char* text : {"one", "two", "three"}) {
             f.box("txtA").setText(text);
@@ -625,7 +626,7 @@ TEST(DoPartialSave, AFolderThatWillNotChangeAModeTakesEverySave) {
             names.push_back(e.path().filename());
         std::sort(names.begin(), names.end());
         std::vector<std::string> set;
-        for (const char* file : kSetFiles) set.push_back(std::string("C1frmSaving") + file);
+        for (const char* file : kSetFiles) set.push_back(std::string("1001July-December 2026PunefrmYellow") + file);
         std::sort(set.begin(), set.end());
         EXPECT_EQ(names, set) << "the set, and nothing beside it";
         f.box("txtA").setText("changed");
@@ -645,7 +646,49 @@ TEST(DoPartialSave, AFolderThatWillNotChangeAModeTakesEverySave) {
         if (fat.available()) saves();
         else skipped += std::string(" a FAT image: ") + fat.why() + ".";
     }
+    {
+        const vlmtest::ExfatImage exfat(images.path() + "/exfat.img", mountPoint.path());
+        SCOPED_TRACE("an exFAT image");
+        if (exfat.available()) saves();
+        else skipped += std::string(" an exFAT image: ") + exfat.why() + ".";
+    }
     if (!skipped.empty()) GTEST_SKIP() << "not tried here:" << skipped;
+}
+
+// A member saves the return on an exFAT stick that has too little room left
+// for the save: the save is refused with a box that says so, and the set
+// stands as saved before, with nothing beside it; it comes back as it stood.
+TEST(DoPartialSave, ASaveAStickCannotTakeWholeIsRefusedAndTheSetStands) {
+    Program p;
+    coretest::TempFolder mountPoint, images;
+    const vlmtest::ExfatImage stick(images.path() + "/stick.img", mountPoint.path(), 8);
+    if (!stick.available()) GTEST_SKIP() << "no exFAT stick here: " << stick.why();
+    auto& f = p.app.form<SavingForm>();
+    f.show();
+    f.setBase = mountPoint.path() + "/1001July-December 2026PunefrmYellow";
+    f.box("txtA").setText("one");
+    p.dialogs.expect("Partial Save Completed", "Partial Save", Icon::Information);
+    t::click(f.control<CommandButton>("cmdPartialSave"));
+    std::map<std::string, std::string> before;
+    for (const char* file : kSetFiles) before[file] = readBytes(f.setBase + file);
+    // The stick filled up to a few clusters: the set's nine files fit, a second copy of them does not.
+    struct statvfs fs{};
+    ASSERT_EQ(::statvfs(mountPoint.path().c_str(), &fs), 0);
+    const unsigned long long room = fs.f_bavail * fs.f_frsize, leave = 6 * fs.f_frsize;
+    ASSERT_GT(room, leave);
+    writeBytes(mountPoint.path() + "/filler", std::string(room - leave, 'x'));
+    f.box("txtA").setText(std::string(3000, 'w'));
+    p.dialogs.expect();
+    t::click(f.control<CommandButton>("cmdPartialSave"));
+    ASSERT_FALSE(p.dialogs.boxes().empty());
+    EXPECT_EQ(p.dialogs.last().text.rfind("Error: Disk full " + mountPoint.path() + "/", 0), 0u) << p.dialogs.last().text;
+    for (const char* file : kSetFiles) EXPECT_EQ(readBytes(f.setBase + file), before[file]) << file;
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(mountPoint.path())) names.push_back(e.path().filename());
+    EXPECT_EQ(names.size(), 10u) << "the set and the filler, nothing beside them";
+    f.box("txtA").setText("changed");
+    EXPECT_TRUE(core::clsFileTransaction(p.app).RetrievePartialSave(f, f.setBase));
+    EXPECT_EQ(f.box("txtA").text(), "one");
 }
 
 // A Partial Save killed before any one of the steps by which it changes its
@@ -758,6 +801,48 @@ TEST(RetrievePartialSave, ASetAnotherCopyLeftHalfSavedComesBackAsSavedBefore) {
         if (!run.killed) break;
         ASSERT_LT(n, 100);
     }
+}
+
+// A periodical's partial save on the member's exFAT stick (the set under the
+// return's real names) killed before each step by which it changes the set,
+// as when the program or the computer stops; the stick is then taken out and
+// put back, which numbers every file afresh. The next opening restores the
+// set as saved before (or, killed once that save was done, as it left it),
+// never half old and half new, and nothing is left beside the nine files.
+TEST(RetrievePartialSave, ASaveCutShortOnAStickPutBackComesBackAsSavedBefore) {
+    coretest::TempFolder mountPoint, images;
+    vlmtest::ExfatImage stick(images.path() + "/stick.img", mountPoint.path());
+    if (!stick.available()) GTEST_SKIP() << "no exFAT stick here: " << stick.why();
+    const std::string setBase = mountPoint.path() + "/1001July-December 2026PunefrmYellow";
+    vlmtest::Watchdog watchdog("partial saves cut short on a stick", 10 * vlmtest::kPatience);
+    std::map<std::string, std::string> saved11, saved22;
+    for (int n = 1;; ++n) {
+        watchdog.goesOn();
+        SCOPED_TRACE("killed at step " + std::to_string(n));
+        for (const auto& e : std::filesystem::directory_iterator(mountPoint.path())) std::filesystem::remove(e.path());
+        Program p;
+        auto& f = p.app.form<KindsForm>();
+        core::clsFileTransaction files(p.app);
+        enterEverywhere(f, "11");
+        files.DoPartialSave(f, setBase);
+        if (n == 1) saved11 = folderContents(mountPoint.path());
+        const vlmtest::CrashRun run = vlmtest::runKilledAtStep(n, [&] {
+            enterEverywhere(f, "22");
+            core::clsFileTransaction(p.app).DoPartialSave(f, setBase);
+        });
+        const bool done = !run.killed || run.steps.back() == platform::faults::Step::Tidy;
+        if (!run.killed) saved22 = folderContents(mountPoint.path());
+        ASSERT_TRUE(stick.remount()) << stick.why();
+        enterEverywhere(f, "typed");
+        EXPECT_TRUE(files.RetrievePartialSave(f, setBase));
+        EXPECT_EQ(shownEverywhere(f), everywhere(done ? "22" : "11"));
+        if (!done) {
+            EXPECT_EQ(folderContents(mountPoint.path()), saved11);
+        }
+        if (!run.killed) break;
+        ASSERT_LT(n, 100);
+    }
+    EXPECT_EQ(folderContents(mountPoint.path()), saved22);
 }
 
 // The set saved with `value` everywhere, and an empty folder to copy it

@@ -9,12 +9,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
+#include <thread>
 
 #include "platform/files_faults.h"
 #include "support/busyfolder.h"
@@ -715,7 +720,7 @@ TEST_F(Files, AFolderRenamedInsideAUnitChangesNothingOutsideIt) {
 // member changed: the next save in its folder removes it, also one named with
 // this process's number. So does a unit killed at that moment.
 TEST_F(Files, AJournalCutShortBeforeItsHeaderIsRemovedByTheNextSave) {
-    const std::string whole = faults::journalOfNewFile("made.txt", FileState{});
+    const std::string whole = faults::journalOfNewFile("made.txt", "");
     const std::string header = whole.substr(0, whole.find('\n'));
     const pid_t ended = endedProcess();
     const std::pair<std::string, std::string> planted[] = {
@@ -750,7 +755,7 @@ TEST_F(Files, LeftoversOfAnEarlierProcessWithThisNumberAreRemoved) {
     writeBytes(dir / faults::hiddenName("page.htm", faults::Hidden::Temporary, self, 900001), "half a page");
     writeBytes(dir / faults::hiddenName("page.htm", faults::Hidden::SetAside, self, 900002), "an old page");
     writeBytes(dir / faults::hiddenName("unit", faults::Hidden::Journal, self, 900003),
-               faults::journalOfNewFile("made.txt", fileState(made).value()));
+               faults::journalOfNewFile("made.txt", readBytes(made)));
     FileReplacement underWay(dir / "notes.txt");
     const std::string ownSave = hiddenEntry(".notes.txt");
     ASSERT_FALSE(ownSave.empty());
@@ -763,68 +768,91 @@ TEST_F(Files, LeftoversOfAnEarlierProcessWithThisNumberAreRemoved) {
     EXPECT_EQ(entries(), (Lines{ownSave, "page.htm"}));
 }
 
-// A journal that outlives its unit (here in a folder without locks, where one
-// named with the number of a running process is left) puts back only what its
-// unit put in place: a PDF copy kept by the unit and written by its writer,
-// then written again by a later save reported done, stays as that save made it
-// when the journal is at last undone; the copy set aside and the journal go.
-TEST_F(Files, AKeptMemberIsNotPutBackOverALaterSave) {
+// A kept member (a PDF copy) whose unit was cut short once its writer had put
+// the new copy in place. While the unit's process may run, a one-file write of
+// the copy is refused ("Not saved"), everything standing as it stood. Once it
+// has ended, the next sweep puts the copy back. A copy that another hand
+// changed since holds neither the bytes set aside nor those the writer wrote:
+// nothing is put back or deleted, and a read or a one-file write of it is
+// refused until the member has settled it.
+TEST_F(Files, AKeptMemberIsPutBackAndAWriteOverAUnitNotToBeJudgedIsRefused) {
     const std::string copy = dir / "copy.pdf";
-    writeBytes(copy, "v1");
     const faults::ScopedFault noLocks([](faults::Step step, const std::string&) {
         return step == faults::Step::Lock ? ENOLCK : 0;
     });
-    vlmtest::ChildProcess child([&] {
-        FileUnit unit;
-        unit.keep(copy);
-        FileReplacement writer(copy);
-        writer.write("v2");
-        writer.commit();
-        ::_exit(0);  // as a crash: the unit never ends
-        return 1;
-    });
-    ASSERT_EQ(child.exitCode(), 0);
-    ASSERT_EQ(readBytes(copy), "v2");
-    const std::string journal = journalEntry();
-    ASSERT_FALSE(journal.empty());
-    const std::string running = faults::hiddenName("unit", faults::Hidden::Journal, ::getppid(), 0);
-    fs::rename(dir / journal, dir / running);
-    writeFile(copy, "v3");
-    EXPECT_EQ(entries().size(), 4u) << "the journal, its claim and the copy set aside stay while its process may run";
-    fs::rename(dir / running, dir / journal);
-    removeLeftovers(dir.path());
-    EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"copy.pdf", "v3"}}));
+    for (const bool anotherHand : {false, true}) {
+        SCOPED_TRACE(anotherHand ? "changed by another hand" : "as the unit left it");
+        for (const auto& e : entries()) fs::remove(dir / e);
+        writeBytes(copy, "v1");
+        vlmtest::ChildProcess child([&] {
+            FileUnit unit;
+            unit.keep(copy);
+            FileReplacement writer(copy);
+            writer.write("v2");
+            writer.commit();
+            ::_exit(0);  // as a crash: the unit never ends
+            return 1;
+        });
+        ASSERT_EQ(child.exitCode(), 0);
+        ASSERT_EQ(readBytes(copy), "v2");
+        const std::string journal = journalEntry();
+        ASSERT_FALSE(journal.empty());
+        const std::string running = faults::hiddenName("unit", faults::Hidden::Journal, ::getppid(), 0);
+        fs::rename(dir / journal, dir / running);
+        expectTurnedAway([&] { writeFile(copy, "v3"); }, "Not saved", dir.path(), "wrote over a unit under way");
+        EXPECT_EQ(entries().size(), 4u) << "the journal, its claim and the copy set aside stay while its process may run";
+        EXPECT_EQ(readBytes(copy), "v2");
+        fs::rename(dir / running, dir / journal);
+        if (!anotherHand) {
+            removeLeftovers(dir.path());
+            EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"copy.pdf", "v1"}}));
+            continue;
+        }
+        writeBytes(copy, "theirs");
+        const std::map<std::string, std::string> left = contents();
+        expectTurnedAway([&] { writeFile(copy, "v3"); }, "Not saved", dir.path(), "wrote over a unit not to be judged");
+        expectTurnedAway([&] { readUnit({copy}, UnitRead::Bytes); }, "Not read", dir.path(),
+                         "read a file another hand changed under a unit");
+        removeLeftovers(dir.path());
+        EXPECT_EQ(contents(), left) << "nothing put back, nothing deleted";
+    }
 }
 
 // A unit cut short with the first of two files replaced, whose journal was
-// written through another path to the folder (a share: the device numbers it
-// holds are not this path's), is judged as that path would judge it. Where
-// this path shows the files by the numbers the journal holds, the pair goes
-// back (or, the first file replaced by a later save since, stays as it
-// stands). Where this path numbers the files its own way, it cannot tell the
-// unit's file from a later save's: the journal and the copy set aside stay,
-// a read of the pair is told "Not read", and nothing is touched.
-TEST_F(Files, AJournalWrittenThroughAnotherPathIsJudgedByWhatEveryPathShows) {
+// written through another path to the folder (a share: the device and inode
+// numbers it holds are not this path's) or before the stick that holds the
+// folder was taken out and put back (every number new): each file is known by
+// what it holds, so the pair goes back wherever the journal was written. A
+// file that holds neither the bytes set aside nor the bytes the unit gave it
+// was changed by another hand: the journal and the copy set aside stay, a
+// read of the pair is told "Not read", and nothing is touched. A journal of
+// the version before, whose records hold numbers alone, is judged by them
+// only where they hold (this path's own numbers, on this computer's disk).
+TEST_F(Files, AJournalIsJudgedByWhatItsFilesHoldWhicheverPathWroteIt) {
     const std::string a = dir / "a.txt", b = dir / "b.txt";
     const pid_t ended = endedProcess();
     const std::string journal = faults::hiddenName("unit", faults::Hidden::Journal, ended, 0);
     const std::string aside = faults::hiddenName("a.txt", faults::Hidden::SetAside, ended, 1);
-    // Another path's numbers: its own device, and its own inodes where it does not pass the folder's on.
-    const auto throughAnotherPath = [](FileState state, bool ownNumbers) {
+    // Another path's numbers, or the numbers of another mount: its own device and inodes.
+    const auto renumbered = [](FileState state) {
         state.device += 1;
-        if (ownNumbers) state.inode += 1'000'000'007ull;
+        state.inode += 1'000'000'007ull;
         return state;
     };
-    enum class Then { PutBack, LaterSaveStands, NotToBeTold };
+    enum class Then { PutBack, NotToBeTold };
     const struct {
         const char* what;
-        bool anotherPath, ownNumbers, laterSave;
+        bool renumber, earlierFormat, anotherHand, asideChanged;
         Then then;
     } cases[] = {
-        {"written through this path", false, false, false, Then::PutBack},
-        {"written through a share that shows the folder's numbers", true, false, false, Then::PutBack},
-        {"the same, the file replaced by a later save since", true, false, true, Then::LaterSaveStands},
-        {"written through a share that numbers the files its own way", true, true, false, Then::NotToBeTold},
+        {"written through this path", false, false, false, false, Then::PutBack},
+        {"written through a share, or before a remount, that numbers the files anew", true, false, false, false,
+         Then::PutBack},
+        {"the first file changed by another hand since", true, false, true, false, Then::NotToBeTold},
+        {"the same through this path's numbers", false, false, true, false, Then::NotToBeTold},
+        {"the copy set aside changed by another hand", false, false, false, true, Then::NotToBeTold},
+        {"of the version before, written through this path", false, true, false, false, Then::PutBack},
+        {"of the version before, the files numbered anew", true, true, false, false, Then::NotToBeTold},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -832,27 +860,25 @@ TEST_F(Files, AJournalWrittenThroughAnotherPathIsJudgedByWhatEveryPathShows) {
         writeBytes(dir / aside, "old a");
         writeBytes(a, "new a");
         writeBytes(b, "old b");
-        faults::ReplacedFile first{"a.txt", aside, fileState(dir / aside).value(), fileState(a).value()};
+        faults::ReplacedFile first{"a.txt", aside, fileState(dir / aside).value(), fileState(a).value(), "old a",
+                                   "new a"};
         faults::ReplacedFile second{"b.txt", faults::hiddenName("b.txt", faults::Hidden::SetAside, ended, 2),
-                                    fileState(b).value(), std::nullopt};
-        if (c.anotherPath) {
-            first.setAside = throughAnotherPath(first.setAside, c.ownNumbers);
-            *first.put = throughAnotherPath(*first.put, c.ownNumbers);
-            second.setAside = throughAnotherPath(second.setAside, c.ownNumbers);
+                                    fileState(b).value(), std::nullopt, "old b", std::nullopt};
+        if (c.renumber) {
+            first.setAside = renumbered(first.setAside);
+            *first.put = renumbered(*first.put);
+            second.setAside = renumbered(second.setAside);
         }
-        writeBytes(dir / journal, faults::journalOfReplacedFiles({first, second}));
-        if (c.laterSave) {
-            writeBytes(dir / "later", "later a");
-            fs::rename(dir / "later", a);
-        }
+        writeBytes(dir / journal, faults::journalOfReplacedFiles({first, second}, {}, c.earlierFormat));
+        if (c.anotherHand) writeBytes(a, "their a");
+        if (c.asideChanged) writeBytes(dir / aside, "their old a");
         const std::map<std::string, std::string> left = contents();
         switch (c.then) {
-        case Then::PutBack:
-        case Then::LaterSaveStands: {
+        case Then::PutBack: {
             std::vector<UnitFile> files;
             EXPECT_NO_THROW(files = readUnit({a, b}, UnitRead::Lines));
             ASSERT_EQ(files.size(), 2u);
-            EXPECT_EQ(files[0].lines, Lines{c.then == Then::PutBack ? "old a" : "later a"});
+            EXPECT_EQ(files[0].lines, Lines{"old a"});
             EXPECT_EQ(files[1].lines, Lines{"old b"});
             removeLeftovers(dir.path());
             EXPECT_EQ(entries(), (Lines{"a.txt", "b.txt"}));
@@ -885,10 +911,10 @@ TEST_F(Files, ANetworkFolderIsJudgedAsOneWithoutLocksAndEachJournalByItsMachine)
     const faults::Maker elsewhere{"elsewhere", "b00t"}, beforeRestart{"", "an-earlier-boot"};
     const std::string theirs = faults::hiddenName("unit", faults::Hidden::Journal, ended, 0, elsewhere);
     const std::string theirTemp = faults::hiddenName("theirs.txt", faults::Hidden::Temporary, ended, 1, elsewhere);
-    writeBytes(dir / theirs, faults::journalOfNewFile("theirs.txt", fileState(dir / "theirs.txt").value(), elsewhere));
+    writeBytes(dir / theirs, faults::journalOfNewFile("theirs.txt", readBytes(dir / "theirs.txt"), elsewhere));
     writeBytes(dir / theirTemp, "half of theirs");
     writeBytes(dir / faults::hiddenName("unit", faults::Hidden::Journal, ::getppid(), 0, beforeRestart),
-               faults::journalOfNewFile("ours.txt", fileState(dir / "ours.txt").value(), beforeRestart));
+               faults::journalOfNewFile("ours.txt", readBytes(dir / "ours.txt"), beforeRestart));
     {
         FileUnit unit;
         unit.stage(dir / "page.htm", "page");
@@ -957,7 +983,7 @@ TEST_F(Files, EachJournalIsJudgedByTheMachineAndTheProcessThatMadeIt) {
         writeBytes(dir / "made.txt", "made by the unit");
         const std::string journal = faults::hiddenName("unit", faults::Hidden::Journal, c.pid, 0, c.maker);
         const std::string temporary = faults::hiddenName("page.htm", faults::Hidden::Temporary, c.pid, 1, c.maker);
-        writeBytes(dir / journal, faults::journalOfNewFile("made.txt", fileState(dir / "made.txt").value(), c.maker));
+        writeBytes(dir / journal, faults::journalOfNewFile("made.txt", readBytes(dir / "made.txt"), c.maker));
         writeBytes(dir / temporary, "half a page");
         removeLeftovers(dir.path());
         Lines expected;
@@ -1147,9 +1173,11 @@ TEST_F(Files, ASaveDoneIsNeverUndoneByAnotherCopyCutShort) {
 // The journal of a unit killed once its files were changed, named with the
 // number of a process that runs (as when a crashed run's number is taken by
 // another after a restart): no lock holds it, so this process's next save
-// undoes that unit first, but only while its files stand as it left them. One
-// changed since by another writer leaves the whole unit as it stands. Either
-// way the journal and the set-aside copy go, and the save stands.
+// undoes that unit first, but only while its files stand as it left them. A
+// file changed since by another hand holds neither what the unit set aside
+// nor what it gave it: nothing is put back and nothing deleted (the journal,
+// its claims and the set-aside copy stay for the member to settle), a read of
+// the unit's files is told "Not read", and a save of other files stands.
 TEST_F(Files, AJournalNamedWithALiveProcessIsUndoneOnlyOverWhatItsUnitLeft) {
     const std::string record = dir / "record.txt", log = dir / "log.txt";
     const struct {
@@ -1189,8 +1217,19 @@ TEST_F(Files, AJournalNamedWithALiveProcessIsUndoneOnlyOverWhatItsUnitLeft) {
             unit.stage(dir / "page.htm", "A page");
             unit.commit();
         }
-        EXPECT_EQ(contents(), (std::map<std::string, std::string>{
-                                  {"log.txt", c.log}, {"page.htm", "A page"}, {"record.txt", c.record}}));
+        const std::map<std::string, std::string> members{
+            {"log.txt", c.log}, {"page.htm", "A page"}, {"record.txt", c.record}};
+        if (std::string(c.what) == "nothing changed since") {
+            EXPECT_EQ(contents(), members);
+            continue;
+        }
+        std::map<std::string, std::string> visible;
+        for (const auto& [name, bytes] : contents())
+            if (name[0] != '.') visible[name] = bytes;
+        EXPECT_EQ(visible, members);
+        EXPECT_FALSE(journalEntry().empty()) << "the journal stays for the member to settle";
+        expectTurnedAway([&] { readUnit({record, log}, UnitRead::Lines); }, "Not read", dir.path(),
+                         "read a unit another hand changed");
     }
 }
 
@@ -1303,12 +1342,12 @@ TEST_F(Files, AJournalThatIsNotTheProgramsOwnIsLeftAlone) {
     const std::string sub = dir / "sub",
                       planted = faults::hiddenName("unit", faults::Hidden::Journal, ::getppid(), 9, kUnderTheLock);
     std::filesystem::create_directory(sub);
-    writeBytes(sub + "/" + planted, faults::journalOfNewFile("../made.txt", fileState(made).value()));
+    writeBytes(sub + "/" + planted, faults::journalOfNewFile("../made.txt", readBytes(made)));
     removeLeftovers(sub);
     EXPECT_EQ(readBytes(made), "made by the unit");
     EXPECT_EQ(vlmtest::namesIn(sub), Lines{planted});
     std::filesystem::remove_all(sub);
-    writeBytes(dir / planted, faults::journalOfNewFile("made.txt", fileState(made).value()));
+    writeBytes(dir / planted, faults::journalOfNewFile("made.txt", readBytes(made)));
     removeLeftovers(dir.path());
     EXPECT_EQ(entries(), Lines{});
 }
@@ -2084,6 +2123,102 @@ TEST_F(Files, ASaveRefusedForItsClaimNamesTheClaim) {
     }
 }
 
+// A claim is made readable by every account as a courtesy: a folder that
+// will not change a mode (EPERM, or ENOSYS and EOPNOTSUPP from a file system
+// in user space) takes the save all the same, but a failing disk (EIO) or any
+// other failure refuses it, naming the claim, with the files as they stood.
+TEST_F(Files, AClaimsModeRefusedOnlyByAFolderThatKeepsModesLetsTheSaveGoOn) {
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    const mode_t umask = ::umask(077);  // claims made 0600, to be made readable
+    for (const int refusal : {EPERM, ENOSYS, EOPNOTSUPP, EIO, EROFS}) {
+        SCOPED_TRACE(std::string("chmod refused with ") + ::strerrordesc_np(refusal));
+        for (const auto& e : entries()) fs::remove(dir / e);
+        writeBytes(a, "old a");
+        const faults::ScopedClaimModeRefused refused(refusal);
+        const bool courtesy = refusal == EPERM || refusal == ENOSYS || refusal == EOPNOTSUPP;
+        try {
+            FileUnit unit;
+            unit.stage(a, "new a");
+            unit.stage(b, "new b");
+            unit.commit();
+            EXPECT_TRUE(courtesy) << "saved";
+        } catch (const FileError& e) {
+            EXPECT_FALSE(courtesy) << e.message();
+            EXPECT_EQ(e.path(), dir / faults::claimName("a.txt"));
+        }
+        EXPECT_EQ(contents(), courtesy ? (std::map<std::string, std::string>{{"a.txt", "new a"}, {"b.txt", "new b"}})
+                                       : (std::map<std::string, std::string>{{"a.txt", "old a"}}));
+    }
+    ::umask(umask);
+}
+
+// A folder that allows no second name of a file (FAT: EPERM; a file system in
+// user space: ENOSYS or EOPNOTSUPP; another device or too many names: EXDEV,
+// EMLINK) takes a copy of each file set aside, and the save and its undoing
+// go on as with links; a failing disk refuses the save, the files as they
+// stood.
+TEST_F(Files, AFolderWithoutSecondNamesTakesCopiesSetAside) {
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    for (const int refusal : {EPERM, ENOSYS, EOPNOTSUPP, EXDEV, EMLINK, EIO}) {
+        SCOPED_TRACE(std::string("link refused with ") + ::strerrordesc_np(refusal));
+        const bool copies = refusal != EIO;
+        for (const bool fails : {false, true}) {
+            for (const auto& e : entries()) fs::remove(dir / e);
+            writeBytes(a, "old a");
+            writeBytes(b, "old b");
+            const faults::ScopedFault noLinks([&](faults::Step step, const std::string& path) {
+                if (step == faults::Step::Link) return refusal;
+                return fails && step == faults::Step::PutInPlace && path == b ? EIO : 0;
+            });
+            bool saved = false;
+            try {
+                FileUnit unit;
+                unit.stage(a, "new a");
+                unit.stage(b, "new b");
+                unit.commit();
+                saved = true;
+            } catch (const FileError& e) {
+                EXPECT_EQ(e.path(), fails && copies ? b : a);
+            }
+            EXPECT_EQ(saved, copies && !fails);
+            EXPECT_EQ(contents(), saved ? (std::map<std::string, std::string>{{"a.txt", "new a"}, {"b.txt", "new b"}})
+                                        : (std::map<std::string, std::string>{{"a.txt", "old a"}, {"b.txt", "old b"}}));
+        }
+    }
+}
+
+// A save that fails once it has put a file in place goes back whole, but not
+// over another hand's work: a file changed meanwhile by another program holds
+// neither the bytes set aside nor those the save wrote, so nothing is put
+// back or deleted. The journal and the copies stay for the member to settle,
+// and a read or a one-file write of the files is refused.
+TEST_F(Files, ASaveThatFailsIsNotUndoneOverAnotherHandsWork) {
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    writeBytes(a, "old a");
+    writeBytes(b, "old b");
+    const faults::ScopedFault meanwhile([&](faults::Step step, const std::string& path) {
+        if (step != faults::Step::PutInPlace || path != b) return 0;
+        writeBytes(a, "their a");
+        return EIO;
+    });
+    EXPECT_THROW(
+        {
+            FileUnit unit;
+            unit.stage(a, "new a");
+            unit.stage(b, "new b");
+            unit.commit();
+        },
+        FileError);
+    EXPECT_EQ(readBytes(a), "their a");
+    EXPECT_EQ(readBytes(b), "old b");
+    EXPECT_FALSE(journalEntry().empty()) << "the journal stays for the member to settle";
+    const std::map<std::string, std::string> left = contents();
+    expectTurnedAway([&] { readUnit({a, b}, UnitRead::Lines); }, "Not read", dir.path(), "read the pair half made");
+    expectTurnedAway([&] { writeFile(b, "mine"); }, "Not saved", dir.path(), "wrote over the pair half made");
+    removeLeftovers(dir.path());
+    EXPECT_EQ(contents(), left);
+}
+
 // A save by the computer that holds a shared folder, by the folder's own
 // path (where its lock holds), honours what another computer's save left
 // there: its claim, with its journal, keeps a save of its file from being
@@ -2097,7 +2232,7 @@ TEST_F(Files, AnotherComputersClaimIsHonouredInAFolderWithLocks) {
     const faults::Maker otherMachine{"another-machine", "another-boot"};
     const std::string journal = faults::hiddenName("unit", faults::Hidden::Journal, 4242, 1, otherMachine);
     const std::string claim = faults::claimName("a.txt");
-    writeBytes(dir / journal, faults::journalOfNewFile("a.txt", fileState(a).value(), otherMachine));
+    writeBytes(dir / journal, faults::journalOfNewFile("a.txt", readBytes(a), otherMachine));
     writeBytes(dir / claim, faults::claimBytes(journal));
     const std::map<std::string, std::string> before = contents();
     expectTurnedAway(
@@ -2335,6 +2470,130 @@ TEST_F(Files, ASaveCutShortThroughAShareIsPutBackWhicheverPathReadsIt) {
     EXPECT_EQ(leftMixed, 0) << "of " << rounds << " saves cut short";
 }
 
+// The nine files of a periodical's partial save, as a member's return names them.
+Lines yellowSetIn(const std::string& folder) {
+    Lines set;
+    for (const char* file : {"Labels.txt", "TextBoxes.txt", "CommandButtons.txt", "Frames.txt", "Grids.txt",
+                             "Gridvals.txt", "List.txt", "checkbox.txt", "dtpicker.txt"})
+        set.push_back(folder + "/1001July-December 2026PunefrmYellow" + file);
+    return set;
+}
+
+// The one line every file of the set holds, as a read of the set gives it;
+// "" where they differ (two saves' files side by side), "busy" where the read
+// is told "Not read" for the folder.
+std::string setRead(const Lines& set) {
+    const std::string folder = set.front().substr(0, set.front().rfind('/'));
+    try {
+        std::set<Lines> texts;
+        for (const UnitFile& f : readUnit(set, UnitRead::Lines)) texts.insert(f.lines);
+        return texts.size() == 1 && texts.begin()->size() == 1 ? texts.begin()->front() : std::string();
+    } catch (const FolderBusy& e) {
+        return e.message() == vlmtest::busyBox("Not read", folder) ? "busy" : "";
+    }
+}
+
+// A member keeps the return on a USB stick formatted exFAT, as most are
+// (mounted through FUSE, here from an image on a loop device). A copy of the
+// program saving the periodical's partial save again and again is killed at
+// a random moment, as when the program or the computer stops; then the set is
+// read by the stick's own path, through a second mount of it (a FUSE share),
+// or once the stick has been taken out and put back (the device keeps its
+// number, and every file gets a new one). A read never gives the files of two
+// saves, a set is never left mixed with the copies that would put it back
+// gone, and the crash is put back: the read gives the save before the one cut
+// short (or that one, where it was done), with no member's hand.
+TEST_F(Files, ASaveCutShortOnAStickTakenOutAndPutBackIsPutBack) {
+    testing::TempFolder images, stickPoint, secondPoint;
+    vlmtest::ExfatImage stick(images.path() + "/stick.img", stickPoint.path());
+    if (!stick.available()) GTEST_SKIP() << "no exFAT stick here: " << stick.why();
+    const std::string folder = stickPoint.path();
+    const Lines set = yellowSetIn(folder);
+    const auto onStick = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+        return names;
+    };
+    // What every file of the set holds on the stick; "" where they differ.
+    const auto setOnStick = [&] {
+        std::set<std::string> texts;
+        for (const std::string& f : set) texts.insert(fs::exists(f) ? readBytes(f) : "(none)");
+        return texts.size() == 1 ? *texts.begin() : std::string();
+    };
+    std::mt19937 random(20261217);
+    vlmtest::Watchdog watchdog("saves cut short on a stick", 10 * vlmtest::kPatience);
+    enum Reader { OwnPath, SecondMount, PutBack };
+    int kills = 0, mixedReads = 0, leftMixed = 0, wholeReads = 0;
+    for (int round = 0; round < 24; ++round) {
+        watchdog.goesOn();
+        const Reader reader = static_cast<Reader>(round % 3);
+        SCOPED_TRACE("round " + std::to_string(round) +
+                     (reader == OwnPath ? ": read by the stick's path"
+                                        : reader == SecondMount ? ": read through a second mount" : ": put back"));
+        for (const std::string& name : onStick()) fs::remove(folder + "/" + name);
+        vlmtest::SavingCopy copy(set, std::chrono::microseconds(random() % 200));
+        ASSERT_TRUE(copy.waitForSaves(1 + static_cast<long>(random() % 2)));
+        // Somewhere in a save once it has made its journal, or once it has
+        // put a file of the set in place, or just after it.
+        const bool putInPlace = round % 4 != 0;
+        const auto begun = [&] {
+            if (putInPlace) {
+                const std::string next = vlmtest::savedText(copy.saves() + 1);
+                return std::any_of(set.begin(), set.end(), [&](const std::string& f) {
+                    std::ifstream in(f, std::ios::binary);
+                    return std::string(std::istreambuf_iterator<char>(in), {}) == next;
+                });
+            }
+            const Lines now = onStick();
+            return std::any_of(now.begin(), now.end(), [](const std::string& name) {
+                return name.find(".prjVLM-jnl-") != std::string::npos;
+            });
+        };
+        const auto limit = std::chrono::steady_clock::now() + vlmtest::kPatience;
+        while (!begun() && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+        ASSERT_TRUE(begun()) << "the copy never began a save";
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 2'000);
+        while (std::chrono::steady_clock::now() < until) std::this_thread::yield();
+        copy.kill();
+        ++kills;
+        const long saves = copy.saves();
+        std::string got;
+        if (reader == SecondMount) {
+            const vlmtest::ShareMount second(folder, secondPoint.path());
+            ASSERT_TRUE(second.available()) << second.why();
+            got = setRead(yellowSetIn(secondPoint.path()));
+        } else {
+            if (reader == PutBack) {
+                ASSERT_TRUE(stick.remount()) << stick.why();
+            }
+            got = setRead(set);
+        }
+        if (got.empty()) ++mixedReads;
+        EXPECT_FALSE(got.empty()) << saves << " saves made: a read of two saves";
+        const std::string last = vlmtest::savedText(saves), cut = vlmtest::savedText(saves + 1);
+        const bool whole = got + "\r\n" == last || got + "\r\n" == cut;
+        if (whole) ++wholeReads;
+        EXPECT_TRUE(whole || got == "busy") << saves << " saves made, read " << got;
+        const Lines left = onStick();
+        const bool journalLeft = std::any_of(left.begin(), left.end(), [](const std::string& name) {
+            return name.find(".prjVLM-jnl-") != std::string::npos;
+        });
+        if (!journalLeft && setOnStick().empty()) ++leftMixed;
+        EXPECT_TRUE(journalLeft || setOnStick() == last || setOnStick() == cut)
+            << saves << " saves made: the set left as " << (setOnStick().empty() ? "mixed" : setOnStick());
+        // Taken out and put back once more: the set reads the same.
+        if (reader == PutBack && whole) {
+            ASSERT_TRUE(stick.remount()) << stick.why();
+            EXPECT_EQ(setRead(set), got);
+        }
+    }
+    EXPECT_GE(kills, 20);
+    RecordProperty("wholeReads", wholeReads);
+    EXPECT_EQ(mixedReads, 0) << "of " << kills << " reads";
+    EXPECT_EQ(leftMixed, 0) << "of " << kills << " saves cut short";
+    EXPECT_GE(wholeReads * 10, kills * 9) << wholeReads << " of " << kills << " reads whole without a hand";
+}
+
 // Through a share that tells the state of an open file by its path (a FUSE
 // mount of the folder), a file put in its place just after a read opened it
 // would pass for the one read. Another copy's save of a pair by the folder's
@@ -2400,7 +2659,7 @@ TEST_F(Files, AReadOfFilesInTwoFoldersJudgesEachInItsOwn) {
     writeBytes(b, "b");
     const faults::Maker otherMachine{"another-machine", "another-boot"};
     const std::string journal = faults::hiddenName("unit", faults::Hidden::Journal, 4242, 1, otherMachine);
-    writeBytes(second / journal, faults::journalOfNewFile("b.txt", fileState(b).value(), otherMachine));
+    writeBytes(second / journal, faults::journalOfNewFile("b.txt", readBytes(b), otherMachine));
     writeBytes(claim, faults::claimBytes(journal));
     for (const auto& paths : {std::vector<std::string>{a, b}, std::vector<std::string>{b, a}}) {
         try {
@@ -2472,7 +2731,7 @@ TEST_F(Files, AJournalIsJudgedByTheStartOfTheProcessOfItsNumber) {
         writeBytes(dir / "made.txt", "made by the unit");
         const faults::Maker maker{"", "", c.pidNamespace, false, c.start};
         const std::string journal = faults::hiddenName("unit", faults::Hidden::Journal, c.pid, 0, maker);
-        writeBytes(dir / journal, faults::journalOfNewFile("made.txt", fileState(dir / "made.txt").value(), maker));
+        writeBytes(dir / journal, faults::journalOfNewFile("made.txt", readBytes(dir / "made.txt"), maker));
         writeBytes(dir / faults::claimName("made.txt"), faults::claimBytes(journal));
         removeLeftovers(dir.path());
         Lines left;

@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/files_faults.h"
 #include "support/busyfolder.h"
+#include "support/testsupport.h"
 
 namespace vlmtest {
 
@@ -39,7 +40,7 @@ public:
         aside_ = file.parent_path() / faults::hiddenName(name, faults::Hidden::SetAside, kPid, 2, kOther);
         claim_ = file.parent_path() / faults::claimName(name);
         std::ofstream(claim_, std::ios::binary) << faults::claimBytes(std::filesystem::path(journal_).filename());
-        std::ofstream(journal_, std::ios::binary) << faults::journalOfNewFile(name, *platform::fileState(path), kOther);
+        std::ofstream(journal_, std::ios::binary) << faults::journalOfNewFile(name, vlmtest::readBytes(path), kOther);
     }
     // The copy's unit takes the file from its name (once; later calls do nothing).
     void take(const std::string& path) {

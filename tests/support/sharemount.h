@@ -10,7 +10,13 @@
 // refuses to change a mode (as a desktop mounts a USB stick), "ro" a share
 // this computer can only read. FatImage is a USB stick itself: a FAT file
 // system in an image, mounted through FUSE (fusefat; mkfs.fat makes it).
+// ExfatImage is a stick as most are formatted: an exFAT file system in an
+// image on a loop device, mounted through FUSE (mount.exfat-fuse; mkfs.exfat
+// makes it), which can be taken out and put back (remount()): the device
+// keeps its number, and every file gets a new inode number.
 #include <fcntl.h>
+#include <linux/loop.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/vfs.h>
 #include <sys/wait.h>
@@ -46,6 +52,11 @@ public:
     const std::string& why() const { return why_; }
 
 protected:
+    // Unmounts it (a stick taken out); true when it is.
+    bool unmount() {
+        if (mounted_ && ::umount2(mountPoint_.c_str(), 0) == 0) mounted_ = false;
+        return !mounted_;
+    }
     explicit ShareMount(const std::string& mountPoint) : mountPoint_(mountPoint) {}
     // Mounts the folder with the FUSE program and its arguments (the mount point last).
     void mount(const std::string& program, std::vector<std::string> args) {
@@ -71,7 +82,14 @@ protected:
         if (!mounted_) why_ = "the FUSE mount did not stand";
     }
     void setWhy(std::string why) { why_ = std::move(why); }
+    static std::string program(const std::string& name) {
+        std::string found = onPath(name);
+        for (const char* dir : {"/usr/sbin/", "/sbin/"})
+            if (found.empty() && ::access((dir + name).c_str(), X_OK) == 0) found = dir + name;
+        return found;
+    }
     static std::string onPath(const std::string& program) {
+        if (program.find('/') != std::string::npos) return ::access(program.c_str(), X_OK) == 0 ? program : "";
         const char* path = std::getenv("PATH");
         std::string dirs = path ? path : "/usr/bin:/bin";
         for (size_t from = 0; from <= dirs.size();) {
@@ -115,9 +133,7 @@ private:
 class FatImage : public ShareMount {
 public:
     FatImage(const std::string& image, const std::string& mountPoint, int kib = 8192) : ShareMount(mountPoint) {
-        std::string mkfs = onPath("mkfs.fat");
-        for (const char* dir : {"/usr/sbin/mkfs.fat", "/sbin/mkfs.fat"})
-            if (mkfs.empty() && ::access(dir, X_OK) == 0) mkfs = dir;
+        const std::string mkfs = program("mkfs.fat");
         if (mkfs.empty()) {
             setWhy("mkfs.fat is not installed (scripts/packages.sh installs dosfstools)");
             return;
@@ -128,6 +144,80 @@ public:
         }
         mount("fusefat", {"-o", "rw+", image, mountPoint});
     }
+};
+
+// An exFAT file system of `mib` MiB in the image file `image`, on a loop
+// device, mounted on `mountPoint` through FUSE: every file shows 0777, a
+// second name of a file is refused, and a remount numbers the files afresh.
+// Needs root (a loop device) and scripts/packages.sh's exfat-fuse and
+// exfatprogs; why() says what was missing.
+class ExfatImage : public ShareMount {
+public:
+    ExfatImage(const std::string& image, const std::string& mountPoint, int mib = 32)
+        : ShareMount(mountPoint), point_(mountPoint) {
+        const std::string mkfs = program("mkfs.exfat");
+        mountProgram_ = program("mount.exfat-fuse");
+        if (mkfs.empty() || mountProgram_.empty()) {
+            setWhy("mkfs.exfat or mount.exfat-fuse is not installed (scripts/packages.sh installs them)");
+            return;
+        }
+        const int fd = ::open(image.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const bool sized = fd >= 0 && ::ftruncate(fd, static_cast<off_t>(mib) << 20) == 0;
+        if (fd >= 0) ::close(fd);
+        if (!sized) {
+            setWhy("no room for an image here");
+            return;
+        }
+        if (run({mkfs, image}) != 0) {
+            setWhy("mkfs.exfat could not make an exFAT image here");
+            return;
+        }
+        if (attach(image)) mountAgain();
+    }
+    ~ExfatImage() {
+        unmount();
+        if (loop_ >= 0) {
+            ::ioctl(loop_, LOOP_CLR_FD, 0);
+            ::close(loop_);
+        }
+    }
+    // The stick taken out and put back: unmounted, then mounted again.
+    // False where it could not be.
+    bool remount() { return unmount() && mountAgain(); }
+    const std::string& device() const { return device_; }
+
+private:
+    // The image on a free loop device (a loop device needs root).
+    bool attach(const std::string& image) {
+        const int control = ::open("/dev/loop-control", O_RDWR | O_CLOEXEC);
+        if (control < 0) {
+            setWhy("no loop devices here (/dev/loop-control cannot be opened; a loop device needs root)");
+            return false;
+        }
+        const int n = ::ioctl(control, LOOP_CTL_GET_FREE);
+        ::close(control);
+        if (n < 0) {
+            setWhy("no free loop device here");
+            return false;
+        }
+        device_ = "/dev/loop" + std::to_string(n);
+        loop_ = ::open(device_.c_str(), O_RDWR | O_CLOEXEC);
+        const int file = ::open(image.c_str(), O_RDWR | O_CLOEXEC);
+        const bool attached = loop_ >= 0 && file >= 0 && ::ioctl(loop_, LOOP_SET_FD, file) == 0;
+        if (file >= 0) ::close(file);
+        if (!attached) {
+            if (loop_ >= 0) ::close(loop_);
+            loop_ = -1;
+            setWhy(device_ + " could not take the image here");
+        }
+        return attached;
+    }
+    bool mountAgain() {
+        mount(mountProgram_, {device_, point_});
+        return available();
+    }
+    std::string point_, mountProgram_, device_;
+    int loop_ = -1;
 };
 
 }  // namespace vlmtest

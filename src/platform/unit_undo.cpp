@@ -1,0 +1,211 @@
+#include "platform/unit_undo.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+
+#include "platform/hidden_names.h"
+
+namespace platform::detail {
+
+namespace {
+
+// What stands at a name of the folder: nothing, a file and its fingerprint
+// (files_detail.h), or something that cannot be told (what cannot be read).
+struct Holding {
+    enum { Nothing, File, Unknown } what = Unknown;
+    std::string fingerprint;
+    bool holds(const std::string& f) const { return what == File && fingerprint == f; }
+};
+
+Holding holding(const Dir& dir, const std::string& name) noexcept {
+    Holding h;
+    try {
+        int err = 0;
+        h.fingerprint = fingerprintOfName(dir, name, err);
+        if (!h.fingerprint.empty()) h.what = Holding::File;
+        else if (err == ENOENT) h.what = Holding::Nothing;
+    } catch (...) {
+        h = Holding{};
+    }
+    return h;
+}
+
+// Judged by numbers (a journal of the earlier format): the same file, as this
+// path shows it, by its inode number.
+bool numbered(const struct stat& st, unsigned long long inode) {
+    return static_cast<unsigned long long>(st.st_ino) == inode;
+}
+
+// A member written in place is the unit's to judge and to write back only
+// while it is an ordinary file with one name: never through a link into a
+// file elsewhere.
+bool writableInPlace(const struct stat& st, const UndoRecord& r) {
+    return S_ISREG(st.st_mode) && st.st_nlink == 1 && (!r.earlier || numbered(st, r.inode));
+}
+
+// A member written in place stands as the unit left it while its bytes before
+// the offset are those it had, and every byte from the offset on is an old
+// byte or a new one (or zero, as a write that had not reached the disk reads),
+// up to a size between the old and the new; as before the unit where it holds
+// the old bytes, size and time.
+Stand standInPlace(const Dir& dir, const UndoRecord& r) noexcept {
+    const int fd = ::openat(dir.at(), dir.name(r.name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Stand::Neither;
+    struct stat st;
+    Stand stand = Stand::Neither;
+    const std::uint64_t newEnd = r.offset + r.bytes.size();
+    try {
+        if (::fstat(fd, &st) == 0 && writableInPlace(st, r)) {
+            const auto size = static_cast<std::uint64_t>(st.st_size);
+            if (size >= std::min(r.size, newEnd) && size <= std::max(r.size, newEnd) && size >= r.offset &&
+                (r.earlier || fingerprintAt(fd, 0, r.offset) == r.before)) {
+                std::string now(size - r.offset, '\0');
+                bool ours = readAt(fd, now.data(), now.size(), r.offset) == now.size();
+                for (size_t i = 0; ours && i < now.size(); ++i)
+                    ours = now[i] == '\0' || (i < r.bytes.size() && now[i] == r.bytes[i]) ||
+                           (i < r.replaced.size() && now[i] == r.replaced[i]);
+                if (ours)
+                    stand = size == r.size && now == r.replaced && stateOf(st).mtimeNs == r.mtimeNs ? Stand::Before
+                                                                                                   : Stand::AsLeft;
+            }
+        }
+    } catch (...) {
+        stand = Stand::Neither;
+    }
+    ::close(fd);
+    return stand;
+}
+
+// A member replaced whole, kept or removed, by what it holds: the bytes it
+// was given (none, for one removed) while the copy set aside holds the bytes
+// before, or those bytes themselves (nothing, for one that did not exist).
+Stand standReplaced(const Dir& dir, const UndoRecord& r) noexcept {
+    const Holding now = holding(dir, r.name);
+    if (now.what == Holding::Unknown) return Stand::Neither;
+    if (r.existed ? now.holds(r.before) : now.what == Holding::Nothing) return Stand::Before;
+    // Only what the unit is known to put there is its own: the file it put in
+    // place, or none for a member it removes. Before that is known (a kept
+    // member whose writer has not put its file in place), nothing else is.
+    if (!r.newKnown || !(r.after.empty() ? now.what == Holding::Nothing : now.holds(r.after))) return Stand::Neither;
+    if (!r.existed) return Stand::AsLeft;
+    // It goes back from its set-aside copy, which must be the program's own
+    // and hold the bytes before.
+    struct stat aside;
+    if (::fstatat(dir.at(), dir.name(r.aside).c_str(), &aside, AT_SYMLINK_NOFOLLOW) != 0 || !programsOwn(aside) ||
+        !holding(dir, r.aside).holds(r.before))
+        return Stand::Neither;
+    return Stand::AsLeft;
+}
+
+// The same for a journal of the earlier format, by the numbers it holds.
+Stand standByNumbers(const Dir& dir, const UndoRecord& r) noexcept {
+    struct stat at;
+    const bool there = ::fstatat(dir.at(), dir.name(r.name).c_str(), &at, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!there && errno != ENOENT) return Stand::Neither;
+    if (r.existed ? there && numbered(at, r.inode) : !there) return Stand::Before;
+    if (!r.newKnown) return Stand::Neither;
+    if (r.newInode == 0 ? there : !there || !S_ISREG(at.st_mode) || !numbered(at, r.newInode)) return Stand::Neither;
+    if (!r.existed) return Stand::AsLeft;
+    struct stat aside;
+    if (::fstatat(dir.at(), dir.name(r.aside).c_str(), &aside, AT_SYMLINK_NOFOLLOW) != 0 || !programsOwn(aside))
+        return Stand::Neither;
+    return Stand::AsLeft;
+}
+
+Stand standOf(const Dir& dir, const UndoRecord& r) noexcept {
+    if (r.kind == 'P') return standInPlace(dir, r);
+    return r.earlier ? standByNumbers(dir, r) : standReplaced(dir, r);
+}
+
+// Puts a member that stands as the unit left it back as it was. True when it is.
+bool putBack(const Dir& dir, const UndoRecord& r) noexcept {
+    const std::string name = dir.name(r.name);
+    if (r.kind == 'R') {
+        if (!r.existed) return ::unlinkat(dir.at(), name.c_str(), 0) == 0 || errno == ENOENT;
+        if (::renameat(dir.at(), dir.name(r.aside).c_str(), dir.at(), name.c_str()) != 0) return false;
+        gone(r.aside);
+        return true;
+    }
+    const int fd = ::openat(dir.at(), name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && writableInPlace(st, r) &&
+              writeAllAt(fd, r.replaced, static_cast<off_t>(r.offset)) == 0 &&
+              ::ftruncate(fd, static_cast<off_t>(r.size)) == 0;
+    if (ok) {
+        ::fdatasync(fd);
+        const timespec times[2] = {{0, UTIME_OMIT},
+                                   {static_cast<time_t>(r.mtimeNs / 1'000'000'000),
+                                    static_cast<long>(r.mtimeNs % 1'000'000'000)}};
+        ::futimens(fd, times);
+    }
+    ::close(fd);
+    return ok;
+}
+
+// Removes a set-aside copy that is no longer needed. False where the file
+// system kept the program's own copy from going.
+bool removeAside(const Dir& dir, const std::string& aside) noexcept {
+    const bool removed = removeOwn(dir, aside);
+    gone(aside);
+    return removed;
+}
+
+}  // namespace
+
+Judged judgeUnit(const Dir& dir, const std::vector<const UndoRecord*>& members) noexcept {
+    Judged judged;
+    // The numbers of a journal of the earlier format hold only on a file
+    // system that keeps them: elsewhere (a stick put back, a share) its unit
+    // is not to be told from a later save's work.
+    const bool byNumbers = std::any_of(members.begin(), members.end(), [](const UndoRecord* r) { return r->earlier; });
+    if (byNumbers && !localFileSystem(dir.at())) {
+        judged.whole = false;
+        judged.members.assign(members.size(), Stand::Neither);
+        return judged;
+    }
+    for (const UndoRecord* r : members) {
+        judged.members.push_back(standOf(dir, *r));
+        if (judged.members.back() == Stand::Neither) judged.whole = false;
+    }
+    return judged;
+}
+
+Undo undo(const Dir& dir, const std::vector<UndoRecord>& records, std::set<std::string>& needed,
+          bool* asideLeft) noexcept {
+    // The last record of a member holds all the unit knew of it; the members
+    // written in place were written last: they go back first.
+    std::vector<const UndoRecord*> members;
+    std::set<std::string> seen;
+    for (auto r = records.rbegin(); r != records.rend(); ++r)
+        if (seen.insert(r->name).second) members.push_back(&*r);
+    const Judged judged = judgeUnit(dir, members);
+    if (!judged.whole) {
+        // Another hand's work, or not to be told: every copy that puts the
+        // unit's members back stays, with the journal.
+        for (const UndoRecord* r : members)
+            if (r->hasAside()) needed.insert(r->aside);
+        return Undo::CannotTell;
+    }
+    bool ok = true;
+    for (size_t i = 0; i < members.size(); ++i) {
+        const UndoRecord& r = *members[i];
+        if (judged.members[i] == Stand::AsLeft) {
+            if (!putBack(dir, r)) {
+                ok = false;
+                if (r.hasAside()) needed.insert(r.aside);
+            }
+            continue;
+        }
+        if (r.hasAside() && !removeAside(dir, r.aside) && asideLeft) *asideLeft = true;
+    }
+    return ok ? Undo::Done : Undo::Failed;
+}
+
+}  // namespace platform::detail

@@ -1,0 +1,47 @@
+#pragma once
+// Judging how the members of a unit stand against its journal's records, and
+// undoing the unit by them: for a unit cut short (a sweep, unit_sweep.cpp) and
+// for one of this process that failed (FileUnit). Not for use outside
+// src/platform; file_unit.h says what it guarantees.
+//
+// A member is known by what it holds, on every path and every mount of its
+// folder: the bytes it held before the unit, the bytes the unit gave it, or
+// neither. A USB stick taken out and put back numbers its files afresh, and a
+// share may number them its own way, so no number tells a file. Only a
+// journal of the earlier format, whose records hold numbers and no
+// fingerprints, is judged by the numbers, and only on a file system of this
+// computer's own disks, which keeps them (files_detail.h).
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/files_detail.h"
+#include "platform/unit_journal.h"
+
+namespace platform::detail {
+
+// How a member stands: as before the unit, as the unit could have left it,
+// or as neither (another hand changed it, or what it holds cannot be told).
+enum class Stand { Before, AsLeft, Neither };
+
+// How a unit's members stand, each by the last record of it. Whole: each
+// stands as before the unit or as it could have left it, and goes back; not
+// whole: one stands as neither, and no member is touched.
+struct Judged {
+    bool whole = true;
+    std::vector<Stand> members;
+};
+Judged judgeUnit(const Dir& dir, const std::vector<const UndoRecord*>& members) noexcept;
+
+enum class Undo { Done, Failed, CannotTell };
+// Undoes a unit by its records: when every member stands as before the unit
+// or as the unit could have left it, each goes back, and the set-aside copies
+// go, but for those of members that could not be put back (Failed), which go
+// to `needed`; `asideLeft`, when given, is set where the file system kept one
+// from going. Where a member stands as neither (CannotTell), nothing is
+// touched and every set-aside copy goes to `needed`: the journal and the
+// copies stay for the member to settle.
+Undo undo(const Dir& dir, const std::vector<UndoRecord>& records, std::set<std::string>& needed,
+          bool* asideLeft = nullptr) noexcept;
+
+}  // namespace platform::detail
