@@ -19,6 +19,7 @@
 #include "forms/annexures/annexure_list.h"
 #include "forms/annexures/frmYellow5.h"
 #include "forms/annexures/register.h"
+#include "platform/file_unit.h"
 #include "platform/files.h"
 #include "annexure_return.h"
 #include "installation.h"

@@ -18,6 +18,7 @@
 #include "forms/annexures/frmYellow6.h"
 #include "forms/annexures/register.h"
 #include "installation.h"
+#include "platform/file_unit.h"
 #include "platform/files.h"
 #include "quiet_dialogs.h"
 #include "ui/application.h"

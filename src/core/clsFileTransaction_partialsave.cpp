@@ -18,6 +18,7 @@
 #include "core/saved_files.h"
 #include "core/text.h"
 #include "platform/codepage.h"
+#include "platform/file_unit.h"
 #include "platform/paths.h"
 #include "ui/application.h"
 #include "ui/error.h"

@@ -398,5 +398,3 @@ std::vector<std::string> listSubfolders(const std::string& folder);
 
 }  // namespace platform
 
-// The one-unit save of several files, which builds on the files above.
-#include "platform/file_unit.h"

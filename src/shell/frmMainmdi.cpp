@@ -1,6 +1,7 @@
 #include "shell/frmMainmdi.h"
 
 #include "core/clsFileTransaction.h"
+#include "platform/file_unit.h"
 #include "platform/files.h"
 #include "platform/programs.h"
 #include "shell/dlgGetPath.h"

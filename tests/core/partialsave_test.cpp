@@ -15,6 +15,7 @@
 #include "core/clsFileTransaction.h"
 #include "platform/files_faults.h"
 #include "core_test_util.h"
+#include "platform/file_unit.h"
 #include "platform/files.h"
 #include "support/crashes.h"
 #include "support/busyfolder.h"

@@ -1,3 +1,4 @@
+#include "platform/file_unit.h"
 #include "platform/files.h"
 
 #include <gtest/gtest.h>

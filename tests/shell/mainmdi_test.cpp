@@ -6,6 +6,7 @@
 #include <set>
 
 #include "forms/common/documents.h"
+#include "platform/file_unit.h"
 #include "platform/paths.h"
 #include "shell/dlgGetPath.h"
 #include "shell/frmAcceptVals.h"

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/file_unit.h"
 #include "platform/files.h"
 #include "support/testsupport.h"
 

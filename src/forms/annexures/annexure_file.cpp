@@ -6,6 +6,7 @@
 
 #include "core/form_limits.h"
 #include "core/saved_files.h"
+#include "platform/file_unit.h"
 #include "platform/files.h"
 #include "ui/application.h"
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "forms/annexures/annexure_record.h"
+#include "platform/file_unit.h"
 #include "platform/files.h"
 
 namespace ui {

@@ -9,6 +9,7 @@
 #include "forms/annexures/annexure_pages.h"
 #include "forms/common/documents.h"
 #include "forms/common/held_return.h"
+#include "platform/file_unit.h"
 #include "platform/files.h"
 #include "forms/annexures/frmYellow6.h"
 #include "ui/application.h"

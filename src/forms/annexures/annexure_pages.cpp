@@ -9,6 +9,7 @@
 #include "forms/common/browser.h"
 #include "forms/common/documents.h"
 #include "forms/common/logo.h"
+#include "platform/file_unit.h"
 #include "platform/files.h"
 #include "ui/application.h"
 #include "ui/control.h"

@@ -11,6 +11,7 @@
 #include "forms/annexures/annexure_file.h"
 #include "forms/annexures/annexure_pages.h"
 #include "forms/common/documents.h"
+#include "platform/file_unit.h"
 #include "platform/files.h"
 #include "ui/application.h"
 

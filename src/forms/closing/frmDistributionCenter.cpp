@@ -11,6 +11,7 @@
 #include "forms/common/handover.h"
 #include "forms/common/documents.h"
 #include "forms/common/logo.h"
+#include "platform/file_unit.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/application.h"

@@ -7,6 +7,7 @@
 #include "forms/common/browser.h"
 #include "pdf/qelPDF.h"
 #include "platform/codepage.h"
+#include "platform/file_unit.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/application.h"

@@ -11,6 +11,7 @@
 #include "forms/annexures/annexure_list.h"
 #include "forms/annexures/annexure_pages.h"
 #include "forms/annexures/frmYellow5.h"
+#include "platform/file_unit.h"
 #include "platform/files.h"
 #include "support/testsupport.h"
 
