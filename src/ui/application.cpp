@@ -178,9 +178,14 @@ void Application::formHidden(Form& f) {
 
 InFront::InFront(Form& form) : app_(form.app()), form_(&form) {
     Application& a = app_;
-    if (a.ended_ || &form == a.main_ || !a.isLoaded(form) || (form.visible_ && a.active_ == &form)) return;
+    const bool minimised = form.windowState_ == WindowState::Minimized;
+    if (a.ended_ || &form == a.main_ || !a.isLoaded(form) || (form.visible_ && a.active_ == &form && !minimised))
+        return;
     moved_ = true;
     wasShown_ = form.visible_;
+    wasMinimised_ = minimised;
+    // In sight as the member last had it: a minimised form comes back first.
+    if (minimised) form.setWindowState(form.restoredState_);
     active_ = a.active_;
     focused_ = a.focused_;
     focusedForm_ = focused_ ? &focused_->form() : nullptr;
@@ -206,6 +211,8 @@ InFront::~InFront() {
         a.zOrder_.erase(std::remove(a.zOrder_.begin(), a.zOrder_.end(), form_), a.zOrder_.end());
         if (a.view_) a.view_->formHidden(*form_);
     }
+    if (loaded && wasMinimised_ && form_->windowState_ == form_->restoredState_)
+        form_->setWindowState(WindowState::Minimized);
     // Whatever another event made active meanwhile stays so.
     if (loaded && a.active_ != form_ && a.active_ != nullptr) return;
     // The children in the order they stood, those still shown.
@@ -401,7 +408,10 @@ void Application::holdOn(Form& f, Control& back) {
     f.activeControl_ = &back;
     f.owesValidate_ = false;
     if (&f != main_) {
-        // A form hidden meanwhile (by a launcher, a page's Next) is shown again.
+        // In sight and in front: a form the member minimised comes back as
+        // they last had it, one hidden meanwhile (by a launcher, a page's
+        // Next) is shown again.
+        if (f.windowState_ == WindowState::Minimized) f.setWindowState(f.restoredState_);
         if (!f.visible_) f.show();
         else activate(f);
     }

@@ -106,9 +106,10 @@ public:
     // still owes. A control only entered is left alone. False when a check
     // refused: its Validate cancelled, or it sent the member back (the focus
     // on the control or on one before it in its form's tab order). The form
-    // is then in front (shown if it was hidden), the member where the check
-    // put them (in the control, when it put them nowhere on the form), and
-    // the refusal is seen: with nothing more changed, the next settling goes on.
+    // is then in front (shown if it was hidden, back from minimised as the
+    // member last had it), the member where the check put them (in the
+    // control, when it put them nowhere on the form), and the refusal is
+    // seen: with nothing more changed, the next settling goes on.
     bool settleControlOf(Form& f);
     // settleControlOf for each form in turn; false at the first refusal, the
     // forms after it not reached.
@@ -187,11 +188,12 @@ private:
 };
 
 // Brings a form in front of the member while a question about its entries is
-// up: shown if it was hidden, and made the active child, without any of its
-// events (no Opening, Activate or focus event: nothing of the form runs, and
-// the focus waits where the member left it). Once it goes, the screen is as it
-// was, again without events: a form that was hidden is hidden again, and the
-// child that was active is active again with its focus.
+// up: shown if it was hidden, back from minimised (as the member last had it),
+// and made the active child, without any of its events (no Opening, Activate
+// or focus event: nothing of the form runs, and the focus waits where the
+// member left it). Once it goes, the screen is as it was, again without
+// events: a form that was hidden is hidden again, one minimised is minimised
+// again, and the child that was active is active again with its focus.
 class InFront {
 public:
     explicit InFront(Form& form);
@@ -202,7 +204,7 @@ public:
 private:
     Application& app_;
     Form* form_;
-    bool moved_ = false, wasShown_ = false;
+    bool moved_ = false, wasShown_ = false, wasMinimised_ = false;
     Form* active_ = nullptr;  // the active child before
     Control* focused_ = nullptr;
     Form* focusedForm_ = nullptr;

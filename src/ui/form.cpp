@@ -30,6 +30,7 @@ void Form::setBackColor(Color c) {
 }
 void Form::setWindowState(WindowState s) {
     windowState_ = s;
+    if (s != WindowState::Minimized) restoredState_ = s;
     formChanged();
 }
 void Form::setControlBox(bool v) { controlBox_ = v; formChanged(); }
