@@ -301,16 +301,7 @@ bool Application::moveFocus(Control& to) {
             focusRedirect_ = nullptr;
             if (from) {
                 if (!focusMayLeave()) return false;
-                if (target->causesValidation() && from->Validate) {
-                    bool cancel = false;
-                    from->Validate(cancel);
-                    if (cancel) {
-                        focusRedirect_ = nullptr;
-                        refusalSeen(*from);
-                        if (view_) view_->focusChanged(from);
-                        return false;
-                    }
-                }
+                if (target->causesValidation() && !validatesLeaving(*from)) return false;
                 if (focusRedirect_) {
                     target = focusRedirect_;
                     focusRedirect_ = nullptr;
@@ -335,6 +326,18 @@ bool Application::moveFocus(Control& to) {
     return true;
 }
 
+bool Application::validatesLeaving(Control& from) {
+    if (!from.Validate) return true;
+    bool cancel = false;
+    from.Validate(cancel);
+    if (!cancel) return true;
+    // The focus stays, wherever the check tried to send it; the member saw why.
+    focusRedirect_ = nullptr;
+    refusalSeen(from);
+    if (view_) view_->focusChanged(&from);
+    return false;
+}
+
 bool Application::focusMayLeave() {
     if (!focused_ || !view_) return true;
     Counter depth(focusDepth_);
@@ -351,16 +354,7 @@ bool Application::releaseFocus() {
     Counter depth(focusDepth_);
     focusRedirect_ = nullptr;
     if (!focusMayLeave()) return false;
-    if (from->Validate) {
-        bool cancel = false;
-        from->Validate(cancel);
-        if (cancel) {
-            focusRedirect_ = nullptr;
-            refusalSeen(*from);
-            if (view_) view_->focusChanged(from);
-            return false;
-        }
-    }
+    if (!validatesLeaving(*from)) return false;
     if (from->LostFocus) from->LostFocus();
     Control* redirect = focusRedirect_;
     focusRedirect_ = nullptr;

@@ -163,6 +163,10 @@ private:
     void focusArrives(Control& c);
     // The focus leaves `c` for another window, with its LostFocus only.
     void focusLeavesWindow(Control& c);
+    // The Validate of `from`, which the focus is leaving (inside a focus
+    // move): false when it cancels, the focus then kept in `from`, the view
+    // told so and the refusal seen.
+    bool validatesLeaving(Control& from);
     // A check of `c`, the control its form holds, refused and the member was
     // told: what it holds now counts as entered, and nothing is owed.
     void refusalSeen(Control& c);
