@@ -427,9 +427,14 @@ bool Application::settleControlOf(Form& f) {
     bool cancelled = false;
     Control* put = nullptr;  // where the check left the focus
     if (in) {
-        // As a click elsewhere: Validate, then LostFocus.
+        // As a click elsewhere: Validate, then LostFocus; a form the member
+        // minimised is in sight while its check tells them, and minimised
+        // again after.
+        const bool minimised = &f != main_ && f.windowState_ == WindowState::Minimized;
+        if (minimised) f.setWindowState(f.restoredState_);
         cancelled = !releaseFocus();
         put = focused_;
+        if (minimised && isLoaded(f) && f.windowState_ == f.restoredState_) f.setWindowState(WindowState::Minimized);
     } else {
         // The Validate it still owes, with its form in front while the check tells the member.
         const InFront told(f);

@@ -489,11 +489,13 @@ TEST_F(App, ACheckRefusedOnAMinimisedOrCoveredFormBringsItBackInFront) {
         const char* name;
         WindowState given;  // by the member, before it went out of sight
         bool minimised, hidden;
+        bool stillIn;  // the focus still in the control, no other form shown
     } cases[] = {
-        {"maximised, then minimised", WindowState::Maximized, true, false},
-        {"normal, then minimised", WindowState::Normal, true, false},
-        {"maximised, minimised, then hidden", WindowState::Maximized, true, true},
-        {"normal, behind a maximised form", WindowState::Normal, false, false},
+        {"maximised, then minimised", WindowState::Maximized, true, false, false},
+        {"normal, then minimised", WindowState::Normal, true, false, false},
+        {"maximised, minimised, then hidden", WindowState::Maximized, true, true, false},
+        {"normal, behind a maximised form", WindowState::Normal, false, false, false},
+        {"maximised, then minimised, the focus still in it", WindowState::Maximized, true, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -504,9 +506,11 @@ TEST_F(App, ACheckRefusedOnAMinimisedOrCoveredFormBringsItBackInFront) {
         a.dispatch([&] { f.setWindowState(c.given); });
         f.cancelValidateOf = "txtA";
         t::type(f.txtA(), "5");
-        other.show();
-        a.dispatch([&] { other.setWindowState(WindowState::Maximized); });
-        t::focus(other.control<TextBox>("txtX"));
+        if (!c.stillIn) {
+            other.show();
+            a.dispatch([&] { other.setWindowState(WindowState::Maximized); });
+            t::focus(other.control<TextBox>("txtX"));
+        }
         a.dispatch([&] {
             if (c.minimised) f.setWindowState(WindowState::Minimized);
             if (c.hidden) f.hide();
@@ -529,7 +533,9 @@ TEST_F(App, ACheckRefusedOnAMinimisedOrCoveredFormBringsItBackInFront) {
         EXPECT_EQ(f.windowState(), c.given);
         EXPECT_EQ(a.activeForm(), &f);
         EXPECT_EQ(a.focused(), &f.txtA());
-        EXPECT_EQ(other.windowState(), WindowState::Maximized);
+        if (!c.stillIn) {
+            EXPECT_EQ(other.windowState(), WindowState::Maximized);
+        }
     }
 }
 
