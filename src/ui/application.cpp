@@ -183,9 +183,8 @@ InFront::InFront(Form& form) : app_(form.app()), form_(&form) {
         return;
     moved_ = true;
     wasShown_ = form.visible_;
-    wasMinimised_ = minimised;
     // In sight as the member last had it: a minimised form comes back first.
-    if (minimised) form.setWindowState(form.restoredState_);
+    wasMinimised_ = form.bringBack();
     active_ = a.active_;
     focused_ = a.focused_;
     focusedForm_ = focused_ ? &focused_->form() : nullptr;
@@ -211,8 +210,7 @@ InFront::~InFront() {
         a.zOrder_.erase(std::remove(a.zOrder_.begin(), a.zOrder_.end(), form_), a.zOrder_.end());
         if (a.view_) a.view_->formHidden(*form_);
     }
-    if (loaded && wasMinimised_ && form_->windowState_ == form_->restoredState_)
-        form_->setWindowState(WindowState::Minimized);
+    if (loaded && wasMinimised_) form_->minimiseAgain();
     // Whatever another event made active meanwhile stays so.
     if (loaded && a.active_ != form_ && a.active_ != nullptr) return;
     // The children in the order they stood, those still shown.
@@ -405,7 +403,7 @@ void Application::holdOn(Form& f, Control& back) {
         // In sight and in front: a form the member minimised comes back as
         // they last had it, one hidden meanwhile (by a launcher, a page's
         // Next) is shown again.
-        if (f.windowState_ == WindowState::Minimized) f.setWindowState(f.restoredState_);
+        f.bringBack();
         if (!f.visible_) f.show();
         else activate(f);
     }
@@ -430,11 +428,10 @@ bool Application::settleControlOf(Form& f) {
         // As a click elsewhere: Validate, then LostFocus; a form the member
         // minimised is in sight while its check tells them, and minimised
         // again after.
-        const bool minimised = &f != main_ && f.windowState_ == WindowState::Minimized;
-        if (minimised) f.setWindowState(f.restoredState_);
+        const bool minimised = &f != main_ && f.bringBack();
         cancelled = !releaseFocus();
         put = focused_;
-        if (minimised && isLoaded(f) && f.windowState_ == f.restoredState_) f.setWindowState(WindowState::Minimized);
+        if (minimised && isLoaded(f)) f.minimiseAgain();
     } else {
         // The Validate it still owes, with its form in front while the check tells the member.
         const InFront told(f);

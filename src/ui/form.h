@@ -174,6 +174,10 @@ private:
     friend class Control;
     friend class InFront;
     void formChanged();
+    // Back from minimised, as the member last had it: whether it was minimised.
+    bool bringBack();
+    // Minimised again after bringBack, unless its state was set since.
+    void minimiseAgain();
     Control& insert(std::unique_ptr<Control> c, bool atEnd);
     static std::unique_ptr<Control> make(Kind k, Form& f, const std::string& name, std::optional<int> index);
     void applyStyle(Control& c, const std::string& style);
