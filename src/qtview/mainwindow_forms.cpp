@@ -365,6 +365,9 @@ void MainWindow::Impl::applyState(FormView& v) {
     QWidget* w = v.isMain ? static_cast<QWidget*>(&win) : v.sub;
     switch (v.form->windowState()) {
         case ui::WindowState::Maximized:
+            // A minimised sub-window comes back by way of its normal state
+            // (maximised from minimised, it would stop there).
+            if (!v.isMain && w->isMinimized()) w->showNormal();
             if (!w->isMaximized() || !w->isVisible()) w->showMaximized();
             break;
         case ui::WindowState::Minimized:

@@ -178,9 +178,13 @@ void Application::formHidden(Form& f) {
 
 InFront::InFront(Form& form) : app_(form.app()), form_(&form) {
     Application& a = app_;
-    if (a.ended_ || &form == a.main_ || !a.isLoaded(form) || (form.visible_ && a.active_ == &form)) return;
+    const bool minimised = form.windowState_ == WindowState::Minimized;
+    if (a.ended_ || &form == a.main_ || !a.isLoaded(form) || (form.visible_ && a.active_ == &form && !minimised))
+        return;
     moved_ = true;
     wasShown_ = form.visible_;
+    // In sight as the member last had it: a minimised form comes back first.
+    wasMinimised_ = form.bringBack();
     active_ = a.active_;
     focused_ = a.focused_;
     focusedForm_ = focused_ ? &focused_->form() : nullptr;
@@ -206,6 +210,7 @@ InFront::~InFront() {
         a.zOrder_.erase(std::remove(a.zOrder_.begin(), a.zOrder_.end(), form_), a.zOrder_.end());
         if (a.view_) a.view_->formHidden(*form_);
     }
+    if (loaded && wasMinimised_) form_->minimiseAgain();
     // Whatever another event made active meanwhile stays so.
     if (loaded && a.active_ != form_ && a.active_ != nullptr) return;
     // The children in the order they stood, those still shown.
@@ -294,16 +299,7 @@ bool Application::moveFocus(Control& to) {
             focusRedirect_ = nullptr;
             if (from) {
                 if (!focusMayLeave()) return false;
-                if (target->causesValidation() && from->Validate) {
-                    bool cancel = false;
-                    from->Validate(cancel);
-                    if (cancel) {
-                        focusRedirect_ = nullptr;
-                        refusalSeen(*from);
-                        if (view_) view_->focusChanged(from);
-                        return false;
-                    }
-                }
+                if (target->causesValidation() && !validatesLeaving(*from)) return false;
                 if (focusRedirect_) {
                     target = focusRedirect_;
                     focusRedirect_ = nullptr;
@@ -328,6 +324,18 @@ bool Application::moveFocus(Control& to) {
     return true;
 }
 
+bool Application::validatesLeaving(Control& from) {
+    if (!from.Validate) return true;
+    bool cancel = false;
+    from.Validate(cancel);
+    if (!cancel) return true;
+    // The focus stays, wherever the check tried to send it; the member saw why.
+    focusRedirect_ = nullptr;
+    refusalSeen(from);
+    if (view_) view_->focusChanged(&from);
+    return false;
+}
+
 bool Application::focusMayLeave() {
     if (!focused_ || !view_) return true;
     Counter depth(focusDepth_);
@@ -344,16 +352,7 @@ bool Application::releaseFocus() {
     Counter depth(focusDepth_);
     focusRedirect_ = nullptr;
     if (!focusMayLeave()) return false;
-    if (from->Validate) {
-        bool cancel = false;
-        from->Validate(cancel);
-        if (cancel) {
-            focusRedirect_ = nullptr;
-            refusalSeen(*from);
-            if (view_) view_->focusChanged(from);
-            return false;
-        }
-    }
+    if (!validatesLeaving(*from)) return false;
     if (from->LostFocus) from->LostFocus();
     Control* redirect = focusRedirect_;
     focusRedirect_ = nullptr;
@@ -401,7 +400,10 @@ void Application::holdOn(Form& f, Control& back) {
     f.activeControl_ = &back;
     f.owesValidate_ = false;
     if (&f != main_) {
-        // A form hidden meanwhile (by a launcher, a page's Next) is shown again.
+        // In sight and in front: a form the member minimised comes back as
+        // they last had it, one hidden meanwhile (by a launcher, a page's
+        // Next) is shown again.
+        f.bringBack();
         if (!f.visible_) f.show();
         else activate(f);
     }
@@ -423,9 +425,13 @@ bool Application::settleControlOf(Form& f) {
     bool cancelled = false;
     Control* put = nullptr;  // where the check left the focus
     if (in) {
-        // As a click elsewhere: Validate, then LostFocus.
+        // As a click elsewhere: Validate, then LostFocus; a form the member
+        // minimised is in sight while its check tells them, and minimised
+        // again after.
+        const bool minimised = &f != main_ && f.bringBack();
         cancelled = !releaseFocus();
         put = focused_;
+        if (minimised && isLoaded(f)) f.minimiseAgain();
     } else {
         // The Validate it still owes, with its form in front while the check tells the member.
         const InFront told(f);

@@ -106,9 +106,10 @@ public:
     // still owes. A control only entered is left alone. False when a check
     // refused: its Validate cancelled, or it sent the member back (the focus
     // on the control or on one before it in its form's tab order). The form
-    // is then in front (shown if it was hidden), the member where the check
-    // put them (in the control, when it put them nowhere on the form), and
-    // the refusal is seen: with nothing more changed, the next settling goes on.
+    // is then in front (shown if it was hidden, back from minimised as the
+    // member last had it), the member where the check put them (in the
+    // control, when it put them nowhere on the form), and the refusal is
+    // seen: with nothing more changed, the next settling goes on.
     bool settleControlOf(Form& f);
     // Then the work `f` keeps open between two presses (KeepsWorkOpen), where
     // the member changed it: completed with its own checks, the form in front
@@ -168,6 +169,10 @@ private:
     void focusArrives(Control& c);
     // The focus leaves `c` for another window, with its LostFocus only.
     void focusLeavesWindow(Control& c);
+    // The Validate of `from`, which the focus is leaving (inside a focus
+    // move): false when it cancels, the focus then kept in `from`, the view
+    // told so and the refusal seen.
+    bool validatesLeaving(Control& from);
     // A check of `c`, the control its form holds, refused and the member was
     // told: what it holds now counts as entered, and nothing is owed.
     void refusalSeen(Control& c);
@@ -193,11 +198,12 @@ private:
 };
 
 // Brings a form in front of the member while a question about its entries is
-// up: shown if it was hidden, and made the active child, without any of its
-// events (no Opening, Activate or focus event: nothing of the form runs, and
-// the focus waits where the member left it). Once it goes, the screen is as it
-// was, again without events: a form that was hidden is hidden again, and the
-// child that was active is active again with its focus.
+// up: shown if it was hidden, back from minimised (as the member last had it),
+// and made the active child, without any of its events (no Opening, Activate
+// or focus event: nothing of the form runs, and the focus waits where the
+// member left it). Once it goes, the screen is as it was, again without
+// events: a form that was hidden is hidden again, one minimised is minimised
+// again, and the child that was active is active again with its focus.
 class InFront {
 public:
     explicit InFront(Form& form);
@@ -208,7 +214,7 @@ public:
 private:
     Application& app_;
     Form* form_;
-    bool moved_ = false, wasShown_ = false;
+    bool moved_ = false, wasShown_ = false, wasMinimised_ = false;
     Form* active_ = nullptr;  // the active child before
     Control* focused_ = nullptr;
     Form* focusedForm_ = nullptr;

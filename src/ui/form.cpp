@@ -30,7 +30,16 @@ void Form::setBackColor(Color c) {
 }
 void Form::setWindowState(WindowState s) {
     windowState_ = s;
+    if (s != WindowState::Minimized) restoredState_ = s;
     formChanged();
+}
+bool Form::bringBack() {
+    if (windowState_ != WindowState::Minimized) return false;
+    setWindowState(restoredState_);
+    return true;
+}
+void Form::minimiseAgain() {
+    if (windowState_ == restoredState_) setWindowState(WindowState::Minimized);
 }
 void Form::setControlBox(bool v) { controlBox_ = v; formChanged(); }
 void Form::setMinButton(bool v) { minButton_ = v; formChanged(); }

@@ -49,6 +49,9 @@ public:
     void setBackColor(Color c);
     WindowState windowState() const { return windowState_; }
     void setWindowState(WindowState s);
+    // The state the window comes back to from minimised: the last other state
+    // it was given (by its form or by the member).
+    WindowState restoredState() const { return restoredState_; }
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool v) { keyPreview_ = v; }
     // Panels that scroll as one: the form's scroll buttons and keys move every
@@ -171,6 +174,10 @@ private:
     friend class Control;
     friend class InFront;
     void formChanged();
+    // Back from minimised, as the member last had it: whether it was minimised.
+    bool bringBack();
+    // Minimised again after bringBack, unless its state was set since.
+    void minimiseAgain();
     Control& insert(std::unique_ptr<Control> c, bool atEnd);
     static std::unique_ptr<Control> make(Kind k, Form& f, const std::string& name, std::optional<int> index);
     void applyStyle(Control& c, const std::string& style);
@@ -178,7 +185,7 @@ private:
     Application* app_;
     std::string name_, caption_, icon_;
     Color backColor_ = colors::ButtonFace;
-    WindowState windowState_ = WindowState::Normal;
+    WindowState windowState_ = WindowState::Normal, restoredState_ = WindowState::Normal;
     bool scrollsPanels_ = false;
     bool keyPreview_ = false, controlBox_ = true, minButton_ = true, maxButton_ = true, fixedBorder_ = false;
     bool mdiChild_ = true, visible_ = false, loaded_ = false;

@@ -1,6 +1,7 @@
 // Leaving a control in real widgets: a list only entered lets Ctrl+F4 and the
-// close box close its form without a word, and a check that refuses as the
-// member clicks elsewhere keeps the keyboard in the control it refused.
+// close box close its form without a word, a check that refuses as the
+// member clicks elsewhere keeps the keyboard in the control it refused, and a
+// refusal about a form out of sight brings it back in front.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,28 +9,11 @@
 #include <QTest>
 #include <string>
 
-#include "forms/white/frmMultiple.h"
-#include "support/onscreen.h"
-#include "whole_program.h"
+#include "leaving_on_screen.h"
 
 namespace {
 
-class LeavingOnScreen : public vlmtest::OnScreen {
-protected:
-    apptest::RoadProgram p;
-    apptest::YesToAll boxes;  // each box answered at once, and kept
-
-    void SetUp() override {
-        openWindow(p.app, 1600, 1000);
-        boxes.app = &p.app;
-        p.app.setDialogs(boxes);
-    }
-    void TearDown() override {
-        p.app.setDialogs(p.dialogs);
-        OnScreen::TearDown();
-    }
-    ui::Form& form(const std::string& name) { return *p.app.formByName(name); }
-};
+using apptest::LeavingOnScreen;
 
 // The auditor list entered with a click, still on its prompt: Ctrl+F4 and the
 // close box close the certificate, and the main window's close box ends the
@@ -132,28 +116,24 @@ TEST_F(LeavingOnScreen, ARefusalSeenOnALeaveIsNotShownAgainByTheClosing) {
 // what it opened with, and Ctrl+F4 closes it with nothing asked or written.
 // Clicked only, Ctrl+F4 asks.
 TEST_F(LeavingOnScreen, ADayClickedThenSpaceIsNoChangeAndCtrlF4AsksNothing) {
-    for (const bool putBack : {true, false}) {
-        SCOPED_TRACE(putBack ? "clicked, then Space" : "clicked");
-        p.app.dispatch([&] { form("frmMainmdi").show(); });
-        auto& multiple = dynamic_cast<forms::frmMultiple&>(p.white("frmMultiple", "1005", "Kolkata", "9"));
-        ASSERT_TRUE(until([&] { return multiple.visible(); }));
-        ui::CheckBox& sunday = *multiple.chkdays[2];
-        ASSERT_EQ(sunday.caption(), "Sunday");
-        click(sunday);
-        ASSERT_TRUE(until([&] { return sunday.value() == 1 && p.app.focused() == &sunday; }));
-        if (putBack) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-            ASSERT_TRUE(until([&] { return sunday.value() == 0; }));
-        }
-        const auto before = p.files();
-        boxes.boxes.clear();
-        boxes.reply = ui::Answer::No;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
-        EXPECT_TRUE(until([&] { return p.app.loadedForm("frmMultiple") == nullptr; })) << "closed";
-        EXPECT_EQ(boxes.formsAsked("Do you want to save the form").size(), putBack ? 0u : 1u);
-        EXPECT_EQ(boxes.boxes.size(), putBack ? 0u : 1u) << "nothing else shown";
-        EXPECT_TRUE(p.filesAsBefore(before));
-    }
+    for (const bool putBack : {true, false}) dayClickedThenCtrlF4(putBack);
 }
+
+// The periodical's certificate owing its auditor list's check, minimised or
+// left behind the average form of another return maximised in front: the
+// exit (the main window's close box), its own close box on its bar, or
+// another periodical opened shows the refusal with the certificate back in
+// sight and active, and leaves it so, as the member last had it, the keyboard
+// in its list.
+using apptest::RefusalOnScreen;
+TEST_P(RefusalOnScreen, ARefusalBringsItsFormBackInFront) { refusedOutOfSight(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(OutOfSight, RefusalOnScreen,
+                         ::testing::Values(apptest::OutOfSight{apptest::Away::Minimised, apptest::Way::MainCloseBox},
+                                           apptest::OutOfSight{apptest::Away::Minimised, apptest::Way::ItsCloseBox},
+                                           apptest::OutOfSight{apptest::Away::Minimised, apptest::Way::HandOver},
+                                           apptest::OutOfSight{apptest::Away::BehindAMaximisedForm,
+                                                               apptest::Way::MainCloseBox}),
+                         [](const auto& info) { return apptest::nameOf(info.param); });
 
 }  // namespace

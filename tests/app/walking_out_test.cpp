@@ -402,6 +402,44 @@ TEST(WalkingOut, TwoChecksOwedStopTwoExitsEachOnce) {
     }
 }
 
+// The periodical's certificate owing its auditor list's check, minimised by
+// the member with another return's form maximised in front: every way out
+// that settles it (its own close box on its bar, the exit, another periodical
+// opened) shows the refusal over the certificate, back in sight as the member
+// had it (maximised) and in front, and leaves the member in its list; nothing
+// is asked or written, the form in front keeps its typing.
+TEST(WalkingOut, ARefusalBringsAMinimisedFormBackInFront) {
+    for (const Way way : kWays) {
+        SCOPED_TRACE(nameOf(way));
+        Member m;
+        ui::Form& yellow = reach(m, "frmYellow");
+        ASSERT_EQ(yellow.windowState(), ui::WindowState::Maximized);
+        ui::ComboBox& auditors = oweAuditorCheck(yellow);
+        m.openWhite(kWeekly);
+        ui::Form* white = m.loaded("frmavg");
+        ASSERT_NE(white, nullptr);
+        ASSERT_EQ(white->windowState(), ui::WindowState::Maximized);
+        t::type(white->control<ui::TextBox>("txtpubdays"), "5");
+        // The member's minimise, as the window reports it.
+        m.app.dispatch([&] { yellow.setWindowState(ui::WindowState::Minimized); });
+        const auto before = m.files();
+        m.yes.boxes.clear();
+        leave(m, "frmYellow", way, kMagazine);
+        EXPECT_EQ(m.checks(), std::vector<std::string>{"Please select Auditor"}) << "nothing asked";
+        EXPECT_EQ(m.yes.formsAsked("Please select Auditor"), std::vector<std::string>{"frmYellow"})
+            << "told with the certificate in front";
+        ASSERT_FALSE(m.app.ended());
+        EXPECT_TRUE(m.filesAsBefore(before)) << "nothing written";
+        ASSERT_EQ(m.loaded("frmYellow"), &yellow) << "kept";
+        EXPECT_TRUE(yellow.visible());
+        EXPECT_EQ(yellow.windowState(), ui::WindowState::Maximized) << "back from minimised";
+        EXPECT_EQ(m.app.activeForm(), &yellow) << "in front";
+        EXPECT_EQ(m.app.focused(), &auditors) << "the member in the list";
+        ASSERT_EQ(m.loaded("frmavg"), white);
+        EXPECT_EQ(white->control<ui::TextBox>("txtpubdays").text(), "5");
+    }
+}
+
 // A refusal the member has seen as they left the auditor list for another
 // box is not shown again by the next closing, nor after the member went to
 // another window and came back with a click: every way out asks its question,

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -20,7 +21,14 @@
 #include "forms/yellow/register.h"
 #include "shell/shell_test_util.h"
 #include "ui/control.h"
+#include "ui/form.h"
 #include "ui/testing/testing.h"
+
+namespace ui {
+inline void PrintTo(WindowState s, std::ostream* os) {
+    *os << (s == WindowState::Normal ? "normal" : s == WindowState::Minimized ? "minimised" : "maximised");
+}
+}  // namespace ui
 
 namespace apptest {
 

@@ -146,10 +146,12 @@ TEST_F(EditingKeysTest, TheKeysReachTheBoxWithTheFocus) {
             EXPECT_NE(pressed.keys[i].second, 0u) << i << ": no key of the X server";
         }
     }
-    if (x11)
-        for (const Qt::Key key : {Qt::Key_A, Qt::Key_B, Qt::Key_1, Qt::Key_Tab})
+    if (x11) {
+        for (const Qt::Key key : {Qt::Key_A, Qt::Key_B, Qt::Key_1, Qt::Key_Tab}) {
             EXPECT_EQ(fromServer.presses(key), 1) << QKeySequence(key).toString().toStdString()
                                                   << " pressed on the X server's keyboard";
+        }
+    }
 }
 
 // A refused date: the editing keys edit what is typed as a text box does and

@@ -1798,25 +1798,34 @@ TEST_F(QtViewTest, AnAltKeyNothingClaimsTypesNothingAndKeepsTheFocus) {
 }
 
 // A form brought in front for a question about it shows as the active window
-// of the workspace while the box is up, hidden or behind another before; once
-// the box is answered, the window that was active is again, with its focus,
-// and a form that was hidden is hidden again.
+// of the workspace while the box is up, hidden, behind another or minimised
+// before (then maximised as it was); once the box is answered, the window
+// that was active is again, with its focus, and a form that was hidden is
+// hidden again, one minimised minimised again.
 TEST_F(QtViewTest, AFormInFrontForAQuestionShowsActiveAndTheWorkspaceComesBackAfter) {
     app.setDialogs(qtDialogs);
     auto& other = app.form<OtherForm>();
     auto& box = other.control<ui::TextBox>("txtX");
-    for (const bool hidden : {true, false}) {
-        SCOPED_TRACE(hidden ? "hidden" : "behind another");
+    QMdiSubWindow* sub = window->subWindowOf(*form);
+    enum class Was { Hidden, Behind, Minimised };
+    for (const Was was : {Was::Hidden, Was::Behind, Was::Minimised}) {
+        const bool hidden = was == Was::Hidden, minimised = was == Was::Minimised;
+        SCOPED_TRACE(hidden ? "hidden" : minimised ? "minimised" : "behind another");
         form->show();
         if (hidden) form->hide();
+        if (minimised) {
+            app.dispatch([&] { form->setWindowState(ui::WindowState::Maximized); });
+            sub->showMinimized();
+            ASSERT_SOON_EQ(form->windowState(), ui::WindowState::Minimized);
+        }
         other.show();
         click(box);
         ASSERT_SOON_EQ(QApplication::focusWidget(), window->widgetOf(box));
         form->log.clear();
         bool inFront = false;
         onNextModal([&](QWidget* w) {
-            inFront = window->mdiArea()->activeSubWindow() == window->subWindowOf(*form) &&
-                      window->subWindowOf(*form)->isVisible();
+            inFront = window->mdiArea()->activeSubWindow() == sub && sub->isVisible() && !sub->isMinimized() &&
+                      sub->isMaximized() == minimised;
             qobject_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click();
         });
         {
@@ -1827,7 +1836,9 @@ TEST_F(QtViewTest, AFormInFrontForAQuestionShowsActiveAndTheWorkspaceComesBackAf
         EXPECT_SOON_EQ(QApplication::focusWidget(), window->widgetOf(box));
         vlmtest::settle();
         EXPECT_EQ(window->mdiArea()->activeSubWindow(), window->subWindowOf(other));
-        EXPECT_EQ(window->subWindowOf(*form)->isVisible(), !hidden);
+        EXPECT_EQ(sub->isVisible(), !hidden);
+        EXPECT_EQ(sub->isMinimized(), minimised);
+        EXPECT_EQ(form->windowState(), minimised ? ui::WindowState::Minimized : ui::WindowState::Normal);
         EXPECT_EQ(app.activeForm(), &other);
         EXPECT_EQ(app.focused(), &box);
         EXPECT_FALSE(form->has("Activate")) << "nothing of the form ran";

@@ -10,6 +10,12 @@
 #include "ui/view.h"
 
 using namespace ui;
+
+namespace ui {
+void PrintTo(WindowState s, std::ostream* os) {
+    *os << (s == WindowState::Normal ? "normal" : s == WindowState::Minimized ? "minimised" : "maximised");
+}
+}  // namespace ui
 using uitest::EntryForm;
 using uitest::OtherForm;
 namespace t = ui::testing;
@@ -228,16 +234,22 @@ TEST_F(App, ActivateFiresWhenAFormBecomesActiveNotWhenAMessageBoxCloses) {
 }
 
 // A question about a form's entries brings the form in front while it is up,
-// hidden or behind another, without any of its events; then the screen is as
-// it was, the focus back where the member left it.
+// hidden, behind another or minimised (back as the member last had it),
+// without any of its events; then the screen is as it was, the focus back
+// where the member left it.
 TEST_F(App, AFormBroughtInFrontForAQuestionRunsNothingAndTheScreenComesBack) {
     auto& f = app.form<EntryForm>();
     auto& other = app.form<OtherForm>();
     dialogs.watch(app);
-    for (const bool hidden : {true, false}) {
-        SCOPED_TRACE(hidden ? "hidden" : "behind another");
+    enum class Was { Hidden, Behind, Minimised };
+    for (const Was was : {Was::Hidden, Was::Behind, Was::Minimised}) {
+        const bool hidden = was == Was::Hidden;
+        SCOPED_TRACE(hidden ? "hidden" : was == Was::Behind ? "behind another" : "minimised");
         f.show();
+        f.setWindowState(WindowState::Maximized);
         if (hidden) f.hide();
+        if (was == Was::Minimised) f.setWindowState(WindowState::Minimized);
+        const WindowState before = f.windowState();
         other.show();
         t::focus(other.control<TextBox>("txtX"));
         f.log.clear();
@@ -245,12 +257,14 @@ TEST_F(App, AFormBroughtInFrontForAQuestionRunsNothingAndTheScreenComesBack) {
         {
             const InFront asked(f);
             EXPECT_TRUE(f.visible());
+            EXPECT_EQ(f.windowState(), WindowState::Maximized);
             EXPECT_EQ(app.activeForm(), &f);
             dialogs.expect(Answer::Yes);
             app.msgBox("Do you want to save the form", Buttons::YesNo, Icon::None, "Save");
         }
         EXPECT_EQ(dialogs.last().activeForm, "frmEntry");
         EXPECT_EQ(f.visible(), !hidden);
+        EXPECT_EQ(f.windowState(), before);
         EXPECT_EQ(app.activeForm(), &other);
         EXPECT_EQ(app.focused(), &other.control<TextBox>("txtX"));
         EXPECT_TRUE(f.log.empty()) << f.log.front();
@@ -529,6 +543,66 @@ TEST_F(App, ACheckRefusedOnAHiddenFormBringsItInFront) {
     EXPECT_TRUE(f.visible());
     EXPECT_EQ(app.activeForm(), &f);
     EXPECT_EQ(app.focused(), &f.txtA());
+}
+
+// A check owed on a form the member minimised (or minimised and then hidden
+// by a launcher), or left behind another form maximised in front, that
+// refuses brings the form back into sight: in the state the member last gave
+// it (normal or maximised), in front, the member in the control; the member is
+// told while it stands so, and it stays so.
+TEST_F(App, ACheckRefusedOnAMinimisedOrCoveredFormBringsItBackInFront) {
+    const struct {
+        const char* name;
+        WindowState given;  // by the member, before it went out of sight
+        bool minimised, hidden;
+        bool stillIn;  // the focus still in the control, no other form shown
+    } cases[] = {
+        {"maximised, then minimised", WindowState::Maximized, true, false, false},
+        {"normal, then minimised", WindowState::Normal, true, false, false},
+        {"maximised, minimised, then hidden", WindowState::Maximized, true, true, false},
+        {"normal, behind a maximised form", WindowState::Normal, false, false, false},
+        {"maximised, then minimised, the focus still in it", WindowState::Maximized, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application a{"/tmp/prog/", dialogs};
+        auto& f = a.form<EntryForm>();
+        auto& other = a.form<OtherForm>();
+        f.show();
+        a.dispatch([&] { f.setWindowState(c.given); });
+        f.cancelValidateOf = "txtA";
+        t::type(f.txtA(), "5");
+        if (!c.stillIn) {
+            other.show();
+            a.dispatch([&] { other.setWindowState(WindowState::Maximized); });
+            t::focus(other.control<TextBox>("txtX"));
+        }
+        a.dispatch([&] {
+            if (c.minimised) f.setWindowState(WindowState::Minimized);
+            if (c.hidden) f.hide();
+        });
+        std::string toldOn;
+        WindowState toldIn = WindowState::Minimized;
+        f.txtA().Validate = [&](bool& cancel) {
+            toldOn = a.activeForm() ? a.activeForm()->name() : "";
+            toldIn = f.windowState();
+            a.msgBox("Not so");
+            cancel = true;
+        };
+        dialogs.expect();
+        bool settled = true;
+        a.dispatch([&] { settled = a.settleControlOf(f); });
+        EXPECT_FALSE(settled);
+        EXPECT_EQ(toldOn, "frmEntry") << "told with its form in front";
+        EXPECT_EQ(toldIn, c.given) << "and in sight";
+        EXPECT_TRUE(f.visible());
+        EXPECT_EQ(f.windowState(), c.given);
+        EXPECT_EQ(a.activeForm(), &f);
+        EXPECT_EQ(a.focused(), &f.txtA());
+        if (!c.stillIn) {
+            EXPECT_EQ(other.windowState(), WindowState::Maximized);
+        }
+    }
 }
 
 // A check that refuses keeps the member in its control, and the view is told
