@@ -23,7 +23,9 @@
 namespace {
 
 namespace t = ui::testing;
-using Reach = apptest::RoadProgram::Reach;
+using apptest::FormCase;
+using apptest::kForms;
+using apptest::reachable;
 
 const char* const kSaveQuestion = "Do you want to save the form";
 const char* const kRowWaiting = "The row typed above the list has not been added yet. Add it, or empty its boxes.";
@@ -31,37 +33,6 @@ const char* const kRowWaiting = "The row typed above the list has not been added
 struct Program : apptest::RoadProgram {
     apptest::YesToAll boxes;  // a question about the form answered Yes
     Program() { boxes.app = &app; }
-};
-
-struct FormCase {
-    const char* form;
-    const char* certNo;
-    const char* edition;
-    Reach reach;
-};
-
-// Every form that holds a return, on its road.
-const FormCase kForms[] = {
-    {"FRMNP1", "1003", "Lucknow", Reach::Launcher},
-    {"FRMNP2", "1003", "Lucknow", Reach::Launcher},
-    {"FRMNP3", "1003", "Lucknow", Reach::Launcher},
-    {"FRMNP4", "1003", "Lucknow", Reach::Launcher},
-    {"FRMNP5", "1003", "Lucknow", Reach::Launcher},
-    {"FRMNP6", "1003", "Lucknow", Reach::Launcher},
-    {"FRMNP7", "1003", "Lucknow", Reach::Launcher},
-    {"FRMNP71", "1003", "Lucknow", Reach::Launcher},
-    {"facsimile", "1003", "Lucknow", Reach::Launcher},
-    {"facsimile", "1001", "Pune", Reach::Launcher},
-    {"frmYellow", "1001", "Pune", Reach::Launcher},
-    {"frmDistributionCenter", "1003", "Lucknow", Reach::FromPage1},
-    {"frmauditorNP", "1003", "Lucknow", Reach::FromPage1},
-    {"frmYellow2", "1001", "Pune", Reach::FromOrder},
-    {"frmYellow3", "1001", "Pune", Reach::FromOrder},
-    {"frmYellow4", "1001", "Pune", Reach::FromYellow},
-    {"frmYellow5", "1001", "Pune", Reach::FromYellow},
-    {"frmYellow6", "1001", "Pune", Reach::FromYellow},
-    {"frmavg", "1001", "Pune", Reach::White},
-    {"frmMultiple", "1005", "Kolkata", Reach::White},
 };
 
 // The boxes each form fills with "0" when the member leaves them empty, as
@@ -102,17 +73,7 @@ const struct {
       "txtISOthersVal2", "txtISOthersVal3", "txtISMisc", "txtFreeCopiesAvgNo", "txtISAvgNo", "txtTradeTermsAvgNo"}},
 };
 
-ui::Form& reach(Program& p, const FormCase& c) {
-    p.show(p.form("frmMainmdi"));
-    if (c.reach != Reach::White) p.openThroughLauncher(c.certNo, c.edition);
-    ui::Form& f = p.reach(c.form, c.reach, c.certNo, c.edition, c.form == std::string("frmMultiple") ? "9" : "1");
-    p.app.setDialogs(p.boxes);
-    return f;
-}
-
-bool reachable(const ui::Control& c) {
-    return c.effectivelyVisible() && c.effectivelyEnabled() && c.canTakeFocus();
-}
+ui::Form& reach(Program& p, const apptest::FormCase& c) { return apptest::reach(p, c, p.boxes); }
 
 ui::TextBox* find(ui::Form& f, const std::string& fullName) {
     for (ui::Control* c : f.controls())

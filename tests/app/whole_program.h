@@ -276,4 +276,51 @@ private:
     }
 };
 
+// A form that holds a return, and the road that brings it to one.
+struct FormCase {
+    const char* form;
+    const char* certNo;
+    const char* edition;
+    RoadProgram::Reach reach;
+};
+
+// Every form that holds a return, on its road.
+inline constexpr FormCase kForms[] = {
+    {"FRMNP1", "1003", "Lucknow", RoadProgram::Reach::Launcher},
+    {"FRMNP2", "1003", "Lucknow", RoadProgram::Reach::Launcher},
+    {"FRMNP3", "1003", "Lucknow", RoadProgram::Reach::Launcher},
+    {"FRMNP4", "1003", "Lucknow", RoadProgram::Reach::Launcher},
+    {"FRMNP5", "1003", "Lucknow", RoadProgram::Reach::Launcher},
+    {"FRMNP6", "1003", "Lucknow", RoadProgram::Reach::Launcher},
+    {"FRMNP7", "1003", "Lucknow", RoadProgram::Reach::Launcher},
+    {"FRMNP71", "1003", "Lucknow", RoadProgram::Reach::Launcher},
+    {"facsimile", "1003", "Lucknow", RoadProgram::Reach::Launcher},
+    {"facsimile", "1001", "Pune", RoadProgram::Reach::Launcher},
+    {"frmYellow", "1001", "Pune", RoadProgram::Reach::Launcher},
+    {"frmDistributionCenter", "1003", "Lucknow", RoadProgram::Reach::FromPage1},
+    {"frmauditorNP", "1003", "Lucknow", RoadProgram::Reach::FromPage1},
+    {"frmYellow2", "1001", "Pune", RoadProgram::Reach::FromOrder},
+    {"frmYellow3", "1001", "Pune", RoadProgram::Reach::FromOrder},
+    {"frmYellow4", "1001", "Pune", RoadProgram::Reach::FromYellow},
+    {"frmYellow5", "1001", "Pune", RoadProgram::Reach::FromYellow},
+    {"frmYellow6", "1001", "Pune", RoadProgram::Reach::FromYellow},
+    {"frmavg", "1001", "Pune", RoadProgram::Reach::White},
+    {"frmMultiple", "1005", "Kolkata", RoadProgram::Reach::White},
+};
+
+// The form of `c` brought to its return from the main window, shown, with
+// `boxes` answering from then on.
+inline ui::Form& reach(RoadProgram& p, const FormCase& c, ui::Dialogs& boxes) {
+    p.show(p.form("frmMainmdi"));
+    if (c.reach != RoadProgram::Reach::White) p.openThroughLauncher(c.certNo, c.edition);
+    ui::Form& f = p.reach(c.form, c.reach, c.certNo, c.edition, c.form == std::string("frmMultiple") ? "9" : "1");
+    p.app.setDialogs(boxes);
+    return f;
+}
+
+// Whether the member can reach the control: shown, enabled and able to take the focus.
+inline bool reachable(const ui::Control& c) {
+    return c.effectivelyVisible() && c.effectivelyEnabled() && c.canTakeFocus();
+}
+
 }  // namespace apptest
