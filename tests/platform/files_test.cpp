@@ -2551,8 +2551,10 @@ TEST_F(Files, ASaveCutShortOnAStickTakenOutAndPutBackIsPutBack) {
             });
         };
         const auto limit = std::chrono::steady_clock::now() + vlmtest::kPatience;
-        while (!begun() && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
-        ASSERT_TRUE(begun()) << "the copy never began a save";
+        // The moment passes as the copy goes on: judged once, where it was seen.
+        bool began = false;
+        while (!(began = begun()) && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+        ASSERT_TRUE(began) << "the copy never began a save";
         const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 2'000);
         while (std::chrono::steady_clock::now() < until) std::this_thread::yield();
         copy.kill();
