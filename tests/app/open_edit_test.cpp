@@ -428,6 +428,7 @@ TEST(OpenEdit, SectionIICompletesOrClosesTheEditsOfSectionIFirst) {
         {1, "abc", "Please enter numerical values only", ", total 1500"},
         {2, "600", nullptr, "600, total 1600"},
         {4, "460", nullptr, "460, total 1960"},
+        {4, nullptr, nullptr, "450, total 1950"},
         {4, "abc", "Please enter numerical values", "450, total 1950"},
     };
     const char* const kSectionII =
@@ -578,12 +579,69 @@ TEST(OpenEdit, AFigureSavedInARefusedEditComesBackInIt) {
         EXPECT_EQ(c.shows(f), before);
         EXPECT_NE(button.caption(), c.closed) << "the edit open";
         EXPECT_TRUE(box.effectivelyVisible());
+        EXPECT_FALSE(f.control<ui::CommandButton>("cmdDelSec2").enabled()) << "Delete greyed";
         EXPECT_EQ(box.text(), c.figure) << "the member's figure";
         t::click(f.control<ui::CommandButton>("cmdSectionII"));
         t::click(button);
         EXPECT_EQ(c.shows(f), c.stored);
         EXPECT_EQ(button.caption(), c.closed);
     }
+}
+
+// The town's figure refused by its check (which empties the box), seen, then
+// saved with the edit open: brought back, the edit is open, and Section II
+// meets it with the check again instead of freezing it unchecked.
+TEST(OpenEdit, ARefusedFigureBroughtBackIsCheckedAtSectionII) {
+    const EditCase& c = kEdits[1];
+    Member m;
+    ui::Form& f = savedReturn(m, c);
+    c.begin(f);
+    t::type(f.control<ui::TextBox>(c.box), "12x");
+    t::close(f);
+    EXPECT_EQ(m.yes.formsAsked("Please enter numerical values only"), std::vector<std::string>{c.form});
+    m.yes.boxes.clear();
+    t::close(f);
+    EXPECT_EQ(m.yes.formsAsked(kSave), std::vector<std::string>{c.form});
+    ASSERT_EQ(m.loaded(c.form), nullptr);
+
+    Restarted again(m, c.road);
+    auto& g = avg(*again.app.loadedForm(c.form));
+    EXPECT_EQ(g.cmdEditForTown.caption(), "Update");
+    EXPECT_EQ(g.txtAvgCircForPubTown.text(), "");
+    again.yes.boxes.clear();
+    t::click(g.cmdSectionII);
+    EXPECT_EQ(again.yes.formsAsked("You cannot enter blank values"), std::vector<std::string>{c.form});
+    EXPECT_EQ(g.cmbSec2State.listCount(), 0) << "Section II not entered";
+    t::type(g.txtAvgCircForPubTown, "1200");
+    t::click(g.cmdSectionII);
+    EXPECT_EQ(c.shows(g), "1200, total 1700");
+}
+
+// A town's edit brought back open keeps the figure its row held: an Update
+// its sum refuses puts that figure back in the row.
+TEST(OpenEdit, ATownsEditBroughtBackOpenKeepsItsRowsFigure) {
+    Member m;
+    m.openWhite(kAverage);
+    auto& f = avg(*m.loaded("frmavg"));
+    avgSectionI(f);
+    avgPune(f);
+    avgTown(f, "Maharashtra", "Thane", "Thane", "300");
+    avgTown(f, "Maharashtra", "Pune", "Baramati", "200");
+    t::clickCell(f.MSFlexGrid2, 2, 3);
+    t::click(f.cmdEditSec2);
+    t::click(f.cmdPartialSave);
+    t::close(f);
+
+    Restarted again(m, kAverage);
+    auto& g = avg(*again.app.loadedForm("frmavg"));
+    ASSERT_EQ(g.cmdEditSec2.caption(), "&Update");
+    t::click(g.cmdSectionII);
+    t::type(g.txtEditSec2, "400");
+    again.yes.boxes.clear();
+    t::click(g.cmdEditSec2);
+    EXPECT_EQ(again.yes.formsAsked("You cannot enter this value"), std::vector<std::string>{"frmavg"});
+    EXPECT_EQ(g.MSFlexGrid2.textMatrix(2, 3), "300");
+    EXPECT_EQ(g.cmdEditSec2.caption(), "&Update");
 }
 
 // ---- an edit belongs to its row --------------------------------------------------
