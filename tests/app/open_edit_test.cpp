@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "forms/white/register.h"
 #include "platform/clock.h"
 #include "shell/register.h"
+#include "support/pdftools.h"
+#include "support/grids.h"
 #include "whole_program.h"
 
 namespace {
@@ -132,6 +135,39 @@ void multipleHowrah(forms::frmMultiple& f) {
     t::choose(f.cmbSec2Town, "Howrah");
     const char* figures[] = {"700", "500", "400"};
     for (int c = 0; c < 3; ++c) t::type(f.box(c, forms::frmMultiple::Entry::Section2), figures[c]);
+    t::click(f.cmdAddSec2);
+}
+
+// Another state and its Average figure, the days left empty.
+void multipleOtherState(forms::frmMultiple& f, const std::string& state, const std::string& average) {
+    t::choose(f.cmbSelectZone, "Southern Zone");
+    t::leave(f.cmbSelectZone);
+    t::choose(f.cmbSelectState, state);
+    t::type(f.box(0, forms::frmMultiple::Entry::OtherState), average);
+    t::click(f.cmdAddOtherState);
+}
+
+// A town of Section II with its figures for Average, Weekday and Sunday.
+void multipleTown(forms::frmMultiple& f, const std::string& state, const std::string& district,
+                  const std::string& town, std::vector<std::string> figures) {
+    t::choose(f.cmbSec2State, state);
+    t::focus(f.cmbSec2District);
+    t::choose(f.cmbSec2District, district);
+    t::focus(f.cmbSec2Town);
+    t::choose(f.cmbSec2Town, town);
+    for (size_t c = 0; c < figures.size(); ++c)
+        t::type(f.box(static_cast<int>(c), forms::frmMultiple::Entry::Section2), figures[c]);
+    t::click(f.cmdAddSec2);
+}
+
+void avgTown(forms::frmavg& f, const std::string& state, const std::string& district, const std::string& town,
+             const std::string& figure) {
+    t::choose(f.cmbSec2State, state);
+    t::focus(f.cmbSec2District);
+    t::choose(f.cmbSec2District, district);
+    t::focus(f.cmbSec2Town);
+    t::choose(f.cmbSec2Town, town);
+    t::type(f.txtSec2AvgCirc, figure);
     t::click(f.cmdAddSec2);
 }
 
@@ -373,24 +409,57 @@ TEST(OpenEdit, AnEditLeftAsItOpenedIsNoChange) {
     }
 }
 
-// An edit of Section I that the move to Section II froze (its Update can no
-// longer be pressed) is not stored by the closing: Section II's differences
-// were worked out from the figure as it stands.
-TEST(OpenEdit, AnEditSectionIIFrozeIsNotStored) {
-    Member m;
-    const EditCase& c = kEdits[0];
-    auto& f = avg(savedReturn(m, c));
-    c.begin(f);
-    t::type(f.txtForEdit, "170");
-    t::click(f.cmdSectionII);
-    ASSERT_FALSE(f.cmdEdit.enabled());
-    m.yes.boxes.clear();
-    t::close(f);
-    EXPECT_EQ(m.yes.formsAsked(kSave), std::vector<std::string>{"frmavg"});
-    EXPECT_EQ(m.loaded("frmavg"), nullptr);
-
-    Restarted again(m, c.road);
-    EXPECT_EQ(c.shows(*again.app.loadedForm("frmavg")), "150, total 1650");
+// An edit of Section I open at the move to Section II, which freezes Section
+// I: a figure typed there is completed with its own check first (a refusal
+// stops the move before its question), an edit left as it opened is closed,
+// and nothing of Section I stays open to typing.
+TEST(OpenEdit, SectionIICompletesOrClosesTheEditsOfSectionIFirst) {
+    const struct {
+        size_t edit;
+        const char* figure;  // nullptr: nothing typed
+        const char* refusal;
+        const char* shows;
+    } cases[] = {
+        {0, "170", nullptr, "170, total 1670"},
+        {0, nullptr, nullptr, "150, total 1650"},
+        {0, "abc", "Please enter numerical values", "150, total 1650"},
+        {1, "1200", nullptr, "1200, total 1700"},
+        {1, nullptr, nullptr, "1000, total 1500"},
+        {1, "abc", "Please enter numerical values only", ", total 1500"},
+        {2, "600", nullptr, "600, total 1600"},
+        {4, "460", nullptr, "460, total 1960"},
+        {4, nullptr, nullptr, "450, total 1950"},
+        {4, "abc", "Please enter numerical values", "450, total 1950"},
+    };
+    const char* const kSectionII =
+        "Please Check all your enteries before proceeding to Section II. After proceeding to Section II you won't "
+        "be able to change any entry in Section I.";
+    for (const auto& k : cases) {
+        const EditCase& c = kEdits[k.edit];
+        SCOPED_TRACE(caseName(c) + ", " + (k.figure ? k.figure : "nothing typed"));
+        Member m;
+        ui::Form& f = savedReturn(m, c);
+        c.begin(f);
+        auto& box = f.control<ui::TextBox>(c.box);
+        auto& button = f.control<ui::CommandButton>(c.button);
+        if (k.figure) t::type(box, k.figure);
+        m.yes.boxes.clear();
+        t::click(f.control<ui::CommandButton>("cmdSectionII"));
+        EXPECT_EQ(c.shows(f), k.shows);
+        if (k.refusal) {
+            EXPECT_EQ(m.shownBoxes(), std::vector<std::string>{k.refusal}) << "Section II not asked";
+            EXPECT_EQ(m.app.focused(), &box) << "the member in the edit's box";
+            EXPECT_NE(button.caption(), c.closed);
+            EXPECT_EQ(f.control<ui::ComboBox>("cmbSec2State").listCount(), 0) << "Section II not entered";
+            continue;
+        }
+        EXPECT_EQ(m.shownBoxes(), std::vector<std::string>{kSectionII});
+        EXPECT_EQ(button.caption(), c.closed);
+        EXPECT_FALSE(box.effectivelyEnabled() && box.effectivelyVisible()) << "Section I open to typing";
+        t::close(f);
+        Restarted again(m, c.road);
+        EXPECT_EQ(c.shows(*again.app.loadedForm(c.form)), k.shows);
+    }
 }
 
 // Clear All gives up an open edit with the rest of the form's work: the
@@ -415,34 +484,412 @@ TEST(OpenEdit, ClearAllGivesUpTheOpenEdit) {
     }
 }
 
-// A set saved while an edit of a grid's figure stood open (nothing typed into
-// it) brings the form back with the edit closed: the figure as saved, and Edit
-// begins an edit whose Update stores the figure typed.
-TEST(OpenEdit, AnEditSavedOpenComesBackClosedAndBeginsAgain) {
-    for (const size_t edit : {size_t{0}, size_t{4}}) {
-        const EditCase& c = kEdits[edit];
+// A set saved while an edit stood open brings the edit back open: on its row
+// and column, the figure in its box, its Update storing the figure typed. A
+// set that does not know the edit's row (as sets were saved before) brings a
+// grid's edit back closed, the figure as saved.
+TEST(OpenEdit, AnEditSavedOpenComesBackOpen) {
+    for (const EditCase& c : kEdits) {
+        const std::string boxName = c.box;
+        const bool onGrid = boxName == "txtForEdit" || boxName == "txtEdit" || boxName == "txtEditSec2";
+        for (const bool rowKnown : {true, false}) {
+            if (!rowKnown && !onGrid) continue;
+            SCOPED_TRACE(caseName(c) + (rowKnown ? "" : ", a set without the edit's row"));
+            Member m;
+            ui::Form& f = savedReturn(m, c);
+            c.begin(f);
+            const std::string opened = f.control<ui::TextBox>(c.box).text();
+            t::click(f.control<ui::CommandButton>("cmdPartialSave"));
+            const std::string saved = c.shows(f);
+            t::close(f);
+            if (!rowKnown) {
+                // The hidden working box as a set of the version before held it.
+                const bool average = std::string(c.form) == "frmavg";
+                const std::string path = m.program + "/inputfiles/" +
+                                         (average ? "1001July-December 2026Punefrmavg"
+                                                  : "1005July-December 2026KolkatafrmMultiple") +
+                                         "TextBoxes.txt";
+                std::string text = vlmtest::readBytes(path);
+                const std::string hidden = average ? "\r\ntxtForSec2Edit=" : "\r\ntxtForEdit=";
+                const size_t at = text.find(hidden);
+                ASSERT_NE(at, std::string::npos);
+                const size_t value = at + hidden.size();
+                text.replace(value, text.find('=', value) - value, "0");
+                vlmtest::writeBytes(path, text);
+            }
+
+            Restarted again(m, c.road);
+            ui::Form& reopened = *again.app.loadedForm(c.form);
+            auto& button = reopened.control<ui::CommandButton>(c.button);
+            auto& box = reopened.control<ui::TextBox>(c.box);
+            EXPECT_EQ(c.shows(reopened), saved);
+            if (!rowKnown) {
+                EXPECT_EQ(button.caption(), c.closed);
+                EXPECT_FALSE(box.visible());
+                c.begin(reopened);
+            } else {
+                EXPECT_NE(button.caption(), c.closed) << "the edit open";
+                EXPECT_TRUE(box.effectivelyVisible() && box.effectivelyEnabled());
+                EXPECT_EQ(box.text(), opened);
+            }
+            t::type(box, c.figure);
+            // A town's Update is taken once Section II is pressed again.
+            if (boxName == "txtEditSec2") t::click(reopened.control<ui::CommandButton>("cmdSectionII"));
+            t::click(button);
+            EXPECT_EQ(c.shows(reopened), c.stored);
+            EXPECT_EQ(button.caption(), c.closed);
+        }
+    }
+}
+
+// A figure whose Update a check refused (the member told, on a closing), then
+// saved with the edit open on the next closing's Yes: the return opened again
+// brings the member's figure back in the edit, open; its Update stores it.
+TEST(OpenEdit, AFigureSavedInARefusedEditComesBackInIt) {
+    const struct {
+        size_t edit;
+        const char* refusal;
+    } cases[] = {
+        {3, "Please click Section II if you were in Section II last time you saved the form"},
+        {5, "Please click Section II if you were in Section II when you last saved the form"},
+    };
+    for (const auto& k : cases) {
+        const EditCase& c = kEdits[k.edit];
         SCOPED_TRACE(caseName(c));
         Member m;
-        ui::Form& f = savedReturn(m, c);
-        c.begin(f);
-        t::click(f.control<ui::CommandButton>("cmdPartialSave"));
-        const std::string saved = c.shows(f);
-        t::close(f);
-
-        Restarted again(m, c.road);
-        ui::Form& reopened = *again.app.loadedForm(c.form);
-        auto& button = reopened.control<ui::CommandButton>(c.button);
-        auto& box = reopened.control<ui::TextBox>(c.box);
-        EXPECT_EQ(button.caption(), c.closed);
-        EXPECT_FALSE(box.visible());
-        EXPECT_EQ(c.shows(reopened), saved);
-
-        c.begin(reopened);
-        ASSERT_TRUE(box.visible());
-        t::type(box, c.figure);
+        const std::string before = c.shows(savedReturn(m, c));
+        t::close(*m.loaded(c.form));
+        {
+            Restarted again(m, c.road);
+            ui::Form& f = *again.app.loadedForm(c.form);
+            c.begin(f);  // Section II not pressed since the set came back
+            t::type(f.control<ui::TextBox>(c.box), c.figure);
+            t::close(f);
+            EXPECT_EQ(again.yes.formsAsked(k.refusal), std::vector<std::string>{c.form});
+            ASSERT_EQ(again.app.loadedForm(c.form), &f);
+            again.yes.boxes.clear();
+            t::close(f);
+            EXPECT_EQ(again.yes.formsAsked(kSave), std::vector<std::string>{c.form});
+            ASSERT_EQ(again.app.loadedForm(c.form), nullptr);
+        }
+        Restarted third(m, c.road);
+        ui::Form& f = *third.app.loadedForm(c.form);
+        auto& box = f.control<ui::TextBox>(c.box);
+        auto& button = f.control<ui::CommandButton>(c.button);
+        EXPECT_EQ(c.shows(f), before);
+        EXPECT_NE(button.caption(), c.closed) << "the edit open";
+        EXPECT_TRUE(box.effectivelyVisible());
+        EXPECT_FALSE(f.control<ui::CommandButton>("cmdDelSec2").enabled()) << "Delete greyed";
+        EXPECT_EQ(box.text(), c.figure) << "the member's figure";
+        t::click(f.control<ui::CommandButton>("cmdSectionII"));
         t::click(button);
-        EXPECT_EQ(c.shows(reopened), c.stored);
+        EXPECT_EQ(c.shows(f), c.stored);
         EXPECT_EQ(button.caption(), c.closed);
+    }
+}
+
+// The town's figure refused by its check (which empties the box), seen, then
+// saved with the edit open: brought back, the edit is open, and Section II
+// meets it with the check again instead of freezing it unchecked.
+TEST(OpenEdit, ARefusedFigureBroughtBackIsCheckedAtSectionII) {
+    const EditCase& c = kEdits[1];
+    Member m;
+    ui::Form& f = savedReturn(m, c);
+    c.begin(f);
+    t::type(f.control<ui::TextBox>(c.box), "12x");
+    t::close(f);
+    EXPECT_EQ(m.yes.formsAsked("Please enter numerical values only"), std::vector<std::string>{c.form});
+    m.yes.boxes.clear();
+    t::close(f);
+    EXPECT_EQ(m.yes.formsAsked(kSave), std::vector<std::string>{c.form});
+    ASSERT_EQ(m.loaded(c.form), nullptr);
+
+    Restarted again(m, c.road);
+    auto& g = avg(*again.app.loadedForm(c.form));
+    EXPECT_EQ(g.cmdEditForTown.caption(), "Update");
+    EXPECT_EQ(g.txtAvgCircForPubTown.text(), "");
+    again.yes.boxes.clear();
+    t::click(g.cmdSectionII);
+    EXPECT_EQ(again.yes.formsAsked("You cannot enter blank values"), std::vector<std::string>{c.form});
+    EXPECT_EQ(g.cmbSec2State.listCount(), 0) << "Section II not entered";
+    t::type(g.txtAvgCircForPubTown, "1200");
+    t::click(g.cmdSectionII);
+    EXPECT_EQ(c.shows(g), "1200, total 1700");
+}
+
+// A town's edit brought back open keeps the figure its row held: an Update
+// its sum refuses puts that figure back in the row.
+TEST(OpenEdit, ATownsEditBroughtBackOpenKeepsItsRowsFigure) {
+    Member m;
+    m.openWhite(kAverage);
+    auto& f = avg(*m.loaded("frmavg"));
+    avgSectionI(f);
+    avgPune(f);
+    avgTown(f, "Maharashtra", "Thane", "Thane", "300");
+    avgTown(f, "Maharashtra", "Pune", "Baramati", "200");
+    t::clickCell(f.MSFlexGrid2, 2, 3);
+    t::click(f.cmdEditSec2);
+    t::click(f.cmdPartialSave);
+    t::close(f);
+
+    Restarted again(m, kAverage);
+    auto& g = avg(*again.app.loadedForm("frmavg"));
+    ASSERT_EQ(g.cmdEditSec2.caption(), "&Update");
+    t::click(g.cmdSectionII);
+    t::type(g.txtEditSec2, "400");
+    again.yes.boxes.clear();
+    t::click(g.cmdEditSec2);
+    EXPECT_EQ(again.yes.formsAsked("You cannot enter this value"), std::vector<std::string>{"frmavg"});
+    EXPECT_EQ(g.MSFlexGrid2.textMatrix(2, 3), "300");
+    EXPECT_EQ(g.cmdEditSec2.caption(), "&Update");
+}
+
+// ---- an edit belongs to its row --------------------------------------------------
+
+// frmMultiple's other states: Kerala 450, Karnataka 300 and Tamil Nadu 250,
+// saved; the total 2500.
+ui::Form& threeStates(Member& m) {
+    m.openWhite(kDays);
+    auto& f = multiple(*m.loaded("frmMultiple"));
+    multipleSectionI(f);
+    multipleOtherState(f, "Karnataka", "300");
+    multipleOtherState(f, "Tamil Nadu", "250");
+    t::click(f.cmdPartialSave);
+    return f;
+}
+
+std::string otherStates(ui::Form& form) {
+    auto& f = multiple(form);
+    std::string shown;
+    for (int r = 1; r <= f.MSFlexGrid1.rows() - 2; ++r)
+        shown += f.MSFlexGrid1.textMatrix(r, 0) + " " + f.MSFlexGrid1.textMatrix(r, 1) + ", ";
+    return shown + "total " + f.lblavgpdcir.caption();
+}
+
+// The edit of Karnataka's figure open while a row is deleted (Delete stays
+// usable on this form), the figure 460 typed before or after the deletion, and
+// the form left every way: the figure stays with Karnataka, or goes with its
+// row, and no other state's figure moves, in the return opened again.
+TEST(OpenEdit, AnOpenEditFollowsItsRowWhenARowIsDeleted) {
+    const struct {
+        int row;
+        const char* what;
+        const char* after;
+    } deletions[] = {
+        {1, "the row above", "Karnataka 460, Tamil Nadu 250, total 2210"},
+        {2, "the edited row", "Kerala 450, Tamil Nadu 250, total 2200"},
+        {3, "the row below", "Kerala 450, Karnataka 460, total 2410"},
+    };
+    const std::optional<Way> ways[] = {std::nullopt, Way::CloseBox, Way::PartialSave, Way::HandOver, Way::FileExit};
+    for (const auto& d : deletions)
+        for (const bool typedFirst : {false, true})
+            for (const std::optional<Way>& way : ways) {
+                SCOPED_TRACE(std::string(d.what) + (typedFirst ? ", typed before" : ", typed after") + ", " +
+                             (way ? nameOf(*way) : "Update, then its close box"));
+                Member m;
+                auto& f = multiple(threeStates(m));
+                t::clickCell(f.MSFlexGrid1, 2, 1);
+                t::click(f.cmdEdit);
+                ASSERT_EQ(f.txtEdit.text(), "300");
+                if (typedFirst) t::type(f.txtEdit, "460");
+                t::clickCell(f.MSFlexGrid1, d.row, 1);
+                m.yes.boxes.clear();
+                t::click(f.cmdDelete);
+                EXPECT_EQ(m.shownBoxes().size(), 1u) << "Delete's question alone";
+                const bool open = f.txtEdit.visible();
+                EXPECT_EQ(open, !typedFirst && d.row != 2) << "the edit open while its row stands";
+                EXPECT_EQ(f.cmdEdit.caption(), open ? "Update" : "Edit");
+                if (open) t::type(f.txtEdit, "460");
+                if (!way) {
+                    if (open) t::click(f.cmdEdit);
+                    EXPECT_EQ(otherStates(f), d.after);
+                    t::close(f);
+                } else {
+                    leave(m, f, *way, kDaysNext);
+                }
+                EXPECT_TRUE(left(m, kEdits[4], way.value_or(Way::CloseBox)));
+
+                Restarted again(m, kDays);
+                ui::Form* reopened = again.app.loadedForm("frmMultiple");
+                ASSERT_TRUE(reopened);
+                EXPECT_EQ(otherStates(*reopened), d.after);
+                EXPECT_EQ(reopened->control<ui::CommandButton>("cmdEdit").caption(), "Edit");
+            }
+}
+
+// Add leaves an open edit on its row and Delete greyed while it is open; a
+// figure typed into the edit is stored before the row is added. A second
+// press of Section II leaves the town's edit open and its Delete greyed.
+TEST(OpenEdit, NoButtonBringsBackWhatAnOpenEditGreyed) {
+    Member m;
+    m.openWhite(kAverage);
+    auto& f = avg(*m.loaded("frmavg"));
+    avgSectionI(f);
+    avgOtherState(f, "Karnataka", "150");
+    avgOtherState(f, "Kerala", "120");
+    t::clickCell(f.MSFlexGrid1, 1, 1);
+    t::click(f.cmdEdit);
+    avgOtherState(f, "Tamil Nadu", "100");
+    EXPECT_FALSE(f.cmdDelete.enabled()) << "Delete greyed while the edit is open";
+    EXPECT_EQ(f.cmdEdit.caption(), "&Update");
+    t::type(f.txtForEdit, "170");
+    t::click(f.cmdEdit);
+    EXPECT_EQ(f.MSFlexGrid1.textMatrix(1, 1), "170");
+    EXPECT_TRUE(f.cmdDelete.enabled());
+
+    t::clickCell(f.MSFlexGrid1, 2, 1);
+    t::click(f.cmdEdit);
+    t::type(f.txtForEdit, "130");
+    avgOtherState(f, "Telangana", "110");
+    EXPECT_EQ(f.MSFlexGrid1.textMatrix(2, 1), "130") << "stored before the row was added";
+    EXPECT_EQ(f.cmdEdit.caption(), "&Edit");
+    t::clickCell(f.MSFlexGrid1, 1, 1);
+    t::click(f.cmdDelete);
+    EXPECT_EQ(f.lblavgpdcir.caption(), "1840");
+
+    avgPune(f);
+    avgTown(f, "Maharashtra", "Pune", "Baramati", "300");
+    t::clickCell(f.MSFlexGrid2, 1, 3);
+    t::click(f.cmdEditSec2);
+    t::type(f.txtEditSec2, "400");
+    t::click(f.cmdSectionII);
+    EXPECT_FALSE(f.cmdDelSec2.enabled()) << "Delete greyed while the edit is open";
+    EXPECT_EQ(f.cmdEditSec2.caption(), "&Update");
+    EXPECT_EQ(f.txtEditSec2.text(), "400");
+    t::click(f.cmdEditSec2);
+    EXPECT_EQ(f.MSFlexGrid2.textMatrix(1, 3), "400");
+    EXPECT_EQ(f.MSFlexGrid2.textMatrix(2, 3), "300");
+    t::close(f);
+
+    Restarted again(m, kAverage);
+    auto& reopened = avg(*again.app.loadedForm("frmavg"));
+    EXPECT_EQ(vlmtest::dataRows(reopened.MSFlexGrid1),
+              (std::vector<std::string>{"Kerala|130|Southern Zone", "Tamil Nadu|100|Southern Zone",
+                                        "Telangana|110|Southern Zone"}));
+    EXPECT_EQ(reopened.MSFlexGrid2.textMatrix(1, 3), "400");
+    EXPECT_EQ(reopened.MSFlexGrid2.textMatrix(2, 3), "300");
+}
+
+// Every button that reads or writes a grid meets a figure typed into an open
+// edit first: the edit's own check refuses it before the button does anything
+// (the member in the edit's box, nothing changed), or the figure is stored
+// and the button goes on.
+TEST(OpenEdit, EveryButtonOfAGridCompletesTheOpenEditFirst) {
+    struct Press {
+        const char* what;
+        size_t edit;
+        const char* refused;
+        const char* check;
+        std::function<void(ui::Form&)> press;
+        const char* after;  // what the form shows of the edit once the figure is stored and the button pressed
+    };
+    const Press presses[] = {
+        {"Add", 0, "abc", "Please enter numerical values",
+         [](ui::Form& f) { avgOtherState(avg(f), "Kerala", "120"); }, "170, total 1790"},
+        {"Add", 3, "50", "You cannot enter value less than 100",
+         [](ui::Form& f) { avgTown(avg(f), "Maharashtra", "Pune", "Baramati", "300"); }, "900"},
+        {"Add", 4, "abc", "Please enter numerical values",
+         [](ui::Form& f) { multipleOtherState(multiple(f), "Karnataka", "300"); }, "460, total 2260"},
+        {"Delete", 4, "abc", "Please enter numerical values",
+         [](ui::Form& f) { t::click(multiple(f).cmdDelete); }, ", total 1500"},
+        {"Add", 5, "50", "You cannot enter value less than 100",
+         [](ui::Form& f) {
+             multipleTown(multiple(f), "West Bengal", "Kolkata", "Other Places", {"300", "300", "200"});
+         },
+         "600"},
+    };
+    for (const Press& p : presses) {
+        const EditCase& c = kEdits[p.edit];
+        for (const bool refused : {true, false}) {
+            SCOPED_TRACE(caseName(c) + ", " + p.what + (refused ? ", refused" : ""));
+            Member m;
+            ui::Form& f = savedReturn(m, c);
+            c.begin(f);
+            auto& box = f.control<ui::TextBox>(c.box);
+            t::type(box, refused ? p.refused : c.figure);
+            const std::string before = c.shows(f);
+            m.yes.boxes.clear();
+            p.press(f);
+            if (refused) {
+                EXPECT_EQ(m.shownBoxes(), std::vector<std::string>{p.check}) << "the button did nothing";
+                EXPECT_EQ(m.app.focused(), &box);
+                EXPECT_EQ(c.shows(f), before);
+                EXPECT_NE(f.control<ui::CommandButton>(c.button).caption(), c.closed);
+            } else {
+                EXPECT_EQ(c.shows(f), p.after);
+                EXPECT_EQ(f.control<ui::CommandButton>(c.button).caption(), c.closed);
+            }
+        }
+    }
+}
+
+// Final Submit over an open edit with a figure typed: the record, the
+// printable copy and the PDF hold the figure the screen shows; a figure the
+// edit's check refuses stops the submission before anything is written, the
+// member in the edit's box.
+TEST(OpenEdit, FinalSubmitCompletesTheOpenEditFirst) {
+    const struct {
+        const char* form;
+        const char* refused;
+        const char* check;
+    } cases[] = {
+        {"frmavg", "abc", "Please enter numerical values"},
+        {"frmMultiple", "50", "You cannot enter value less than 100"},
+    };
+    for (const auto& k : cases) {
+        const bool average = std::string(k.form) == "frmavg";
+        for (const bool refused : {false, true}) {
+            SCOPED_TRACE(std::string(k.form) + (refused ? ", refused" : ""));
+            Member m;
+            if (average) {
+                m.openWhite(kAverage);
+                auto& f = avg(*m.loaded("frmavg"));
+                avgSectionI(f);
+                avgOtherState(f, "Karnataka", "150");
+                avgPune(f);
+                avgTown(f, "Maharashtra", "Thane", "Thane", "500");
+                avgTown(f, "Karnataka", "Bengaluru Urban", "Bengaluru", "150");
+                t::clickCell(f.MSFlexGrid2, 3, 3);
+            } else {
+                m.openWhite(kDays);
+                auto& f = multiple(*m.loaded("frmMultiple"));
+                multipleSectionI(f);
+                multipleHowrah(f);
+                multipleTown(f, "West Bengal", "Kolkata", "Kolkata", {"500", "400", "300"});
+                multipleTown(f, "West Bengal", "Kolkata", "Other Places", {"300", "300", "200"});
+                multipleTown(f, "Kerala", "Ernakulam", "Kochi", {"450"});
+                t::clickCell(f.MSFlexGrid2, 4, 3);
+            }
+            ui::Form& f = *m.loaded(k.form);
+            auto& box = f.control<ui::TextBox>("txtEditSec2");
+            t::click(f.control<ui::CommandButton>("cmdEditSec2"));
+            ASSERT_TRUE(box.visible());
+            t::type(box, refused ? k.refused : "120");
+            const auto before = m.files();
+            m.yes.boxes.clear();
+            t::click(f.control<ui::CommandButton>("cmdFinalSubmit"));
+            if (refused) {
+                EXPECT_EQ(m.shownBoxes(), std::vector<std::string>{k.check});
+                EXPECT_TRUE(m.filesAsBefore(before)) << "nothing written";
+                EXPECT_EQ(m.app.focused(), &box);
+                continue;
+            }
+            const std::string town = average ? "Bengaluru" : "Kochi";
+            const std::string base = m.out + "/" +
+                                     (average ? "1001July-December 2026PuneAvg" : "1005July-December 2026KolkataMulti");
+            const std::string record = vlmtest::readBytes(base + ".htm");
+            EXPECT_NE(record.find(town + "|120|"), std::string::npos) << record;
+            const std::string printable = vlmtest::readBytes(base + "ToPrint.htm");
+            const size_t row = printable.find(town + "</td>");
+            ASSERT_NE(row, std::string::npos) << printable;
+            const std::string cells = printable.substr(row, printable.find("</tr>", row) - row);
+            EXPECT_NE(cells.find(">120<"), std::string::npos) << cells;
+            EXPECT_EQ(cells.find("150"), std::string::npos) << cells;
+            const std::string pdf = vlmtest::pdfText(base + "ToPrint.pdf");
+            // The town's figures follow its name, on its line or under it.
+            EXPECT_TRUE(pdf.find(town + " 120\n") != std::string::npos || pdf.find(town + "\n120\n") != std::string::npos)
+                << pdf;
+        }
     }
 }
 

@@ -131,8 +131,10 @@ void frmMultiple::wireLifeCycle() {
     unsaved_.watch(txtEditSec2);
     // The edits kept open between Edit and Update: a figure typed there and
     // not stored yet is stored before the form is asked about or saved.
-    keepsEditOpen(cmdEdit, txtEdit, "Edit");
-    keepsEditOpen(cmdEditSec2, txtEditSec2, "Edit");
+    keepsEditOpen(cmdEdit, txtEdit, "Edit", MSFlexGrid1, intEditRow, &intEditCol, -1);
+    keepsEditOpen(cmdEditSec2, txtEditSec2, "Edit", MSFlexGrid2, intSec2EditRow, &intSec2EditCol, -1);
+    // The hidden working box carries the open edits' places into the set.
+    placesKeptIn(txtForEdit);
 }
 
 // Once, when the form is created.
@@ -202,19 +204,27 @@ void frmMultiple::opening() {
 }
 
 void frmMultiple::closeRestoredEdits() {
-    // The cell under edit is not part of the set, so an edit saved open is
-    // closed: nothing had been stored yet, and Edit begins it again.
-    if (cmdEdit.caption() != "Edit") {
-        txtEdit.setText("");
-        txtEdit.setVisible(false);
-        txtForEdit.setText("0");
-        cmdEdit.setCaption("Edit");
-    }
-    if (cmdEditSec2.caption() != "Edit") {
-        closeSec2Edit();
-        cmdDelSec2.setEnabled(cmdEditSec2.enabled());
-    }
-    editsRestored();
+    // An edit the set holds open comes back open on its cell, the figure the
+    // member typed in its box, Update finishing it; any other is closed.
+    editsRestored(
+        [this](const ui::TextBox& box) {
+            if (&box == &txtEdit) {
+                txtEdit.setVisible(true);
+                cmdEdit.setCaption("Update");
+            } else {
+                txtEditSec2.setVisible(true);
+                cmdEditSec2.setCaption("Update");
+                cmdDelSec2.setEnabled(false);
+            }
+        },
+        [this](const ui::TextBox& box) {
+            if (&box == &txtEdit) {
+                if (cmdEdit.caption() != "Edit") closeOtherStateEdit();
+            } else if (cmdEditSec2.caption() != "Edit") {
+                closeSec2Edit();
+                cmdDelSec2.setEnabled(cmdEditSec2.enabled());
+            }
+        });
 }
 
 std::string frmMultiple::returnKey() const { return txtArrNum.text().empty() ? std::string() : fileKey(); }

@@ -176,7 +176,7 @@ private:
     // After a restore: the boxes of the chosen circulations open again, except
     // the rows already accepted.
     void reopenAfterRestore();
-    // After a restore: an edit the set left open is closed (its cell is not saved).
+    // After a restore: an edit the set holds open opens again on its cell; any other is closed.
     void closeRestoredEdits();
 
     // Other states.
@@ -184,6 +184,8 @@ private:
     void addOtherState();
     void deleteOtherState();
     void editOtherState();
+    // Back to "Edit": the entry box emptied and hidden, nothing written.
+    void closeOtherStateEdit();
 
     // Section II opening.
     void openSectionII();

@@ -61,6 +61,8 @@ void frmMultiple::zoneValidate(bool&) {
 }
 
 void frmMultiple::addOtherState() {
+    // A figure typed into the open edit is stored before the grid is read.
+    if (!completeEdits({&txtEdit})) return;
     core::clsCtrlAction ca(app());
     if (!ca.CheckTextBoxValWithOpts(box(0, Entry::OtherState), true, true, true, true)) return;
     for (int c = 1; c < kCirculations; ++c)
@@ -98,6 +100,8 @@ void frmMultiple::addOtherState() {
 }
 
 void frmMultiple::deleteOtherState() {
+    // A figure typed into the open edit is stored before a row can go.
+    if (!completeEdits({&txtEdit})) return;
     core::clsCtrlAction ca(app());
     if (!ca.CheckGrid(MSFlexGrid1)) {
         app().msgBox("Please enter a row", ui::Buttons::OK, ui::Icon::Critical, std::string("Empty Gird"));
@@ -115,6 +119,9 @@ void frmMultiple::deleteOtherState() {
                 .plain());
         MSFlexGrid1.removeItem(row);
         --intOtherStateRows;
+        // An edit left open follows its row: below the one deleted it moves
+        // up with it; on it, it goes with the row.
+        if (rowRemoved(MSFlexGrid1, row)) closeOtherStateEdit();
         unsaved_.noteChangeOf(MSFlexGrid1);
     } catch (const ui::ControlError& e) {
         common::reportDeleteRefusal(app(), e);
@@ -123,7 +130,7 @@ void frmMultiple::deleteOtherState() {
 
 void frmMultiple::editOtherState() {
     core::clsCtrlAction ca(app());
-    if (cmdEdit.caption() == "Edit") {
+    if (!editOpen(txtEdit)) {
         if (!ca.CheckGrid(MSFlexGrid1)) {
             app().msgBox("Please enter a row", ui::Buttons::OK, ui::Icon::Critical, std::string("Empty Grid"));
             return;
@@ -158,10 +165,7 @@ void frmMultiple::editOtherState() {
     // deleted since its first step, or a caption brought back by a restore
     // without its cell) ends without writing, so no heading cell is touched.
     if (intEditRow < 1 || intEditRow > MSFlexGrid1.rows() - 2 || intEditCol < 1 || intEditCol > 9) {
-        txtEdit.setText("");
-        txtEdit.setVisible(false);
-        txtForEdit.setText("0");
-        cmdEdit.setCaption("Edit");
+        closeOtherStateEdit();
         return;
     }
     if (!ca.CheckTextBoxVal(txtEdit)) return;
@@ -176,7 +180,17 @@ void frmMultiple::editOtherState() {
     txtForEdit.setText("0");
     unsaved_.entryCarried(txtEdit);  // the figure is the grid's now
     cmdEdit.setCaption("Edit");
+    editClosed(txtEdit);
     unsaved_.noteChangeOf(MSFlexGrid1);
+}
+
+void frmMultiple::closeOtherStateEdit() {
+    txtEdit.setText("");
+    txtEdit.setVisible(false);
+    txtForEdit.setText("0");
+    unsaved_.entryCarried(txtEdit);
+    cmdEdit.setCaption("Edit");
+    editClosed(txtEdit);
 }
 
 }  // namespace forms

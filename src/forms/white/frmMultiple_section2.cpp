@@ -30,6 +30,10 @@ int frmMultiple::breakdownThreshold() {
 }
 
 void frmMultiple::openSectionII() {
+    // Section II freezes Section I: a figure typed into the other states'
+    // open edit is completed first, with its check; a refusal keeps the
+    // member there.
+    if (!completeEdits({&txtEdit})) return;
     if (app().msgBox("Please Check all your enteries before proceeding to Section II. After proceeding to Section II "
                      "you won't be able to change any entry in Section I.",
                      ui::Buttons::YesNo, ui::Icon::None, std::string("Section II")) != ui::Answer::Yes)
@@ -99,6 +103,8 @@ void frmMultiple::openSectionII() {
     cmbSec2State.setListIndex(0);
     cmbForZone.setListIndex(0);
     cmbSec2State.setFocus();
+    // What is left open of Section I is closed as it stands.
+    if (editOpen(txtEdit)) closeOtherStateEdit();
     cmdAddOtherState.setEnabled(false);
     cmdDelete.setEnabled(false);
     cmdEdit.setEnabled(false);

@@ -100,6 +100,8 @@ void frmMultiple::sec2DistrictValidate() {
 // ---- Add --------------------------------------------------------------------------------
 
 void frmMultiple::addSec2() {
+    // A figure typed into the open edit is stored before the grid is read.
+    if (!completeEdits({&txtEditSec2})) return;
     core::clsCtrlAction ca(app());
     if (!ca.CheckTextBoxValWithOpts(box(0, Entry::Section2), true, true, true, true)) return;
     for (int c = 1; c < kCirculations; ++c)
@@ -251,7 +253,7 @@ void frmMultiple::deleteSec2() {
 
 void frmMultiple::editSec2() {
     if (!core::clsCtrlAction(app()).CheckGrid(MSFlexGrid2)) return;
-    if (cmdEditSec2.caption() == "Edit")
+    if (!editOpen(txtEditSec2))
         chooseSec2Cell();
     else
         updateSec2Cell();
@@ -263,6 +265,7 @@ void frmMultiple::closeSec2Edit() {
     txtEditSec2.setVisible(false);
     cmdEditSec2.setCaption("Edit");
     cmdDelSec2.setEnabled(true);
+    editClosed(txtEditSec2);
 }
 
 // "Edit": the current cell, a figure other than 0, after the member confirms.

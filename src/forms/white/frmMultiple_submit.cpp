@@ -30,6 +30,9 @@ const char* const kDateKeys[] = {"weekday", "sunday", "Mon", "Tue", "Wed", "Thu"
 void frmMultiple::wireSubmit() { cmdFinalSubmit.Click = [this] { finalSubmit(); }; }
 
 void frmMultiple::finalSubmit() {
+    // A figure typed into an open edit is part of what is submitted: its own
+    // Update stores it first, or refuses it and nothing is written.
+    if (!completeEdits({&txtEdit, &txtEditSec2})) return;
     // The PDF copy, from the form as the click finds it, whatever follows.
     try {
         createPDF();

@@ -120,10 +120,12 @@ frmavg::frmavg(ui::Application& app)
     unsaved_.watch(MSFlexGrid2);
     // The edits kept open between Edit and Update: a figure typed there and
     // not stored yet is stored before the form is asked about or saved.
-    keepsEditOpen(cmdEdit, txtForEdit, "&Edit");
+    keepsEditOpen(cmdEdit, txtForEdit, "&Edit", MSFlexGrid1, editRow_, nullptr, 1);
     keepsEditOpen(cmdEditForTown, txtAvgCircForPubTown, "Edit");
     keepsEditOpen(cmdEditForState, txtAvgCircForState, "Edit");
-    keepsEditOpen(cmdEditSec2, txtEditSec2, "&Edit");
+    keepsEditOpen(cmdEditSec2, txtEditSec2, "&Edit", MSFlexGrid2, sec2EditRow_, &sec2EditCol_, 3);
+    // The hidden working box carries the open edits' places into the set.
+    placesKeptIn(txtForSec2Edit);
 }
 
 std::string frmavg::FileKey() const {
@@ -201,24 +203,47 @@ void frmavg::Form_Activate() {
 }
 
 void frmavg::closeRestoredEdits() {
-    // The row under edit is not part of the set, so an edit of a grid row saved
-    // open is closed: nothing had been stored yet. The town and state edits stay
-    // open; their update then counts the totals afresh (see editPublicationValue).
-    if (cmdEdit.caption() != "&Edit") {
-        cmdEdit.setCaption("&Edit");
-        cmdDelete.setEnabled(cmdEdit.enabled());
-    }
-    txtForEdit.setVisible(false);
-    txtForEdit.setText("0");
-    if (cmdEditSec2.caption() != "&Edit") {
-        cmdEditSec2.setCaption("&Edit");
-        cmdDelSec2.setEnabled(cmdEditSec2.enabled());
-    }
-    txtEditSec2.setVisible(false);
-    txtEditSec2.setText("0");
+    // An edit the set holds open comes back open on its row, the figure the
+    // member typed in its box, Update finishing it; any other is closed. The
+    // values before the edits are not saved: the town and state updates count
+    // the totals afresh (see editPublicationValue), and a town's edit refused
+    // keeps the figure its row holds.
     townBeforeEdit_.reset();
     stateBeforeEdit_.reset();
-    editsRestored();
+    editsRestored(
+        [this](const ui::TextBox& box) {
+            if (&box == &txtForEdit) {
+                txtForEdit.setVisible(true);
+                cmdEdit.setCaption("&Update");
+                cmdDelete.setEnabled(false);
+            } else if (&box == &txtEditSec2) {
+                sec2FormerValue_ = MSFlexGrid2.textMatrix(sec2EditRow_, 3);
+                txtEditSec2.setVisible(true);
+                cmdEditSec2.setCaption("&Update");
+                cmdDelSec2.setEnabled(false);
+            } else if (&box == &txtAvgCircForPubTown) {
+                cmdEditForTown.setCaption("Update");
+            } else if (&box == &txtAvgCircForState) {
+                cmdEditForState.setCaption("Update");
+            }
+        },
+        [this](const ui::TextBox& box) {
+            if (&box == &txtForEdit) {
+                if (cmdEdit.caption() != "&Edit") cmdDelete.setEnabled(cmdEdit.enabled());
+                cmdEdit.setCaption("&Edit");
+                txtForEdit.setVisible(false);
+                txtForEdit.setText("0");
+            } else if (&box == &txtEditSec2) {
+                if (cmdEditSec2.caption() != "&Edit") cmdDelSec2.setEnabled(cmdEditSec2.enabled());
+                cmdEditSec2.setCaption("&Edit");
+                txtEditSec2.setVisible(false);
+                txtEditSec2.setText("0");
+            } else if (&box == &txtAvgCircForPubTown) {
+                cmdEditForTown.setCaption("Edit");
+            } else if (&box == &txtAvgCircForState) {
+                cmdEditForState.setCaption("Edit");
+            }
+        });
 }
 
 void frmavg::Form_KeyDown(int& keyCode, int shift) {

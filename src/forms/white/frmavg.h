@@ -108,7 +108,7 @@ private:
     void lblDistrictTotal_MouseMove();
     void cmdPartialSave_Click();
     void cmdClearAll_Click();
-    // Closes the edits a restored set may have left open (their rows are not saved).
+    // Opens again the edits a restored set holds open, on their rows; closes any other.
     void closeRestoredEdits();
 
     // frmavg_section1.cpp
@@ -127,6 +127,8 @@ private:
 
     // frmavg_section2.cpp
     void cmdSectionII_Click();
+    // Closes the edits of Section I left open as they opened (Section II freezes them).
+    void closeSectionIEdits();
     void cmbSec2State_Validate();
     void cmbSec2District_Validate();
     void cmdAddSec2_Click();

@@ -81,6 +81,8 @@ void frmavg::cmbSelectZone_Validate() {
 }
 
 void frmavg::cmdSubmitForOtherStates_Click() {
+    // A figure typed into the open edit is stored before the grid is read.
+    if (!completeEdits({&txtForEdit})) return;
     if (!checkAll(app(), txtAvgCircForOtherStates)) return;
     const std::string zone = cmbSelectZone.text();
     if (zone.empty() || core::equalsNoCase(zone, "Select Zone")) {
@@ -111,7 +113,7 @@ void frmavg::cmdSubmitForOtherStates_Click() {
     setTotals((runningTotal() + v).roundedToEven(), shownTotal() + v);
     cmbSelectState.setFocus();
     txtAvgCircForOtherStates.setText("");
-    cmdDelete.setEnabled(true);
+    cmdDelete.setEnabled(!editOpen(txtForEdit));  // greyed while an edit is open
     cmdEdit.setEnabled(true);
     txtForEdit.setEnabled(true);
     unsaved_.noteChangeOf(MSFlexGrid1);
@@ -138,7 +140,7 @@ void frmavg::cmdDelete_Click() {
 }
 
 void frmavg::cmdEdit_Click() {
-    if (cmdEdit.caption() == "&Edit") {
+    if (!editOpen(txtForEdit)) {
         if (MSFlexGrid1.row() < MSFlexGrid1.fixedRows()) return;  // the header row is no state
         editRow_ = MSFlexGrid1.row();
         const std::string value = MSFlexGrid1.textMatrix(editRow_, 1);
@@ -174,13 +176,14 @@ void frmavg::closeOtherStateEdit() {
     unsaved_.entryCarried(txtForEdit);  // the figure is the grid's now
     cmdEdit.setCaption("&Edit");
     cmdDelete.setEnabled(true);
+    editClosed(txtForEdit);
 }
 
 void frmavg::cmdEditForTown_Click() { editPublicationValue(cmdEditForTown, txtAvgCircForPubTown, true); }
 void frmavg::cmdEditForState_Click() { editPublicationValue(cmdEditForState, txtAvgCircForState, false); }
 
 void frmavg::editPublicationValue(ui::CommandButton& button, ui::TextBox& box, bool town) {
-    if (button.caption() == "Edit") {
+    if (!editOpen(box)) {
         box.setEnabled(true);
         box.setFocus();
         if (town) townBeforeEdit_ = box.text();
@@ -212,6 +215,7 @@ void frmavg::editPublicationValue(ui::CommandButton& button, ui::TextBox& box, b
     else stateBeforeEdit_.reset();
     button.setCaption("Edit");
     box.setEnabled(false);
+    editClosed(box);
     unsaved_.noteChangeOf(box);  // the box is watched: typed back, it is no change
 }
 

@@ -36,7 +36,26 @@ int frmavg::differenceRow(const std::string& state) const {
 
 // ---- the move to Section II ------------------------------------------------
 
+void frmavg::closeSectionIEdits() {
+    if (editOpen(txtForEdit)) closeOtherStateEdit();
+    if (editOpen(txtAvgCircForPubTown)) {
+        townBeforeEdit_.reset();
+        cmdEditForTown.setCaption("Edit");
+        txtAvgCircForPubTown.setEnabled(false);
+        editClosed(txtAvgCircForPubTown);
+    }
+    if (editOpen(txtAvgCircForState)) {
+        stateBeforeEdit_.reset();
+        cmdEditForState.setCaption("Edit");
+        txtAvgCircForState.setEnabled(false);
+        editClosed(txtAvgCircForState);
+    }
+}
+
 void frmavg::cmdSectionII_Click() {
+    // Section II freezes Section I: a figure typed into one of its open edits
+    // is completed first, with its check; a refusal keeps the member there.
+    if (!completeEdits({&txtForEdit, &txtAvgCircForPubTown, &txtAvgCircForState})) return;
     if (app().msgBox("Please Check all your enteries before proceeding to Section II. After proceeding to Section II "
                      "you won't be able to change any entry in Section I.",
                      ui::Buttons::YesNo, ui::Icon::None, std::string("Section II")) == ui::Answer::Yes) {
@@ -94,6 +113,8 @@ void frmavg::cmdSectionII_Click() {
         if (intRestored_ == 1)
             app().msgBox("Now you can proceed with Section II", ui::Buttons::OK, ui::Icon::Information,
                          std::string("SectionII"));
+        // What is left open of Section I is closed as it stands.
+        closeSectionIEdits();
         for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdSubmitForOtherStates, &cmdEdit, &cmdDelete,
                                                                   &cmdEditForTown, &cmdEditForState})
             c->setEnabled(false);
@@ -101,6 +122,8 @@ void frmavg::cmdSectionII_Click() {
                                                                   &cmdDelSec2, &cmdEditSec2, &txtEditSec2,
                                                                   &cmdFinalSubmit})
             c->setEnabled(true);
+        // A town's edit open stays so, its Delete greyed.
+        if (editOpen(txtEditSec2)) cmdDelSec2.setEnabled(false);
         cmbSec2State.setListIndex(0);
         cmbSec2State.setFocus();
     }
@@ -146,6 +169,8 @@ void frmavg::cmbSec2District_Validate() {
 // ---- add -------------------------------------------------------------------------
 
 void frmavg::cmdAddSec2_Click() {
+    // A figure typed into the open edit is stored before the grid is read.
+    if (!completeEdits({&txtEditSec2})) return;
     const bool valueOk = core::clsCtrlAction(app()).CheckTextBoxVal(txtSec2AvgCirc);
     const std::string state = cmbSec2State.text();
     const std::string district = cmbSec2District.text();
@@ -223,6 +248,7 @@ void frmavg::closeSec2Edit() {
     unsaved_.entryCarried(txtEditSec2);  // the figure is the grid's now
     cmdEditSec2.setCaption("&Edit");
     cmdDelSec2.setEnabled(true);
+    editClosed(txtEditSec2);
 }
 
 void frmavg::cmdEditSec2_Click() {
@@ -231,7 +257,7 @@ void frmavg::cmdEditSec2_Click() {
         return;
     }
     ui::Grid& g = MSFlexGrid2;
-    if (cmdEditSec2.caption() == "&Edit") {
+    if (!editOpen(txtEditSec2)) {
         txtEditSec2.setText("0");
         if (g.text().empty() || g.row() < g.fixedRows()) return;
         sec2EditRow_ = g.row();

@@ -120,6 +120,9 @@ std::string frmavg::recordForOrganisation(const std::string& currentVolume) cons
 }
 
 void frmavg::cmdFinalSubmit_Click() {
+    // 0. A figure typed into an open edit is part of what is submitted: its
+    //    own Update stores it first, or refuses it and nothing is written.
+    if (!completeEdits({&txtForEdit, &txtAvgCircForPubTown, &txtAvgCircForState, &txtEditSec2})) return;
     // 1. The PDF copy, before any check. A copy that cannot be written has
     //    shown the writer's box, and the submission ends with the form open.
     try {

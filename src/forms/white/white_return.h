@@ -4,6 +4,9 @@
 // screen (every way it is unloaded, and another return handed over), with the
 // words of the forms' own partial save; and the edits each keeps open between
 // two presses of a button, completed before the form is asked about or saved.
+#include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +17,7 @@
 
 namespace ui {
 class CommandButton;
+class Grid;
 class TextBox;
 }  // namespace ui
 
@@ -49,14 +53,43 @@ protected:
     // Writes the form's partial-save set; false when it failed (shown).
     virtual bool savePartialSet() = 0;
 
-    // An edit the form keeps open between two presses of `button`: its
-    // caption `closed` ("Edit") opens it, the figure is typed into `box`, and
-    // any other caption ("Update") stores it.
+    // An edit the form keeps open between two presses of `button`: the figure
+    // is typed into `box`, and `closed` is the button's caption while no edit
+    // is open. An edit of a grid's cell keeps its row (and, with `col`, its
+    // column) in the form's own fields; its figure stands in column
+    // `figureCol`, or in the kept column when that is -1.
     void keepsEditOpen(ui::CommandButton& button, ui::TextBox& box, std::string closed);
-    // The edit of `box` has opened: what the box holds now is no figure of the member's.
+    void keepsEditOpen(ui::CommandButton& button, ui::TextBox& box, std::string closed, ui::Grid& grid, int& row,
+                       int* col, int figureCol);
+    // The hidden working box that carries the open edits into the partial-save
+    // set: while an edit is open it names each open edit (a grid's with its row
+    // and column); with none open it holds what it held before.
+    void placesKeptIn(ui::TextBox& box);
+
+    // Whether the edit of `box` is open: the form's own record, whatever its
+    // button shows.
+    bool editOpen(const ui::TextBox& box) const;
+    // The edit of `box` has opened (a grid's on the row and column the form
+    // has kept): what the box holds now is no figure of the member's.
     void editOpened(const ui::TextBox& box);
-    // A restore has set the boxes: an edit it left open holds no figure of the member's.
-    void editsRestored();
+    void editClosed(const ui::TextBox& box);
+    // Row `row` of `grid` has been removed: an open edit of a row below it
+    // moves up with its row. The box of the open edit of that very row is
+    // given back: the edit has lost its row, and the form closes it without
+    // writing anything.
+    ui::TextBox* rowRemoved(const ui::Grid& grid, int row);
+    // A button that reads or writes the grids meets the open edits of `boxes`
+    // first: each whose box shows a figure other than the one the form holds
+    // is completed by its own Update, checks included. False at the first
+    // refusal (the member told, in the edit's box): the button does nothing.
+    bool completeEdits(std::initializer_list<const ui::TextBox*> boxes);
+    // A restore has set the boxes: each edit the set holds open comes back
+    // open on its place (`reopen` shows it, the form's fields set), any other
+    // is closed (`close`). A set that names no edit (saved before the places
+    // were kept) holds a grid's edit closed and any other as its caption was
+    // saved. What the boxes hold is no figure of the member's.
+    void editsRestored(const std::function<void(const ui::TextBox&)>& reopen,
+                       const std::function<void(const ui::TextBox&)>& close);
 
     // Every change the member makes counts, so closing asks; what a restore
     // brings back does not.
@@ -67,10 +100,28 @@ private:
         ui::CommandButton* button;
         ui::TextBox* box;
         std::string closed;
+        ui::Grid* grid = nullptr;
+        int* row = nullptr;
+        int* col = nullptr;
+        int figureCol = -1;
+        bool open = false;
         std::string openedWith;  // what the box held as the edit opened, or as its refusal was seen
+        // A box's own figure as the edit opened (an edit of no grid); unknown
+        // for an edit a set brought back open.
+        std::optional<std::string> held;
     };
+    OpenEdit* editOf(const ui::TextBox& box);
+    const OpenEdit* editOf(const ui::TextBox& box) const;
     bool owed(const OpenEdit& edit) const;
+    // Whether the edit's box shows other than the figure the form holds for
+    // it (its grid cell, or the box's own as it opened).
+    bool differs(const OpenEdit& edit) const;
+    // Writes the open edits' places into the working box.
+    void keepPlaces();
     std::vector<OpenEdit> edits_;
+    ui::TextBox* places_ = nullptr;
+    bool placesShown_ = false;
+    std::string placesIdle_;
 };
 
 }  // namespace forms

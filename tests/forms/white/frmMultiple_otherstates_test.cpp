@@ -222,7 +222,7 @@ TEST_F(MultipleTest, EditingAnOtherStateCell) {
 
 // A pending edit whose cell is gone ends without writing, and one a set saved
 // pending comes back closed (the set keeps no cell): no heading is overwritten.
-TEST_F(MultipleTest, APendingEditWithoutItsCellEndsWithoutWriting) {
+TEST_F(MultipleTest, APendingEditComesBackOpenAndGoesWithItsRow) {
     forms::frmMultiple& f = open();
     sectionOne();
     addOtherState("Southern Zone", "Kerala", {"80"});
@@ -234,22 +234,19 @@ TEST_F(MultipleTest, APendingEditWithoutItsCellEndsWithoutWriting) {
     t::close(f);
 
     forms::frmMultiple& g = reopen();
-    EXPECT_EQ(g.cmdEdit.caption(), "Edit");
-    EXPECT_FALSE(g.txtEdit.visible());
+    EXPECT_EQ(g.cmdEdit.caption(), "Update");
+    EXPECT_TRUE(g.txtEdit.visible());
+    EXPECT_EQ(g.txtEdit.text(), "80");
     EXPECT_EQ(rowsOf(g.MSFlexGrid1, 0)[0][0], "State");
     EXPECT_EQ(rowsOf(g.MSFlexGrid1)[0][1], "80");
     EXPECT_EQ(g.lblavgpdcir.caption(), "1580");
 
-    // The row deleted while its edit is pending.
+    // The row deleted while its edit is pending takes the edit with it.
     t::clickCell(g.MSFlexGrid1, 1, 1);
-    dialogs.expect("Do you want to edit the Average value for Kerala", "Confirm Edit", ui::Icon::None,
-                   ui::Answer::Yes);
-    t::click(g.cmdEdit);
     dialogs.expect("Do you want to delete values for Kerala", "Confirm Delete", ui::Icon::None, ui::Answer::Yes);
     t::click(g.cmdDelete);
-    t::type(g.txtEdit, "90");
-    t::click(g.cmdEdit);
     EXPECT_EQ(g.cmdEdit.caption(), "Edit");
+    EXPECT_FALSE(g.txtEdit.visible());
     EXPECT_EQ(g.MSFlexGrid1.rows(), 2);
     EXPECT_EQ(rowsOf(g.MSFlexGrid1), std::vector<std::vector<std::string>>{std::vector<std::string>(11)});
     EXPECT_EQ(g.lblavgpdcir.caption(), "1500");

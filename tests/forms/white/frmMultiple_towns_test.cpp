@@ -472,9 +472,9 @@ TEST_F(MultipleTowns, AnUpdateWaitsForSectionIIAfterAReopening) {
     EXPECT_EQ(difference("Kerala", "Average"), "500");
 }
 
-// A set saved with an edit pending (the set keeps no cell) brings the edit back
-// closed, nothing written: "Edit" begins one again.
-TEST_F(MultipleTowns, ARestoredPendingEditComesBackClosed) {
+// A set saved with an edit pending brings the edit back open on its cell,
+// Delete greyed, nothing written.
+TEST_F(MultipleTowns, ARestoredPendingEditComesBackOpen) {
     forms::frmMultiple& f = ready();
     addTown("Kerala", "Ernakulam", "Kochi", {"500"});
     startEdit(1, 3,
@@ -485,14 +485,10 @@ TEST_F(MultipleTowns, ARestoredPendingEditComesBackClosed) {
     t::close(f);
 
     forms::frmMultiple& g = reopen();
-    EXPECT_EQ(g.cmdEditSec2.caption(), "Edit");
-    EXPECT_TRUE(g.cmdDelSec2.enabled());
-    EXPECT_FALSE(g.txtEditSec2.visible());
+    EXPECT_EQ(g.cmdEditSec2.caption(), "Update");
+    EXPECT_FALSE(g.cmdDelSec2.enabled());
+    EXPECT_TRUE(g.txtEditSec2.visible());
+    EXPECT_EQ(g.txtEditSec2.text(), "500");
     EXPECT_EQ(rowsOf(g.MSFlexGrid2), towns);
     EXPECT_EQ(rowsOf(g.MSFlexGrid3), diffs);
-    startEdit(1, 3,
-              "Do you want to edit value 500 for circulation -> Average for State -> Kerala District -> Ernakulam "
-              "Town -> Kochi");
-    EXPECT_EQ(g.cmdEditSec2.caption(), "Update");
-    EXPECT_EQ(g.txtEditSec2.text(), "500");
 }

@@ -634,7 +634,7 @@ TEST_F(AvgForm, AFailedSaveIsReportedAndNothingElse) {
     EXPECT_EQ(f.txtForNetPdCirc.text(), "1500");
 }
 
-TEST_F(AvgForm, EditsSavedOpenAreSafeAfterTheRestore) {
+TEST_F(AvgForm, EditsSavedOpenComeBackOpenAfterTheRestore) {
     auto& f = inOtherStates();
     addOtherState(f, "Southern Zone", "Karnataka", "300");
     // Both edits opened, nothing typed into them yet: the set keeps them open.
@@ -649,10 +649,11 @@ TEST_F(AvgForm, EditsSavedOpenAreSafeAfterTheRestore) {
 
     p.dialogs.expect(Answer::OK);  // the Section II reminder
     auto& g = p.open();
-    // The grid edit is closed: the set keeps no row under edit.
-    EXPECT_EQ(g.cmdEdit.caption(), "&Edit");
-    EXPECT_TRUE(g.cmdDelete.enabled());
-    EXPECT_FALSE(g.txtForEdit.visible());
+    // The grid edit comes back open on its row, Delete greyed.
+    EXPECT_EQ(g.cmdEdit.caption(), "&Update");
+    EXPECT_FALSE(g.cmdDelete.enabled());
+    EXPECT_TRUE(g.txtForEdit.visible());
+    EXPECT_EQ(g.txtForEdit.text(), "300");
     EXPECT_EQ(g.MSFlexGrid1.textMatrix(1, 1), "300");
     // The town edit stays open; its update counts the totals afresh.
     EXPECT_EQ(g.cmdEditForTown.caption(), "Update");
@@ -662,6 +663,11 @@ TEST_F(AvgForm, EditsSavedOpenAreSafeAfterTheRestore) {
     EXPECT_EQ(g.cmdEditForTown.caption(), "Edit");
     EXPECT_EQ(g.txtForNetPdCirc.text(), "1900");
     EXPECT_EQ(g.lblavgpdcir.caption(), "1900");
+    t::type(g.txtForEdit, "350");
+    t::click(g.cmdEdit);
+    EXPECT_EQ(g.MSFlexGrid1.textMatrix(1, 1), "350");
+    EXPECT_EQ(g.lblavgpdcir.caption(), "1950");
+    EXPECT_TRUE(g.cmdDelete.enabled());
 }
 
 }  // namespace
