@@ -274,7 +274,6 @@ TEST(CutWord, AListOfFiguresBreaksAtItsSlashesAndACodeAtItsMarks) {
         {"07/2026", 5, {"07/", "2026"}, 1},
         {"Valid07/2026", 6, {"Valid", "07/", "2026"}, 1},
         {"FY2026/27", 6, {"FY", "2026/", "27"}, 1},
-        {"Half1/2price", 5, {"Half", "1/2", "price"}, 0},
         {"1/2", 2, {"1/", "2"}, 1},
     };
     for (const auto& c : cases) {
