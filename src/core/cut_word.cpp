@@ -145,7 +145,9 @@ private:
     // "1,00,000", "01/07/2026", "10:30"), and before a rate's "%". A reader
     // takes a line that ends inside one for the whole figure ("1.250,7" /
     // "5/year", "17." / "5%"). An amount's decimals are no such place: a line
-    // may start with them ("Rs.12,34,567" / ".00").
+    // may start with them ("Rs.12,34,567" / ".00"); nor is a slash that
+    // joins the numbers of a list, a line may end with it ("25531234/" /
+    // "25531235").
     void markFigures() {
         figure_.assign(ink_.size() + 1, false);
         auto figureMark = [&](size_t k) {
@@ -160,7 +162,8 @@ private:
             size_t e = s + 1;
             while (e < ink_.size() && (isDigit(ink_[e]) || figureMark(e))) ++e;
             if (e < ink_.size() && ink_[e] == '%') ++e;
-            for (size_t k = s + 1; k < e; ++k) figure_[k] = rank_[k] != Unit || isDigit(ink_[k]);
+            for (size_t k = s + 1; k < e; ++k)
+                figure_[k] = (rank_[k] != Unit || isDigit(ink_[k])) && !slashJoinsNumbers(ink_, k - 1);
             s = e;
         }
     }
@@ -236,12 +239,13 @@ std::vector<std::string> cutWord(std::string_view ink, double room, WidthOf widt
     if (n == 0 || width(ink, measure) <= room) return {std::string(ink)};
     const WordCuts cuts(ink);
     const bool inked = hasLetterOrDigit(ink);
-    // The cost of the lines from a place to the end: cuts between the digits
-    // of a figure, lines of marks alone, cuts between characters, cuts after
-    // grouping commas, lines, the ranks of the cuts.
+    // The cost of the lines from a place to the end: cuts inside a figure,
+    // of them those between its characters rather than after a mark, lines
+    // of marks alone, cuts between characters (where a letter meets a digit
+    // too), cuts after grouping commas, lines, the ranks of the cuts.
     struct Cost {
-        size_t figure = 0, alone = 0, anywhere = 0, grouping = 0, lines = 0, ranks = 0;
-        auto key() const { return std::tuple(figure, alone, anywhere, grouping, lines, ranks); }
+        size_t figure = 0, inFigure = 0, alone = 0, anywhere = 0, grouping = 0, lines = 0, ranks = 0;
+        auto key() const { return std::tuple(figure, inFigure, alone, anywhere, grouping, lines, ranks); }
     };
     constexpr size_t None = std::string_view::npos;
     std::vector<Cost> best(n + 1);
@@ -277,7 +281,8 @@ std::vector<std::string> cutWord(std::string_view ink, double room, WidthOf widt
                 if (j < n) {
                     const int r = rank(j);
                     c.figure += cuts.cutsAFigure(j);
-                    c.anywhere += r == WordCuts::Anywhere;
+                    c.inFigure += cuts.cutsAFigure(j) && r == WordCuts::Anywhere;
+                    c.anywhere += r == WordCuts::Anywhere || r == WordCuts::Edge;
                     c.grouping += r == WordCuts::Grouping;
                     c.ranks += static_cast<size_t>(r);
                 }

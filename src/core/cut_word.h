@@ -28,13 +28,21 @@ namespace core {
 // - where none of these gives lines that fit, after a grouping comma, and last
 //   between characters where the word passes the room's end.
 // A figure (digits with the marks between them, "1.250,75", "12.5%",
-// "01/07/2026") is cut between its digits only where nothing else fits: a
-// break at its edge, before or after its letters, comes first ("EUR" /
-// "1.250,75" / "/year", never "EUR1.250,7" / "5/year"). Then the fewest cuts
-// between characters come first, then the fewest lines, then the cuts a
+// "01/07/2026") is cut inside only where nothing else fits: a break at its
+// edge, before or after its letters, comes first ("EUR" / "1.250,75" /
+// "/year", never "EUR1.250,7" / "5/year"), and so does a break after a slash
+// that joins the numbers of a list (see slashJoinsNumbers): "(022)" /
+// "25531234/" / "25531235/" / "25531236", never "25531234/2553" / "1235/";
+// where a figure must be cut, after a mark inside it before between its
+// characters ("Valid" / "07/" / "2026", never "Valid0" / "7/2026"). Then
+// the fewest cuts between characters come first, a break where a letter
+// meets a digit counted as one (a word breaks at the marks typed in it
+// first: "IFSC:" / "SBIN0001234," / "A/c:" / "30012345678", never
+// "IFSC:SBIN" / "0001234,A/c:"; and in no more lines than its cuts need:
+// "GSTIN27AAA" / "CL1234F1Z5"), then the fewest lines, then the cuts a
 // reader prefers (before an opening bracket, over after a currency prefix,
-// over before "/-", a unit or decimals, over after a mark), then the longest
-// first line. No line is a mark alone (no letter and no digit, but an
+// over before "/-", a unit or decimals, over after a mark, over where a
+// letter meets a digit), then the longest first line. No line is a mark alone (no letter and no digit, but an
 // amount's "/-"), none starts with a mark typed after the word before it (",",
 // ".", ";", ":", ")"), and a line that starts with an amount's "/-" or unit
 // never holds the next amount (its "Rs." included): "Rs." / "1,00,000/-," /

@@ -63,6 +63,29 @@ bool decimalCommaAt(std::string_view text, size_t at) {
     }
 }
 
+bool slashJoinsNumbers(std::string_view text, size_t at) {
+    if (at == 0 || at + 1 >= text.size() || text[at] != '/' || !isDigit(text[at - 1]) || !isDigit(text[at + 1]))
+        return false;
+    // The numbers joined by slashes around it, and the marks inside them.
+    auto inRun = [&](size_t i) {
+        if (isDigit(text[i])) return true;
+        if (i == 0 || i + 1 == text.size() || !isDigit(text[i - 1]) || !isDigit(text[i + 1])) return false;
+        return text[i] == '/' || text[i] == '.' || text[i] == ':';
+    };
+    size_t first = at, last = at + 1;
+    while (first > 0 && inRun(first - 1)) --first;
+    while (last < text.size() && inRun(last)) ++last;
+    std::vector<size_t> digits(1, 0);  // the digits of each number
+    for (size_t i = first; i < last; ++i) {
+        if (text[i] == '/') digits.push_back(0);
+        else if (isDigit(text[i])) ++digits.back();
+        else return true;  // decimals or a time: no date
+    }
+    const size_t a = digits[0], b = digits[1];
+    if (digits.size() == 2) return !((a <= 2 && (b <= 2 || b == 4)) || (a == 4 && b <= 2));
+    return !(digits.size() == 3 && ((a <= 2 && b <= 2) || (a == 4 && b <= 2 && digits[2] <= 2)));
+}
+
 namespace {
 
 bool softHyphenAt(std::string_view text, size_t at) { return text.substr(at, SoftHyphen.size()) == SoftHyphen; }

@@ -82,5 +82,14 @@ bool groupsDigits(std::string_view text, size_t at);
 // three digits and groups of three after full stops, after it a digit. It is
 // no joint: the figure stands whole.
 bool decimalCommaAt(std::string_view text, size_t at);
+// Whether the slash at `at`, between two digits, joins two numbers of a list
+// ("25531234/25531235/25531236", "Rs.690/2", "5.50/6.50", "10:30/11:30"):
+// the numbers the slashes join there (digits, with a full stop or a colon
+// between two of them) are no date ("01/07/2026", "31/12/20265",
+// "2026/07/01"), no month of a year ("07/2026", "7/26"), no two years
+// ("2026/27") and no fraction ("1/2", "24/7"). A figure that must be cut
+// breaks after such a slash before anywhere inside it (see cutWord); a text
+// does not break there while the figure fits whole, at a smaller size too.
+bool slashJoinsNumbers(std::string_view text, size_t at);
 
 }  // namespace core

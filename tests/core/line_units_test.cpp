@@ -243,6 +243,49 @@ TEST(CutWord, AFigureIsCutBetweenItsDigitsOnlyWhereNothingElseFits) {
     }
 }
 
+// Numbers joined by slashes into a list (an office's telephones) break after
+// a slash before they are cut between digits; a date, a month of a year, two
+// years and a fraction stay one figure. A code a member types breaks at the
+// marks typed in it before it breaks where a letter meets a digit, and such a
+// cut costs as any cut between characters: no more lines than the marks need.
+TEST(CutWord, AListOfFiguresBreaksAtItsSlashesAndACodeAtItsMarks) {
+    const struct {
+        const char* word;
+        double room;
+        Strings lines;
+        size_t figureCuts;
+    } cases[] = {
+        {"(022)25531234/25531235/25531236", 13, {"(022)", "25531234/", "25531235/", "25531236"}, 0},
+        {"(022)25531234/25531235/25531236", 14, {"(022)25531234/", "25531235/", "25531236"}, 0},
+        {"(022)25531234/25531235/25531236", 23, {"(022)25531234/25531235/", "25531236"}, 0},
+        {"020-2553/020-2554", 9, {"020-2553/", "020-2554"}, 0},
+        {"Rs.5.50/6.50/7.50", 10, {"Rs.5.50/", "6.50/7.50"}, 0},
+        {"10:30/11:30", 6, {"10:30/", "11:30"}, 0},
+        {"12/34/56/78", 6, {"12/34/", "56/78"}, 0},
+        {"Rs.690/2years", 10, {"Rs.690/", "2years"}, 0},
+        {"IFSC:SBIN0001234,A/c:30012345678", 13, {"IFSC:", "SBIN0001234,", "A/c:", "30012345678"}, 0},
+        {"GSTIN27AAACL1234F1Z5", 10, {"GSTIN27AAA", "CL1234F1Z5"}, 0},
+        {"GSTIN27AAACL1234F1Z5", 14, {"GSTIN27AAACL", "1234F1Z5"}, 0},
+        // A date, a month of a year, two years and a fraction are cut only
+        // where they fit nowhere whole, after a slash before between digits.
+        {"01/07/2026", 6, {"01/07/", "2026"}, 1},
+        {"31/12/20265", 6, {"31/12/", "20265"}, 1},
+        {"2026/07/01", 8, {"2026/07/", "01"}, 1},
+        {"07/2026", 5, {"07/", "2026"}, 1},
+        {"Valid07/2026", 6, {"Valid", "07/", "2026"}, 1},
+        {"FY2026/27", 6, {"FY", "2026/", "27"}, 1},
+        {"1/2", 2, {"1/", "2"}, 1},
+    };
+    for (const auto& c : cases) {
+        size_t figureCuts = 99;
+        EXPECT_EQ(core::cutWord(
+                      c.word, c.room, [](std::string_view p) { return static_cast<double>(p.size()); }, &figureCuts),
+                  c.lines)
+            << c.word << " in " << c.room;
+        EXPECT_EQ(figureCuts, c.figureCuts) << c.word << " in " << c.room;
+    }
+}
+
 // A byte of a broken sequence at a word's start goes with the character after
 // it, as it is measured: the word is still cut to its line.
 TEST(CutWord, AByteOfABrokenSequenceStartsAWordThatIsStillCut) {

@@ -232,6 +232,10 @@ TEST(WrapText, FiguresBreakOnlyAtTheirJoints) {
         {"Price:1.250,75EUR/year", 10, "Price:|1.250,75|EUR/year"},
         {"Price(12.5%)", 6, "Price|(12.5%|)"},
         {"12.5 %, 15 %, 17.5 %", 8, "12.5 %, |15 %, |17.5 %"},
+        // A word breaks after a slash between numbers, at the marks typed in
+        // it before where a letter meets a digit, in no more lines than needed.
+        {"Rs.690/2years", 10, "Rs.690/|2years"},
+        {"Code GSTIN27AAACL1234F1Z5", 10, "Code |GSTIN27AAA|CL1234F1Z5"},
     };
     for (const auto& c : cases) EXPECT_EQ(core::WrapText(c.text, c.width), c.result) << c.text << " " << c.width;
 }

@@ -778,6 +778,52 @@ TEST_F(CertificatePdf, AFigureInASchemesNameBreaksAtItsEdgeOrIsSetSmallerNeverBe
                                                                 {"12.345.678,50", 6}}));
 }
 
+// Schemes named by an office's telephones joined by "/", alone and after
+// words of every length, and by codes a member types, in each of the three
+// tables, as a reader's program reads the copy: the telephones, wider than
+// the column at any size, break after the marks that join them, each number
+// whole; a code breaks at the marks typed in it before it breaks where a
+// letter meets a digit, and in no more lines than such cuts need.
+TEST_F(CertificatePdf, ATelephoneListBreaksAtItsSlashesAndACodeAtItsMarks) {
+    const std::string phones = "(022)25531234/25531235/25531236";
+    Strings schemes = {phones, "IFSC:SBIN0001234,A/c:30012345678", "GSTIN27AAACL1234F1Z5", "Rs.690/2years"};
+    const Strings placed = vlmtest::afterWordsOfEveryLength({phones}, 16);
+    schemes.insert(schemes.end(), placed.begin() + 1, placed.end());
+    vlmtest::PdfLayout layout;
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    FRMNP4& four = p.page4();
+    for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3})
+        for (const std::string& scheme : schemes)
+            list->addItem(std::to_string(list->count() + 1), {scheme, "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+    const std::string pdf = write(one);
+    EXPECT_EQ(layout.faults(one.FileKey() + "NPYellow.pdf"), "");
+    EXPECT_EQ(vlmtest::wordsPrintedOverOthers(pdf), "");
+    const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(pdf);
+    // Each telephone stands whole wherever its scheme stands, its "/" after it.
+    std::map<std::string, int> numbers;
+    for (const vlmtest::PdfWord& w : words) {
+        if (w.text.find("2553") == std::string::npos) continue;
+        std::string rest = w.text.rfind("(022)", 0) == 0 ? w.text.substr(5) : w.text;
+        for (size_t slash; !rest.empty(); rest.erase(0, slash == std::string::npos ? slash : slash + 1)) {
+            slash = rest.find('/');
+            ++numbers[rest.substr(0, slash)];
+        }
+    }
+    const int placings = static_cast<int>(placed.size()) * 3;
+    EXPECT_EQ(numbers, (std::map<std::string, int>{{"25531234", placings}, {"25531235", placings},
+                                                   {"25531236", placings}}));
+    // The scheme column's lines after the first table's first row, "Annual".
+    const auto annual = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.text == "Annual"; });
+    ASSERT_NE(annual, words.end());
+    Strings column;
+    for (auto w = annual + 1; w != words.end() && column.size() < 12; ++w)
+        if (std::abs(w->xMin - annual->xMin) < 0.5 && w->text != "Scheme" && w->text != "(s)")
+            column.push_back(w->text);
+    EXPECT_EQ(column, (Strings{"(022)", "25531234/", "25531235/", "25531236", "IFSC:", "SBIN0001234,", "A/c:",
+                               "30012345678", "GSTIN27AAA", "CL1234F1Z5", "Rs.690/", "2years"}));
+}
+
 // Page 5's descriptions of other institutions holding the same, after words
 // of every length up to a line's: no currency, rate or figure is cut, nor a
 // line ended by an opening bracket.
