@@ -119,7 +119,7 @@ bool frmYellow::finalChecks() {
 std::string frmYellow::auditorCodes() { return common::approvedAuditorCode(app(), cmbPrinterName.text()); }
 
 // The first box of a line typed above one of the grids and not added, in the
-// order of the items; nullptr when every such box is empty.
+// order of the items; nullptr when none holds what the member typed.
 ui::TextBox* frmYellow::lineNotAdded() {
     return common::rowTypedIn(unsaved_, {&txtSubThruAgents, &txtCommision, &txtJointSubThruAgents, &txtJointCommission,
                                          &txtInstSubThruAgents, &txtInstCommission, &txt10A1, &txtJointSubAvgCopies,
