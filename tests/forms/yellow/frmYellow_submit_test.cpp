@@ -143,6 +143,26 @@ TEST(SubmissionOfALine, ALineTypedAboveAGridAndNotAddedStopsSubmitUntilAddedOrEm
     }
 }
 
+// A line the set kept in its boxes (a closing saves them as they stand) is the
+// member's typing when the return is opened again: Submit stops for it too.
+TEST(SubmissionOfALine, ALineTheSetKeptInItsBoxesStopsSubmitWhenReopened) {
+    Submitting s;
+    auto& f = s.ready([&s] {
+        std::string set = readBytes(s.p.base() + "TextBoxes.txt");
+        const std::string empty = "txt12Combo1==True=";
+        set.replace(set.find(empty), empty.size(), "txt12Combo1=Daily Star=True=");
+        writeBytes(s.p.base() + "TextBoxes.txt", set);
+    });
+    ASSERT_EQ(f.txt12Combo1.text(), "Daily Star");
+    const auto before = vlmtest::fileTree(s.p.root.path());
+    s.p.dialogs.expect("The row typed above the list has not been added yet. Add it, or empty its boxes.", "prjVLM",
+                       Icon::Exclamation);
+    t::click(f.cmdSubmit);
+    EXPECT_FALSE(s.p.dialogs.pending());
+    EXPECT_EQ(vlmtest::fileTree(s.p.root.path()), before) << "nothing written";
+    EXPECT_EQ(s.p.app.focused(), &f.txt12Combo1);
+}
+
 // The copies of the sample periodicals as a reader meets them: 1001 as filled
 // in, with a statement of three lines and a line of its own under item 18, and
 // 1002 as it opens.
