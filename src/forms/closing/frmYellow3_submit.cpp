@@ -4,6 +4,7 @@
 #include "forms/closing/frmYellow3.h"
 #include "forms/common/documents.h"
 #include "forms/common/logo.h"
+#include "forms/common/row_waiting.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/application.h"
@@ -167,6 +168,11 @@ std::string frmYellow3::printableCopy() const {
 }
 
 void frmYellow3::cmdSubmit_Click() {
+    // A press typed above the grid and not added is in no document: nothing
+    // is asked or written until it is added or its boxes emptied.
+    if (common::stopsForRowNotAdded(
+            common::rowTypedIn(unsaved_, {&txtName, &txtAddress1, &txtAddress2, &txtTelephone, &txtFax})))
+        return;
     std::string folder;
     try {
         folder = common::outputFolder(app());

@@ -3,6 +3,7 @@
 #include "core/file_keys.h"
 #include "forms/common/closing_save.h"
 #include "forms/common/handover.h"
+#include "forms/common/row_waiting.h"
 #include "ui/application.h"
 
 namespace forms::common {
@@ -25,9 +26,7 @@ namespace {
 bool keptForRowNotAdded(ui::Form& on, const HoldsReturn& holder) {
     const auto* typedOn = dynamic_cast<const HoldsReturn*>(&on);
     if (!(typedOn ? typedOn : &holder)->rowNotAdded()) return false;
-    const ui::InFront told(on);
-    on.app().msgBox("The row typed above the list has not been added yet. Add it, or empty its boxes.",
-                    ui::Buttons::OK, ui::Icon::Exclamation);
+    tellRowNotAdded(on);
     return true;
 }
 

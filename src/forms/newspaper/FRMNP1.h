@@ -61,6 +61,9 @@ public:
     std::vector<ui::Form*> formsWithUnsavedWork() override;
     bool saveHeldWorkOn(ui::Form& page) override;
     void discardWork() override;
+    // The first box of a row typed above a list of a later page and not
+    // added (NewspaperPage::rowWaiting), pages in order; nullptr when none.
+    ui::TextBox* rowWaitingOnLaterPages() const;
     // Another return does not unload page 1: its restore (np_partial_load)
     // starts every page afresh.
     bool startsAfreshItself() const override { return true; }

@@ -79,6 +79,12 @@ std::vector<NewspaperPage*> loadedLaterPages(const ui::Application& app) {
 
 void FRMNP1::markSaved() { unsaved_.forget(); }
 
+ui::TextBox* FRMNP1::rowWaitingOnLaterPages() const {
+    for (const NewspaperPage* p : loadedLaterPages(app()))
+        if (ui::TextBox* box = p->rowWaiting()) return box;
+    return nullptr;
+}
+
 bool FRMNP1::page1Changed() const { return unsaved_.unsaved(); }
 
 bool FRMNP1::unsavedWork() const {

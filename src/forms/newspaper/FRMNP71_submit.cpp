@@ -4,6 +4,7 @@
 // of the header to the newspaper's closing forms.
 #include "core/clsFileTransaction.h"
 #include "forms/common/documents.h"
+#include "forms/common/row_waiting.h"
 #include "forms/newspaper/FRMNP1.h"
 #include "forms/newspaper/FRMNP71.h"
 #include "forms/newspaper/np_print.h"
@@ -15,6 +16,16 @@
 namespace forms {
 
 void FRMNP71::pb_submit_Click() {
+    // A row typed above a list of any page and not added is in no document:
+    // nothing is asked or written until it is added or its boxes emptied. Its
+    // page comes up in place of this one, as Back and Next show pages.
+    if (ui::TextBox* waiting = page1().rowWaitingOnLaterPages()) {
+        if (ui::Form& page = waiting->form(); &page != this) {
+            page.show();
+            hide();
+        }
+        if (common::stopsForRowNotAdded(waiting)) return;
+    }
     const ui::Answer answer = app().msgBox("Do you want to SAVE", ui::Buttons::YesNoCancel);
     if (answer == ui::Answer::Cancel) return;  // the page stays as it is, nothing written
     try {

@@ -287,10 +287,15 @@ std::string NewspaperPage::heldReturnKey() const {
 
 // A row waits to be added only while a box the member typed in holds
 // something other than nothing or what the page fills in by itself.
-bool NewspaperPage::rowNotAdded() const {
-    for (const ui::TextBox* box : rowTyped_)
-        if (!unsaved_.holdsOwnFill(*box)) return true;
-    return false;
+bool NewspaperPage::rowNotAdded() const { return rowWaiting() != nullptr; }
+
+ui::TextBox* NewspaperPage::rowWaiting() const {
+    if (rowTyped_.empty()) return nullptr;
+    for (ui::Control* c : controls()) {
+        auto* box = dynamic_cast<ui::TextBox*>(c);
+        if (box && rowTyped_.count(box) && !unsaved_.holdsOwnFill(*box)) return box;
+    }
+    return nullptr;
 }
 
 void NewspaperPage::discardWork() {

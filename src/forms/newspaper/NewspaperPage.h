@@ -91,6 +91,9 @@ public:
     bool saveHeldWork() override { return saveOwnWork(); }
     void discardWork() override;
     bool rowNotAdded() const override;
+    // The first box, in the page's order, of a row typed above one of its
+    // lists and not added; nullptr when none waits.
+    ui::TextBox* rowWaiting() const;
 
     // The page record: input folder, file key, "NP", "temp", suffix, ".txt".
     std::string RecordPath() const;

@@ -221,6 +221,7 @@ private:
 
     // frmYellow_submit.cpp: the final checks, the documents, the hand-over.
     void cmdSubmit_Click();
+    ui::TextBox* lineNotAdded();
     bool finalChecks();
     void refreshSummaryBoxes();
     std::string auditorCodes();

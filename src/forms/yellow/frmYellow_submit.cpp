@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "forms/common/documents.h"
 #include "forms/common/handover.h"
+#include "forms/common/row_waiting.h"
 #include "forms/yellow/frmYellow.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -117,7 +118,19 @@ bool frmYellow::finalChecks() {
 
 std::string frmYellow::auditorCodes() { return common::approvedAuditorCode(app(), cmbPrinterName.text()); }
 
+// The first box of a line typed above one of the grids and not added, in the
+// order of the items; nullptr when none holds what the member typed.
+ui::TextBox* frmYellow::lineNotAdded() {
+    return common::rowTypedIn(unsaved_, {&txtSubThruAgents, &txtCommision, &txtJointSubThruAgents, &txtJointCommission,
+                                         &txtInstSubThruAgents, &txtInstCommission, &txt10A1, &txtJointSubAvgCopies,
+                                         &txtNumOfAgCopies, &txtSalesPerc, &txtComboCopies, &txtComboSalesPerc,
+                                         &txt12Combo1, &txt12Combo2, &txt12Combo3});
+}
+
 void frmYellow::cmdSubmit_Click() {
+    // A line typed above a grid and not added is in no document: nothing is
+    // asked or written until it is added or its boxes emptied.
+    if (common::stopsForRowNotAdded(lineNotAdded())) return;
     // 1. The derived boxes, then 2. the checks in order.
     refreshSummaryBoxes();
     CalcAverages();

@@ -224,6 +224,56 @@ TEST_F(Annexure, AddRefusesAnIncompletePress) {
     }
 }
 
+// A press typed above the grid and not added is in no document: Submit tells
+// the member so, puts them in the first box holding it and writes nothing,
+// asks nothing. Added (or its boxes emptied), the next Submit goes through.
+TEST_F(Annexure, APressTypedAboveTheGridAndNotAddedStopsSubmitUntilAddedOrEmptied) {
+    const struct Case {
+        std::vector<std::pair<const char*, const char*>> typed;  // box, text, in tab order
+        bool add;  // else the boxes are emptied
+    } cases[] = {
+        {{{"txtName", "Third Press"}}, true},
+        {{{"txtTelephone", "020-4444"}, {"txtFax", "020-5555"}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.front().second);
+        Program q;
+        auto& f = q.form<frmYellow3>("frmYellow3");
+        q.writeHeader(f, "Average", "/usr/bin/xdg-open");
+        q.show(f);
+        addPress(f, "Shree Offset", "12 Press Lane", "", "020-1111", "");
+        fillDetails(f);
+        for (const auto& [box, text] : c.typed) t::type(f.control<ui::TextBox>(box), text);
+        const auto before = vlmtest::fileTree(q.folder.path());
+        q.dialogs.clear();
+        q.dialogs.expect("The row typed above the list has not been added yet. Add it, or empty its boxes.", "prjVLM",
+                         Icon::Exclamation);
+        t::click(f.cmdSubmit);
+        EXPECT_FALSE(q.dialogs.pending());
+        EXPECT_EQ(q.dialogs.boxes().size(), 1u) << "nothing asked before or after";
+        EXPECT_EQ(vlmtest::fileTree(q.folder.path()), before) << "nothing written";
+        ASSERT_TRUE(q.shown("frmYellow3"));
+        EXPECT_EQ(q.app.focused(), &f.control<ui::TextBox>(c.typed.front().first)) << "the member in the press's box";
+
+        if (c.add) {
+            t::type(f.txtAddress1, "7 Mill Road");
+            t::type(f.txtTelephone, "020-6666");
+            t::click(f.cmdAdd);
+        } else {
+            for (const auto& typed : c.typed) t::type(f.control<ui::TextBox>(typed.first), "");
+        }
+        q.expectConfirm();
+        q.dialogs.expect("Output files for viewing and printing are stored in " + q.out, "prjVLM", Icon::None);
+        q.dialogs.expect("Please zip the contents of this folder and send it to the Velmora.", "prjVLM", Icon::None);
+        t::click(f.cmdSubmit);
+        EXPECT_FALSE(q.dialogs.pending());
+        EXPECT_FALSE(q.loaded("frmYellow3")) << "submitted";
+        const std::string printable = readBytes(q.output(kKey + "frmYellow3Yellow3ToPrint.htm"));
+        EXPECT_NE(printable.find("Shree Offset"), std::string::npos);
+        EXPECT_EQ(printable.find("Third Press") != std::string::npos, c.add);
+    }
+}
+
 TEST_F(Annexure, DeleteAsksForARowAndRefusesTheFixedOne) {
     auto& f = reached();
     // Right after loading the current cell is on the header row.

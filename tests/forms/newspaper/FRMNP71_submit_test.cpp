@@ -18,26 +18,31 @@
 namespace newspapertest {
 namespace {
 
+// The certificate of 1003 ready to submit: page 1 filled in, rows in the
+// lists of pages 2 and 7-1, page 7-1 shown.
+FRMNP1& readyToSubmit(Program& p) {
+    FRMNP1& one = p.openThroughLauncher();
+    t::choose(one.cmbPrinterName, "Kapoor Iyer and Co - Pune");
+    t::type(one.txt_single_copy, "Rs. 5 \"net\" <b>");
+    for (int r = 0; r < 6; ++r) {
+        t::type(*one.txt7[r], std::to_string(1000 * (r + 1)));
+        t::type(*one.txt8[r], "30");
+    }
+    t::click(one.pb_calculate);
+    p.page2().listview1.addItem("1", {"950", "12.5"});
+    p.page2().listview1.addItem("2", {"10|0", ""});
+    p.page71().listview1.addItem("1", {"5.00", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
+                                        "13", "14", "15", "16"});
+    run(p, [&] { p.page71().show(); });
+    return one;
+}
+
 class Submit : public ::testing::Test {
 protected:
     Program p;
     FRMNP1* one = nullptr;
 
-    void SetUp() override {
-        one = &p.openThroughLauncher();
-        t::choose(one->cmbPrinterName, "Kapoor Iyer and Co - Pune");
-        t::type(one->txt_single_copy, "Rs. 5 \"net\" <b>");
-        for (int r = 0; r < 6; ++r) {
-            t::type(*one->txt7[r], std::to_string(1000 * (r + 1)));
-            t::type(*one->txt8[r], "30");
-        }
-        t::click(one->pb_calculate);
-        p.page2().listview1.addItem("1", {"950", "12.5"});
-        p.page2().listview1.addItem("2", {"10|0", ""});
-        p.page71().listview1.addItem("1", {"5.00", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
-                                            "13", "14", "15", "16"});
-        run(p, [&] { p.page71().show(); });
-    }
+    void SetUp() override { one = &readyToSubmit(p); }
     std::string key() const { return one->FileKey(); }
     std::string record() const { return p.out + "/" + key() + "NPyellow.htm"; }
     std::string pdf() const { return p.out + "/" + key() + "NPYellow.pdf"; }
@@ -81,6 +86,71 @@ TEST_F(Submit, YesWritesTheRecordSavesTheRowsWritesThePdfAndHandsOver) {
     EXPECT_TRUE(fs::exists(pdf()));
     EXPECT_TRUE(p.shown("facsimile"));
     EXPECT_EQ(p.app().loadedForm("FRMNP71"), nullptr);
+}
+
+// A row typed above a list of any page and not added is in no document:
+// Submit shows its page in place of page 7-1, tells the member so, puts them
+// in the first box holding it and asks nothing, writes nothing (no record, no
+// rows, no printable copy, no PDF). Added (or its boxes emptied), the next
+// Submit goes through, the row in the record.
+TEST(SubmitWithARowWaiting, ARowTypedAboveAListOfAnyPageAndNotAddedStopsSubmitUntilAddedOrEmptied) {
+    const struct Case {
+        const char* page;
+        std::vector<std::pair<const char*, const char*>> typed;  // box, text, in tab order
+        const char* add;     // the list's Add; none: the boxes emptied
+        const char* record;  // what the record then holds of the row
+    } cases[] = {
+        {"FRMNP71", {{"txt_coverprice", "6.50"}, {"txt_trade", "2.25"}}, "pb_add1", "|16|6.50|2.25|"},
+        {"FRMNP2", {{"txt_10_single1", "9"}}, nullptr, nullptr},
+        {"FRMNP3", {{"txt_single2", "4"}}, nullptr, nullptr},
+        {"FRMNP4", {{"txt_no_copies1", "7"}}, nullptr, nullptr},
+        {"FRMNP6", {{"txt_12_combo_copy", "3"}}, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        Program p;
+        const std::string key = readyToSubmit(p).FileKey();
+        ui::Form& page = *p.app().formByName(c.page);
+        FRMNP71& last = p.page71();
+        const auto onto = [&p](ui::Form& from, ui::Form& to) {
+            run(p, [&] {
+                to.show();
+                if (&from != &to) from.hide();
+            });
+        };
+        onto(last, page);
+        for (const auto& [box, text] : c.typed) t::type(page.control<ui::TextBox>(box), text);
+        onto(page, last);
+        const auto before = vlmtest::fileTree(p.folder.path());
+        p.dialogs.clear();
+        p.dialogs.expect("The row typed above the list has not been added yet. Add it, or empty its boxes.", "prjVLM",
+                         Icon::Exclamation);
+        run(p, [&] { t::click(last.pb_submit); });
+        EXPECT_FALSE(p.dialogs.pending());
+        EXPECT_EQ(p.dialogs.boxes().size(), 1u) << "nothing asked before or after";
+        EXPECT_EQ(vlmtest::fileTree(p.folder.path()), before) << "nothing written";
+        EXPECT_TRUE(p.shown(c.page));
+        EXPECT_EQ(p.shown("FRMNP71"), &page == &last);
+        EXPECT_EQ(p.app().focused(), &page.control<ui::TextBox>(c.typed.front().first)) << "in the row's box";
+
+        if (c.add) {
+            t::click(page.control<ui::CommandButton>(c.add));
+        } else {
+            for (const auto& typed : c.typed) t::type(page.control<ui::TextBox>(typed.first), "");
+        }
+        onto(page, last);
+        const std::string pdf = p.out + "/" + key + "NPYellow.pdf";
+        p.dialogs.expect("Do you want to SAVE", "prjVLM", Icon::None, ui::Answer::Yes);
+        p.dialogs.expect("Print file saved as " + pdf, "prjVLM", Icon::None);
+        p.dialogs.expect("Procesing Complete!", "prjVLM", Icon::None);
+        run(p, [&] { t::click(last.pb_submit); });
+        EXPECT_FALSE(p.dialogs.pending());
+        EXPECT_TRUE(fs::exists(pdf));
+        const std::string record = readBytes(p.out + "/" + key + "NPyellow.htm");
+        if (c.record) {
+            EXPECT_NE(record.find(c.record), std::string::npos) << c.record;
+        }
+    }
 }
 
 TEST_F(Submit, NoWritesOnlyThePdfAndCancelLeavesThePageAsItIs) {

@@ -85,6 +85,84 @@ TEST_F(Submission, TheWholeReturnIsWrittenSavedAndHandedOnToTheAnnexures) {
     EXPECT_EQ(p.yellow(), nullptr);
 }
 
+// A line typed in the boxes above a grid and not added is in no document: Submit
+// tells the member so, puts them in the first box holding it and writes
+// nothing, asks nothing. Added (or its boxes emptied), the next Submit goes
+// through, the line in the printable certificate and the PDF copy.
+TEST(SubmissionOfALine, ALineTypedAboveAGridAndNotAddedStopsSubmitUntilAddedOrEmptied) {
+    const char* const kNotAdded = "The row typed above the list has not been added yet. Add it, or empty its boxes.";
+    const struct Case {
+        const char* item;
+        std::vector<std::pair<const char*, const char*>> typed;  // box, text, in tab order
+        const char* add;       // the grid's Add, pressed with the copies put to 0; none: the boxes emptied
+        const char* printed;   // what the documents then hold of the line
+    } cases[] = {
+        {"9A", {{"txtSubThruAgents", "150"}, {"txtCommision", "10"}}, nullptr, nullptr},
+        {"9B", {{"txtJointSubThruAgents", "40"}}, nullptr, nullptr},
+        {"9C, the percentage alone", {{"txtInstCommission", "12"}}, nullptr, nullptr},
+        {"10A", {{"txt10A1", "Evening Post"}, {"txtJointSubAvgCopies", "25"}}, "Command8", "Evening Post"},
+        {"11A", {{"txtNumOfAgCopies", "300"}, {"txtSalesPerc", "20"}}, nullptr, nullptr},
+        {"11B", {{"txtComboCopies", "60"}, {"txtComboSalesPerc", "15"}}, nullptr, nullptr},
+        {"12", {{"txt12Combo1", "Daily Star"}, {"txt12Combo2", "77"}, {"txt12Combo3", "12"}}, "Command12",
+         "Daily Star"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        Submitting s;
+        auto& f = s.ready();
+        for (const auto& [box, text] : c.typed) t::type(f.control<ui::TextBox>(box), text);
+        ui::TextBox& first = f.control<ui::TextBox>(c.typed.front().first);
+        const auto before = vlmtest::fileTree(s.p.root.path());
+        s.p.dialogs.expect(kNotAdded, "prjVLM", Icon::Exclamation);
+        t::click(f.cmdSubmit);
+        EXPECT_FALSE(s.p.dialogs.pending());
+        EXPECT_EQ(s.p.dialogs.boxes().size(), 1u) << "nothing asked before or after";
+        EXPECT_EQ(vlmtest::fileTree(s.p.root.path()), before) << "nothing written";
+        ASSERT_EQ(s.p.yellow(), &f);
+        EXPECT_EQ(s.p.app.focused(), &first) << "the member in the line's box";
+        for (const auto& [box, text] : c.typed) EXPECT_EQ(f.control<ui::TextBox>(box).text(), text);
+
+        if (c.add) {
+            // No copies, so that the totals still agree.
+            t::type(f.control<ui::TextBox>(c.typed[1].first), "0");
+            t::click(f.control<ui::CommandButton>(c.add));
+        } else {
+            for (const auto& typed : c.typed) t::type(f.control<ui::TextBox>(typed.first), "");
+        }
+        s.p.dialogs.clear();
+        s.expectConfirm(Answer::Yes);
+        s.p.dialogs.expect("Processing Complete!", "prjVLM", Icon::None);
+        t::click(f.cmdSubmit);
+        EXPECT_FALSE(s.p.dialogs.pending());
+        EXPECT_EQ(s.p.yellow(), nullptr) << "submitted";
+        ASSERT_TRUE(fs::exists(s.output("yellow.htm")));
+        if (!c.printed) continue;
+        EXPECT_NE(readBytes(s.output("YellowToPrint.htm")).find(c.printed), std::string::npos);
+        const vlmtest::ScopedEnv tools{"PATH", "/usr/bin:/bin"};
+        EXPECT_NE(vlmtest::pdfText(s.output("YellowToPrint.pdf")).find(c.printed), std::string::npos);
+    }
+}
+
+// A line the set kept in its boxes (a closing saves them as they stand) is the
+// member's typing when the return is opened again: Submit stops for it too.
+TEST(SubmissionOfALine, ALineTheSetKeptInItsBoxesStopsSubmitWhenReopened) {
+    Submitting s;
+    auto& f = s.ready([&s] {
+        std::string set = readBytes(s.p.base() + "TextBoxes.txt");
+        const std::string empty = "txt12Combo1==True=";
+        set.replace(set.find(empty), empty.size(), "txt12Combo1=Daily Star=True=");
+        writeBytes(s.p.base() + "TextBoxes.txt", set);
+    });
+    ASSERT_EQ(f.txt12Combo1.text(), "Daily Star");
+    const auto before = vlmtest::fileTree(s.p.root.path());
+    s.p.dialogs.expect("The row typed above the list has not been added yet. Add it, or empty its boxes.", "prjVLM",
+                       Icon::Exclamation);
+    t::click(f.cmdSubmit);
+    EXPECT_FALSE(s.p.dialogs.pending());
+    EXPECT_EQ(vlmtest::fileTree(s.p.root.path()), before) << "nothing written";
+    EXPECT_EQ(s.p.app.focused(), &f.txt12Combo1);
+}
+
 // The copies of the sample periodicals as a reader meets them: 1001 as filled
 // in, with a statement of three lines and a line of its own under item 18, and
 // 1002 as it opens.

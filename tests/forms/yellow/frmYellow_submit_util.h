@@ -4,6 +4,7 @@
 // the subscription-scheme annexure, which takes the header by name.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "forms/closing/register.h"
 #include "frmYellow_test_util.h"
@@ -39,12 +40,14 @@ struct Submitting {
         p.app.registerForm<Yellow5StandIn>("frmYellow5");
     }
 
-    // The fixture's return as its saved set, reopened through the launcher.
-    forms::frmYellow& ready() {
+    // The fixture's return as its saved set, reopened through the launcher;
+    // `edit` changes the set's files first.
+    forms::frmYellow& ready(const std::function<void()>& edit = {}) {
         for (const char* suffix : {"Labels.txt", "TextBoxes.txt", "CommandButtons.txt", "Frames.txt", "Grids.txt",
                                    "Gridvals.txt", "List.txt", "checkbox.txt", "dtpicker.txt"})
             std::filesystem::copy_file(fixturePath(std::string("entry_set_") + suffix), p.base() + suffix,
                                        std::filesystem::copy_options::overwrite_existing);
+        if (edit) edit();
         return p.open();
     }
     std::string output(const std::string& name) const { return p.out + "/" + kBase + name; }
