@@ -134,19 +134,17 @@ Stand standReplaced(const Dir& dir, const UndoRecord& r) noexcept {
 
 // A member of a journal of the earlier format, where its numbers do not tell
 // it (a folder that does not keep them, or another file at its name): before
-// the unit where it holds what its old copy, the program's own, holds, or
-// where the old copy is gone (the member has moved it onto its file, or the
-// unit never set it aside); where it did not exist, while it is not there.
-// Nothing else can be told.
+// the unit once its old copy is gone while a file stands at its name (the
+// member has moved the copy onto it, or the unit never set it aside); where
+// it did not exist, while it is not there. Nothing else can be told.
 Stand standAsItsCopy(const Dir& dir, const UndoRecord& r) noexcept {
     if (r.kind != 'R') return Stand::Neither;
     const Holding now = holding(dir, r.name);
     if (!r.existed) return now.what == Holding::Nothing ? Stand::Before : Stand::Neither;
     struct stat aside;
-    if (::fstatat(dir.at(), dir.name(r.aside).c_str(), &aside, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT && now.what == Holding::File ? Stand::Before : Stand::Neither;
-    if (!programsOwn(aside)) return Stand::Neither;
-    return now.holds(holding(dir, r.aside).mark) ? Stand::Before : Stand::Neither;
+    const bool copyGone = ::fstatat(dir.at(), dir.name(r.aside).c_str(), &aside, AT_SYMLINK_NOFOLLOW) != 0 &&
+                          errno == ENOENT;
+    return copyGone && now.what == Holding::File ? Stand::Before : Stand::Neither;
 }
 
 Stand standOf(const Dir& dir, const UndoRecord& r) noexcept {

@@ -11,9 +11,9 @@
 // journal of the earlier format, whose records hold numbers and no
 // fingerprints, is judged by the numbers, and only on a file system of this
 // computer's own disks, which keeps them (files_detail.h); where they do not
-// tell, a member of it stands as before only where it holds what its old copy
-// holds (or nothing, where it did not exist): as the member puts back the save
-// before it by hand.
+// tell, a member of it stands as before only once its old copy has been moved
+// onto it (or nothing stands there, where it did not exist): as the member
+// puts back the save before it by hand.
 #include <set>
 #include <string>
 #include <vector>
