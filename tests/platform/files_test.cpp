@@ -945,6 +945,30 @@ TEST_F(Files, AJournalIsJudgedByWhatItsFilesHoldWhicheverPathWroteIt) {
     }
 }
 
+// A save cut short and a file of it changed since, found only as a read looks
+// at the folder again (its claim appeared while the read read): the read is
+// refused for the reason the sweep then gives, never as if another copy were
+// saving.
+TEST_F(Files, ASaveFoundCutShortAndChangedWhileAReadReadsIsToldAsSuch) {
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    writeBytes(a, "their a");
+    writeBytes(b, "b");
+    const pid_t ended = endedProcess();
+    const std::string journal = faults::hiddenName("unit", faults::Hidden::Journal, ended, 0);
+    const std::string aside = faults::hiddenName("a.txt", faults::Hidden::SetAside, ended, 1);
+    bool made = false;
+    const faults::ScopedBeforeRead meanwhile([&](const std::string&) {
+        if (std::exchange(made, true)) return;
+        writeBytes(dir / aside, "old a");
+        writeBytes(dir / journal, faults::journalOfReplacedFiles({{"a.txt", aside, fileState(dir / aside).value(),
+                                                                   fileState(a).value(), "old a", "new a"}}));
+        writeBytes(dir / faults::claimName("a.txt"), faults::claimBytes(journal));
+    });
+    expectTurnedAway([&] { readUnit({a, b}, UnitRead::Lines); }, "Not read", dir.path(),
+                     "read a file another hand changed under a save cut short", changedSince({"a.txt"}));
+    EXPECT_TRUE(made);
+}
+
 // A folder on a network share (the lock's seam says so: EREMOTE) is taken as
 // one without locks, as a lock there holds on one machine only. A journal there
 // is judged by the machine that wrote it: another machine's is left as it
