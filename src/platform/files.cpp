@@ -61,7 +61,8 @@ std::string busyDescription(FolderBusy::Kept kept, const Unsettled& why) {
         return what + ": a save in the folder was cut short, and " + listed(why.changed) +
                (why.changed.size() == 1 ? " was" : " were") + " changed since by another program or by hand";
     case Unsettled::Why::OtherComputer:
-        return what + ": a save that the computer \"" + why.computer + "\" made in the folder has not ended";
+        return what + ": another copy of the program is saving in the folder, on the computer \"" + why.computer +
+               "\", or its save there was cut short";
     case Unsettled::Why::EarlierVersion:
         return what + ": a save in the folder was cut short by the version of the program before this one, "
                       "which this version cannot judge on this folder";
@@ -92,10 +93,9 @@ std::string busyAdvice(const Unsettled& why) {
     case Unsettled::Why::ChangedSince:
         return "The program cannot tell which save the files hold, and has put nothing back. " + wayBack(why);
     case Unsettled::Why::OtherComputer:
-        return "It is under way there, or was cut short, and only that computer can put it back. If nobody is "
-               "saving on \"" + why.computer + "\", start the program there, under the same user, with this folder "
-               "(the stick put into it, or the share) and open the return: it puts that save back. Then try again "
-               "here.";
+        return "Please try again when the other copy has finished saving. If nobody is saving on \"" + why.computer +
+               "\", only that computer can put its save back: start the program there, under the same user, with "
+               "this folder (the stick put into it, or the share), and open the return. Then try again here.";
     case Unsettled::Why::EarlierVersion:
         return "That version knew the files by numbers that this folder (a USB stick, a share) does not keep. " +
                wayBack(why);

@@ -136,7 +136,8 @@ std::vector<UnitFile> readIn(FolderLock* given, const std::vector<std::string>& 
             f.ended = false;
             for (const size_t i : f.files) switch (claimOf(f.dir, baseOf(paths[i]), false)) {
                 case Claimed::No: break;
-                case Claimed::ByAnother: throw FolderBusy(f.path, FolderBusy::Kept::Read);
+                case Claimed::ByAnother:
+                    throw FolderBusy(f.path, FolderBusy::Kept::Read, whyClaimed(f.dir, baseOf(paths[i])));
                 case Claimed::Ended: f.ended = !f.lookedAgain; break;
                 }
             bool same = !f.ended;

@@ -31,7 +31,8 @@ enum class Stand { Before, AsLeft, Neither };
 // stands as before the unit or as it could have left it, and goes back; not
 // whole: one stands as neither, and no member is touched. `numbersNotKept`: a
 // journal of the earlier format on a folder that does not keep its files'
-// numbers, whose members stand as before only as their old copies hold them.
+// numbers, whose members stand as before only once their old copies have been
+// moved onto them.
 struct Judged {
     bool whole = true;
     bool numbersNotKept = false;

@@ -1079,7 +1079,7 @@ TEST(RetrievePartialSave, AFileAnotherCopySetsAsideOnAShareRestoresNothingAndSay
             vlmtest::SetAsideByAnotherCopy other;
             {
                 const vlmtest::TakenAtMoment share(other, read, at, moment);
-                p.dialogs.expect(vlmtest::busyBox("Not read", p.app.inputFolder()), "Error", Icon::Critical);
+                p.dialogs.expect(vlmtest::otherComputersBox("Not read", p.app.inputFolder(), "another-machine"), "Error", Icon::Critical);
                 try {
                     files.RetrievePartialSave(f, base(p));
                     ADD_FAILURE() << "restored while another copy had a file of the set aside";
@@ -1145,7 +1145,7 @@ TEST(ClearAll, OnAShareAFileAnotherCopyHasSetAsideKeepsTheWholeSet) {
                 files.ClearAll(b);
                 ADD_FAILURE() << "cleared while another copy had a file of the set aside";
             } catch (const platform::FolderBusy& e) {
-                EXPECT_EQ(e.message(), vlmtest::busyBox("Not deleted", p.app.inputFolder()));
+                EXPECT_EQ(e.message(), vlmtest::otherComputersBox("Not deleted", p.app.inputFolder(), "another-machine"));
             }
         }
         other.putBack();
