@@ -165,7 +165,8 @@ void Sweep::claims(const std::vector<std::pair<std::string, std::string>>& claim
 
 }  // namespace
 
-bool sweepFolder(int dirfd, const std::string& folder, bool locked, std::map<std::string, Unsettled>* unsettled) noexcept {
+bool sweepFolder(int dirfd, const std::string& folder, bool locked,
+                 std::map<std::string, Unsettled>* unsettled) noexcept {
     try {
         if (unsettled) unsettled->clear();
         const Dir dir{dirfd, folder};

@@ -1079,7 +1079,8 @@ TEST(RetrievePartialSave, AFileAnotherCopySetsAsideOnAShareRestoresNothingAndSay
             vlmtest::SetAsideByAnotherCopy other;
             {
                 const vlmtest::TakenAtMoment share(other, read, at, moment);
-                p.dialogs.expect(vlmtest::otherComputersBox("Not read", p.app.inputFolder(), "another-machine"), "Error", Icon::Critical);
+                p.dialogs.expect(vlmtest::otherComputersBox("Not read", p.app.inputFolder(), "another-machine"),
+                                 "Error", Icon::Critical);
                 try {
                     files.RetrievePartialSave(f, base(p));
                     ADD_FAILURE() << "restored while another copy had a file of the set aside";
@@ -1145,7 +1146,8 @@ TEST(ClearAll, OnAShareAFileAnotherCopyHasSetAsideKeepsTheWholeSet) {
                 files.ClearAll(b);
                 ADD_FAILURE() << "cleared while another copy had a file of the set aside";
             } catch (const platform::FolderBusy& e) {
-                EXPECT_EQ(e.message(), vlmtest::otherComputersBox("Not deleted", p.app.inputFolder(), "another-machine"));
+                EXPECT_EQ(e.message(),
+                          vlmtest::otherComputersBox("Not deleted", p.app.inputFolder(), "another-machine"));
             }
         }
         other.putBack();

@@ -40,7 +40,8 @@ void PrintTo(const Unsettled& why, std::ostream* os) {
     static const char* const kWhy[] = {"Saving", "ChangedSince", "OtherComputer", "EarlierVersion"};
     *os << kWhy[static_cast<int>(why.why)];
     if (!why.computer.empty()) *os << " \"" << why.computer << "\"";
-    for (const auto& [what, names] : {std::pair{"changed", &why.changed}, {"added", &why.added}, {"in place", &why.inPlace}})
+    for (const auto& [what, names] :
+         {std::pair{"changed", &why.changed}, {"added", &why.added}, {"in place", &why.inPlace}})
         for (const std::string& name : *names) *os << " " << what << ": " << name;
 }
 

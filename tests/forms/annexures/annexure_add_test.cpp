@@ -533,7 +533,8 @@ TEST(AnnexureAdd, OnAShareAFileAnotherCopySetsAsideIsNeitherAddedToAsMissingNorL
         other.putBack();
         {
             const vlmtest::TakenAtMoment share(other, file, 0, vlmtest::Moment::AsItIsOpened);
-            a.p.dialogs.expect(vlmtest::otherComputersBox("Not read", a.p.out, "another-machine"), "Error", Icon::Critical);
+            a.p.dialogs.expect(vlmtest::otherComputersBox("Not read", a.p.out, "another-machine"), "Error",
+                               Icon::Critical);
             EXPECT_EQ(openList(), Strings{});
             EXPECT_FALSE(a.p.dialogs.pending());
             EXPECT_TRUE(other.underWay());
