@@ -472,7 +472,7 @@ bool clsFileTransaction::ClearAll(const std::string& strFileName) {
         unit.commit();
         return true;
     } catch (const platform::FolderBusy& busy) {
-        throw platform::FolderBusy(busy.path(), platform::FolderBusy::Kept::Delete);
+        throw platform::FolderBusy(busy, platform::FolderBusy::Kept::Delete);
     } catch (const platform::FileError&) {
         return false;
     }

@@ -8,7 +8,7 @@ platform::FolderLock lockForReading(const std::string& path) {
     try {
         return platform::FolderLock::ofFile(path);
     } catch (const platform::FolderBusy& busy) {
-        throw platform::FolderBusy(busy.path(), platform::FolderBusy::Kept::Read);
+        throw platform::FolderBusy(busy, platform::FolderBusy::Kept::Read);
     } catch (const platform::FileError&) {
         return {};
     }

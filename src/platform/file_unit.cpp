@@ -156,8 +156,10 @@ void FileUnit::journal(const std::vector<Member*>& members) {
             if (const int err = j->claim(m->name)) {
                 if (err == EEXIST) {
                     // Another unit's, under way or ended: the folder's next sweep judges it.
+                    // One its sweep left as it stands says why.
                     leftInFolder(m->folder);
-                    throw FolderBusy(m->folder);
+                    LockAccess::requireSettled(lockFor(m->path), m->path);
+                    throw FolderBusy(m->folder, FolderBusy::Kept::Save, whyClaimed(j->dir(), m->name));
                 }
                 // The claim's own failure, named as such: the member's file is not what failed.
                 throw errnoError(err, join(folder, claimNameOf(m->name)));

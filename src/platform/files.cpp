@@ -34,19 +34,81 @@ FileError::FileError(int number, const std::string& description, std::string pat
     : std::runtime_error(description), number_(number), path_(std::move(path)) {}
 
 namespace {
-const char* busyDescription(FolderBusy::Kept kept) {
+const char* notDone(FolderBusy::Kept kept) {
     switch (kept) {
-    case FolderBusy::Kept::Read: return "Not read: another copy of the program is saving in the folder";
-    case FolderBusy::Kept::Delete: return "Not deleted: another copy of the program is saving in the folder";
+    case FolderBusy::Kept::Read: return "Not read";
+    case FolderBusy::Kept::Delete: return "Not deleted";
     case FolderBusy::Kept::Save: break;
     }
-    return "Not saved: another copy of the program is saving in the folder";
+    return "Not saved";
+}
+
+// "a", "a and b", "a, b and c".
+std::string listed(const std::vector<std::string>& names) {
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+std::string busyDescription(FolderBusy::Kept kept, const Unsettled& why) {
+    const std::string what = notDone(kept);
+    switch (why.why) {
+    case Unsettled::Why::Saving: break;
+    case Unsettled::Why::ChangedSince:
+        return what + ": a save in the folder was cut short, and " + listed(why.changed) +
+               (why.changed.size() == 1 ? " was" : " were") + " changed since by another program or by hand";
+    case Unsettled::Why::OtherComputer:
+        return what + ": another copy of the program is saving in the folder, on the computer \"" + why.computer +
+               "\", or its save there was cut short";
+    case Unsettled::Why::EarlierVersion:
+        return what + ": a save in the folder was cut short by the version of the program before this one, "
+                      "which this version cannot judge on this folder";
+    }
+    return what + ": another copy of the program is saving in the folder";
+}
+
+// How the member puts back the save before a save cut short, whole: every
+// file as it stood before that save, from which the program removes the
+// rest of that save itself.
+std::string wayBack(const Unsettled& why) {
+    std::string steps =
+        "To put back the save before it, whole: move each old copy of that save (\".NAME.prjVLM…-old-…\", which "
+        "holds NAME as it stood before that save) onto its file NAME, in its place";
+    if (!why.added.empty())
+        steps += "; move " + listed(why.added) + " out of the folder (there was no such file before that save)";
+    if (!why.inPlace.empty())
+        steps += "; copy over " + listed(why.inPlace) + " a copy of it kept from just before or just after that save";
+    return steps +
+           ". Then open the return again: the program puts back the rest of that save and removes its journal, "
+           "old copies and claims. Do not delete the journal: without it the old copies go, and the files stay "
+           "as two saves left them.";
+}
+
+std::string busyAdvice(const Unsettled& why) {
+    switch (why.why) {
+    case Unsettled::Why::Saving: break;
+    case Unsettled::Why::ChangedSince:
+        return "The program cannot tell which save the files hold, and has put nothing back. " + wayBack(why);
+    case Unsettled::Why::OtherComputer:
+        return "Please try again when the other copy has finished saving. If nobody is saving on \"" + why.computer +
+               "\", only that computer can put its save back: start the program there, under the same user, with "
+               "this folder (the stick put into it, or the share), and open the return. Then try again here.";
+    case Unsettled::Why::EarlierVersion:
+        return "That version knew the files by numbers that this folder (a USB stick, a share) does not keep. " +
+               wayBack(why);
+    }
+    return "Please try again when the other copy has finished saving.";
 }
 }  // namespace
 
-FolderBusy::FolderBusy(std::string folder, Kept kept)
-    : FileError(fileerr::PermissionDenied, busyDescription(kept), std::move(folder)), kept_(kept) {
-    advise("Please try again when the other copy has finished saving.");
+FolderBusy::FolderBusy(std::string folder, Kept kept, Unsettled why)
+    : FileError(fileerr::PermissionDenied, busyDescription(kept, why), std::move(folder)),
+      kept_(kept),
+      why_(std::move(why)) {
+    advise(busyAdvice(why_));
 }
 
 std::string FileError::message() const {

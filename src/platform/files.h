@@ -59,21 +59,48 @@ private:
     bool shown_ = false;
 };
 
+// Why the files of a folder are kept from a save or a read. Saving: another
+// copy of the program may be saving there (it holds the folder's lock, or a
+// save under way has claimed the files), and waiting helps. Otherwise a save
+// there was cut short and this copy cannot put it back, for good until the
+// member acts: another program or a hand changed some of its files since
+// (ChangedSince); it is another computer's, which alone can tell whether it is
+// still under way and put it back (OtherComputer, named as the save's journal
+// records its host name); or the version of the program before this one made
+// it, and its record knows the files by numbers that the folder does not keep
+// (EarlierVersion).
+struct Unsettled {
+    enum class Why { Saving, ChangedSince, OtherComputer, EarlierVersion };
+    Why why = Why::Saving;
+    std::string computer;             // OtherComputer: its host name
+    std::vector<std::string> changed;  // ChangedSince: the files (or old copies) changed since
+    // The files that save made where there were none before it, which the
+    // member moves out of the folder to put back the save before it; and the
+    // files changed since that it wrote in place, which have no old copy.
+    std::vector<std::string> added, inPlace;
+    bool operator==(const Unsettled&) const = default;
+};
+
 // A save not made, or a read that a save depends on not made, because another
 // copy of the program holds the lock of its folder (it is saving there) longer
-// than a save waits for it. path() is the folder; message() says what was not
-// done, names the folder on a line of its own and tells the member to try
-// again once the other copy has finished.
+// than a save waits for it, or because a save there cannot be put back yet
+// (Unsettled). path() is the folder; message() says what was not done and why,
+// names the folder on a line of its own and tells the member what to do: to
+// try again once the other copy has finished, or how to put back a whole save.
 class FolderBusy : public FileError {
 public:
     // What was kept from the folder: a save (the file is not written), a read a
     // save depends on (the file is not read), or a deletion (nothing deleted).
     enum class Kept { Save, Read, Delete };
-    explicit FolderBusy(std::string folder, Kept kept = Kept::Save);
+    explicit FolderBusy(std::string folder, Kept kept = Kept::Save, Unsettled why = {});
+    // The same refusal, told as keeping `kept` from the folder.
+    FolderBusy(const FolderBusy& busy, Kept kept) : FolderBusy(busy.path(), kept, busy.why_) {}
     Kept kept() const { return kept_; }
+    const Unsettled& why() const { return why_; }
 
 private:
     Kept kept_;
+    Unsettled why_;
 };
 
 namespace detail {

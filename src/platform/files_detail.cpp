@@ -17,6 +17,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -327,7 +328,16 @@ bool networkFileSystem(int fd) {
     }
 }
 
+namespace {
+// What a test takes every folder for; none: what its file system is.
+std::optional<bool>& diskFoldersSetting() {
+    static std::optional<bool> onDisk;
+    return onDisk;
+}
+}  // namespace
+
 bool localFileSystem(int fd) {
+    if (const std::optional<bool> onDisk = diskFoldersSetting()) return *onDisk;
     struct statfs fs;
     if (::fstatfs(fd, &fs) != 0) return false;
     switch (static_cast<unsigned long>(fs.f_type)) {
@@ -393,6 +403,10 @@ ScopedBeforeRead::~ScopedBeforeRead() {
     detail::beforeRead() = std::move(previousOpening_);
     detail::afterOpen() = std::move(previousOpened_);
 }
+
+ScopedDiskFolders::ScopedDiskFolders(bool onDisk)
+    : previous_(std::exchange(detail::diskFoldersSetting(), onDisk)) {}
+ScopedDiskFolders::~ScopedDiskFolders() { detail::diskFoldersSetting() = previous_; }
 
 }  // namespace faults
 

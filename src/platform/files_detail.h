@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -64,7 +65,7 @@ struct LockAccess {
     // The lock of the folder that holds `path`, for writing the file (its
     // file not required settled); a failure names `path`.
     static FolderLock forWriting(const std::string& path);
-    // Raises FolderBusy (for the folder) where the file of `path` in the locked
+    // Raises FolderBusy (for the folder, and why) where the file of `path` in the locked
     // folder is a member of a unit left there as it stands, which this process could
     // not judge or put back: what a read of it finds may be half-made.
     static void requireSettled(const FolderLock& lock, const std::string& path);
@@ -160,9 +161,9 @@ bool isHiddenName(std::string_view name);
 // where no lock is to be had. False when something was left for a later sweep:
 // a unit not to be judged here or whose member could not be put back, a hidden
 // file or journal the file system kept from going. `unsettled`, when given,
-// gets the names of the members of the units left in the folder: a read of
-// one could find it half-made.
+// gets the names of the members of the units left in the folder (a read of
+// one could find it half-made), each with why its unit was left.
 bool sweepFolder(int dirfd, const std::string& folder, bool locked,
-                 std::set<std::string>* unsettled = nullptr) noexcept;
+                 std::map<std::string, Unsettled>* unsettled = nullptr) noexcept;
 
 }  // namespace platform::detail

@@ -88,6 +88,21 @@ private:
     std::function<void(const std::string& path)> previousOpening_, previousOpened_;
 };
 
+// While it lives, every folder is taken for one on a file system of this
+// computer's own disks, which keeps its files' numbers (true), or for one that
+// does not (false: a USB stick's FAT or exFAT, a share), whatever it is. When
+// it ends, the one in force before it is again.
+class ScopedDiskFolders {
+public:
+    explicit ScopedDiskFolders(bool onDisk);
+    ~ScopedDiskFolders();
+    ScopedDiskFolders(const ScopedDiskFolders&) = delete;
+    ScopedDiskFolders& operator=(const ScopedDiskFolders&) = delete;
+
+private:
+    std::optional<bool> previous_;
+};
+
 // The kinds of hidden file a unit makes beside its members.
 enum class Hidden { Temporary, SetAside, Journal };
 

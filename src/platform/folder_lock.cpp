@@ -35,8 +35,8 @@ struct FolderLock::Entry {
     bool locked = false;
     bool owesSweep = false;  // something was left to be undone later
     // The files of the folder that units left as they stand name (under way
-    // in another copy, or not to be judged or put back here): not to be read.
-    std::set<std::string> unsettled;
+    // in another copy, or not to be judged or put back here), and why: not to be read.
+    std::map<std::string, Unsettled> unsettled;
     int count = 0;       // the holders in this process
     std::string folder;
 };
@@ -264,7 +264,8 @@ void FolderLock::lookAgain(const std::vector<std::string>& paths) {
     }
     if (!sweepFolder(entry_->fd, entry_->folder, entry_->locked, &entry_->unsettled)) entry_->owesSweep = true;
     for (const std::string& path : paths)
-        if (entry_->unsettled.count(baseOf(path)) > 0) throw FolderBusy(entry_->folder, FolderBusy::Kept::Read);
+        if (const auto left = entry_->unsettled.find(baseOf(path)); left != entry_->unsettled.end())
+            throw FolderBusy(entry_->folder, FolderBusy::Kept::Read, left->second);
 }
 
 void FolderLock::leftUndone() {
@@ -312,7 +313,8 @@ FolderLock LockAccess::forWriting(const std::string& path) { return FolderLock(f
 void LockAccess::requireSettled(const FolderLock& lock, const std::string& path) {
     if (!lock.entry_) return;
     const std::lock_guard<std::mutex> guard(registryMutex());
-    if (lock.entry_->unsettled.count(baseOf(path)) > 0) throw FolderBusy(lock.entry_->folder);
+    if (const auto left = lock.entry_->unsettled.find(baseOf(path)); left != lock.entry_->unsettled.end())
+        throw FolderBusy(lock.entry_->folder, FolderBusy::Kept::Save, left->second);
 }
 
 Dir LockAccess::dir(const FolderLock& lock) {

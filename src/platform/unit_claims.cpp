@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/hidden_names.h"
+#include "platform/unit_journal.h"
 #include "platform/unit_owner.h"
 
 namespace platform::detail {
@@ -222,6 +223,34 @@ Claimed claimOf(const Dir& dir, const std::string& name, bool locked) noexcept {
     } catch (...) {
     }
     return Claimed::ByAnother;
+}
+
+Unsettled whyClaimed(const Dir& dir, const std::string& name) noexcept {
+    try {
+        const int fd =
+            ::openat(dir.at(), dir.name(claimNameOf(name)).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return {};
+        std::string bytes(kMaxClaimBytes + 1, '\0');
+        bytes.resize(readAt(fd, bytes.data(), bytes.size(), 0));
+        ::close(fd);
+        if (bytes.empty() || bytes.back() != '\n' || bytes.size() > kMaxClaimBytes) return {};
+        const std::string journalName = bytes.substr(0, bytes.size() - 1);
+        const HiddenName hidden = plainName(journalName) ? parseHidden(journalName) : HiddenName{};
+        Here here;
+        if (hidden.kind != faults::Hidden::Journal || whoseName(hidden, here) != Whose::Another) return {};
+        struct stat st;
+        const int journal = openOwnJournal(dir, journalName, st);
+        if (journal < 0) return {};
+        const JournalRecords records = readJournal(journal, st);
+        ::close(journal);
+        if (records.state != JournalRecords::Whole || whoseJournal(records.machine, here) != Whose::Another) return {};
+        Unsettled why;
+        why.why = Unsettled::Why::OtherComputer;
+        why.computer = records.machine.host;
+        return why;
+    } catch (...) {
+        return {};
+    }
 }
 
 Removal removeStaleClaim(const Dir& dir, const std::string& name, const struct stat& judged) noexcept {

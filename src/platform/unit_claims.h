@@ -123,6 +123,10 @@ enum class Claimed { No, ByAnother, Ended };
 // another unit that may be under way; or by one that has ended (a sweep
 // undoes what it left and removes its claim).
 Claimed claimOf(const Dir& dir, const std::string& name, bool locked) noexcept;
+// Why a claim of another unit that may be under way keeps the file `name`
+// from a save or a read: another machine's save (its journal there, whole,
+// says which machine), or another copy's saving (anything else).
+Unsettled whyClaimed(const Dir& dir, const std::string& name) noexcept;
 
 // Removes a claim judged stale (`judged`: as it was judged) while it is still
 // that claim, never one made since: a link goes as a link, never what it leads

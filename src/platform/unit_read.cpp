@@ -107,7 +107,7 @@ std::vector<UnitFile> readIn(FolderLock* given, const std::vector<std::string>& 
             if (!given) f.own = FolderLock(f.path);
             for (const size_t i : f.files) LockAccess::requireSettled(*f.lock, paths[i]);
         } catch (const FolderBusy& busy) {
-            throw FolderBusy(busy.path(), FolderBusy::Kept::Read);
+            throw FolderBusy(busy, FolderBusy::Kept::Read);
         } catch (const FileError&) {
             // A folder that cannot be opened is read without its lock: each read
             // meets the failure, or finds nothing there.
@@ -136,7 +136,8 @@ std::vector<UnitFile> readIn(FolderLock* given, const std::vector<std::string>& 
             f.ended = false;
             for (const size_t i : f.files) switch (claimOf(f.dir, baseOf(paths[i]), false)) {
                 case Claimed::No: break;
-                case Claimed::ByAnother: throw FolderBusy(f.path, FolderBusy::Kept::Read);
+                case Claimed::ByAnother:
+                    throw FolderBusy(f.path, FolderBusy::Kept::Read, whyClaimed(f.dir, baseOf(paths[i])));
                 case Claimed::Ended: f.ended = !f.lookedAgain; break;
                 }
             bool same = !f.ended;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -25,108 +26,158 @@ namespace detail {
 
 // ---- the sweep ----
 
-bool sweepFolder(int dirfd, const std::string& folder, bool locked, std::set<std::string>* unsettled) noexcept {
+namespace {
+
+// The program's hidden files in a folder, by what they are.
+struct Listing {
+    std::vector<std::pair<std::string, HiddenName>> journals, leftovers;
+    std::vector<std::pair<std::string, std::string>> claims;  // the claim, the file it claims
+};
+
+// Lists the folder open as `dirfd`; false where it cannot be listed.
+bool listHidden(int dirfd, Listing& listing) {
+    const int listed = ::dup(dirfd);
+    if (listed < 0) return false;
+    DIR* d = ::fdopendir(listed);
+    if (!d) {
+        ::close(listed);
+        return false;
+    }
+    ::rewinddir(d);
+    while (const dirent* e = ::readdir(d)) {
+        if (std::string claimed = claimedBy(e->d_name); !claimed.empty()) {
+            listing.claims.emplace_back(e->d_name, std::move(claimed));
+            continue;
+        }
+        const HiddenName hidden = parseHidden(e->d_name);
+        if (hidden.owner <= 0) continue;
+        (hidden.kind == faults::Hidden::Journal ? listing.journals : listing.leftovers).emplace_back(e->d_name, hidden);
+    }
+    ::closedir(d);
+    return true;
+}
+
+// One sweep of a folder: first every unit cut short is undone; then what
+// nothing needs goes. The members of a unit left as it stands (under way, or
+// not to be judged here, or not to be put back yet) are not to be read, each
+// for the reason its unit was left.
+class Sweep {
+public:
+    Sweep(const Dir& dir, bool locked) : dir_(dir), locked_(locked) {}
+    void journal(const std::string& name, const HiddenName& hidden);
+    void leftover(const std::string& name, const HiddenName& hidden);
+    void claims(const std::vector<std::pair<std::string, std::string>>& claims);
+    bool clean() const { return clean_; }
+    std::map<std::string, Unsettled>& left() { return left_; }
+
+private:
+    void leaveAlone(const JournalRecords& journal, const Unsettled& why);
+    const Dir& dir_;
+    bool locked_;
+    Here here_;
+    std::set<std::string> needed_;  // the set-aside copies that journals left here still name
+    std::map<std::string, Unsettled> left_;
+    bool clean_ = true;
+};
+
+void Sweep::leaveAlone(const JournalRecords& journal, const Unsettled& why) {
+    clean_ = false;
+    for (const UndoRecord& r : journal.records) left_.emplace(r.name, why);
+}
+
+void Sweep::journal(const std::string& name, const HiddenName& hidden) {
+    // Another machine's is its own to judge, and only read here for the
+    // files it names; but a name of the earlier naming tells the host alone,
+    // and the header may say this boot.
+    const Whose byName = whoseName(hidden, here_);
+    const bool elsewhere = byName == Whose::Another && !hidden.boot.empty();
+    struct stat st;
+    const int fd = openOwnJournal(dir_, name, st);
+    if (fd < 0) return;  // not the program's own: left alone, unread
+    if (isLive(st)) {    // a unit of this process under way
+        ::close(fd);
+        return;
+    }
+    const JournalRecords journal = readJournal(fd, st);
+    ::close(fd);
+    if (journal.state == JournalRecords::Foreign) return;  // not the program's own either
+    // A whole one says whose it is; one cut short before its header was whole
+    // is judged by its name.
+    const bool whole = journal.state == JournalRecords::Whole;
+    const Whose whose = whole ? whoseJournal(journal.machine, here_) : byName;
+    if (elsewhere || !mayJudge(whose, hidden, locked_, here_)) {
+        // Its unit may be under way: what it names stays. Another machine's
+        // is named as its journal records it, where it says.
+        for (const UndoRecord& r : journal.records)
+            if (r.hasAside()) needed_.insert(r.aside);
+        Unsettled why;
+        if (whole && (elsewhere || whose == Whose::Another)) {
+            why.why = Unsettled::Why::OtherComputer;
+            why.computer = journal.machine.host;
+        }
+        leaveAlone(journal, why);
+        return;
+    }
+    // Cut short before its header was whole: made before any member changed.
+    bool asideLeft = false;
+    Unsettled why;
+    const Undo undone = whole ? undo(dir_, journal.records, needed_, &asideLeft, &why) : Undo::Done;
+    if (undone == Undo::Failed || undone == Undo::CannotTell) {
+        leaveAlone(journal, undone == Undo::CannotTell ? why : Unsettled{});
+        return;
+    }
+    if (asideLeft) clean_ = false;
+    if (::unlinkat(dir_.at(), dir_.name(name).c_str(), 0) != 0 && errno != ENOENT) clean_ = false;
+    gone(name);
+    dir_.sync();
+}
+
+void Sweep::leftover(const std::string& name, const HiddenName& hidden) {
+    // What this process made is its own to remove; a name of its number and
+    // namespace that it did not make is an earlier process's.
+    if (needed_.count(name) || (hidden.owner == ::getpid() && madeHere(name)) ||
+        !mayJudge(whoseName(hidden, here_), hidden, locked_, here_))
+        return;
+    if (!removeOwn(dir_, name)) clean_ = false;  // the file system keeps it for now: the next sweep tries again
+}
+
+void Sweep::claims(const std::vector<std::pair<std::string, std::string>>& claims) {
+    // A claim goes once its unit has ended, and not before a journal of its
+    // member left here is undone; a live one keeps its member from being
+    // read, as another copy's save may be under way. One whose unit has ended
+    // and that cannot go (a folder this copy can only read, a folder under its
+    // name that is not empty) is ignored: its member is read as it stands,
+    // and the folder owes a sweep.
+    FolderClock clock(dir_, locked_);
+    for (const auto& [name, member] : claims) {
+        struct stat st{};
+        const Claim claim = judgeClaim(dir_, name, locked_, here_, clock, st);
+        if (claim == Claim::NotAnother) continue;
+        if (claim == Claim::Stale && left_.count(member) == 0) {
+            const Removal removal = removeStaleClaim(dir_, name, st);
+            if (removal == Removal::Kept) clean_ = false;
+            if (removal != Removal::Another) continue;
+        }
+        left_.emplace(member, Unsettled{});
+        clean_ = false;
+    }
+}
+
+}  // namespace
+
+bool sweepFolder(int dirfd, const std::string& folder, bool locked,
+                 std::map<std::string, Unsettled>* unsettled) noexcept {
     try {
         if (unsettled) unsettled->clear();
         const Dir dir{dirfd, folder};
-        const int listed = ::dup(dirfd);
-        if (listed < 0) return true;
-        DIR* d = ::fdopendir(listed);
-        if (!d) {
-            ::close(listed);
-            return true;
-        }
-        ::rewinddir(d);
-        Here here;
-        std::vector<std::pair<std::string, HiddenName>> journals, leftovers;
-        std::vector<std::pair<std::string, std::string>> claims;  // the claim, the file it claims
-        while (const dirent* e = ::readdir(d)) {
-            if (std::string claimed = claimedBy(e->d_name); !claimed.empty()) {
-                claims.emplace_back(e->d_name, std::move(claimed));
-                continue;
-            }
-            const HiddenName hidden = parseHidden(e->d_name);
-            if (hidden.owner <= 0) continue;
-            (hidden.kind == faults::Hidden::Journal ? journals : leftovers).emplace_back(e->d_name, hidden);
-        }
-        ::closedir(d);
-        // First every unit cut short is undone; then what nothing needs goes.
-        // The members of a unit left as it stands (under way, or not to be
-        // judged here, or not to be put back yet) are not to be read.
-        std::set<std::string> needed, leftMembers;
-        bool clean = true;
-        const auto leaveAlone = [&](const JournalRecords& journal) {
-            clean = false;
-            for (const UndoRecord& r : journal.records) leftMembers.insert(r.name);
-        };
-        for (const auto& [name, hidden] : journals) {
-            // Another machine's is its own to judge, and only read here for
-            // the files it names; but a name of the earlier naming tells the
-            // host alone, and the header may say this boot.
-            const Whose byName = whoseName(hidden, here);
-            const bool elsewhere = byName == Whose::Another && !hidden.boot.empty();
-            struct stat st;
-            const int fd = openOwnJournal(dir, name, st);
-            if (fd < 0) continue;  // not the program's own: left alone, unread
-            if (isLive(st)) {      // a unit of this process under way
-                ::close(fd);
-                continue;
-            }
-            const JournalRecords journal = readJournal(fd, st);
-            ::close(fd);
-            if (journal.state == JournalRecords::Foreign) continue;  // not the program's own either
-            // A whole one says whose it is; one cut short before its header was
-            // whole is judged by its name.
-            const Whose whose = journal.state == JournalRecords::Whole ? whoseJournal(journal.machine, here) : byName;
-            if (elsewhere || !mayJudge(whose, hidden, locked, here)) {
-                // Its unit may be under way: what it names stays.
-                for (const UndoRecord& r : journal.records)
-                    if (r.hasAside()) needed.insert(r.aside);
-                leaveAlone(journal);
-                continue;
-            }
-            // Cut short before its header was whole: made before any member changed.
-            bool asideLeft = false;
-            const Undo undone =
-                journal.state == JournalRecords::Whole ? undo(dir, journal.records, needed, &asideLeft) : Undo::Done;
-            if (undone == Undo::Failed || undone == Undo::CannotTell) {
-                leaveAlone(journal);
-                continue;
-            }
-            if (asideLeft) clean = false;
-            if (::unlinkat(dir.at(), dir.name(name).c_str(), 0) != 0 && errno != ENOENT) clean = false;
-            gone(name);
-            dir.sync();
-        }
-        for (const auto& [name, hidden] : leftovers) {
-            // What this process made is its own to remove; a name of its number
-            // and namespace that it did not make is an earlier process's.
-            if (needed.count(name) || (hidden.owner == ::getpid() && madeHere(name)) ||
-                !mayJudge(whoseName(hidden, here), hidden, locked, here))
-                continue;
-            if (!removeOwn(dir, name)) clean = false;  // the file system keeps it for now: the next sweep tries again
-        }
-        // A claim goes once its unit has ended, and not before a journal of
-        // its member left here is undone; a live one keeps its member from
-        // being read. One whose unit has ended and that cannot go (a folder
-        // this copy can only read, a folder under its name that is not empty)
-        // is ignored: its member is read as it stands, and the folder owes a
-        // sweep.
-        FolderClock clock(dir, locked);
-        for (const auto& [name, member] : claims) {
-            struct stat st{};
-            const Claim claim = judgeClaim(dir, name, locked, here, clock, st);
-            if (claim == Claim::NotAnother) continue;
-            if (claim == Claim::Stale && leftMembers.count(member) == 0) {
-                const Removal removal = removeStaleClaim(dir, name, st);
-                if (removal == Removal::Kept) clean = false;
-                if (removal != Removal::Another) continue;
-            }
-            leftMembers.insert(member);
-            clean = false;
-        }
-        if (unsettled) *unsettled = std::move(leftMembers);
-        return clean;
+        Listing listing;
+        if (!listHidden(dirfd, listing)) return true;
+        Sweep sweep(dir, locked);
+        for (const auto& [name, hidden] : listing.journals) sweep.journal(name, hidden);
+        for (const auto& [name, hidden] : listing.leftovers) sweep.leftover(name, hidden);
+        sweep.claims(listing.claims);
+        if (unsettled) *unsettled = std::move(sweep.left());
+        return sweep.clean();
     } catch (...) {
         return false;
     }

@@ -15,20 +15,33 @@ namespace platform::detail {
 
 namespace {
 
-// What stands at a name of the folder: nothing, a file and its fingerprint
-// (files_detail.h), or something that cannot be told (what cannot be read).
+// What stands at a name of the folder: nothing, a file and the mark that
+// tells it, or something that cannot be told (what cannot be read). A file is
+// told by its fingerprint (files_detail.h), or, by a journal of the earlier
+// format, by its inode number as this path shows it (none for what is not an
+// ordinary file).
 struct Holding {
     enum { Nothing, File, Unknown } what = Unknown;
-    std::string fingerprint;
-    bool holds(const std::string& f) const { return what == File && fingerprint == f; }
+    std::string mark;
+    bool holds(const std::string& m) const { return what == File && !m.empty() && mark == m; }
 };
 
-Holding holding(const Dir& dir, const std::string& name) noexcept {
+Holding holding(const Dir& dir, const std::string& name, bool byNumbers = false) noexcept {
     Holding h;
     try {
+        if (byNumbers) {
+            struct stat st;
+            if (::fstatat(dir.at(), dir.name(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (errno == ENOENT) h.what = Holding::Nothing;
+                return h;
+            }
+            h.what = Holding::File;
+            if (S_ISREG(st.st_mode)) h.mark = std::to_string(st.st_ino);
+            return h;
+        }
         int err = 0;
-        h.fingerprint = fingerprintOfName(dir, name, err);
-        if (!h.fingerprint.empty()) h.what = Holding::File;
+        h.mark = fingerprintOfName(dir, name, err);
+        if (!h.mark.empty()) h.what = Holding::File;
         else if (err == ENOENT) h.what = Holding::Nothing;
     } catch (...) {
         h = Holding{};
@@ -82,45 +95,60 @@ Stand standInPlace(const Dir& dir, const UndoRecord& r) noexcept {
     return stand;
 }
 
-// A member replaced whole, kept or removed, by what it holds: the bytes it
-// was given (none, for one removed) while the copy set aside holds the bytes
-// before, or those bytes themselves (nothing, for one that did not exist).
+// Whether the two names of the folder are one file: a member and its copy set
+// aside under a second name, which the unit has not yet replaced. What it
+// holds then, whoever changed it since, is not the unit's work.
+bool oneFile(const Dir& dir, const std::string& name, const std::string& aside) {
+    struct stat a, b;
+    return ::fstatat(dir.at(), dir.name(name).c_str(), &a, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(a.st_mode) &&
+           ::fstatat(dir.at(), dir.name(aside).c_str(), &b, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(b.st_mode) &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A member replaced whole, kept or removed, by what tells its files (Holding):
+// the file it was given (none, for one removed) while the copy set aside
+// holds the file before, or that file itself (nothing, for one that did not
+// exist; still one file with its copy, for one the unit has not reached).
 Stand standReplaced(const Dir& dir, const UndoRecord& r) noexcept {
-    const Holding now = holding(dir, r.name);
+    const bool byNumbers = r.earlier;
+    const std::string before = byNumbers ? std::to_string(r.inode) : r.before;
+    const std::string after = !byNumbers ? r.after : r.newInode != 0 ? std::to_string(r.newInode) : std::string();
+    const Holding now = holding(dir, r.name, byNumbers);
     if (now.what == Holding::Unknown) return Stand::Neither;
-    if (r.existed ? now.holds(r.before) : now.what == Holding::Nothing) return Stand::Before;
+    if (r.existed ? now.holds(before) || oneFile(dir, r.name, r.aside) : now.what == Holding::Nothing)
+        return Stand::Before;
     // Only what the unit is known to put there is its own: the file it put in
     // place, or none for a member it removes. Before that is known (a kept
     // member whose writer has not put its file in place), nothing else is.
-    if (!r.newKnown || !(r.after.empty() ? now.what == Holding::Nothing : now.holds(r.after))) return Stand::Neither;
+    if (!r.newKnown || !(after.empty() ? now.what == Holding::Nothing : now.holds(after))) return Stand::Neither;
     if (!r.existed) return Stand::AsLeft;
     // It goes back from its set-aside copy, which must be the program's own
-    // and hold the bytes before.
+    // and hold the bytes before (by numbers, it is that very file under a
+    // second name).
     struct stat aside;
     if (::fstatat(dir.at(), dir.name(r.aside).c_str(), &aside, AT_SYMLINK_NOFOLLOW) != 0 || !programsOwn(aside) ||
-        !holding(dir, r.aside).holds(r.before))
+        !(byNumbers || holding(dir, r.aside).holds(r.before)))
         return Stand::Neither;
     return Stand::AsLeft;
 }
 
-// The same for a journal of the earlier format, by the numbers it holds.
-Stand standByNumbers(const Dir& dir, const UndoRecord& r) noexcept {
-    struct stat at;
-    const bool there = ::fstatat(dir.at(), dir.name(r.name).c_str(), &at, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!there && errno != ENOENT) return Stand::Neither;
-    if (r.existed ? there && numbered(at, r.inode) : !there) return Stand::Before;
-    if (!r.newKnown) return Stand::Neither;
-    if (r.newInode == 0 ? there : !there || !S_ISREG(at.st_mode) || !numbered(at, r.newInode)) return Stand::Neither;
-    if (!r.existed) return Stand::AsLeft;
+// A member of a journal of the earlier format, where its numbers do not tell
+// it (a folder that does not keep them, or another file at its name): before
+// the unit once its old copy is gone while a file stands at its name (the
+// member has moved the copy onto it, or the unit never set it aside); where
+// it did not exist, while it is not there. Nothing else can be told.
+Stand standAsItsCopy(const Dir& dir, const UndoRecord& r) noexcept {
+    if (r.kind != 'R') return Stand::Neither;
+    const Holding now = holding(dir, r.name);
+    if (!r.existed) return now.what == Holding::Nothing ? Stand::Before : Stand::Neither;
     struct stat aside;
-    if (::fstatat(dir.at(), dir.name(r.aside).c_str(), &aside, AT_SYMLINK_NOFOLLOW) != 0 || !programsOwn(aside))
-        return Stand::Neither;
-    return Stand::AsLeft;
+    const bool copyGone = ::fstatat(dir.at(), dir.name(r.aside).c_str(), &aside, AT_SYMLINK_NOFOLLOW) != 0 &&
+                          errno == ENOENT;
+    return copyGone && now.what == Holding::File ? Stand::Before : Stand::Neither;
 }
 
 Stand standOf(const Dir& dir, const UndoRecord& r) noexcept {
-    if (r.kind == 'P') return standInPlace(dir, r);
-    return r.earlier ? standByNumbers(dir, r) : standReplaced(dir, r);
+    return r.kind == 'P' ? standInPlace(dir, r) : standReplaced(dir, r);
 }
 
 // Puts a member that stands as the unit left it back as it was. True when it is.
@@ -163,22 +191,44 @@ Judged judgeUnit(const Dir& dir, const std::vector<const UndoRecord*>& members) 
     Judged judged;
     // The numbers of a journal of the earlier format hold only on a file
     // system that keeps them: elsewhere (a stick put back, a share) its unit
-    // is not to be told from a later save's work.
+    // is not to be told from a later save's work by them.
     const bool byNumbers = std::any_of(members.begin(), members.end(), [](const UndoRecord* r) { return r->earlier; });
-    if (byNumbers && !localFileSystem(dir.at())) {
-        judged.whole = false;
-        judged.members.assign(members.size(), Stand::Neither);
-        return judged;
-    }
+    judged.numbersNotKept = byNumbers && !localFileSystem(dir.at());
     for (const UndoRecord* r : members) {
-        judged.members.push_back(standOf(dir, *r));
-        if (judged.members.back() == Stand::Neither) judged.whole = false;
+        Stand stand = judged.numbersNotKept ? Stand::Neither : standOf(dir, *r);
+        // Where its numbers do not tell it, a member of the earlier format is
+        // still as before where the member has put back its old copy.
+        if (stand == Stand::Neither && r->earlier) stand = standAsItsCopy(dir, *r);
+        judged.members.push_back(stand);
+        if (stand == Stand::Neither) judged.whole = false;
     }
     return judged;
 }
 
+namespace {
+// Why a unit not whole is left, and what the member does to put back the
+// save before it, whole.
+Unsettled whyLeft(const Dir& dir, const std::vector<const UndoRecord*>& members, const Judged& judged) {
+    Unsettled why;
+    why.why = judged.numbersNotKept ? Unsettled::Why::EarlierVersion : Unsettled::Why::ChangedSince;
+    for (size_t i = 0; i < members.size(); ++i) {
+        const UndoRecord& r = *members[i];
+        if (judged.members[i] != Stand::Neither) continue;
+        if (r.kind == 'R' && !r.existed && holding(dir, r.name).what != Holding::Nothing) why.added.push_back(r.name);
+        if (judged.numbersNotKept) continue;
+        // A member that holds what the unit gave it stands as neither for its
+        // old copy: the copy is what changed.
+        const bool copyChanged = r.hasAside() && r.newKnown && !r.after.empty() && holding(dir, r.name).holds(r.after);
+        why.changed.push_back(copyChanged ? r.aside : r.name);
+        if (r.kind == 'P') why.inPlace.push_back(r.name);
+    }
+    for (auto* names : {&why.changed, &why.added, &why.inPlace}) std::sort(names->begin(), names->end());
+    return why;
+}
+}  // namespace
+
 Undo undo(const Dir& dir, const std::vector<UndoRecord>& records, std::set<std::string>& needed,
-          bool* asideLeft) noexcept {
+          bool* asideLeft, Unsettled* why) noexcept {
     // The last record of a member holds all the unit knew of it; the members
     // written in place were written last: they go back first.
     std::vector<const UndoRecord*> members;
@@ -191,6 +241,13 @@ Undo undo(const Dir& dir, const std::vector<UndoRecord>& records, std::set<std::
         // unit's members back stays, with the journal.
         for (const UndoRecord* r : members)
             if (r->hasAside()) needed.insert(r->aside);
+        if (why) {
+            try {
+                *why = whyLeft(dir, members, judged);
+            } catch (...) {
+                *why = Unsettled{};
+            }
+        }
         return Undo::CannotTell;
     }
     bool ok = true;

@@ -10,7 +10,10 @@
 // share may number them its own way, so no number tells a file. Only a
 // journal of the earlier format, whose records hold numbers and no
 // fingerprints, is judged by the numbers, and only on a file system of this
-// computer's own disks, which keeps them (files_detail.h).
+// computer's own disks, which keeps them (files_detail.h); where they do not
+// tell, a member of it stands as before only once its old copy has been moved
+// onto it (or nothing stands there, where it did not exist): as the member
+// puts back the save before it by hand.
 #include <set>
 #include <string>
 #include <vector>
@@ -26,9 +29,13 @@ enum class Stand { Before, AsLeft, Neither };
 
 // How a unit's members stand, each by the last record of it. Whole: each
 // stands as before the unit or as it could have left it, and goes back; not
-// whole: one stands as neither, and no member is touched.
+// whole: one stands as neither, and no member is touched. `numbersNotKept`: a
+// journal of the earlier format on a folder that does not keep its files'
+// numbers, whose members stand as before only once their old copies have been
+// moved onto them.
 struct Judged {
     bool whole = true;
+    bool numbersNotKept = false;
     std::vector<Stand> members;
 };
 Judged judgeUnit(const Dir& dir, const std::vector<const UndoRecord*>& members) noexcept;
@@ -40,8 +47,9 @@ enum class Undo { Done, Failed, CannotTell };
 // to `needed`; `asideLeft`, when given, is set where the file system kept one
 // from going. Where a member stands as neither (CannotTell), nothing is
 // touched and every set-aside copy goes to `needed`: the journal and the
-// copies stay for the member to settle.
+// copies stay for the member to settle, and `why`, when given, gets why, with
+// what the member does to put back the save before it.
 Undo undo(const Dir& dir, const std::vector<UndoRecord>& records, std::set<std::string>& needed,
-          bool* asideLeft = nullptr) noexcept;
+          bool* asideLeft = nullptr, Unsettled* why = nullptr) noexcept;
 
 }  // namespace platform::detail

@@ -804,6 +804,78 @@ TEST(RetrievePartialSave, ASetAnotherCopyLeftHalfSavedComesBackAsSavedBefore) {
     }
 }
 
+// Another copy's save of the set (11 -> 22) killed with some of its files in
+// place, one of which another hand then changes (a backup copied over it):
+// the restore, a save and Clear All are each refused with a box that names
+// the file and the way to put back the save before it, never "another copy is
+// saving", and the set stays as it stands.
+TEST(RetrievePartialSave, ASetChangedByAnotherHandSinceASaveCutShortSaysWhichFileAndTheWayBack) {
+    Program p;
+    auto& f = p.app.form<KindsForm>();
+    core::clsFileTransaction files(p.app);
+    enterEverywhere(f, "11");
+    files.DoPartialSave(f, base(p));
+    const std::map<std::string, std::string> saved11 = folderContents(p.app.inputFolder());
+    const vlmtest::CrashRun run =
+        vlmtest::runKilledWhen([puts = 0](platform::faults::Step step, int) mutable {
+            return step == platform::faults::Step::PutInPlace && ++puts == 4;
+        },
+                               [&] {
+                                   enterEverywhere(f, "22");
+                                   core::clsFileTransaction(p.app).DoPartialSave(f, base(p));
+                               });
+    ASSERT_TRUE(run.killed);
+    // A file the killed save put in place, changed since.
+    std::string changed;
+    for (const auto& [name, bytes] : folderContents(p.app.inputFolder()))
+        if (name[0] != '.' && bytes != saved11.at(name)) changed = name;
+    ASSERT_FALSE(changed.empty());
+    writeBytes(p.input(changed), "their backup\r\n");
+    // The set, the journal, the old copies and the claims stay (the killed
+    // copy's temporary files go, as nothing needs them).
+    const auto left = [&] {
+        std::map<std::string, std::string> files = folderContents(p.app.inputFolder());
+        std::erase_if(files, [](const auto& file) { return file.first.find("-tmp-") != std::string::npos; });
+        return files;
+    };
+    const std::map<std::string, std::string> kept = left();
+    enterEverywhere(f, "typed");
+    const std::vector<std::string> typed = shownEverywhere(f);
+    std::string folder = p.app.inputFolder();
+    if (folder.back() == '/') folder.pop_back();
+    // Each box: what was not done, why, the folder, and the way back.
+    const auto expectTheWayBack = [&](const std::string& text, const std::string& notDone) {
+        EXPECT_EQ(text.rfind("Error: " + notDone + ": a save in the folder was cut short, and " + changed +
+                                 " was changed since by another program or by hand\r\n" + folder +
+                                 "\r\nThe program cannot tell which save the files hold, and has put nothing back. "
+                                 "To put back the save before it, whole: move each old copy",
+                             0),
+                  0u)
+            << text;
+        EXPECT_EQ(text.find("another copy"), std::string::npos) << text;
+    };
+    p.dialogs.expect();
+    try {
+        files.RetrievePartialSave(f, base(p));
+        ADD_FAILURE() << "restored a set another hand changed since a save was cut short";
+    } catch (const platform::FolderBusy& e) {
+        EXPECT_TRUE(e.shown()) << "no second box";
+    }
+    ASSERT_FALSE(p.dialogs.boxes().empty());
+    expectTheWayBack(p.dialogs.last().text, "Not read");
+    EXPECT_EQ(shownEverywhere(f), typed) << "nothing of the set is restored";
+    p.dialogs.expect();
+    EXPECT_THROW(files.DoPartialSave(f, base(p)), core::SaveFailed);
+    expectTheWayBack(p.dialogs.last().text, "Not saved");
+    try {
+        files.ClearAll(base(p));
+        ADD_FAILURE() << "cleared a set another hand changed since a save was cut short";
+    } catch (const platform::FolderBusy& e) {
+        expectTheWayBack(e.message(), "Not deleted");
+    }
+    EXPECT_EQ(folderContents(p.app.inputFolder()), kept);
+}
+
 // A periodical's partial save on the member's exFAT stick (the set under the
 // return's real names) killed before each step by which it changes the set,
 // as when the program or the computer stops; the stick is then taken out and
@@ -1007,7 +1079,8 @@ TEST(RetrievePartialSave, AFileAnotherCopySetsAsideOnAShareRestoresNothingAndSay
             vlmtest::SetAsideByAnotherCopy other;
             {
                 const vlmtest::TakenAtMoment share(other, read, at, moment);
-                p.dialogs.expect(vlmtest::busyBox("Not read", p.app.inputFolder()), "Error", Icon::Critical);
+                p.dialogs.expect(vlmtest::otherComputersBox("Not read", p.app.inputFolder(), "another-machine"),
+                                 "Error", Icon::Critical);
                 try {
                     files.RetrievePartialSave(f, base(p));
                     ADD_FAILURE() << "restored while another copy had a file of the set aside";
@@ -1073,7 +1146,8 @@ TEST(ClearAll, OnAShareAFileAnotherCopyHasSetAsideKeepsTheWholeSet) {
                 files.ClearAll(b);
                 ADD_FAILURE() << "cleared while another copy had a file of the set aside";
             } catch (const platform::FolderBusy& e) {
-                EXPECT_EQ(e.message(), vlmtest::busyBox("Not deleted", p.app.inputFolder()));
+                EXPECT_EQ(e.message(),
+                          vlmtest::otherComputersBox("Not deleted", p.app.inputFolder(), "another-machine"));
             }
         }
         other.putBack();

@@ -82,7 +82,7 @@ TEST_F(SavedReads, AFileAnotherCopySetsAsideOnAShareKeepsTheReadFromTheFolder) {
                         reader.read(files);
                         ADD_FAILURE() << "read while another copy had a file set aside";
                     } catch (const platform::FolderBusy& e) {
-                        EXPECT_EQ(e.message(), vlmtest::busyBox("Not read", dir.path()));
+                        EXPECT_EQ(e.message(), vlmtest::otherComputersBox("Not read", dir.path(), "another-machine"));
                     } catch (const platform::FileError& e) {
                         ADD_FAILURE() << "told " << e.message();
                     }
@@ -113,7 +113,7 @@ TEST_F(SavedReads, ASaveAnotherCopyBeginsOnAShareAsTheSetIsReadKeepsTheReadFromT
                     reader.read(files);
                     ADD_FAILURE() << "read while another copy's save was under way";
                 } catch (const platform::FolderBusy& e) {
-                    EXPECT_EQ(e.message(), vlmtest::busyBox("Not read", dir.path()));
+                    EXPECT_EQ(e.message(), vlmtest::otherComputersBox("Not read", dir.path(), "another-machine"));
                 }
                 EXPECT_TRUE(other.underWay());
             }

@@ -35,23 +35,61 @@
 #include "tempfolder.h"
 
 namespace platform {
+
+void PrintTo(const Unsettled& why, std::ostream* os) {
+    static const char* const kWhy[] = {"Saving", "ChangedSince", "OtherComputer", "EarlierVersion"};
+    *os << kWhy[static_cast<int>(why.why)];
+    if (!why.computer.empty()) *os << " \"" << why.computer << "\"";
+    for (const auto& [what, names] :
+         {std::pair{"changed", &why.changed}, {"added", &why.added}, {"in place", &why.inPlace}})
+        for (const std::string& name : *names) *os << " " << what << ": " << name;
+}
+
 namespace {
 
 using testing::readBytes;
 using testing::writeBytes;
 using Lines = std::vector<std::string>;
 
-// Runs `act`, which another copy's claim must turn away with the box that says
-// what was not done ("Not saved", "Not read") in `folder`; `done` says what
-// went through.
+// Runs `act`, which must be turned away in `folder` with a box that says what
+// was not done ("Not saved", "Not read") and why: another copy's claim (the
+// box that says another copy is saving), or a save there that cannot be put
+// back (`why`); `done` says what went through.
 void expectTurnedAway(const std::function<void()>& act, const char* notDone, const std::string& folder,
-                      const char* done) {
+                      const char* done, const Unsettled& why = {}) {
     try {
         act();
         ADD_FAILURE() << done;
     } catch (const FolderBusy& e) {
-        EXPECT_EQ(e.message(), vlmtest::busyBox(notDone, folder));
+        EXPECT_EQ(e.why(), why);
+        if (why.why == Unsettled::Why::Saving) {
+            EXPECT_EQ(e.message(), vlmtest::busyBox(notDone, folder));
+        } else if (why.why == Unsettled::Why::OtherComputer) {
+            EXPECT_EQ(e.message(), vlmtest::otherComputersBox(notDone, folder, why.computer));
+        } else {
+            EXPECT_EQ(e.message().rfind("Error: " + std::string(notDone) + ": ", 0), 0u) << e.message();
+            EXPECT_NE(e.message().find("\r\n" + folder + "\r\n"), std::string::npos) << e.message();
+            EXPECT_EQ(e.message().find("another copy"), std::string::npos) << e.message();
+        }
     }
+}
+
+// Why a save cut short is left for the member: `files` changed since by
+// another hand (`inPlace`: written in place by that save; `added`: new in it).
+Unsettled changedSince(Lines files, Lines inPlace = {}, Lines added = {}) {
+    Unsettled why;
+    why.why = Unsettled::Why::ChangedSince;
+    why.changed = std::move(files);
+    why.inPlace = std::move(inPlace);
+    why.added = std::move(added);
+    return why;
+}
+// Why a save of another computer is left: it is that computer's to put back.
+Unsettled ofComputer(std::string host) {
+    Unsettled why;
+    why.why = Unsettled::Why::OtherComputer;
+    why.computer = std::move(host);
+    return why;
 }
 namespace fs = std::filesystem;
 
@@ -811,9 +849,10 @@ TEST_F(Files, AKeptMemberIsPutBackAndAWriteOverAUnitNotToBeJudgedIsRefused) {
         }
         writeBytes(copy, "theirs");
         const std::map<std::string, std::string> left = contents();
-        expectTurnedAway([&] { writeFile(copy, "v3"); }, "Not saved", dir.path(), "wrote over a unit not to be judged");
+        expectTurnedAway([&] { writeFile(copy, "v3"); }, "Not saved", dir.path(), "wrote over a unit not to be judged",
+                         changedSince({"copy.pdf"}));
         expectTurnedAway([&] { readUnit({copy}, UnitRead::Bytes); }, "Not read", dir.path(),
-                         "read a file another hand changed under a unit");
+                         "read a file another hand changed under a unit", changedSince({"copy.pdf"}));
         removeLeftovers(dir.path());
         EXPECT_EQ(contents(), left) << "nothing put back, nothing deleted";
     }
@@ -841,22 +880,36 @@ TEST_F(Files, AJournalIsJudgedByWhatItsFilesHoldWhicheverPathWroteIt) {
         return state;
     };
     enum class Then { PutBack, NotToBeTold };
+    Unsettled earlier;
+    earlier.why = Unsettled::Why::EarlierVersion;
     const struct {
         const char* what;
         bool renumber, earlierFormat, anotherHand, asideChanged;
         Then then;
+        Unsettled why;
+        bool numbersKept = true;
     } cases[] = {
-        {"written through this path", false, false, false, false, Then::PutBack},
+        {"written through this path", false, false, false, false, Then::PutBack, {}},
         {"written through a share, or before a remount, that numbers the files anew", true, false, false, false,
-         Then::PutBack},
-        {"the first file changed by another hand since", true, false, true, false, Then::NotToBeTold},
-        {"the same through this path's numbers", false, false, true, false, Then::NotToBeTold},
-        {"the copy set aside changed by another hand", false, false, false, true, Then::NotToBeTold},
-        {"of the version before, written through this path", false, true, false, false, Then::PutBack},
-        {"of the version before, the files numbered anew", true, true, false, false, Then::NotToBeTold},
+         Then::PutBack, {}},
+        {"written on a folder that does not keep its files' numbers", false, false, false, false, Then::PutBack, {},
+         false},
+        {"the first file changed by another hand since", true, false, true, false, Then::NotToBeTold,
+         changedSince({"a.txt"})},
+        {"the same through this path's numbers", false, false, true, false, Then::NotToBeTold, changedSince({"a.txt"})},
+        {"the copy set aside changed by another hand", false, false, false, true, Then::NotToBeTold,
+         changedSince({aside})},
+        {"of the version before, written through this path", false, true, false, false, Then::PutBack, {}},
+        {"of the version before, the files numbered anew", true, true, false, false, Then::NotToBeTold,
+         changedSince({"a.txt"})},
+        // A stick's exFAT hands out small numbers in turn: after a remount they
+        // may match again, and tell nothing.
+        {"of the version before, its numbers matching again on a folder that does not keep them", false, true,
+         false, false, Then::NotToBeTold, earlier, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        const faults::ScopedDiskFolders numbers(c.numbersKept);
         for (const auto& e : entries()) fs::remove(dir / e);
         writeBytes(dir / aside, "old a");
         writeBytes(a, "new a");
@@ -887,12 +940,36 @@ TEST_F(Files, AJournalIsJudgedByWhatItsFilesHoldWhicheverPathWroteIt) {
         }
         case Then::NotToBeTold:
             expectTurnedAway([&] { readUnit({a, b}, UnitRead::Lines); }, "Not read", dir.path(),
-                             "read a pair it cannot tell whole");
+                             "read a pair it cannot tell whole", c.why);
             removeLeftovers(dir.path());
             EXPECT_EQ(contents(), left);
             break;
         }
     }
+}
+
+// A save cut short and a file of it changed since, found only as a read looks
+// at the folder again (its claim appeared while the read read): the read is
+// refused for the reason the sweep then gives, never as if another copy were
+// saving.
+TEST_F(Files, ASaveFoundCutShortAndChangedWhileAReadReadsIsToldAsSuch) {
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    writeBytes(a, "their a");
+    writeBytes(b, "b");
+    const pid_t ended = endedProcess();
+    const std::string journal = faults::hiddenName("unit", faults::Hidden::Journal, ended, 0);
+    const std::string aside = faults::hiddenName("a.txt", faults::Hidden::SetAside, ended, 1);
+    bool made = false;
+    const faults::ScopedBeforeRead meanwhile([&](const std::string&) {
+        if (std::exchange(made, true)) return;
+        writeBytes(dir / aside, "old a");
+        writeBytes(dir / journal, faults::journalOfReplacedFiles({{"a.txt", aside, fileState(dir / aside).value(),
+                                                                   fileState(a).value(), "old a", "new a"}}));
+        writeBytes(dir / faults::claimName("a.txt"), faults::claimBytes(journal));
+    });
+    expectTurnedAway([&] { readUnit({a, b}, UnitRead::Lines); }, "Not read", dir.path(),
+                     "read a file another hand changed under a save cut short", changedSince({"a.txt"}));
+    EXPECT_TRUE(made);
 }
 
 // A folder on a network share (the lock's seam says so: EREMOTE) is taken as
@@ -1185,16 +1262,17 @@ TEST_F(Files, AJournalNamedWithALiveProcessIsUndoneOnlyOverWhatItsUnitLeft) {
         const char* what;
         std::function<void()> since;
         const char *record, *log;
+        Unsettled why;
     } cases[] = {
-        {"nothing changed since", [] {}, "old record", "one\r\n"},
+        {"nothing changed since", [] {}, "old record", "one\r\n", {}},
         {"the record replaced since",
          [&] {
              writeBytes(dir / "later", "later record");
              std::filesystem::rename(dir / "later", record);
          },
-         "later record", "one\r\nB\r\n"},
+         "later record", "one\r\nB\r\n", changedSince({"record.txt"})},
         {"a line added to the log since", [&] { std::ofstream(log, std::ios::app | std::ios::binary) << "C\r\n"; },
-         "B record", "one\r\nB\r\nC\r\n"},
+         "B record", "one\r\nB\r\nC\r\n", changedSince({"log.txt"}, {"log.txt"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1230,7 +1308,7 @@ TEST_F(Files, AJournalNamedWithALiveProcessIsUndoneOnlyOverWhatItsUnitLeft) {
         EXPECT_EQ(visible, members);
         EXPECT_FALSE(journalEntry().empty()) << "the journal stays for the member to settle";
         expectTurnedAway([&] { readUnit({record, log}, UnitRead::Lines); }, "Not read", dir.path(),
-                         "read a unit another hand changed");
+                         "read a unit another hand changed", c.why);
     }
 }
 
@@ -2214,8 +2292,10 @@ TEST_F(Files, ASaveThatFailsIsNotUndoneOverAnotherHandsWork) {
     EXPECT_EQ(readBytes(b), "old b");
     EXPECT_FALSE(journalEntry().empty()) << "the journal stays for the member to settle";
     const std::map<std::string, std::string> left = contents();
-    expectTurnedAway([&] { readUnit({a, b}, UnitRead::Lines); }, "Not read", dir.path(), "read the pair half made");
-    expectTurnedAway([&] { writeFile(b, "mine"); }, "Not saved", dir.path(), "wrote over the pair half made");
+    expectTurnedAway([&] { readUnit({a, b}, UnitRead::Lines); }, "Not read", dir.path(), "read the pair half made",
+                     changedSince({"a.txt"}));
+    expectTurnedAway([&] { writeFile(b, "mine"); }, "Not saved", dir.path(), "wrote over the pair half made",
+                     changedSince({"a.txt"}));
     removeLeftovers(dir.path());
     EXPECT_EQ(contents(), left);
 }
@@ -2243,9 +2323,9 @@ TEST_F(Files, AnotherComputersClaimIsHonouredInAFolderWithLocks) {
             unit.stage(b, "mine b");
             unit.commit();
         },
-        "Not saved", dir.path(), "saved over another computer's claim");
+        "Not saved", dir.path(), "saved over another computer's claim", ofComputer("another-machine"));
     expectTurnedAway([&] { readUnit({a, b}, UnitRead::Lines); }, "Not read", dir.path(),
-                     "read a file another computer's save has claimed");
+                     "read a file another computer's save has claimed", ofComputer("another-machine"));
     EXPECT_EQ(contents(), before);
     {
         FileUnit unit;
@@ -2494,6 +2574,167 @@ std::string setRead(const Lines& set) {
     }
 }
 
+// The way out the README gives for a save cut short that the program cannot
+// put back, step by step as a member takes it: move each old copy of that
+// save (".NAME.prjVLM…-old-…") onto its file NAME, in its place (where the
+// two are one file under two names, nothing moves); move out of the folder,
+// to `away`, each file the box names as new in that save. The member then
+// opens the return again.
+// The name of the file of that path.
+std::string nameOf(const std::string& path) { return fs::path(path).filename(); }
+
+void putBackTheSaveBefore(const std::string& folder, const Unsettled& why, const std::string& away) {
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename();
+        const size_t mark = name.find(".prjVLM");
+        if (name[0] != '.' || mark == std::string::npos || name.find("-old-", mark) == std::string::npos) continue;
+        fs::rename(e.path(), folder + "/" + name.substr(1, mark - 1));
+    }
+    for (const std::string& added : why.added) fs::rename(folder + "/" + added, away + "/" + added);
+}
+
+// A periodical's partial save cut short after three of its nine files went in
+// place (the first save of the set had eight: the ninth is new in it), then
+// one file changed by another hand (a backup copied over it). Where that file
+// is one the save put there, every read of the set and every save of it is
+// refused, with a box that names the file and the way out, never "another
+// copy is saving"; nothing is put back, nothing deleted. The way out,
+// followed as the README words it, leaves the save before it, whole, and
+// nothing of the program's beside it. A file the save had not reached is the
+// member's as it stands: the save is put back around it.
+TEST_F(Files, ASaveCutShortThenChangedByAnotherHandIsRefusedUntilTheMemberPutsBackTheSaveBefore) {
+    const std::string folder = dir.path();
+    const Lines set = yellowSetIn(folder);
+    const Lines before(set.begin(), set.end() - 1);  // no date pickers in the first save
+    const std::string dates = nameOf(set.back());
+    testing::TempFolder away;
+    Lines names;
+    for (const std::string& f : before) names.push_back(nameOf(f));
+    std::sort(names.begin(), names.end());
+    const struct {
+        const char* what;
+        size_t changed;  // the file the other hand changed
+        bool refused;
+        Lines added;
+    } cases[] = {
+        {"a file the save put in place", 0, true, {}},
+        {"the file new in that save", 8, true, {dates}},
+        {"a file the save had not reached", 5, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : entries()) fs::remove(dir / e);
+        for (const auto& e : fs::directory_iterator(away.path())) fs::remove(e.path());
+        {
+            FileUnit unit;
+            for (const std::string& f : before) unit.stage(f, "save 1");
+            unit.commit();
+        }
+        // The new file goes in place first, then the others in turn: killed
+        // before the fourth.
+        const vlmtest::CrashRun run = vlmtest::runKilledWhen(
+            [puts = 0](faults::Step step, int) mutable { return step == faults::Step::PutInPlace && ++puts == 4; },
+            [&] {
+                FileUnit unit;
+                unit.stage(set.back(), "save 2");
+                for (const std::string& f : before) unit.stage(f, "save 2");
+                unit.commit();
+            });
+        ASSERT_TRUE(run.killed);
+        const std::string changed = nameOf(set[c.changed]);
+        writeBytes(set[c.changed], "their backup\r\n");
+        // What stays: the files, the journal, the old copies and the claims
+        // (the killed copy's temporary files go, as nothing needs them).
+        const auto left = [&] {
+            std::map<std::string, std::string> files = contents();
+            std::erase_if(files, [](const auto& f) { return f.first.find("-tmp-") != std::string::npos; });
+            return files;
+        };
+        const std::map<std::string, std::string> kept = left();
+        if (!c.refused) {
+            std::vector<UnitFile> files;
+            ASSERT_NO_THROW(files = readUnit(before, UnitRead::Lines));
+            ASSERT_EQ(files.size(), before.size());
+            for (size_t i = 0; i < before.size(); ++i)
+                EXPECT_EQ(files[i].lines, Lines{i == c.changed ? "their backup" : "save 1"}) << before[i];
+            EXPECT_FALSE(fs::exists(set.back()));
+            EXPECT_EQ(entries(), names);
+            continue;
+        }
+
+        Unsettled why = changedSince({changed}, {}, c.added);
+        try {
+            readUnit(set, UnitRead::Lines);
+            ADD_FAILURE() << "read a set another hand changed under a save cut short";
+        } catch (const FolderBusy& e) {
+            EXPECT_EQ(e.why(), why);
+            EXPECT_EQ(e.message(),
+                      "Error: Not read: a save in the folder was cut short, and " + changed +
+                          " was changed since by another program or by hand\r\n" + folder +
+                          "\r\nThe program cannot tell which save the files hold, and has put nothing back. To put "
+                          "back the save before it, whole: move each old copy of that save "
+                          "(\".NAME.prjVLM…-old-…\", which holds NAME as it stood before that save) onto its file "
+                          "NAME, in its place" +
+                          (c.added.empty() ? std::string()
+                                           : "; move " + dates +
+                                                 " out of the folder (there was no such file before that save)") +
+                          ". Then open the return again: the program puts back the rest of that save and removes "
+                          "its journal, old copies and claims. Do not delete the journal: without it the old copies "
+                          "go, and the files stay as two saves left them.");
+        }
+        expectTurnedAway(
+            [&] {
+                FileUnit unit;
+                for (const std::string& f : set) unit.stage(f, "save 3");
+                unit.commit();
+            },
+            "Not saved", folder, "saved over a set another hand changed", why);
+        expectTurnedAway([&] { writeFile(set[1], "save 3"); }, "Not saved", folder,
+                         "wrote a file over a set another hand changed", why);
+        removeLeftovers(folder);
+        EXPECT_EQ(contents(), kept) << "nothing put back, nothing deleted";
+
+        putBackTheSaveBefore(folder, why, away.path());
+        EXPECT_EQ(setRead(before), "save 1");
+        EXPECT_FALSE(fs::exists(set.back()));
+        EXPECT_EQ(entries(), names) << "no journal, old copy or claim left";
+    }
+}
+
+// A save cut short by the version before this one, whose journal knows its
+// files by their numbers, on a folder that does not keep them (a stick): it
+// cannot be judged, and the box says so; the way out the README gives leaves
+// the save before it, whole.
+TEST_F(Files, ASaveOfTheVersionBeforeOnAStickIsPutBackByTheWayOut) {
+    const faults::ScopedDiskFolders stick(false);
+    const std::string a = dir / "a.txt", b = dir / "b.txt";
+    const pid_t ended = endedProcess();
+    const std::string asideA = faults::hiddenName("a.txt", faults::Hidden::SetAside, ended, 1);
+    const std::string asideB = faults::hiddenName("b.txt", faults::Hidden::SetAside, ended, 2);
+    writeBytes(dir / asideA, "old a");
+    writeBytes(a, "new a");
+    writeBytes(dir / asideB, "old b");
+    writeBytes(b, "old b");
+    const faults::ReplacedFile first{"a.txt", asideA, fileState(dir / asideA).value(), fileState(a).value(),
+                                     "old a", "new a"};
+    const faults::ReplacedFile second{"b.txt", asideB, fileState(dir / asideB).value(), std::nullopt, "old b",
+                                      std::nullopt};
+    writeBytes(dir / faults::hiddenName("unit", faults::Hidden::Journal, ended, 0),
+               faults::journalOfReplacedFiles({first, second}, {}, true));
+    Unsettled why;
+    why.why = Unsettled::Why::EarlierVersion;
+    expectTurnedAway([&] { readUnit({a, b}, UnitRead::Lines); }, "Not read", dir.path(),
+                     "read a set by numbers the folder does not keep", why);
+    testing::TempFolder away;
+    putBackTheSaveBefore(dir.path(), why, away.path());
+    std::vector<UnitFile> files;
+    ASSERT_NO_THROW(files = readUnit({a, b}, UnitRead::Lines));
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].lines, Lines{"old a"});
+    EXPECT_EQ(files[1].lines, Lines{"old b"});
+    EXPECT_EQ(entries(), (Lines{"a.txt", "b.txt"}));
+}
+
 // A member keeps the return on a USB stick formatted exFAT, as most are
 // (mounted through FUSE, here from an image on a loop device). A copy of the
 // program saving the periodical's partial save again and again is killed at
@@ -2669,7 +2910,8 @@ TEST_F(Files, AReadOfFilesInTwoFoldersJudgesEachInItsOwn) {
             readUnit(paths, UnitRead::Lines);
             ADD_FAILURE() << "read a file another machine's save has claimed";
         } catch (const FolderBusy& e) {
-            EXPECT_EQ(e.message(), vlmtest::busyBox("Not read", second.path()));
+            EXPECT_EQ(e.path(), second.path());
+            EXPECT_EQ(e.why(), ofComputer("another-machine"));
         }
     }
     fs::remove(second / journal);

@@ -17,6 +17,17 @@ inline std::string busyBox(const std::string& notDone, std::string folder) {
            "\r\nPlease try again when the other copy has finished saving.";
 }
 
+// The box that tells the member another copy, on the computer `host`, keeps
+// `folder` busy, or left a save there cut short that only it can put back.
+inline std::string otherComputersBox(const std::string& notDone, std::string folder, const std::string& host) {
+    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return "Error: " + notDone + ": another copy of the program is saving in the folder, on the computer \"" + host +
+           "\", or its save there was cut short\r\n" + folder +
+           "\r\nPlease try again when the other copy has finished saving. If nobody is saving on \"" + host +
+           "\", only that computer can put its save back: start the program there, under the same user, with this "
+           "folder (the stick put into it, or the share), and open the return. Then try again here.";
+}
+
 // While it lives, every take of a folder's lock fails with `err`.
 class LocksFailing {
 public:

@@ -36,7 +36,7 @@ std::vector<std::string> recordLinesHeld(platform::FolderLock& lock, const std::
         const auto read = core::readSavedBytes(lock, path);
         if (read) lines = recordLines(std::string_view(read->bytes), count);
     } catch (const platform::FolderBusy& busy) {
-        throw platform::FolderBusy(busy.path());
+        throw platform::FolderBusy(busy, platform::FolderBusy::Kept::Save);
     }
     core::withinForm(static_cast<std::int64_t>(lines.size()), core::limits::ListRows, path);
     return lines;

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <algorithm>
@@ -373,6 +374,78 @@ TEST(AnnexureAdd, AListOpenedWhileAnotherCopyAddsSaysTheFolderIsBusy) {
     EXPECT_EQ(openList(), (Strings{"1", "2", "3"}));
 }
 
+// An Add cut short (killed before its journal went), its annexure file then
+// added to by another hand: the list and a further Add each say which file
+// changed since and how to put back the save before it, never that another
+// copy is saving; the file stays as it stands.
+TEST(AnnexureAdd, AnAddCutShortAndItsFileChangedSinceSaysWhichFileAndTheWayBack) {
+    for (const Kind& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        Adds a(k);
+        vlmtest::runKilledAtStep(0, [&] { a.submit("Fort"); });
+        ASSERT_TRUE(vlmtest::runKilledAt(Step::Done, [&] { a.submit("Market"); }).killed);
+        { std::ofstream(a.file(), std::ios::app | std::ios::binary) << "their line\r\n"; }
+        const std::string held = readBytes(a.file());
+        std::string folder = a.p.out;
+        if (folder.back() == '/') folder.pop_back();
+        const auto expectTheWayBack = [&](const std::string& notDone) {
+            const std::string text = a.p.dialogs.last().text;
+            EXPECT_EQ(text.rfind("Error: " + notDone + ": a save in the folder was cut short, and " +
+                                     fs::path(a.file()).filename().string() +
+                                     " was changed since by another program or by hand\r\n" + folder + "\r\n",
+                                 0),
+                      0u)
+                << text;
+            EXPECT_NE(text.find("move each old copy"), std::string::npos) << text;
+            EXPECT_EQ(text.find("another copy"), std::string::npos) << text;
+        };
+        a.p.dialogs.expect();
+        EXPECT_EQ(a.listed("frmAfter" + std::string(k.entry).substr(3)), Strings{});
+        expectTheWayBack("Not read");
+        a.submit("Dock", true, !a.centres());
+        expectTheWayBack("Not saved");
+        EXPECT_EQ(readBytes(a.file()), held);
+    }
+}
+
+// An Add that finds, as it reads its file, a save of that file cut short and
+// the file changed since (its claim appears while the Add reads) says so, and
+// how to put back the save before it; the file stays as it stands.
+TEST(AnnexureAdd, AnAddThatMeetsASaveCutShortAndChangedAsItReadsSaysWhy) {
+    const Kind& k = kKinds[0];
+    Adds a(k);
+    vlmtest::runKilledAtStep(0, [&] { a.submit("Fort"); });
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    namespace faults = platform::faults;
+    const std::string name = fs::path(a.file()).filename();
+    const std::string journal = faults::hiddenName("unit", faults::Hidden::Journal, ended, 0);
+    const std::string aside = faults::hiddenName(name, faults::Hidden::SetAside, ended, 1);
+    std::string folder = a.p.out;
+    if (folder.back() == '/') folder.pop_back();
+    bool made = false;
+    const faults::ScopedBeforeRead meanwhile([&](const std::string& path) {
+        if (path != a.file() || std::exchange(made, true)) return;
+        writeBytes(folder + "/" + aside, "old");
+        writeBytes(folder + "/" + journal,
+                   faults::journalOfReplacedFiles({{name, aside, platform::fileState(folder + "/" + aside).value(),
+                                                    platform::fileState(a.file()).value(), "old", "new"}}));
+        writeBytes(folder + "/" + faults::claimName(name), faults::claimBytes(journal));
+    });
+    const std::string held = readBytes(a.file());
+    a.submit("Dock", true, !a.centres());
+    EXPECT_TRUE(made);
+    const std::string text = a.p.dialogs.last().text;
+    EXPECT_EQ(text.rfind("Error: Not saved: a save in the folder was cut short, and " + name +
+                             " was changed since by another program or by hand\r\n" + folder + "\r\n",
+                         0),
+              0u)
+        << text;
+    EXPECT_EQ(readBytes(a.file()), held);
+}
+
 // Two copies of the program adding to one annexure file: the other copy is
 // stopped before each step of its Add (taking the folder's lock, its journal,
 // its page put in place, its record written, ...) while this one adds an
@@ -454,13 +527,14 @@ TEST(AnnexureAdd, OnAShareAFileAnotherCopySetsAsideIsNeitherAddedToAsMissingNorL
         {
             const vlmtest::TakenAtMoment share(other, file, 0, vlmtest::Moment::AsItIsOpened);
             a.submit("Dock", true, !a.centres());
-            EXPECT_EQ(a.p.dialogs.last().text, vlmtest::busyBox("Not saved", a.p.out));
+            EXPECT_EQ(a.p.dialogs.last().text, vlmtest::otherComputersBox("Not saved", a.p.out, "another-machine"));
             EXPECT_TRUE(other.underWay());
         }
         other.putBack();
         {
             const vlmtest::TakenAtMoment share(other, file, 0, vlmtest::Moment::AsItIsOpened);
-            a.p.dialogs.expect(vlmtest::busyBox("Not read", a.p.out), "Error", Icon::Critical);
+            a.p.dialogs.expect(vlmtest::otherComputersBox("Not read", a.p.out, "another-machine"), "Error",
+                               Icon::Critical);
             EXPECT_EQ(openList(), Strings{});
             EXPECT_FALSE(a.p.dialogs.pending());
             EXPECT_TRUE(other.underWay());

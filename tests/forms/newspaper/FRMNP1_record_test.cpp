@@ -320,7 +320,8 @@ TEST_F(Record, AFileAnotherCopySetsAsideOnAShareAsTheLauncherRestoresShowsNothin
             vlmtest::SetAsideByAnotherCopy other;
             {
                 const vlmtest::TakenAtMoment share(other, read, taken, moment);
-                p.dialogs.expect(vlmtest::busyBox("Not read", p.app().inputFolder()), "Error", Icon::Critical);
+                p.dialogs.expect(vlmtest::otherComputersBox("Not read", p.app().inputFolder(), "another-machine"),
+                                 "Error", Icon::Critical);
                 auto& f = p.openThroughLauncher("1003", "Lucknow", 1);
                 EXPECT_TRUE(other.underWay());
                 EXPECT_FALSE(p.dialogs.pending());
