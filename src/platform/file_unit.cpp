@@ -26,9 +26,6 @@ namespace platform {
 
 using namespace detail;
 
-static_assert(FileUnit::kMaxInPlaceBytes == detail::kMaxInPlaceBytes &&
-              FileUnit::kMaxJournalBytes == detail::kMaxJournalBytes);
-
 // ---- the journal of a unit in one folder --------------------------------------
 
 // The unit's journal in one folder (unit_journal.h), and its claims there

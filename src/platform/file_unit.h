@@ -268,7 +268,8 @@ public:
     void commit();
 
     // The most a member written in place keeps in the journal (its new bytes
-    // and those they replace), and the most a journal can hold.
+    // and those they replace), and the most a journal can hold: a journal
+    // larger than that is none of the program's, and is not read.
     static constexpr std::size_t kMaxInPlaceBytes = std::size_t(1) << 20;
     static constexpr std::size_t kMaxJournalBytes = std::size_t(8) << 20;
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/file_unit.h"
 #include "platform/hidden_names.h"
 #include "platform/paths.h"
 #include "platform/unit_claims.h"
@@ -49,7 +50,7 @@ bool wellFormed(const UndoRecord& r) {
     if (r.kind == 'R') return r.replaced.empty() && r.bytes.empty() && (!r.existed || plainName(r.aside));
     if (r.kind == 'P')
         return r.aside.empty() && r.offset <= r.size && r.replaced.size() == r.size - r.offset &&
-               r.replaced.size() + r.bytes.size() <= kMaxInPlaceBytes;
+               r.replaced.size() + r.bytes.size() <= FileUnit::kMaxInPlaceBytes;
     return false;
 }
 
@@ -157,7 +158,7 @@ std::string JournalFile::path() const { return join(dir_.folder, name_); }
 int JournalFile::append(const std::string& records) {
     if (const int err = injectedFault(faults::Step::Journal, fd_ >= 0 ? path() : dir_.folder)) return err;
     const std::string header = journalHeader();
-    if (size_ + header.size() + records.size() > kMaxJournalBytes) return -1;
+    if (size_ + header.size() + records.size() > FileUnit::kMaxJournalBytes) return -1;
     if (fd_ >= 0) {
         int err = writeAll(fd_, records);
         if (err == 0 && ::fdatasync(fd_) != 0 && errno != EINVAL) err = errno;
@@ -214,7 +215,7 @@ int openOwnJournal(const Dir& dir, const std::string& name, struct stat& st) {
     const int fd = ::openat(dir.at(), dir.name(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1 ||
-        st.st_size > static_cast<off_t>(kMaxJournalBytes)) {
+        st.st_size > static_cast<off_t>(FileUnit::kMaxJournalBytes)) {
         ::close(fd);
         return -1;
     }

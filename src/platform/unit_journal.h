@@ -25,12 +25,6 @@
 
 namespace platform::detail {
 
-// The most a member written in place keeps in the journal (its new bytes and
-// those they replace), and the most a journal can hold (FileUnit names them
-// for its users).
-constexpr std::size_t kMaxInPlaceBytes = std::size_t(1) << 20;
-constexpr std::size_t kMaxJournalBytes = std::size_t(8) << 20;
-
 // The undo record of one member, by its name in the journal's folder.
 struct UndoRecord {
     char kind = 'R';  // R: replaced whole, kept or removed; P: written in place
