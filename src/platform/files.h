@@ -185,8 +185,6 @@ public:
 
     bool isOpen() const { return fd_ >= 0; }
     const std::string& path() const { return path_; }
-    // The device and inode of the file being written, which the path gets at commit().
-    std::pair<unsigned long long, unsigned long long> identity() const;
     // Appends the bytes as they are.
     void write(std::string_view bytes);
     // Makes the bytes durable, closes and renames into place.
