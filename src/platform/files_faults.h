@@ -175,10 +175,6 @@ struct ReplacedFile {
     std::string setAsideBytes;
     std::optional<std::string> putBytes;
 };
-// The bytes of a unit's journal whose records are those of `files`, as the
-// program writes it, or as an earlier version wrote one in its format.
-std::string journalOfReplacedFiles(const std::vector<ReplacedFile>& files, const Maker& maker = {},
-                                   JournalFormat format = JournalFormat::Current);
 // A member a unit wrote in place: the file `name`, which held `held` and
 // stood as `state`, given `bytes` from `offset` on.
 struct WrittenInPlace {
@@ -187,9 +183,11 @@ struct WrittenInPlace {
     std::uint64_t offset;
     std::string bytes;
 };
-// The bytes of a unit's journal whose one record is that of `file`, as the
-// program writes it, or as an earlier version wrote one in its format.
-std::string journalOfWriteInPlace(const WrittenInPlace& file, const Maker& maker = {},
-                                  JournalFormat format = JournalFormat::Current);
+// The bytes of a unit's journal whose records are those of `files`, then
+// those of `inPlace`, as the program writes it, or as an earlier version
+// wrote one in its format.
+std::string journalOfReplacedFiles(const std::vector<ReplacedFile>& files, const Maker& maker = {},
+                                   JournalFormat format = JournalFormat::Current,
+                                   const std::vector<WrittenInPlace>& inPlace = {});
 
 }  // namespace platform::faults

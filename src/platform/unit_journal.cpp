@@ -280,7 +280,8 @@ std::string journalOfNewFile(const std::string& name, const std::string& holding
     return detail::journalHeader(maker.host, maker.boot) + detail::encodeRecord(r);
 }
 
-std::string journalOfReplacedFiles(const std::vector<ReplacedFile>& files, const Maker& maker, JournalFormat format) {
+std::string journalOfReplacedFiles(const std::vector<ReplacedFile>& files, const Maker& maker, JournalFormat format,
+                                   const std::vector<WrittenInPlace>& inPlace) {
     const bool earlierFormat = format == JournalFormat::NumbersOnly;
     std::string journal = detail::journalHeader(maker.host, maker.boot, format);
     for (const ReplacedFile& f : files) {
@@ -299,26 +300,25 @@ std::string journalOfReplacedFiles(const std::vector<ReplacedFile>& files, const
         }
         journal += detail::encodeRecord(r, format);
     }
+    for (const WrittenInPlace& f : inPlace) {
+        detail::UndoRecord r;
+        r.kind = 'P';
+        r.name = f.name;
+        r.device = f.state.device;
+        r.inode = f.state.inode;
+        r.offset = f.offset;
+        r.size = f.state.size;
+        r.mtimeNs = f.state.mtimeNs;
+        r.replaced = f.held.substr(static_cast<size_t>(f.offset));
+        r.bytes = f.bytes;
+        r.window = format == JournalFormat::Current ? std::min<std::uint64_t>(f.offset, detail::kInPlaceWindow)
+                                                    : f.offset;
+        if (!earlierFormat)
+            r.before = detail::fingerprint(
+                {std::string_view(f.held).substr(static_cast<size_t>(f.offset - r.window), r.window)});
+        journal += detail::encodeRecord(r, format);
+    }
     return journal;
-}
-
-std::string journalOfWriteInPlace(const WrittenInPlace& file, const Maker& maker, JournalFormat format) {
-    detail::UndoRecord r;
-    r.kind = 'P';
-    r.name = file.name;
-    r.device = file.state.device;
-    r.inode = file.state.inode;
-    r.offset = file.offset;
-    r.size = file.state.size;
-    r.mtimeNs = file.state.mtimeNs;
-    r.replaced = file.held.substr(static_cast<size_t>(file.offset));
-    r.bytes = file.bytes;
-    r.window = format == JournalFormat::Current ? std::min<std::uint64_t>(file.offset, detail::kInPlaceWindow)
-                                                : file.offset;
-    if (format != JournalFormat::NumbersOnly)
-        r.before = detail::fingerprint(
-            {std::string_view(file.held).substr(static_cast<size_t>(file.offset - r.window), r.window)});
-    return detail::journalHeader(maker.host, maker.boot, format) + detail::encodeRecord(r, format);
 }
 
 }  // namespace platform::faults

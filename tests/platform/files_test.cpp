@@ -906,9 +906,10 @@ TEST_F(Files, AJournalIsJudgedByWhatItsFilesHoldWhicheverPathWroteIt) {
 // them. A record farther back is not the append's: one another hand changed
 // since stays as they left it. A file whose append, length or last records
 // another hand changed is not to be told: the read is refused and nothing is
-// touched. A journal of the version before fingerprinted every byte before
-// the offset, and is judged by them all. A journal written now holds no
-// device or inode number.
+// touched. A journal of the version before, which held the files' numbers,
+// fingerprinted every byte before the offset, and is judged by them all
+// whatever its numbers. A journal written now holds no device or inode
+// number.
 TEST_F(Files, AnAppendCutShortIsJudgedByWhatItCanChange) {
     const std::string log = dir / "log.txt", page = dir / "page.htm";
     std::string held;
@@ -943,9 +944,22 @@ TEST_F(Files, AnAppendCutShortIsJudgedByWhatItCanChange) {
         writeBytes(page, "old page");
         const FileState before = fileState(log).value();
         if (c.versionBefore) {
-            writeBytes(dir / faults::hiddenName("unit", faults::Hidden::Journal, endedProcess(), 0),
-                       faults::journalOfWriteInPlace({"log.txt", held, before, offset, appended}, {},
-                                                     faults::JournalFormat::WithNumbers));
+            // Written through another path (or before a stick was put back):
+            // the numbers it holds are no longer the files'.
+            const auto renumbered = [](FileState state) {
+                state.device += 1;
+                state.inode += 1'000'000'007ull;
+                return state;
+            };
+            const pid_t ended = endedProcess();
+            const std::string aside = faults::hiddenName("page.htm", faults::Hidden::SetAside, ended, 1);
+            writeBytes(dir / aside, "old page");
+            writeBytes(page, "new page");
+            const faults::ReplacedFile replaced{"page.htm", aside, renumbered(fileState(dir / aside).value()),
+                                                renumbered(fileState(page).value()), "old page", "new page"};
+            writeBytes(dir / faults::hiddenName("unit", faults::Hidden::Journal, ended, 0),
+                       faults::journalOfReplacedFiles({replaced}, {}, faults::JournalFormat::WithNumbers,
+                                                      {{"log.txt", held, renumbered(before), offset, appended}}));
             writeBytes(log, held + appended);
         } else {
             vlmtest::ChildProcess child([&] {
