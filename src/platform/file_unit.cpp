@@ -10,7 +10,6 @@
 #include <memory>
 #include <map>
 #include <set>
-#include <tuple>
 #include <utility>
 
 #include "platform/codepage.h"
@@ -25,9 +24,6 @@
 namespace platform {
 
 using namespace detail;
-
-static_assert(FileUnit::kMaxInPlaceBytes == detail::kMaxInPlaceBytes &&
-              FileUnit::kMaxJournalBytes == detail::kMaxJournalBytes);
 
 // ---- the journal of a unit in one folder --------------------------------------
 
@@ -62,22 +58,18 @@ UndoRecord recordOf(const Member& m) {
     r.name = m.name;
     if (m.inPlace) {
         r.kind = 'P';
-        r.device = m.expected.device;
-        r.inode = m.expected.inode;
         r.offset = m.offset;
         r.size = m.expected.size;
         r.mtimeNs = m.expected.mtimeNs;
         r.replaced = m.replaced;
         r.bytes = m.bytes;
         r.before = m.before;
+        r.window = m.window;
         return r;
     }
     r.existed = m.existed;
     if (m.existed) r.aside = m.previous;
-    r.device = m.existed ? m.device : m.newDevice;
-    r.inode = m.inode;
     r.newKnown = m.newKnown;
-    r.newInode = m.newInode;
     if (m.existed) r.before = m.before;
     if (m.newKnown) r.after = m.after;
     return r;
@@ -197,13 +189,9 @@ void FileUnit::planAside(Member& m) {
     }
     m.existed = true;
     m.previous = aside;
-    m.device = link.st_dev;
-    m.inode = link.st_ino;
     m.before = fingerprintOf(dir, m);
     if (m.removing) {
         m.newKnown = true;  // none
-        m.newDevice = link.st_dev;
-        m.newInode = 0;
         m.after.clear();
     }
 }
@@ -303,8 +291,10 @@ void FileUnit::stageInPlace(const std::string& path, const FileState& expected, 
         if (readAt(fd, read.data(), read.size(), from, &err) < read.size() && err == 0)
             err = -1;  // shorter than it stood a moment ago
     }
-    // What the unit leaves of the file, its bytes before the offset, by their fingerprint.
-    if (err == 0 && !whole && (m.before = fingerprintAt(fd, 0, offset)).empty()) err = EIO;
+    // What the unit leaves of the file and its append continues, the bytes
+    // just before the offset, by their fingerprint (unit_undo.cpp).
+    m.window = std::min<std::uint64_t>(offset, kInPlaceWindow);
+    if (err == 0 && !whole && (m.before = fingerprintAt(fd, offset - m.window, m.window)).empty()) err = EIO;
     ::close(fd);
     if (err == -1) throw FileError(fileerr::PathFileAccess, path);
     if (err != 0) throw errnoError(err, path);
@@ -365,7 +355,6 @@ void FileUnit::commit() {
         for (Member& m : members_) {
             if (m.staged.isOpen()) {
                 planAside(m);
-                std::tie(m.newDevice, m.newInode) = m.staged.identity();
                 m.newKnown = true;
             } else if (m.removing) {
                 busyWhereTaken(m, [&] { planAside(m); });  // it was there when named
@@ -373,12 +362,9 @@ void FileUnit::commit() {
                 struct stat st;
                 if (::fstatat(m.dir().at(), m.dir().name(m.name).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
                     m.newKnown = S_ISREG(st.st_mode);
-                    m.newDevice = st.st_dev;
-                    m.newInode = st.st_ino;
                     if (m.newKnown) m.after = fingerprintOf(m.dir(), m);
                 } else if (errno == ENOENT) {
                     m.newKnown = true;  // none
-                    m.newInode = 0;
                     m.after.clear();
                 }
             }

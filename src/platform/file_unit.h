@@ -141,8 +141,9 @@
 //   fingerprint of that content, and the fingerprint of what the unit puts in
 //   its place (the staged file; for a kept one, the file its writer renames
 //   into place, recorded before the rename; none for one removed); for a file
-//   written in place, the fingerprint of its bytes before the offset, the
-//   offset, its old size and time, the bytes replaced and the new bytes.
+//   written in place, the fingerprint of the bytes just before the offset
+//   (a few thousand at most), the offset, its old size and time, the bytes
+//   replaced and the new bytes.
 // - The staged files go in place first, then the members removed, the files
 //   written in place last. The unit is done when its journal is removed,
 //   durably; only then do the set-aside copies go (one the file system keeps
@@ -172,8 +173,10 @@
 //   it is put back only while it holds what the crashed unit could have left
 //   (the bytes the unit is known to have put in place, its set-aside copy
 //   holding the bytes before; none where it removed it; or, written in place,
-//   its bytes before the offset as they were and every later byte old or new,
-//   up to a size between the old and the new). Then its journal and its
+//   by what the write can change, which its cost does not grow with: every
+//   byte from the offset on old or new, up to a size between the old and the
+//   new, after the bytes just before the offset as they were; bytes farther
+//   back are not the unit's, and stay as they stand). Then its journal and its
 //   set-aside copies go. A member that holds neither the bytes before nor the
 //   unit's was changed by another hand: nothing of the unit is put back or
 //   deleted, its journal, claims and copies stay for the member to settle, and
@@ -268,7 +271,8 @@ public:
     void commit();
 
     // The most a member written in place keeps in the journal (its new bytes
-    // and those they replace), and the most a journal can hold.
+    // and those they replace), and the most a journal can hold: a journal
+    // larger than that is none of the program's, and is not read.
     static constexpr std::size_t kMaxInPlaceBytes = std::size_t(1) << 20;
     static constexpr std::size_t kMaxJournalBytes = std::size_t(8) << 20;
 
@@ -285,15 +289,15 @@ private:
         bool journaled = false;  // its undo record is durable: it may have been changed
         bool existed = false;
         std::string previous;  // the previous content, set aside beside the path
-        unsigned long long device = 0, inode = 0;  // the file at the path when it was set aside
-        // The file the unit puts at the path (the staged file; a kept one's as
-        // its writer renames it into place, and as it stands at commit; none
-        // for one removed). Not known: nothing yet.
+        // The file the unit puts at the path is known (the staged file; a kept
+        // one's as its writer renames it into place, and as it stands at
+        // commit; none for one removed). Not known: nothing yet.
         bool newKnown = false;
-        unsigned long long newDevice = 0, newInode = 0;  // 0: none
-        // The fingerprints of the bytes set aside (written in place: of those
-        // before the offset) and of those put at the path ("" for none).
+        // The fingerprints of the bytes set aside (written in place: of the
+        // `window` bytes just before the offset) and of those put at the path
+        // ("" for none).
         std::string before, after;
+        std::uint64_t window = 0;
         // Written in place: the state it must have, the offset, the new bytes
         // and the bytes they replace.
         bool inPlace = false;
@@ -309,9 +313,9 @@ private:
     FolderLock& lockFor(const std::string& path);
     Member memberFor(const std::string& path);
     void writeInPlace(Member& m);
-    // The kept member's writer is about to rename the file (device, inode),
-    // whose bytes have the fingerprint `after`, into its place.
-    void recordKept(size_t member, unsigned long long device, unsigned long long inode, const std::string& after);
+    // The kept member's writer is about to rename its file, whose bytes have
+    // the fingerprint `after`, into its place.
+    void recordKept(size_t member, const std::string& after);
     void forgetKept() noexcept;
     void planAside(Member& m);
     // A step on the member met `err`. A file gone from its name (ENOENT) in a

@@ -64,7 +64,7 @@ std::string busyDescription(FolderBusy::Kept kept, const Unsettled& why) {
         return what + ": another copy of the program is saving in the folder, on the computer \"" + why.computer +
                "\", or its save there was cut short";
     case Unsettled::Why::EarlierVersion:
-        return what + ": a save in the folder was cut short by the version of the program before this one, "
+        return what + ": a save in the folder was cut short by an earlier version of the program, "
                       "which this version cannot judge on this folder";
     }
     return what + ": another copy of the program is saving in the folder";
@@ -244,12 +244,6 @@ FileReplacement& FileReplacement::operator=(FileReplacement&& other) noexcept {
     return *this;
 }
 
-std::pair<unsigned long long, unsigned long long> FileReplacement::identity() const {
-    struct stat st;
-    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return {0, 0};
-    return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
-}
-
 void FileReplacement::write(std::string_view bytes) {
     if (fd_ < 0) throw FileError(fileerr::PathFileAccess, path_);
     if (const int err = writeAll(fd_, bytes)) {
@@ -261,12 +255,11 @@ void FileReplacement::write(std::string_view bytes) {
 void FileReplacement::commit() {
     if (fd_ < 0) throw FileError(fileerr::PathFileAccess, path_);
     const Dir dir = LockAccess::dir(lock_);
-    const auto [device, inode] = identity();
     int err = 0;
     if (::fsync(fd_) != 0 && errno != EINVAL) err = errno;
     if (::close(std::exchange(fd_, -1)) != 0 && err == 0 && errno != EINTR) err = errno;
     try {
-        if (err == 0) KeptMembers::replacing(lock_, baseOf(path_), temp_, device, inode);
+        if (err == 0) KeptMembers::replacing(lock_, baseOf(path_), temp_);
     } catch (...) {
         ::unlinkat(dir.at(), dir.name(temp_).c_str(), 0);
         gone(temp_);

@@ -66,7 +66,7 @@ private:
 // member acts: another program or a hand changed some of its files since
 // (ChangedSince); it is another computer's, which alone can tell whether it is
 // still under way and put it back (OtherComputer, named as the save's journal
-// records its host name); or the version of the program before this one made
+// records its host name); or an earlier version of the program made
 // it, and its record knows the files by numbers that the folder does not keep
 // (EarlierVersion).
 struct Unsettled {
@@ -212,8 +212,6 @@ public:
 
     bool isOpen() const { return fd_ >= 0; }
     const std::string& path() const { return path_; }
-    // The device and inode of the file being written, which the path gets at commit().
-    std::pair<unsigned long long, unsigned long long> identity() const;
     // Appends the bytes as they are.
     void write(std::string_view bytes);
     // Makes the bytes durable, closes and renames into place.

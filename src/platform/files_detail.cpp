@@ -288,10 +288,11 @@ std::string fingerprint(std::initializer_list<std::string_view> pieces) {
 
 std::string fingerprintAt(int fd, std::uint64_t from, std::uint64_t count) {
     Fingerprinter f;
-    const auto chunk = std::make_unique_for_overwrite<char[]>(kChunk);
+    const size_t chunkSize = static_cast<size_t>(std::min<std::uint64_t>(count, kChunk));
+    const auto chunk = std::make_unique_for_overwrite<char[]>(chunkSize);
     while (count > 0) {
         int err = 0;
-        const size_t want = static_cast<size_t>(std::min<std::uint64_t>(count, kChunk));
+        const size_t want = static_cast<size_t>(std::min<std::uint64_t>(count, chunkSize));
         const size_t got = readAt(fd, chunk.get(), want, from, &err);
         if (err != 0) return "";
         f.add(std::string_view(chunk.get(), got));

@@ -87,12 +87,11 @@ struct KeptMembers {
     // The lock of the folder of a unit of this process that keeps `path` (by
     // that spelling): the writer of a kept member writes into the unit's folder.
     static FolderLock lockOf(const std::string& path);
-    // A replacement is about to rename the file (device, inode), now named
-    // `temp`, into the name `name` of the locked folder: a unit of this
-    // process that keeps that member records it durably first, with the
-    // fingerprint of its bytes. A failure raises FileError.
-    static void replacing(const FolderLock& lock, const std::string& name, const std::string& temp,
-                          unsigned long long device, unsigned long long inode);
+    // A replacement is about to rename its file, now named `temp`, into the
+    // name `name` of the locked folder: a unit of this process that keeps
+    // that member records it durably first, by the fingerprint of its bytes.
+    // A failure raises FileError.
+    static void replacing(const FolderLock& lock, const std::string& name, const std::string& temp);
 };
 
 // Write all of `data` (at `offset`); return 0 or the errno of the failure.

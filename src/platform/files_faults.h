@@ -3,6 +3,7 @@
 // which a unit of files changes them, the moment a read opens a file, the time
 // a save waits for a busy folder, and a journal made by hand.
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -164,6 +165,13 @@ private:
 std::string claimName(const std::string& base);
 std::string claimBytes(const std::string& journal);
 
+// The formats of journal the program reads: its own; the one before it,
+// whose records also hold the device and inode numbers of the files (read,
+// not trusted), and for a member written in place the fingerprint of every
+// byte before its offset; and the earliest, whose records hold the numbers
+// alone, and no fingerprints.
+enum class JournalFormat { Current, WithNumbers, NumbersOnly };
+
 // The bytes of a unit's journal, as the program writes it, whose one record
 // says that the unit made the file `name` of the journal's folder, which did
 // not exist before it, holding `holding`: undoing the unit removes it. It is
@@ -173,7 +181,8 @@ std::string journalOfNewFile(const std::string& name, const std::string& holding
 // (holding `setAsideBytes`), and the file it put in its place (holding
 // `putBytes`; none: not yet known). In the earlier format, the records know
 // the files by their numbers alone: `setAside` and `put`, their devices and
-// inodes as the path the journal was written through shows them.
+// inodes as the path the journal was written through shows them, which the
+// format before also holds.
 struct ReplacedFile {
     std::string name, aside;
     FileState setAside;
@@ -181,9 +190,19 @@ struct ReplacedFile {
     std::string setAsideBytes;
     std::optional<std::string> putBytes;
 };
-// The bytes of a unit's journal whose records are those of `files`, as the
-// program writes it, or as the version before it wrote one (`earlierFormat`).
+// A member a unit wrote in place: the file `name`, which held `held` and
+// stood as `state`, given `bytes` from `offset` on.
+struct WrittenInPlace {
+    std::string name, held;
+    FileState state;
+    std::uint64_t offset;
+    std::string bytes;
+};
+// The bytes of a unit's journal whose records are those of `files`, then
+// those of `inPlace`, as the program writes it, or as an earlier version
+// wrote one in its format.
 std::string journalOfReplacedFiles(const std::vector<ReplacedFile>& files, const Maker& maker = {},
-                                   bool earlierFormat = false);
+                                   JournalFormat format = JournalFormat::Current,
+                                   const std::vector<WrittenInPlace>& inPlace = {});
 
 }  // namespace platform::faults

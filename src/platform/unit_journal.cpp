@@ -5,12 +5,15 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
+#include "platform/file_unit.h"
 #include "platform/hidden_names.h"
 #include "platform/paths.h"
 #include "platform/unit_claims.h"
@@ -19,15 +22,34 @@ namespace platform::detail {
 
 namespace {
 
-constexpr std::string_view kJournalMagic = "returns file unit 4 ";
-constexpr std::string_view kEarlierMagic = "returns file unit 3 ";  // records without fingerprints
+// The header's first words, by format; all of one length.
+constexpr struct {
+    JournalFormat format;
+    std::string_view magic;
+} kFormats[] = {
+    {JournalFormat::Current, "returns file unit 5 "},
+    {JournalFormat::WithNumbers, "returns file unit 4 "},
+    {JournalFormat::NumbersOnly, "returns file unit 3 "},
+};
+constexpr size_t kMagicSize = kFormats[0].magic.size();
 constexpr size_t kMaxHeader = 200;
 constexpr size_t kMaxRecordLine = 400;
 
-// A record's line: its numbers, then (but in the earlier format) the
-// fingerprints before and after, "-" for none.
-constexpr const char* kRecordLine = "%c %d %d %llu %llu %llu %" PRIu64 " %" PRIu64 " %" PRId64 " %zu %zu %zu %zu";
-constexpr const char* kFingerprints = " %32s %32s\n";
+std::string_view magicOf(JournalFormat format) {
+    for (const auto& f : kFormats)
+        if (f.format == format) return f.magic;
+    return kFormats[0].magic;
+}
+
+// A record's line: its kind, numbers and lengths, then the fingerprints
+// before and after ("-" for none). The formats before put the numbers of
+// the files (device, inode, new inode) after the kind, and had no window:
+// the fingerprint of a member written in place was of all its bytes before
+// the offset; the earliest had no fingerprints.
+constexpr const char* kRecordLine = "%c %d %d %" PRIu64 " %" PRIu64 " %" PRId64 " %" PRIu64 " %zu %zu %zu %zu";
+constexpr const char* kNumberedLine = "%c %d %d %llu %llu %llu %" PRIu64 " %" PRIu64 " %" PRId64 " %zu %zu %zu %zu";
+constexpr const char* kFingerprints = " %32s %32s\n";  // as read; written " %s %s\n"
+constexpr const char* kWrittenFingerprints = " %s %s\n";
 constexpr size_t kSumLine = 18;  // "\n", 16 hexadecimal digits, "\n"
 
 bool isFingerprint(const std::string& f) {
@@ -46,10 +68,12 @@ bool wellFormed(const UndoRecord& r) {
         if (r.kind == 'R' && (r.existed != !r.before.empty() || (!r.newKnown && !r.after.empty()))) return false;
         if (r.kind == 'P' && (r.before.empty() || !r.after.empty())) return false;
     }
-    if (r.kind == 'R') return r.replaced.empty() && r.bytes.empty() && (!r.existed || plainName(r.aside));
+    if (r.kind == 'R')
+        return r.replaced.empty() && r.bytes.empty() && r.window == 0 && (!r.existed || plainName(r.aside));
     if (r.kind == 'P')
-        return r.aside.empty() && r.offset <= r.size && r.replaced.size() == r.size - r.offset &&
-               r.replaced.size() + r.bytes.size() <= kMaxInPlaceBytes;
+        return r.aside.empty() && r.offset <= r.size && r.window <= r.offset &&
+               r.replaced.size() == r.size - r.offset &&
+               r.replaced.size() + r.bytes.size() <= FileUnit::kMaxInPlaceBytes;
     return false;
 }
 
@@ -61,14 +85,17 @@ JournalRecords decodeJournal(std::string_view bytes) {
         // A header being written: a beginning of the magic words, or the
         // words and part of what follows them on their line.
         if (bytes.size() <= kMaxHeader)
-            for (const std::string_view magic : {kJournalMagic, kEarlierMagic})
-                if (magic.substr(0, bytes.size()) == bytes || bytes.substr(0, magic.size()) == magic)
+            for (const auto& f : kFormats)
+                if (f.magic.substr(0, bytes.size()) == bytes || bytes.substr(0, kMagicSize) == f.magic)
                     j.state = JournalRecords::Cut;
         return j;
     }
-    const bool earlier = bytes.substr(0, kEarlierMagic.size()) == kEarlierMagic;
-    if (!earlier && bytes.substr(0, kJournalMagic.size()) != kJournalMagic) return j;
-    const std::string_view machine = bytes.substr(kJournalMagic.size(), eol - kJournalMagic.size());
+    const auto format = std::find_if(std::begin(kFormats), std::end(kFormats),
+                                     [&](const auto& f) { return bytes.substr(0, kMagicSize) == f.magic; });
+    if (format == std::end(kFormats)) return j;
+    const bool numbered = format->format != JournalFormat::Current;
+    const bool earlier = format->format == JournalFormat::NumbersOnly;
+    const std::string_view machine = bytes.substr(kMagicSize, eol - kMagicSize);
     const size_t space = machine.find(' ');
     if (space == std::string_view::npos || space == 0 || space + 1 == machine.size() ||
         machine.find(' ', space + 1) != std::string_view::npos)
@@ -85,10 +112,14 @@ JournalRecords decodeJournal(std::string_view bytes) {
         int existed = 0, newKnown = 0, used = -1;
         size_t nameLen = 0, asideLen = 0, replacedLen = 0, bytesLen = 0;
         char before[33] = "", after[33] = "";
-        const int fields = std::sscanf(line.c_str(), (std::string(kRecordLine) + "%n").c_str(), &r.kind, &existed,
-                                       &newKnown, &r.device, &r.inode, &r.newInode, &r.offset, &r.size, &r.mtimeNs,
-                                       &nameLen, &asideLen, &replacedLen, &bytesLen, &used);
-        if (fields != 13 || used < 0) break;
+        const int fields =
+            numbered ? std::sscanf(line.c_str(), (std::string(kNumberedLine) + "%n").c_str(), &r.kind, &existed,
+                                   &newKnown, &r.device, &r.inode, &r.newInode, &r.offset, &r.size, &r.mtimeNs,
+                                   &nameLen, &asideLen, &replacedLen, &bytesLen, &used)
+                     : std::sscanf(line.c_str(), (std::string(kRecordLine) + "%n").c_str(), &r.kind, &existed,
+                                   &newKnown, &r.offset, &r.size, &r.mtimeNs, &r.window, &nameLen, &asideLen,
+                                   &replacedLen, &bytesLen, &used);
+        if (fields != (numbered ? 13 : 11) || used < 0) break;
         const std::string tail = line.substr(static_cast<size_t>(used));
         if (earlier ? tail != "\n" : std::sscanf(tail.c_str(), kFingerprints, before, after) != 2 ||
                                           tail.size() != 3 + std::strlen(before) + std::strlen(after))
@@ -97,6 +128,8 @@ JournalRecords decodeJournal(std::string_view bytes) {
             r.before = std::strcmp(before, "-") == 0 ? "" : before;
             r.after = std::strcmp(after, "-") == 0 ? "" : after;
         }
+        // The format before fingerprinted every byte before the offset.
+        if (format->format == JournalFormat::WithNumbers && r.kind == 'P') r.window = r.offset;
         const size_t payload = end + 1;
         size_t rest = bytes.size() - payload;
         bool fits = true;
@@ -126,19 +159,26 @@ JournalRecords decodeJournal(std::string_view bytes) {
 
 }  // namespace
 
-std::string journalHeader(const std::string& host, const std::string& boot, bool earlier) {
+std::string journalHeader(const std::string& host, const std::string& boot, JournalFormat format) {
     const Machine here = host.empty() || boot.empty() ? thisMachine() : Machine{};
-    return std::string(earlier ? kEarlierMagic : kJournalMagic) + (boot.empty() ? here.boot : word(boot)) + " " +
+    return std::string(magicOf(format)) + (boot.empty() ? here.boot : word(boot)) + " " +
            (host.empty() ? here.host : word(host)) + "\n";
 }
 
-std::string encodeRecord(const UndoRecord& r) {
+std::string encodeRecord(const UndoRecord& r, JournalFormat format) {
     char line[kMaxRecordLine];
-    const std::string format = std::string(kRecordLine) + (r.earlier ? "\n" : " %s %s\n");
     const auto orNone = [](const std::string& f) { return f.empty() ? "-" : f.c_str(); };
-    std::snprintf(line, sizeof line, format.c_str(), r.kind, r.existed ? 1 : 0, r.newKnown ? 1 : 0, r.device,
-                  r.inode, r.newInode, r.offset, r.size, r.mtimeNs, r.name.size(), r.aside.size(), r.replaced.size(),
-                  r.bytes.size(), orNone(r.before), orNone(r.after));
+    if (format == JournalFormat::Current)
+        std::snprintf(line, sizeof line, (std::string(kRecordLine) + kWrittenFingerprints).c_str(), r.kind,
+                      r.existed ? 1 : 0, r.newKnown ? 1 : 0, r.offset, r.size, r.mtimeNs, r.window, r.name.size(),
+                      r.aside.size(), r.replaced.size(), r.bytes.size(), orNone(r.before), orNone(r.after));
+    else
+        std::snprintf(line, sizeof line,
+                      (std::string(kNumberedLine) + (format == JournalFormat::NumbersOnly ? "\n" : kWrittenFingerprints))
+                          .c_str(),
+                      r.kind, r.existed ? 1 : 0, r.newKnown ? 1 : 0, r.device, r.inode, r.newInode, r.offset, r.size,
+                      r.mtimeNs, r.name.size(), r.aside.size(), r.replaced.size(), r.bytes.size(), orNone(r.before),
+                      orNone(r.after));
     std::string out = line + r.name + r.aside + r.replaced + r.bytes;
     char sum[32];
     std::snprintf(sum, sizeof sum, "\n%016" PRIx64 "\n", checksum(out));
@@ -157,7 +197,7 @@ std::string JournalFile::path() const { return join(dir_.folder, name_); }
 int JournalFile::append(const std::string& records) {
     if (const int err = injectedFault(faults::Step::Journal, fd_ >= 0 ? path() : dir_.folder)) return err;
     const std::string header = journalHeader();
-    if (size_ + header.size() + records.size() > kMaxJournalBytes) return -1;
+    if (size_ + header.size() + records.size() > FileUnit::kMaxJournalBytes) return -1;
     if (fd_ >= 0) {
         int err = writeAll(fd_, records);
         if (err == 0 && ::fdatasync(fd_) != 0 && errno != EINVAL) err = errno;
@@ -214,7 +254,7 @@ int openOwnJournal(const Dir& dir, const std::string& name, struct stat& st) {
     const int fd = ::openat(dir.at(), dir.name(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1 ||
-        st.st_size > static_cast<off_t>(kMaxJournalBytes)) {
+        st.st_size > static_cast<off_t>(FileUnit::kMaxJournalBytes)) {
         ::close(fd);
         return -1;
     }
@@ -240,11 +280,12 @@ std::string journalOfNewFile(const std::string& name, const std::string& holding
     return detail::journalHeader(maker.host, maker.boot) + detail::encodeRecord(r);
 }
 
-std::string journalOfReplacedFiles(const std::vector<ReplacedFile>& files, const Maker& maker, bool earlierFormat) {
-    std::string journal = detail::journalHeader(maker.host, maker.boot, earlierFormat);
+std::string journalOfReplacedFiles(const std::vector<ReplacedFile>& files, const Maker& maker, JournalFormat format,
+                                   const std::vector<WrittenInPlace>& inPlace) {
+    const bool earlierFormat = format == JournalFormat::NumbersOnly;
+    std::string journal = detail::journalHeader(maker.host, maker.boot, format);
     for (const ReplacedFile& f : files) {
         detail::UndoRecord r;
-        r.earlier = earlierFormat;
         r.name = f.name;
         r.existed = true;
         r.aside = f.aside;
@@ -257,7 +298,25 @@ std::string journalOfReplacedFiles(const std::vector<ReplacedFile>& files, const
             if (f.putBytes) r.after = detail::fingerprint({*f.putBytes});
             r.newKnown = f.putBytes.has_value();
         }
-        journal += detail::encodeRecord(r);
+        journal += detail::encodeRecord(r, format);
+    }
+    for (const WrittenInPlace& f : inPlace) {
+        detail::UndoRecord r;
+        r.kind = 'P';
+        r.name = f.name;
+        r.device = f.state.device;
+        r.inode = f.state.inode;
+        r.offset = f.offset;
+        r.size = f.state.size;
+        r.mtimeNs = f.state.mtimeNs;
+        r.replaced = f.held.substr(static_cast<size_t>(f.offset));
+        r.bytes = f.bytes;
+        r.window = format == JournalFormat::Current ? std::min<std::uint64_t>(f.offset, detail::kInPlaceWindow)
+                                                    : f.offset;
+        if (!earlierFormat)
+            r.before = detail::fingerprint(
+                {std::string_view(f.held).substr(static_cast<size_t>(f.offset - r.window), r.window)});
+        journal += detail::encodeRecord(r, format);
     }
     return journal;
 }

@@ -3,15 +3,19 @@
 // is judged and undone by them is unit_undo.h's. Not for use outside
 // src/platform; file_unit.h says what it guarantees.
 //
-// A header line, "returns file unit 4", the boot id and the host name of the
+// A header line, "returns file unit 5", the boot id and the host name of the
 // machine that wrote it; then records. Each record is a line of numbers and
 // fingerprints, the record's names and bytes, and a line with a check sum of
 // all of it. A record cut short or damaged ends the journal: a member is
 // touched only after its record is durable, so what follows it was never
 // touched. A whole record that the program never writes (a name that is not
 // a plain name of the folder, numbers that do not fit together) makes the
-// journal one that is not the program's own. A journal of the earlier format
-// ("returns file unit 3") has records without fingerprints, and is still read.
+// journal one that is not the program's own. The journals of the two formats
+// before are still read: "returns file unit 4", whose records also hold the
+// device and inode numbers of the files (not trusted: a stick put back
+// numbers its files afresh) and, for a member written in place, the
+// fingerprint of all its bytes before the offset; and "returns file unit 3",
+// whose records hold the numbers alone.
 #include <sys/stat.h>
 
 #include <cstddef>
@@ -25,11 +29,14 @@
 
 namespace platform::detail {
 
-// The most a member written in place keeps in the journal (its new bytes and
-// those they replace), and the most a journal can hold (FileUnit names them
-// for its users).
-constexpr std::size_t kMaxInPlaceBytes = std::size_t(1) << 20;
-constexpr std::size_t kMaxJournalBytes = std::size_t(8) << 20;
+// The formats of journal the program reads (files_faults.h): only its own is
+// written, but by tests.
+using faults::JournalFormat;
+
+// A member written in place is judged by what the write can change: its size
+// and the bytes from the offset on, and the bytes just before the offset,
+// which it continues: at most this many (unit_undo.cpp says why).
+constexpr std::size_t kInPlaceWindow = 4096;
 
 // The undo record of one member, by its name in the journal's folder.
 struct UndoRecord {
@@ -39,7 +46,9 @@ struct UndoRecord {
     // (0). Not known: the unit has put nothing there yet.
     bool newKnown = false;
     std::string name, aside;  // R: the set-aside name, when it existed
-    // R: the file set aside, and the one put in its place. P: the file written in place.
+    // Of a journal of a format before this one: R: the file set aside, and
+    // the one put in its place (0: none); P: the file written in place, as
+    // the path the journal was written through numbered them.
     unsigned long long device = 0, inode = 0, newInode = 0;
     // P: where its bytes were replaced, its old size and time, the bytes replaced and the new ones.
     std::uint64_t offset = 0, size = 0;
@@ -47,18 +56,22 @@ struct UndoRecord {
     std::string replaced, bytes;
     // The fingerprints (files_detail.h) of what the member held and is given:
     // R: the bytes set aside (when it existed) and those put in its place
-    // (when known, and not removed); P: its bytes before the offset, which
-    // the unit leaves as they are. "" where there is none.
+    // (when known, and not removed); P: the `window` bytes just before the
+    // offset, which the unit leaves as they are (of a journal of the format
+    // before, every byte before the offset). "" where there is none.
     std::string before, after;
+    std::uint64_t window = 0;
     // Of a journal of the earlier format, which knows the files by their
     // numbers alone, and has no fingerprints.
     bool earlier = false;
     // A copy of the member's file was set aside, and puts it back.
     bool hasAside() const { return kind == 'R' && existed; }
 };
-std::string encodeRecord(const UndoRecord& r);
-// The header of a journal of this machine, or of the machine named.
-std::string journalHeader(const std::string& host = "", const std::string& boot = "", bool earlier = false);
+// A record, and the header of a journal of this machine or of the machine
+// named, as the format writes them.
+std::string encodeRecord(const UndoRecord& r, JournalFormat format = JournalFormat::Current);
+std::string journalHeader(const std::string& host = "", const std::string& boot = "",
+                          JournalFormat format = JournalFormat::Current);
 
 // ---- writing a journal ----
 

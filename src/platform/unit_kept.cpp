@@ -54,8 +54,7 @@ FolderLock KeptMembers::lockOf(const std::string& path) {
     return FolderLock();
 }
 
-void KeptMembers::replacing(const FolderLock& lock, const std::string& name, const std::string& temp,
-                            unsigned long long device, unsigned long long inode) {
+void KeptMembers::replacing(const FolderLock& lock, const std::string& name, const std::string& temp) {
     const auto key = LockAccess::key(lock);
     const std::string folder = LockAccess::dir(lock).folder;
     FileUnit* unit = nullptr;
@@ -77,7 +76,7 @@ void KeptMembers::replacing(const FolderLock& lock, const std::string& name, con
     const std::string after = fingerprintAt(fd, 0, std::numeric_limits<std::uint64_t>::max());
     ::close(fd);
     if (after.empty()) throw FileError(fileerr::DeviceIO, join(dir.folder, name));
-    unit->recordKept(member, device, inode, after);
+    unit->recordKept(member, after);
 }
 
 }  // namespace detail
@@ -102,18 +101,15 @@ void FileUnit::keep(const std::string& path) {
                              members_.size() - 1});
 }
 
-void FileUnit::recordKept(size_t member, unsigned long long device, unsigned long long inode,
-                          const std::string& after) {
+void FileUnit::recordKept(size_t member, const std::string& after) {
     Member& m = members_.at(member);
-    auto was = std::make_tuple(m.newKnown, m.newDevice, m.newInode, m.after);
+    auto was = std::make_pair(m.newKnown, m.after);
     m.newKnown = true;
-    m.newDevice = device;
-    m.newInode = inode;
     m.after = after;
     try {
         journal({&m});
     } catch (...) {
-        std::tie(m.newKnown, m.newDevice, m.newInode, m.after) = std::move(was);
+        std::tie(m.newKnown, m.after) = std::move(was);
         throw;
     }
 }

@@ -62,11 +62,25 @@ bool writableInPlace(const struct stat& st, const UndoRecord& r) {
     return S_ISREG(st.st_mode) && st.st_nlink == 1 && (!r.earlier || numbered(st, r.inode));
 }
 
-// A member written in place stands as the unit left it while its bytes before
-// the offset are those it had, and every byte from the offset on is an old
+// A member written in place is judged by what the write can change, so that
+// judging it costs the same however long the file grows: its size and its
+// bytes from the offset on. Putting it back writes the bytes replaced there
+// and cuts the file after them, which touches nothing before the offset. It
+// stands as the unit left it while every byte from the offset on is an old
 // byte or a new one (or zero, as a write that had not reached the disk reads),
 // up to a size between the old and the new; as before the unit where it holds
 // the old bytes, size and time.
+//
+// A file that another hand rewrote whole (or copied over it) is not to be cut:
+// its bytes at the offset could be another save's. It could stand as above by
+// chance only where it holds, at the very offset and length, the bytes the
+// unit wrote; so the bytes just before the offset, which the write continues
+// (the file's last records before it, at most kInPlaceWindow of them), must
+// also be those the unit saw: a file that holds them and then the unit's own
+// bytes is the unit's file. Bytes farther back are not the write's to judge:
+// a cut leaves them as they stand, another hand's change there included. A
+// journal of the format before fingerprinted every byte before the offset
+// (its window is the offset), and is judged by them all, as it was written.
 Stand standInPlace(const Dir& dir, const UndoRecord& r) noexcept {
     const int fd = ::openat(dir.at(), dir.name(r.name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return Stand::Neither;
@@ -77,7 +91,7 @@ Stand standInPlace(const Dir& dir, const UndoRecord& r) noexcept {
         if (::fstat(fd, &st) == 0 && writableInPlace(st, r)) {
             const auto size = static_cast<std::uint64_t>(st.st_size);
             if (size >= std::min(r.size, newEnd) && size <= std::max(r.size, newEnd) && size >= r.offset &&
-                (r.earlier || fingerprintAt(fd, 0, r.offset) == r.before)) {
+                (r.earlier || fingerprintAt(fd, r.offset - r.window, r.window) == r.before)) {
                 std::string now(size - r.offset, '\0');
                 bool ours = readAt(fd, now.data(), now.size(), r.offset) == now.size();
                 for (size_t i = 0; ours && i < now.size(); ++i)

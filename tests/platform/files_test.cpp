@@ -923,7 +923,10 @@ TEST_F(Files, AJournalIsJudgedByWhatItsFilesHoldWhicheverPathWroteIt) {
             *first.put = renumbered(*first.put);
             second.setAside = renumbered(second.setAside);
         }
-        writeBytes(dir / journal, faults::journalOfReplacedFiles({first, second}, {}, c.earlierFormat));
+        writeBytes(dir / journal,
+                   faults::journalOfReplacedFiles({first, second}, {},
+                                                  c.earlierFormat ? faults::JournalFormat::NumbersOnly
+                                                                  : faults::JournalFormat::Current));
         if (c.anotherHand) writeBytes(a, "their a");
         if (c.asideChanged) writeBytes(dir / aside, "their old a");
         const std::map<std::string, std::string> left = contents();
@@ -970,6 +973,125 @@ TEST_F(Files, ASaveFoundCutShortAndChangedWhileAReadReadsIsToldAsSuch) {
     expectTurnedAway([&] { readUnit({a, b}, UnitRead::Lines); }, "Not read", dir.path(),
                      "read a file another hand changed under a save cut short", changedSince({"a.txt"}));
     EXPECT_TRUE(made);
+}
+
+// An Add cut short after its record was appended in place (its page replaced
+// whole) is judged by what the append can change: the file is cut back to
+// the offset, and the page put back, while the file's length lies between the
+// old and the new and every byte from the offset on is the append's (or not
+// yet written), after the last records before the offset as the unit saw
+// them. A record farther back is not the append's: one another hand changed
+// since stays as they left it. A file whose append, length or last records
+// another hand changed is not to be told: the read is refused and nothing is
+// touched. A journal of the version before, which held the files' numbers,
+// fingerprinted every byte before the offset, and is judged by them all
+// whatever its numbers. A journal written now holds no device or inode
+// number.
+TEST_F(Files, AnAppendCutShortIsJudgedByWhatItCanChange) {
+    const std::string log = dir / "log.txt", page = dir / "page.htm";
+    std::string held;
+    for (int i = 1; held.size() < 200'000; ++i) held += "entry " + std::to_string(i) + "$Pune$120\r\n";
+    const size_t offset = held.size();
+    const std::string appended = "entry new$Nashik$80\r\n";
+    enum class Then { PutBack, NotToBeTold };
+    const struct {
+        const char* what;
+        bool versionBefore;
+        std::function<void(std::string&)> anotherHand;  // over the file as the append left it
+        Then then;
+    } cases[] = {
+        {"as the append left it", false, nullptr, Then::PutBack},
+        {"the first record changed since by another hand", false, [](std::string& b) { b[6] = '9'; }, Then::PutBack},
+        {"the record before the append changed", false, [&](std::string& b) { b[offset - 4] = '9'; },
+         Then::NotToBeTold},
+        {"the append changed", false, [&](std::string& b) { b[offset + 6] = 'X'; }, Then::NotToBeTold},
+        {"a record added after the append", false, [](std::string& b) { b += "entry more$Pune$1\r\n"; },
+         Then::NotToBeTold},
+        {"grown past the append by bytes never written", false, [](std::string& b) { b.append(512, '\0'); },
+         Then::NotToBeTold},
+        {"cut before the append's offset", false, [&](std::string& b) { b.resize(offset - 2); }, Then::NotToBeTold},
+        {"of the version before, as the append left it", true, nullptr, Then::PutBack},
+        {"of the version before, the first record changed", true, [](std::string& b) { b[6] = '9'; },
+         Then::NotToBeTold},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : entries()) fs::remove(dir / e);
+        writeBytes(log, held);
+        writeBytes(page, "old page");
+        const FileState before = fileState(log).value();
+        if (c.versionBefore) {
+            // Written through another path (or before a stick was put back):
+            // the numbers it holds are no longer the files'.
+            const auto renumbered = [](FileState state) {
+                state.device += 1;
+                state.inode += 1'000'000'007ull;
+                return state;
+            };
+            const pid_t ended = endedProcess();
+            const std::string aside = faults::hiddenName("page.htm", faults::Hidden::SetAside, ended, 1);
+            writeBytes(dir / aside, "old page");
+            writeBytes(page, "new page");
+            const faults::ReplacedFile replaced{"page.htm", aside, renumbered(fileState(dir / aside).value()),
+                                                renumbered(fileState(page).value()), "old page", "new page"};
+            writeBytes(dir / faults::hiddenName("unit", faults::Hidden::Journal, ended, 0),
+                       faults::journalOfReplacedFiles({replaced}, {}, faults::JournalFormat::WithNumbers,
+                                                      {{"log.txt", held, renumbered(before), offset, appended}}));
+            writeBytes(log, held + appended);
+        } else {
+            vlmtest::ChildProcess child([&] {
+                const faults::ScopedFault crash([](faults::Step step, const std::string&) {
+                    if (step == faults::Step::Done) ::_exit(0);
+                    return 0;
+                });
+                FileUnit unit;
+                unit.stage(page, "new page");
+                unit.stageInPlace(log, before, offset, appended);
+                unit.commit();
+                return 1;
+            });
+            ASSERT_EQ(child.exitCode(), 0);
+            ASSERT_EQ(readBytes(log), held + appended);
+            const std::string journal = journalEntry();
+            ASSERT_FALSE(journal.empty());
+            // Neither the file written in place nor the page's copy set aside
+            // is named by its inode (a device's number is too short to tell).
+            const std::string records = readBytes(dir / journal);
+            for (const auto& [name, bytes] : contents()) {
+                if (bytes != "old page" && name != "log.txt") continue;
+                const std::string inode = " " + std::to_string(fileState(dir / name).value().inode) + " ";
+                EXPECT_EQ(records.find(inode), std::string::npos) << name << "'s inode in the journal";
+            }
+        }
+        if (c.anotherHand) {
+            std::string theirs = readBytes(log);
+            c.anotherHand(theirs);
+            writeBytes(log, theirs);
+        }
+        const std::map<std::string, std::string> left = contents();
+        switch (c.then) {
+        case Then::PutBack: {
+            std::vector<UnitFile> files;
+            EXPECT_NO_THROW(files = readUnit({log, page}, UnitRead::Bytes));
+            ASSERT_EQ(files.size(), 2u);
+            EXPECT_EQ(files[0].bytes.bytes, left.at("log.txt").substr(0, offset));
+            EXPECT_EQ(files[1].bytes.bytes, "old page");
+            if (!c.anotherHand) {
+                EXPECT_EQ(files[0].bytes.state.mtimeNs, before.mtimeNs);
+            }
+            removeLeftovers(dir.path());
+            EXPECT_EQ(entries(), (Lines{"log.txt", "page.htm"}));
+            break;
+        }
+        case Then::NotToBeTold:
+            // The refusal's words are the read's to choose; what matters here
+            // is that nothing is read half made, and nothing touched.
+            EXPECT_ANY_THROW(readUnit({log, page}, UnitRead::Bytes));
+            removeLeftovers(dir.path());
+            EXPECT_EQ(contents(), left);
+            break;
+        }
+    }
 }
 
 // A folder on a network share (the lock's seam says so: EREMOTE) is taken as
@@ -2720,7 +2842,7 @@ TEST_F(Files, ASaveOfTheVersionBeforeOnAStickIsPutBackByTheWayOut) {
     const faults::ReplacedFile second{"b.txt", asideB, fileState(dir / asideB).value(), std::nullopt, "old b",
                                       std::nullopt};
     writeBytes(dir / faults::hiddenName("unit", faults::Hidden::Journal, ended, 0),
-               faults::journalOfReplacedFiles({first, second}, {}, true));
+               faults::journalOfReplacedFiles({first, second}, {}, faults::JournalFormat::NumbersOnly));
     Unsettled why;
     why.why = Unsettled::Why::EarlierVersion;
     expectTurnedAway([&] { readUnit({a, b}, UnitRead::Lines); }, "Not read", dir.path(),
