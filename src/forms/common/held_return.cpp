@@ -35,8 +35,9 @@ bool keptForRowNotAdded(ui::Form& on, const HoldsReturn& holder) {
 // Settles the control the member was last in on the form, then offers the
 // form's changes not yet saved for saving, each form that holds them in front
 // in turn, then forgets them: Saved where one was saved, Failed where a check
-// refused, or a save could not be made or was made with a row not added (the
-// form keeps them), else Declined. `left` is the control the member was in and
+// refused, a Yes met a row not added (told before anything is saved, and
+// nothing of that form saved) or a save could not be made (the form keeps
+// them), else Declined. `left` is the control the member was in and
 // the settling left, if any.
 ClosingSave settle(ui::Form& form, ui::Control*& left) {
     left = nullptr;
@@ -52,13 +53,18 @@ ClosingSave settle(ui::Form& form, ui::Control*& left) {
     if (holder->unsavedWork()) {
         const auto done = [holder] { return holder->savedWorkBox(); };
         for (ui::Form* on : holder->formsWithUnsavedWork()) {
-            const auto save = [holder, on] { return holder->saveHeldWorkOn(*on); };
+            // A row waiting above a list is told before anything is said
+            // to be saved, and nothing is: the row is no part of the save.
+            bool rowWaiting = false;
+            const auto save = [holder, on, &rowWaiting] {
+                rowWaiting = keptForRowNotAdded(*on, *holder);
+                return !rowWaiting && holder->saveHeldWorkOn(*on);
+            };
             const ClosingSave answer = offerSaveOnClosing(*on, save, done);
+            // The member adds the row or empties its boxes there: its form stays in front.
+            if (rowWaiting) on->show();
             if (answer == ClosingSave::Failed) return answer;
-            if (answer == ClosingSave::Saved) {
-                if (keptForRowNotAdded(*on, *holder)) return ClosingSave::Failed;
-                settled = answer;
-            }
+            if (answer == ClosingSave::Saved) settled = answer;
         }
     }
     holder->discardWork();
