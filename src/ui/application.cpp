@@ -231,12 +231,22 @@ InFront::~InFront() {
 
 bool Application::unload(Form& f, UnloadMode mode) {
     if (!isLoaded(f)) return true;
+    if (!readyToUnload(f, mode)) return !isLoaded(f);
+    return unloadReady(f);
+}
+
+bool Application::readyToUnload(Form& f, UnloadMode mode) {
     bool cancel = false;
     if (f.QueryUnload) f.QueryUnload(cancel, mode);
-    if (cancel || !isLoaded(f)) return !isLoaded(f);
-    if (auto* settling = dynamic_cast<SettlesBeforeUnload*>(&f)) {
-        if (!settling->settleBeforeUnload() || !isLoaded(f)) return !isLoaded(f);
-    }
+    if (cancel || !isLoaded(f)) return false;
+    if (auto* settling = dynamic_cast<SettlesBeforeUnload*>(&f))
+        if (!settling->settleBeforeUnload()) return false;
+    return isLoaded(f);
+}
+
+bool Application::unloadReady(Form& f) {
+    if (!isLoaded(f)) return true;
+    bool cancel = false;
     if (f.Unload) f.Unload(cancel);
     if (cancel || !isLoaded(f)) return !isLoaded(f);
 
@@ -534,15 +544,24 @@ bool Application::unloadChildren(UnloadMode mode) {
     for (auto it = loadOrder_.rbegin(); it != loadOrder_.rend(); ++it)
         if (*it != inForm) order.push_back(*it);
     if (!settleControlsOf(order)) return false;
+    // Every form is asked before any goes: a form that stays keeps them all
+    // as they stood, none of them unloaded.
     const std::vector<Form*> children = forms();
+    std::vector<Form*> ready;
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         Form* child = *it;
         if (child == main_ || !isLoaded(*child)) continue;
-        if (unload(*child, mode)) continue;
+        if (readyToUnload(*child, mode)) {
+            ready.push_back(child);
+            continue;
+        }
+        if (!isLoaded(*child)) continue;
         // The program stays: the member back in the control settled first.
         if (inForm) backInto(*inForm, in);
         return false;
     }
+    for (Form* child : ready)
+        if (!unloadReady(*child)) return false;
     return true;
 }
 

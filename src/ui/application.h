@@ -76,11 +76,12 @@ public:
     // The form object is destroyed when the current event is over (Terminate fires then).
     bool unload(Form& f, UnloadMode mode = UnloadMode::Code);
     // Unloads every loaded form but the main window, the last loaded first, each
-    // by its own rule (as the main window's closing does): false as soon as one
-    // refuses, which stays loaded with the forms not reached yet. Before any
-    // form is asked, every check a form still owes runs (settleControlOf), the
+    // by its own rule (as the main window's closing does). Before any form is
+    // asked, every check a form still owes runs (settleControlOf), the
     // member's form first, then the others, shown or hidden: the first refusal
-    // keeps every form, nothing asked.
+    // keeps every form, nothing asked. Then each form is asked (QueryUnload,
+    // its settling) before any is unloaded: false as soon as one refuses, and
+    // every form stays loaded as it stood, those asked before it included.
     bool unloadChildren(UnloadMode mode = UnloadMode::MdiForm);
 
     // The main window (not a child); showing it activates it.
@@ -160,6 +161,11 @@ private:
     friend class Control;
     friend class InFront;
     Form& create(std::type_index key, std::unique_ptr<Form> f);
+    // The first half of an unload: QueryUnload, then the form's settling;
+    // true when the form may go and is still loaded.
+    bool readyToUnload(Form& f, UnloadMode mode);
+    // The second half: its Unload, then the form goes; false when cancelled.
+    bool unloadReady(Form& f);
     void formShown(Form& f);
     void formHidden(Form& f);
     void forgetControl(Control& c);

@@ -221,9 +221,12 @@ Outcome run(const std::string& form, size_t which, const std::string& value, Way
     o.loaded = p.app.loadedForm(form) != nullptr;
     o.ended = p.app.ended();
     if (o.loaded && !o.ended) o.focused = focusOn(p, f);
-    o.refused = o.loaded && !o.ended && o.files.empty() && !o.focused.empty() && checkShown(p, boxes) &&
-                p.yes.formsAsked("Do you want to save the form").empty();
-    if (!o.refused && o.loaded && !o.ended && o.files.empty() && o.focused == o.controlName) o.refused = true;
+    // A refusal stops the closing before the form is asked about (a Yes that
+    // meets a row waiting above a list also keeps the form, nothing saved).
+    const bool asked = !p.yes.formsAsked("Do you want to save the form").empty();
+    o.refused = o.loaded && !o.ended && o.files.empty() && !o.focused.empty() && checkShown(p, boxes) && !asked;
+    if (!o.refused && o.loaded && !o.ended && o.files.empty() && o.focused == o.controlName && !asked)
+        o.refused = true;
     return o;
 }
 

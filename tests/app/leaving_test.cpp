@@ -229,9 +229,9 @@ INSTANTIATE_TEST_SUITE_P(Leaving, LeavingBy,
                              return std::string();
                          });
 
-// A row typed in the boxes above a list and not added: the page asks; Yes runs
-// the page's save and keeps the page, the row in its boxes, with a box that
-// says why; No lets it go.
+// A row typed in the boxes above a list and not added: the page asks; Yes
+// keeps the page, the row in its boxes, with a box that says why before
+// anything is said to be saved, and nothing saved; No lets it go.
 TEST(Leaving, ARowTypedAboveAListAndNotAddedIsKeptOnYesWithABoxSayingWhy) {
     const struct {
         const char* page;
@@ -252,10 +252,7 @@ TEST(Leaving, ARowTypedAboveAListAndNotAddedIsKeptOnYesWithABoxSayingWhy) {
                 p.dialogs.clear();
                 expectExitQuestion(p, way);
                 p.dialogs.expect(kSaveQuestion, "Save", Icon::None, reply);
-                if (reply == Answer::Yes) {
-                    p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
-                    p.dialogs.expect(kNotAdded, "prjVLM", Icon::Exclamation);
-                }
+                if (reply == Answer::Yes) p.dialogs.expect(kNotAdded, "prjVLM", Icon::Exclamation);
                 const bool left = leave(p, row.page, way);
                 EXPECT_FALSE(p.dialogs.pending());
                 ASSERT_NE(question(p), nullptr) << "asked";
@@ -266,7 +263,7 @@ TEST(Leaving, ARowTypedAboveAListAndNotAddedIsKeptOnYesWithABoxSayingWhy) {
                 }
                 EXPECT_FALSE(left) << "the page stays with its row";
                 EXPECT_EQ(p.dialogs.last().activeForm, row.page) << "the box about the row with its page in front";
-                EXPECT_FALSE(p.filesAsBefore(before)) << "the page's save ran";
+                EXPECT_TRUE(p.filesAsBefore(before)) << "nothing saved";
                 ASSERT_FALSE(p.app.ended());
                 ui::Form* kept = p.app.loadedForm(row.page);
                 ASSERT_NE(kept, nullptr);

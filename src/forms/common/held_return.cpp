@@ -34,8 +34,9 @@ bool keptForRowNotAdded(ui::Form& on, const HoldsReturn& holder) {
 // Settles the control the member was last in on the form, then offers the
 // form's changes not yet saved for saving, each form that holds them in front
 // in turn, then forgets them: Saved where one was saved, Failed where a check
-// refused, or a save could not be made or was made with a row not added (the
-// form keeps them), else Declined. `left` is the control the member was in and
+// refused, a Yes met a row not added (told before anything is saved, and
+// nothing of that form saved) or a save could not be made (the form keeps
+// them), else Declined. `left` is the control the member was in and
 // the settling left, if any.
 ClosingSave settle(ui::Form& form, ui::Control*& left) {
     left = nullptr;
@@ -51,13 +52,18 @@ ClosingSave settle(ui::Form& form, ui::Control*& left) {
     if (holder->unsavedWork()) {
         const auto done = [holder] { return holder->savedWorkBox(); };
         for (ui::Form* on : holder->formsWithUnsavedWork()) {
-            const auto save = [holder, on] { return holder->saveHeldWorkOn(*on); };
+            // A row waiting above a list is told before anything is said
+            // to be saved, and nothing is: the row is no part of the save.
+            bool rowWaiting = false;
+            const auto save = [holder, on, &rowWaiting] {
+                rowWaiting = keptForRowNotAdded(*on, *holder);
+                return !rowWaiting && holder->saveHeldWorkOn(*on);
+            };
             const ClosingSave answer = offerSaveOnClosing(*on, save, done);
+            // The member adds the row or empties its boxes there: its form stays in front.
+            if (rowWaiting) on->show();
             if (answer == ClosingSave::Failed) return answer;
-            if (answer == ClosingSave::Saved) {
-                if (keptForRowNotAdded(*on, *holder)) return ClosingSave::Failed;
-                settled = answer;
-            }
+            if (answer == ClosingSave::Saved) settled = answer;
         }
     }
     holder->discardWork();
@@ -112,32 +118,34 @@ bool settlesBeforeTaking(ui::Form& form, const std::string& key) {
     return held != key || (holder->unsavedWork() && holder->restoredByRoadAtEveryOpening());
 }
 
-// The form ready to receive the return of `key` (a fresh instance after an
-// unload), or nullptr when it kept earlier work that could not be saved. The
-// same return again leaves a form as it is, entries not saved included, unless
-// the road's restore would go over them: then they are offered for saving as
-// for another return; a Yes keeps them, saved, a No leaves the form to the
-// road's restore.
-ui::Form* readyFor(ui::Form& form, const std::string& key) {
-    if (!settlesBeforeTaking(form, key)) return &form;
+// How a form takes the return of `key` once its work is settled.
+enum class Taking {
+    AsItIs,   // it stays as it is and takes the header
+    Afresh,   // it goes, and a fresh instance takes the header
+    Refused,  // it kept earlier work that could not be saved: nothing is handed over
+};
+
+// Settles the work the form holds for the return of `key`. The same return
+// again leaves a form as it is, entries not saved included, unless the road's
+// restore would go over them: then they are offered for saving as for another
+// return; a Yes keeps them, saved, a No leaves the form to the road's restore.
+Taking settledFor(ui::Form& form, const std::string& key) {
+    if (!settlesBeforeTaking(form, key)) return Taking::AsItIs;
     auto& holder = dynamic_cast<HoldsReturn&>(form);
     const bool sameReturn = holder.heldReturnKey() == key;
     ui::Control* left = nullptr;
     // Wherever the form stays, the member is back in the control the settling left.
-    const auto kept = [&form, &left](ui::Form* f) {
+    const auto kept = [&form, &left](Taking t) {
         form.app().backInto(form, left);
-        return f;
+        return t;
     };
     const ClosingSave settled = settle(form, left);
-    if (settled == ClosingSave::Failed) return kept(nullptr);
+    if (settled == ClosingSave::Failed) return kept(Taking::Refused);
     // Saved on the member's Yes, the same return's entries are what the road's
     // restore gives back, and stand as typed where the road restores nothing.
-    if (sameReturn && settled == ClosingSave::Saved) return kept(&form);
-    if (holder.startsAfreshItself()) return kept(&form);
-    ui::Application& app = form.app();
-    const std::string name = form.name();
-    if (!app.unload(form)) return nullptr;
-    return app.formByName(name);
+    if (sameReturn && settled == ClosingSave::Saved) return kept(Taking::AsItIs);
+    if (holder.startsAfreshItself()) return kept(Taking::AsItIs);
+    return Taking::Afresh;
 }
 
 void write(ui::Form& to, const ReturnHeader& h) {
@@ -164,10 +172,24 @@ std::optional<std::vector<ui::Form*>> handOverTo(const std::vector<ui::Form*>& r
     for (ui::Form* form : road)
         if (form && settlesBeforeTaking(*form, key)) settled.push_back(form);
     if (!settled.empty() && !settled.front()->app().settleControlsOf(settled)) return std::nullopt;
-    std::vector<ui::Form*> ready;
+    // Every form settles its work before any goes: one that keeps earlier
+    // work keeps every form of the road as it stood.
+    std::vector<Taking> taking;
     for (ui::Form* form : road) {
-        ui::Form* f = form ? readyFor(*form, key) : nullptr;
-        if (form && !f) return std::nullopt;
+        taking.push_back(form ? settledFor(*form, key) : Taking::AsItIs);
+        if (taking.back() == Taking::Refused) return std::nullopt;
+    }
+    // Then a form that holds another return goes, so that the new return
+    // starts from its fresh state and restores its own saved work.
+    std::vector<ui::Form*> ready;
+    for (size_t i = 0; i < road.size(); ++i) {
+        ui::Form* f = road[i];
+        if (f && taking[i] == Taking::Afresh) {
+            ui::Application& app = f->app();
+            const std::string name = f->name();
+            if (!app.unload(*f)) return std::nullopt;
+            f = app.formByName(name);
+        }
         ready.push_back(f);
     }
     // Each shows the return from its top.

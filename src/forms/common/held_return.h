@@ -25,8 +25,8 @@ std::string headerKey(const ui::Form& form);
 // A form that holds the work of one return at a time and receives returns by
 // hand-over: the entries of one return must never stand under another's header.
 // Whichever way it is unloaded, it first settles its work as settleHeldWork
-// does: a Yes whose save fails, or that leaves a row not added (a box says
-// so, with the form in front), keeps it loaded.
+// does: a Yes whose save fails, or that meets a row not added (a box says
+// so, with the form in front, and nothing is saved), keeps it loaded.
 class HoldsReturn : public ui::SettlesBeforeUnload {
 public:
     ~HoldsReturn() override = default;
@@ -63,7 +63,8 @@ public:
     virtual bool restoredByRoadAtEveryOpening() const;
     // True while a row typed in the boxes above a list has not been added to
     // it: typing that the form's save does not keep. A Yes to the save question
-    // then saves the form and keeps it, the row in its boxes.
+    // then tells the member so and saves nothing: the form stays as it was,
+    // the row in its boxes.
     virtual bool rowNotAdded() const { return false; }
 };
 

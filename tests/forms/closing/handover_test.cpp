@@ -1,9 +1,12 @@
 // Another return handed to a closing form that holds one: a question while the
 // form holds unsaved changes, Yes saving them under the earlier return's key,
 // and the new return on the form's fresh state with its own saved work only.
+#include <optional>
+
 #include "closing_test_util.h"
 #include "forms/closing/closing_forms.h"
 #include "forms/common/held_return.h"
+#include "support/busyfolder.h"
 
 namespace closingtest {
 namespace {
@@ -66,6 +69,51 @@ TEST_F(HandOver, EachClosingFormShowsTheNewReturnsOwnWorkOrItsFreshStateNeverThe
         // Done with it: the next form's returns leave this one's behind.
         dynamic_cast<forms::common::HoldsReturn&>(again).discardWork();
         p.app.unload(again);
+    }
+}
+
+// A hand-over to two forms that hold another return, the second keeping its
+// work (its save turned away by the folder): no form of the road takes the
+// new return, and the first stays as it stood, with its return and what the
+// member typed on it, whatever the member answered for it.
+TEST_F(HandOver, AFormThatKeepsItsWorkKeepsEveryFormOfTheRoadAsItStood) {
+    for (const Answer first : {Answer::No, Answer::Yes}) {
+        SCOPED_TRACE(first == Answer::Yes ? "Yes to the first" : "No to the first");
+        ui::Form& auditor = handTo("frmauditorNP", "Average");
+        ui::Form& wastage = handTo("frmYellow2", "Average");
+        t::type(auditor.control<ui::TextBox>("txtWastagePer"), "2.5");
+        t::type(wastage.control<ui::TextBox>("txtWastagePer"), "3.5");
+        ui::Form& from = *p.app.formByName("frmOther");
+        p.writeHeader(from, "Sunday");
+        p.dialogs.expect(kSaveQuestion, "Save", Icon::None, first);
+        if (first == Answer::Yes) p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+        p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::Yes);
+        p.dialogs.expect(vlmtest::busyBox("Not saved", p.app.inputFolder()), "Error", Icon::Critical);
+        {
+            // The folder turns saves away from the second question on.
+            std::optional<vlmtest::FoldersKeptBusy> busy;
+            int questions = 0;
+            p.dialogs.onBox = [&](const std::string& text) {
+                if (text == kSaveQuestion && ++questions == 2) busy.emplace();
+            };
+            const auto road = forms::common::handOverReturn({&auditor, &wastage},
+                                                            forms::closing::headerHandedOn(from, false));
+            p.dialogs.onBox = nullptr;
+            EXPECT_FALSE(road.has_value()) << "nothing handed over";
+        }
+        EXPECT_FALSE(p.dialogs.pending());
+        for (const char* name : {"frmauditorNP", "frmYellow2"}) {
+            SCOPED_TRACE(name);
+            ui::Form* f = p.app.loadedForm(name);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->control<ui::Label>("lblCirculationSel").caption(), "Average");
+        }
+        EXPECT_EQ(p.app.loadedForm("frmauditorNP")->control<ui::TextBox>("txtWastagePer").text(), "2.5");
+        EXPECT_EQ(p.app.loadedForm("frmYellow2")->control<ui::TextBox>("txtWastagePer").text(), "3.5");
+        for (const char* name : {"frmauditorNP", "frmYellow2"}) {
+            dynamic_cast<forms::common::HoldsReturn&>(*p.app.loadedForm(name)).discardWork();
+            p.app.unload(*p.app.loadedForm(name));
+        }
     }
 }
 

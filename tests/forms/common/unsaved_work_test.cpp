@@ -207,7 +207,7 @@ TEST(SettleWhenUnloaded, EveryUnloadAsksAboutTypingAndKeepsTheFormWhereYesCouldN
         {"No", Answer::No, true, false, true},
         {"Yes", Answer::Yes, true, false, true},
         {"Yes, the save failed", Answer::Yes, false, false, false},
-        {"Yes, a row not added", Answer::Yes, true, true, false},
+        {"Yes, a row not added", Answer::Yes, true, true, false},  // told first, nothing saved
         {"No, a row not added", Answer::No, true, true, true},
     };
     for (const auto& c : cases) {
@@ -226,11 +226,11 @@ TEST(SettleWhenUnloaded, EveryUnloadAsksAboutTypingAndKeepsTheFormWhereYesCouldN
             t::type(form.txtA(), "12");
             form.rowLeft = c.rowLeft;
             dialogs.expect("Do you want to save the form", "Save", Icon::None, c.answer);
-            if (c.answer == Answer::Yes && c.writes)
-                dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
             if (c.answer == Answer::Yes && c.rowLeft)
                 dialogs.expect("The row typed above the list has not been added yet. Add it, or empty its boxes.",
                                "prjVLM", Icon::Exclamation);
+            else if (c.answer == Answer::Yes && c.writes)
+                dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
             if (closeBox)
                 t::close(form);
             else
@@ -240,6 +240,7 @@ TEST(SettleWhenUnloaded, EveryUnloadAsksAboutTypingAndKeepsTheFormWhereYesCouldN
             EXPECT_EQ(app.isLoaded<HoldingForm>(), !c.closes);
             EXPECT_EQ(ownUnloadRan, c.closes);
             if (!c.closes) {
+                EXPECT_EQ(form.saves, c.rowLeft ? 0 : 1) << "a row waiting: nothing saved";
                 EXPECT_EQ(form.txtA().text(), "12");
                 // Nothing more to ask once the work is forgotten.
                 form.discardWork();
