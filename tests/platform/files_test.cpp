@@ -310,6 +310,20 @@ TEST_F(Files, WholeFileWriteReplacesTheFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(entries(), Lines{"set.txt"});
 }
 
+// A test folder that cannot be made fails the test that asked for it with the
+// folder and the reason, rather than taking what was not made for a name.
+TEST(TestFolders, OneThatCannotBeMadeFailsWithItsReason) {
+    for (const std::string area : {"/proc/self", "/proc/self/no/such"}) {
+        SCOPED_TRACE(area);
+        try {
+            const vlmtest::TempFolder folder(area);
+            ADD_FAILURE() << "made " << folder.path();
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("no test folder can be made in " + area + ": ", 0), 0u) << e.what();
+        }
+    }
+}
+
 TEST_F(Files, FailedWholeFileWriteLeavesThePreviousFileWhole) {
     const std::string path = dir / "set.txt";
     writeBytes(path, "previous\r\n");
