@@ -148,8 +148,7 @@ void BM_AnnexureListAddAt(benchmark::State& state, const annexurebench::Annexure
 struct PageFolder {
     std::string path;
     explicit PageFolder(int pages) {
-        std::string pattern = (fs::temp_directory_path() / "annexure-lock-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
+        path = vlmbench::freshFolder("annexure-lock");
         for (int i = 1; i <= pages; ++i)
             std::ofstream(path + "/sc" + std::to_string(i) + "-1001July-December 2026PunePuneDailyAverage.htm")
                 << "page";

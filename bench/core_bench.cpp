@@ -12,6 +12,7 @@
 #include <string>
 
 #include "quiet_dialogs.h"
+#include "temp_folder.h"
 #include "core/clsFileTransaction.h"
 #include "ui/application.h"
 
@@ -70,8 +71,7 @@ struct Workspace {
     std::string longColumnFile;  // made on first use
 
     Workspace() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "core_bench-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
+        path = vlmbench::freshFolder("core_bench");
         app = std::make_unique<ui::Application>(path, dialogs);
         std::filesystem::create_directories(app->inputFolder());
         // A column file of 100,000 lines: the header and 99,999 records.

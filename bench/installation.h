@@ -1,11 +1,10 @@
 #pragma once
 // A copy of the sample installation for a benchmark, in a folder of its own.
-#include <stdlib.h>
-
 #include <filesystem>
 #include <string>
 
 #include "platform/files.h"
+#include "temp_folder.h"
 
 namespace vlmbench {
 
@@ -14,8 +13,7 @@ namespace vlmbench {
 // filepath.txt.
 inline std::string copyInstallation(const std::string& prefix, bool out = false) {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    const std::string root = ::mkdtemp(pattern.data());
+    const std::string root = freshFolder(prefix);
     fs::copy(fs::path(__FILE__).parent_path().parent_path() / "data", root, fs::copy_options::recursive);
     if (out) {
         fs::create_directories(root + "/out");

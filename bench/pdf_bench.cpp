@@ -15,6 +15,7 @@
 
 #include "pdf/qelPDF.h"
 #include "quiet_dialogs.h"
+#include "temp_folder.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -122,8 +123,7 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 // A fresh folder for the files of one benchmark, removed afterwards.
 struct Folder {
     Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pdf_bench-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
+        path = vlmbench::freshFolder("pdf_bench");
     }
     ~Folder() { std::filesystem::remove_all(path); }
     std::string path;

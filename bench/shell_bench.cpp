@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "quiet_dialogs.h"
+#include "temp_folder.h"
 #include "platform/files.h"
 #include "platform/password.h"
 #include "shell/frmAcceptVals.h"
@@ -61,8 +62,7 @@ struct Folder {
 
 const std::string& program() {
     static const Folder folder{[] {
-        std::string pattern = (fs::temp_directory_path() / "shell-bench-XXXXXX").string();
-        const std::string root = ::mkdtemp(pattern.data());
+        const std::string root = vlmbench::freshFolder("shell-bench");
         const std::string input = root + "/inputfiles/";
         fs::create_directories(input);
         std::vector<std::string> members{
@@ -94,8 +94,7 @@ const std::string& towns(int townsPerZone) {
     static std::map<int, std::unique_ptr<Folder>> folders;
     auto& folder = folders[townsPerZone];
     if (!folder) {
-        std::string pattern = (fs::temp_directory_path() / "shell-bench-XXXXXX").string();
-        folder.reset(new Folder{::mkdtemp(pattern.data())});
+        folder.reset(new Folder{vlmbench::freshFolder("shell-bench")});
         fs::create_directories(folder->path + "/inputfiles");
         writeAreaMasters(folder->path, townsPerZone);
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "quiet_dialogs.h"
+#include "temp_folder.h"
 #include "forms/white/frmavg.h"
 #include "forms/white/register.h"
 #include "platform/files.h"
@@ -20,8 +21,7 @@ using vlmbench::QuietDialogs;
 
 void BM_FinalSubmit(benchmark::State& state) {
     const int townCount = static_cast<int>(state.range(0));
-    std::string pattern = (fs::temp_directory_path() / "white-bench-XXXXXX").string();
-    const std::string root = ::mkdtemp(pattern.data());
+    const std::string root = vlmbench::freshFolder("white-bench");
     // The installation beside this file's folder.
     fs::copy(fs::path(__FILE__).parent_path().parent_path() / "data", root, fs::copy_options::recursive);
     fs::create_directories(root + "/out");

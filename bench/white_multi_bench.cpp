@@ -8,6 +8,7 @@
 #include <string>
 
 #include "quiet_dialogs.h"
+#include "temp_folder.h"
 #include "forms/white/frmMultiple.h"
 #include "forms/white/register.h"
 #include "platform/files.h"
@@ -23,8 +24,7 @@ constexpr int kTowns = 500;
 constexpr int kCirculations = forms::frmMultiple::kCirculations;
 
 void BM_MultiFinalSubmit500Towns(benchmark::State& state) {
-    std::string pattern = (fs::temp_directory_path() / "white-multi-bench-XXXXXX").string();
-    const std::string root = ::mkdtemp(pattern.data());
+    const std::string root = vlmbench::freshFolder("white-multi-bench");
     // The installation beside this file's folder.
     fs::copy(fs::path(__FILE__).parent_path().parent_path() / "data", root, fs::copy_options::recursive);
     fs::create_directories(root + "/out");

@@ -3,8 +3,11 @@
 // answer themselves, and the input written into a file.
 #include <stdlib.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,9 +37,14 @@ public:
 
 private:
     Program() {
-        std::string pattern =
-            std::string(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") + "/vlm-fuzz-XXXXXX";
-        path_ = ::mkdtemp(pattern.data());
+        const std::string base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+        std::string pattern = base + "/vlm-fuzz-XXXXXX";
+        const char* made = ::mkdtemp(pattern.data());
+        if (!made) {
+            std::fprintf(stderr, "no folder can be made in %s: %s\n", base.c_str(), std::strerror(errno));
+            std::abort();
+        }
+        path_ = made;
         std::filesystem::create_directories(path_ + "/inputfiles");
         app_ = std::make_unique<ui::Application>(path_, dialogs_);
     }

@@ -195,7 +195,10 @@ FolderLock lockForReplacing(const std::string& path) {
 }  // namespace
 
 FileReplacement::FileReplacement(const std::string& path, IfMissing ifMissing, unsigned newFileMode)
-    : FileReplacement(lockForReplacing(path), path, ifMissing, newFileMode) {}
+    : FileReplacement(lockForReplacing(path), path, ifMissing, newFileMode) {
+    // Put in place by its writer: no unit takes the step for it.
+    ownStep_ = true;
+}
 
 FileReplacement::FileReplacement(FolderLock lock, const std::string& path, IfMissing ifMissing,
                                  unsigned newFileMode) {
@@ -231,7 +234,8 @@ FileReplacement::FileReplacement(FileReplacement&& other) noexcept
     : lock_(std::move(other.lock_)),
       fd_(std::exchange(other.fd_, -1)),
       path_(std::move(other.path_)),
-      temp_(std::move(other.temp_)) {}
+      temp_(std::move(other.temp_)),
+      ownStep_(other.ownStep_) {}
 
 FileReplacement& FileReplacement::operator=(FileReplacement&& other) noexcept {
     if (this != &other) {
@@ -240,6 +244,7 @@ FileReplacement& FileReplacement::operator=(FileReplacement&& other) noexcept {
         fd_ = std::exchange(other.fd_, -1);
         path_ = std::move(other.path_);
         temp_ = std::move(other.temp_);
+        ownStep_ = other.ownStep_;
     }
     return *this;
 }
@@ -258,6 +263,7 @@ void FileReplacement::commit() {
     int err = 0;
     if (::fsync(fd_) != 0 && errno != EINVAL) err = errno;
     if (::close(std::exchange(fd_, -1)) != 0 && err == 0 && errno != EINTR) err = errno;
+    if (err == 0 && ownStep_) err = injectedFault(faults::Step::PutInPlace, path_);
     try {
         if (err == 0) KeptMembers::replacing(lock_, baseOf(path_), temp_);
     } catch (...) {

@@ -225,6 +225,7 @@ private:
     FolderLock lock_;
     int fd_ = -1;
     std::string path_, temp_;  // temp_: the temporary file's name in the folder
+    bool ownStep_ = false;     // put in place by commit() as a step of its own, not as a unit's
 };
 
 // The state of a file as it stands: its device, inode, size, and the times of

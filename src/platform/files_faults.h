@@ -22,16 +22,21 @@ enum class Step {
     JournalMade,   // a journal just made is given its first bytes
     Link,          // a second name is made for a file being set aside (a refusal takes the copy)
     PutInPlace,    // a staged file is renamed into place; every previous content is set aside by then
-    WriteInPlace,  // a member written in place gets its new bytes
+                   // (outside a unit: a file written whole on its own, a record, a document, a copy)
+    WriteInPlace,  // a member written in place gets its new bytes (outside a unit: a file about to be
+                   // opened for writing, emptied or appended to)
     Truncate,      // a member written in place is cut after its new bytes
     Remove,        // a member removed by the unit loses its name; its content is set aside by then
+                   // (outside a unit: a file about to be deleted)
     Done,          // the journal is removed: the unit is done
     Tidy,          // a set-aside copy is removed once the unit is done
 };
 
 // While it lives, `fault` is asked before each step with the path of the file;
 // an errno value other than 0 makes the step fail as the file system would
-// have failed it. When it ends, the fault in force before it is again.
+// have failed it. Every save meets these steps, whether a unit makes it or a
+// file is written on its own. When it ends, the fault in force before it is
+// again.
 class ScopedFault {
 public:
     explicit ScopedFault(std::function<int(Step, const std::string& path)> fault);

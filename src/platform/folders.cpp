@@ -83,6 +83,7 @@ void createEmptyFile(const std::string& path) {
     // Only an ordinary file is emptied: a FIFO or a device has nothing to empty,
     // and a FIFO opened to be written would hold the program up.
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw FileError(fileerr::PathFileAccess, path);
+    if (const int err = injectedFault(faults::Step::WriteInPlace, path)) throw errnoError(err, path);
     ::close(openForWriting(path, O_CREAT | O_TRUNC));
 }
 
@@ -92,6 +93,7 @@ void deleteFile(const std::string& path) {
     if (S_ISDIR(st.st_mode)) throw FileError(fileerr::PathFileAccess, path);
     if (S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         throw FileError(fileerr::PermissionDenied, path);
+    if (const int err = injectedFault(faults::Step::Remove, path)) throw errnoError(err, path);
     if (::unlink(path.c_str()) != 0) throw errnoError(errno, path);
 }
 

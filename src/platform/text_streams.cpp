@@ -198,6 +198,7 @@ void TextWriter::open(const std::string& path, Mode mode) {
     case Mode::ReplaceExisting: flags |= O_TRUNC; break;
     case Mode::AppendExisting: flags |= O_APPEND; break;
     }
+    if (const int err = injectedFault(faults::Step::WriteInPlace, path)) throw errnoError(err, path);
     const int fd = openForWriting(path, flags);
     try {
         close();

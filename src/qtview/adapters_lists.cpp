@@ -311,6 +311,7 @@ protected:
         tree_->setUniformRowHeights(true);
         tree_->setAllColumnsShowFocus(true);
         tree_->setItemsExpandable(false);
+        tree_->setSelectionMode(QAbstractItemView::ExtendedSelection);
         tree_->header()->setStretchLastSection(false);
         QObject::connect(tree_, &QTreeWidget::itemSelectionChanged, ctx(), [this] {
             std::vector<int> rows;
@@ -328,8 +329,6 @@ protected:
 
     void update(ui::Prop p, int row, int) override {
         const auto& lv = static_cast<const ui::ListView&>(*control_);
-        auto mode = lv.multiSelect() ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection;
-        if (tree_->selectionMode() != mode) tree_->setSelectionMode(mode);
         if (p == ui::Prop::Items && row >= 0 && row < tree_->topLevelItemCount() && row < lv.count()) {
             showItem(lv, row);
             return;

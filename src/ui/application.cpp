@@ -178,13 +178,14 @@ void Application::formHidden(Form& f) {
 
 InFront::InFront(Form& form) : app_(form.app()), form_(&form) {
     Application& a = app_;
-    const bool minimised = form.windowState_ == WindowState::Minimized;
-    if (a.ended_ || &form == a.main_ || !a.isLoaded(form) || (form.visible_ && a.active_ == &form && !minimised))
-        return;
-    moved_ = true;
-    wasShown_ = form.visible_;
+    if (a.ended_ || &form == a.main_ || !a.isLoaded(form)) return;
     // In sight as the member last had it: a minimised form comes back first.
     wasMinimised_ = form.bringBack();
+    // The active child already, only back from minimised: the member's focus
+    // stays where it is, in the form.
+    if (form.visible_ && a.active_ == &form) return;
+    moved_ = true;
+    wasShown_ = form.visible_;
     active_ = a.active_;
     focused_ = a.focused_;
     focusedForm_ = focused_ ? &focused_->form() : nullptr;
@@ -203,8 +204,12 @@ InFront::InFront(Form& form) : app_(form.app()), form_(&form) {
 
 InFront::~InFront() {
     Application& a = app_;
-    if (!moved_ || a.ended_) return;
+    if (a.ended_) return;
     const bool loaded = a.isLoaded(*form_);
+    if (!moved_) {
+        if (loaded && wasMinimised_) form_->minimiseAgain();
+        return;
+    }
     if (loaded && !wasShown_ && form_->visible_) {
         form_->visible_ = false;
         a.zOrder_.erase(std::remove(a.zOrder_.begin(), a.zOrder_.end(), form_), a.zOrder_.end());
@@ -435,13 +440,11 @@ bool Application::settleControlOf(Form& f) {
     bool cancelled = false;
     Control* put = nullptr;  // where the check left the focus
     if (in) {
-        // As a click elsewhere: Validate, then LostFocus; a form the member
-        // minimised is in sight while its check tells them, and minimised
-        // again after.
-        const bool minimised = &f != main_ && f.bringBack();
+        // As a click elsewhere: Validate, then LostFocus, the form in sight
+        // while its check tells the member.
+        const InFront told(f);
         cancelled = !releaseFocus();
         put = focused_;
-        if (minimised && isLoaded(f)) f.minimiseAgain();
     } else {
         // The Validate it still owes, with its form in front while the check tells the member.
         const InFront told(f);

@@ -203,13 +203,17 @@ private:
     bool ended_ = false;
 };
 
-// Brings a form in front of the member while a question about its entries is
-// up: shown if it was hidden, back from minimised (as the member last had it),
-// and made the active child, without any of its events (no Opening, Activate
-// or focus event: nothing of the form runs, and the focus waits where the
-// member left it). Once it goes, the screen is as it was, again without
-// events: a form that was hidden is hidden again, one minimised is minimised
-// again, and the child that was active is active again with its focus.
+// Brings a form in front of the member while a question about its entries, or
+// a check of its controls, is up: shown if it was hidden, back from minimised
+// (as the member last had it), and made the active child, without any of its
+// events (no Opening, Activate or focus event: nothing of the form runs, and
+// the focus waits where the member left it; in the form itself, when it is
+// the active child already). Once it goes, the screen is as it was, again
+// without events: a form that was hidden is hidden again, one minimised is
+// minimised again, and the child that was active is active again with its
+// focus. The one way a form comes into sight for the member while it is
+// asked; a refusal that keeps the member there then brings it back for good
+// (Application::holdOn).
 class InFront {
 public:
     explicit InFront(Form& form);

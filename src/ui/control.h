@@ -469,8 +469,7 @@ public:
     // in between; worked out once, then kept as the items change.
     Print itemsPrint() const;
 
-    bool multiSelect() const { return multiSelect_; }
-    void setMultiSelect(bool v) { multiSelect_ = v; }
+    // Every list view takes several items at once, as the lists of the forms do.
     void setSelected(int i, bool v);
     int selectedCount() const;
     // The first selected item after `after` (-1 starts before the first); -1 when none.
@@ -485,7 +484,6 @@ private:
     void reprint(int i);
     std::vector<Column> columns_;
     std::vector<Item> items_;
-    bool multiSelect_ = true;
     std::uint64_t rewrites_ = 0;
     mutable RowPrints prints_;  // of the items, while kept
 };

@@ -467,12 +467,6 @@ void ListView::clear() {
 
 void ListView::setSelected(int i, bool v) {
     checkItem(i);
-    if (v && !multiSelect_)
-        for (size_t j = 0; j < items_.size(); ++j)
-            if (items_[j].selected && static_cast<int>(j) != i) {
-                items_[j].selected = false;
-                reprint(static_cast<int>(j));
-            }
     if (items_[static_cast<size_t>(i)].selected != v) {
         items_[static_cast<size_t>(i)].selected = v;
         reprint(i);

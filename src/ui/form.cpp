@@ -266,10 +266,7 @@ void Form::applyStyle(Control& c, const std::string& style) {
         else if (key == "cancel") dynamic_cast<CommandButton&>(c).setCancel(b());
         else if (key == "style") dynamic_cast<ComboBox&>(c).setStyle(static_cast<ComboBox::Style>(std::stoi(val)));
         else if (key == "sorted") dynamic_cast<ListControl&>(c).setSorted(b());
-        else if (key == "multiSelect") {
-            if (auto* lv = dynamic_cast<ListView*>(&c)) lv->setMultiSelect(b());
-            else dynamic_cast<ListBox&>(c).setMultiSelect(b());
-        }
+        else if (key == "multiSelect") dynamic_cast<ListBox&>(c).setMultiSelect(b());
         else if (key == "rows") dynamic_cast<Grid&>(c).setRows(std::stoi(val));
         else if (key == "cols") dynamic_cast<Grid&>(c).setCols(std::stoi(val));
         else if (key == "fixedRows") dynamic_cast<Grid&>(c).setFixedRows(std::stoi(val));

@@ -42,9 +42,43 @@ using apptest::EdgesOnScreen;
 using apptest::ProgramOnScreen;
 using Program = apptest::WholeProgram;
 
-std::vector<std::string> registeredForms() {
-    Program p;
-    return p.app.registeredForms();
+// The registered forms, and those a test below is for, by what each holds as
+// it opens (read from its controls, without widgets): a form without a
+// drop-down box, without a box to type in or without scroll buttons with
+// their note beside them is not a case of the test about it.
+struct Forms {
+    std::vector<std::string> all, withDropDownBoxes, withBoxesToTypeIn, withTheNoteBesideTheScrollButtons;
+};
+const Forms& forms() {
+    static const Forms found = [] {
+        Forms out;
+        Program p;
+        out.all = p.app.registeredForms();
+        for (const std::string& name : out.all) {
+            ui::Form* f = p.app.formByName(name);
+            if (!f) continue;
+            for (const auto& [control, value] : apptest::kHandOver)
+                if (f->find(control)) forms::common::handOver(*f, control, value);
+            if (!f->visible()) f->show();
+            bool dropDown = false, box = false;
+            for (const ui::Control* c : f->controls()) {
+                if (!c->effectivelyVisible() || !c->effectivelyEnabled()) continue;
+                dropDown = dropDown || c->kind() == ui::Kind::ComboBox;
+                box = box || (c->kind() == ui::Kind::TextBox && !static_cast<const ui::TextBox*>(c)->locked());
+            }
+            if (dropDown) out.withDropDownBoxes.push_back(name);
+            // The main window does not scroll.
+            if (box && f != p.app.mainForm()) out.withBoxesToTypeIn.push_back(name);
+            const ui::Control* note = f->find("lblNote");
+            const ui::Control* top = f->find("Command1");
+            if (note && top && !note->container() && ui::Form::isScrollButton(top->name()) &&
+                note->left() <= top->left() + top->width() && note->left() + note->width() > top->left())
+                out.withTheNoteBesideTheScrollButtons.push_back(name);
+            f->hide();
+        }
+        return out;
+    }();
+    return found;
 }
 
 // What the forms' screen plans lay down and the check finds all the same, by
@@ -154,6 +188,9 @@ std::string idleOrSquashedBar(QWidget* w) {
 }
 
 class FormOnScreen : public ProgramOnScreen, public ::testing::WithParamInterface<std::string> {};
+class DropDownsOnScreen : public FormOnScreen {};
+class BoxesOnScreen : public FormOnScreen {};
+class ScrollButtonsOnScreen : public FormOnScreen {};
 
 TEST_P(FormOnScreen, EveryControlWholeInItsContainerAndNoCaptionOverAnother) {
     ui::Form* f = open(GetParam());
@@ -266,14 +303,14 @@ TEST_P(FormOnScreen, EveryControlWholeInItsContainerAndNoCaptionOverAnother) {
 
 // The wheel over each drop-down box of a form, down and back, chooses nothing
 // and leaves the focus where it was.
-TEST_P(FormOnScreen, TheWheelOverADropDownBoxChoosesNothing) {
+TEST_P(DropDownsOnScreen, TheWheelOverADropDownBoxChoosesNothing) {
     ui::Form* f = open(GetParam());
     ASSERT_NE(f, nullptr);
     std::vector<const ui::ComboBox*> boxes;
     for (const ui::Control* c : f->controls())
         if (QWidget* w = window->widgetOf(*c); c->kind() == ui::Kind::ComboBox && w && w->isVisible() && w->isEnabled())
             boxes.push_back(static_cast<const ui::ComboBox*>(c));
-    if (boxes.empty()) GTEST_SKIP() << "no drop-down box in sight";
+    ASSERT_FALSE(boxes.empty()) << "no drop-down box in sight";
     auto chosen = [&] {
         std::string all;
         for (const ui::ComboBox* b : boxes) all += b->text() + "#" + std::to_string(b->listIndex()) + " ";
@@ -292,14 +329,14 @@ TEST_P(FormOnScreen, TheWheelOverADropDownBoxChoosesNothing) {
     }
 }
 
-// Every form that scrolls, in a window smaller than the desktop: its first and
-// its last box, the form scrolled by the wheel as far as it goes away from
-// it, come into view whole with their captions when the member types in them.
-TEST_P(FormOnScreen, TheBoxTypedInComesIntoViewWithItsCaption) {
+// Every form with a box to type in, in a window smaller than the desktop: its
+// first and its last box, the form scrolled by the wheel as far as it goes
+// away from it (where it scrolls at all), come into view whole with their
+// captions when the member types in them.
+TEST_P(BoxesOnScreen, TheBoxTypedInComesIntoViewWithItsCaption) {
     window->resize(1024, 600);
     ui::Form* f = open(GetParam());
     ASSERT_NE(f, nullptr);
-    if (f == p.app.mainForm()) GTEST_SKIP() << "the main window does not scroll";
     vlmtest::settle();
     auto* scroll = qobject_cast<QScrollArea*>(window->subWindowOf(*f)->widget());
     ASSERT_NE(scroll, nullptr);
@@ -308,7 +345,6 @@ TEST_P(FormOnScreen, TheBoxTypedInComesIntoViewWithItsCaption) {
     for (const ui::Control* c : f->controls())
         if (c->kind() == ui::Kind::ScrollBar && static_cast<const ui::ScrollBar*>(c)->page() && c->effectivelyVisible())
             pageBar = static_cast<const ui::ScrollBar*>(c);
-    if (scroll->verticalScrollBar()->maximum() == 0 && !pageBar) GTEST_SKIP() << "fits its window";
 
     // Where a control stands on the form (twips), and the boxes a member types in, from the top down.
     auto formTop = [](const ui::Control& c) {
@@ -321,7 +357,7 @@ TEST_P(FormOnScreen, TheBoxTypedInComesIntoViewWithItsCaption) {
         if (c->kind() == ui::Kind::TextBox && c->effectivelyVisible() && c->effectivelyEnabled() &&
             !static_cast<const ui::TextBox*>(c)->locked() && window->widgetOf(*c))
             boxes.push_back(static_cast<const ui::TextBox*>(c));
-    if (boxes.empty()) GTEST_SKIP() << "no box to type in";
+    ASSERT_FALSE(boxes.empty()) << "no box to type in";
     std::stable_sort(boxes.begin(), boxes.end(), [&](auto* a, auto* b) { return formTop(*a) < formTop(*b); });
 
     QWidget* surface = scroll->widget();
@@ -390,24 +426,21 @@ TEST_P(FormOnScreen, TheBoxTypedInComesIntoViewWithItsCaption) {
 
 // The note beside the scroll buttons tells their keys: it stands with them
 // wherever the wheel takes the form, never above or under them.
-TEST_P(FormOnScreen, TheNoteOfTheScrollButtonsStaysWithThem) {
+TEST_P(ScrollButtonsOnScreen, TheNoteOfTheScrollButtonsStaysWithThem) {
     window->resize(1024, 600);
     ui::Form* f = open(GetParam());
     ASSERT_NE(f, nullptr);
-    const ui::Control* note = f->find("lblNote");
-    const ui::Control* top = f->find("Command1");
-    if (!note || !top || note->container() || !ui::Form::isScrollButton(top->name())) GTEST_SKIP() << "no scroll buttons";
-    QWidget* noteWidget = window->widgetOf(*note);
-    QWidget* button = window->widgetOf(*top);
+    QWidget* noteWidget = window->widgetOf(f->control<ui::Label>("lblNote"));
+    QWidget* button = window->widgetOf(*f->find("Command1"));
     auto* scroll = qobject_cast<QScrollArea*>(window->subWindowOf(*f)->widget());
     ASSERT_NE(scroll, nullptr);
-    if (scroll->verticalScrollBar()->maximum() == 0) GTEST_SKIP() << "fits its window";
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0) << "a form with scroll buttons scrolls in this window";
     // Where the note stands against the Top button, on the screen.
     auto against = [&] {
         return QRect(noteWidget->mapToGlobal(QPoint(0, 0)) - button->mapToGlobal(QPoint(0, 0)), noteWidget->size());
     };
     const QRect noteAt = against();
-    if (noteAt.left() > button->width() || noteAt.right() < 0) GTEST_SKIP() << "the note stands apart from the buttons";
+    ASSERT_FALSE(noteAt.left() > button->width() || noteAt.right() < 0) << "the note stands apart from the buttons";
     turnWheel(scroll->widget(), QPoint(4, 4), -5);
     vlmtest::settle();
     ASSERT_GT(scroll->verticalScrollBar()->value(), 0);
@@ -416,8 +449,14 @@ TEST_P(FormOnScreen, TheNoteOfTheScrollButtonsStaysWithThem) {
     screenshot(("note-" + GetParam() + ".png").c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRegisteredForm, FormOnScreen, ::testing::ValuesIn(registeredForms()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+std::string nameOf(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+INSTANTIATE_TEST_SUITE_P(EveryRegisteredForm, FormOnScreen, ::testing::ValuesIn(forms().all), nameOf);
+INSTANTIATE_TEST_SUITE_P(EveryFormWithADropDownBox, DropDownsOnScreen, ::testing::ValuesIn(forms().withDropDownBoxes),
+                         nameOf);
+INSTANTIATE_TEST_SUITE_P(EveryFormWithABoxToTypeIn, BoxesOnScreen, ::testing::ValuesIn(forms().withBoxesToTypeIn),
+                         nameOf);
+INSTANTIATE_TEST_SUITE_P(EveryFormWithTheNoteBesideItsScrollButtons, ScrollButtonsOnScreen,
+                         ::testing::ValuesIn(forms().withTheNoteBesideTheScrollButtons), nameOf);
 
 // A heading over a box comes whole or not at all when the box is brought into
 // view: after the wheel has moved the page or the form down by a few notches,

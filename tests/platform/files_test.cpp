@@ -348,6 +348,73 @@ TEST_F(Files, WholeFileWriteReplacesTheFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(entries(), Lines{"set.txt"});
 }
 
+// A file written on its own, outside a unit, meets the same seam as a unit's
+// member: a step the folder refuses fails the write as the folder would, once,
+// and leaves the file and the folder as they were.
+TEST_F(Files, AWriteOnItsOwnMeetsTheStepsOfAUnit) {
+    const std::string path = dir / "set.txt";
+    writeBytes(dir / "source.txt", "copied");
+    const struct {
+        const char* name;
+        faults::Step step;
+        std::function<void()> write;
+    } cases[] = {
+        {"written whole", faults::Step::PutInPlace, [&] { writeFile(path, "new"); }},
+        {"written as lines", faults::Step::PutInPlace, [&] { writeLines(path, {"new"}); }},
+        {"copied over", faults::Step::PutInPlace, [&] { copyFile(dir / "source.txt", path); }},
+        {"written in pieces",
+         faults::Step::PutInPlace,
+         [&] {
+             FileReplacement r(path);
+             r.write("n");
+             r.write("ew");
+             r.commit();
+         }},
+        {"emptied", faults::Step::WriteInPlace, [&] { createEmptyFile(path); }},
+        {"rewritten by a writer", faults::Step::WriteInPlace,
+         [&] { TextWriter(path, TextWriter::Mode::ReplaceExisting).close(); }},
+        {"appended to by a writer", faults::Step::WriteInPlace,
+         [&] {
+             TextWriter w(path, TextWriter::Mode::AppendExisting);
+             w.writeLine("more");
+             w.close();
+         }},
+        {"deleted", faults::Step::Remove, [&] { deleteFile(path); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path, "old");
+        const auto before = contents();
+        int asked = 0;
+        {
+            const faults::ScopedFault refused([&](faults::Step step, const std::string& at) {
+                if (step != c.step || at != path) return 0;
+                ++asked;
+                return EACCES;
+            });
+            EXPECT_EQ(errorNumber(c.write), fileerr::PermissionDenied);
+        }
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(contents(), before);
+        c.write();  // the folder takes it again
+        EXPECT_NE(contents(), before);
+    }
+}
+
+// A test folder that cannot be made fails the test that asked for it with the
+// folder and the reason, rather than taking what was not made for a name.
+TEST(TestFolders, OneThatCannotBeMadeFailsWithItsReason) {
+    for (const std::string area : {"/proc/self", "/proc/self/no/such"}) {
+        SCOPED_TRACE(area);
+        try {
+            const vlmtest::TempFolder folder(area);
+            ADD_FAILURE() << "made " << folder.path();
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("no test folder can be made in " + area + ": ", 0), 0u) << e.what();
+        }
+    }
+}
+
 TEST_F(Files, FailedWholeFileWriteLeavesThePreviousFileWhole) {
     const std::string path = dir / "set.txt";
     writeBytes(path, "previous\r\n");
@@ -496,8 +563,8 @@ TEST_F(Files, AUnitThatFailsLeavesNothingBesideItsFiles) {
         SCOPED_TRACE(linksRefused ? "copies" : "links");
         bool links = false;
         int putInPlace = 0;
-        faults::ScopedFault fault([&](faults::Step step, const std::string&) {
-            if (step == faults::Step::PutInPlace) return putInPlace;
+        faults::ScopedFault fault([&](faults::Step step, const std::string& path) {
+            if (step == faults::Step::PutInPlace) return path == record ? putInPlace : 0;
             if (step != faults::Step::Link) return 0;
             links = true;
             return linksRefused ? EPERM : 0;

@@ -6,12 +6,15 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -25,16 +28,23 @@ namespace vlmtest {
 inline constexpr std::chrono::seconds kPatience{30};
 
 // A fresh folder for one test under the test output folder, removed with
-// everything in it afterwards.
+// everything in it afterwards. One that cannot be made fails the test that
+// asked for it with the folder and the system's reason (an exception).
 class TempFolder {
 public:
     explicit TempFolder(const std::string& area = "tmp") {
         const std::filesystem::path base = std::filesystem::path(VLM_TEST_OUTPUT_DIR) / area;
-        std::filesystem::create_directories(base);
+        std::error_code ec;
+        std::filesystem::create_directories(base, ec);
         std::string pattern = (base / "t-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
+        const char* made = ec ? nullptr : ::mkdtemp(pattern.data());
+        if (!made)
+            throw std::runtime_error("no test folder can be made in " + base.string() + ": " +
+                                     (ec ? ec.message() : std::strerror(errno)));
+        path_ = made;
     }
     ~TempFolder() {
+        if (path_.empty()) return;
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }

@@ -605,6 +605,41 @@ TEST_F(App, ACheckRefusedOnAMinimisedOrCoveredFormBringsItBackInFront) {
     }
 }
 
+// A check on a form the member minimised that tells the member something and
+// lets them go tells them with the form in sight, as they last had it, and
+// leaves it minimised again; the form in front before stays so.
+TEST_F(App, ACheckThatLetsTheMemberGoIsToldInSightAndTheFormIsMinimisedAgain) {
+    for (const bool stillIn : {true, false}) {
+        SCOPED_TRACE(stillIn ? "the focus still in it" : "another form in front");
+        Application a{"/tmp/prog/", dialogs};
+        auto& f = a.form<EntryForm>();
+        auto& other = a.form<OtherForm>();
+        f.show();
+        a.dispatch([&] { f.setWindowState(WindowState::Maximized); });
+        t::type(f.txtA(), "5");
+        if (!stillIn) {
+            other.show();
+            t::focus(other.control<TextBox>("txtX"));
+        }
+        a.dispatch([&] { f.setWindowState(WindowState::Minimized); });
+        WindowState toldIn = WindowState::Minimized;
+        f.txtA().Validate = [&](bool&) {
+            toldIn = f.windowState();
+            a.msgBox("Noted");
+        };
+        dialogs.expect();
+        bool settled = false;
+        a.dispatch([&] { settled = a.settleControlOf(f); });
+        EXPECT_TRUE(settled);
+        EXPECT_EQ(toldIn, WindowState::Maximized) << "told in sight";
+        EXPECT_EQ(f.windowState(), WindowState::Minimized) << "minimised again";
+        if (!stillIn) {
+            EXPECT_EQ(a.activeForm(), &other);
+            EXPECT_EQ(a.focused(), &other.control<TextBox>("txtX"));
+        }
+    }
+}
+
 // A check that refuses keeps the member in its control, and the view is told
 // so last, whatever it did meanwhile with the keyboard: after a refused move
 // to another control, and after a refused settling before a closing.

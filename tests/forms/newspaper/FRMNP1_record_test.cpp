@@ -189,6 +189,36 @@ TEST_F(Record, AFailedSaveIsReportedKeepsPage1AndThePreviousRecord) {
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
+// A folder that refuses the record (a stick's write protection, a share that
+// refuses writes) refuses both saves of page 1 with the system's words for it:
+// the box names the record, page 1 stays with what the member typed, nothing
+// moves on, and the saved record and the folder are as they were.
+TEST_F(Record, ARecordTheFolderRefusesIsReportedAndNothingMovesOn) {
+    std::string before;
+    auto& f = savedThenChanged(before);
+    const auto folder = vlmtest::namesIn(p.program + "/inputfiles");
+    const std::string record = p.input(kRecord);
+    for (ui::CommandButton* button : {&f.pb_partial_save, &f.pb_next}) {
+        SCOPED_TRACE(button->name());
+        int refused = 0;
+        const platform::faults::ScopedFault readOnly([&](platform::faults::Step step, const std::string& path) {
+            if (step != platform::faults::Step::PutInPlace || path != record) return 0;
+            ++refused;
+            return EACCES;
+        });
+        p.dialogs.expect("Error: Permission denied " + record, "Error", Icon::Critical);
+        t::click(*button);
+        EXPECT_EQ(refused, 1);
+        EXPECT_FALSE(p.dialogs.pending());
+        EXPECT_TRUE(f.visible());
+        EXPECT_EQ(p.app().activeForm(), &f);
+        EXPECT_FALSE(p.shown("FRMNP2"));
+        EXPECT_EQ(f.Txt_remark.text(), "not saved");
+        EXPECT_EQ(readBytes(record), before);
+        EXPECT_EQ(vlmtest::namesIn(p.program + "/inputfiles"), folder);
+    }
+}
+
 // A period list that holds its header alone gives no current volume: the
 // lookup's box once, no "Data Saved", and the saved record byte for byte (never
 // written again under an empty volume, where it would not be found).
