@@ -17,7 +17,6 @@
 #include "forms/white/frmMultiple.h"
 #include "forms/white/frmavg.h"
 #include "forms/white/register.h"
-#include "platform/clock.h"
 #include "shell/register.h"
 #include "support/pdftools.h"
 #include "support/grids.h"
@@ -38,16 +37,7 @@ const Return kAverageNext{"1004", "Lantern@JD26", "Bhopal"};  // frmavg
 const Return kDays{"1005", "Daybreak@JD26", "Kolkata"};      // frmMultiple
 const Return kDaysNext{"1005", "Daybreak@JD26", "Siliguri"};  // frmMultiple
 
-struct Member : apptest::RoadProgram {
-    platform::FixedClock clock{platform::DateTime{2027, 1, 10, 9, 30, 0}};
-    platform::ScopedClock fixedClock{clock};
-    apptest::YesToAll yes;
-
-    Member() {
-        app.setDialogs(yes);
-        yes.app = &app;
-        app.dispatch([&] { form("frmMainmdi").show(); });
-    }
+struct Member : apptest::MemberAtDesk {
     ui::Form* loaded(const std::string& name) const { return app.loadedForm(name); }
     // The boxes shown since the last clear that are no part of the road.
     std::vector<std::string> shownBoxes() const {

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
 #include "support/busyfolder.h"
 #include "support/testsupport.h"
 #include "whole_program.h"
@@ -41,16 +40,7 @@ const char* const kPageFiles[] = {
     "NP71_flex1.txt", "NPtempfacsimile.txt"};
 const char* const kPages[] = {"FRMNP1", "FRMNP2", "FRMNP3", "FRMNP4", "FRMNP5", "FRMNP6", "FRMNP7", "FRMNP71"};
 
-struct Member : apptest::RoadProgram {
-    platform::FixedClock clock{platform::DateTime{2027, 1, 10, 9, 30, 0}};
-    platform::ScopedClock fixedClock{clock};
-    apptest::YesToAll yes;
-
-    Member() {
-        app.setDialogs(yes);
-        yes.app = &app;
-        show(form("frmMainmdi"));
-    }
+struct Member : apptest::MemberAtDesk {
     ui::Form* loaded(const std::string& name) const { return app.loadedForm(name); }
     // The texts of the boxes shown since the last clear, in order.
     std::vector<std::string> shownBoxes() const {

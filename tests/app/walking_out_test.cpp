@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "forms/annexures/frmYellow5.h"
-#include "platform/clock.h"
 #include "support/busyfolder.h"
 #include "support/testsupport.h"
 #include "whole_program.h"
@@ -45,16 +44,7 @@ const std::string kMonthlyKey = "1001" + kPeriod + "PunePuneMonthlyAverage";
 const std::set<std::string> kRoadBoxes = {kConfirmExit, "Please select Edition or Combined Form",
                                           "Please select Edition"};
 
-struct Member : apptest::RoadProgram {
-    platform::FixedClock clock{platform::DateTime{2027, 1, 10, 9, 30, 0}};
-    platform::ScopedClock fixedClock{clock};
-    apptest::YesToAll yes;
-
-    Member() {
-        app.setDialogs(yes);
-        yes.app = &app;
-        app.dispatch([&] { mainWindow().show(); });
-    }
+struct Member : apptest::MemberAtDesk {
     ui::Form& mainWindow() { return *app.formByName("frmMainmdi"); }
     ui::Form* loaded(const std::string& name) const { return app.loadedForm(name); }
 

@@ -19,6 +19,7 @@
 #include "forms/newspaper/register.h"
 #include "forms/white/register.h"
 #include "forms/yellow/register.h"
+#include "platform/clock.h"
 #include "shell/shell_test_util.h"
 #include "ui/control.h"
 #include "ui/form.h"
@@ -273,6 +274,21 @@ private:
         if (!to) throw std::logic_error(name + " did not take the return");
         show(*to);
         return *to;
+    }
+};
+
+// The program on the member's desk: the member's clock fixed on a working
+// day of the return's period, every question answered Yes (or as `yes.reply`
+// says), and the main window shown.
+struct MemberAtDesk : RoadProgram {
+    platform::FixedClock clock{platform::DateTime{2027, 1, 10, 9, 30, 0}};
+    platform::ScopedClock fixedClock{clock};
+    YesToAll yes;
+
+    MemberAtDesk() {
+        app.setDialogs(yes);
+        yes.app = &app;
+        show(form("frmMainmdi"));
     }
 };
 

@@ -209,17 +209,32 @@ TEST(CutWord, AWordIsCutWhereAReaderWouldCutIt) {
             << c.word << " in " << c.room;
 }
 
+// A word cut to a room counted in characters: its lines, and how many of
+// its cuts fall inside a figure.
+struct Cut {
+    const char* word;
+    double room;
+    Strings lines;
+    size_t figureCuts;
+};
+template <size_t N>
+void expectCuts(const Cut (&cases)[N]) {
+    for (const auto& c : cases) {
+        size_t figureCuts = 99;
+        EXPECT_EQ(core::cutWord(
+                      c.word, c.room, [](std::string_view p) { return static_cast<double>(p.size()); }, &figureCuts),
+                  c.lines)
+            << c.word << " in " << c.room;
+        EXPECT_EQ(figureCuts, c.figureCuts) << c.word << " in " << c.room;
+    }
+}
+
 // A figure is cut between its digits only where no other cut fits: a break at
 // its edge, before or after its letters, serves first, whatever it costs in
 // lines. Where a word must be cut anywhere, still no line ends with an opening
 // bracket.
 TEST(CutWord, AFigureIsCutBetweenItsDigitsOnlyWhereNothingElseFits) {
-    const struct {
-        const char* word;
-        double room;
-        Strings lines;
-        size_t figureCuts;
-    } cases[] = {
+    const Cut cases[] = {
         {"EUR1.250,75/year", 10, {"EUR", "1.250,75", "/year"}, 0},
         {"EUR1.250,75/year", 11, {"EUR1.250,75", "/year"}, 0},
         {"Price:1.250,75EUR/year", 10, {"Price:", "1.250,75", "EUR/year"}, 0},
@@ -233,14 +248,7 @@ TEST(CutWord, AFigureIsCutBetweenItsDigitsOnlyWhereNothingElseFits) {
         {"EUR1.250,75/year", 6, {"EUR1.2", "50,75", "/year"}, 1},
         {"Rs.10,00,000/-", 6, {"Rs.", "10,00,", "000/-"}, 1},
     };
-    for (const auto& c : cases) {
-        size_t figureCuts = 99;
-        EXPECT_EQ(core::cutWord(
-                      c.word, c.room, [](std::string_view p) { return static_cast<double>(p.size()); }, &figureCuts),
-                  c.lines)
-            << c.word << " in " << c.room;
-        EXPECT_EQ(figureCuts, c.figureCuts) << c.word << " in " << c.room;
-    }
+    expectCuts(cases);
 }
 
 // Numbers joined by slashes into a list (an office's telephones) break after
@@ -249,12 +257,7 @@ TEST(CutWord, AFigureIsCutBetweenItsDigitsOnlyWhereNothingElseFits) {
 // marks typed in it before it breaks where a letter meets a digit, and such a
 // cut costs as any cut between characters: no more lines than the marks need.
 TEST(CutWord, AListOfFiguresBreaksAtItsSlashesAndACodeAtItsMarks) {
-    const struct {
-        const char* word;
-        double room;
-        Strings lines;
-        size_t figureCuts;
-    } cases[] = {
+    const Cut cases[] = {
         {"(022)25531234/25531235/25531236", 13, {"(022)", "25531234/", "25531235/", "25531236"}, 0},
         {"(022)25531234/25531235/25531236", 14, {"(022)25531234/", "25531235/", "25531236"}, 0},
         {"(022)25531234/25531235/25531236", 23, {"(022)25531234/25531235/", "25531236"}, 0},
@@ -276,14 +279,7 @@ TEST(CutWord, AListOfFiguresBreaksAtItsSlashesAndACodeAtItsMarks) {
         {"FY2026/27", 6, {"FY", "2026/", "27"}, 1},
         {"1/2", 2, {"1/", "2"}, 1},
     };
-    for (const auto& c : cases) {
-        size_t figureCuts = 99;
-        EXPECT_EQ(core::cutWord(
-                      c.word, c.room, [](std::string_view p) { return static_cast<double>(p.size()); }, &figureCuts),
-                  c.lines)
-            << c.word << " in " << c.room;
-        EXPECT_EQ(figureCuts, c.figureCuts) << c.word << " in " << c.room;
-    }
+    expectCuts(cases);
 }
 
 // A byte of a broken sequence at a word's start goes with the character after

@@ -86,6 +86,13 @@ protected:
         for (int i = 0; i < rows; ++i) sales.addItem(std::to_string(i + 1), {"10", "5"});
     }
 
+    // The schemes, one row each, in each of page 4's three tables.
+    static void addSchemes(FRMNP4& four, const Strings& schemes) {
+        for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3})
+            for (const std::string& scheme : schemes)
+                list->addItem(std::to_string(list->count() + 1), {scheme, "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+    }
+
     void fillPages2and3() {
         FRMNP2& two = p.page2();
         two.listview1.addItem("1", {"950", "12.5"});
@@ -538,9 +545,7 @@ TEST_F(CertificatePdf, AFigureWiderThanTheSchemeColumnStandsWholeAndARangeBreaks
     FRMNP1& one = fillPage1("Average");
     fillPages2and3();
     FRMNP4& four = p.page4();
-    for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3})
-        for (const std::string& scheme : {figures[0], figures[1], figures[2], range})
-            list->addItem(std::to_string(list->count() + 1), {scheme, "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+    addSchemes(four, Strings{figures[0], figures[1], figures[2], range});
     const std::string pdf = write(one);
     const std::string file = one.FileKey() + "NPYellow.pdf";
     EXPECT_EQ(layout.faults(file), "");
@@ -580,9 +585,7 @@ TEST_F(CertificatePdf, FiguresJoinedWithoutBlanksBreakAtTheirJointsAndStayReadab
     FRMNP1& one = fillPage1("Average");
     fillPages2and3();
     FRMNP4& four = p.page4();
-    for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3})
-        for (const std::string& scheme : schemes)
-            list->addItem(std::to_string(list->count() + 1), {scheme, "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+    addSchemes(four, schemes);
     const std::string pdf = write(one);
     EXPECT_EQ(layout.faults(one.FileKey() + "NPYellow.pdf"), "");
     EXPECT_EQ(vlmtest::wordsPrintedOverOthers(pdf), "");
@@ -627,9 +630,7 @@ TEST_F(CertificatePdf, EveryCharacterTypedIsPrintedAndAGroupingCommaIsNoJoint) {
     t::type(one.txt_single_copy, "Rs.5|Rs.6");
     t::type(one.txt_combo_copy, "Rs. 8 | with the weekly");
     FRMNP4& four = p.page4();
-    for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3})
-        for (const std::string& scheme : schemes)
-            list->addItem(std::to_string(list->count() + 1), {scheme, "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+    addSchemes(four, schemes);
     p.page6().listview1.addItem("2", {"Weekly|Sunday magazine", "20", "4"});
     const std::string pdf = write(one);
     EXPECT_EQ(layout.faults(one.FileKey() + "NPYellow.pdf"), "");
@@ -673,9 +674,7 @@ TEST_F(CertificatePdf, AnAmountWiderThanTheSchemeColumnBreaksWhereAReaderWould) 
     FRMNP4& four = p.page4();
     Strings schemes = vlmtest::kAmountsTyped;
     schemes.insert(schemes.end(), vlmtest::kMarkedWordsTyped.begin(), vlmtest::kMarkedWordsTyped.end());
-    for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3})
-        for (const std::string& scheme : schemes)
-            list->addItem(std::to_string(list->count() + 1), {scheme, "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+    addSchemes(four, schemes);
     const std::string pdf = write(one);
     EXPECT_EQ(layout.faults(one.FileKey() + "NPYellow.pdf"), "");
     const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(pdf);
@@ -793,9 +792,7 @@ TEST_F(CertificatePdf, ATelephoneListBreaksAtItsSlashesAndACodeAtItsMarks) {
     FRMNP1& one = fillPage1("Average");
     fillPages2and3();
     FRMNP4& four = p.page4();
-    for (ui::ListView* list : {&four.listview1, &four.ListView2, &four.ListView3})
-        for (const std::string& scheme : schemes)
-            list->addItem(std::to_string(list->count() + 1), {scheme, "5.00", "4", "1", "0.50", "", "", "3.5", "150"});
+    addSchemes(four, schemes);
     const std::string pdf = write(one);
     EXPECT_EQ(layout.faults(one.FileKey() + "NPYellow.pdf"), "");
     EXPECT_EQ(vlmtest::wordsPrintedOverOthers(pdf), "");
