@@ -439,20 +439,21 @@ bool Application::settleControlOf(Form& f) {
     }
     bool cancelled = false;
     Control* put = nullptr;  // where the check left the focus
-    if (in) {
-        // As a click elsewhere: Validate, then LostFocus, the form in sight
-        // while its check tells the member.
+    {
+        // The form in sight while its check tells the member.
         const InFront told(f);
-        cancelled = !releaseFocus();
-        put = focused_;
-    } else {
-        // The Validate it still owes, with its form in front while the check tells the member.
-        const InFront told(f);
-        Counter depth(focusDepth_);
-        focusRedirect_ = nullptr;
-        if (c->Validate) c->Validate(cancelled);
-        put = focusRedirect_;
-        focusRedirect_ = nullptr;
+        if (in) {
+            // As a click elsewhere: Validate, then LostFocus.
+            cancelled = !releaseFocus();
+            put = focused_;
+        } else {
+            // The Validate it still owes.
+            Counter depth(focusDepth_);
+            focusRedirect_ = nullptr;
+            if (c->Validate) c->Validate(cancelled);
+            put = focusRedirect_;
+            focusRedirect_ = nullptr;
+        }
     }
     f.owesValidate_ = false;
     if (ended_ || !isLoaded(f)) return true;
