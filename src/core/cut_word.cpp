@@ -114,6 +114,8 @@ public:
         }
         for (size_t k = ink.size(); k-- > 0;) nextAmount_[k] = std::min(nextAmount_[k], nextAmount_[k + 1]);
         markFigures();
+        field_.assign(ink.size() + 1, 0);
+        for (size_t k = 1; k <= ink.size(); ++k) field_[k] = k < ink.size() && fieldMarkEndsAt(k) ? k : field_[k - 1];
     }
 
     // The rank of a cut before the character at `at`: 0 where there is none.
@@ -128,6 +130,12 @@ public:
     bool amountStartsInside(size_t from, size_t to) const { return nextAmount_[from + 1] < to; }
     // Whether a cut before `at` cuts a figure between its digits (see markFigures).
     bool cutsAFigure(size_t at) const { return figure_[at]; }
+    // Whether a line that starts at `from` and ends before `at` holds the
+    // head of a field cut there after what stands before the field: a field
+    // that is cut starts a line of its own (see fieldMarkEndsAt).
+    bool cutsAFieldItDoesNotStart(size_t from, size_t at) const {
+        return at < ink_.size() && field_[at] > from && field_[at] < at;
+    }
     // Whether a line may end just before `at`: never with a mark that goes
     // with what follows it.
     bool mayEndBefore(size_t at) const { return at == 0 || at >= ink_.size() || !opensAt(at - charBefore(at)); }
@@ -139,6 +147,7 @@ private:
     std::vector<bool> starts_;
     std::vector<size_t> nextAmount_;  // where the first amount at or after each place starts
     std::vector<bool> figure_;        // a place inside a figure, between its digits
+    std::vector<size_t> field_;       // where the field that holds each place starts
 
     // The places inside a figure: a run of digits with the marks that stand
     // between two of its digits (".", ",", ":", "/": "1.250,75", "12.5",
@@ -201,6 +210,17 @@ private:
         if (std::string_view("-/\\|.,:;!?@=&+_~%)]}").find(c) != std::string_view::npos) return true;
         return at >= 3 && dashAt(ink_, at - 3) == 3;
     }
+    // Whether a mark that parts the fields of a code ends just before `at`: a
+    // colon, a semicolon or a comma before a letter or a digit, not between
+    // two digits (a time's colon, a figure's comma): "GST:" / "29ABCDE1234F1Z5",
+    // "Ref:" / "NP/2026/07/0012", "SBIN0001234," / "A/c:". A field runs from
+    // such a mark to the next; a "/", a "." or a "-" joins the parts of one.
+    bool fieldMarkEndsAt(size_t at) const {
+        const char c = ink_[at - 1];
+        if (at < 2 || (c != ':' && c != ';' && c != ',')) return false;
+        if (!isDigit(ink_[at]) && !letterAt(ink_, at)) return false;
+        return !(isDigit(ink_[at - 2]) && isDigit(ink_[at]));
+    }
     // Whether a mark that goes with what follows it starts at `at`: an opening
     // bracket, "#", "$" or an opening quote (a straight quote before a letter
     // or a digit, a curly opening quote) before a letter or a digit, after
@@ -242,10 +262,11 @@ std::vector<std::string> cutWord(std::string_view ink, double room, WidthOf widt
     // The cost of the lines from a place to the end: cuts inside a figure,
     // of them those between its characters rather than after a mark, lines
     // of marks alone, cuts between characters (where a letter meets a digit
-    // too), cuts after grouping commas, lines, the ranks of the cuts.
+    // too), cuts after grouping commas, lines that hold the head of a field
+    // cut after what stands before it, lines, the ranks of the cuts.
     struct Cost {
-        size_t figure = 0, inFigure = 0, alone = 0, anywhere = 0, grouping = 0, lines = 0, ranks = 0;
-        auto key() const { return std::tuple(figure, inFigure, alone, anywhere, grouping, lines, ranks); }
+        size_t figure = 0, inFigure = 0, alone = 0, anywhere = 0, grouping = 0, fieldHeads = 0, lines = 0, ranks = 0;
+        auto key() const { return std::tuple(figure, inFigure, alone, anywhere, grouping, fieldHeads, lines, ranks); }
     };
     constexpr size_t None = std::string_view::npos;
     std::vector<Cost> best(n + 1);
@@ -284,6 +305,7 @@ std::vector<std::string> cutWord(std::string_view ink, double room, WidthOf widt
                     c.inFigure += cuts.cutsAFigure(j) && r == WordCuts::Anywhere;
                     c.anywhere += r == WordCuts::Anywhere || r == WordCuts::Edge;
                     c.grouping += r == WordCuts::Grouping;
+                    c.fieldHeads += cuts.cutsAFieldItDoesNotStart(i, j);
                     c.ranks += static_cast<size_t>(r);
                 }
                 if (next[i] == None || !(best[i].key() < c.key())) {

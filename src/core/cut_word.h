@@ -39,7 +39,12 @@ namespace core {
 // meets a digit counted as one (a word breaks at the marks typed in it
 // first: "IFSC:" / "SBIN0001234," / "A/c:" / "30012345678", never
 // "IFSC:SBIN" / "0001234,A/c:"; and in no more lines than its cuts need:
-// "GSTIN27AAA" / "CL1234F1Z5"), then the fewest lines, then the cuts a
+// "GSTIN27AAA" / "CL1234F1Z5"). A field of a code (from a colon, a
+// semicolon or a comma typed before a letter or a digit, not between two
+// digits, to the next) that is cut starts a line of its own, though a cut
+// between its letters would save a line: "GST:" / "29ABCDE" / "1234F1Z5",
+// "Ref:" / "NP/" / "2026/07/0012", never "GST:29ABCD" / "E1234F1Z5" or
+// "Ref:NP/" / "2026/07/0012". Then the fewest lines, then the cuts a
 // reader prefers (before an opening bracket, over after a currency prefix,
 // over before "/-", a unit or decimals, over after a mark, over where a
 // letter meets a digit), then the longest first line. No line is a mark alone (no letter and no digit, but an

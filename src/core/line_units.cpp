@@ -83,7 +83,8 @@ bool slashJoinsNumbers(std::string_view text, size_t at) {
     }
     const size_t a = digits[0], b = digits[1];
     if (digits.size() == 2) return !((a <= 2 && (b <= 2 || b == 4)) || (a == 4 && b <= 2));
-    return !(digits.size() == 3 && ((a <= 2 && b <= 2) || (a == 4 && b <= 2 && digits[2] <= 2)));
+    // Three numbers: a date, or a year, a month and a serial ("2026/07/0012").
+    return !(digits.size() == 3 && ((a <= 2 && b <= 2) || (a == 4 && b <= 2 && digits[2] <= 4)));
 }
 
 namespace {

@@ -86,8 +86,9 @@ bool decimalCommaAt(std::string_view text, size_t at);
 // ("25531234/25531235/25531236", "Rs.690/2", "5.50/6.50", "10:30/11:30"):
 // the numbers the slashes join there (digits, with a full stop or a colon
 // between two of them) are no date ("01/07/2026", "31/12/20265",
-// "2026/07/01"), no month of a year ("07/2026", "7/26"), no two years
-// ("2026/27") and no fraction ("1/2", "24/7"). A figure that must be cut
+// "2026/07/01"), no year, month and serial of a reference ("2026/07/0012"),
+// no month of a year ("07/2026", "7/26"), no two years ("2026/27") and no
+// fraction ("1/2", "24/7"). A figure that must be cut
 // breaks after such a slash before anywhere inside it (see cutWord); a text
 // does not break there while the figure fits whole, at a smaller size too.
 bool slashJoinsNumbers(std::string_view text, size_t at);

@@ -282,6 +282,41 @@ TEST(CutWord, AListOfFiguresBreaksAtItsSlashesAndACodeAtItsMarks) {
     expectCuts(cases);
 }
 
+// A code a member types (a tax number, a reference) breaks at the marks that
+// part its fields (":", ";", ",") before anything else: a field that must be
+// cut starts a line of its own, though a cut between letters would save a
+// line, and is then cut as a code is. A year, a month and a serial joined by
+// "/" are one figure, no list: a line breaks after the slash before them, and
+// after a slash inside them only where they fit nowhere whole.
+TEST(CutWord, ACodeBreaksAtTheMarksThatPartItsFieldsFirst) {
+    const Cut cases[] = {
+        {"GST:29ABCDE1234F1Z5", 10, {"GST:", "29ABCDE", "1234F1Z5"}, 0},
+        {"GST:29ABCDE1234F1Z5", 11, {"GST:", "29ABCDE1234", "F1Z5"}, 0},
+        {"GST:29ABCDE1234F1Z5", 19, {"GST:29ABCDE1234F1Z5"}, 0},
+        {"Ref:NP/2026/07/0012", 13, {"Ref:", "NP/", "2026/07/0012"}, 0},
+        {"Ref:NP/2026/07/0012", 15, {"Ref:", "NP/2026/07/0012"}, 0},
+        {"Ref:NP/2026/07/0012", 10, {"Ref:", "NP/2026/", "07/0012"}, 1},
+        {"PAN:ABCDE1234F;GST:29ABCDE1234F1Z5", 12, {"PAN:", "ABCDE1234F;", "GST:", "29ABCDE1234F", "1Z5"}, 0},
+        {"Reg.No.:MH/2026/07/0012", 13, {"Reg.No.:", "MH/", "2026/07/0012"}, 0},
+        {"Pune,NP/2026/07/0012", 13, {"Pune,", "NP/", "2026/07/0012"}, 0},
+        {"Pune;NP/2026/07/0012", 13, {"Pune;", "NP/", "2026/07/0012"}, 0},
+        // A field that fits stays on the line of the one before it.
+        {"A/c:SB12,Br:0042", 10, {"A/c:SB12,", "Br:0042"}, 0},
+        // A year, a month and a serial are one figure; numbers of four digits
+        // each are still a list.
+        {"NP/2026/07/0012", 13, {"NP/", "2026/07/0012"}, 0},
+        {"2026/07/0012", 8, {"2026/07/", "0012"}, 1},
+        {"2026/07/012", 8, {"2026/07/", "012"}, 1},
+        {"1234/5678/9012", 10, {"1234/5678/", "9012"}, 0},
+        // A time's colon and a figure's comma part no fields, and a colon
+        // before a bracket leaves the break before the bracket.
+        {"Meet10:30hrsSharp", 13, {"Meet10:30", "hrsSharp"}, 0},
+        {"Copies10,000each", 12, {"Copies10,000", "each"}, 0},
+        {"Tel:(022)25531234", 9, {"Tel:(022)", "25531234"}, 0},
+    };
+    expectCuts(cases);
+}
+
 // A byte of a broken sequence at a word's start goes with the character after
 // it, as it is measured: the word is still cut to its line.
 TEST(CutWord, AByteOfABrokenSequenceStartsAWordThatIsStillCut) {

@@ -821,6 +821,49 @@ TEST_F(CertificatePdf, ATelephoneListBreaksAtItsSlashesAndACodeAtItsMarks) {
                                "30012345678", "GSTIN27AAA", "CL1234F1Z5", "Rs.690/", "2years"}));
 }
 
+// Schemes named by a tax number and a reference a member types, in each of
+// the three tables, as a reader's program reads the copy: each breaks at the
+// colon typed in it before anything else, its field starting a line of its
+// own though a cut between letters would save a line; the reference's year,
+// month and serial stand whole after the slash before them, the name set
+// smaller as a figure wider than the column sets it.
+TEST_F(CertificatePdf, ACodeBreaksAtTheColonTypedInItFirst) {
+    const Strings schemes = {"GST:29ABCDE1234F1Z5", "Ref:NP/2026/07/0012"};
+    vlmtest::PdfLayout layout;
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    addSchemes(p.page4(), schemes);
+    const std::string pdf = write(one);
+    const std::string file = one.FileKey() + "NPYellow.pdf";
+    EXPECT_EQ(layout.faults(file), "");
+    EXPECT_EQ(vlmtest::wordsPrintedOverOthers(pdf), "");
+    // The scheme column's lines in the three tables, after the first's first row.
+    const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(pdf);
+    const auto annual = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.text == "Annual"; });
+    ASSERT_NE(annual, words.end());
+    Strings column;
+    for (auto w = annual + 1; w != words.end(); ++w)
+        if (std::abs(w->xMin - annual->xMin) < 0.5 && w->text != "Scheme" && w->text != "(s)")
+            column.push_back(w->text);
+    const Strings each = {"GST:", "29ABCDE", "1234F1Z5", "Ref:", "NP/", "2026/07/0012"};
+    Strings expected;
+    for (int table = 0; table < 3; ++table) expected.insert(expected.end(), each.begin(), each.end());
+    EXPECT_EQ(column, expected);
+    // The tax number in the table's type, the reference set smaller.
+    const auto lines = layout.linesOf(file);
+    const auto first = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return l.text == "Annual"; });
+    ASSERT_NE(first, lines.end());
+    std::vector<std::pair<std::string, int>> sized;
+    for (auto l = first + 1; l != lines.end() && sized.size() < each.size(); ++l)
+        if (l->x == first->x && l->text != "Scheme" && l->text != "(s)") sized.emplace_back(l->text, l->size);
+    EXPECT_EQ(sized, (std::vector<std::pair<std::string, int>>{{"GST:", first->size},
+                                                               {"29ABCDE", first->size},
+                                                               {"1234F1Z5", first->size},
+                                                               {"Ref:", 6},
+                                                               {"NP/", 6},
+                                                               {"2026/07/0012", 6}}));
+}
+
 // Page 5's descriptions of other institutions holding the same, after words
 // of every length up to a line's: no currency, rate or figure is cut, nor a
 // line ended by an opening bracket.
