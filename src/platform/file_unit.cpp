@@ -153,8 +153,9 @@ void FileUnit::journal(const std::vector<Member*>& members) {
                     LockAccess::requireSettled(lockFor(m->path), m->path);
                     throw FolderBusy(m->folder, FolderBusy::Kept::Save, whyClaimed(j->dir(), m->name));
                 }
-                // The claim's own failure, named as such: the member's file is not what failed.
-                throw errnoError(err, join(folder, claimNameOf(m->name)));
+                // The claim's own failure, named by the member's file it
+                // claims: the member knows the file, not the hidden claim.
+                throw errnoError(err, m->path);
             }
         if (const int err = j->file.append(records)) {
             if (err < 0) throw FileError(fileerr::PathFileAccess, first.path);

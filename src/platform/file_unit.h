@@ -134,7 +134,9 @@
 //   change a mode (a FAT stick) takes the save all the same, as one that
 //   allows no second name of a file takes copies where a unit would link. A
 //   claim that cannot be made refuses the save with its own failure, naming
-//   the claim.
+//   the member's file it claims: no refusal names a hidden file of the
+//   program's (a temporary file, a set-aside copy, a journal or a claim),
+//   which the member cannot find.
 // - Nothing of a member changes before the unit's journal in that folder holds
 //   what undoes it, durably: for a file replaced whole or removed, whether it
 //   existed, the hidden name its previous content is set aside under and the

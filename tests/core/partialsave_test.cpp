@@ -18,6 +18,7 @@
 #include "platform/file_unit.h"
 #include "platform/files.h"
 #include "support/crashes.h"
+#include "support/readonly.h"
 #include "support/busyfolder.h"
 #include "support/setaside.h"
 #include "support/sharemount.h"
@@ -591,6 +592,18 @@ TEST(DoPartialSave, AFailedSaveIsReportedAndLeavesThePreviousSetWhole) {
         std::filesystem::rename(taken + ".theirs", taken);
     }
     for (const char* file : kSetFiles) EXPECT_EQ(readBytes(f.setBase + file), before[file]) << file;
+
+    // An input folder that takes no new name (read-only, for root too): the
+    // box names the member's file of the set, never a hidden one of the save's.
+    {
+        vlmtest::ScopedReadOnlyFile readOnly(p.app.inputFolder());
+        if (readOnly.applied()) {
+            p.dialogs.expect("Error: Permission denied " + f.setBase + "Gridvals.txt", "Error", Icon::Critical);
+            t::click(f.control<CommandButton>("cmdPartialSave"));
+        }
+    }
+    for (const char* file : kSetFiles) EXPECT_EQ(readBytes(f.setBase + file), before[file]) << file;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.app.inputFolder()), {}), 9);
 
     // A missing input folder.
     f.setBase = p.folder.path() + "/gone/C1frmSaving";

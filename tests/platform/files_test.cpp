@@ -2365,9 +2365,9 @@ TEST_F(Files, AFolderThatWillNotChangeAModeTakesEverySave) {
 
 // A claim the folder will not take (no room for it: the file-size limit stands
 // in for a full disk) refuses the save with the claim's own failure, naming
-// the claim rather than a member the member can write; nothing changes, and
-// nothing is left beside the files.
-TEST_F(Files, ASaveRefusedForItsClaimNamesTheClaim) {
+// the member's file it claims, never the hidden claim the member cannot find;
+// nothing changes, and nothing is left beside the files.
+TEST_F(Files, ASaveRefusedForItsClaimNamesTheMembersFile) {
     const std::string a = dir / "a.txt", b = dir / "b.txt";
     writeBytes(a, "old a");
     for (const bool locks : {true, false}) {
@@ -2386,7 +2386,43 @@ TEST_F(Files, ASaveRefusedForItsClaimNamesTheClaim) {
             refused = e;
         }
         ASSERT_TRUE(refused.has_value());
-        EXPECT_EQ(refused->message(), "Error: Disk full " + dir / faults::claimName("a.txt"));
+        EXPECT_EQ(refused->message(), "Error: Disk full " + a);
+        EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"a.txt", "old a"}}));
+    }
+}
+
+// A folder that refuses every new name (read-only, for root too) refuses a
+// save of each kind of member with the member's own file named, whichever
+// step meets the refusal first (a temporary file, a claim): a file replaced
+// whole, one written in place (an Add at its end), one kept for its writer (a
+// PDF copy), one removed (a saved set cleared). Nothing changes.
+TEST_F(Files, ASaveRefusedByAReadOnlyFolderNamesTheMembersFile) {
+    const std::string a = dir / "a.txt";
+    writeBytes(a, "old a");
+    const struct {
+        const char* kind;
+        std::function<void(FileUnit&)> name;
+    } kinds[] = {
+        {"replaced whole", [&](FileUnit& u) { u.stage(a, "new a"); }},
+        {"written in place", [&](FileUnit& u) { u.stageInPlace(a, *fileState(a), 5, " and more"); }},
+        {"kept for its writer", [&](FileUnit& u) { u.keep(a); }},
+        {"removed", [&](FileUnit& u) { u.remove(a); }},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        vlmtest::ScopedReadOnlyFile readOnly(dir.path());
+        if (!readOnly.applied()) GTEST_SKIP() << "the file system has no read-only flag for root";
+        std::optional<FileError> refused;
+        try {
+            FileUnit unit;
+            k.name(unit);
+            unit.commit();
+        } catch (const FileError& e) {
+            refused = e;
+        }
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->message(), "Error: Permission denied " + a);
+        readOnly.release();
         EXPECT_EQ(contents(), (std::map<std::string, std::string>{{"a.txt", "old a"}}));
     }
 }
@@ -2394,7 +2430,7 @@ TEST_F(Files, ASaveRefusedForItsClaimNamesTheClaim) {
 // A claim is made readable by every account as a courtesy: a folder that
 // will not change a mode (EPERM, or ENOSYS and EOPNOTSUPP from a file system
 // in user space) takes the save all the same, but a failing disk (EIO) or any
-// other failure refuses it, naming the claim, with the files as they stood.
+// other failure refuses it, naming the member's file, with the files as they stood.
 TEST_F(Files, AClaimsModeRefusedOnlyByAFolderThatKeepsModesLetsTheSaveGoOn) {
     const std::string a = dir / "a.txt", b = dir / "b.txt";
     const mode_t umask = ::umask(077);  // claims made 0600, to be made readable
@@ -2412,7 +2448,7 @@ TEST_F(Files, AClaimsModeRefusedOnlyByAFolderThatKeepsModesLetsTheSaveGoOn) {
             EXPECT_TRUE(courtesy) << "saved";
         } catch (const FileError& e) {
             EXPECT_FALSE(courtesy) << e.message();
-            EXPECT_EQ(e.path(), dir / faults::claimName("a.txt"));
+            EXPECT_EQ(e.path(), a);
         }
         EXPECT_EQ(contents(), courtesy ? (std::map<std::string, std::string>{{"a.txt", "new a"}, {"b.txt", "new b"}})
                                        : (std::map<std::string, std::string>{{"a.txt", "old a"}}));

@@ -216,7 +216,12 @@ std::int64_t FileAdd::nextSerial() {
     return *next_;
 }
 
+void FileAdd::roomFor(std::int64_t records) const {
+    core::withinForm(lines_ + records, core::limits::ListRows, path_);
+}
+
 std::int64_t FileAdd::serialsFor(std::int64_t records) {
+    roomFor(records);
     const std::int64_t first = nextSerial();
     // A serial number is at most MaxSerial, so the sum never overflows.
     if (first + std::max<std::int64_t>(records, 1) - 1 > MaxSerial) throw SerialsUsedUp(path_, first - 1, records);
@@ -224,6 +229,7 @@ std::int64_t FileAdd::serialsFor(std::int64_t records) {
 }
 
 void FileAdd::stage(platform::FileUnit& unit, const std::vector<Fields>& records) {
+    roomFor(static_cast<std::int64_t>(records.size()));
     forget(app_, path_);  // known again only once the unit is committed
     added_ = static_cast<int>(records.size());
     if (next_)

@@ -101,15 +101,23 @@ public:
     // The serial number after that of the last record that is not empty and
     // has one; 1 when there is none.
     std::int64_t nextSerial();
+    // Whether the file takes `records` records more: a list holds at most
+    // core::limits::ListRows entries, and an Add that would pass it is refused
+    // as a file beyond what a list holds is (core::withinForm, its box naming
+    // the file), before anything is written, whether the file was read or is
+    // known from the program's last Add.
+    void roomFor(std::int64_t records) const;
     // The first of the serial numbers of `records` records to be added
-    // (nextSerial()), which stands on the page even when none is: SerialsUsedUp
-    // when it, or the last of them, would lie beyond MaxSerial.
+    // (nextSerial()), which stands on the page even when none is: refused as
+    // roomFor() refuses, or SerialsUsedUp when it, or the last of them, would
+    // lie beyond MaxSerial.
     std::int64_t serialsFor(std::int64_t records);
     // The lines of the file as they will stand before the records added (read
     // now when the file was known).
     const std::vector<std::string>& fileLines();
     // Stages the records at the end of the file: in place when the file stands
-    // as the program knows it, else the file written whole.
+    // as the program knows it, else the file written whole; refused as
+    // roomFor() refuses, before anything is staged.
     void stage(platform::FileUnit& unit, const std::vector<Fields>& records);
     // After the unit is committed: the file with its records added is known,
     // with the serial number after them when nextSerial() was asked.

@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/files_faults.h"
 #include "support/crashes.h"
+#include "support/readonly.h"
 #include "support/busyfolder.h"
 #include "support/setaside.h"
 #include "support/watchdog.h"
@@ -71,24 +72,37 @@ struct Adds {
                                   : kind.pagePrefix + std::to_string(serial) + "-" + annexureKey(kind.freq) + ".htm");
     }
     // Submit of one entry (a centre of that name). One that fails shows an
-    // error box (without the question first when `asked` is false) and leaves
-    // the entry page, which is then closed.
-    void submit(const std::string& name, bool fails = false, bool asked = true) {
+    // error box (`box` when given; without the question first when `asked` is
+    // false) and leaves the entry page, which is then closed.
+    void submit(const std::string& name, bool fails = false, bool asked = true, const std::string& box = "") {
         ui::Form& f = *p.app.formByName(kind.entry);
         p.writeHeader(f, kind.freq, "/usr/bin/xdg-open");
         p.show(f);
         if (centres()) t::type(dynamic_cast<forms::frmYellow6&>(f).txtName(0), name);
         if (asked) p.expectConfirm();
-        if (fails) p.dialogs.expect();
+        if (fails && box.empty()) p.dialogs.expect();
+        if (fails && !box.empty()) p.dialogs.expect(box, "Error", Icon::Critical);
         t::click(f.control<ui::CommandButton>("cmdSubmit"));
         EXPECT_FALSE(p.dialogs.pending());
         EXPECT_EQ(p.loaded(kind.entry), fails);
-        if (fails) {
+        if (fails && p.loaded(kind.entry)) {
             EXPECT_EQ(p.dialogs.last().title, "Error");
             // The page goes without its entry (which its unload would ask about).
             dynamic_cast<forms::common::HoldsReturn&>(f).discardWork();
             p.app.unload(f);
         }
+    }
+    // An Add as a closing makes it (a centre of that name): no question, and
+    // no list page after it. The entry page is then closed.
+    void saveHeld(const std::string& name) {
+        ui::Form& f = *p.app.formByName(kind.entry);
+        p.writeHeader(f, kind.freq, "/usr/bin/xdg-open");
+        p.show(f);
+        if (centres()) t::type(dynamic_cast<forms::frmYellow6&>(f).txtName(0), name);
+        auto& held = dynamic_cast<forms::common::HoldsReturn&>(f);
+        EXPECT_TRUE(held.saveHeldWork());
+        held.discardWork();
+        p.app.unload(f);
     }
     // The serial number of each line of the file, with the centre's name.
     Strings serials() const {
@@ -98,6 +112,21 @@ struct Adds {
             s.push_back(r[7] + ":" + (centres() ? r[8] : ""));
         }
         return s;
+    }
+    // `n` lines of entries numbered 1 to n, as a file of the kind holds them.
+    std::string entries(int n) const {
+        const std::string head = centres() ? "1001$Pune$" + kPeriod + "$Pune$Daily$Average$Green Acre Monthly$"
+                                           : "1001$Green Acre Monthly$Pune$" + kPeriod + "$Pune$Monthly$Average$";
+        std::string out;
+        out.reserve(static_cast<size_t>(n) * (head.size() + 16));
+        for (int i = 1; i <= n; ++i) out += head + std::to_string(i) + "$entry$\r\r\n";
+        return out;
+    }
+    // Every file of the output folder with its bytes.
+    std::map<std::string, std::string> folder() const {
+        std::map<std::string, std::string> files;
+        for (const std::string& name : vlmtest::namesIn(p.out)) files[name] = readBytes(p.output(name));
+        return files;
     }
     // The centres' page as written whole from every record of the file.
     std::string wholeCentresPage() {
@@ -594,6 +623,51 @@ TEST(AnnexureAdd, TheCentresPageInPlaceIsThePageOfTheWholeFile) {
     EXPECT_EQ(readBytes(a.page(0)),
               forms::annexures::distributionCentrePage(head, forms::annexures::readRecords(a.file(), 11)));
     EXPECT_EQ(a.serials(), (Strings{"1:Fort", "2:Market <East>", "3:Dock", "4:Airport"}));
+}
+
+// A list holds at most 32,767 entries: an Add that would pass it is refused
+// with the box of a file beyond what a list holds, before anything is written
+// (the centres' before their question), whether the program reads the file
+// (32,767 entries in it) or goes on from the file it knows from its last Add
+// (the one that made the 32,767th).
+TEST(AnnexureAdd, AnAddPastWhatAListHoldsIsRefusedWithNothingWritten) {
+    for (const Kind& k : kKinds) {
+        for (const bool known : {false, true}) {
+            SCOPED_TRACE(std::string(k.name) + (known ? ", the file known from the last Add" : ", the file read"));
+            Adds a(k);
+            writeBytes(a.file(), a.entries(known ? 32'766 : 32'767));
+            if (known) a.saveHeld("Fort");
+            ASSERT_EQ(platform::readLines(a.file()).size(), 32'767u);
+            const auto before = a.folder();
+            a.submit("Market", true, !a.centres(), "Error: Subscript out of range " + a.file());
+            EXPECT_EQ(a.folder(), before);
+        }
+    }
+}
+
+// A save refused by a folder that takes no new name (read-only, for root too)
+// names the member's own file, never a hidden one of the program's, whether
+// the Add reads the file or goes on from the file it knows from its last Add
+// (written in place, with the centres' page): the first file whose step meets
+// the refusal, the annexure file, or a scheme's or statement's new page.
+// Nothing in the folder changes.
+TEST(AnnexureAdd, ASaveRefusedByAReadOnlyFolderNamesTheMembersFile) {
+    for (const Kind& k : kKinds) {
+        for (const bool known : {false, true}) {
+            SCOPED_TRACE(std::string(k.name) + (known ? ", the file known from the last Add" : ", the file read"));
+            Adds a(k);
+            a.submit("Fort");
+            if (!known) forms::annexures::forget(a.p.app, a.file());
+            const auto before = a.folder();
+            const std::string named = known && !a.centres() ? a.page(2) : a.file();
+            {
+                vlmtest::ScopedReadOnlyFile readOnly(a.p.out);
+                if (!readOnly.applied()) GTEST_SKIP() << "the file system has no read-only flag for root";
+                a.submit("Market", true, true, "Error: Permission denied " + named);
+            }
+            EXPECT_EQ(a.folder(), before);
+        }
+    }
 }
 
 }  // namespace

@@ -453,21 +453,24 @@ TEST_F(Facsimile, APdfCopyThatFailsLeavesTheEarlierCopyAndRecordAndTheFormStays)
     EXPECT_FALSE(p.loaded("frmYellow5"));
 }
 
-// The copy cannot be written, for a full disk or because the earlier copy is
-// read-only: the writer's box, the record and the copy as they were, and
-// nothing but the documents in the output folder (no earlier copy set aside
-// under another name), before and after a retry that succeeds.
+// The copy cannot be written, for a full disk, because the earlier copy is
+// read-only, or because the output folder takes no new name: the box names
+// the copy (never a hidden file of the save's), the record and the copy stay
+// as they were, and nothing but the documents is in the output folder (no
+// earlier copy set aside under another name), before and after a retry that
+// succeeds.
 TEST_F(Facsimile, AFailedCopyLeavesNothingButTheDocumentsInTheOutputFolder) {
     auto& f = reached();
     fill(f);
     const std::string earlier = "%PDF-1.3 the order saved before";
     const std::string earlierRecord = "\"2026-2$1001$Pune$Pune$1/1/2027$$1$1$B. Rao$$$$$$\"\r\n";
-    for (const bool fullDisk : {true, false}) {
-        SCOPED_TRACE(fullDisk ? "a full disk" : "a read-only copy");
+    for (const char* fault : {"a full disk", "a read-only copy", "a read-only folder"}) {
+        SCOPED_TRACE(fault);
+        const bool fullDisk = fault == std::string("a full disk");
         writeBytes(p.output(kPdf), earlier);
         writeBytes(p.input(kRecord), earlierRecord);
         {
-            vlmtest::ScopedReadOnlyFile readOnly(p.output(kPdf));
+            vlmtest::ScopedReadOnlyFile readOnly(fault == std::string("a read-only folder") ? p.out : p.output(kPdf));
             if (!fullDisk && !readOnly.applied()) GTEST_SKIP() << "the file system has no read-only flag for root";
             if (fullDisk) readOnly.release();
             qelpdf::ScopedFileFault full([&](qelpdf::FileStep step, long long) {
