@@ -6,6 +6,7 @@
 #include "core/lookup.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "forms/common/row_waiting.h"
 #include "forms/white/frmavg.h"
 #include "forms/white/white_areas.h"
 #include "ui/application.h"
@@ -53,6 +54,10 @@ void frmavg::closeSectionIEdits() {
 }
 
 void frmavg::cmdSectionII_Click() {
+    // A row typed above a list and not added would be left out of what
+    // Section II works out: nothing is asked or changed until it is added or
+    // its boxes emptied.
+    if (common::stopsForRowNotAdded(rows_.waiting())) return;
     // Section II freezes Section I: a figure typed into one of its open edits
     // is completed first, with its check; a refusal keeps the member there.
     if (!completeEdits({&txtForEdit, &txtAvgCircForPubTown, &txtAvgCircForState})) return;
@@ -133,6 +138,8 @@ void frmavg::cmdSectionII_Click() {
 // ---- the area lists -----------------------------------------------------------
 
 void frmavg::cmbSec2State_Validate() {
+    // Left with the state its districts were listed for, the district chosen stays.
+    if (!rows_.refilledFor(cmbSec2State)) return;
     const int chosen = cmbSec2State.listIndex();
     if (chosen >= 0 && chosen < cmbForZone.listCount()) cmbForZone.setListIndex(chosen);
     const std::string zone = chosen >= 0 && chosen < cmbForZone.listCount() ? cmbForZone.list(chosen) : "";
@@ -147,11 +154,14 @@ void frmavg::cmbSec2State_Validate() {
     cmbSec2District.addItem("Select a District");
     for (const std::string& d : districts) cmbSec2District.addItem(d);
     cmbSec2District.setListIndex(0);
+    rows_.filled(cmbSec2State);
 }
 
 void frmavg::cmbSec2District_Validate() {
     const std::string path = txtFileName.text();
     if (path.empty()) return;
+    // Left with the district its towns were listed for, the town chosen stays.
+    if (!rows_.refilledFor(cmbSec2District)) return;
     if (core::equalsNoCase(cmbSec2State.text(), "Select a state")) {
         app().msgBox("Please select a district", ui::Buttons::OK, ui::Icon::Information, std::string("District"));
         return;
@@ -164,6 +174,7 @@ void frmavg::cmbSec2District_Validate() {
     for (const std::string& t : towns) cmbSec2Town.addItem(t);
     cmbSec2Town.setListIndex(0);
     cmdAddSec2.setEnabled(true);
+    rows_.filled(cmbSec2District);
 }
 
 // ---- add -------------------------------------------------------------------------
