@@ -43,7 +43,7 @@ void frmMultiple::zoneValidate(bool&) {
     const char* master = zoneMaster(position);
     if (!master) return;
     // Left with the zone its states were listed for, the state chosen stays.
-    if (!rows_.refilledFor(cmbSelectZone)) return;
+    if (rows_.leftAsBefore(cmbSelectZone)) return;
     core::clsFileTransaction ft(app());
     const std::vector<std::string> column = ft.fillarray(app().inputFolder() + master, "State", ",");
     const std::string& statePub = lblStateName.caption();
@@ -60,7 +60,6 @@ void frmMultiple::zoneValidate(bool&) {
         for (size_t i = 1; i + 1 < column.size(); ++i)
             if (!core::equalsNoCase(column[i], statePub)) cmbSelectState.addItem(column[i]);
     }
-    rows_.filled(cmbSelectZone);
 }
 
 void frmMultiple::addOtherState() {

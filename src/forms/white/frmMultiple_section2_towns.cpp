@@ -52,7 +52,7 @@ bool frmMultiple::isPubTown(const std::string& state, const std::string& town) c
 // whose districts of the state fill the district list.
 void frmMultiple::sec2StateValidate() {
     // Left with the state its districts were listed for, the district chosen stays.
-    if (!rows_.refilledFor(cmbSec2State)) return;
+    if (rows_.leftAsBefore(cmbSec2State)) return;
     const int chosen = cmbSec2State.listIndex();
     std::string zone;
     if (chosen >= 0 && chosen < cmbForZone.listCount()) {
@@ -75,19 +75,18 @@ void frmMultiple::sec2StateValidate() {
     cmbSec2District.addItem("Select a District");
     for (const std::string& d : districts) cmbSec2District.addItem(d);
     cmbSec2District.setListIndex(0);
-    rows_.filled(cmbSec2State);
 }
 
 // Leaving the district list: the towns of the district in the chosen state.
 void frmMultiple::sec2DistrictValidate() {
     const std::string path = txtFileName.text();
     if (path.empty()) return;
-    // Left with the district its towns were listed for, the town chosen stays.
-    if (!rows_.refilledFor(cmbSec2District)) return;
     if (core::equalsNoCase(cmbSec2State.text(), "Select a state")) {
         app().msgBox("Please select a district", ui::Buttons::OK, ui::Icon::Information, std::string("District"));
         return;
     }
+    // Left with the district its towns were listed for, the town chosen stays.
+    if (rows_.leftAsBefore(cmbSec2District)) return;
     std::vector<std::string> towns;
     try {
         core::clsFileTransaction ft(app());
@@ -100,7 +99,6 @@ void frmMultiple::sec2DistrictValidate() {
     for (const std::string& t : towns) cmbSec2Town.addItem(t);
     cmbSec2Town.setListIndex(0);
     cmdAddSec2.setEnabled(true);
-    rows_.filled(cmbSec2District);
 }
 
 // ---- Add --------------------------------------------------------------------------------
@@ -150,17 +148,28 @@ void frmMultiple::addSec2() {
     // counts in none.
     const bool pubTown = isPubTown(state, town);
     ui::Grid& diffs = MSFlexGrid3;
+    std::vector<bool> weighed(kCirculations, false);
     for (int r = 1; r < diffs.rows(); ++r) {
-        if (!core::equalsNoCase(diffs.textMatrix(r, 0), state) || pubTown) continue;
+        if (!core::equalsNoCase(diffs.textMatrix(r, 0), state)) continue;
+        if (pubTown) {
+            for (int c = 0; c < kCirculations; ++c) box(c, Entry::Section2).setText("");
+            continue;
+        }
         const int c = circulationOf(diffs.textMatrix(r, 1));
         if (c < 0) continue;
+        weighed[static_cast<size_t>(c)] = true;
         const ui::TextBox& entry = box(c, Entry::Section2);
         diffs.setTextMatrix(
             r, 3, (core::Decimal::numeric(diffs.textMatrix(r, 3)) - core::Decimal::numeric(entry.text())).plain());
     }
-    // The row is the grid's now, every figure of it: no box keeps one, also
-    // a circulation the state is not broken down in.
-    for (int c = 0; c < kCirculations; ++c) box(c, Entry::Section2).setText("");
+    // The figures of the circulations weighed against a difference leave
+    // their boxes; one weighed against none stays, as the row holds it too:
+    // the form's own now, no row waiting to be added.
+    for (int c = 0; c < kCirculations; ++c) {
+        ui::TextBox& entry = box(c, Entry::Section2);
+        if (weighed[static_cast<size_t>(c)]) entry.setText("");
+        else if (!entry.text().empty()) unsaved_.fill(entry, entry.text());
+    }
     unsaved_.noteChangeOf(towns);
     focusIfPossible(cmbSec2Town);
 }

@@ -61,7 +61,7 @@ void frmavg::cmbSelectZone_Validate() {
     const int chosen = cmbSelectZone.listIndex();
     if (chosen < 1 || chosen > 5) return;
     // Left with the zone its states were listed for, the state chosen stays.
-    if (!rows_.refilledFor(cmbSelectZone)) return;
+    if (rows_.leftAsBefore(cmbSelectZone)) return;
     const std::string path = app().inputFolder() + masters[chosen];
     const std::string& pubState = lblStateName.caption();
     core::clsFileTransaction ft(app());
@@ -71,7 +71,6 @@ void frmavg::cmbSelectZone_Validate() {
         cmbSelectState.clear();
         for (size_t i = 1; i + 1 < states.size(); ++i)
             if (!core::equalsNoCase(states[i], pubState)) cmbSelectState.addItem(states[i]);
-        rows_.filled(cmbSelectZone);
         return;
     }
     const std::vector<std::string> unique = ft.MakeUniqueVals(states);
@@ -81,7 +80,6 @@ void frmavg::cmbSelectZone_Validate() {
     for (size_t i = 1; i + 2 < unique.size(); ++i)
         if (!core::equalsNoCase(unique[i], pubState)) cmbSelectState.addItem(unique[i]);
     cmbSelectState.setListIndex(0);
-    rows_.filled(cmbSelectZone);
 }
 
 void frmavg::cmdSubmitForOtherStates_Click() {

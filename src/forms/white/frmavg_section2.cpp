@@ -139,7 +139,7 @@ void frmavg::cmdSectionII_Click() {
 
 void frmavg::cmbSec2State_Validate() {
     // Left with the state its districts were listed for, the district chosen stays.
-    if (!rows_.refilledFor(cmbSec2State)) return;
+    if (rows_.leftAsBefore(cmbSec2State)) return;
     const int chosen = cmbSec2State.listIndex();
     if (chosen >= 0 && chosen < cmbForZone.listCount()) cmbForZone.setListIndex(chosen);
     const std::string zone = chosen >= 0 && chosen < cmbForZone.listCount() ? cmbForZone.list(chosen) : "";
@@ -154,18 +154,17 @@ void frmavg::cmbSec2State_Validate() {
     cmbSec2District.addItem("Select a District");
     for (const std::string& d : districts) cmbSec2District.addItem(d);
     cmbSec2District.setListIndex(0);
-    rows_.filled(cmbSec2State);
 }
 
 void frmavg::cmbSec2District_Validate() {
     const std::string path = txtFileName.text();
     if (path.empty()) return;
-    // Left with the district its towns were listed for, the town chosen stays.
-    if (!rows_.refilledFor(cmbSec2District)) return;
     if (core::equalsNoCase(cmbSec2State.text(), "Select a state")) {
         app().msgBox("Please select a district", ui::Buttons::OK, ui::Icon::Information, std::string("District"));
         return;
     }
+    // Left with the district its towns were listed for, the town chosen stays.
+    if (rows_.leftAsBefore(cmbSec2District)) return;
     core::clsFileTransaction ft(app());
     const std::vector<std::string> towns =
         white::townsOf(ft, path, cmbSec2District.text(), cmbSec2State.text());
@@ -174,7 +173,6 @@ void frmavg::cmbSec2District_Validate() {
     for (const std::string& t : towns) cmbSec2Town.addItem(t);
     cmbSec2Town.setListIndex(0);
     cmdAddSec2.setEnabled(true);
-    rows_.filled(cmbSec2District);
 }
 
 // ---- add -------------------------------------------------------------------------

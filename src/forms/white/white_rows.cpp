@@ -61,18 +61,24 @@ void RowsAboveLists::keep() {
     kept_->setText(text);
 }
 
-void RowsAboveLists::filled(const ui::ComboBox& list) { filledFor_[&list] = list.text(); }
-
-bool RowsAboveLists::refilledFor(const ui::ComboBox& list) const {
-    const auto it = filledFor_.find(&list);
-    return it == filledFor_.end() || it->second != list.text();
+bool RowsAboveLists::leftAsBefore(const ui::ComboBox& list) {
+    const auto [it, first] = left_.try_emplace(&list, list.text());
+    if (!first && it->second == list.text()) return true;
+    it->second = list.text();
+    // The lists after it are filled afresh: what they were left with before
+    // was chosen from other items.
+    for (const Row& row : rows_)
+        for (size_t i = 0; i < row.lists.size(); ++i)
+            if (row.lists[i] == &list)
+                for (size_t k = i + 1; k < row.lists.size(); ++k) left_.erase(row.lists[k]);
+    return false;
 }
 
 void RowsAboveLists::restored() {
     const std::map<std::string, int> saved = kept_ ? choicesIn(kept_->text()) : std::map<std::string, int>{};
     // The lists hold what the set holds: each filled for the choice restored
     // with it, or for none.
-    filledFor_.clear();
+    left_.clear();
     for (const Row& row : rows_) {
         if (!waitingIn(row)) continue;
         bool whole = true;
@@ -86,7 +92,7 @@ void RowsAboveLists::restored() {
         }
         for (ui::ComboBox* list : row.lists) {
             list->setListIndex(saved.at(list->name()));
-            filled(*list);
+            left_[list] = list->text();
         }
     }
 }

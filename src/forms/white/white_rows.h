@@ -45,12 +45,12 @@ public:
     // without what it was typed for.
     void restored();
 
-    // A list's choice has filled the list after it (a zone its states, a
-    // state its districts): leaving it again with the same choice changes
-    // nothing (refilledFor is false), so a row chosen stays whole whichever
-    // way the member passes through its lists.
-    void filled(const ui::ComboBox& list);
-    bool refilledFor(const ui::ComboBox& list) const;
+    // The member leaves a list whose choice fills the list after it (a zone
+    // its states, a state its districts): true where it is left with the
+    // choice it was last left with (or restored with), so the list after it
+    // is not filled afresh and a row chosen stays whole whichever way the
+    // member passes through its lists.
+    bool leftAsBefore(const ui::ComboBox& list);
 
 private:
     struct Row {
@@ -61,7 +61,7 @@ private:
     const common::UnsavedWork& unsaved_;
     std::vector<Row> rows_;
     ui::TextBox* kept_ = nullptr;
-    std::map<const ui::ComboBox*, std::string> filledFor_;  // the choice each list last filled the next one for
+    std::map<const ui::ComboBox*, std::string> left_;  // the choice each list was last left or restored with
 };
 
 }  // namespace forms
