@@ -324,6 +324,23 @@ TEST(WhiteRowWaiting, ListsPassedThroughAgainKeepTheRowWhole) {
     }
 }
 
+// A new choice fills the lists after it afresh, whatever they were left with
+// before: a district of one name in two states lists the towns of the state
+// chosen last.
+TEST(WhiteRowWaiting, ANewChoiceFillsTheListsAfterItAfresh) {
+    Member m;
+    vlmtest::writeBytes(m.program + "/inputfiles/AreaDistMstSouth.txt",
+                        vlmtest::readBytes(m.program + "/inputfiles/AreaDistMstSouth.txt") +
+                            "Karnataka,Pune,Hubli Cantonment\r\n");
+    auto& f = avg(opened(m, kRows[1]));
+    avgSectionI(f);
+    avgSectionII(f);
+    avgTownRow(f, "Karnataka", "Pune", "Hubli Cantonment", "150");
+    EXPECT_EQ(f.cmbSec2Town.text(), "Hubli Cantonment");
+    t::click(f.cmdAddSec2);
+    EXPECT_EQ(f.txtSec2AvgCirc.text(), "") << "added";
+}
+
 // The form's Partial Save with a row waiting, the form closed: the program
 // started again shows the row whole (its lists chosen, its figure typed), and
 // its Add adds it.
