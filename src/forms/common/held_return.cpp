@@ -60,8 +60,13 @@ ClosingSave settle(ui::Form& form, ui::Control*& left) {
                 return !rowWaiting && holder->saveHeldWorkOn(*on);
             };
             const ClosingSave answer = offerSaveOnClosing(*on, save, done);
-            // The member adds the row or empties its boxes there: its form stays in front.
-            if (rowWaiting) on->show();
+            // The member adds the row or empties its boxes there: its form
+            // stays in front, the member in the row's box where it names one.
+            if (rowWaiting) {
+                on->show();
+                const auto* typedOn = dynamic_cast<const HoldsReturn*>(on);
+                if (ui::TextBox* box = (typedOn ? typedOn : holder)->rowNotAddedBox()) box->setFocus();
+            }
             if (answer == ClosingSave::Failed) return answer;
             if (answer == ClosingSave::Saved) settled = answer;
         }

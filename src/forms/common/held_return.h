@@ -14,7 +14,8 @@ class SavedFiles;
 }
 namespace ui {
 class Form;
-}
+class TextBox;
+}  // namespace ui
 
 namespace forms::common {
 
@@ -66,6 +67,9 @@ public:
     // then tells the member so and saves nothing: the form stays as it was,
     // the row in its boxes.
     virtual bool rowNotAdded() const { return false; }
+    // The box of that row the member is put in once told, where the form
+    // names one; nullptr leaves the member where they were.
+    virtual ui::TextBox* rowNotAddedBox() const { return nullptr; }
 };
 
 // A form of another folder whose saved work a road reads in the same read as

@@ -135,6 +135,16 @@ void frmMultiple::wireLifeCycle() {
     keepsEditOpen(cmdEditSec2, txtEditSec2, "Edit", MSFlexGrid2, intSec2EditRow, &intSec2EditCol, -1);
     // The hidden working box carries the open edits' places into the set.
     placesKeptIn(txtForEdit);
+    // The rows typed above the lists, each with the lists that say what its
+    // figures are for; a set keeps a row waiting whole.
+    std::vector<ui::TextBox*> otherState, town;
+    for (int c = 0; c < kCirculations; ++c) {
+        otherState.push_back(&box(c, Entry::OtherState));
+        town.push_back(&box(c, Entry::Section2));
+    }
+    rows_.row({&cmbSelectZone, &cmbSelectState}, otherState);
+    rows_.row({&cmbSec2State, &cmbForZone, &cmbSec2District, &cmbSec2Town}, town);
+    rows_.keptIn(txtRowKept);
 }
 
 // Once, when the form is created.
@@ -199,6 +209,10 @@ void frmMultiple::opening() {
     cmdSectionII.setEnabled(true);
     intRestored = 1;
     reopenAfterRestore();
+    {
+        const common::UnsavedWork::Quiet own(unsaved_);
+        rows_.restored();
+    }
     closeRestoredEdits();
     unsaved_.forget();  // the form now holds what the set holds
 }
@@ -229,7 +243,10 @@ void frmMultiple::closeRestoredEdits() {
 
 std::string frmMultiple::returnKey() const { return txtArrNum.text().empty() ? std::string() : fileKey(); }
 
-bool frmMultiple::savePartialSet() { return common::savePartialSet(*this, partialSaveBase()); }
+bool frmMultiple::savePartialSet() {
+    rows_.keep();
+    return common::savePartialSet(*this, partialSaveBase());
+}
 
 void frmMultiple::partialSave() {
     if (app().msgBox("Do You really want to save the form partially?\r\nThis may take several minutes",

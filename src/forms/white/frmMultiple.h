@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "forms/white/white_return.h"
+#include "forms/white/white_rows.h"
 #include "ui/control.h"
 #include "ui/form.h"
 
@@ -65,6 +66,10 @@ public:
     // EnableCirculationColumns for each circulation whose check box is checked.
     void EnableCheckedCirculations();
 
+    // A row typed above the other states' list or Section II's and not added.
+    bool rowNotAdded() const override { return rows_.waiting() != nullptr; }
+    ui::TextBox* rowNotAddedBox() const override { return rows_.waiting(); }
+
 
     // ---- form-level variables (none is part of the partial-save set) -------
     int intRestored = 0;            // 1 once the opening has restored a saved set
@@ -89,6 +94,8 @@ public:
     ui::Label& lblTownName = control<ui::Label>("lblTownName");
     ui::TextBox& txtArrNum = control<ui::TextBox>("txtArrNum");
     ui::TextBox& txtPathToIE = control<ui::TextBox>("txtPathToIE");
+    // Hidden: the choices of a row waiting above a list, kept in the set.
+    ui::TextBox& txtRowKept = control<ui::TextBox>("txtRowKept");
 
     // Header labels filled at the opening, and the running Average total.
     ui::Label& lblPubName = control<ui::Label>("lblPubName");
@@ -221,6 +228,8 @@ private:
     // The partial-save base whose set the opening has looked for; the set is
     // restored once per opening of a return, never over entries made since.
     std::string restoreCheckedFor_;
+    // The rows above the other states' list and Section II's town list.
+    RowsAboveLists rows_{unsaved_};
 };
 
 }  // namespace forms

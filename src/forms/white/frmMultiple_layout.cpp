@@ -224,6 +224,7 @@ const ui::ControlSpec plan[] = {
     {K::CommandButton, "cmdClearAll", -1, "Frame1(11)", 5300, 240, 1500, 375, "Clear All"},
     {K::TextBox, "txtArrNum", -1, "", 0, 600, 615, 285, "", "visible=0"},
     {K::TextBox, "txtPathToIE", -1, "", 0, 600, 615, 285, "", "visible=0"},
+    {K::TextBox, "txtRowKept", -1, "", 0, 900, 615, 285, "", "visible=0"},
     {K::CommandButton, "Command4", -1, "", 0, 0, 615, 255, "Right"},
     {K::CommandButton, "Command1", -1, "", 615, 0, 615, 255, "Up"},
     {K::CommandButton, "Command3", -1, "", 0, 255, 615, 255, "Left"},

@@ -42,6 +42,8 @@ void frmMultiple::zoneValidate(bool&) {
     const int position = cmbSelectZone.listIndex();
     const char* master = zoneMaster(position);
     if (!master) return;
+    // Left with the zone its states were listed for, the state chosen stays.
+    if (rows_.leftAsBefore(cmbSelectZone)) return;
     core::clsFileTransaction ft(app());
     const std::vector<std::string> column = ft.fillarray(app().inputFolder() + master, "State", ",");
     const std::string& statePub = lblStateName.caption();

@@ -7,6 +7,7 @@
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
 #include "core/text.h"
+#include "forms/common/row_waiting.h"
 #include "forms/white/frmMultiple.h"
 #include "ui/application.h"
 
@@ -30,6 +31,10 @@ int frmMultiple::breakdownThreshold() {
 }
 
 void frmMultiple::openSectionII() {
+    // A row typed above a list and not added would be left out of what
+    // Section II works out: nothing is asked or changed until it is added or
+    // its boxes emptied.
+    if (common::stopsForRowNotAdded(rows_.waiting())) return;
     // Section II freezes Section I: a figure typed into the other states'
     // open edit is completed first, with its check; a refusal keeps the
     // member there.

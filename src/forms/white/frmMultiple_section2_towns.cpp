@@ -51,6 +51,8 @@ bool frmMultiple::isPubTown(const std::string& state, const std::string& town) c
 // Leaving the state list: the zone of the chosen state names the area master,
 // whose districts of the state fill the district list.
 void frmMultiple::sec2StateValidate() {
+    // Left with the state its districts were listed for, the district chosen stays.
+    if (rows_.leftAsBefore(cmbSec2State)) return;
     const int chosen = cmbSec2State.listIndex();
     std::string zone;
     if (chosen >= 0 && chosen < cmbForZone.listCount()) {
@@ -83,6 +85,8 @@ void frmMultiple::sec2DistrictValidate() {
         app().msgBox("Please select a district", ui::Buttons::OK, ui::Icon::Information, std::string("District"));
         return;
     }
+    // Left with the district its towns were listed for, the town chosen stays.
+    if (rows_.leftAsBefore(cmbSec2District)) return;
     std::vector<std::string> towns;
     try {
         core::clsFileTransaction ft(app());
@@ -144,6 +148,7 @@ void frmMultiple::addSec2() {
     // counts in none.
     const bool pubTown = isPubTown(state, town);
     ui::Grid& diffs = MSFlexGrid3;
+    std::vector<bool> weighed(kCirculations, false);
     for (int r = 1; r < diffs.rows(); ++r) {
         if (!core::equalsNoCase(diffs.textMatrix(r, 0), state)) continue;
         if (pubTown) {
@@ -152,10 +157,18 @@ void frmMultiple::addSec2() {
         }
         const int c = circulationOf(diffs.textMatrix(r, 1));
         if (c < 0) continue;
-        ui::TextBox& entry = box(c, Entry::Section2);
+        weighed[static_cast<size_t>(c)] = true;
+        const ui::TextBox& entry = box(c, Entry::Section2);
         diffs.setTextMatrix(
             r, 3, (core::Decimal::numeric(diffs.textMatrix(r, 3)) - core::Decimal::numeric(entry.text())).plain());
-        entry.setText("");
+    }
+    // The figures of the circulations weighed against a difference leave
+    // their boxes; one weighed against none stays, as the row holds it too:
+    // the form's own now, no row waiting to be added.
+    for (int c = 0; c < kCirculations; ++c) {
+        ui::TextBox& entry = box(c, Entry::Section2);
+        if (weighed[static_cast<size_t>(c)]) entry.setText("");
+        else if (!entry.text().empty()) unsaved_.fill(entry, entry.text());
     }
     unsaved_.noteChangeOf(towns);
     focusIfPossible(cmbSec2Town);

@@ -5,6 +5,7 @@
 #include "core/clsFileTransaction.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "forms/common/row_waiting.h"
 #include "forms/white/frmMultiple.h"
 #include "forms/white/white_documents.h"
 #include "platform/files.h"
@@ -30,6 +31,10 @@ const char* const kDateKeys[] = {"weekday", "sunday", "Mon", "Tue", "Wed", "Thu"
 void frmMultiple::wireSubmit() { cmdFinalSubmit.Click = [this] { finalSubmit(); }; }
 
 void frmMultiple::finalSubmit() {
+    // A row typed above a list and not added is in no document: nothing is
+    // asked or written, the PDF copy included, until it is added or its boxes
+    // emptied.
+    if (common::stopsForRowNotAdded(rows_.waiting())) return;
     // A figure typed into an open edit is part of what is submitted: its own
     // Update stores it first, or refuses it and nothing is written.
     if (!completeEdits({&txtEdit, &txtEditSec2})) return;
@@ -117,6 +122,7 @@ void frmMultiple::submitChecked() {
     unit.hold({printable, partialSaveBase()});
     unit.stage(printable, printableCopy());
     unit.stage(platform::join(folder, fileKey() + "Multi.htm"), recordForOrganisation(volume));
+    rows_.keep();
     core::clsFileTransaction(app()).DoPartialSave(*this, partialSaveBase());
     unsaved_.forget();
     unit.commit();

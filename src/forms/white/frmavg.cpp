@@ -68,7 +68,8 @@ frmavg::frmavg(ui::Application& app)
       txtForNetPdCirc(control<ui::TextBox>("txtForNetPdCirc")),
       txtForSec2Edit(control<ui::TextBox>("txtForSec2Edit")),
       cmbForZone(control<ui::ComboBox>("cmbForZone")),
-      txtFileName(control<ui::TextBox>("txtFileName")) {
+      txtFileName(control<ui::TextBox>("txtFileName")),
+      txtRowKept(control<ui::TextBox>("txtRowKept")) {
     setCaption("White Form - Average");
     setBackColor(ui::colors::White);
     setWindowState(ui::WindowState::Maximized);
@@ -126,6 +127,11 @@ frmavg::frmavg(ui::Application& app)
     keepsEditOpen(cmdEditSec2, txtEditSec2, "&Edit", MSFlexGrid2, sec2EditRow_, &sec2EditCol_, 3);
     // The hidden working box carries the open edits' places into the set.
     placesKeptIn(txtForSec2Edit);
+    // The rows typed above the lists, each with the lists that say what its
+    // figure is for; a set keeps a row waiting whole.
+    rows_.row({&cmbSelectZone, &cmbSelectState}, {&txtAvgCircForOtherStates});
+    rows_.row({&cmbSec2State, &cmbForZone, &cmbSec2District, &cmbSec2Town}, {&txtSec2AvgCirc});
+    rows_.keptIn(txtRowKept);
 }
 
 std::string frmavg::FileKey() const {
@@ -136,7 +142,10 @@ std::string frmavg::PartialSaveBase() const { return app().inputFolder() + FileK
 
 std::string frmavg::returnKey() const { return txtArrNum.text().empty() ? std::string() : FileKey(); }
 
-bool frmavg::savePartialSet() { return common::savePartialSet(*this, PartialSaveBase()); }
+bool frmavg::savePartialSet() {
+    rows_.keep();
+    return common::savePartialSet(*this, PartialSaveBase());
+}
 
 void frmavg::Form_Load() {
     const struct {
@@ -198,6 +207,10 @@ void frmavg::Form_Activate() {
     if (restored == common::Restore::Closed) return;
     openedBase_ = base;
     if (restored == common::Restore::None) return;
+    {
+        const common::UnsavedWork::Quiet own(unsaved_);
+        rows_.restored();
+    }
     closeRestoredEdits();
     intRestored_ = 1;
 }
@@ -279,6 +292,7 @@ void frmavg::cmdPartialSave_Click() {
         return;
     // A figure typed into an open edit is part of what is saved.
     if (!completeOpenWork()) return;
+    rows_.keep();
     try {
         core::clsFileTransaction(app()).DoPartialSave(*this, PartialSaveBase());
     } catch (const core::SaveFailed&) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "forms/white/white_return.h"
+#include "forms/white/white_rows.h"
 #include "ui/form.h"
 
 namespace core {
@@ -92,6 +93,11 @@ public:
     ui::TextBox& txtForSec2Edit;
     ui::ComboBox& cmbForZone;
     ui::TextBox& txtFileName;
+    ui::TextBox& txtRowKept;
+
+    // A row typed above the other states' list or Section II's and not added.
+    bool rowNotAdded() const override { return rows_.waiting() != nullptr; }
+    ui::TextBox* rowNotAddedBox() const override { return rows_.waiting(); }
 
 private:
     std::string returnKey() const override;
@@ -157,6 +163,8 @@ private:
     std::string sec2FormerValue_;
     // The partial-save base restored last: a set is restored once per opening.
     std::string openedBase_;
+    // The rows above the other states' list and Section II's town list.
+    RowsAboveLists rows_{unsaved_};
 };
 
 }  // namespace forms

@@ -122,6 +122,7 @@ const ui::ControlSpec plan[] = {
     {Kind::TextBox, "txtForSec2Edit", -1, "", 0, 2280, 615, 285, "0", "visible=0"},
     {Kind::ComboBox, "cmbForZone", -1, "", 0, 2640, 615, 315, "", "visible=0;style=2"},
     {Kind::TextBox, "txtFileName", -1, "", 0, 3000, 615, 285, "", "visible=0"},
+    {Kind::TextBox, "txtRowKept", -1, "", 0, 3360, 615, 285, "", "visible=0"},
 };
 
 }  // namespace

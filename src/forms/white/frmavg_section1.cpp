@@ -60,6 +60,8 @@ void frmavg::cmbSelectZone_Validate() {
                                           "AreaDistMstNorth.txt", "AreaDistMstEast.txt", "AreaMstUS.txt"};
     const int chosen = cmbSelectZone.listIndex();
     if (chosen < 1 || chosen > 5) return;
+    // Left with the zone its states were listed for, the state chosen stays.
+    if (rows_.leftAsBefore(cmbSelectZone)) return;
     const std::string path = app().inputFolder() + masters[chosen];
     const std::string& pubState = lblStateName.caption();
     core::clsFileTransaction ft(app());

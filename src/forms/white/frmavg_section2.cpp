@@ -6,6 +6,7 @@
 #include "core/lookup.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "forms/common/row_waiting.h"
 #include "forms/white/frmavg.h"
 #include "forms/white/white_areas.h"
 #include "ui/application.h"
@@ -53,6 +54,10 @@ void frmavg::closeSectionIEdits() {
 }
 
 void frmavg::cmdSectionII_Click() {
+    // A row typed above a list and not added would be left out of what
+    // Section II works out: nothing is asked or changed until it is added or
+    // its boxes emptied.
+    if (common::stopsForRowNotAdded(rows_.waiting())) return;
     // Section II freezes Section I: a figure typed into one of its open edits
     // is completed first, with its check; a refusal keeps the member there.
     if (!completeEdits({&txtForEdit, &txtAvgCircForPubTown, &txtAvgCircForState})) return;
@@ -133,6 +138,8 @@ void frmavg::cmdSectionII_Click() {
 // ---- the area lists -----------------------------------------------------------
 
 void frmavg::cmbSec2State_Validate() {
+    // Left with the state its districts were listed for, the district chosen stays.
+    if (rows_.leftAsBefore(cmbSec2State)) return;
     const int chosen = cmbSec2State.listIndex();
     if (chosen >= 0 && chosen < cmbForZone.listCount()) cmbForZone.setListIndex(chosen);
     const std::string zone = chosen >= 0 && chosen < cmbForZone.listCount() ? cmbForZone.list(chosen) : "";
@@ -156,6 +163,8 @@ void frmavg::cmbSec2District_Validate() {
         app().msgBox("Please select a district", ui::Buttons::OK, ui::Icon::Information, std::string("District"));
         return;
     }
+    // Left with the district its towns were listed for, the town chosen stays.
+    if (rows_.leftAsBefore(cmbSec2District)) return;
     core::clsFileTransaction ft(app());
     const std::vector<std::string> towns =
         white::townsOf(ft, path, cmbSec2District.text(), cmbSec2State.text());

@@ -6,6 +6,7 @@
 #include "core/clsFileTransaction.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "forms/common/row_waiting.h"
 #include "forms/white/frmavg.h"
 #include "forms/white/white_documents.h"
 #include "platform/files.h"
@@ -120,6 +121,10 @@ std::string frmavg::recordForOrganisation(const std::string& currentVolume) cons
 }
 
 void frmavg::cmdFinalSubmit_Click() {
+    // A row typed above a list and not added is in no document: nothing is
+    // asked or written, the PDF copy included, until it is added or its boxes
+    // emptied.
+    if (common::stopsForRowNotAdded(rows_.waiting())) return;
     // 0. A figure typed into an open edit is part of what is submitted: its
     //    own Update stores it first, or refuses it and nothing is written.
     if (!completeEdits({&txtForEdit, &txtAvgCircForPubTown, &txtAvgCircForState, &txtEditSec2})) return;
@@ -218,6 +223,7 @@ void frmavg::cmdFinalSubmit_Click() {
         unit.hold({printable, PartialSaveBase()});
         unit.stage(printable, printableCopy());
         unit.stage(platform::join(folder, key + "Avg.htm"), recordForOrganisation(volume));
+        rows_.keep();
         core::clsFileTransaction(app()).DoPartialSave(*this, PartialSaveBase());
         unsaved_.forget();
         unit.commit();
