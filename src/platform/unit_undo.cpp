@@ -131,10 +131,16 @@ Stand standReplaced(const Dir& dir, const UndoRecord& r) noexcept {
     if (now.what == Holding::Unknown) return Stand::Neither;
     if (r.existed ? now.holds(before) || oneFile(dir, r.name, r.aside) : now.what == Holding::Nothing)
         return Stand::Before;
+    // A file missing while its copy set aside holds the bytes before: the
+    // unit had taken it from its name (a folder that renames over a file in
+    // two steps, a stick pulled out between them), and its new file never
+    // reached it. Its copy puts it back, as for a file the unit replaced.
+    const bool setAsideOnly = r.existed && !byNumbers && now.what == Holding::Nothing;
     // Only what the unit is known to put there is its own: the file it put in
     // place, or none for a member it removes. Before that is known (a kept
     // member whose writer has not put its file in place), nothing else is.
-    if (!r.newKnown || !(after.empty() ? now.what == Holding::Nothing : now.holds(after))) return Stand::Neither;
+    if (!setAsideOnly && (!r.newKnown || !(after.empty() ? now.what == Holding::Nothing : now.holds(after))))
+        return Stand::Neither;
     if (!r.existed) return Stand::AsLeft;
     // It goes back from its set-aside copy, which must be the program's own
     // and hold the bytes before (by numbers, it is that very file under a

@@ -3027,6 +3027,62 @@ TEST_F(Files, ASaveCutShortOnAStickTakenOutAndPutBackIsPutBack) {
     EXPECT_GE(wholeReads * 10, kills * 9) << wholeReads << " of " << kills << " reads whole without a hand";
 }
 
+// A stick pulled out in the middle of a save: a file of the set the save had
+// taken from its name is missing, its new file never reached the stick, and
+// its old copy holds what the save set aside. The save is killed at every
+// step on an exFAT stick; then, wherever its journal and an old copy stand,
+// that file and its new file go: the next read gives the save before, whole,
+// with no box, and nothing of the save is left on the stick.
+TEST_F(Files, AFileMissingWithItsNewCopyIsPutBackFromItsOldCopy) {
+    testing::TempFolder images, stickPoint;
+    vlmtest::ExfatImage stick(images.path() + "/stick.img", stickPoint.path());
+    if (!stick.available()) GTEST_SKIP() << "no exFAT stick here: " << stick.why();
+    const std::string folder = stickPoint.path();
+    const Lines set = yellowSetIn(folder);
+    const auto onStick = [&] {
+        Lines names;
+        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto hidden = [&](const std::string& kind) {
+        Lines found;
+        for (const std::string& name : onStick())
+            if (name[0] == '.' && name.find(".prjVLM") != std::string::npos && name.find(kind) != std::string::npos)
+                found.push_back(name);
+        return found;
+    };
+    int putBack = 0;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("killed at step " + std::to_string(n));
+        for (const std::string& name : onStick()) fs::remove(folder + "/" + name);
+        for (const std::string& f : set) writeBytes(f, "before\r\n");
+        const vlmtest::CrashRun run = vlmtest::runKilledAtStep(n, [&] {
+            FileUnit unit;
+            for (const std::string& f : set) unit.stage(f, "new\r\n");
+            unit.commit();
+        });
+        if (!run.killed) break;
+        ASSERT_LT(n, 200);
+        const Lines olds = hidden("-old-");
+        if (hidden("-jnl-").empty() || olds.empty()) continue;
+        // The file of the last old copy made, and every new file of it.
+        const std::string old = olds.back(), name = old.substr(1, old.find(".prjVLM") - 1);
+        if (!fs::exists(folder + "/" + name)) continue;
+        fs::remove(folder + "/" + name);
+        for (const std::string& tmp : hidden("-tmp-"))
+            if (tmp.rfind("." + name + ".prjVLM", 0) == 0) fs::remove(folder + "/" + tmp);
+        ASSERT_TRUE(stick.remount()) << stick.why();
+        EXPECT_EQ(setRead(set), "before");
+        Lines members;
+        for (const std::string& f : set) members.push_back(nameOf(f));
+        std::sort(members.begin(), members.end());
+        EXPECT_EQ(onStick(), members);
+        ++putBack;
+    }
+    EXPECT_GT(putBack, 3);
+}
+
 // Through a share that tells the state of an open file by its path (a FUSE
 // mount of the folder), a file put in its place just after a read opened it
 // would pass for the one read. Another copy's save of a pair by the folder's
