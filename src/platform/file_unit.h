@@ -229,8 +229,10 @@ struct KeptMembers;
 // did not exist is removed). Nothing set aside outlives the unit, but where
 // the file system keeps it from going: then the folder's next sweep takes it.
 // Failures raise FileError for the path, as FileReplacement does; FolderBusy
-// when another copy holds the folder. The unit holds the lock of each folder
-// it touches until it ends.
+// when another copy holds the folder, and when a save cut short left the file
+// unsettled (every step that names a file refuses it as a read of it is
+// refused, with the same box). The unit holds the lock of each folder it
+// touches until it ends.
 class FileUnit {
 public:
     FileUnit();

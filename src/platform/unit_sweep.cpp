@@ -121,7 +121,13 @@ void Sweep::journal(const std::string& name, const HiddenName& hidden) {
     // Cut short before its header was whole: made before any member changed.
     bool asideLeft = false;
     Unsettled why;
-    const Undo undone = whole ? undo(dir_, journal.records, needed_, &asideLeft, &why) : Undo::Done;
+    Undo undone = whole ? undo(dir_, journal.records, needed_, &asideLeft, &why) : Undo::Done;
+    // Nothing left to put it back by (its old copies gone): judged by what
+    // its files hold, it is done where each holds what it gave it; otherwise
+    // the box says its old copies are gone.
+    if (undone == Undo::CannotTell && nothingSetAsideLeft(dir_, journal.records) &&
+        settledAsDone(dir_, journal.records, &why))
+        undone = Undo::Done;
     if (undone == Undo::Failed || undone == Undo::CannotTell) {
         leaveAlone(journal, undone == Undo::CannotTell ? why : Unsettled{});
         return;

@@ -37,7 +37,7 @@
 namespace platform {
 
 void PrintTo(const Unsettled& why, std::ostream* os) {
-    static const char* const kWhy[] = {"Saving", "ChangedSince", "OtherComputer", "EarlierVersion"};
+    static const char* const kWhy[] = {"Saving", "ChangedSince", "OtherComputer", "EarlierVersion", "CopiesGone"};
     *os << kWhy[static_cast<int>(why.why)];
     if (!why.computer.empty()) *os << " \"" << why.computer << "\"";
     for (const auto& [what, names] :
@@ -2887,6 +2887,122 @@ TEST_F(Files, ASaveCutShortThenChangedByAnotherHandIsRefusedUntilTheMemberPutsBa
         EXPECT_EQ(setRead(before), "save 1");
         EXPECT_FALSE(fs::exists(set.back()));
         EXPECT_EQ(entries(), names) << "no journal, old copy or claim left";
+    }
+}
+
+// A save cut short whose old copies and claims went afterwards (a version
+// that did not know its journal removed them, or a hand): nothing is left to
+// put it back by, and it is judged by what its files hold. Where they all
+// hold the save before, or all the save itself, the next read gives that
+// save, with no box, and nothing of the save is left. Where they hold both,
+// every read and every save of its files is refused with one box, which
+// names the files whose old copies are gone; keeping the files as they stand
+// (deleting the journal, as the box says) opens the return as it stands.
+TEST_F(Files, ASaveCutShortWhoseOldCopiesAreGoneIsJudgedByWhatItsFilesHold) {
+    const std::string folder = dir.path();
+    const Lines set = yellowSetIn(folder);
+    const Lines before(set.begin(), set.end() - 1);  // no date pickers in the first save
+    const std::string log = dir / "log.txt";  // a record added at its end by the same save
+    Lines names{"log.txt"};
+    for (const std::string& f : set) names.push_back(nameOf(f));
+    std::sort(names.begin(), names.end());
+    const auto hidden = [&](const std::string& kind) {
+        Lines found;
+        for (const std::string& name : entries())
+            if (name[0] == '.' && name.find(kind) != std::string::npos) found.push_back(name);
+        return found;
+    };
+    const struct {
+        const char* what;
+        int putInPlace;  // killed before the nth file is put in place (0: as the journal goes)
+        const char* read;  // "": refused
+    } cases[] = {
+        {"none of its files put in place", 1, "save 1"},
+        {"three of its files put in place", 4, ""},
+        {"every file put in place", 0, "save 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : entries()) fs::remove(dir / e);
+        {
+            FileUnit unit;
+            for (const std::string& f : before) unit.stage(f, "save 1");
+            unit.commit();
+        }
+        writeBytes(log, "one\r\n");
+        const FileState logBefore = fileState(log).value();
+        // The new file goes in place first, then the others in turn, the record added last.
+        const vlmtest::CrashRun run = vlmtest::runKilledWhen(
+            [&, puts = 0](faults::Step step, int) mutable {
+                return c.putInPlace == 0 ? step == faults::Step::Done
+                                         : step == faults::Step::PutInPlace && ++puts == c.putInPlace;
+            },
+            [&] {
+                FileUnit unit;
+                unit.stage(set.back(), "save 2");
+                for (const std::string& f : before) unit.stage(f, "save 2");
+                unit.stageInPlace(log, logBefore, 5, "two\r\n");
+                unit.commit();
+            });
+        ASSERT_TRUE(run.killed);
+        ASSERT_FALSE(hidden("-old-").empty());
+        for (const std::string& name : hidden("-old-")) fs::remove(dir / name);
+        for (const std::string& name : hidden("-own")) fs::remove(dir / name);
+        ASSERT_EQ(hidden("-jnl-").size(), 1u);
+        if (*c.read) {
+            EXPECT_EQ(setRead(std::string(c.read) == "save 1" ? before : set), c.read);
+            const bool saveBefore = std::string(c.read) == "save 1";
+            if (saveBefore) {
+                EXPECT_FALSE(fs::exists(set.back()));
+            }
+            EXPECT_EQ(readBytes(log), saveBefore ? "one\r\n" : "one\r\ntwo\r\n");
+            EXPECT_TRUE(hidden(".prjVLM").empty()) << "nothing of the save left";
+            continue;
+        }
+        Unsettled why;
+        why.why = Unsettled::Why::CopiesGone;
+        why.changed = {nameOf(before[0]), nameOf(before[1])};
+        std::sort(why.changed.begin(), why.changed.end());
+        const std::string box = ": a save in the folder was cut short, and the old copies that would put back " +
+                                why.changed[0] + " and " + why.changed[1] + " are gone\r\n" + folder +
+                                "\r\nThe program cannot put back the save before it, and has changed nothing. To "
+                                "keep the files as they stand now, delete that save's journal "
+                                "(\".unit.prjVLM@….prjVLM-jnl-…\") and open the return again. To keep a backup "
+                                "of the return instead, copy every file of the backup over the return's at once, "
+                                "then delete the journal and open the return again.";
+        try {
+            readUnit(set, UnitRead::Lines);
+            ADD_FAILURE() << "read a set of two saves";
+        } catch (const FolderBusy& e) {
+            EXPECT_EQ(e.why(), why);
+            EXPECT_EQ(e.message(), "Error: Not read" + box);
+        }
+        // Every save of one of its files, whichever step names it, is refused with that box.
+        const std::function<void(FileUnit&)> steps[] = {
+            [&](FileUnit& unit) { unit.stage(set[5], "save 3"); },
+            [&](FileUnit& unit) { unit.stageInPlace(set[5], fileState(set[5]).value(), 0, "save 3"); },
+            [&](FileUnit& unit) { unit.keep(set[5]); },
+            [&](FileUnit& unit) { unit.remove(set[5]); },
+        };
+        for (const auto& step : steps) {
+            try {
+                FileUnit unit;
+                step(unit);
+                unit.commit();
+                ADD_FAILURE() << "saved a file of a set no read can give";
+            } catch (const FolderBusy& e) {
+                EXPECT_EQ(e.why(), why);
+                EXPECT_EQ(e.message(), "Error: Not saved" + box);
+            }
+        }
+        // The way out, as the box words it: the files kept as they stand.
+        fs::remove(dir / hidden("-jnl-").front());
+        std::vector<UnitFile> files;
+        ASSERT_NO_THROW(files = readUnit(set, UnitRead::Lines));
+        for (size_t i = 0; i < set.size(); ++i)
+            EXPECT_EQ(files[i].lines, Lines{i == 0 || i == 1 || i + 1 == set.size() ? "save 2" : "save 1"}) << set[i];
+        EXPECT_EQ(entries(), names);
+        EXPECT_NO_THROW(writeFile(set[5], "save 3"));
     }
 }
 
