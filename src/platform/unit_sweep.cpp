@@ -180,8 +180,10 @@ bool sweepFolder(int dirfd, const std::string& folder, bool locked,
         if (!listHidden(dirfd, listing)) return true;
         Sweep sweep(dir, locked);
         for (const auto& [name, hidden] : listing.journals) sweep.journal(name, hidden);
-        for (const auto& [name, hidden] : listing.leftovers) sweep.leftover(name, hidden);
+        // The claims before the leftovers: an empty claim is judged by the
+        // temporary file its maker left beside it.
         sweep.claims(listing.claims);
+        for (const auto& [name, hidden] : listing.leftovers) sweep.leftover(name, hidden);
         if (unsettled) *unsettled = std::move(sweep.left());
         return sweep.clean();
     } catch (...) {

@@ -1326,7 +1326,8 @@ TEST_F(Files, AUnitKilledAtAnyStepIsUndoneByTheSweep) {
         }
         ASSERT_LT(n, 100);
     }
-    EXPECT_EQ(killedAt, (std::set<faults::Step>{faults::Step::Lock, faults::Step::Journal, faults::Step::JournalMade,
+    EXPECT_EQ(killedAt, (std::set<faults::Step>{faults::Step::Lock, faults::Step::Claim, faults::Step::Journal,
+                                                faults::Step::JournalMade,
                                                 faults::Step::Link, faults::Step::PutInPlace, faults::Step::Remove,
                                                 faults::Step::WriteInPlace, faults::Step::Truncate,
                                                 faults::Step::Done, faults::Step::Tidy}));
@@ -2158,6 +2159,56 @@ TEST_F(Files, AClaimWithoutItsJournalIsStaleAfterThirtySecondsWhoeverMadeIt) {
         }
     }
     if (!root) GTEST_SKIP() << "another user's claim: not root here, so no file can be given to another user";
+}
+
+// A copy of the program on this computer killed as it claimed the files of a
+// save (its first claim just named), or before it wrote its journal, left a
+// claim whose maker is known to be gone: it blocks nothing, from the moment
+// the copy is gone, in a folder of this computer's disks (with its lock) and
+// on an exFAT stick (through FUSE, without locks or second names). The next
+// read gives the files as they were, and a save goes through at once.
+TEST_F(Files, AClaimLeftByACopyKilledAsItClaimedBlocksNothing) {
+    testing::TempFolder images, stickPoint;
+    vlmtest::ExfatImage stick(images.path() + "/stick.img", stickPoint.path());
+    std::vector<std::string> folders{dir.path()};
+    if (stick.available()) folders.push_back(stickPoint.path());
+    for (const std::string& folder : folders) {
+        const std::string a = folder + "/a.txt", b = folder + "/b.txt";
+        const auto names = [&] {
+            Lines found;
+            for (const auto& e : fs::directory_iterator(folder)) found.push_back(e.path().filename());
+            std::sort(found.begin(), found.end());
+            return found;
+        };
+        for (const faults::Step at : {faults::Step::Claim, faults::Step::Journal}) {
+            SCOPED_TRACE(folder + (at == faults::Step::Claim ? ": killed as it claimed" : ": killed before its journal"));
+            for (const std::string& name : names()) fs::remove(folder + "/" + name);
+            writeBytes(a, "old a");
+            writeBytes(b, "old b");
+            const vlmtest::CrashRun run = vlmtest::runKilledAt(at, [&] {
+                FileUnit unit;
+                unit.stage(a, "new a");
+                unit.stage(b, "new b");
+                unit.commit();
+            });
+            ASSERT_TRUE(run.killed);
+            ASSERT_TRUE(fs::exists(folder + "/" + faults::claimName("a.txt")));
+            std::vector<UnitFile> files;
+            ASSERT_NO_THROW(files = readUnit({a, b}, UnitRead::Lines));
+            ASSERT_EQ(files.size(), 2u);
+            EXPECT_EQ(files[0].lines, Lines{"old a"});
+            EXPECT_EQ(files[1].lines, Lines{"old b"});
+            EXPECT_NO_THROW({
+                FileUnit unit;
+                unit.stage(a, "new a");
+                unit.stage(b, "new b");
+                unit.commit();
+            });
+            EXPECT_EQ(names(), (Lines{"a.txt", "b.txt"}));
+            EXPECT_EQ(readBytes(a), "new a");
+        }
+    }
+    if (!stick.available()) GTEST_SKIP() << "no exFAT stick here: " << stick.why();
 }
 
 // A claim's age is the folder's clock: the time a file made there now bears
