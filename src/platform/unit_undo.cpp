@@ -287,14 +287,16 @@ bool holdsItsSave(const Dir& dir, const UndoRecord& r) noexcept {
 }  // namespace
 
 bool nothingSetAsideLeft(const Dir& dir, const std::vector<UndoRecord>& records) noexcept {
+    bool setAside = false;
     for (const UndoRecord& r : records) {
         if (r.earlier) return false;
+        if (!r.hasAside()) continue;
+        setAside = true;
         struct stat st;
-        if (r.hasAside() &&
-            (::fstatat(dir.at(), dir.name(r.aside).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT))
+        if (::fstatat(dir.at(), dir.name(r.aside).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
             return false;
     }
-    return true;
+    return setAside;
 }
 
 bool settledAsDone(const Dir& dir, const std::vector<UndoRecord>& records, Unsettled* why) noexcept {

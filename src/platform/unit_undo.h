@@ -52,9 +52,9 @@ enum class Undo { Done, Failed, CannotTell };
 Undo undo(const Dir& dir, const std::vector<UndoRecord>& records, std::set<std::string>& needed,
           bool* asideLeft = nullptr, Unsettled* why = nullptr) noexcept;
 
-// A unit not whole with nothing left to put it back by: no copy it set aside
-// stands in the folder any more (another version, or a hand, removed them),
-// and every record holds fingerprints. Such a unit is judged by what its
+// A unit not whole with nothing left to put it back by: it set copies aside,
+// and none of them stands in the folder any more (another version, or a
+// hand, removed them); every record holds fingerprints. Such a unit is judged by what its
 // files hold: where each holds what the unit gave it, it is settled as
 // done (true), and its journal goes, every file as it stands; otherwise
 // `why`, when given, says that its old copies are gone and names the files

@@ -1683,7 +1683,7 @@ TEST_F(Files, ASaveWaitsForABusyFolderThenSaysItWasNotMade) {
     EXPECT_EQ(entries(), (Lines{"a.txt", "b.txt", "c.txt"}));
 
     const vlmtest::StopRun run = vlmtest::runStoppedAtStep(
-        2,
+        3,  // the lock, the claim, the journal
         [&] {
             FileUnit unit;
             unit.stage(dir / "d.txt", "the other copy's");
@@ -3055,6 +3055,24 @@ TEST_F(Files, ASaveCutShortWhoseOldCopiesAreGoneIsJudgedByWhatItsFilesHold) {
         EXPECT_EQ(entries(), names);
         EXPECT_NO_THROW(writeFile(set[5], "save 3"));
     }
+}
+
+// A save that only added a record at the end of a file set nothing aside:
+// cut short, then changed by another hand near the record, it is refused as
+// changed since, with the way out for a file written in place, never as one
+// whose old copies are gone.
+TEST_F(Files, AnAppendCutShortAloneThenChangedIsToldAsChangedSince) {
+    const std::string log = dir / "log.txt";
+    writeBytes(log, "one\r\n");
+    const FileState state = fileState(log).value();
+    ASSERT_TRUE(vlmtest::runKilledAt(faults::Step::Done, [&] {
+                    FileUnit unit;
+                    unit.stageInPlace(log, state, state.size, "two\r\n");
+                    unit.commit();
+                }).killed);
+    std::ofstream(log, std::ios::app | std::ios::binary) << "three\r\n";
+    expectTurnedAway([&] { readUnit({log}, UnitRead::Lines); }, "Not read", dir.path(),
+                     "read a file another hand changed under a save cut short", changedSince({"log.txt"}, {"log.txt"}));
 }
 
 // A save cut short by the version before this one, whose journal knows its
