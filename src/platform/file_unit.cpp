@@ -108,6 +108,10 @@ FolderLock& FileUnit::lockFor(const std::string& path) {
 Dir FileUnit::Member::dir() const { return Dir{dirFd, folder}; }
 
 FileUnit::Member FileUnit::memberFor(const std::string& path) {
+    // A file that a save cut short and left unsettled names is refused as its
+    // read is, with the same box: a save over it would be one that no read
+    // can give back.
+    LockAccess::requireSettled(lockFor(path), path);
     Member m;
     m.path = path;
     m.name = baseOf(path);

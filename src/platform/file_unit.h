@@ -118,7 +118,9 @@
 //   writes into the unit's folder.
 // - The unit claims its members in each folder, in the order of their names,
 //   before its journal is made (with the folder's lock or without): "." name ".prjVLM-own", made
-//   with O_EXCL and holding the name its journal is made under. The claims go
+//   with O_EXCL and holding the name its journal is made under (while it is
+//   empty, a hidden temporary file of the unit's naming made for it stands
+//   beside it, and tells whose it is). The claims go
 //   once the journal has gone (or the unit is undone); a sweep removes one
 //   whose journal's name it may judge, as that journal's unit has ended, but
 //   not while a journal left there names its file, and, whoever made it, one
@@ -173,8 +175,10 @@
 // - A member is judged by what it holds, never by its numbers (a stick taken
 //   out and put back numbers its files afresh, and keeps its device number):
 //   it is put back only while it holds what the crashed unit could have left
-//   (the bytes the unit is known to have put in place, its set-aside copy
-//   holding the bytes before; none where it removed it; or, written in place,
+//   (the bytes the unit is known to have put in place, or nothing, its
+//   set-aside copy holding the bytes before: a file the unit had taken from
+//   its name and whose new file never reached it is put back from that copy
+//   too; none where it removed it; or, written in place,
 //   by what the write can change, which its cost does not grow with: every
 //   byte from the offset on old or new, up to a size between the old and the
 //   new, after the bytes just before the offset as they were; bytes farther
@@ -182,9 +186,14 @@
 //   set-aside copies go. A member that holds neither the bytes before nor the
 //   unit's was changed by another hand: nothing of the unit is put back or
 //   deleted, its journal, claims and copies stay for the member to settle, and
-//   a read of a file it names, or a write of one (writeFile included), is told
-//   that the folder is busy. So is one that the file system will not let be
-//   put back, until a later sweep puts it back. A journal of the earlier
+//   a read of a file it names, or a write of one (writeFile and every step of
+//   a unit that names it included), is told that the folder is busy. So is
+//   one that the file system will not let be put back, until a later sweep
+//   puts it back. A unit with nothing left to put it back by (none of its
+//   set-aside copies stands any more: another version, or a hand, removed
+//   them) is judged by what its files hold: where each holds what the unit
+//   gave it, it is done, and its journal goes; otherwise it is left, and the
+//   box says that its old copies are gone. A journal of the earlier
 //   format, whose records hold numbers and no fingerprints, is judged by the
 //   numbers only on a file system of this computer's disks, which keeps them,
 //   and left so for the member elsewhere.
@@ -231,8 +240,10 @@ struct KeptMembers;
 // did not exist is removed). Nothing set aside outlives the unit, but where
 // the file system keeps it from going: then the folder's next sweep takes it.
 // Failures raise FileError for the path, as FileReplacement does; FolderBusy
-// when another copy holds the folder. The unit holds the lock of each folder
-// it touches until it ends.
+// when another copy holds the folder, and when a save cut short left the file
+// unsettled (every step that names a file refuses it as a read of it is
+// refused, with the same box). The unit holds the lock of each folder it
+// touches until it ends.
 class FileUnit {
 public:
     FileUnit();

@@ -66,6 +66,9 @@ std::string busyDescription(FolderBusy::Kept kept, const Unsettled& why) {
     case Unsettled::Why::EarlierVersion:
         return what + ": a save in the folder was cut short by an earlier version of the program, "
                       "which this version cannot judge on this folder";
+    case Unsettled::Why::CopiesGone:
+        return what + ": a save in the folder was cut short, and the old copies that would put back " +
+               listed(why.changed) + " are gone";
     }
     return what + ": another copy of the program is saving in the folder";
 }
@@ -99,6 +102,11 @@ std::string busyAdvice(const Unsettled& why) {
     case Unsettled::Why::EarlierVersion:
         return "That version knew the files by numbers that this folder (a USB stick, a share) does not keep. " +
                wayBack(why);
+    case Unsettled::Why::CopiesGone:
+        return "The program cannot put back the save before it, and has changed nothing. To keep the files as they "
+               "stand now, delete that save's journal (\".unit.prjVLM@….prjVLM-jnl-…\") and open the return "
+               "again. To keep a backup of the return instead, copy every file of the backup "
+               "over the return's at once, then delete the journal and open the return again.";
     }
     return "Please try again when the other copy has finished saving.";
 }

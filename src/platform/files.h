@@ -70,10 +70,12 @@ private:
 // it, and its record knows the files by numbers that the folder does not keep
 // (EarlierVersion).
 struct Unsettled {
-    enum class Why { Saving, ChangedSince, OtherComputer, EarlierVersion };
+    enum class Why { Saving, ChangedSince, OtherComputer, EarlierVersion, CopiesGone };
     Why why = Why::Saving;
     std::string computer;             // OtherComputer: its host name
-    std::vector<std::string> changed;  // ChangedSince: the files (or old copies) changed since
+    // ChangedSince: the files (or old copies) changed since; CopiesGone: the
+    // files whose old copies are gone, which the program cannot put back.
+    std::vector<std::string> changed;
     // The files that save made where there were none before it, which the
     // member moves out of the folder to put back the save before it; and the
     // files changed since that it wrote in place, which have no old copy.

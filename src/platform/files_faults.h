@@ -18,6 +18,7 @@ enum class Step {
     Lock,          // the folder's lock is taken, before anything in it is read or changed (asked with the
                    // folder; EWOULDBLOCK stands for another copy holding it, ENOLCK for a file system without
                    // locks, EREMOTE for a folder on a network share)
+    Claim,         // a unit's first claim in a folder has just been given its name
     Journal,       // the unit's journal in a folder is written (made, or added to)
     JournalMade,   // a journal just made is given its first bytes
     Link,          // a second name is made for a file being set aside (a refusal takes the copy)

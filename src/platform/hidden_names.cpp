@@ -53,7 +53,7 @@ bool madeHere(const std::string& name) {
 
 std::string hiddenNameOf(std::string base, faults::Hidden kind, long pid, unsigned count,
                          const faults::Maker& maker) {
-    if (base.size() > 100) base.resize(100);
+    if (base.size() > kMaxHiddenBase) base.resize(kMaxHiddenBase);
     const Machine here = maker.host.empty() || maker.boot.empty() ? thisMachine() : Machine{};
     // The start of the process that makes it (none in the earlier naming).
     unsigned long long start = 0;

@@ -41,6 +41,8 @@ std::string claimNameOf(std::string name);
 // The file a claim of that name claims; "" when the name is no claim's.
 std::string claimedBy(std::string_view claim);
 constexpr size_t kMaxClaimed = 200;  // the most of a file's name its claim's name holds
+// The most of a file's name a hidden name of it holds.
+constexpr size_t kMaxHiddenBase = 100;
 // The name of a hidden file made by `maker` (its parts left empty: this process).
 std::string hiddenNameOf(std::string base, faults::Hidden kind, long pid, unsigned count,
                          const faults::Maker& maker = {});

@@ -1,5 +1,6 @@
 #include "platform/unit_claims.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -9,7 +10,9 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/files_faults.h"
 #include "platform/hidden_names.h"
+#include "platform/paths.h"
 #include "platform/unit_journal.h"
 #include "platform/unit_owner.h"
 
@@ -83,6 +86,42 @@ bool isLive(const struct stat& st) {
 
 // ---- the claims of a unit under way ----
 
+namespace {
+
+// Makes the claim `name` of the folder (O_EXCL), readable by every account
+// where the folder allows it, holding `bytes`; `st` gets it, and it is known
+// as live in this process. 0, or the failure, the claim then removed.
+int makeClaim(const Dir& dir, const std::string& name, const std::string& bytes, struct stat& st) {
+    int made;
+    do made = ::openat(dir.at(), dir.name(name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    while (made < 0 && errno == EINTR);
+    if (made < 0) return errno;
+    noteFresh(name);
+    int err = injectedFault(faults::Step::Claim, join(dir.folder, name));
+    if (err == 0 && ::fstat(made, &st) != 0) err = errno;
+    if (err == 0) markLive(st.st_dev, st.st_ino, true);
+    // Readable by every account where the folder allows it, as a courtesy:
+    // a claim is judged by the journal it names, whoever made it, and one
+    // that cannot be read is judged by its age. A folder that keeps every
+    // file to its owner and refuses to change a mode (a FAT stick: EPERM,
+    // ENOSYS or EOPNOTSUPP) takes the save all the same; any other failure
+    // (a failing disk) refuses it.
+    if (err == 0 && (st.st_mode & 0444) != 0444) {
+        int refused = claimModeRefusal();
+        if (refused == 0 && ::fchmod(made, 0644) != 0) refused = errno;
+        if (refused != 0 && refused != EPERM && refused != ENOSYS && refused != EOPNOTSUPP) err = refused;
+    }
+    if (err == 0) err = writeAll(made, bytes);
+    ::close(made);
+    if (err != 0) {
+        ::unlinkat(dir.at(), dir.name(name).c_str(), 0);
+        if (st.st_ino != 0) markLive(st.st_dev, st.st_ino, false);
+    }
+    return err;
+}
+
+}  // namespace
+
 int UnitClaims::claim(const Dir& dir, const std::string& member, const std::string& journal) {
     const std::string claimName = claimNameOf(member);
     for (const Claim& c : claims_)
@@ -99,33 +138,26 @@ int UnitClaims::claim(const Dir& dir, const std::string& member, const std::stri
         if (errno == EEXIST) return EEXIST;
         linksWork_ = false;
     }
-    int made;
-    do made = ::openat(dir.at(), dir.name(claimName).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                       0644);
-    while (made < 0 && errno == EINTR);
-    if (made < 0) return errno;
-    noteFresh(claimName);
+    // The claim is made (O_EXCL), then given its bytes, the name of its
+    // unit's journal. Meanwhile an empty hidden temporary file of this
+    // process's naming made for the claim stands beside it and tells whose
+    // an empty claim is (judgeClaim): a copy killed at any moment leaves a
+    // claim that names its journal, or one whose maker is known by its name.
+    const std::string maker = newHiddenName(claimName, faults::Hidden::Temporary, parseHidden(journal).held);
+    made(maker);
+    int fd;
+    do fd = ::openat(dir.at(), dir.name(maker).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    while (fd < 0 && errno == EINTR);
+    int err = fd < 0 ? errno : 0;
     struct stat st{};
-    int err = ::fstat(made, &st) != 0 ? errno : 0;
-    if (err == 0) markLive(st.st_dev, st.st_ino, true);
-    // Readable by every account where the folder allows it, as a courtesy:
-    // a claim is judged by the journal it names, whoever made it, and one
-    // that cannot be read is judged by its age. A folder that keeps every
-    // file to its owner and refuses to change a mode (a FAT stick: EPERM,
-    // ENOSYS or EOPNOTSUPP) takes the save all the same; any other failure
-    // (a failing disk) refuses it.
-    if (err == 0 && (st.st_mode & 0444) != 0444) {
-        int refused = claimModeRefusal();
-        if (refused == 0 && ::fchmod(made, 0644) != 0) refused = errno;
-        if (refused != 0 && refused != EPERM && refused != ENOSYS && refused != EOPNOTSUPP) err = refused;
+    if (fd >= 0) {
+        ::close(fd);
+        noteFresh(maker);
+        err = makeClaim(dir, claimName, claimBytesOf(journal), st);
+        ::unlinkat(dir.at(), dir.name(maker).c_str(), 0);  // one left goes with the sweeps of the program's files
     }
-    if (err == 0) err = writeAll(made, claimBytesOf(journal));
-    ::close(made);
-    if (err != 0) {
-        ::unlinkat(dir.at(), dir.name(claimName).c_str(), 0);
-        if (st.st_ino != 0) markLive(st.st_dev, st.st_ino, false);
-        return err;
-    }
+    gone(maker);
+    if (err != 0) return err;
     claims_.push_back({claimName, static_cast<unsigned long long>(st.st_dev),
                        static_cast<unsigned long long>(st.st_ino)});
     return 0;
@@ -160,6 +192,43 @@ time_t FolderClock::read() const {
     return dated ? st.st_mtim.tv_sec : computerNow();
 }
 
+namespace {
+// Whose an empty claim is, by the temporary file its maker made for it and
+// keeps beside it until the claim holds its bytes (UnitClaims::claim): one
+// of a process that may still run (or not to be judged here), one whose
+// every maker there has ended, or none (a claim still being made by a copy
+// of an earlier version, which made none).
+enum class Maker { None, MayRun, Ended };
+Maker makerOf(const Dir& dir, const std::string& claim, bool locked, Here& here) {
+    std::string base = claim;
+    if (base.size() > kMaxHiddenBase) base.resize(kMaxHiddenBase);
+    const std::string prefix = "." + base + ".prjVLM";
+    const int listed = ::dup(dir.at());
+    if (listed < 0) return Maker::MayRun;
+    DIR* d = ::fdopendir(listed);
+    if (!d) {
+        ::close(listed);
+        return Maker::MayRun;
+    }
+    ::rewinddir(d);
+    Maker maker = Maker::None;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view name = e->d_name;
+        if (name.substr(0, prefix.size()) != prefix) continue;
+        const HiddenName hidden = parseHidden(name);
+        if (hidden.owner <= 0 || hidden.kind != faults::Hidden::Temporary) continue;
+        if ((hidden.owner == ::getpid() && madeHere(std::string(name))) ||
+            !mayJudge(whoseName(hidden, here), hidden, locked, here)) {
+            maker = Maker::MayRun;
+            break;
+        }
+        maker = Maker::Ended;
+    }
+    ::closedir(d);
+    return maker;
+}
+}  // namespace
+
 Claim judgeClaim(const Dir& dir, const std::string& name, bool locked, Here& here, FolderClock& clock,
                  struct stat& st) noexcept {
     if (::fstatat(dir.at(), dir.name(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
@@ -186,6 +255,8 @@ Claim judgeClaim(const Dir& dir, const std::string& name, bool locked, Here& her
     }
     ::close(fd);
     if (err != 0) return unnamed();
+    // Still being made, or its maker killed before it wrote it.
+    if (got == 0 && makerOf(dir, name, locked, here) == Maker::Ended) return Claim::Stale;
     bytes.resize(got);
     const std::string journalName = bytes.empty() || bytes.back() != '\n' || bytes.size() > kMaxClaimBytes
                                         ? std::string()

@@ -11,7 +11,10 @@
 // folder, which carries the marks of the machine, the namespace, the number
 // and the start of the process that claimed, and whether it holds the lock. A
 // second unit that meets a claim is refused, as where another copy holds the
-// folder's lock. A claim is judged as its journal's name is, whoever owns the
+// folder's lock. Until the claim holds that name, an empty hidden temporary
+// file of the claiming process's naming, made for the claim, stands beside
+// it: a claim left empty by a copy killed as it claimed is judged by it, as
+// a journal's name is judged, from the moment that copy is gone. A claim is judged as its journal's name is, whoever owns the
 // claim, and goes with the unit; one left by a crash goes at the sweep that
 // may judge it; one whose journal is another user's stays for that user's
 // copies. A unit makes its journal under the name its claims hold within
@@ -110,7 +113,8 @@ enum class Claim { NotAnother, Live, Stale };
 // whose journal is another user's to undo); or one left by a unit that has
 // ended, to go: judged as the journal it names is judged by its name, whoever
 // owns the claim. A claim still being made (no whole journal's name in it
-// yet) is live for a while; so is damage that no claim of the program's can
+// yet) is live for a while, but for an empty one whose maker (the temporary
+// file it keeps beside the claim meanwhile) is known to have ended; so is damage that no claim of the program's can
 // be (anything but a file, a name longer than a claim's, one that cannot be
 // read, one naming what is no journal of the program's), and it goes as such
 // a claim goes. `st` gets the claim as judged.

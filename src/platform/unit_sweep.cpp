@@ -121,7 +121,13 @@ void Sweep::journal(const std::string& name, const HiddenName& hidden) {
     // Cut short before its header was whole: made before any member changed.
     bool asideLeft = false;
     Unsettled why;
-    const Undo undone = whole ? undo(dir_, journal.records, needed_, &asideLeft, &why) : Undo::Done;
+    Undo undone = whole ? undo(dir_, journal.records, needed_, &asideLeft, &why) : Undo::Done;
+    // Nothing left to put it back by (its old copies gone): judged by what
+    // its files hold, it is done where each holds what it gave it; otherwise
+    // the box says its old copies are gone.
+    if (undone == Undo::CannotTell && nothingSetAsideLeft(dir_, journal.records) &&
+        settledAsDone(dir_, journal.records, &why))
+        undone = Undo::Done;
     if (undone == Undo::Failed || undone == Undo::CannotTell) {
         leaveAlone(journal, undone == Undo::CannotTell ? why : Unsettled{});
         return;
@@ -174,8 +180,10 @@ bool sweepFolder(int dirfd, const std::string& folder, bool locked,
         if (!listHidden(dirfd, listing)) return true;
         Sweep sweep(dir, locked);
         for (const auto& [name, hidden] : listing.journals) sweep.journal(name, hidden);
-        for (const auto& [name, hidden] : listing.leftovers) sweep.leftover(name, hidden);
+        // The claims before the leftovers: an empty claim is judged by the
+        // temporary file its maker left beside it.
         sweep.claims(listing.claims);
+        for (const auto& [name, hidden] : listing.leftovers) sweep.leftover(name, hidden);
         if (unsettled) *unsettled = std::move(sweep.left());
         return sweep.clean();
     } catch (...) {

@@ -131,10 +131,16 @@ Stand standReplaced(const Dir& dir, const UndoRecord& r) noexcept {
     if (now.what == Holding::Unknown) return Stand::Neither;
     if (r.existed ? now.holds(before) || oneFile(dir, r.name, r.aside) : now.what == Holding::Nothing)
         return Stand::Before;
+    // A file missing while its copy set aside holds the bytes before: the
+    // unit had taken it from its name (a folder that renames over a file in
+    // two steps, a stick pulled out between them), and its new file never
+    // reached it. Its copy puts it back, as for a file the unit replaced.
+    const bool setAsideOnly = r.existed && !byNumbers && now.what == Holding::Nothing;
     // Only what the unit is known to put there is its own: the file it put in
     // place, or none for a member it removes. Before that is known (a kept
     // member whose writer has not put its file in place), nothing else is.
-    if (!r.newKnown || !(after.empty() ? now.what == Holding::Nothing : now.holds(after))) return Stand::Neither;
+    if (!setAsideOnly && (!r.newKnown || !(after.empty() ? now.what == Holding::Nothing : now.holds(after))))
+        return Stand::Neither;
     if (!r.existed) return Stand::AsLeft;
     // It goes back from its set-aside copy, which must be the program's own
     // and hold the bytes before (by numbers, it is that very file under a
@@ -241,14 +247,80 @@ Unsettled whyLeft(const Dir& dir, const std::vector<const UndoRecord*>& members,
 }
 }  // namespace
 
-Undo undo(const Dir& dir, const std::vector<UndoRecord>& records, std::set<std::string>& needed,
-          bool* asideLeft, Unsettled* why) noexcept {
-    // The last record of a member holds all the unit knew of it; the members
-    // written in place were written last: they go back first.
+namespace {
+// The last record of each member, which holds all the unit knew of it; the
+// members written in place were written last: they come first.
+std::vector<const UndoRecord*> lastRecords(const std::vector<UndoRecord>& records) {
     std::vector<const UndoRecord*> members;
     std::set<std::string> seen;
     for (auto r = records.rbegin(); r != records.rend(); ++r)
         if (seen.insert(r->name).second) members.push_back(&*r);
+    return members;
+}
+
+// Whether the member holds what the unit gave it, whole: replaced, the file
+// it put in place (nothing, for one removed); written in place, the bytes
+// just before the offset as they were, then the new bytes, and no more.
+bool holdsItsSave(const Dir& dir, const UndoRecord& r) noexcept {
+    if (r.kind == 'R') {
+        if (!r.newKnown) return false;
+        const Holding now = holding(dir, r.name);
+        return r.after.empty() ? now.what == Holding::Nothing : now.holds(r.after);
+    }
+    const int fd = ::openat(dir.at(), dir.name(r.name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool holds = false;
+    try {
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && writableInPlace(st, r) &&
+            static_cast<std::uint64_t>(st.st_size) == r.offset + r.bytes.size() &&
+            fingerprintAt(fd, r.offset - r.window, r.window) == r.before) {
+            std::string now(r.bytes.size(), '\0');
+            holds = readAt(fd, now.data(), now.size(), r.offset) == now.size() && now == r.bytes;
+        }
+    } catch (...) {
+        holds = false;
+    }
+    ::close(fd);
+    return holds;
+}
+}  // namespace
+
+bool nothingSetAsideLeft(const Dir& dir, const std::vector<UndoRecord>& records) noexcept {
+    bool setAside = false;
+    for (const UndoRecord& r : records) {
+        if (r.earlier) return false;
+        if (!r.hasAside()) continue;
+        setAside = true;
+        struct stat st;
+        if (::fstatat(dir.at(), dir.name(r.aside).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
+            return false;
+    }
+    return setAside;
+}
+
+bool settledAsDone(const Dir& dir, const std::vector<UndoRecord>& records, Unsettled* why) noexcept {
+    const std::vector<const UndoRecord*> members = lastRecords(records);
+    bool done = true;
+    for (const UndoRecord* r : members) done = done && holdsItsSave(dir, *r);
+    if (done || !why) return done;
+    // The files the program cannot put back: those that hold that save with
+    // their old copies gone, and any another hand changed since.
+    try {
+        *why = Unsettled{};
+        why->why = Unsettled::Why::CopiesGone;
+        for (const UndoRecord* r : members)
+            if (standOf(dir, *r) == Stand::Neither) why->changed.push_back(r->name);
+        std::sort(why->changed.begin(), why->changed.end());
+    } catch (...) {
+        *why = Unsettled{};
+    }
+    return false;
+}
+
+Undo undo(const Dir& dir, const std::vector<UndoRecord>& records, std::set<std::string>& needed,
+          bool* asideLeft, Unsettled* why) noexcept {
+    const std::vector<const UndoRecord*> members = lastRecords(records);
     const Judged judged = judgeUnit(dir, members);
     if (!judged.whole) {
         // Another hand's work, or not to be told: every copy that puts the

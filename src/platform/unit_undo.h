@@ -52,4 +52,14 @@ enum class Undo { Done, Failed, CannotTell };
 Undo undo(const Dir& dir, const std::vector<UndoRecord>& records, std::set<std::string>& needed,
           bool* asideLeft = nullptr, Unsettled* why = nullptr) noexcept;
 
+// A unit not whole with nothing left to put it back by: it set copies aside,
+// and none of them stands in the folder any more (another version, or a
+// hand, removed them); every record holds fingerprints. Such a unit is judged by what its
+// files hold: where each holds what the unit gave it, it is settled as
+// done (true), and its journal goes, every file as it stands; otherwise
+// `why`, when given, says that its old copies are gone and names the files
+// the program cannot put back.
+bool nothingSetAsideLeft(const Dir& dir, const std::vector<UndoRecord>& records) noexcept;
+bool settledAsDone(const Dir& dir, const std::vector<UndoRecord>& records, Unsettled* why = nullptr) noexcept;
+
 }  // namespace platform::detail

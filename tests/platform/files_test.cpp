@@ -37,7 +37,7 @@
 namespace platform {
 
 void PrintTo(const Unsettled& why, std::ostream* os) {
-    static const char* const kWhy[] = {"Saving", "ChangedSince", "OtherComputer", "EarlierVersion"};
+    static const char* const kWhy[] = {"Saving", "ChangedSince", "OtherComputer", "EarlierVersion", "CopiesGone"};
     *os << kWhy[static_cast<int>(why.why)];
     if (!why.computer.empty()) *os << " \"" << why.computer << "\"";
     for (const auto& [what, names] :
@@ -1326,7 +1326,8 @@ TEST_F(Files, AUnitKilledAtAnyStepIsUndoneByTheSweep) {
         }
         ASSERT_LT(n, 100);
     }
-    EXPECT_EQ(killedAt, (std::set<faults::Step>{faults::Step::Lock, faults::Step::Journal, faults::Step::JournalMade,
+    EXPECT_EQ(killedAt, (std::set<faults::Step>{faults::Step::Lock, faults::Step::Claim, faults::Step::Journal,
+                                                faults::Step::JournalMade,
                                                 faults::Step::Link, faults::Step::PutInPlace, faults::Step::Remove,
                                                 faults::Step::WriteInPlace, faults::Step::Truncate,
                                                 faults::Step::Done, faults::Step::Tidy}));
@@ -1682,7 +1683,7 @@ TEST_F(Files, ASaveWaitsForABusyFolderThenSaysItWasNotMade) {
     EXPECT_EQ(entries(), (Lines{"a.txt", "b.txt", "c.txt"}));
 
     const vlmtest::StopRun run = vlmtest::runStoppedAtStep(
-        2,
+        3,  // the lock, the claim, the journal
         [&] {
             FileUnit unit;
             unit.stage(dir / "d.txt", "the other copy's");
@@ -2158,6 +2159,56 @@ TEST_F(Files, AClaimWithoutItsJournalIsStaleAfterThirtySecondsWhoeverMadeIt) {
         }
     }
     if (!root) GTEST_SKIP() << "another user's claim: not root here, so no file can be given to another user";
+}
+
+// A copy of the program on this computer killed as it claimed the files of a
+// save (its first claim just named), or before it wrote its journal, left a
+// claim whose maker is known to be gone: it blocks nothing, from the moment
+// the copy is gone, in a folder of this computer's disks (with its lock) and
+// on an exFAT stick (through FUSE, without locks or second names). The next
+// read gives the files as they were, and a save goes through at once.
+TEST_F(Files, AClaimLeftByACopyKilledAsItClaimedBlocksNothing) {
+    testing::TempFolder images, stickPoint;
+    vlmtest::ExfatImage stick(images.path() + "/stick.img", stickPoint.path());
+    std::vector<std::string> folders{dir.path()};
+    if (stick.available()) folders.push_back(stickPoint.path());
+    for (const std::string& folder : folders) {
+        const std::string a = folder + "/a.txt", b = folder + "/b.txt";
+        const auto names = [&] {
+            Lines found;
+            for (const auto& e : fs::directory_iterator(folder)) found.push_back(e.path().filename());
+            std::sort(found.begin(), found.end());
+            return found;
+        };
+        for (const faults::Step at : {faults::Step::Claim, faults::Step::Journal}) {
+            SCOPED_TRACE(folder + (at == faults::Step::Claim ? ": killed as it claimed" : ": killed before its journal"));
+            for (const std::string& name : names()) fs::remove(folder + "/" + name);
+            writeBytes(a, "old a");
+            writeBytes(b, "old b");
+            const vlmtest::CrashRun run = vlmtest::runKilledAt(at, [&] {
+                FileUnit unit;
+                unit.stage(a, "new a");
+                unit.stage(b, "new b");
+                unit.commit();
+            });
+            ASSERT_TRUE(run.killed);
+            ASSERT_TRUE(fs::exists(folder + "/" + faults::claimName("a.txt")));
+            std::vector<UnitFile> files;
+            ASSERT_NO_THROW(files = readUnit({a, b}, UnitRead::Lines));
+            ASSERT_EQ(files.size(), 2u);
+            EXPECT_EQ(files[0].lines, Lines{"old a"});
+            EXPECT_EQ(files[1].lines, Lines{"old b"});
+            EXPECT_NO_THROW({
+                FileUnit unit;
+                unit.stage(a, "new a");
+                unit.stage(b, "new b");
+                unit.commit();
+            });
+            EXPECT_EQ(names(), (Lines{"a.txt", "b.txt"}));
+            EXPECT_EQ(readBytes(a), "new a");
+        }
+    }
+    if (!stick.available()) GTEST_SKIP() << "no exFAT stick here: " << stick.why();
 }
 
 // A claim's age is the folder's clock: the time a file made there now bears
@@ -2926,6 +2977,140 @@ TEST_F(Files, ASaveCutShortThenChangedByAnotherHandIsRefusedUntilTheMemberPutsBa
     }
 }
 
+// A save cut short whose old copies and claims went afterwards (a version
+// that did not know its journal removed them, or a hand): nothing is left to
+// put it back by, and it is judged by what its files hold. Where they all
+// hold the save before, or all the save itself, the next read gives that
+// save, with no box, and nothing of the save is left. Where they hold both,
+// every read and every save of its files is refused with one box, which
+// names the files whose old copies are gone; keeping the files as they stand
+// (deleting the journal, as the box says) opens the return as it stands.
+TEST_F(Files, ASaveCutShortWhoseOldCopiesAreGoneIsJudgedByWhatItsFilesHold) {
+    const std::string folder = dir.path();
+    const Lines set = yellowSetIn(folder);
+    const Lines before(set.begin(), set.end() - 1);  // no date pickers in the first save
+    const std::string log = dir / "log.txt";  // a record added at its end by the same save
+    Lines names{"log.txt"};
+    for (const std::string& f : set) names.push_back(nameOf(f));
+    std::sort(names.begin(), names.end());
+    const auto hidden = [&](const std::string& kind) {
+        Lines found;
+        for (const std::string& name : entries())
+            if (name[0] == '.' && name.find(kind) != std::string::npos) found.push_back(name);
+        return found;
+    };
+    const struct {
+        const char* what;
+        int putInPlace;  // killed before the nth file is put in place (0: as the journal goes)
+        const char* read;  // "": refused
+    } cases[] = {
+        {"none of its files put in place", 1, "save 1"},
+        {"three of its files put in place", 4, ""},
+        {"every file put in place", 0, "save 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : entries()) fs::remove(dir / e);
+        {
+            FileUnit unit;
+            for (const std::string& f : before) unit.stage(f, "save 1");
+            unit.commit();
+        }
+        writeBytes(log, "one\r\n");
+        const FileState logBefore = fileState(log).value();
+        // The new file goes in place first, then the others in turn, the record added last.
+        const vlmtest::CrashRun run = vlmtest::runKilledWhen(
+            [&, puts = 0](faults::Step step, int) mutable {
+                return c.putInPlace == 0 ? step == faults::Step::Done
+                                         : step == faults::Step::PutInPlace && ++puts == c.putInPlace;
+            },
+            [&] {
+                FileUnit unit;
+                unit.stage(set.back(), "save 2");
+                for (const std::string& f : before) unit.stage(f, "save 2");
+                unit.stageInPlace(log, logBefore, 5, "two\r\n");
+                unit.commit();
+            });
+        ASSERT_TRUE(run.killed);
+        ASSERT_FALSE(hidden("-old-").empty());
+        for (const std::string& name : hidden("-old-")) fs::remove(dir / name);
+        for (const std::string& name : hidden("-own")) fs::remove(dir / name);
+        ASSERT_EQ(hidden("-jnl-").size(), 1u);
+        if (*c.read) {
+            EXPECT_EQ(setRead(std::string(c.read) == "save 1" ? before : set), c.read);
+            const bool saveBefore = std::string(c.read) == "save 1";
+            if (saveBefore) {
+                EXPECT_FALSE(fs::exists(set.back()));
+            }
+            EXPECT_EQ(readBytes(log), saveBefore ? "one\r\n" : "one\r\ntwo\r\n");
+            EXPECT_TRUE(hidden(".prjVLM").empty()) << "nothing of the save left";
+            continue;
+        }
+        Unsettled why;
+        why.why = Unsettled::Why::CopiesGone;
+        why.changed = {nameOf(before[0]), nameOf(before[1])};
+        std::sort(why.changed.begin(), why.changed.end());
+        const std::string box = ": a save in the folder was cut short, and the old copies that would put back " +
+                                why.changed[0] + " and " + why.changed[1] + " are gone\r\n" + folder +
+                                "\r\nThe program cannot put back the save before it, and has changed nothing. To "
+                                "keep the files as they stand now, delete that save's journal "
+                                "(\".unit.prjVLM@….prjVLM-jnl-…\") and open the return again. To keep a backup "
+                                "of the return instead, copy every file of the backup over the return's at once, "
+                                "then delete the journal and open the return again.";
+        try {
+            readUnit(set, UnitRead::Lines);
+            ADD_FAILURE() << "read a set of two saves";
+        } catch (const FolderBusy& e) {
+            EXPECT_EQ(e.why(), why);
+            EXPECT_EQ(e.message(), "Error: Not read" + box);
+        }
+        // Every save of one of its files, whichever step names it, is refused with that box.
+        const std::function<void(FileUnit&)> steps[] = {
+            [&](FileUnit& unit) { unit.stage(set[5], "save 3"); },
+            [&](FileUnit& unit) { unit.stageInPlace(set[5], fileState(set[5]).value(), 0, "save 3"); },
+            [&](FileUnit& unit) { unit.keep(set[5]); },
+            [&](FileUnit& unit) { unit.remove(set[5]); },
+        };
+        for (const auto& step : steps) {
+            try {
+                FileUnit unit;
+                step(unit);
+                unit.commit();
+                ADD_FAILURE() << "saved a file of a set no read can give";
+            } catch (const FolderBusy& e) {
+                EXPECT_EQ(e.why(), why);
+                EXPECT_EQ(e.message(), "Error: Not saved" + box);
+            }
+        }
+        // The way out, as the box words it: the files kept as they stand.
+        fs::remove(dir / hidden("-jnl-").front());
+        std::vector<UnitFile> files;
+        ASSERT_NO_THROW(files = readUnit(set, UnitRead::Lines));
+        for (size_t i = 0; i < set.size(); ++i)
+            EXPECT_EQ(files[i].lines, Lines{i == 0 || i == 1 || i + 1 == set.size() ? "save 2" : "save 1"}) << set[i];
+        EXPECT_EQ(entries(), names);
+        EXPECT_NO_THROW(writeFile(set[5], "save 3"));
+    }
+}
+
+// A save that only added a record at the end of a file set nothing aside:
+// cut short, then changed by another hand near the record, it is refused as
+// changed since, with the way out for a file written in place, never as one
+// whose old copies are gone.
+TEST_F(Files, AnAppendCutShortAloneThenChangedIsToldAsChangedSince) {
+    const std::string log = dir / "log.txt";
+    writeBytes(log, "one\r\n");
+    const FileState state = fileState(log).value();
+    ASSERT_TRUE(vlmtest::runKilledAt(faults::Step::Done, [&] {
+                    FileUnit unit;
+                    unit.stageInPlace(log, state, state.size, "two\r\n");
+                    unit.commit();
+                }).killed);
+    std::ofstream(log, std::ios::app | std::ios::binary) << "three\r\n";
+    expectTurnedAway([&] { readUnit({log}, UnitRead::Lines); }, "Not read", dir.path(),
+                     "read a file another hand changed under a save cut short", changedSince({"log.txt"}, {"log.txt"}));
+}
+
 // A save cut short by the version before this one, whose journal knows its
 // files by their numbers, on a folder that does not keep them (a stick): it
 // cannot be judged, and the box says so; the way out the README gives leaves
@@ -3061,6 +3246,62 @@ TEST_F(Files, ASaveCutShortOnAStickTakenOutAndPutBackIsPutBack) {
     EXPECT_EQ(mixedReads, 0) << "of " << kills << " reads";
     EXPECT_EQ(leftMixed, 0) << "of " << kills << " saves cut short";
     EXPECT_GE(wholeReads * 10, kills * 9) << wholeReads << " of " << kills << " reads whole without a hand";
+}
+
+// A stick pulled out in the middle of a save: a file of the set the save had
+// taken from its name is missing, its new file never reached the stick, and
+// its old copy holds what the save set aside. The save is killed at every
+// step on an exFAT stick; then, wherever its journal and an old copy stand,
+// that file and its new file go: the next read gives the save before, whole,
+// with no box, and nothing of the save is left on the stick.
+TEST_F(Files, AFileMissingWithItsNewCopyIsPutBackFromItsOldCopy) {
+    testing::TempFolder images, stickPoint;
+    vlmtest::ExfatImage stick(images.path() + "/stick.img", stickPoint.path());
+    if (!stick.available()) GTEST_SKIP() << "no exFAT stick here: " << stick.why();
+    const std::string folder = stickPoint.path();
+    const Lines set = yellowSetIn(folder);
+    const auto onStick = [&] {
+        Lines names;
+        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto hidden = [&](const std::string& kind) {
+        Lines found;
+        for (const std::string& name : onStick())
+            if (name[0] == '.' && name.find(".prjVLM") != std::string::npos && name.find(kind) != std::string::npos)
+                found.push_back(name);
+        return found;
+    };
+    int putBack = 0;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("killed at step " + std::to_string(n));
+        for (const std::string& name : onStick()) fs::remove(folder + "/" + name);
+        for (const std::string& f : set) writeBytes(f, "before\r\n");
+        const vlmtest::CrashRun run = vlmtest::runKilledAtStep(n, [&] {
+            FileUnit unit;
+            for (const std::string& f : set) unit.stage(f, "new\r\n");
+            unit.commit();
+        });
+        if (!run.killed) break;
+        ASSERT_LT(n, 200);
+        const Lines olds = hidden("-old-");
+        if (hidden("-jnl-").empty() || olds.empty()) continue;
+        // The file of the last old copy made, and every new file of it.
+        const std::string old = olds.back(), name = old.substr(1, old.find(".prjVLM") - 1);
+        if (!fs::exists(folder + "/" + name)) continue;
+        fs::remove(folder + "/" + name);
+        for (const std::string& tmp : hidden("-tmp-"))
+            if (tmp.rfind("." + name + ".prjVLM", 0) == 0) fs::remove(folder + "/" + tmp);
+        ASSERT_TRUE(stick.remount()) << stick.why();
+        EXPECT_EQ(setRead(set), "before");
+        Lines members;
+        for (const std::string& f : set) members.push_back(nameOf(f));
+        std::sort(members.begin(), members.end());
+        EXPECT_EQ(onStick(), members);
+        ++putBack;
+    }
+    EXPECT_GT(putBack, 3);
 }
 
 // Through a share that tells the state of an open file by its path (a FUSE
