@@ -294,10 +294,9 @@ private:
         // commit; none for one removed). Not known: nothing yet.
         bool newKnown = false;
         // The fingerprints of the bytes set aside (written in place: of the
-        // `window` bytes just before the offset) and of those put at the path
-        // ("" for none).
+        // bytes just before the offset that it is judged by) and of those put
+        // at the path ("" for none).
         std::string before, after;
-        std::uint64_t window = 0;
         // Written in place: the state it must have, the offset, the new bytes
         // and the bytes they replace.
         bool inPlace = false;
