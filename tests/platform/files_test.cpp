@@ -73,7 +73,8 @@ void expectTurnedAway(const std::function<void()>& act, const char* notDone, con
         if (why.why == Unsettled::Why::Saving) {
             EXPECT_EQ(e.message(), vlmtest::busyBox(notDone, folder));
         } else if (why.why == Unsettled::Why::OtherComputer) {
-            EXPECT_EQ(e.message(), vlmtest::otherComputersBox(notDone, folder, why.computer, why.added, why.inPlace));
+            EXPECT_EQ(e.message(),
+                      vlmtest::otherComputersBox(notDone, folder, why.computer, "", why.added, why.inPlace));
         } else {
             EXPECT_EQ(e.message().rfind("Error: " + std::string(notDone) + ": ", 0), 0u) << e.message();
             EXPECT_NE(e.message().find("\r\n" + folder + "\r\n"), std::string::npos) << e.message();

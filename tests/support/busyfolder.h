@@ -26,7 +26,8 @@ inline std::string namesListed(const std::vector<std::string>& names) {
     return text;
 }
 
-// The journal of another computer's save in `folder` (the one there is).
+// The journal of another computer's save in `folder` (the one there is; ""
+// where there is none).
 inline std::string journalIn(const std::string& folder) {
     std::string found;
     for (const auto& e : std::filesystem::directory_iterator(folder)) {
@@ -42,12 +43,13 @@ inline std::string journalIn(const std::string& folder) {
 // `folder` busy, or left a save there cut short that only it can put back;
 // and, where that computer can no longer be reached, how to keep the files as
 // they stand (its journal renamed) or to put back the save before by hand
-// (`added`: the files new in that save; `inPlace`: those written in place).
+// (`journal`: its name, where it is not yet in the folder; `added`: the files
+// new in that save; `inPlace`: those written in place).
 inline std::string otherComputersBox(const std::string& notDone, std::string folder, const std::string& host,
-                                     const std::vector<std::string>& added = {},
+                                     std::string journal = "", const std::vector<std::string>& added = {},
                                      const std::vector<std::string>& inPlace = {}) {
     if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    const std::string journal = journalIn(folder);
+    if (journal.empty()) journal = journalIn(folder);
     std::string byHand =
         "move each old copy of that save (\".NAME.prjVLM…-old-…\", which holds NAME as it stood before that save) "
         "onto its file NAME, in its place (an old copy that is NAME itself under a second name stays as it is)";
