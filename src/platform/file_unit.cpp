@@ -54,25 +54,9 @@ namespace {
 // The undo record of a member of a unit.
 template <class Member>
 UndoRecord recordOf(const Member& m) {
-    UndoRecord r;
-    r.name = m.name;
-    if (m.inPlace) {
-        r.kind = 'P';
-        r.offset = m.offset;
-        r.size = m.expected.size;
-        r.mtimeNs = m.expected.mtimeNs;
-        r.replaced = m.replaced;
-        r.bytes = m.bytes;
-        r.before = m.before;
-        r.window = m.window;
-        return r;
-    }
-    r.existed = m.existed;
-    if (m.existed) r.aside = m.previous;
-    r.newKnown = m.newKnown;
-    if (m.existed) r.before = m.before;
-    if (m.newKnown) r.after = m.after;
-    return r;
+    if (m.inPlace) return inPlaceRecord(m.name, m.expected, m.offset, m.replaced, m.bytes, m.before);
+    return replacedRecord(m.name, m.existed ? std::optional<std::string>(m.previous) : std::nullopt, m.before,
+                          m.newKnown, m.after);
 }
 
 // The fingerprint of what the member's file holds now. A file that cannot be
@@ -298,8 +282,8 @@ void FileUnit::stageInPlace(const std::string& path, const FileState& expected, 
     }
     // What the unit leaves of the file and its append continues, the bytes
     // just before the offset, by their fingerprint (unit_undo.cpp).
-    m.window = std::min<std::uint64_t>(offset, kInPlaceWindow);
-    if (err == 0 && !whole && (m.before = fingerprintAt(fd, offset - m.window, m.window)).empty()) err = EIO;
+    const std::uint64_t window = inPlaceWindow(offset);
+    if (err == 0 && !whole && (m.before = fingerprintAt(fd, offset - window, window)).empty()) err = EIO;
     ::close(fd);
     if (err == -1) throw FileError(fileerr::PathFileAccess, path);
     if (err != 0) throw errnoError(err, path);

@@ -207,6 +207,18 @@
 //   of that number and goes. One the file system keeps from going leaves the
 //   folder due for a sweep: every later save of this process there lists it
 //   again until it is gone.
+// - A unit the program cannot put back (another hand changed a member since,
+//   another machine's, an earlier format's not to be judged here) is settled
+//   by the member: by hand, or by keeping the files as they stand, which the
+//   member asks for on purpose by renaming its journal to its name followed
+//   by "-keep" (the box names both). A kept journal is obeyed as a journal is
+//   (the program's own, whole, under no other name too) once its unit cannot
+//   go on (another machine's, on the member's word; this machine's once its
+//   process has ended): no member is touched, and the old copies and
+//   temporary files its process made for its members, its claims and the
+//   kept journal go, whichever machine made them. Without the journal, what
+//   it left would be taken for what a finished save left (this machine's) or
+//   stay for good (another's).
 // - A journal is obeyed only when it is the program's own: a regular file (not
 //   a link to one) of the program's user with one name, no larger than a
 //   journal of the program can be (kMaxJournalBytes), in the program's format,
@@ -307,10 +319,9 @@ private:
         // commit; none for one removed). Not known: nothing yet.
         bool newKnown = false;
         // The fingerprints of the bytes set aside (written in place: of the
-        // `window` bytes just before the offset) and of those put at the path
-        // ("" for none).
+        // bytes just before the offset that it is judged by) and of those put
+        // at the path ("" for none).
         std::string before, after;
-        std::uint64_t window = 0;
         // Written in place: the state it must have, the offset, the new bytes
         // and the bytes they replace.
         bool inPlace = false;

@@ -73,21 +73,34 @@ std::string busyDescription(FolderBusy::Kept kept, const Unsettled& why) {
     return what + ": another copy of the program is saving in the folder";
 }
 
-// How the member puts back the save before a save cut short, whole: every
-// file as it stood before that save, from which the program removes the
-// rest of that save itself.
-std::string wayBack(const Unsettled& why) {
+// How the member puts back the save before a save cut short, whole, by hand:
+// every file as it stood before that save.
+std::string handBack(const Unsettled& why) {
     std::string steps =
-        "To put back the save before it, whole: move each old copy of that save (\".NAME.prjVLM…-old-…\", which "
-        "holds NAME as it stood before that save) onto its file NAME, in its place";
+        "move each old copy of that save (\".NAME.prjVLM…-old-…\", which holds NAME as it stood before that save) "
+        "onto its file NAME, in its place (an old copy that is NAME itself under a second name stays as it is)";
     if (!why.added.empty())
         steps += "; move " + listed(why.added) + " out of the folder (there was no such file before that save)";
     if (!why.inPlace.empty())
         steps += "; copy over " + listed(why.inPlace) + " a copy of it kept from just before or just after that save";
-    return steps +
-           ". Then open the return again: the program puts back the rest of that save and removes its journal, "
-           "old copies and claims. Do not delete the journal: without it the old copies go, and the files stay "
-           "as two saves left them.";
+    return steps;
+}
+
+// The member's way out that needs nothing the folder may not hold: the
+// files kept as they stand, the save's journal renamed on purpose.
+std::string renameJournal(const Unsettled& why) {
+    return "rename the journal of that save, \"" + why.journal + "\", to \"" + why.journal + "-keep\"";
+}
+
+// The ways out of a save cut short that this copy cannot put back, each of
+// which leaves one whole save or the files as the member kept them; the
+// program removes the rest of that save itself.
+std::string wayBack(const Unsettled& why) {
+    return "To put back the save before it, whole: " + handBack(why) + ". To keep the files as they stand now instead, " +
+           renameJournal(why) + ". Then open the return again: the program puts back what is left of that save, or keeps the files as "
+           "they stand where its journal was renamed, and removes its journal, old copies, temporary files and "
+           "claims. Do not delete the journal: without it the old copies go, and the files stay as two saves left "
+           "them.";
 }
 
 std::string busyAdvice(const Unsettled& why) {
@@ -98,15 +111,19 @@ std::string busyAdvice(const Unsettled& why) {
     case Unsettled::Why::OtherComputer:
         return "Please try again when the other copy has finished saving. If nobody is saving on \"" + why.computer +
                "\", only that computer can put its save back: start the program there, under the same user, with "
-               "this folder (the stick put into it, or the share), and open the return. Then try again here.";
+               "this folder (the stick put into it, or the share), and open the return. Then try again here. If "
+               "that computer can no longer be reached, and only then: to keep the files as they stand now, " +
+               renameJournal(why) + "; to put back the save before it, whole, first " + handBack(why) +
+               ", then rename the journal so. Then open the return again here: the program removes that save's old "
+               "copies, temporary files and claims, and the journal.";
     case Unsettled::Why::EarlierVersion:
         return "That version knew the files by numbers that this folder (a USB stick, a share) does not keep. " +
                wayBack(why);
     case Unsettled::Why::CopiesGone:
         return "The program cannot put back the save before it, and has changed nothing. To keep the files as they "
-               "stand now, delete that save's journal (\".unit.prjVLM@….prjVLM-jnl-…\") and open the return "
-               "again. To keep a backup of the return instead, copy every file of the backup "
-               "over the return's at once, then delete the journal and open the return again.";
+               "stand now, " + renameJournal(why) + ". To keep a backup of the return instead, copy every file of the "
+               "backup over the return's at once, then rename the journal so. Then open the return again: the program "
+               "removes that save's journal, temporary files and claims.";
     }
     return "Please try again when the other copy has finished saving.";
 }

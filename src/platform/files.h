@@ -68,7 +68,10 @@ private:
 // still under way and put it back (OtherComputer, named as the save's journal
 // records its host name); or an earlier version of the program made
 // it, and its record knows the files by numbers that the folder does not keep
-// (EarlierVersion).
+// (EarlierVersion). Whatever the cause, the member may also keep the files
+// as they stand, on purpose: the save's journal renamed to its name followed
+// by "-keep" (file_unit.h), after which the program removes what that save
+// left, whichever computer made it.
 struct Unsettled {
     enum class Why { Saving, ChangedSince, OtherComputer, EarlierVersion, CopiesGone };
     Why why = Why::Saving;
@@ -80,6 +83,8 @@ struct Unsettled {
     // member moves out of the folder to put back the save before it; and the
     // files changed since that it wrote in place, which have no old copy.
     std::vector<std::string> added, inPlace;
+    // The save's journal, by its name in the folder (all but Saving).
+    std::string journal;
     bool operator==(const Unsettled&) const = default;
 };
 

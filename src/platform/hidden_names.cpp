@@ -177,7 +177,18 @@ std::string claimedBy(std::string_view claim) {
     return std::string(claim.substr(1, claim.size() - 1 - kClaimEnd.size()));
 }
 
-bool isHiddenName(std::string_view name) { return parseHidden(name).owner > 0 || !claimedBy(name).empty(); }
+std::string keptNameOf(const std::string& journal) { return journal + std::string(kKeptMark); }
+
+std::string keptJournalOf(std::string_view name) {
+    if (name.size() <= kKeptMark.size() || name.substr(name.size() - kKeptMark.size()) != kKeptMark) return "";
+    const std::string_view journal = name.substr(0, name.size() - kKeptMark.size());
+    const HiddenName hidden = parseHidden(journal);
+    return hidden.owner > 0 && hidden.kind == faults::Hidden::Journal ? std::string(journal) : std::string();
+}
+
+bool isHiddenName(std::string_view name) {
+    return parseHidden(name).owner > 0 || !claimedBy(name).empty() || !keptJournalOf(name).empty();
+}
 
 bool programsOwn(const struct stat& st) {
     return (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && st.st_uid == ::geteuid();

@@ -62,6 +62,14 @@ bool madeHere(const std::string& name);
 void noteFresh(const std::string& name);
 bool takeFresh(std::string_view name);
 
+// A journal the member renamed, by hand, to keep the files of its save as they
+// stand: the journal's name followed by "-keep". keptNameOf() gives that name;
+// keptJournalOf() the journal's name a kept one was renamed from ("" when the
+// name is no kept journal's).
+constexpr std::string_view kKeptMark = "-keep";
+std::string keptNameOf(const std::string& journal);
+std::string keptJournalOf(std::string_view name);
+
 // Whether a hidden file is the program's own to remove or to put back from: a
 // regular file, or a link as a link, of the program's user.
 bool programsOwn(const struct stat& st);

@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "platform/unit_journal.h"
 #include "platform/unit_owner.h"
+#include "platform/unit_undo.h"
 
 namespace platform::detail {
 
@@ -296,16 +297,37 @@ Claimed claimOf(const Dir& dir, const std::string& name, bool locked) noexcept {
     return Claimed::ByAnother;
 }
 
+namespace {
+// The journal's name the claim on the file `member` holds; "" where it holds
+// none (or cannot be read). `st` gets the claim as read.
+std::string journalNamedBy(const Dir& dir, const std::string& member, struct stat& st) {
+    const int fd =
+        ::openat(dir.at(), dir.name(claimNameOf(member)).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string bytes(kMaxClaimBytes + 1, '\0');
+    int err = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? 0 : -1;
+    if (err == 0) bytes.resize(readAt(fd, bytes.data(), bytes.size(), 0, &err));
+    ::close(fd);
+    if (err != 0 || bytes.empty() || bytes.back() != '\n' || bytes.size() > kMaxClaimBytes) return {};
+    return bytes.substr(0, bytes.size() - 1);
+}
+}  // namespace
+
+bool removeClaimOf(const Dir& dir, const std::string& member, const std::string& journal) noexcept {
+    try {
+        struct stat st{};
+        if (journalNamedBy(dir, member, st) != journal) return true;  // none, or another unit's
+        return removeStaleClaim(dir, claimNameOf(member), st) != Removal::Kept;
+    } catch (...) {
+        return false;
+    }
+}
+
 Unsettled whyClaimed(const Dir& dir, const std::string& name) noexcept {
     try {
-        const int fd =
-            ::openat(dir.at(), dir.name(claimNameOf(name)).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) return {};
-        std::string bytes(kMaxClaimBytes + 1, '\0');
-        bytes.resize(readAt(fd, bytes.data(), bytes.size(), 0));
-        ::close(fd);
-        if (bytes.empty() || bytes.back() != '\n' || bytes.size() > kMaxClaimBytes) return {};
-        const std::string journalName = bytes.substr(0, bytes.size() - 1);
+        struct stat claim{};
+        const std::string journalName = journalNamedBy(dir, name, claim);
+        if (journalName.empty()) return {};
         const HiddenName hidden = plainName(journalName) ? parseHidden(journalName) : HiddenName{};
         Here here;
         if (hidden.kind != faults::Hidden::Journal || whoseName(hidden, here) != Whose::Another) return {};
@@ -315,10 +337,7 @@ Unsettled whyClaimed(const Dir& dir, const std::string& name) noexcept {
         const JournalRecords records = readJournal(journal, st);
         ::close(journal);
         if (records.state != JournalRecords::Whole || whoseJournal(records.machine, here) != Whose::Another) return {};
-        Unsettled why;
-        why.why = Unsettled::Why::OtherComputer;
-        why.computer = records.machine.host;
-        return why;
+        return ofOtherComputer(dir, journalName, records);
     } catch (...) {
         return {};
     }

@@ -132,6 +132,11 @@ Claimed claimOf(const Dir& dir, const std::string& name, bool locked) noexcept;
 // says which machine), or another copy's saving (anything else).
 Unsettled whyClaimed(const Dir& dir, const std::string& name) noexcept;
 
+// Removes the claim on the file `member` of the folder where it holds the
+// name `journal` (a unit's whose journal the member renamed to keep its files
+// as they stand), whoever made it. False where the file system keeps it.
+bool removeClaimOf(const Dir& dir, const std::string& member, const std::string& journal) noexcept;
+
 // Removes a claim judged stale (`judged`: as it was judged) while it is still
 // that claim, never one made since: a link goes as a link, never what it leads
 // to; a folder only while it is empty. Gone: it is gone (or was already);

@@ -128,8 +128,7 @@ JournalRecords decodeJournal(std::string_view bytes) {
             r.before = std::strcmp(before, "-") == 0 ? "" : before;
             r.after = std::strcmp(after, "-") == 0 ? "" : after;
         }
-        // The format before fingerprinted every byte before the offset.
-        if (format->format == JournalFormat::WithNumbers && r.kind == 'P') r.window = r.offset;
+        if (numbered && r.kind == 'P') r.window = inPlaceWindow(r.offset, format->format);
         const size_t payload = end + 1;
         size_t rest = bytes.size() - payload;
         bool fits = true;
@@ -158,6 +157,39 @@ JournalRecords decodeJournal(std::string_view bytes) {
 }
 
 }  // namespace
+
+UndoRecord replacedRecord(std::string name, std::optional<std::string> aside, std::string before, bool newKnown,
+                          std::string after) {
+    UndoRecord r;
+    r.name = std::move(name);
+    r.existed = aside.has_value();
+    if (aside) {
+        r.aside = std::move(*aside);
+        r.before = std::move(before);
+    }
+    r.newKnown = newKnown;
+    if (newKnown) r.after = std::move(after);
+    return r;
+}
+
+UndoRecord inPlaceRecord(std::string name, const FileState& expected, std::uint64_t offset, std::string replaced,
+                         std::string bytes, std::string before) {
+    UndoRecord r;
+    r.kind = 'P';
+    r.name = std::move(name);
+    r.offset = offset;
+    r.size = expected.size;
+    r.mtimeNs = expected.mtimeNs;
+    r.replaced = std::move(replaced);
+    r.bytes = std::move(bytes);
+    r.before = std::move(before);
+    r.window = inPlaceWindow(offset);
+    return r;
+}
+
+std::uint64_t inPlaceWindow(std::uint64_t offset, JournalFormat format) {
+    return format == JournalFormat::Current ? std::min<std::uint64_t>(offset, kInPlaceWindow) : offset;
+}
 
 std::string journalHeader(const std::string& host, const std::string& boot, JournalFormat format) {
     const Machine here = host.empty() || boot.empty() ? thisMachine() : Machine{};
@@ -282,40 +314,28 @@ std::string journalOfNewFile(const std::string& name, const std::string& holding
 
 std::string journalOfReplacedFiles(const std::vector<ReplacedFile>& files, const Maker& maker, JournalFormat format,
                                    const std::vector<WrittenInPlace>& inPlace) {
-    const bool earlierFormat = format == JournalFormat::NumbersOnly;
+    // Built as a unit builds its records; the formats before also hold the
+    // files' numbers, and the earliest no fingerprints.
+    const bool fingerprinted = format != JournalFormat::NumbersOnly;
     std::string journal = detail::journalHeader(maker.host, maker.boot, format);
     for (const ReplacedFile& f : files) {
-        detail::UndoRecord r;
-        r.name = f.name;
-        r.existed = true;
-        r.aside = f.aside;
+        const bool newKnown = fingerprinted ? f.putBytes.has_value() : f.put.has_value();
+        detail::UndoRecord r = detail::replacedRecord(
+            f.name, f.aside, fingerprinted ? detail::fingerprint({f.setAsideBytes}) : "", newKnown,
+            fingerprinted && f.putBytes ? detail::fingerprint({*f.putBytes}) : "");
         r.device = f.setAside.device;
         r.inode = f.setAside.inode;
-        r.newKnown = f.put.has_value();
         r.newInode = f.put ? f.put->inode : 0;
-        if (!earlierFormat) {
-            r.before = detail::fingerprint({f.setAsideBytes});
-            if (f.putBytes) r.after = detail::fingerprint({*f.putBytes});
-            r.newKnown = f.putBytes.has_value();
-        }
         journal += detail::encodeRecord(r, format);
     }
     for (const WrittenInPlace& f : inPlace) {
-        detail::UndoRecord r;
-        r.kind = 'P';
-        r.name = f.name;
+        const auto offset = static_cast<size_t>(f.offset);
+        const auto window = static_cast<size_t>(detail::inPlaceWindow(f.offset, format));
+        detail::UndoRecord r = detail::inPlaceRecord(
+            f.name, f.state, f.offset, f.held.substr(offset), f.bytes,
+            fingerprinted ? detail::fingerprint({std::string_view(f.held).substr(offset - window, window)}) : "");
         r.device = f.state.device;
         r.inode = f.state.inode;
-        r.offset = f.offset;
-        r.size = f.state.size;
-        r.mtimeNs = f.state.mtimeNs;
-        r.replaced = f.held.substr(static_cast<size_t>(f.offset));
-        r.bytes = f.bytes;
-        r.window = format == JournalFormat::Current ? std::min<std::uint64_t>(f.offset, detail::kInPlaceWindow)
-                                                    : f.offset;
-        if (!earlierFormat)
-            r.before = detail::fingerprint(
-                {std::string_view(f.held).substr(static_cast<size_t>(f.offset - r.window), r.window)});
         journal += detail::encodeRecord(r, format);
     }
     return journal;

@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,25 @@ struct UndoRecord {
     // A copy of the member's file was set aside, and puts it back.
     bool hasAside() const { return kind == 'R' && existed; }
 };
+// The records of the two kinds of member, as a unit writes them (and the
+// test seam of files_faults.h, so that its journals hold what a unit's hold).
+// A member replaced whole, kept or removed: the file `name`, set aside under
+// `aside` holding bytes of the fingerprint `before` where it existed (none:
+// it did not); given bytes of the fingerprint `after` once what the unit
+// puts there is known (newKnown; "" for none, where it is removed).
+UndoRecord replacedRecord(std::string name, std::optional<std::string> aside, std::string before, bool newKnown,
+                          std::string after);
+// A member written in place: the file `name`, standing as `expected`, whose
+// bytes from `offset` on (`replaced`) are replaced by `bytes`; `before` is the
+// fingerprint of its window (inPlaceWindow()) of bytes just before the offset.
+UndoRecord inPlaceRecord(std::string name, const FileState& expected, std::uint64_t offset, std::string replaced,
+                         std::string bytes, std::string before);
+// How many bytes just before the offset a member written in place is judged
+// by, in a journal of that format: at most kInPlaceWindow in the one written
+// now; every byte before the offset in the format before, which fingerprinted
+// them all (the earliest has no fingerprints, and reads as that one).
+std::uint64_t inPlaceWindow(std::uint64_t offset, JournalFormat format = JournalFormat::Current);
+
 // A record, and the header of a journal of this machine or of the machine
 // named, as the format writes them.
 std::string encodeRecord(const UndoRecord& r, JournalFormat format = JournalFormat::Current);

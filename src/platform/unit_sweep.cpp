@@ -32,6 +32,7 @@ namespace {
 struct Listing {
     std::vector<std::pair<std::string, HiddenName>> journals, leftovers;
     std::vector<std::pair<std::string, std::string>> claims;  // the claim, the file it claims
+    std::vector<std::pair<std::string, std::string>> kept;    // a kept journal, the journal's name
 };
 
 // Lists the folder open as `dirfd`; false where it cannot be listed.
@@ -47,6 +48,10 @@ bool listHidden(int dirfd, Listing& listing) {
     while (const dirent* e = ::readdir(d)) {
         if (std::string claimed = claimedBy(e->d_name); !claimed.empty()) {
             listing.claims.emplace_back(e->d_name, std::move(claimed));
+            continue;
+        }
+        if (std::string journal = keptJournalOf(e->d_name); !journal.empty()) {
+            listing.kept.emplace_back(e->d_name, std::move(journal));
             continue;
         }
         const HiddenName hidden = parseHidden(e->d_name);
@@ -65,6 +70,8 @@ class Sweep {
 public:
     Sweep(const Dir& dir, bool locked) : dir_(dir), locked_(locked) {}
     void journal(const std::string& name, const HiddenName& hidden);
+    void kept(const std::string& name, const std::string& journalName,
+              const std::vector<std::pair<std::string, HiddenName>>& leftovers);
     void leftover(const std::string& name, const HiddenName& hidden);
     void claims(const std::vector<std::pair<std::string, std::string>>& claims);
     bool clean() const { return clean_; }
@@ -111,10 +118,7 @@ void Sweep::journal(const std::string& name, const HiddenName& hidden) {
         for (const UndoRecord& r : journal.records)
             if (r.hasAside()) needed_.insert(r.aside);
         Unsettled why;
-        if (whole && (elsewhere || whose == Whose::Another)) {
-            why.why = Unsettled::Why::OtherComputer;
-            why.computer = journal.machine.host;
-        }
+        if (whole && (elsewhere || whose == Whose::Another)) why = ofOtherComputer(dir_, name, journal);
         leaveAlone(journal, why);
         return;
     }
@@ -129,12 +133,74 @@ void Sweep::journal(const std::string& name, const HiddenName& hidden) {
         settledAsDone(dir_, journal.records, &why))
         undone = Undo::Done;
     if (undone == Undo::Failed || undone == Undo::CannotTell) {
+        if (undone == Undo::CannotTell) why.journal = name;
         leaveAlone(journal, undone == Undo::CannotTell ? why : Unsettled{});
         return;
     }
     if (asideLeft) clean_ = false;
     if (::unlinkat(dir_.at(), dir_.name(name).c_str(), 0) != 0 && errno != ENOENT) clean_ = false;
     gone(name);
+    dir_.sync();
+}
+
+// A journal the member renamed to keep the files of its save as they stand
+// (hidden_names.h): nothing of a member is put back; what that save left goes,
+// whichever computer made it (the old copies and temporary files its process
+// made for its members, its claims), then the kept journal itself. The
+// member's step tells that save apart: its journal names its members, its
+// claims name it, and its process's marks are on its old copies and temporary
+// files; nothing of another save is touched. One of this machine whose unit may still be under way (its
+// process runs) is left as a journal under way is, until it has ended;
+// another machine's is the member's word that it will not go on.
+void Sweep::kept(const std::string& name, const std::string& journalName,
+                 const std::vector<std::pair<std::string, HiddenName>>& leftovers) {
+    const HiddenName maker = parseHidden(journalName);
+    struct stat st;
+    // Copied rather than renamed: the journal itself is judged as ever.
+    if (::fstatat(dir_.at(), dir_.name(journalName).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT) return;
+    const int fd = openOwnJournal(dir_, name, st);
+    if (fd < 0) return;  // not the program's own: left alone, unread
+    if (isLive(st)) {    // a unit of this process under way, renamed under it
+        ::close(fd);
+        return;
+    }
+    const JournalRecords journal = readJournal(fd, st);
+    ::close(fd);
+    if (journal.state == JournalRecords::Foreign) return;
+    const Whose whose =
+        journal.state == JournalRecords::Whole ? whoseJournal(journal.machine, here_) : whoseName(maker, here_);
+    if (whose != Whose::Another && !mayJudge(whose, maker, locked_, here_)) {
+        for (const UndoRecord& r : journal.records)
+            if (r.hasAside()) needed_.insert(r.aside);
+        leaveAlone(journal, Unsettled{});
+        return;
+    }
+    bool allGone = true;
+    std::set<std::string> members;
+    for (const UndoRecord& r : journal.records) members.insert(r.name);
+    // The temporary files and old copies its process made for its members.
+    const auto ofItsSave = [&](const std::string& leftover, const HiddenName& hidden) {
+        if (hidden.owner != maker.owner || hidden.host != maker.host || hidden.boot != maker.boot ||
+            hidden.pidNamespace != maker.pidNamespace || hidden.start != maker.start || hidden.held != maker.held)
+            return false;
+        for (std::string member : members) {
+            if (member.size() > 100) member.resize(100);
+            const std::string prefix = "." + member + ".prjVLM";
+            if (leftover.compare(0, prefix.size(), prefix) == 0 && leftover.size() > prefix.size() &&
+                (leftover[prefix.size()] == '@' || leftover[prefix.size()] == '-'))
+                return true;
+        }
+        return false;
+    };
+    for (const auto& [leftover, hidden] : leftovers)
+        if (ofItsSave(leftover, hidden)) {
+            allGone = removeOwn(dir_, leftover) && allGone;
+            gone(leftover);
+        }
+    for (const std::string& member : members)
+        if (!removeClaimOf(dir_, member, journalName)) allGone = false;
+    if (allGone && ::unlinkat(dir_.at(), dir_.name(name).c_str(), 0) != 0 && errno != ENOENT) allGone = false;
+    if (!allGone) clean_ = false;  // the next sweep tries again
     dir_.sync();
 }
 
@@ -180,6 +246,7 @@ bool sweepFolder(int dirfd, const std::string& folder, bool locked,
         if (!listHidden(dirfd, listing)) return true;
         Sweep sweep(dir, locked);
         for (const auto& [name, hidden] : listing.journals) sweep.journal(name, hidden);
+        for (const auto& [name, journal] : listing.kept) sweep.kept(name, journal, listing.leftovers);
         // The claims before the leftovers: an empty claim is judged by the
         // temporary file its maker left beside it.
         sweep.claims(listing.claims);

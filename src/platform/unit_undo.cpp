@@ -225,6 +225,26 @@ Judged judgeUnit(const Dir& dir, const std::vector<const UndoRecord*>& members) 
     return judged;
 }
 
+Unsettled ofOtherComputer(const Dir& dir, const std::string& name, const JournalRecords& journal) noexcept {
+    Unsettled why;
+    try {
+        why.why = Unsettled::Why::OtherComputer;
+        why.computer = journal.machine.host;
+        why.journal = name;
+        std::set<std::string> seen;
+        for (auto r = journal.records.rbegin(); r != journal.records.rend(); ++r) {
+            if (!seen.insert(r->name).second) continue;
+            if (r->kind == 'P') why.inPlace.push_back(r->name);
+            else if (!r->existed && holding(dir, r->name).what != Holding::Nothing) why.added.push_back(r->name);
+        }
+        for (auto* names : {&why.added, &why.inPlace}) std::sort(names->begin(), names->end());
+    } catch (...) {
+        why.added.clear();
+        why.inPlace.clear();
+    }
+    return why;
+}
+
 namespace {
 // Why a unit not whole is left, and what the member does to put back the
 // save before it, whole.

@@ -40,6 +40,12 @@ struct Judged {
 };
 Judged judgeUnit(const Dir& dir, const std::vector<const UndoRecord*>& members) noexcept;
 
+// Why a save of another computer, which only that computer judges, is left
+// here: that computer (as the journal `name` records it), and what the member
+// does to put back the save before it by hand (the files new in it that
+// stand, those it wrote in place) or to keep the files as they stand.
+Unsettled ofOtherComputer(const Dir& dir, const std::string& name, const JournalRecords& journal) noexcept;
+
 enum class Undo { Done, Failed, CannotTell };
 // Undoes a unit by its records: when every member stands as before the unit
 // or as the unit could have left it, each goes back, and the set-aside copies

@@ -1092,7 +1092,8 @@ TEST(RetrievePartialSave, AFileAnotherCopySetsAsideOnAShareRestoresNothingAndSay
             vlmtest::SetAsideByAnotherCopy other;
             {
                 const vlmtest::TakenAtMoment share(other, read, at, moment);
-                p.dialogs.expect(vlmtest::otherComputersBox("Not read", p.app.inputFolder(), "another-machine"),
+                p.dialogs.expect(vlmtest::otherComputersBox("Not read", p.app.inputFolder(), "another-machine",
+                                                            vlmtest::SetAsideByAnotherCopy::journalName()),
                                  "Error", Icon::Critical);
                 try {
                     files.RetrievePartialSave(f, base(p));
@@ -1160,7 +1161,8 @@ TEST(ClearAll, OnAShareAFileAnotherCopyHasSetAsideKeepsTheWholeSet) {
                 ADD_FAILURE() << "cleared while another copy had a file of the set aside";
             } catch (const platform::FolderBusy& e) {
                 EXPECT_EQ(e.message(),
-                          vlmtest::otherComputersBox("Not deleted", p.app.inputFolder(), "another-machine"));
+                          vlmtest::otherComputersBox("Not deleted", p.app.inputFolder(), "another-machine",
+                                                     vlmtest::SetAsideByAnotherCopy::journalName()));
             }
         }
         other.putBack();

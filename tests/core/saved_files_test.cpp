@@ -82,7 +82,9 @@ TEST_F(SavedReads, AFileAnotherCopySetsAsideOnAShareKeepsTheReadFromTheFolder) {
                         reader.read(files);
                         ADD_FAILURE() << "read while another copy had a file set aside";
                     } catch (const platform::FolderBusy& e) {
-                        EXPECT_EQ(e.message(), vlmtest::otherComputersBox("Not read", dir.path(), "another-machine"));
+                        EXPECT_EQ(e.message(),
+                                  vlmtest::otherComputersBox("Not read", dir.path(), "another-machine",
+                                                             vlmtest::SetAsideByAnotherCopy::journalName()));
                     } catch (const platform::FileError& e) {
                         ADD_FAILURE() << "told " << e.message();
                     }
@@ -113,7 +115,8 @@ TEST_F(SavedReads, ASaveAnotherCopyBeginsOnAShareAsTheSetIsReadKeepsTheReadFromT
                     reader.read(files);
                     ADD_FAILURE() << "read while another copy's save was under way";
                 } catch (const platform::FolderBusy& e) {
-                    EXPECT_EQ(e.message(), vlmtest::otherComputersBox("Not read", dir.path(), "another-machine"));
+                    EXPECT_EQ(e.message(), vlmtest::otherComputersBox("Not read", dir.path(), "another-machine",
+                                                                      vlmtest::SetAsideByAnotherCopy::journalName()));
                 }
                 EXPECT_TRUE(other.underWay());
             }

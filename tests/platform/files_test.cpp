@@ -43,6 +43,7 @@ void PrintTo(const Unsettled& why, std::ostream* os) {
     for (const auto& [what, names] :
          {std::pair{"changed", &why.changed}, {"added", &why.added}, {"in place", &why.inPlace}})
         for (const std::string& name : *names) *os << " " << what << ": " << name;
+    if (!why.journal.empty()) *os << " journal: " << why.journal;
 }
 
 namespace {
@@ -61,11 +62,19 @@ void expectTurnedAway(const std::function<void()>& act, const char* notDone, con
         act();
         ADD_FAILURE() << done;
     } catch (const FolderBusy& e) {
-        EXPECT_EQ(e.why(), why);
+        // A save that cannot be put back names its journal, the one in the folder.
+        Unsettled expected = why;
+        if (why.why != Unsettled::Why::Saving && why.journal.empty()) {
+            EXPECT_NE(e.why().journal.find(".prjVLM-jnl-"), std::string::npos) << e.message();
+            EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/" + e.why().journal)) << e.message();
+            expected.journal = e.why().journal;
+        }
+        EXPECT_EQ(e.why(), expected);
         if (why.why == Unsettled::Why::Saving) {
             EXPECT_EQ(e.message(), vlmtest::busyBox(notDone, folder));
         } else if (why.why == Unsettled::Why::OtherComputer) {
-            EXPECT_EQ(e.message(), vlmtest::otherComputersBox(notDone, folder, why.computer));
+            EXPECT_EQ(e.message(),
+                      vlmtest::otherComputersBox(notDone, folder, why.computer, "", why.added, why.inPlace));
         } else {
             EXPECT_EQ(e.message().rfind("Error: " + std::string(notDone) + ": ", 0), 0u) << e.message();
             EXPECT_NE(e.message().find("\r\n" + folder + "\r\n"), std::string::npos) << e.message();
@@ -85,10 +94,11 @@ Unsettled changedSince(Lines files, Lines inPlace = {}, Lines added = {}) {
     return why;
 }
 // Why a save of another computer is left: it is that computer's to put back.
-Unsettled ofComputer(std::string host) {
+Unsettled ofComputer(std::string host, Lines added = {}) {
     Unsettled why;
     why.why = Unsettled::Why::OtherComputer;
     why.computer = std::move(host);
+    why.added = std::move(added);
     return why;
 }
 namespace fs = std::filesystem;
@@ -2599,9 +2609,9 @@ TEST_F(Files, AnotherComputersClaimIsHonouredInAFolderWithLocks) {
             unit.stage(b, "mine b");
             unit.commit();
         },
-        "Not saved", dir.path(), "saved over another computer's claim", ofComputer("another-machine"));
+        "Not saved", dir.path(), "saved over another computer's claim", ofComputer("another-machine", {"a.txt"}));
     expectTurnedAway([&] { readUnit({a, b}, UnitRead::Lines); }, "Not read", dir.path(),
-                     "read a file another computer's save has claimed", ofComputer("another-machine"));
+                     "read a file another computer's save has claimed", ofComputer("another-machine", {"a.txt"}));
     EXPECT_EQ(contents(), before);
     {
         FileUnit unit;
@@ -2939,6 +2949,7 @@ TEST_F(Files, ASaveCutShortThenChangedByAnotherHandIsRefusedUntilTheMemberPutsBa
         }
 
         Unsettled why = changedSince({changed}, {}, c.added);
+        why.journal = journalEntry();
         try {
             readUnit(set, UnitRead::Lines);
             ADD_FAILURE() << "read a set another hand changed under a save cut short";
@@ -2950,12 +2961,16 @@ TEST_F(Files, ASaveCutShortThenChangedByAnotherHandIsRefusedUntilTheMemberPutsBa
                           "\r\nThe program cannot tell which save the files hold, and has put nothing back. To put "
                           "back the save before it, whole: move each old copy of that save "
                           "(\".NAME.prjVLM…-old-…\", which holds NAME as it stood before that save) onto its file "
-                          "NAME, in its place" +
+                          "NAME, in its place (an old copy that is NAME itself under a second name stays as it "
+                          "is)" +
                           (c.added.empty() ? std::string()
                                            : "; move " + dates +
                                                  " out of the folder (there was no such file before that save)") +
-                          ". Then open the return again: the program puts back the rest of that save and removes "
-                          "its journal, old copies and claims. Do not delete the journal: without it the old copies "
+                          ". To keep the files as they stand now instead, rename the journal of that save, \"" +
+                          why.journal + "\", to \"" + why.journal +
+                          "-keep\". Then open the return again: the program puts back what is left of that save, or "
+                          "keeps the files as they stand where its journal was renamed, and removes its journal, old "
+                          "copies, temporary files and claims. Do not delete the journal: without it the old copies "
                           "go, and the files stay as two saves left them.");
         }
         expectTurnedAway(
@@ -2984,7 +2999,7 @@ TEST_F(Files, ASaveCutShortThenChangedByAnotherHandIsRefusedUntilTheMemberPutsBa
 // save, with no box, and nothing of the save is left. Where they hold both,
 // every read and every save of its files is refused with one box, which
 // names the files whose old copies are gone; keeping the files as they stand
-// (deleting the journal, as the box says) opens the return as it stands.
+// (renaming the journal, as the box says) opens the return as it stands.
 TEST_F(Files, ASaveCutShortWhoseOldCopiesAreGoneIsJudgedByWhatItsFilesHold) {
     const std::string folder = dir.path();
     const Lines set = yellowSetIn(folder);
@@ -3050,13 +3065,15 @@ TEST_F(Files, ASaveCutShortWhoseOldCopiesAreGoneIsJudgedByWhatItsFilesHold) {
         why.why = Unsettled::Why::CopiesGone;
         why.changed = {nameOf(before[0]), nameOf(before[1])};
         std::sort(why.changed.begin(), why.changed.end());
+        why.journal = hidden("-jnl-").front();
         const std::string box = ": a save in the folder was cut short, and the old copies that would put back " +
                                 why.changed[0] + " and " + why.changed[1] + " are gone\r\n" + folder +
                                 "\r\nThe program cannot put back the save before it, and has changed nothing. To "
-                                "keep the files as they stand now, delete that save's journal "
-                                "(\".unit.prjVLM@….prjVLM-jnl-…\") and open the return again. To keep a backup "
-                                "of the return instead, copy every file of the backup over the return's at once, "
-                                "then delete the journal and open the return again.";
+                                "keep the files as they stand now, rename the journal of that save, \"" +
+                                why.journal + "\", to \"" + why.journal +
+                                "-keep\". To keep a backup of the return instead, copy every file of the backup "
+                                "over the return's at once, then rename the journal so. Then open the return "
+                                "again: the program removes that save's journal, temporary files and claims.";
         try {
             readUnit(set, UnitRead::Lines);
             ADD_FAILURE() << "read a set of two saves";
@@ -3083,12 +3100,13 @@ TEST_F(Files, ASaveCutShortWhoseOldCopiesAreGoneIsJudgedByWhatItsFilesHold) {
             }
         }
         // The way out, as the box words it: the files kept as they stand.
-        fs::remove(dir / hidden("-jnl-").front());
+        fs::rename(dir / why.journal, dir / (why.journal + "-keep"));
         std::vector<UnitFile> files;
         ASSERT_NO_THROW(files = readUnit(set, UnitRead::Lines));
         for (size_t i = 0; i < set.size(); ++i)
             EXPECT_EQ(files[i].lines, Lines{i == 0 || i == 1 || i + 1 == set.size() ? "save 2" : "save 1"}) << set[i];
         EXPECT_EQ(entries(), names);
+        EXPECT_TRUE(hidden(".prjVLM").empty()) << "nothing of the save left";
         EXPECT_NO_THROW(writeFile(set[5], "save 3"));
     }
 }
@@ -3143,6 +3161,255 @@ TEST_F(Files, ASaveOfTheVersionBeforeOnAStickIsPutBackByTheWayOut) {
     EXPECT_EQ(files[0].lines, Lines{"old a"});
     EXPECT_EQ(files[1].lines, Lines{"old b"});
     EXPECT_EQ(entries(), (Lines{"a.txt", "b.txt"}));
+}
+
+// The box's way out that keeps the files as they stand, followed as it words
+// it: the journal it names renamed to the name it gives.
+void keepAsTheBoxSays(const std::string& folder, const std::string& box) {
+    const std::string lead = "rename the journal of that save, \"", between = "\", to \"";
+    const size_t at = box.find(lead);
+    ASSERT_NE(at, std::string::npos) << box;
+    const size_t fromEnd = box.find(between, at + lead.size());
+    ASSERT_NE(fromEnd, std::string::npos) << box;
+    const size_t toEnd = box.find('"', fromEnd + between.size());
+    ASSERT_NE(toEnd, std::string::npos) << box;
+    const std::string from = box.substr(at + lead.size(), fromEnd - at - lead.size());
+    const std::string to = box.substr(fromEnd + between.size(), toEnd - fromEnd - between.size());
+    ASSERT_TRUE(fs::is_regular_file(folder + "/" + from)) << from;
+    fs::rename(folder + "/" + from, folder + "/" + to);
+}
+
+// The box a read of `files` is refused with; "" where it goes through.
+std::string readRefused(const Lines& files) {
+    try {
+        readUnit(files, UnitRead::Bytes);
+    } catch (const FolderBusy& e) {
+        return e.message();
+    }
+    return "";
+}
+
+// An Add cut short after its record went in place, then the annexure changed
+// by hand near its end, or cut shorter (an older backup copied over it): the
+// box's way out for a member who kept no copy of the file is to keep the
+// files as they stand. Renamed as the box says, the journal keeps them: the
+// return opens as the member kept it, the Add's page as it stands and the
+// annexure as the hand left it, nothing of that save is left in the folder,
+// and the next save goes through.
+TEST_F(Files, AnAppendChangedNearItsEndByHandIsKeptAsItStandsByTheBoxsWayOut) {
+    const std::string log = dir / "log.txt", page = dir / "page.htm";
+    std::string held;
+    for (int i = 1; held.size() < 20'000; ++i) held += "entry " + std::to_string(i) + "$Pune$120\r\n";
+    const size_t offset = held.size();
+    const std::string appended = "entry new$Nashik$80\r\n";
+    const struct {
+        const char* what;
+        std::function<void(std::string&)> anotherHand;
+    } cases[] = {
+        {"a record just before the append changed", [&](std::string& b) { b[offset - 4] = '9'; }},
+        {"an older backup copied over it", [&](std::string& b) { b.resize(offset - 200); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : entries()) fs::remove(dir / e);
+        writeBytes(log, held);
+        writeBytes(page, "old page");
+        const FileState before = fileState(log).value();
+        vlmtest::ChildProcess child([&] {
+            const faults::ScopedFault crash([](faults::Step step, const std::string&) {
+                if (step == faults::Step::Done) ::_exit(0);
+                return 0;
+            });
+            FileUnit unit;
+            unit.stage(page, "new page");
+            unit.stageInPlace(log, before, offset, appended);
+            unit.commit();
+            return 1;
+        });
+        ASSERT_EQ(child.exitCode(), 0);
+        std::string theirs = readBytes(log);
+        c.anotherHand(theirs);
+        writeBytes(log, theirs);
+        const std::string box = readRefused({log, page});
+        EXPECT_NE(box.find("copy over log.txt a copy of it kept from just before or just after that save"),
+                  std::string::npos)
+            << box;
+        keepAsTheBoxSays(dir.path(), box);
+        std::vector<UnitFile> files;
+        ASSERT_NO_THROW(files = readUnit({log, page}, UnitRead::Bytes));
+        ASSERT_EQ(files.size(), 2u);
+        EXPECT_EQ(files[0].bytes.bytes, theirs);
+        EXPECT_EQ(files[1].bytes.bytes, "new page");
+        EXPECT_EQ(entries(), (Lines{"log.txt", "page.htm"})) << "nothing of that save left";
+        FileUnit unit;
+        unit.stage(page, "next page");
+        EXPECT_NO_THROW(unit.commit());
+        EXPECT_EQ(readBytes(page), "next page");
+    }
+}
+
+// A save cut short on another computer of a share, which can no longer be
+// reached: only it could judge its save, so its box gives the member the ways
+// out this computer follows with what the folder holds. Keeping the files as
+// they stand (the journal renamed as the box says) opens them as they stand;
+// putting back the save before (every old copy moved onto its file, then the
+// journal renamed) opens that save whole. Either way what that save left (its
+// old copies, temporary files and claims, that computer's all) goes, and
+// nothing of another save of that computer, under way, is touched.
+TEST_F(Files, AnotherComputersSaveCutShortWithThatComputerGoneHasAWayOutHere) {
+    const faults::ScopedFault network([](faults::Step step, const std::string&) {
+        return step == faults::Step::Lock ? EREMOTE : 0;
+    });
+    const std::string a = dir / "a.txt", b = dir / "b.txt", d = dir / "d.txt";
+    const faults::Maker gone{"RECEPTION-PC", "b00t", 0, false, 777, false};
+    const faults::Maker stillThere{"RECEPTION-PC", "b00t", 0, false, 888, false};
+    for (const bool byHandFirst : {false, true}) {
+        SCOPED_TRACE(byHandFirst ? "the save before put back by hand first" : "the files kept as they stand");
+        for (const auto& e : entries()) fs::remove(dir / e);
+        // Its save had put a.txt in place, set b.txt aside and staged it.
+        const std::string journal = faults::hiddenName("unit", faults::Hidden::Journal, 4242, 1, gone);
+        const std::string asideA = faults::hiddenName("a.txt", faults::Hidden::SetAside, 4242, 2, gone);
+        const std::string asideB = faults::hiddenName("b.txt", faults::Hidden::SetAside, 4242, 3, gone);
+        const std::string tempB = faults::hiddenName("b.txt", faults::Hidden::Temporary, 4242, 4, gone);
+        writeBytes(dir / asideA, "old a");
+        writeBytes(a, "new a");
+        writeBytes(dir / asideB, "old b");
+        writeBytes(b, "old b");
+        writeBytes(dir / tempB, "new b");
+        writeBytes(dir / journal,
+                   faults::journalOfReplacedFiles(
+                       {{"a.txt", asideA, fileState(dir / asideA).value(), fileState(a).value(), "old a", "new a"},
+                        {"b.txt", asideB, fileState(dir / asideB).value(), std::nullopt, "old b", std::nullopt}},
+                       gone));
+        writeBytes(dir / faults::claimName("a.txt"), faults::claimBytes(journal));
+        writeBytes(dir / faults::claimName("b.txt"), faults::claimBytes(journal));
+        // Another save of that computer, under way.
+        const std::string theirs = faults::hiddenName("unit", faults::Hidden::Journal, 4343, 1, stillThere);
+        writeBytes(d, "d");
+        writeBytes(dir / theirs, faults::journalOfNewFile("d.txt", "d", stillThere));
+        writeBytes(dir / faults::claimName("d.txt"), faults::claimBytes(theirs));
+        writeBytes(dir / faults::hiddenName("d.txt", faults::Hidden::Temporary, 4343, 2, stillThere), "new d");
+        std::map<std::string, std::string> others;
+        for (const auto& [name, bytes] : contents())
+            if (name.find("d.txt") != std::string::npos || name == theirs) others[name] = bytes;
+
+        const std::string box = readRefused({a, b});
+        EXPECT_NE(box.find("on the computer \"RECEPTION-PC\""), std::string::npos) << box;
+        EXPECT_NE(box.find(journal), std::string::npos) << box;
+        if (byHandFirst) putBackTheSaveBefore(dir.path(), Unsettled{}, "");
+        keepAsTheBoxSays(dir.path(), box);
+        std::vector<UnitFile> files;
+        ASSERT_NO_THROW(files = readUnit({a, b}, UnitRead::Bytes));
+        ASSERT_EQ(files.size(), 2u);
+        EXPECT_EQ(files[0].bytes.bytes, byHandFirst ? "old a" : "new a");
+        EXPECT_EQ(files[1].bytes.bytes, "old b");
+        std::map<std::string, std::string> left = contents();
+        EXPECT_EQ(left.erase("a.txt") + left.erase("b.txt"), 2u);
+        EXPECT_EQ(left, others) << "nothing of that save left, the other save's all there";
+        EXPECT_NE(readRefused({d}), "") << "the save under way still keeps its file";
+    }
+}
+
+// A journal renamed to keep the files as they stand is obeyed only once its
+// save can no longer go on: one of this computer whose process still runs is
+// left as a save under way is, and a journal copied to that name rather than
+// renamed is still judged under its own. Nothing of either save goes.
+TEST_F(Files, AKeptJournalOfASaveThatMayGoOnTouchesNothing) {
+    const faults::ScopedFault network([](faults::Step step, const std::string&) {
+        return step == faults::Step::Lock ? EREMOTE : 0;
+    });
+    const std::string a = dir / "a.txt";
+    const struct {
+        const char* what;
+        long pid;
+        faults::Maker maker;
+        bool copied;
+    } cases[] = {
+        {"a save of this computer whose process runs", static_cast<long>(::getppid()), {}, false},
+        {"another computer's journal copied, not renamed", 4242, {"RECEPTION-PC", "b00t", 0, false, 777, false},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : entries()) fs::remove(dir / e);
+        const std::string journal = faults::hiddenName("unit", faults::Hidden::Journal, c.pid, 1, c.maker);
+        const std::string aside = faults::hiddenName("a.txt", faults::Hidden::SetAside, c.pid, 2, c.maker);
+        writeBytes(dir / aside, "old a");
+        writeBytes(a, "new a");
+        writeBytes(dir / journal, faults::journalOfReplacedFiles({{"a.txt", aside, fileState(dir / aside).value(),
+                                                                   fileState(a).value(), "old a", "new a"}},
+                                                                 c.maker));
+        writeBytes(dir / faults::claimName("a.txt"), faults::claimBytes(journal));
+        if (c.copied) fs::copy_file(dir / journal, dir / (journal + "-keep"));
+        else fs::rename(dir / journal, dir / (journal + "-keep"));
+        const std::map<std::string, std::string> kept = contents();
+        EXPECT_NE(readRefused({a}), "");
+        removeLeftovers(dir.path());
+        EXPECT_EQ(contents(), kept);
+    }
+    // A save of this process, its journal renamed while it puts its files in place.
+    for (const auto& e : entries()) fs::remove(dir / e);
+    writeBytes(a, "old a");
+    std::map<std::string, std::string> duringTheSave;
+    const faults::ScopedFault renamed([&](faults::Step step, const std::string&) {
+        if (step != faults::Step::PutInPlace || !duringTheSave.empty()) return 0;
+        const std::string journal = journalEntry();
+        fs::rename(dir / journal, dir / (journal + "-keep"));
+        const std::map<std::string, std::string> before = contents();
+        removeLeftovers(dir.path());
+        duringTheSave = contents();
+        EXPECT_EQ(duringTheSave, before) << "nothing of a save under way goes";
+        return 0;
+    });
+    FileUnit unit;
+    unit.stage(a, "new a");
+    EXPECT_ANY_THROW(unit.commit());
+    EXPECT_FALSE(duringTheSave.empty());
+}
+
+// On a disk that gives a file a second name (ext4), an old copy of a file the
+// save had not reached is that file itself, and `mv` will not move it onto
+// it. The README's command for putting back the save before, run as it
+// stands, goes through, and the return opens as the save before, whole, with
+// nothing of that save left.
+TEST_F(Files, TheReadmesCommandPutsBackASaveWhoseOldCopiesAreSecondNames) {
+    const std::string readme = readBytes(std::string(VLM_SOURCE_DIR) + "/README.md");
+    const size_t mark = readme.find("[ \"$old\" -ef \"$name\" ]");
+    ASSERT_NE(mark, std::string::npos) << "the README gives the command";
+    const size_t lineStart = readme.rfind('\n', mark) + 1;
+    std::string command = readme.substr(lineStart, readme.find('\n', mark) - lineStart);
+    command.erase(0, command.find_first_not_of(' '));
+    const Lines set{dir / "a.txt", dir / "b.txt", dir / "c.txt"};
+    {
+        FileUnit unit;
+        for (const std::string& f : set) unit.stage(f, "save 1");
+        unit.commit();
+    }
+    const vlmtest::CrashRun run = vlmtest::runKilledWhen(
+        [puts = 0](faults::Step step, int) mutable { return step == faults::Step::PutInPlace && ++puts == 2; },
+        [&] {
+            FileUnit unit;
+            for (const std::string& f : set) unit.stage(f, "save 2");
+            unit.commit();
+        });
+    ASSERT_TRUE(run.killed);
+    // a.txt was replaced, and then changed by hand; b.txt and c.txt were not reached.
+    struct stat st{};
+    ASSERT_EQ(::stat(set[1].c_str(), &st), 0);
+    if (st.st_nlink != 2) GTEST_SKIP() << "this disk gives no second names";
+    writeBytes(set[0], "their a");
+    const std::string journal = journalEntry();
+    ASSERT_FALSE(readRefused(set).empty());
+    // MARKS: what follows "-jnl-" in the journal's name, but for its last number.
+    const size_t from = journal.find("-jnl-") + 5;
+    const std::string marks = journal.substr(from, journal.rfind('-') - from);
+    command.replace(command.find("MARKS"), 5, marks);
+    testing::TempFolder scripts;
+    writeBytes(scripts / "putback.sh", command + "\n");
+    EXPECT_EQ(std::system(("cd '" + dir.path() + "' && sh -e '" + scripts.path() + "/putback.sh' 2>&1").c_str()), 0)
+        << command;
+    EXPECT_EQ(setRead(set), "save 1");
+    EXPECT_EQ(entries(), (Lines{"a.txt", "b.txt", "c.txt"})) << "nothing of that save left";
 }
 
 // A member keeps the return on a USB stick formatted exFAT, as most are
@@ -3377,7 +3644,9 @@ TEST_F(Files, AReadOfFilesInTwoFoldersJudgesEachInItsOwn) {
             ADD_FAILURE() << "read a file another machine's save has claimed";
         } catch (const FolderBusy& e) {
             EXPECT_EQ(e.path(), second.path());
-            EXPECT_EQ(e.why(), ofComputer("another-machine"));
+            Unsettled why = ofComputer("another-machine", {"b.txt"});
+            why.journal = journal;
+            EXPECT_EQ(e.why(), why);
         }
     }
     fs::remove(second / journal);

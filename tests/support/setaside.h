@@ -36,11 +36,16 @@ public:
         const std::filesystem::path file(path);
         const std::string name = file.filename();
         path_ = path;
-        journal_ = file.parent_path() / faults::hiddenName("unit", faults::Hidden::Journal, kPid, 1, kOther);
+        journal_ = file.parent_path() / journalName();
         aside_ = file.parent_path() / faults::hiddenName(name, faults::Hidden::SetAside, kPid, 2, kOther);
         claim_ = file.parent_path() / faults::claimName(name);
         std::ofstream(claim_, std::ios::binary) << faults::claimBytes(std::filesystem::path(journal_).filename());
-        std::ofstream(journal_, std::ios::binary) << faults::journalOfNewFile(name, vlmtest::readBytes(path), kOther);
+        // It sets the file aside whole, to be replaced.
+        const std::string aside = std::filesystem::path(aside_).filename();
+        std::ofstream(journal_, std::ios::binary) << faults::journalOfReplacedFiles(
+            {{name, aside, platform::fileState(path).value_or(platform::FileState{}), std::nullopt,
+              vlmtest::readBytes(path), std::nullopt}},
+            kOther);
     }
     // The copy's unit takes the file from its name (once; later calls do nothing).
     void take(const std::string& path) {
@@ -48,6 +53,10 @@ public:
         begin(path);
         std::filesystem::rename(path_, aside_);
         asideTaken_ = true;
+    }
+    // The name of the copy's journal, made as its unit begins.
+    static std::string journalName() {
+        return platform::faults::hiddenName("unit", platform::faults::Hidden::Journal, kPid, 1, kOther);
     }
     // Its unit has begun and not ended.
     bool underWay() const { return !path_.empty(); }

@@ -556,13 +556,16 @@ TEST(AnnexureAdd, OnAShareAFileAnotherCopySetsAsideIsNeitherAddedToAsMissingNorL
         {
             const vlmtest::TakenAtMoment share(other, file, 0, vlmtest::Moment::AsItIsOpened);
             a.submit("Dock", true, !a.centres());
-            EXPECT_EQ(a.p.dialogs.last().text, vlmtest::otherComputersBox("Not saved", a.p.out, "another-machine"));
+            EXPECT_EQ(a.p.dialogs.last().text,
+                      vlmtest::otherComputersBox("Not saved", a.p.out, "another-machine",
+                                                 vlmtest::SetAsideByAnotherCopy::journalName()));
             EXPECT_TRUE(other.underWay());
         }
         other.putBack();
         {
             const vlmtest::TakenAtMoment share(other, file, 0, vlmtest::Moment::AsItIsOpened);
-            a.p.dialogs.expect(vlmtest::otherComputersBox("Not read", a.p.out, "another-machine"), "Error",
+            a.p.dialogs.expect(vlmtest::otherComputersBox("Not read", a.p.out, "another-machine",
+                                                          vlmtest::SetAsideByAnotherCopy::journalName()), "Error",
                                Icon::Critical);
             EXPECT_EQ(openList(), Strings{});
             EXPECT_FALSE(a.p.dialogs.pending());

@@ -350,7 +350,8 @@ TEST_F(Record, AFileAnotherCopySetsAsideOnAShareAsTheLauncherRestoresShowsNothin
             vlmtest::SetAsideByAnotherCopy other;
             {
                 const vlmtest::TakenAtMoment share(other, read, taken, moment);
-                p.dialogs.expect(vlmtest::otherComputersBox("Not read", p.app().inputFolder(), "another-machine"),
+                p.dialogs.expect(vlmtest::otherComputersBox("Not read", p.app().inputFolder(), "another-machine",
+                                                            vlmtest::SetAsideByAnotherCopy::journalName()),
                                  "Error", Icon::Critical);
                 auto& f = p.openThroughLauncher("1003", "Lucknow", 1);
                 EXPECT_TRUE(other.underWay());
