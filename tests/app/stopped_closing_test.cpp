@@ -151,6 +151,9 @@ TEST(StoppedClosing, EveryPageComesBackAndIsSavedAsItWasAfterAStoppedExit) {
             ASSERT_FALSE(m.app.ended()) << "the exit stopped";
             // The page with the row waiting in front; a refused save leaves the member where they were.
             EXPECT_EQ(m.inFront(), c.stop == Stop::RowOnPage2 ? "FRMNP2" : c.at);
+            if (c.stop == Stop::RowOnPage2) {
+                EXPECT_EQ(m.app.focused(), &two.control<ui::TextBox>("txt_10_single1")) << "in the row's box";
+            }
             for (const char* page : kPages) EXPECT_NE(m.loaded(page), nullptr) << page << " stays loaded";
             EXPECT_NE(m.loaded("facsimile"), nullptr) << "the facsimile order stays loaded";
 
@@ -204,6 +207,7 @@ TEST(StoppedClosing, ARowWaitingIsToldBeforeAnythingIsSavedAndNothingIsSaved) {
         EXPECT_EQ(m.yes.formsAsked(kNotAdded), std::vector<std::string>{"FRMNP2"}) << "with the page in front";
         EXPECT_TRUE(m.filesAsBefore(before)) << "nothing saved";
         EXPECT_EQ(m.inFront(), "FRMNP2");
+        EXPECT_EQ(m.app.focused(), &two.control<ui::TextBox>("txt_10_single1")) << "in the row's box";
         EXPECT_EQ(two.control<ui::TextBox>("txt_10_single1").text(), "9");
         EXPECT_EQ(two.control<ui::TextBox>("txt_101_single").text(), "444");
         EXPECT_TRUE(dynamic_cast<forms::common::HoldsReturn&>(m.form("FRMNP1")).unsavedWork())
@@ -217,6 +221,49 @@ TEST(StoppedClosing, ARowWaitingIsToldBeforeAnythingIsSavedAndNothingIsSaved) {
         EXPECT_EQ(m.yes.formsAsked(kSaved), std::vector<std::string>{"FRMNP2"});
         const std::string rows = vlmtest::readBytes(m.input(kNewspaperKey + "NP2_flex1.txt"));
         EXPECT_NE(rows.find("$9$4\""), std::string::npos) << rows;
+    }
+}
+
+// A row Add would refuse without a word (page 3's trade commission typed, no
+// copies through agents), the member back on page 1: the exit's Yes tells
+// what the row lacks, naming the box as the page shows it, brings page 3 in
+// front with the member in that box, and saves nothing. The copies typed
+// there and the row added, the next exit saves the row.
+TEST(StoppedClosing, ARowAddWouldRefuseIsToldWhatItLacksWithTheMemberInThatBox) {
+    for (const Way way : {Way::MainCloseBox, Way::FileExit}) {
+        SCOPED_TRACE(nameOf(way));
+        Member m;
+        openSavedNewspaper(m);
+        t::click(m.form("FRMNP1").control<ui::CommandButton>("pb_next"));
+        t::click(m.form("FRMNP2").control<ui::CommandButton>("pb_next"));
+        ui::Form& three = m.form("FRMNP3");
+        ASSERT_TRUE(three.visible());
+        t::type(three.control<ui::TextBox>("txt_single_trade"), "8");
+        t::click(three.control<ui::CommandButton>("pb_back"));
+        t::click(m.form("FRMNP2").control<ui::CommandButton>("pb_back"));
+        ASSERT_EQ(m.inFront(), "FRMNP1");
+        const auto before = m.files();
+        m.yes.boxes.clear();
+        exitProgram(m, way);
+        ASSERT_FALSE(m.app.ended());
+        const std::string lacks =
+            "The row typed above the list has not been added yet, and Add needs a figure other than 0 in "
+            "\"Subscription copies distributed through agents @\" under \"[I] Single copy subscription offer(s)\". "
+            "Fill it in and add the row, or empty its boxes.";
+        EXPECT_EQ(m.shownBoxes(), (std::vector<std::string>{kConfirmExit, kSave, lacks}));
+        EXPECT_EQ(m.yes.formsAsked(lacks), std::vector<std::string>{"FRMNP3"}) << "with the page in front";
+        EXPECT_TRUE(m.filesAsBefore(before)) << "nothing saved";
+        EXPECT_EQ(m.inFront(), "FRMNP3");
+        EXPECT_EQ(m.app.focused(), &three.control<ui::TextBox>("txt_single2")) << "in the box the row lacks";
+        EXPECT_EQ(three.control<ui::TextBox>("txt_single_trade").text(), "8");
+
+        t::type(three.control<ui::TextBox>("txt_single2"), "4");
+        t::click(three.control<ui::CommandButton>("pb_add1"));
+        m.yes.boxes.clear();
+        exitProgram(m, way);
+        EXPECT_TRUE(m.app.ended());
+        const std::string rows = vlmtest::readBytes(m.input(kNewspaperKey + "NP3_flex1.txt"));
+        EXPECT_NE(rows.find("$4$8\""), std::string::npos) << rows;
     }
 }
 
