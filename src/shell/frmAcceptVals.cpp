@@ -1,4 +1,5 @@
 #include "shell/frmAcceptVals.h"
+#include "shell/frmForYellow.h"
 
 #include <algorithm>
 
@@ -301,14 +302,10 @@ bool frmAcceptVals::handOverWhite(const std::string& name) {
 }
 
 void frmAcceptVals::handOverYellow() {
-    ui::Form* form = app().formByName("frmForYellow");
-    if (!form) return;
-    form->control<ui::Label>("lblCertNum").setCaption(certNo_);
-    form->control<ui::Label>("lblEdition").setCaption(edition_);
-    form->control<ui::TextBox>("txtPathToIE").setText(browserPath_);
-    // A return is opened, whatever report an earlier opening of the launcher made.
-    common::handOver(*form, "txtFormToCall", "");
-    form->show();
+    const bool wasLoaded = app().loadedForm("frmForYellow") != nullptr;
+    auto* launcher = dynamic_cast<frmForYellow*>(app().formByName("frmForYellow"));
+    if (!launcher) return;
+    launcher->openReturn(certNo_, edition_, browserPath_, wasLoaded);
 }
 
 // ---- the report targets of the hidden menus ------------------------------------

@@ -55,6 +55,49 @@ frmForYellow::frmForYellow(ui::Application& app) : ui::Form(app, "frmForYellow")
     };
 }
 
+void frmForYellow::openReturn(const std::string& certNo, const std::string& edition, const std::string& browserPath,
+                              bool wasLoaded) {
+    before_ = {wasLoaded, wasLoaded && visible(), lblCertNum.caption(), lblEdition.caption(), txtPathToIE.text(),
+               txtFormToCall.text()};
+    lblCertNum.setCaption(certNo);
+    lblEdition.setCaption(edition);
+    txtPathToIE.setText(browserPath);
+    // A return is opened, whatever report an earlier opening of the launcher made.
+    txtFormToCall.setText("");
+    show();
+}
+
+namespace {
+
+// The forms a hand-over of the launcher may load on its way.
+const char* const kRoadForms[] = {"frmYellow", "facsimile", "FRMNP1", "FRMNP71"};
+
+}  // namespace
+
+std::vector<std::string> frmForYellow::roadFormsLoaded() const {
+    std::vector<std::string> loaded;
+    for (const char* name : kRoadForms)
+        if (app().loadedForm(name)) loaded.emplace_back(name);
+    return loaded;
+}
+
+void frmForYellow::handOverStopped(const std::vector<std::string>& loadedBefore) {
+    // The forms of the road it did not reach go as they came: they hold nothing.
+    for (const char* name : kRoadForms)
+        if (ui::Form* f = app().loadedForm(name);
+            f && std::find(loadedBefore.begin(), loadedBefore.end(), name) == loadedBefore.end())
+            app().unload(*f);
+    if (!before_.loaded) {
+        unload();
+        return;
+    }
+    lblCertNum.setCaption(before_.certNum);
+    lblEdition.setCaption(before_.edition);
+    txtPathToIE.setText(before_.path);
+    txtFormToCall.setText(before_.formToCall);
+    if (!before_.shown) hide();
+}
+
 frmForYellow::Member frmForYellow::readMember() {
     Member m;
     bool found = false;
@@ -229,15 +272,18 @@ void frmForYellow::submit() {
     } else {
         // The newspaper restore starts every page afresh, even for the same
         // return: the pages' unsaved work is settled under their header first.
+        // A form that keeps its work stops the hand-over: the member is with
+        // it, and the launcher and the road are left as they were.
+        const std::vector<std::string> loadedBefore = roadFormsLoaded();
         if (ui::Form* page1 = app().loadedForm("FRMNP1"); m.newspaper && page1 && !common::settleHeldWork(*page1))
-            return;
+            return handOverStopped(loadedBefore);
         // The forms that receive the return are done with any other one first
         // (either may be missing from this program).
         const common::ReturnHeader header{lblCertNum.caption(),  period, lblEdition.caption(), centre_,
                                           lblSelFreq.caption(), "Average", {}};
         const auto road = common::handOverReturn(
             {m.newspaper ? nullptr : app().formByName("frmYellow"), app().formByName("facsimile")}, header);
-        if (!road) return;
+        if (!road) return handOverStopped(loadedBefore);
         ui::Form *yellow = (*road)[0], *fax = (*road)[1];
         if (fax) common::handOver(*fax, "pubName", m.pubName);
         if (!(m.newspaper ? newspaperRoad(fax, m, period) : periodicalRoad(yellow, fax, m, period))) return;

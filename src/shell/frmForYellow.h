@@ -26,6 +26,12 @@ public:
     std::int16_t buttonCount() const { return buttonCount_; }
     // Whether the certificate files day-wise figures (Certificates.txt), as of the last activation.
     bool dayWise() const { return dayWise_; }
+    // The certificate dialog opens a return on the launcher: the certificate,
+    // the edition and the browser's path written, no report mode, the launcher
+    // shown. `wasLoaded` says whether the launcher was loaded before; what it
+    // was is kept for a hand-over that does not go through.
+    void openReturn(const std::string& certNo, const std::string& edition, const std::string& browserPath,
+                    bool wasLoaded);
 
 private:
     void layout();  // frmForYellow_layout.cpp
@@ -72,6 +78,20 @@ private:
                            const std::string& key);
     bool openPage(const std::string& path);
 
+    // A hand-over stopped by a form that keeps its work (a save refused, a
+    // row not added): the launcher goes back to what it was before the
+    // dialog opened this return on it (unloaded, or hidden with the return it
+    // held), and the forms of the road that this Submit loaded are unloaded;
+    // `loadedBefore` names the forms of the road loaded before it.
+    void handOverStopped(const std::vector<std::string>& loadedBefore);
+    // The forms of the roads a hand-over may load, by name, that are loaded now.
+    std::vector<std::string> roadFormsLoaded() const;
+    // What the launcher was before the dialog opened the current return on it.
+    struct Before {
+        bool loaded = false, shown = false;
+        std::string certNum, edition, path, formToCall;
+    };
+    Before before_;
     std::string centre_;
     std::int16_t buttonCount_ = 0;
     bool dayWise_ = false;
