@@ -97,10 +97,11 @@ TEST_F(Submit, YesWritesTheRecordSavesTheRowsWritesThePdfAndHandsOver) {
 // next Submit goes through, the row in the record.
 TEST(SubmitWithARowWaiting, ARowTypedAboveAListOfAnyPageAndNotAddedStopsSubmitUntilAddedOrEmptied) {
     const std::string notAdded = "The row typed above the list has not been added yet. Add it, or empty its boxes.";
-    const auto lacking = [](const std::string& box) {
-        return "The row typed above the list has not been added yet, and Add needs a figure other than 0 in " + box +
+    const auto needs = [](const std::string& lack) {
+        return "The row typed above the list has not been added yet, and Add needs " + lack +
                ". Fill it in and add the row, or empty its boxes.";
     };
+    const auto lacking = [&needs](const std::string& box) { return needs("a figure other than 0 in " + box); };
     const struct Case {
         const char* page;
         std::vector<std::pair<const char*, const char*>> typed;  // box, text, in order
@@ -124,8 +125,20 @@ TEST(SubmitWithARowWaiting, ARowTypedAboveAListOfAnyPageAndNotAddedStopsSubmitUn
         {"FRMNP3", {{"txt_joint_trade", "8"}},
          lacking("\"Subscription copies distributed through agents @\" under \"[II] Joint subscription offer(s)\""),
          "txt_joint2", {"txt_joint2", "4"}, "pb_add2", "name=\"jointsubdso10c\" value=\"4|8|\""},
-        {"FRMNP4", {{"txt_no_copies1", "7"}}, notAdded, "txt_no_copies1", {}, nullptr, nullptr},
-        {"FRMNP6", {{"txt_12_combo_copy", "3"}}, notAdded, "txt_12_combo_copy", {}, nullptr, nullptr},
+        // Add tells these itself, but the member is sent to the box it needs all the same.
+        {"FRMNP4", {{"txt_no_copies1", "7"}},
+         needs("\"Scheme(s)\" under \"[I] Single copy subscription offer(s)\" filled in"), "txt_scheme1", {},
+         nullptr, nullptr},
+        {"FRMNP4", {{"txt_scheme2", "Gift"}, {"txt_cover_price2", "5"}, {"txt_sub_rate2", "4"}},
+         lacking("\"No. of copies\" under \"[II] Joint Subscription offer(s)\""), "txt_no_copies2", {}, nullptr,
+         nullptr},
+        {"FRMNP6", {{"txt_12_combo_copy", "3"}},
+         lacking("\"Copies\" under \"C Combo copy sales ( Non subscription)\""), "txt_12_combo_copies", {},
+         nullptr, nullptr},
+        {"FRMNP6", {{"txt_13_coverprice", "4"}, {"txtCPPubdays", "NIL"}},
+         lacking("\"No. Of Publishing days (relevent to cover price)\" under "
+                 "\"13. BREAK UP OF TOTAL QUALIFYING SALES BY COVERPRICE\""),
+         "txtCPPubdays", {}, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.page) + " " + c.typed.back().first);
