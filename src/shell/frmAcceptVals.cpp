@@ -1,5 +1,4 @@
 #include "shell/frmAcceptVals.h"
-#include "shell/frmForYellow.h"
 
 #include <algorithm>
 
@@ -15,6 +14,7 @@
 #include "forms/common/held_return.h"
 #include "platform/paths.h"
 #include "shell/files.h"
+#include "shell/frmForYellow.h"
 #include "shell/reports.h"
 
 namespace shell {

@@ -1,6 +1,7 @@
 #include "shell/frmForYellow.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/clsFileTransaction.h"
 #include "core/form_limits.h"
@@ -57,8 +58,8 @@ frmForYellow::frmForYellow(ui::Application& app) : ui::Form(app, "frmForYellow")
 
 void frmForYellow::openReturn(const std::string& certNo, const std::string& edition, const std::string& browserPath,
                               bool wasLoaded) {
-    before_ = {wasLoaded, wasLoaded && visible(), lblCertNum.caption(), lblEdition.caption(), txtPathToIE.text(),
-               txtFormToCall.text()};
+    before_ = Before{wasLoaded, wasLoaded && visible(), lblCertNum.caption(), lblEdition.caption(),
+                     txtPathToIE.text(), txtFormToCall.text()};
     lblCertNum.setCaption(certNo);
     lblEdition.setCaption(edition);
     txtPathToIE.setText(browserPath);
@@ -87,15 +88,18 @@ void frmForYellow::handOverStopped(const std::vector<std::string>& loadedBefore)
         if (ui::Form* f = app().loadedForm(name);
             f && std::find(loadedBefore.begin(), loadedBefore.end(), name) == loadedBefore.end())
             app().unload(*f);
-    if (!before_.loaded) {
+    // A launcher the dialog did not open stays as it stands.
+    if (!before_) return;
+    const Before before = *std::exchange(before_, std::nullopt);
+    if (!before.loaded) {
         unload();
         return;
     }
-    lblCertNum.setCaption(before_.certNum);
-    lblEdition.setCaption(before_.edition);
-    txtPathToIE.setText(before_.path);
-    txtFormToCall.setText(before_.formToCall);
-    if (!before_.shown) hide();
+    lblCertNum.setCaption(before.certNum);
+    lblEdition.setCaption(before.edition);
+    txtPathToIE.setText(before.path);
+    txtFormToCall.setText(before.formToCall);
+    if (!before.shown) hide();
 }
 
 frmForYellow::Member frmForYellow::readMember() {
@@ -286,6 +290,8 @@ void frmForYellow::submit() {
         if (!road) return handOverStopped(loadedBefore);
         ui::Form *yellow = (*road)[0], *fax = (*road)[1];
         if (fax) common::handOver(*fax, "pubName", m.pubName);
+        // Handed over: the launcher now stands for this return.
+        before_.reset();
         if (!(m.newspaper ? newspaperRoad(fax, m, period) : periodicalRoad(yellow, fax, m, period))) return;
     }
 

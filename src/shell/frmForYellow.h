@@ -6,6 +6,7 @@
 // a report mode it reopens a return's printable copies or hands the return to
 // the error-report form instead.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,12 +87,13 @@ private:
     void handOverStopped(const std::vector<std::string>& loadedBefore);
     // The forms of the roads a hand-over may load, by name, that are loaded now.
     std::vector<std::string> roadFormsLoaded() const;
-    // What the launcher was before the dialog opened the current return on it.
+    // What the launcher was before the dialog opened the current return on
+    // it; nothing once a hand-over of that return has gone through.
     struct Before {
         bool loaded = false, shown = false;
         std::string certNum, edition, path, formToCall;
     };
-    Before before_;
+    std::optional<Before> before_;
     std::string centre_;
     std::int16_t buttonCount_ = 0;
     bool dayWise_ = false;
