@@ -303,9 +303,16 @@ bool frmAcceptVals::handOverWhite(const std::string& name) {
 
 void frmAcceptVals::handOverYellow() {
     const bool wasLoaded = app().loadedForm("frmForYellow") != nullptr;
-    auto* launcher = dynamic_cast<frmForYellow*>(app().formByName("frmForYellow"));
-    if (!launcher) return;
-    launcher->openReturn(certNo_, edition_, browserPath_, wasLoaded);
+    ui::Form* form = app().formByName("frmForYellow");
+    if (!form) return;
+    // What the launcher was is kept for a hand-over that does not go through.
+    if (auto* launcher = dynamic_cast<frmForYellow*>(form)) launcher->openingReturn(wasLoaded);
+    form->control<ui::Label>("lblCertNum").setCaption(certNo_);
+    form->control<ui::Label>("lblEdition").setCaption(edition_);
+    form->control<ui::TextBox>("txtPathToIE").setText(browserPath_);
+    // A return is opened, whatever report an earlier opening of the launcher made.
+    common::handOver(*form, "txtFormToCall", "");
+    form->show();
 }
 
 // ---- the report targets of the hidden menus ------------------------------------

@@ -56,16 +56,9 @@ frmForYellow::frmForYellow(ui::Application& app) : ui::Form(app, "frmForYellow")
     };
 }
 
-void frmForYellow::openReturn(const std::string& certNo, const std::string& edition, const std::string& browserPath,
-                              bool wasLoaded) {
+void frmForYellow::openingReturn(bool wasLoaded) {
     before_ = Before{wasLoaded, wasLoaded && visible(), lblCertNum.caption(), lblEdition.caption(),
                      txtPathToIE.text(), txtFormToCall.text()};
-    lblCertNum.setCaption(certNo);
-    lblEdition.setCaption(edition);
-    txtPathToIE.setText(browserPath);
-    // A return is opened, whatever report an earlier opening of the launcher made.
-    txtFormToCall.setText("");
-    show();
 }
 
 namespace {

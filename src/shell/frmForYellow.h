@@ -27,12 +27,11 @@ public:
     std::int16_t buttonCount() const { return buttonCount_; }
     // Whether the certificate files day-wise figures (Certificates.txt), as of the last activation.
     bool dayWise() const { return dayWise_; }
-    // The certificate dialog opens a return on the launcher: the certificate,
-    // the edition and the browser's path written, no report mode, the launcher
-    // shown. `wasLoaded` says whether the launcher was loaded before; what it
-    // was is kept for a hand-over that does not go through.
-    void openReturn(const std::string& certNo, const std::string& edition, const std::string& browserPath,
-                    bool wasLoaded);
+    // The certificate dialog is about to open a return on the launcher (its
+    // certificate, edition, browser's path and report mode written, then the
+    // launcher shown): what the launcher is now is kept for a hand-over that
+    // does not go through. `wasLoaded` says whether it was loaded before.
+    void openingReturn(bool wasLoaded);
 
 private:
     void layout();  // frmForYellow_layout.cpp
