@@ -14,6 +14,7 @@
 #include "forms/common/held_return.h"
 #include "platform/paths.h"
 #include "shell/files.h"
+#include "shell/frmForYellow.h"
 #include "shell/reports.h"
 
 namespace shell {
@@ -301,8 +302,11 @@ bool frmAcceptVals::handOverWhite(const std::string& name) {
 }
 
 void frmAcceptVals::handOverYellow() {
+    const bool wasLoaded = app().loadedForm("frmForYellow") != nullptr;
     ui::Form* form = app().formByName("frmForYellow");
     if (!form) return;
+    // What the launcher was is kept for a hand-over that does not go through.
+    if (auto* launcher = dynamic_cast<frmForYellow*>(form)) launcher->openingReturn(wasLoaded);
     form->control<ui::Label>("lblCertNum").setCaption(certNo_);
     form->control<ui::Label>("lblEdition").setCaption(edition_);
     form->control<ui::TextBox>("txtPathToIE").setText(browserPath_);

@@ -1,6 +1,7 @@
 #include "shell/frmForYellow.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/clsFileTransaction.h"
 #include "core/form_limits.h"
@@ -53,6 +54,45 @@ frmForYellow::frmForYellow(ui::Application& app) : ui::Form(app, "frmForYellow")
                                std::string("Confirm Exit")) == ui::Answer::Yes)
             unload();
     };
+}
+
+void frmForYellow::openingReturn(bool wasLoaded) {
+    before_ = Before{wasLoaded, wasLoaded && visible(), lblCertNum.caption(), lblEdition.caption(),
+                     txtPathToIE.text(), txtFormToCall.text()};
+}
+
+namespace {
+
+// The forms a hand-over of the launcher may load on its way.
+const char* const kRoadForms[] = {"frmYellow", "facsimile", "FRMNP1", "FRMNP71"};
+
+}  // namespace
+
+std::vector<std::string> frmForYellow::roadFormsLoaded() const {
+    std::vector<std::string> loaded;
+    for (const char* name : kRoadForms)
+        if (app().loadedForm(name)) loaded.emplace_back(name);
+    return loaded;
+}
+
+void frmForYellow::handOverStopped(const std::vector<std::string>& loadedBefore) {
+    // The forms of the road it did not reach go as they came: they hold nothing.
+    for (const char* name : kRoadForms)
+        if (ui::Form* f = app().loadedForm(name);
+            f && std::find(loadedBefore.begin(), loadedBefore.end(), name) == loadedBefore.end())
+            app().unload(*f);
+    // A launcher the dialog did not open stays as it stands.
+    if (!before_) return;
+    const Before before = *std::exchange(before_, std::nullopt);
+    if (!before.loaded) {
+        unload();
+        return;
+    }
+    lblCertNum.setCaption(before.certNum);
+    lblEdition.setCaption(before.edition);
+    txtPathToIE.setText(before.path);
+    txtFormToCall.setText(before.formToCall);
+    if (!before.shown) hide();
 }
 
 frmForYellow::Member frmForYellow::readMember() {
@@ -229,17 +269,22 @@ void frmForYellow::submit() {
     } else {
         // The newspaper restore starts every page afresh, even for the same
         // return: the pages' unsaved work is settled under their header first.
+        // A form that keeps its work stops the hand-over: the member is with
+        // it, and the launcher and the road are left as they were.
+        const std::vector<std::string> loadedBefore = roadFormsLoaded();
         if (ui::Form* page1 = app().loadedForm("FRMNP1"); m.newspaper && page1 && !common::settleHeldWork(*page1))
-            return;
+            return handOverStopped(loadedBefore);
         // The forms that receive the return are done with any other one first
         // (either may be missing from this program).
         const common::ReturnHeader header{lblCertNum.caption(),  period, lblEdition.caption(), centre_,
                                           lblSelFreq.caption(), "Average", {}};
         const auto road = common::handOverReturn(
             {m.newspaper ? nullptr : app().formByName("frmYellow"), app().formByName("facsimile")}, header);
-        if (!road) return;
+        if (!road) return handOverStopped(loadedBefore);
         ui::Form *yellow = (*road)[0], *fax = (*road)[1];
         if (fax) common::handOver(*fax, "pubName", m.pubName);
+        // Handed over: the launcher now stands for this return.
+        before_.reset();
         if (!(m.newspaper ? newspaperRoad(fax, m, period) : periodicalRoad(yellow, fax, m, period))) return;
     }
 

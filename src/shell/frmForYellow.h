@@ -6,6 +6,7 @@
 // a report mode it reopens a return's printable copies or hands the return to
 // the error-report form instead.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ public:
     std::int16_t buttonCount() const { return buttonCount_; }
     // Whether the certificate files day-wise figures (Certificates.txt), as of the last activation.
     bool dayWise() const { return dayWise_; }
+    // The certificate dialog is about to open a return on the launcher (its
+    // certificate, edition, browser's path and report mode written, then the
+    // launcher shown): what the launcher is now is kept for a hand-over that
+    // does not go through. `wasLoaded` says whether it was loaded before.
+    void openingReturn(bool wasLoaded);
 
 private:
     void layout();  // frmForYellow_layout.cpp
@@ -72,6 +78,21 @@ private:
                            const std::string& key);
     bool openPage(const std::string& path);
 
+    // A hand-over stopped by a form that keeps its work (a save refused, a
+    // row not added): the launcher goes back to what it was before the
+    // dialog opened this return on it (unloaded, or hidden with the return it
+    // held), and the forms of the road that this Submit loaded are unloaded;
+    // `loadedBefore` names the forms of the road loaded before it.
+    void handOverStopped(const std::vector<std::string>& loadedBefore);
+    // The forms of the roads a hand-over may load, by name, that are loaded now.
+    std::vector<std::string> roadFormsLoaded() const;
+    // What the launcher was before the dialog opened the current return on
+    // it; nothing once a hand-over of that return has gone through.
+    struct Before {
+        bool loaded = false, shown = false;
+        std::string certNum, edition, path, formToCall;
+    };
+    std::optional<Before> before_;
     std::string centre_;
     std::int16_t buttonCount_ = 0;
     bool dayWise_ = false;

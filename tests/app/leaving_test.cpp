@@ -233,11 +233,22 @@ INSTANTIATE_TEST_SUITE_P(Leaving, LeavingBy,
 // keeps the page, the row in its boxes, with a box that says why before
 // anything is said to be saved, and nothing saved; No lets it go.
 TEST(Leaving, ARowTypedAboveAListAndNotAddedIsKeptOnYesWithABoxSayingWhy) {
+    // A row Add would refuse is told what it lacks.
+    const auto lacks = [](const std::string& lack) {
+        return "The row typed above the list has not been added yet, and Add needs " + lack +
+               ". Fill it in and add the row, or empty its boxes.";
+    };
     const struct {
         const char* page;
         const char* box;
-    } rows[] = {{"FRMNP2", "txt_10_single1"}, {"FRMNP3", "txt_single2"},       {"FRMNP4", "txt_no_copies1"},
-                {"FRMNP6", "txt_12_combo_copy"}, {"FRMNP71", "txt_coverprice"}};
+        std::string told;
+    } rows[] = {{"FRMNP2", "txt_10_single1", kNotAdded},
+                {"FRMNP3", "txt_single2", kNotAdded},
+                {"FRMNP4", "txt_no_copies1",
+                 lacks("\"Scheme(s)\" under \"[I] Single copy subscription offer(s)\" filled in")},
+                {"FRMNP6", "txt_12_combo_copy",
+                 lacks("a figure other than 0 in \"Copies\" under \"C Combo copy sales ( Non subscription)\"")},
+                {"FRMNP71", "txt_coverprice", kNotAdded}};
     for (const auto& row : rows) {
         for (const Way way : {Way::MainCloseBox, Way::FileExit, Way::LastPageExit, Way::HandOver}) {
             for (const Answer reply : {Answer::Yes, Answer::No}) {
@@ -252,7 +263,7 @@ TEST(Leaving, ARowTypedAboveAListAndNotAddedIsKeptOnYesWithABoxSayingWhy) {
                 p.dialogs.clear();
                 expectExitQuestion(p, way);
                 p.dialogs.expect(kSaveQuestion, "Save", Icon::None, reply);
-                if (reply == Answer::Yes) p.dialogs.expect(kNotAdded, "prjVLM", Icon::Exclamation);
+                if (reply == Answer::Yes) p.dialogs.expect(row.told, "prjVLM", Icon::Exclamation);
                 const bool left = leave(p, row.page, way);
                 EXPECT_FALSE(p.dialogs.pending());
                 ASSERT_NE(question(p), nullptr) << "asked";
@@ -341,7 +352,8 @@ TEST(Leaving, BoxesTypedInAndEmptiedAgainHoldNoRowAndNoEntry) {
             const auto before = p.files();
             yes.boxes.clear();
             const bool left = leave(p, page.form, way);
-            EXPECT_TRUE(yes.formsAsked(kNotAdded).empty()) << "no row waits to be added";
+            for (const auto& [text, on] : yes.boxes)
+                EXPECT_NE(text.rfind("The row typed above the list", 0), 0u) << "no row waits to be added: " << text;
             EXPECT_TRUE(left) << "the leaving goes on";
             for (const auto& [path, bytes] : p.files()) {
                 const auto was = before.find(path);

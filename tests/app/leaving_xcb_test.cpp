@@ -1,7 +1,8 @@
 // Leaving a control on the member's X11 desktop (xcb on a display of its own,
 // a 1024x600 screen, every key sent through the X server and seen to come from
-// it): Space on a day put back is no change for Ctrl+F4, and a refusal about a
-// form out of sight brings it back in front, where the member's keys reach it.
+// it): Space on a day put back is no change for Ctrl+F4, a refusal about a
+// form out of sight brings it back in front, where the member's keys reach it,
+// and so does a closing stopped by a row typed on a page out of sight.
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -57,6 +58,46 @@ TEST_P(RefusalOnDesktop, ARefusalBringsItsFormBackInFrontWhereTheKeysReachIt) {
     window->close();
     EXPECT_TRUE(until([&] { return p.app.ended(); })) << "the exit goes on";
     EXPECT_EQ(boxes.formsAsked("Please select Auditor").size(), 0u);
+}
+
+// A row typed above page 2's first list and not added, the member back on
+// page 1, the main window's close box: Yes to the save question is told about
+// the row, page 2 comes in front with the member in the row's box, and a
+// figure the member then types, through the X server, goes into that box.
+TEST_F(LeavingOnDesktop, AClosingStoppedByARowOnAnotherPagePutsTheKeysInTheRowsBox) {
+    const std::string notAdded = "The row typed above the list has not been added yet. Add it, or empty its boxes.";
+    p.openThroughLauncher("1003", "Lucknow");
+    ui::Form& one = form("FRMNP1");
+    ui::Form& two = form("FRMNP2");
+    ASSERT_TRUE(until([&] { return one.visible(); }));
+    p.app.dispatch([&] {
+        two.show();
+        one.hide();
+    });
+    auto& copies = two.control<ui::TextBox>("txt_10_single1");
+    ASSERT_TRUE(until([&] { return two.visible() && !one.visible(); }));
+    type(copies, "9");
+    click(two.control<ui::CommandButton>("pb_back"));
+    ASSERT_TRUE(until([&] { return one.visible() && !two.visible(); }));
+
+    boxes.boxes.clear();
+    window->close();
+    ASSERT_TRUE(until([&] { return !boxes.formsAsked(notAdded).empty(); }));
+    EXPECT_EQ(boxes.formsAsked(notAdded), std::vector<std::string>{"FRMNP2"});
+    EXPECT_FALSE(p.app.ended());
+    EXPECT_TRUE(until([&] { return two.visible() && p.app.focused() == &copies && keyboardIn(copies); }))
+        << "the keyboard in the row's box";
+
+    const vlmtest::XKeysSeen fromServer;
+    press(Qt::Key_End);
+    press(Qt::Key_7);
+    EXPECT_EQ(fromServer.presses(Qt::Key_7), 1) << "7 pressed on the X server's keyboard";
+    EXPECT_TRUE(until([&] { return copies.text() == "97"; })) << "typed into the row's box: " << copies.text();
+    EXPECT_TRUE(two.visible());
+
+    boxes.reply = ui::Answer::No;
+    window->close();
+    EXPECT_TRUE(until([&] { return p.app.ended(); })) << "the exit goes on";
 }
 
 INSTANTIATE_TEST_SUITE_P(OutOfSight, RefusalOnDesktop,

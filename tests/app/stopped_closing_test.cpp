@@ -151,6 +151,9 @@ TEST(StoppedClosing, EveryPageComesBackAndIsSavedAsItWasAfterAStoppedExit) {
             ASSERT_FALSE(m.app.ended()) << "the exit stopped";
             // The page with the row waiting in front; a refused save leaves the member where they were.
             EXPECT_EQ(m.inFront(), c.stop == Stop::RowOnPage2 ? "FRMNP2" : c.at);
+            if (c.stop == Stop::RowOnPage2) {
+                EXPECT_EQ(m.app.focused(), &two.control<ui::TextBox>("txt_10_single1")) << "in the row's box";
+            }
             for (const char* page : kPages) EXPECT_NE(m.loaded(page), nullptr) << page << " stays loaded";
             EXPECT_NE(m.loaded("facsimile"), nullptr) << "the facsimile order stays loaded";
 
@@ -204,6 +207,7 @@ TEST(StoppedClosing, ARowWaitingIsToldBeforeAnythingIsSavedAndNothingIsSaved) {
         EXPECT_EQ(m.yes.formsAsked(kNotAdded), std::vector<std::string>{"FRMNP2"}) << "with the page in front";
         EXPECT_TRUE(m.filesAsBefore(before)) << "nothing saved";
         EXPECT_EQ(m.inFront(), "FRMNP2");
+        EXPECT_EQ(m.app.focused(), &two.control<ui::TextBox>("txt_10_single1")) << "in the row's box";
         EXPECT_EQ(two.control<ui::TextBox>("txt_10_single1").text(), "9");
         EXPECT_EQ(two.control<ui::TextBox>("txt_101_single").text(), "444");
         EXPECT_TRUE(dynamic_cast<forms::common::HoldsReturn&>(m.form("FRMNP1")).unsavedWork())
@@ -218,6 +222,130 @@ TEST(StoppedClosing, ARowWaitingIsToldBeforeAnythingIsSavedAndNothingIsSaved) {
         const std::string rows = vlmtest::readBytes(m.input(kNewspaperKey + "NP2_flex1.txt"));
         EXPECT_NE(rows.find("$9$4\""), std::string::npos) << rows;
     }
+}
+
+// A row Add would refuse without a word (page 3's trade commission typed, no
+// copies through agents), the member back on page 1: the exit's Yes tells
+// what the row lacks, naming the box as the page shows it, brings page 3 in
+// front with the member in that box, and saves nothing. The copies typed
+// there and the row added, the next exit saves the row.
+TEST(StoppedClosing, ARowAddWouldRefuseIsToldWhatItLacksWithTheMemberInThatBox) {
+    for (const Way way : {Way::MainCloseBox, Way::FileExit}) {
+        SCOPED_TRACE(nameOf(way));
+        Member m;
+        openSavedNewspaper(m);
+        t::click(m.form("FRMNP1").control<ui::CommandButton>("pb_next"));
+        t::click(m.form("FRMNP2").control<ui::CommandButton>("pb_next"));
+        ui::Form& three = m.form("FRMNP3");
+        ASSERT_TRUE(three.visible());
+        t::type(three.control<ui::TextBox>("txt_single_trade"), "8");
+        t::click(three.control<ui::CommandButton>("pb_back"));
+        t::click(m.form("FRMNP2").control<ui::CommandButton>("pb_back"));
+        ASSERT_EQ(m.inFront(), "FRMNP1");
+        const auto before = m.files();
+        m.yes.boxes.clear();
+        exitProgram(m, way);
+        ASSERT_FALSE(m.app.ended());
+        const std::string lacks =
+            "The row typed above the list has not been added yet, and Add needs a figure other than 0 in "
+            "\"Subscription copies distributed through agents @\" under \"[I] Single copy subscription offer(s)\". "
+            "Fill it in and add the row, or empty its boxes.";
+        EXPECT_EQ(m.shownBoxes(), (std::vector<std::string>{kConfirmExit, kSave, lacks}));
+        EXPECT_EQ(m.yes.formsAsked(lacks), std::vector<std::string>{"FRMNP3"}) << "with the page in front";
+        EXPECT_TRUE(m.filesAsBefore(before)) << "nothing saved";
+        EXPECT_EQ(m.inFront(), "FRMNP3");
+        EXPECT_EQ(m.app.focused(), &three.control<ui::TextBox>("txt_single2")) << "in the box the row lacks";
+        EXPECT_EQ(three.control<ui::TextBox>("txt_single_trade").text(), "8");
+
+        t::type(three.control<ui::TextBox>("txt_single2"), "4");
+        t::click(three.control<ui::CommandButton>("pb_add1"));
+        m.yes.boxes.clear();
+        exitProgram(m, way);
+        EXPECT_TRUE(m.app.ended());
+        const std::string rows = vlmtest::readBytes(m.input(kNewspaperKey + "NP3_flex1.txt"));
+        EXPECT_NE(rows.find("$4$8\""), std::string::npos) << rows;
+    }
+}
+
+// The names of the forms loaded, in order.
+std::vector<std::string> loadedForms(const Member& m) {
+    std::vector<std::string> names;
+    for (const ui::Form* f : m.app.forms()) names.push_back(f->name());
+    return names;
+}
+
+// Another edition opened from the Forms menu (Jaipur) while page 7-1 holds a
+// row not added: the hand-over stops at the row, told with page 7-1 in front
+// and the member in the row's box; the launcher is back as the member left it
+// (hidden, holding the return it held), and no form of the road it did not
+// reach stays loaded, so that nothing of Jaipur comes in front later. The
+// row emptied, the same opening goes through.
+TEST(StoppedClosing, AHandOverStoppedByARowLeavesTheLauncherAsItWasAndNothingOfTheRoadLoaded) {
+    for (const bool launcherClosed : {false, true}) {
+        SCOPED_TRACE(launcherClosed ? "the launcher closed by its Exit" : "the launcher kept hidden by the road");
+        Member m;
+        m.openYellow({"1003", "Meridian@JD26", "Lucknow"});
+        ASSERT_TRUE(m.shown("FRMNP1"));
+        if (launcherClosed) {
+            // Opened again, then left by its Exit.
+            m.certificateDialog("mnuyellowfrm", {"1003", "Meridian@JD26", "Lucknow"});
+            ASSERT_TRUE(m.shown("frmForYellow"));
+            t::click(m.form("frmForYellow").control<ui::CommandButton>("cmdExit"));
+            ASSERT_EQ(m.loaded("frmForYellow"), nullptr);
+        }
+        ui::Form& last = m.form("FRMNP71");
+        m.show(last);
+        t::type(last.control<ui::TextBox>("txt_coverprice"), "6.50");
+        ASSERT_EQ(m.loaded("frmForYellow") != nullptr, !launcherClosed);
+        ASSERT_FALSE(m.shown("frmForYellow")) << "the newspaper road keeps the launcher hidden";
+        const std::vector<std::string> loaded = loadedForms(m);
+        const auto before = m.files();
+        m.yes.boxes.clear();
+        m.openYellow({"1003", "Meridian@JD26", "Jaipur"});
+        EXPECT_EQ(m.yes.formsAsked(kNotAdded), std::vector<std::string>{"FRMNP71"});
+        EXPECT_TRUE(m.filesAsBefore(before)) << "nothing saved";
+        EXPECT_EQ(m.inFront(), "FRMNP71");
+        EXPECT_EQ(m.app.focused(), &last.control<ui::TextBox>("txt_coverprice")) << "in the row's box";
+        EXPECT_EQ(loadedForms(m), loaded) << "nothing of the road it did not reach";
+        if (ui::Form* launcher = m.loaded("frmForYellow")) {
+            EXPECT_FALSE(launcher->visible()) << "hidden, as the member left it";
+            EXPECT_EQ(launcher->control<ui::Label>("lblEdition").caption(), "Lucknow");
+        }
+        EXPECT_EQ(m.form("FRMNP1").control<ui::Label>("lblEdition").caption(), "Lucknow");
+
+        // The row emptied, Jaipur opens.
+        t::type(last.control<ui::TextBox>("txt_coverprice"), "");
+        t::leave(last.control<ui::TextBox>("txt_coverprice"));
+        m.yes.boxes.clear();
+        m.openYellow({"1003", "Meridian@JD26", "Jaipur"});
+        EXPECT_TRUE(m.yes.formsAsked(kNotAdded).empty());
+        EXPECT_TRUE(m.shown("FRMNP1"));
+        EXPECT_EQ(m.form("FRMNP1").control<ui::Label>("lblEdition").caption(), "Jaipur");
+    }
+}
+
+// The periodical's certificate owing its auditor list's check, its facsimile
+// order closed meanwhile: the hand-over of another periodical stops at the
+// check, and leaves the order it did not reach unloaded, the launcher as the
+// member left it.
+TEST(StoppedClosing, AHandOverStoppedByACheckLoadsNoFormOfTheRoad) {
+    Member m;
+    m.openYellow({"1001", "GreenAcre@JD26", ""});
+    ui::Form& yellow = m.form("frmYellow");
+    ASSERT_TRUE(yellow.visible());
+    ASSERT_NE(m.loaded("facsimile"), nullptr);
+    ASSERT_TRUE(m.app.unload(m.form("facsimile")));
+    auto& auditors = yellow.control<ui::ComboBox>("cmbPrinterName");
+    t::choose(auditors, "Kapoor Iyer and Co - Mumbai");
+    t::leave(auditors);
+    t::choose(auditors, "Select an Auditor");
+    const std::vector<std::string> loaded = loadedForms(m);
+    m.yes.boxes.clear();
+    m.openYellow({"1002", "Kaleido@JD26", ""});
+    EXPECT_EQ(m.yes.formsAsked("Please select Auditor"), std::vector<std::string>{"frmYellow"});
+    EXPECT_EQ(loadedForms(m), loaded) << "nothing of the road it did not reach";
+    EXPECT_EQ(m.inFront(), "frmYellow");
+    EXPECT_EQ(m.app.focused(), &auditors);
 }
 
 // The periodical's certificate changed, the exit stopped by its refused save:

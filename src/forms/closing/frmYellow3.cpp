@@ -119,19 +119,21 @@ void frmYellow3::Form_Activate() {
     saved_.restoreOnce();
 }
 
-void frmYellow3::cmdAdd_Click() {
-    const struct {
-        ui::TextBox& box;
-        const char* message;
-    } required[] = {
-        {txtName, "Please Enter Printing Press name"},
-        {txtAddress1, "Please enter the Address"},
-        {txtTelephone, "Please Enter Telephone No."},
+frmYellow3::PressNeed frmYellow3::pressLacks() {
+    const PressNeed needs[] = {
+        {&txtName, "Please Enter Printing Press name", "lblName"},
+        {&txtAddress1, "Please enter the Address", "lblAddress1"},
+        {&txtTelephone, "Please Enter Telephone No.", "lblTelephone"},
     };
-    for (const auto& r : required) {
-        if (!r.box.text().empty()) continue;
-        app().msgBox(r.message, ui::Buttons::OK, ui::Icon::Information);
-        r.box.setFocus();
+    for (const PressNeed& n : needs)
+        if (n.box->text().empty()) return n;
+    return {};
+}
+
+void frmYellow3::cmdAdd_Click() {
+    if (const PressNeed lacks = pressLacks(); lacks.box) {
+        app().msgBox(lacks.message, ui::Buttons::OK, ui::Icon::Information);
+        lacks.box->setFocus();
         return;
     }
     ui::Grid& g = MSFlexGrid1;

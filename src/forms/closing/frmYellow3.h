@@ -72,6 +72,15 @@ private:
     void Form_Load();
     void Form_Activate();
     void cmdAdd_Click();
+    // A box Add needs of the press typed above the grid: Add's message when
+    // it is empty, and the label the member reads beside it.
+    struct PressNeed {
+        ui::TextBox* box = nullptr;
+        const char* message = nullptr;
+        const char* label = nullptr;
+    };
+    // The first box Add needs and finds empty; no box when none.
+    PressNeed pressLacks();
     void cmdDelete_Click();
     void cmdPartialSave_Click();
     void txtDatesForPrinting_KeyPress(int& keyAscii);

@@ -169,10 +169,18 @@ std::string frmYellow3::printableCopy() const {
 
 void frmYellow3::cmdSubmit_Click() {
     // A press typed above the grid and not added is in no document: nothing
-    // is asked or written until it is added or its boxes emptied.
-    if (common::stopsForRowNotAdded(
-            common::rowTypedIn(unsaved_, {&txtName, &txtAddress1, &txtAddress2, &txtTelephone, &txtFax})))
-        return;
+    // is asked or written until it is added or its boxes emptied. One Add
+    // would refuse is told the box it needs, and the member is put there.
+    if (ui::TextBox* typed =
+            common::rowTypedIn(unsaved_, {&txtName, &txtAddress1, &txtAddress2, &txtTelephone, &txtFax})) {
+        common::RowWaiting row{typed, {}};
+        if (const PressNeed lacks = pressLacks(); lacks.box) {
+            std::string caption = control<ui::Label>(lacks.label).caption();
+            while (!caption.empty() && (caption.back() == ' ' || caption.back() == ':')) caption.pop_back();
+            row = {lacks.box, "\"" + caption + "\" filled in"};
+        }
+        if (common::stopsForRowNotAdded(row)) return;
+    }
     std::string folder;
     try {
         folder = common::outputFolder(app());

@@ -22,11 +22,14 @@ bool HoldsReturn::restoredByRoadAtEveryOpening() const { return dynamic_cast<con
 namespace {
 
 // Whether a row typed above a list on `on` is still to be added; if so the
-// member is told, with `on` in front.
-bool keptForRowNotAdded(ui::Form& on, const HoldsReturn& holder) {
+// member is told (with `on` in front) what Add lacks to take it, if anything,
+// and `row` is where they are to be put.
+bool keptForRowNotAdded(ui::Form& on, const HoldsReturn& holder, RowWaiting& row) {
     const auto* typedOn = dynamic_cast<const HoldsReturn*>(&on);
-    if (!(typedOn ? typedOn : &holder)->rowNotAdded()) return false;
-    tellRowNotAdded(on);
+    const HoldsReturn& typed = typedOn ? *typedOn : holder;
+    if (!typed.rowNotAdded()) return false;
+    row = typed.waitingRow();
+    tellRowNotAdded(on, row.lacks);
     return true;
 }
 
@@ -55,17 +58,18 @@ ClosingSave settle(ui::Form& form, ui::Control*& left) {
             // A row waiting above a list is told before anything is said
             // to be saved, and nothing is: the row is no part of the save.
             bool rowWaiting = false;
-            const auto save = [holder, on, &rowWaiting] {
-                rowWaiting = keptForRowNotAdded(*on, *holder);
+            RowWaiting row;
+            const auto save = [holder, on, &rowWaiting, &row] {
+                rowWaiting = keptForRowNotAdded(*on, *holder, row);
                 return !rowWaiting && holder->saveHeldWorkOn(*on);
             };
             const ClosingSave answer = offerSaveOnClosing(*on, save, done);
             // The member adds the row or empties its boxes there: its form
-            // stays in front, the member in the row's box where it names one.
+            // stays in front, the member in the row's box, as a submission
+            // puts them.
             if (rowWaiting) {
                 on->show();
-                const auto* typedOn = dynamic_cast<const HoldsReturn*>(on);
-                if (ui::TextBox* box = (typedOn ? typedOn : holder)->rowNotAddedBox()) box->setFocus();
+                if (row.box && &row.box->form() == on) putInRow(*row.box);
             }
             if (answer == ClosingSave::Failed) return answer;
             if (answer == ClosingSave::Saved) settled = answer;

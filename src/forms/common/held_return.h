@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/common/row_waiting.h"
 #include "ui/settling.h"
 
 namespace core {
@@ -67,9 +68,10 @@ public:
     // then tells the member so and saves nothing: the form stays as it was,
     // the row in its boxes.
     virtual bool rowNotAdded() const { return false; }
-    // The box of that row the member is put in once told, where the form
-    // names one; nullptr leaves the member where they were.
-    virtual ui::TextBox* rowNotAddedBox() const { return nullptr; }
+    // Where rowNotAdded(): the row as the member is told about it (what Add
+    // lacks to take it, if anything) and the box the member is put in once
+    // told. A form that names no box keeps the member where they were.
+    virtual RowWaiting waitingRow() const { return {}; }
 };
 
 // A form of another folder whose saved work a road reads in the same read as

@@ -5,9 +5,14 @@
 
 namespace forms::common {
 
-void tellRowNotAdded(ui::Form& on) {
+void tellRowNotAdded(ui::Form& on) { tellRowNotAdded(on, std::string()); }
+
+void tellRowNotAdded(ui::Form& on, const std::string& lacks) {
     const ui::InFront told(on);
-    on.app().msgBox("The row typed above the list has not been added yet. Add it, or empty its boxes.",
+    on.app().msgBox(lacks.empty() ? std::string("The row typed above the list has not been added yet. Add it, or "
+                                                "empty its boxes.")
+                                  : "The row typed above the list has not been added yet, and Add needs " + lacks +
+                                        ". Fill it in and add the row, or empty its boxes.",
                     ui::Buttons::OK, ui::Icon::Exclamation);
 }
 
@@ -17,12 +22,17 @@ ui::TextBox* rowTypedIn(const UnsavedWork& unsaved, std::initializer_list<ui::Te
     return nullptr;
 }
 
-bool stopsForRowNotAdded(ui::TextBox* waiting) {
+bool stopsForRowNotAdded(ui::TextBox* waiting) { return stopsForRowNotAdded(RowWaiting{waiting, {}}); }
+
+bool stopsForRowNotAdded(const RowWaiting& waiting) {
     if (!waiting) return false;
-    ui::Form& form = waiting->form();
-    tellRowNotAdded(form);
-    waiting->setFocus();
+    tellRowNotAdded(waiting.box->form(), waiting.lacks);
+    putInRow(*waiting.box);
     return true;
+}
+
+void putInRow(ui::TextBox& box) {
+    if (box.effectivelyEnabled() && box.effectivelyVisible()) box.setFocus();
 }
 
 }  // namespace forms::common

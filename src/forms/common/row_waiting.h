@@ -4,6 +4,7 @@
 // one keeps its form (HoldsReturn::rowNotAdded); a submission stops before it
 // asks or writes anything, until the row is added or its boxes emptied.
 #include <initializer_list>
+#include <string>
 
 namespace ui {
 class Form;
@@ -18,6 +19,23 @@ class UnsavedWork;
 // not been added yet.
 void tellRowNotAdded(ui::Form& on);
 
+// A row typed above a list and not added, as the member is told about it:
+// `box`, the box the member is put in, and `lacks`, what Add needs before it
+// takes the row, naming the box as the member sees it on the form (for
+// example `a figure other than 0 in "Cover price of the publication"`); then
+// `box` is that box. `lacks` is empty where Add would take the row as it
+// stands; `box` is nullptr where no row waits.
+struct RowWaiting {
+    ui::TextBox* box = nullptr;
+    std::string lacks;
+    explicit operator bool() const { return box != nullptr; }
+};
+
+// The same told of a row Add would refuse: what it lacks, so that the member
+// is never sent to an Add that turns the row away. An empty `lacks` tells it
+// as tellRowNotAdded(on) does.
+void tellRowNotAdded(ui::Form& on, const std::string& lacks);
+
 // The first of `boxes` (the boxes above a form's lists, each row's in its tab
 // order) holding what the member typed: something other than nothing or the
 // form's own fill of it (UnsavedWork::holdsOwnFill). nullptr when none does.
@@ -27,5 +45,13 @@ ui::TextBox* rowTypedIn(const UnsavedWork& unsaved, std::initializer_list<ui::Te
 // is told so and put in that box: true, and the submission that asks stops
 // before anything is asked or written. False for nullptr.
 [[nodiscard]] bool stopsForRowNotAdded(ui::TextBox* waiting);
+// The same for a row as RowWaiting tells it: the member told what it lacks,
+// if anything, and put in its box. False where no row waits.
+[[nodiscard]] bool stopsForRowNotAdded(const RowWaiting& waiting);
+
+// Puts the member in the box of a row waiting on a form in sight (the
+// message about the row has been shown); nothing where the box cannot take
+// the focus.
+void putInRow(ui::TextBox& box);
 
 }  // namespace forms::common

@@ -61,9 +61,10 @@ public:
     std::vector<ui::Form*> formsWithUnsavedWork() override;
     bool saveHeldWorkOn(ui::Form& page) override;
     void discardWork() override;
-    // The first box of a row typed above a list of a later page and not
-    // added (NewspaperPage::rowWaiting), pages in order; nullptr when none.
-    ui::TextBox* rowWaitingOnLaterPages() const;
+    // The first row typed above a list of a later page and not added, pages
+    // in order, as the member is told about it (NewspaperPage::waitingRow);
+    // nothing when none waits.
+    common::RowWaiting rowWaitingOnLaterPages() const;
     // Another return does not unload page 1: its restore (np_partial_load)
     // starts every page afresh.
     bool startsAfreshItself() const override { return true; }

@@ -79,10 +79,10 @@ std::vector<NewspaperPage*> loadedLaterPages(const ui::Application& app) {
 
 void FRMNP1::markSaved() { unsaved_.forget(); }
 
-ui::TextBox* FRMNP1::rowWaitingOnLaterPages() const {
+common::RowWaiting FRMNP1::rowWaitingOnLaterPages() const {
     for (const NewspaperPage* p : loadedLaterPages(app()))
-        if (ui::TextBox* box = p->rowWaiting()) return box;
-    return nullptr;
+        if (common::RowWaiting row = p->waitingRow()) return row;
+    return {};
 }
 
 bool FRMNP1::page1Changed() const { return unsaved_.unsaved(); }

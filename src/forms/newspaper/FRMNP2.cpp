@@ -48,9 +48,9 @@ FRMNP2::FRMNP2(ui::Application& app)
     bindNavigation(pb_next, pb_back, pb_partial_save);
 
     bindHalf(txt_10_single1, txt_10_single2, pb_add1, listview1, pb_delete1, lbl_10_single,
-             {&txt_101_single, &txt_102_single, &txt_103_single, &txt_104_single}, lbl_10_total_single);
+             {&txt_101_single, &txt_102_single, &txt_103_single, &txt_104_single}, lbl_10_total_single, "Label2");
     bindHalf(txt_10_combo1, txt_10_combo2, pb_add2, ListView2, pb_delete2, lbl_10_combo,
-             {&txt_101_combo, &txt_102_combo, &txt_103_combo, &txt_104_combo}, lbl_10_total_combo);
+             {&txt_101_combo, &txt_102_combo, &txt_103_combo, &txt_104_combo}, lbl_10_total_combo, "Label13");
     // The rate of 10 (A) is checked at every keystroke, the rate of 10 (B) when it is left.
     txt_10_single2.Change = [this] { checkEntry(txt_10_single2); };
     entryBox(txt_10_combo2);
@@ -75,11 +75,15 @@ FRMNP2::FRMNP2(ui::Application& app)
 }
 
 void FRMNP2::bindHalf(ui::TextBox& copies, ui::TextBox& rate, ui::CommandButton& add, ui::ListView& list, ui::CommandButton& del,
-                      ui::Label& listTotal, const std::vector<ui::TextBox*>& bands, ui::Label& bandTotal) {
+                      ui::Label& listTotal, const std::vector<ui::TextBox*>& bands, ui::Label& bandTotal,
+                      const char* heading) {
     entryBox(copies);
-    auto addRow = [this, &copies, &rate, &list, &del, &listTotal] {
+    // Copies whose leading number is 0: Add takes no row.
+    auto noCopies = [&copies] { return number(copies) == 0; };
+    rowNeeds({&copies, &rate}, {{&copies, figureIn("the copies box under " + shownAs(heading)), noCopies}});
+    auto addRow = [this, &copies, &rate, &list, &del, &listTotal, noCopies] {
         if (!entriesPass({&copies, &rate})) return;
-        if (number(copies) == 0) return;  // nothing to add, nothing said
+        if (noCopies()) return;  // nothing to add, nothing said
         const core::Decimal added = exact(copies);
         appendRow(list, del, {&copies, &rate}, [&] { listTotal.setCaption((exact(listTotal) + added).plain()); });
     };

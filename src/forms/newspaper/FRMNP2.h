@@ -53,9 +53,11 @@ private:
     // Writes the page record and the two list-row files.
     bool SaveChannelsPage() { return SavePage(); }
     bool PageSave() override { return SaveChannelsPage(); }
-    // One half: its list section and its four bands.
+    // One half: its list section and its four bands; `heading` is the label
+    // the member reads above its copies box.
     void bindHalf(ui::TextBox& copies, ui::TextBox& rate, ui::CommandButton& add, ui::ListView& list, ui::CommandButton& del,
-                  ui::Label& listTotal, const std::vector<ui::TextBox*>& bands, ui::Label& bandTotal);
+                  ui::Label& listTotal, const std::vector<ui::TextBox*>& bands, ui::Label& bandTotal,
+                  const char* heading);
 };
 
 }  // namespace forms

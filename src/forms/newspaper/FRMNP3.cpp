@@ -56,9 +56,12 @@ FRMNP3::FRMNP3(ui::Application& app)
         CalcInstitutionalOfferTotal();
     };
 
-    bindSection(txt_single1, txt_single2, txt_single_trade, pb_add1, listview1, pb_delete1, lbl_single_total);
-    bindSection(txt_joint1, txt_joint2, txt_joint_trade, pb_add2, ListView2, pb_delete2, lbl_joint_total);
-    bindSection(txt_avg1, txt_avg2, txt_avg_trade, pb_add3, ListView3, pb_delete3, lbl_avg_total);
+    bindSection(txt_single1, txt_single2, txt_single_trade, pb_add1, listview1, pb_delete1, lbl_single_total,
+                {"Label11", "Label15"});
+    bindSection(txt_joint1, txt_joint2, txt_joint_trade, pb_add2, ListView2, pb_delete2, lbl_joint_total,
+                {"Label21", "Label25"});
+    bindSection(txt_avg1, txt_avg2, txt_avg_trade, pb_add3, ListView3, pb_delete3, lbl_avg_total,
+                {"Label31", "Label35"});
     for (ui::TextBox* b : {&txt_general, &txt_school, &txt_insti, &txt_others})
         numberBox(*b, [this] { CalcCategoryTotal(); });
 
@@ -81,7 +84,7 @@ FRMNP3::FRMNP3(ui::Application& app)
 }
 
 void FRMNP3::bindSection(ui::TextBox& direct, ui::TextBox& agents, ui::TextBox& trade, ui::CommandButton& add,
-                         ui::ListView& list, ui::CommandButton& del, ui::Label& total) {
+                         ui::ListView& list, ui::CommandButton& del, ui::Label& total, const Captions& captions) {
     auto recompute = [this, &direct, &list, &total] { total.setCaption(offerTotal(direct, list).plain()); };
     // The direct box keeps a "0" on entry and stays empty when left empty.
     direct.LostFocus = [this, &direct, recompute] {
@@ -90,11 +93,15 @@ void FRMNP3::bindSection(ui::TextBox& direct, ui::TextBox& agents, ui::TextBox& 
     };
     entryBox(agents);
     entryBox(trade);
-    auto addRow = [this, &agents, &trade, &list, &del, recompute] {
+    // Copies through agents whose leading number is 0: Add takes no row.
+    auto noCopies = [&agents] { return number(agents) == 0; };
+    auto addRow = [this, &agents, &trade, &list, &del, recompute, noCopies] {
         if (!entriesPass({&agents, &trade})) return;
-        if (number(agents) == 0) return;  // nothing to add, nothing said
+        if (noCopies()) return;  // nothing to add, nothing said
         appendRow(list, del, {&agents, &trade}, recompute);
     };
+    rowNeeds({&agents, &trade}, {{&agents, figureIn(shownAs(captions.agents) + " under " + shownAs(captions.heading)),
+                                  noCopies}});
     bindList(list, add, del, addRow, recompute);
 }
 

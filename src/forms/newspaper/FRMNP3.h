@@ -68,8 +68,13 @@ private:
     // Writes the page record and the three list-row files.
     bool SaveSubscriptionPage() { return SavePage(); }
     bool PageSave() override { return SaveSubscriptionPage(); }
+    // The labels of a section the member reads: its heading, and the caption of its agents box.
+    struct Captions {
+        const char* heading;
+        const char* agents;
+    };
     void bindSection(ui::TextBox& direct, ui::TextBox& agents, ui::TextBox& trade, ui::CommandButton& add,
-                     ui::ListView& list, ui::CommandButton& del, ui::Label& total);
+                     ui::ListView& list, ui::CommandButton& del, ui::Label& total, const Captions& captions);
 };
 
 }  // namespace forms

@@ -135,6 +135,14 @@ void FRMNP4::bindBlock(Block& b) {
     entryBox(*b.copies);
     if (b.n == 3) entryBox(*b.balance);
     bindList(*b.list, *b.add, *b.del, [this, bp] { Add(*bp); }, [this, bp] { totalCopies(*bp); });
+    // The boxes Add needs, each named by its caption under the block's title.
+    const std::string title = shownAs(("LabelTitle" + std::to_string(b.n)).c_str());
+    const auto need = [this, &title](ui::TextBox* box, bool zero) {
+        const std::string caption = shownAs(("Label" + box->name()).c_str()) + " under " + title;
+        return Need{box, zero ? figureIn(caption) : filledIn(caption), [box, zero] { return unfilled(*box, zero); }};
+    };
+    rowNeeds({b.scheme, b.cover, b.rate, b.discount, b.value, b.delivery, b.other, b.balance, b.copies},
+             {need(b.scheme, false), need(b.cover, false), need(b.rate, false), need(b.copies, true)});
 }
 
 double FRMNP4::calculateSchemes(const double& coverPrice, const double& subRate, const double& discount,
@@ -165,8 +173,8 @@ core::Decimal FRMNP4::page3(const Block& b) const {
 
 void FRMNP4::Add(const Block& b) {
     if (!entriesPass({b.cover, b.rate, b.value, b.delivery, b.other, b.copies})) return;
-    if (b.scheme->text().empty() || b.cover->text().empty() || b.rate->text().empty() || b.copies->text().empty() ||
-        b.copies->text() == "0") {
+    if (unfilled(*b.scheme, false) || unfilled(*b.cover, false) || unfilled(*b.rate, false) ||
+        unfilled(*b.copies, true)) {
         app().msgBox("Please fill values for Scheme, Cover Price, Subscription Rate and No. of copies");
         b.scheme->setFocus();
         return;

@@ -97,6 +97,8 @@ private:
     void discountStep(const Block& b);
     void balanceStep(const Block& b);
     void Add(const Block& b);
+    // A box Add needs and finds without a value: empty, or (where `zero`) "0".
+    static bool unfilled(const ui::TextBox& box, bool zero) { return box.text().empty() || (zero && box.text() == "0"); }
     void totalCopies(const Block& b);
     core::Decimal page3(const Block& b) const;
     bool NextChecks() override;

@@ -87,6 +87,21 @@ FRMNP6::FRMNP6(ui::Application& app)
 
     bindList(listview1, pb_add1, pb_delete1, [this] { addComboRow(); }, [this] { TotalComboRows(); });
     bindList(ListView2, pb_add2, pb_delete2, [this] { addCoverPriceRow(); }, [this] { TotalCoverPriceRows(); });
+    // The boxes the two Adds need, each named by its caption under its heading.
+    const auto need = [this](ui::TextBox& box, const char* label, const char* heading, std::function<bool()> lacking,
+                             bool figure) {
+        const std::string caption = shownAs(label) + " under " + shownAs(heading);
+        return Need{&box, figure ? figureIn(caption) : filledIn(caption), std::move(lacking)};
+    };
+    rowNeeds({&txt_12_combo_copy, &txt_12_combo_copies, &txt_12_combo_coverprice},
+             {need(txt_12_combo_copy, "Label9", "Label8", [this] { return txt_12_combo_copy.text().empty(); }, false),
+              need(txt_12_combo_copies, "Label10", "Label8", [this] { return missing(txt_12_combo_copies); }, true),
+              need(txt_12_combo_coverprice, "Label11", "Label8", [this] { return missing(txt_12_combo_coverprice); },
+                   true)});
+    rowNeeds({&txt_13_coverprice, &txtCPPubdays, &txt_13_avg},
+             {need(txt_13_coverprice, "Label20", "Label19", [this] { return missing(txt_13_coverprice); }, true),
+              need(txtCPPubdays, "Label21", "Label19", [this] { return noDays(); }, true),
+              need(txt_13_avg, "Label22", "Label19", [this] { return missing(txt_13_avg); }, true)});
 
     using W = Written;
     using R = Restored;
@@ -128,9 +143,7 @@ void FRMNP6::TotalCoverPriceRows() {
 
 void FRMNP6::addComboRow() {
     if (!entriesPass({&txt_12_combo_copies, &txt_12_combo_coverprice})) return;
-    const std::string& copies = txt_12_combo_copies.text();
-    const std::string& price = txt_12_combo_coverprice.text();
-    if (txt_12_combo_copy.text().empty() || copies.empty() || copies == "0" || price.empty() || price == "0") {
+    if (txt_12_combo_copy.text().empty() || missing(txt_12_combo_copies) || missing(txt_12_combo_coverprice)) {
         app().msgBox("Please fill values for all the fields");
         txt_12_combo_copy.setFocus();
         return;
@@ -146,9 +159,7 @@ void FRMNP6::addComboRow() {
 
 void FRMNP6::addCoverPriceRow() {
     if (!entriesPass({&txt_13_coverprice, &txtCPPubdays, &txt_13_avg})) return;
-    auto missing = [](const ui::TextBox& b) { return b.text().empty() || b.text() == "0"; };
-    // Days that read as 0 ("NIL", "00", "0.0") are refused too: there is nothing to divide by.
-    if (missing(txt_13_coverprice) || missing(txtCPPubdays) || missing(txt_13_avg) || number(txtCPPubdays) == 0) {
+    if (missing(txt_13_coverprice) || noDays() || missing(txt_13_avg)) {
         app().msgBox("Please fill values for all the fields");
         txt_13_coverprice.setFocus();
         return;

@@ -59,6 +59,10 @@ private:
     bool buildPlan();  // FRMNP6_layout.cpp
     void addComboRow();
     void addCoverPriceRow();
+    // A box an Add needs and finds empty or "0".
+    static bool missing(const ui::TextBox& b) { return b.text().empty() || b.text() == "0"; }
+    // Publishing days that read as 0 ("NIL", "00", "0.0") too: there is nothing to divide by.
+    bool noDays() const { return missing(txtCPPubdays) || number(txtCPPubdays) == 0; }
     core::Decimal page2(const char* label) const;
     core::Decimal subscriptionCategories() const;
     bool NextChecks() override;

@@ -57,6 +57,9 @@ FRMNP71::FRMNP71(ui::Application& app)
     // Every box: a "0" emptied on entry, "0" when left empty, then the check; no total.
     for (ui::TextBox* b : boxes) numberBox(*b, [] {});
     bindList(listview1, pb_add1, pb_delete1, [this] { pb_add1_Click(); }, [] {});
+    // A row without a cover price is none to Add; told so where it waits.
+    rowNeeds({boxes.begin(), boxes.end()},
+             {{&txt_coverprice, figureIn(shownAs("LabelC1")), [this] { return noCoverPrice(); }}});
     pb_back.Click = [this] { showPage("FRMNP7"); };
     pb_exit.Click = [this] { pb_exit_Click(); };
     pb_submit.Click = [this] { pb_submit_Click(); };
@@ -67,7 +70,7 @@ FRMNP71::FRMNP71(ui::Application& app)
 
 void FRMNP71::pb_add1_Click() {
     if (!entriesPass({boxes.begin(), boxes.end()})) return;
-    if (number(txt_coverprice) == 0) return;  // nothing to add, nothing said
+    if (noCoverPrice()) return;  // nothing to add, nothing said
     appendRow(listview1, pb_delete1, {boxes.begin(), boxes.end()}, [] {});
 }
 

@@ -77,6 +77,8 @@ private:
     void PdfPageBreak(qelPDF& pdf, std::int16_t& page);
     void PdfPageFooter(qelPDF& pdf, std::int16_t& page);
     void pb_add1_Click();
+    // A cover price whose leading number is 0 (empty, "0", "NIL"): Add takes no row.
+    bool noCoverPrice() const { return number(txt_coverprice) == 0; }
     void pb_exit_Click();
     // FRMNP71_submit.cpp
     void pb_submit_Click();

@@ -17,10 +17,11 @@ namespace forms {
 
 void FRMNP71::pb_submit_Click() {
     // A row typed above a list of any page and not added is in no document:
-    // nothing is asked or written until it is added or its boxes emptied. Its
-    // page comes up in place of this one, as Back and Next show pages.
-    if (ui::TextBox* waiting = page1().rowWaitingOnLaterPages()) {
-        if (ui::Form& page = waiting->form(); &page != this) {
+    // nothing is asked or written until it is added or its boxes emptied (a
+    // row Add would refuse is told what it lacks). Its page comes up in place
+    // of this one, as Back and Next show pages.
+    if (const common::RowWaiting waiting = page1().rowWaitingOnLaterPages()) {
+        if (ui::Form& page = waiting.box->form(); &page != this) {
             page.show();
             hide();
         }

@@ -298,6 +298,31 @@ ui::TextBox* NewspaperPage::rowWaiting() const {
     return nullptr;
 }
 
+common::RowWaiting NewspaperPage::waitingRow() const {
+    ui::TextBox* typed = rowWaiting();
+    if (!typed) return {};
+    for (const RowNeeds& r : rowNeeds_) {
+        if (std::find(r.row.begin(), r.row.end(), typed) == r.row.end()) continue;
+        for (const Need& n : r.needs)
+            if (n.lacking()) return {n.box, n.lacks};
+    }
+    return {typed, {}};
+}
+
+std::string NewspaperPage::shownAs(const char* label) const {
+    std::string read;
+    for (const char c : control<ui::Label>(label).caption()) {
+        if (c != ' ') read += c;
+        else if (!read.empty() && read.back() != ' ') read += ' ';
+    }
+    if (!read.empty() && read.back() == ' ') read.pop_back();
+    return "\"" + read + "\"";
+}
+
+void NewspaperPage::rowNeeds(std::vector<ui::TextBox*> row, std::vector<Need> needs) {
+    rowNeeds_.push_back({std::move(row), std::move(needs)});
+}
+
 void NewspaperPage::discardWork() {
     rowTyped_.clear();
     markSaved();

@@ -94,6 +94,10 @@ public:
     // The first box, in the page's order, of a row typed above one of its
     // lists and not added; nullptr when none waits.
     ui::TextBox* rowWaiting() const;
+    // That row as the member is told about it: where Add would refuse it for
+    // a box it needs (RowNeeds), that box and what it lacks; else its first
+    // box typed in. Nothing where no row waits.
+    common::RowWaiting waitingRow() const override;
 
     // The page record: input folder, file key, "NP", "temp", suffix, ".txt".
     std::string RecordPath() const;
@@ -145,6 +149,25 @@ protected:
     // leaving fills it with fillIfEmpty.
     void zeroWhenLeftEmpty(ui::TextBox& box) { unsaved_.fillsWhenEmpty(box, "0"); }
     void fillIfEmpty(ui::TextBox& box) { unsaved_.fillIfEmpty(box); }
+    // A box Add needs before it takes the row above a list: `lacking` says
+    // whether Add would refuse the row for it (Add asks the same), and
+    // `lacks` what the member is told it lacks, naming the box as the page
+    // shows it (see common::RowWaiting).
+    struct Need {
+        ui::TextBox* box;
+        std::string lacks;
+        std::function<bool()> lacking;
+    };
+    // Declares the boxes of a row above a list (the row's boxes in tab
+    // order) and the boxes Add needs of it, in the order Add checks them.
+    void rowNeeds(std::vector<ui::TextBox*> row, std::vector<Need> needs);
+    // The lacks of a box that needs a figure other than 0 (by its leading
+    // number), and of one that needs something typed, as the member is told.
+    static std::string figureIn(const std::string& box) { return "a figure other than 0 in " + box; }
+    static std::string filledIn(const std::string& box) { return box + " filled in"; }
+    // The caption of a label as the member reads it on the page, in double
+    // quotes (runs of blanks read as one, none at either end).
+    std::string shownAs(const char* label) const;
     // True when the text passes the number check (a refusal is shown).
     bool checkEntry(ui::TextBox& box);
     // Add's own check of the boxes whose figures go into its row: each as its
@@ -213,6 +236,12 @@ private:
     // since the page last wrote them (an Add, a figure it works out, the
     // reset, the restore).
     std::set<const ui::TextBox*> rowTyped_;
+    // The rows above the lists that declare what Add needs of them.
+    struct RowNeeds {
+        std::vector<ui::TextBox*> row;
+        std::vector<Need> needs;
+    };
+    std::vector<RowNeeds> rowNeeds_;
 };
 
 }  // namespace forms

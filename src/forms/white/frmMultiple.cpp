@@ -142,8 +142,8 @@ void frmMultiple::wireLifeCycle() {
         otherState.push_back(&box(c, Entry::OtherState));
         town.push_back(&box(c, Entry::Section2));
     }
-    rows_.row({&cmbSelectZone, &cmbSelectState}, otherState);
-    rows_.row({&cmbSec2State, &cmbForZone, &cmbSec2District, &cmbSec2Town}, town);
+    rows_.row({&cmbSelectZone, &cmbSelectState}, otherState, cmdAddOtherState);
+    rows_.row({&cmbSec2State, &cmbForZone, &cmbSec2District, &cmbSec2Town}, town, cmdAddSec2);
     rows_.keptIn(txtRowKept);
 }
 

@@ -129,8 +129,8 @@ frmavg::frmavg(ui::Application& app)
     placesKeptIn(txtForSec2Edit);
     // The rows typed above the lists, each with the lists that say what its
     // figure is for; a set keeps a row waiting whole.
-    rows_.row({&cmbSelectZone, &cmbSelectState}, {&txtAvgCircForOtherStates});
-    rows_.row({&cmbSec2State, &cmbForZone, &cmbSec2District, &cmbSec2Town}, {&txtSec2AvgCirc});
+    rows_.row({&cmbSelectZone, &cmbSelectState}, {&txtAvgCircForOtherStates}, cmdSubmitForOtherStates);
+    rows_.row({&cmbSec2State, &cmbForZone, &cmbSec2District, &cmbSec2Town}, {&txtSec2AvgCirc}, cmdAddSec2);
     rows_.keptIn(txtRowKept);
 }
 

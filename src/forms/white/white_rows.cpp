@@ -32,11 +32,13 @@ std::map<std::string, int> choicesIn(const std::string& text) {
 
 }  // namespace
 
-void RowsAboveLists::row(std::vector<ui::ComboBox*> lists, std::vector<ui::TextBox*> figures) {
-    rows_.push_back({std::move(lists), std::move(figures)});
+void RowsAboveLists::row(std::vector<ui::ComboBox*> lists, std::vector<ui::TextBox*> figures,
+                         const ui::CommandButton& add) {
+    rows_.push_back({std::move(lists), std::move(figures), &add});
 }
 
 ui::TextBox* RowsAboveLists::waitingIn(const Row& row) const {
+    if (!row.add->enabled()) return nullptr;
     for (ui::TextBox* box : row.figures)
         if (ui::TextBox* typed = common::rowTypedIn(unsaved_, {box})) return typed;
     return nullptr;

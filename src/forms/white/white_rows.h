@@ -10,6 +10,7 @@
 
 namespace ui {
 class ComboBox;
+class CommandButton;
 class TextBox;
 }  // namespace ui
 
@@ -24,8 +25,10 @@ public:
     explicit RowsAboveLists(const common::UnsavedWork& unsaved) : unsaved_(unsaved) {}
 
     // A row: its lists in the order they are chosen (each filling the next),
-    // then its figure boxes in their tab order.
-    void row(std::vector<ui::ComboBox*> lists, std::vector<ui::TextBox*> figures);
+    // its figure boxes in their tab order, and the button that adds it. A
+    // row whose Add is greyed (the other states once Section II is open)
+    // can never be added, and is no row waiting.
+    void row(std::vector<ui::ComboBox*> lists, std::vector<ui::TextBox*> figures, const ui::CommandButton& add);
     // The hidden working box that carries the choices of the rows waiting
     // into the partial-save set.
     void keptIn(ui::TextBox& box) { kept_ = &box; }
@@ -56,6 +59,7 @@ private:
     struct Row {
         std::vector<ui::ComboBox*> lists;
         std::vector<ui::TextBox*> figures;
+        const ui::CommandButton* add;
     };
     ui::TextBox* waitingIn(const Row& row) const;
     const common::UnsavedWork& unsaved_;

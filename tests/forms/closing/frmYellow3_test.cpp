@@ -226,14 +226,25 @@ TEST_F(Annexure, AddRefusesAnIncompletePress) {
 
 // A press typed above the grid and not added is in no document: Submit tells
 // the member so, puts them in the first box holding it and writes nothing,
-// asks nothing. Added (or its boxes emptied), the next Submit goes through.
+// asks nothing; a press Add would refuse is told the box it needs, named as
+// the form shows it, and the member is put there. Added (or its boxes
+// emptied), the next Submit goes through.
 TEST_F(Annexure, APressTypedAboveTheGridAndNotAddedStopsSubmitUntilAddedOrEmptied) {
+    const auto needs = [](const char* box) {
+        return std::string("The row typed above the list has not been added yet, and Add needs \"") + box +
+               "\" filled in. Fill it in and add the row, or empty its boxes.";
+    };
     const struct Case {
         std::vector<std::pair<const char*, const char*>> typed;  // box, text, in tab order
-        bool add;  // else the boxes are emptied
+        std::string told;
+        const char* in;  // the box the member is put in
+        bool add;        // else the boxes are emptied
     } cases[] = {
-        {{{"txtName", "Third Press"}}, true},
-        {{{"txtTelephone", "020-4444"}, {"txtFax", "020-5555"}}, false},
+        {{{"txtName", "Third Press"}, {"txtAddress1", "7 Mill Road"}, {"txtTelephone", "020-6666"}},
+         "The row typed above the list has not been added yet. Add it, or empty its boxes.", "txtName", true},
+        {{{"txtName", "Third Press"}}, needs("Address"), "txtAddress1", true},
+        {{{"txtTelephone", "020-4444"}, {"txtFax", "020-5555"}}, needs("Name of the Printing Press"), "txtName",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.front().second);
@@ -246,14 +257,13 @@ TEST_F(Annexure, APressTypedAboveTheGridAndNotAddedStopsSubmitUntilAddedOrEmptie
         for (const auto& [box, text] : c.typed) t::type(f.control<ui::TextBox>(box), text);
         const auto before = vlmtest::fileTree(q.folder.path());
         q.dialogs.clear();
-        q.dialogs.expect("The row typed above the list has not been added yet. Add it, or empty its boxes.", "prjVLM",
-                         Icon::Exclamation);
+        q.dialogs.expect(c.told, "prjVLM", Icon::Exclamation);
         t::click(f.cmdSubmit);
         EXPECT_FALSE(q.dialogs.pending());
         EXPECT_EQ(q.dialogs.boxes().size(), 1u) << "nothing asked before or after";
         EXPECT_EQ(vlmtest::fileTree(q.folder.path()), before) << "nothing written";
         ASSERT_TRUE(q.shown("frmYellow3"));
-        EXPECT_EQ(q.app.focused(), &f.control<ui::TextBox>(c.typed.front().first)) << "the member in the press's box";
+        EXPECT_EQ(q.app.focused(), &f.control<ui::TextBox>(c.in)) << "the member in the press's box";
 
         if (c.add) {
             t::type(f.txtAddress1, "7 Mill Road");

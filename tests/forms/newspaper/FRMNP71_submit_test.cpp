@@ -90,24 +90,58 @@ TEST_F(Submit, YesWritesTheRecordSavesTheRowsWritesThePdfAndHandsOver) {
 
 // A row typed above a list of any page and not added is in no document:
 // Submit shows its page in place of page 7-1, tells the member so, puts them
-// in the first box holding it and asks nothing, writes nothing (no record, no
-// rows, no printable copy, no PDF). Added (or its boxes emptied), the next
-// Submit goes through, the row in the record.
+// in the row's box and asks nothing, writes nothing (no record, no rows, no
+// printable copy, no PDF). A row Add would refuse without a word (no cover
+// price, no copies) is told what it lacks, the box named as the page shows
+// it, and the member is put in that box. Added (or its boxes emptied), the
+// next Submit goes through, the row in the record.
 TEST(SubmitWithARowWaiting, ARowTypedAboveAListOfAnyPageAndNotAddedStopsSubmitUntilAddedOrEmptied) {
+    const std::string notAdded = "The row typed above the list has not been added yet. Add it, or empty its boxes.";
+    const auto needs = [](const std::string& lack) {
+        return "The row typed above the list has not been added yet, and Add needs " + lack +
+               ". Fill it in and add the row, or empty its boxes.";
+    };
+    const auto lacking = [&needs](const std::string& box) { return needs("a figure other than 0 in " + box); };
     const struct Case {
         const char* page;
-        std::vector<std::pair<const char*, const char*>> typed;  // box, text, in tab order
+        std::vector<std::pair<const char*, const char*>> typed;  // box, text, in order
+        std::string told;
+        const char* in;                                   // the box the member is put in
+        std::pair<const char*, const char*> filled;       // typed there before Add; none: no Add
         const char* add;     // the list's Add; none: the boxes emptied
         const char* record;  // what the record then holds of the row
     } cases[] = {
-        {"FRMNP71", {{"txt_coverprice", "6.50"}, {"txt_trade", "2.25"}}, "pb_add1", "|16|6.50|2.25|"},
-        {"FRMNP2", {{"txt_10_single1", "9"}}, nullptr, nullptr},
-        {"FRMNP3", {{"txt_single2", "4"}}, nullptr, nullptr},
-        {"FRMNP4", {{"txt_no_copies1", "7"}}, nullptr, nullptr},
-        {"FRMNP6", {{"txt_12_combo_copy", "3"}}, nullptr, nullptr},
+        {"FRMNP71", {{"txt_coverprice", "6.50"}, {"txt_trade", "2.25"}}, notAdded, "txt_coverprice", {},
+         "pb_add1", "|16|6.50|2.25|"},
+        // The cover price typed and deleted: the page shows its "0".
+        {"FRMNP71", {{"txt_coverprice", "5"}, {"txt_coverprice", ""}, {"txt_trade", "2"}},
+         lacking("\"Cover price of the publication\""), "txt_coverprice", {"txt_coverprice", "7"}, "pb_add1",
+         "|16|7|2|"},
+        {"FRMNP2", {{"txt_10_single1", "9"}}, notAdded, "txt_10_single1", {}, nullptr, nullptr},
+        {"FRMNP2", {{"txt_10_single2", "5"}},
+         lacking("the copies box under \"i) Single Copy Sales (other than institutional sales)\""), "txt_10_single1",
+         {}, nullptr, nullptr},
+        {"FRMNP3", {{"txt_single2", "4"}}, notAdded, "txt_single2", {}, nullptr, nullptr},
+        {"FRMNP3", {{"txt_joint_trade", "8"}},
+         lacking("\"Subscription copies distributed through agents @\" under \"[II] Joint subscription offer(s)\""),
+         "txt_joint2", {"txt_joint2", "4"}, "pb_add2", "name=\"jointsubdso10c\" value=\"4|8|\""},
+        // Add tells these itself, but the member is sent to the box it needs all the same.
+        {"FRMNP4", {{"txt_no_copies1", "7"}},
+         needs("\"Scheme(s)\" under \"[I] Single copy subscription offer(s)\" filled in"), "txt_scheme1", {},
+         nullptr, nullptr},
+        {"FRMNP4", {{"txt_scheme2", "Gift"}, {"txt_cover_price2", "5"}, {"txt_sub_rate2", "4"}},
+         lacking("\"No. of copies\" under \"[II] Joint Subscription offer(s)\""), "txt_no_copies2", {}, nullptr,
+         nullptr},
+        {"FRMNP6", {{"txt_12_combo_copy", "3"}},
+         lacking("\"Copies\" under \"C Combo copy sales ( Non subscription)\""), "txt_12_combo_copies", {},
+         nullptr, nullptr},
+        {"FRMNP6", {{"txt_13_coverprice", "4"}, {"txtCPPubdays", "NIL"}},
+         lacking("\"No. Of Publishing days (relevent to cover price)\" under "
+                 "\"13. BREAK UP OF TOTAL QUALIFYING SALES BY COVERPRICE\""),
+         "txtCPPubdays", {}, nullptr, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.page);
+        SCOPED_TRACE(std::string(c.page) + " " + c.typed.back().first);
         Program p;
         const std::string key = readyToSubmit(p).FileKey();
         ui::Form& page = *p.app().formByName(c.page);
@@ -123,17 +157,20 @@ TEST(SubmitWithARowWaiting, ARowTypedAboveAListOfAnyPageAndNotAddedStopsSubmitUn
         onto(page, last);
         const auto before = vlmtest::fileTree(p.folder.path());
         p.dialogs.clear();
-        p.dialogs.expect("The row typed above the list has not been added yet. Add it, or empty its boxes.", "prjVLM",
-                         Icon::Exclamation);
+        p.dialogs.expect(c.told, "prjVLM", Icon::Exclamation);
         run(p, [&] { t::click(last.pb_submit); });
         EXPECT_FALSE(p.dialogs.pending());
         EXPECT_EQ(p.dialogs.boxes().size(), 1u) << "nothing asked before or after";
         EXPECT_EQ(vlmtest::fileTree(p.folder.path()), before) << "nothing written";
+        // A submission that went on has unloaded the pages: nothing more is read of them.
+        ASSERT_NE(p.app().loadedForm("FRMNP71"), nullptr) << "the submission stopped";
+        ASSERT_NE(p.app().loadedForm(c.page), nullptr);
         EXPECT_TRUE(p.shown(c.page));
         EXPECT_EQ(p.shown("FRMNP71"), &page == &last);
-        EXPECT_EQ(p.app().focused(), &page.control<ui::TextBox>(c.typed.front().first)) << "in the row's box";
+        EXPECT_EQ(p.app().focused(), &page.control<ui::TextBox>(c.in)) << "in the row's box";
 
         if (c.add) {
+            if (c.filled.first) t::type(page.control<ui::TextBox>(c.filled.first), c.filled.second);
             t::click(page.control<ui::CommandButton>(c.add));
         } else {
             for (const auto& typed : c.typed) t::type(page.control<ui::TextBox>(typed.first), "");
