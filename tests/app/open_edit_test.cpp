@@ -991,6 +991,9 @@ struct Emptied {
     const char* what;  // the row named
     bool emptyIsZero;
     std::vector<const char*> presses;  // the other buttons that can be pressed meanwhile
+    // An edit of Section II: Section II goes through, since its Update can
+    // ask for Section II first.
+    bool sectionII = false;
 };
 
 const Emptied kEmptied[] = {
@@ -1001,13 +1004,13 @@ const Emptied kEmptied[] = {
     {2, "abc", "Please enter numerical values only", "the value for State of Publication -> Maharashtra", false,
      {"Add", "Section II", "Partial Save", "Clear All", "Edit of the town"}},
     {3, "50", "You cannot enter value less than 100", "the value for State -> Maharashtra District -> Pune Town -> Pune",
-     false, {"Section II", "Add in Section II", "Final Submit", "Partial Save", "Clear All"}},
+     false, {"Add in Section II", "Final Submit", "Partial Save", "Clear All"}, true},
     {4, "abc", "Please enter numerical values", "the Average value for Kerala", true,
      {"Add", "Delete", "Section II", "Add in Section II", "Delete in Section II", "Final Submit", "Partial Save",
       "Clear All"}},
     {5, "50", "You cannot enter value less than 100",
      "the Average value for State -> West Bengal District -> Howrah Town -> Howrah", false,
-     {"Add in Section II", "Final Submit", "Partial Save", "Clear All"}},
+     {"Add in Section II", "Final Submit", "Partial Save", "Clear All"}, true},
 };
 
 // The buttons a member may press while an edit stands open, each with what
@@ -1089,7 +1092,8 @@ TEST(EmptiedEdit, EveryOtherButtonStopsAtTheEmptiedEdit) {
         std::vector<std::string> pressable;
         for (const Press& p : pressesOf(shape)) {
             ui::Control* b = shape.find(p.button);
-            if (b && b != shape.find(c.button) && b->effectivelyEnabled() && b->effectivelyVisible())
+            if (b && b != shape.find(c.button) && b->effectivelyEnabled() && b->effectivelyVisible() &&
+                !(e.sectionII && std::string(p.button) == "cmdSectionII"))
                 pressable.push_back(p.what);
         }
         EXPECT_EQ(pressable, std::vector<std::string>(e.presses.begin(), e.presses.end())) << caseName(c);
@@ -1148,10 +1152,20 @@ TEST(EmptiedEdit, AClosingSavesTheEmptiedEditAsItStands) {
             if (!asked) continue;
             auto& box = reopened->control<ui::TextBox>(c.box);
             EXPECT_EQ(box.text(), "");
+            // Section II opened again for an edit of Section II (its Update
+            // asks for it), stopped for an edit of Section I.
             again.yes.boxes.clear();
             t::click(reopened->control<ui::CommandButton>("cmdSectionII"));
+            if (e.sectionII) {
+                EXPECT_EQ(again.yes.formsAsked(stillOpen(e.what, e.emptyIsZero)), std::vector<std::string>{});
+                t::click(reopened->control<ui::CommandButton>("cmdFinalSubmit"));
+            }
             EXPECT_EQ(again.yes.formsAsked(stillOpen(e.what, e.emptyIsZero)), std::vector<std::string>{c.form});
             EXPECT_EQ(again.app.focused(), &box);
+            // A figure and Update finish it.
+            t::type(box, c.figure);
+            t::click(reopened->control<ui::CommandButton>(c.button));
+            EXPECT_EQ(c.shows(*reopened), c.stored);
         }
     }
 }

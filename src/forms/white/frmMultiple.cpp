@@ -159,7 +159,8 @@ void frmMultiple::wireLifeCycle() {
                        },
                    .grid = &MSFlexGrid2,
                    .gridRow = &intSec2EditRow,
-                   .gridCol = &intSec2EditCol});
+                   .gridCol = &intSec2EditCol,
+                   .updateNeeds = &cmdSectionII});
     // The hidden working box carries the open edits' places into the set.
     placesKeptIn(txtForEdit);
 }

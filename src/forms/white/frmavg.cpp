@@ -150,7 +150,8 @@ frmavg::frmavg(ui::Application& app)
                    .grid = &MSFlexGrid2,
                    .gridRow = &sec2EditRow_,
                    .gridCol = &sec2EditCol_,
-                   .figureCol = 3});
+                   .figureCol = 3,
+                   .updateNeeds = &cmdSectionII});
     // The hidden working box carries the open edits' places into the set.
     placesKeptIn(txtForSec2Edit);
     editsGuardButtons(*this);

@@ -77,7 +77,8 @@ void WhiteReturn::editsGuardButtons(ui::Form& form) {
 
 const WhiteReturn::OpenEdit* WhiteReturn::emptiedEdit(const ui::CommandButton* pressed) const {
     for (const OpenEdit& e : edits_)
-        if (e.open && e.kept.button != pressed && e.kept.button->effectivelyEnabled() && e.kept.box->text().empty())
+        if (e.open && e.kept.button != pressed && e.kept.updateNeeds != pressed && e.kept.button->effectivelyEnabled() &&
+            e.kept.box->text().empty())
             return &e;
     return nullptr;
 }

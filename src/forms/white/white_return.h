@@ -76,6 +76,11 @@ protected:
         int* gridRow = nullptr;
         int* gridCol = nullptr;
         std::optional<int> figureCol;
+        // A button the edit's own Update may send the member to first (Section
+        // II, where a set brought the edit back before Section II was opened
+        // again): it writes nothing of the edit's row, and an empty box lets it
+        // through.
+        ui::CommandButton* updateNeeds = nullptr;
     };
     void keepsEditOpen(KeptEdit edit);
     // The text of a grid's cell, empty where the grid has no such cell.
