@@ -600,8 +600,8 @@ TEST(OpenEdit, ARefusedFigureBroughtBackIsCheckedAtSectionII) {
     EXPECT_EQ(g.txtAvgCircForPubTown.text(), "");
     again.yes.boxes.clear();
     t::click(g.cmdSectionII);
-    EXPECT_EQ(again.yes.formsAsked(
-                  "The edit of the value for Town of Publication -> Pune is still open. Enter a value and click Update."),
+    EXPECT_EQ(again.yes.formsAsked("The edit of the value for Town of Publication -> Pune is still open. Enter a "
+                                   "value and click Update."),
               std::vector<std::string>{c.form});
     EXPECT_EQ(g.cmbSec2State.listCount(), 0) << "Section II not entered";
     t::type(g.txtAvgCircForPubTown, "1200");
@@ -961,8 +961,10 @@ TEST(EmptiedEdit, ASecondFinalSubmitStopsAtTheEmptiedEdit) {
     auto& f = multiple(*m.loaded("frmMultiple"));
     multipleSectionI(f);
     multipleHowrah(f);
+    multipleTown(f, "West Bengal", "Kolkata", "Kolkata", {"500", "400", "300"});
     multipleTown(f, "West Bengal", "Kolkata", "Other Places", {"300", "300", "200"});
-    t::clickCell(f.MSFlexGrid2, 2, 4);
+    multipleTown(f, "Kerala", "Ernakulam", "Kochi", {"450"});
+    t::clickCell(f.MSFlexGrid2, 3, 4);
     t::click(f.cmdEditSec2);
     t::type(f.txtEditSec2, "4x0");
     const auto before = m.files();
@@ -976,9 +978,24 @@ TEST(EmptiedEdit, ASecondFinalSubmitStopsAtTheEmptiedEdit) {
               std::vector<std::string>{stillOpen(
                   "the Weekday value for State -> West Bengal District -> Kolkata Town -> Other Places", true)});
     EXPECT_EQ(m.app.focused(), &f.txtEditSec2);
-    EXPECT_EQ(f.MSFlexGrid2.textMatrix(2, 4), "300");
+    EXPECT_EQ(f.MSFlexGrid2.textMatrix(3, 4), "300");
     EXPECT_EQ(vlmtest::dataRows(f.MSFlexGrid3), differences);
     EXPECT_TRUE(m.filesAsBefore(before)) << "nothing written";
+
+    // The figure typed again and Update: the documents hold it, not 0.
+    t::type(f.txtEditSec2, "300");
+    t::click(f.cmdEditSec2);
+    t::click(f.cmdFinalSubmit);
+    const std::string base = m.out + "/1005July-December 2026KolkataMulti";
+    const std::string record = vlmtest::readBytes(base + ".htm");
+    EXPECT_NE(record.find("|Other Places|300|300|200|"), std::string::npos) << record;
+    const std::string printable = vlmtest::readBytes(base + "ToPrint.htm");
+    const size_t row = printable.find("Other Places</td>");
+    ASSERT_NE(row, std::string::npos) << printable;
+    const std::string cells = printable.substr(row, printable.find("</tr>", row) - row);
+    EXPECT_NE(cells.find(">300<"), std::string::npos) << cells;
+    const std::string pdf = vlmtest::pdfText(base + "ToPrint.pdf");
+    EXPECT_NE(pdf.find("Other Places\n300\n300\n200\n"), std::string::npos) << pdf;
 }
 
 
@@ -1003,8 +1020,8 @@ const Emptied kEmptied[] = {
      {"Add", "Section II", "Partial Save", "Clear All", "Edit of the state"}},
     {2, "abc", "Please enter numerical values only", "the value for State of Publication -> Maharashtra", false,
      {"Add", "Section II", "Partial Save", "Clear All", "Edit of the town"}},
-    {3, "50", "You cannot enter value less than 100", "the value for State -> Maharashtra District -> Pune Town -> Pune",
-     false, {"Add in Section II", "Final Submit", "Partial Save", "Clear All"}, true},
+    {3, "50", "You cannot enter value less than 100",
+     "the value for State -> Maharashtra District -> Pune Town -> Pune", false, {"Add in Section II", "Final Submit", "Partial Save", "Clear All"}, true},
     {4, "abc", "Please enter numerical values", "the Average value for Kerala", true,
      {"Add", "Delete", "Section II", "Add in Section II", "Delete in Section II", "Final Submit", "Partial Save",
       "Clear All"}},

@@ -123,7 +123,9 @@ frmavg::frmavg(ui::Application& app)
     keepsEditOpen({.button = &cmdEdit,
                    .box = &txtForEdit,
                    .closed = "&Edit",
-                   .row = [this] { return EditRow{"the value for State -> " + cellText(MSFlexGrid1, editRow_, 0), true}; },
+                   .row = [this] {
+                       return EditRow{"the value for State -> " + cellText(MSFlexGrid1, editRow_, 0), true};
+                   },
                    .grid = &MSFlexGrid1,
                    .gridRow = &editRow_,
                    .figureCol = 1});
@@ -134,7 +136,9 @@ frmavg::frmavg(ui::Application& app)
     keepsEditOpen({.button = &cmdEditForState,
                    .box = &txtAvgCircForState,
                    .closed = "Edit",
-                   .row = [this] { return EditRow{"the value for State of Publication -> " + lblStateName.caption()}; }});
+                   .row = [this] {
+                       return EditRow{"the value for State of Publication -> " + lblStateName.caption()};
+                   }});
     keepsEditOpen({.button = &cmdEditSec2,
                    .box = &txtEditSec2,
                    .closed = "&Edit",

@@ -77,8 +77,8 @@ void WhiteReturn::editsGuardButtons(ui::Form& form) {
 
 const WhiteReturn::OpenEdit* WhiteReturn::emptiedEdit(const ui::CommandButton* pressed) const {
     for (const OpenEdit& e : edits_)
-        if (e.open && e.kept.button != pressed && e.kept.updateNeeds != pressed && e.kept.button->effectivelyEnabled() &&
-            e.kept.box->text().empty())
+        if (e.open && e.kept.button != pressed && e.kept.updateNeeds != pressed &&
+            e.kept.button->effectivelyEnabled() && e.kept.box->text().empty())
             return &e;
     return nullptr;
 }
@@ -161,7 +161,9 @@ void WhiteReturn::keepPlaces() {
         const KeptEdit& k = e.kept;
         if (!text.empty()) text += ' ';
         text += k.box->name();
-        if (k.grid) text += ':' + std::to_string(*k.gridRow) + ':' + std::to_string(k.gridCol ? *k.gridCol : *k.figureCol);
+        if (k.grid)
+            text += ':' + std::to_string(*k.gridRow) + ':' +
+                    std::to_string(k.gridCol ? *k.gridCol : k.figureCol.value_or(0));
     }
     if (!text.empty()) places_->setText(text);
     else if (placesShown_) places_->setText("0");
