@@ -143,7 +143,8 @@ void frmMultiple::wireLifeCycle() {
                        },
                    .grid = &MSFlexGrid1,
                    .gridRow = &intEditRow,
-                   .gridCol = &intEditCol});
+                   .gridCol = &intEditCol,
+                   .placesIdle = "0"});
     keepsEditOpen({.button = &cmdEditSec2,
                    .box = &txtEditSec2,
                    .closed = "Edit",

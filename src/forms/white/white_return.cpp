@@ -103,12 +103,14 @@ bool WhiteReturn::editOpen(const ui::TextBox& box) const {
 }
 
 void WhiteReturn::editOpened(const ui::TextBox& box) {
-    if (OpenEdit* e = editOf(box)) {
+    OpenEdit* e = editOf(box);
+    if (e) {
         e->open = true;
         e->openedWith = box.text();
         e->held = box.text();
     }
     keepPlaces();
+    if (e && e->kept.placesIdle) placesIdle_ = *e->kept.placesIdle;
 }
 
 void WhiteReturn::editClosed(const ui::TextBox& box) {
@@ -165,9 +167,14 @@ void WhiteReturn::keepPlaces() {
             text += ':' + std::to_string(*k.gridRow) + ':' +
                     std::to_string(k.gridCol ? *k.gridCol : k.figureCol.value_or(0));
     }
-    if (!text.empty()) places_->setText(text);
-    else if (placesShown_) places_->setText("0");
-    placesShown_ = !text.empty();
+    if (text.empty()) {
+        if (placesShown_) places_->setText(placesIdle_);
+        placesShown_ = false;
+        return;
+    }
+    if (!placesShown_) placesIdle_ = places_->text();
+    placesShown_ = true;
+    places_->setText(text);
 }
 
 void WhiteReturn::editsRestored(const std::function<void(const ui::TextBox&)>& reopen,
@@ -204,6 +211,7 @@ void WhiteReturn::editsRestored(const std::function<void(const ui::TextBox&)>& r
     // The working box held the places of the set: with none open it holds what
     // a form that opened no edit holds.
     placesShown_ = named;
+    placesIdle_ = "0";
     keepPlaces();
 }
 

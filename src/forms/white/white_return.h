@@ -81,6 +81,9 @@ protected:
         // again): it writes nothing of the edit's row, and an empty box lets it
         // through.
         ui::CommandButton* updateNeeds = nullptr;
+        // What the places box holds with no edit open once this edit has
+        // opened; without it the box keeps what it held before any opened.
+        std::optional<std::string> placesIdle;
     };
     void keepsEditOpen(KeptEdit edit);
     // The text of a grid's cell, empty where the grid has no such cell.
@@ -95,7 +98,8 @@ protected:
     // The hidden working box that carries the open edits into the partial-save
     // set, its one writer once an edit has opened: while an edit is open it
     // names each open edit (a grid's with its row and column); with none open
-    // it holds "0".
+    // it holds what it held before, or the idle text of an edit that opened
+    // (a restore: "0").
     void placesKeptIn(ui::TextBox& box);
 
     // Whether the edit of `box` is open: the form's own record, whatever its
@@ -157,6 +161,7 @@ private:
     std::vector<OpenEdit> edits_;
     ui::TextBox* places_ = nullptr;
     bool placesShown_ = false;
+    std::string placesIdle_;
 };
 
 }  // namespace forms
