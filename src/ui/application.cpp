@@ -237,7 +237,7 @@ InFront::~InFront() {
 bool Application::unload(Form& f, UnloadMode mode) {
     if (!isLoaded(f)) return true;
     if (!readyToUnload(f, mode)) return !isLoaded(f);
-    return unloadReady(f);
+    return finishUnload(f);
 }
 
 bool Application::readyToUnload(Form& f, UnloadMode mode) {
@@ -249,7 +249,7 @@ bool Application::readyToUnload(Form& f, UnloadMode mode) {
     return isLoaded(f);
 }
 
-bool Application::unloadReady(Form& f) {
+bool Application::finishUnload(Form& f) {
     if (!isLoaded(f)) return true;
     bool cancel = false;
     if (f.Unload) f.Unload(cancel);
@@ -565,7 +565,7 @@ bool Application::unloadChildren(UnloadMode mode) {
         return false;
     }
     for (Form* child : ready)
-        if (!unloadReady(*child)) return false;
+        if (!finishUnload(*child)) return false;
     return true;
 }
 

@@ -164,8 +164,9 @@ private:
     // The first half of an unload: QueryUnload, then the form's settling;
     // true when the form may go and is still loaded.
     bool readyToUnload(Form& f, UnloadMode mode);
-    // The second half: its Unload, then the form goes; false when cancelled.
-    bool unloadReady(Form& f);
+    // The second half, the unload itself: its Unload, then the form goes;
+    // false when cancelled.
+    bool finishUnload(Form& f);
     void formShown(Form& f);
     void formHidden(Form& f);
     void forgetControl(Control& c);

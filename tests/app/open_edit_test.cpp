@@ -579,8 +579,8 @@ TEST(OpenEdit, AFigureSavedInARefusedEditComesBackInIt) {
 }
 
 // The town's figure refused by its check (which empties the box), seen, then
-// saved with the edit open: brought back, the edit is open, and Section II
-// meets it with the check again instead of freezing it unchecked.
+// saved with the edit open: brought back, the edit is open and empty, and
+// Section II stops at it instead of freezing it unchecked.
 TEST(OpenEdit, ARefusedFigureBroughtBackIsCheckedAtSectionII) {
     const EditCase& c = kEdits[1];
     Member m;
@@ -600,7 +600,9 @@ TEST(OpenEdit, ARefusedFigureBroughtBackIsCheckedAtSectionII) {
     EXPECT_EQ(g.txtAvgCircForPubTown.text(), "");
     again.yes.boxes.clear();
     t::click(g.cmdSectionII);
-    EXPECT_EQ(again.yes.formsAsked("You cannot enter blank values"), std::vector<std::string>{c.form});
+    EXPECT_EQ(again.yes.formsAsked("The edit of the value for Town of Publication -> Pune is still open. Enter a "
+                                   "value and click Update."),
+              std::vector<std::string>{c.form});
     EXPECT_EQ(g.cmbSec2State.listCount(), 0) << "Section II not entered";
     t::type(g.txtAvgCircForPubTown, "1200");
     t::click(g.cmdSectionII);
@@ -881,6 +883,334 @@ TEST(OpenEdit, FinalSubmitCompletesTheOpenEditFirst) {
                 << pdf;
         }
     }
+}
+
+
+// ---- a box a refusal emptied is no figure ----------------------------------------
+
+// What stops a button while an edit's box stands empty: the row named, and
+// what finishes the edit.
+std::string stillOpen(const std::string& what, bool emptyIsZero) {
+    return "The edit of " + what + " is still open. Enter a value and click Update" +
+           (emptyIsZero ? " (an empty box is taken as 0)." : ".");
+}
+
+// frmMultiple with Karnataka 460 and Tamil Nadu 200: Tamil Nadu's edit given
+// "12a", refused at Delete; Delete again stops at the open edit, Tamil Nadu
+// keeping 200 and Karnataka its row, the member in the box.
+TEST(EmptiedEdit, ASecondDeleteStopsAtTheEmptiedEdit) {
+    Member m;
+    m.openWhite(kDays);
+    auto& f = multiple(*m.loaded("frmMultiple"));
+    multipleSectionI(f);
+    multipleOtherState(f, "Karnataka", "460");
+    multipleOtherState(f, "Tamil Nadu", "200");
+    t::clickCell(f.MSFlexGrid1, 3, 1);
+    t::click(f.cmdEdit);
+    t::type(f.txtEdit, "12a");
+    t::clickCell(f.MSFlexGrid1, 2, 1);
+    m.yes.boxes.clear();
+    t::click(f.cmdDelete);
+    EXPECT_EQ(m.shownBoxes(), std::vector<std::string>{"Please enter numerical values"});
+    EXPECT_EQ(f.txtEdit.text(), "");
+    const auto before = m.files();
+    m.yes.boxes.clear();
+    t::click(f.cmdDelete);
+    EXPECT_EQ(m.shownBoxes(), std::vector<std::string>{stillOpen("the Average value for Tamil Nadu", true)});
+    EXPECT_EQ(m.app.focused(), &f.txtEdit);
+    EXPECT_EQ(otherStates(f), "Kerala 450, Karnataka 460, Tamil Nadu 200, total 2610");
+    EXPECT_EQ(f.cmdEdit.caption(), "Update");
+    EXPECT_TRUE(m.filesAsBefore(before));
+    // A figure and Update finish it; Delete then goes on.
+    t::type(f.txtEdit, "210");
+    t::click(f.cmdEdit);
+    t::clickCell(f.MSFlexGrid1, 2, 1);
+    t::click(f.cmdDelete);
+    EXPECT_EQ(otherStates(f), "Kerala 450, Tamil Nadu 210, total 2160");
+}
+
+// frmavg: Karnataka's edit given "abc", refused at Submit; Submit again stops
+// at the open edit: Tamil Nadu not added, Karnataka keeping 150.
+TEST(EmptiedEdit, ASecondSubmitStopsAtTheEmptiedEdit) {
+    Member m;
+    m.openWhite(kAverage);
+    auto& f = avg(*m.loaded("frmavg"));
+    avgSectionI(f);
+    avgOtherState(f, "Karnataka", "150");
+    t::clickCell(f.MSFlexGrid1, 1, 1);
+    t::click(f.cmdEdit);
+    t::type(f.txtForEdit, "abc");
+    m.yes.boxes.clear();
+    avgOtherState(f, "Tamil Nadu", "90");
+    EXPECT_EQ(m.shownBoxes(), std::vector<std::string>{"Please enter numerical values"});
+    m.yes.boxes.clear();
+    t::click(f.cmdSubmitForOtherStates);
+    EXPECT_EQ(m.shownBoxes(), std::vector<std::string>{stillOpen("the value for State -> Karnataka", true)});
+    EXPECT_EQ(m.app.focused(), &f.txtForEdit);
+    EXPECT_EQ(vlmtest::dataRows(f.MSFlexGrid1), std::vector<std::string>{"Karnataka|150|Southern Zone"});
+    EXPECT_EQ(f.lblavgpdcir.caption(), "1650");
+    EXPECT_EQ(f.cmdEdit.caption(), "&Update");
+}
+
+// frmMultiple's Section II: Other Places' Weekday edit given "4x0", refused at
+// Final Submit; Final Submit again stops at the open edit, nothing written,
+// the cell and West Bengal's difference as they were.
+TEST(EmptiedEdit, ASecondFinalSubmitStopsAtTheEmptiedEdit) {
+    Member m;
+    m.openWhite(kDays);
+    auto& f = multiple(*m.loaded("frmMultiple"));
+    multipleSectionI(f);
+    multipleHowrah(f);
+    multipleTown(f, "West Bengal", "Kolkata", "Kolkata", {"500", "400", "300"});
+    multipleTown(f, "West Bengal", "Kolkata", "Other Places", {"300", "300", "200"});
+    multipleTown(f, "Kerala", "Ernakulam", "Kochi", {"450"});
+    t::clickCell(f.MSFlexGrid2, 3, 4);
+    t::click(f.cmdEditSec2);
+    t::type(f.txtEditSec2, "4x0");
+    const auto before = m.files();
+    const std::vector<std::string> differences = vlmtest::dataRows(f.MSFlexGrid3);
+    m.yes.boxes.clear();
+    t::click(f.cmdFinalSubmit);
+    EXPECT_EQ(m.shownBoxes(), std::vector<std::string>{"Please enter numerical values"});
+    m.yes.boxes.clear();
+    t::click(f.cmdFinalSubmit);
+    EXPECT_EQ(m.shownBoxes(),
+              std::vector<std::string>{stillOpen(
+                  "the Weekday value for State -> West Bengal District -> Kolkata Town -> Other Places", true)});
+    EXPECT_EQ(m.app.focused(), &f.txtEditSec2);
+    EXPECT_EQ(f.MSFlexGrid2.textMatrix(3, 4), "300");
+    EXPECT_EQ(vlmtest::dataRows(f.MSFlexGrid3), differences);
+    EXPECT_TRUE(m.filesAsBefore(before)) << "nothing written";
+
+    // The figure typed again and Update: the documents hold it, not 0.
+    t::type(f.txtEditSec2, "300");
+    t::click(f.cmdEditSec2);
+    t::click(f.cmdFinalSubmit);
+    const std::string base = m.out + "/1005July-December 2026KolkataMulti";
+    const std::string record = vlmtest::readBytes(base + ".htm");
+    EXPECT_NE(record.find("|Other Places|300|300|200|"), std::string::npos) << record;
+    const std::string printable = vlmtest::readBytes(base + "ToPrint.htm");
+    const size_t row = printable.find("Other Places</td>");
+    ASSERT_NE(row, std::string::npos) << printable;
+    const std::string cells = printable.substr(row, printable.find("</tr>", row) - row);
+    EXPECT_NE(cells.find(">300<"), std::string::npos) << cells;
+    const std::string pdf = vlmtest::pdfText(base + "ToPrint.pdf");
+    EXPECT_NE(pdf.find("Other Places\n300\n300\n200\n"), std::string::npos) << pdf;
+}
+
+
+// Each edit a White Form keeps open, its figure refused by its own Update
+// (which empties the box): what stops another button names the edit's row.
+struct Emptied {
+    size_t edit;
+    const char* refused;
+    const char* check;
+    const char* what;  // the row named
+    bool emptyIsZero;
+    std::vector<const char*> presses;  // the other buttons that can be pressed meanwhile
+    // An edit of Section II: Section II goes through, since its Update can
+    // ask for Section II first.
+    bool sectionII = false;
+};
+
+const Emptied kEmptied[] = {
+    {0, "abc", "Please enter numerical values", "the value for State -> Karnataka", true,
+     {"Add", "Section II", "Partial Save", "Clear All", "Edit of the town", "Edit of the state"}},
+    {1, "abc", "Please enter numerical values only", "the value for Town of Publication -> Pune", false,
+     {"Add", "Section II", "Partial Save", "Clear All", "Edit of the state"}},
+    {2, "abc", "Please enter numerical values only", "the value for State of Publication -> Maharashtra", false,
+     {"Add", "Section II", "Partial Save", "Clear All", "Edit of the town"}},
+    {3, "50", "You cannot enter value less than 100",
+     "the value for State -> Maharashtra District -> Pune Town -> Pune", false, {"Add in Section II", "Final Submit", "Partial Save", "Clear All"}, true},
+    {4, "abc", "Please enter numerical values", "the Average value for Kerala", true,
+     {"Add", "Delete", "Section II", "Add in Section II", "Delete in Section II", "Final Submit", "Partial Save",
+      "Clear All"}},
+    {5, "50", "You cannot enter value less than 100",
+     "the Average value for State -> West Bengal District -> Howrah Town -> Howrah", false,
+     {"Add in Section II", "Final Submit", "Partial Save", "Clear All"}, true},
+};
+
+// The buttons a member may press while an edit stands open, each with what
+// the member does before it; the button's name on the form.
+struct Press {
+    const char* what;
+    const char* button;
+    std::function<void(ui::Form&)> before;
+};
+
+std::vector<Press> pressesOf(ui::Form& f) {
+    const bool average = f.name() == "frmavg";
+    auto none = [](ui::Form&) {};
+    return {
+        {"Add", average ? "cmdSubmitForOtherStates" : "cmdAddOtherState",
+         [average](ui::Form& g) {
+             t::choose(g.control<ui::ComboBox>("cmbSelectZone"), "Southern Zone");
+             t::leave(g.control<ui::ComboBox>("cmbSelectZone"));
+             t::choose(g.control<ui::ComboBox>("cmbSelectState"), "Tamil Nadu");
+             t::type(average ? avg(g).txtAvgCircForOtherStates
+                             : multiple(g).box(0, forms::frmMultiple::Entry::OtherState),
+                     "90");
+         }},
+        {"Delete", "cmdDelete", [](ui::Form& g) { t::clickCell(g.control<ui::Grid>("MSFlexGrid1"), 1, 1); }},
+        {"Section II", "cmdSectionII", none},
+        {"Add in Section II", "cmdAddSec2",
+         [average](ui::Form& g) {
+             // Before Section II its lists are empty: the button is pressed as it stands.
+             if (g.control<ui::ComboBox>("cmbSec2State").listCount() == 0) return;
+             if (average) {
+                 auto& a = avg(g);
+                 t::choose(a.cmbSec2State, "Maharashtra");
+                 t::focus(a.cmbSec2District);
+                 t::choose(a.cmbSec2District, "Thane");
+                 t::focus(a.cmbSec2Town);
+                 t::choose(a.cmbSec2Town, "Thane");
+                 t::type(a.txtSec2AvgCirc, "300");
+             } else {
+                 auto& mf = multiple(g);
+                 t::choose(mf.cmbSec2State, "West Bengal");
+                 t::focus(mf.cmbSec2District);
+                 t::choose(mf.cmbSec2District, "Kolkata");
+                 t::focus(mf.cmbSec2Town);
+                 t::choose(mf.cmbSec2Town, "Other Places");
+                 t::type(mf.box(0, forms::frmMultiple::Entry::Section2), "300");
+             }
+         }},
+        {"Delete in Section II", "cmdDelSec2", none},
+        {"Final Submit", "cmdFinalSubmit", none},
+        {"Partial Save", "cmdPartialSave", none},
+        {"Clear All", "cmdClearAll", none},
+        {"Edit of a state", "cmdEdit", [](ui::Form& g) { t::clickCell(g.control<ui::Grid>("MSFlexGrid1"), 1, 1); }},
+        {"Edit of the town", "cmdEditForTown", none},
+        {"Edit of the state", "cmdEditForState", none},
+    };
+}
+
+// The case's edit opened on its saved return and its figure refused by Update.
+ui::Form& emptiedEdit(Member& m, const Emptied& e) {
+    const EditCase& c = kEdits[e.edit];
+    ui::Form& f = savedReturn(m, c);
+    c.begin(f);
+    t::type(f.control<ui::TextBox>(c.box), e.refused);
+    m.yes.boxes.clear();
+    t::click(f.control<ui::CommandButton>(c.button));
+    if (m.shownBoxes() != std::vector<std::string>{e.check}) throw std::logic_error("the figure was not refused");
+    if (!f.control<ui::TextBox>(c.box).text().empty()) throw std::logic_error("the box was not emptied");
+    return f;
+}
+
+// Every other button pressed while the box stands empty stops before it
+// writes anything: the member told which row's edit is open, in its box, the
+// row keeping its figure; the edit's own Update is the way out.
+TEST(EmptiedEdit, EveryOtherButtonStopsAtTheEmptiedEdit) {
+    for (const Emptied& e : kEmptied) {
+        const EditCase& c = kEdits[e.edit];
+        Member probe;
+        ui::Form& shape = emptiedEdit(probe, e);
+        std::vector<std::string> pressable;
+        for (const Press& p : pressesOf(shape)) {
+            ui::Control* b = shape.find(p.button);
+            if (b && b != shape.find(c.button) && b->effectivelyEnabled() && b->effectivelyVisible() &&
+                !(e.sectionII && std::string(p.button) == "cmdSectionII"))
+                pressable.push_back(p.what);
+        }
+        EXPECT_EQ(pressable, std::vector<std::string>(e.presses.begin(), e.presses.end())) << caseName(c);
+        for (const char* what : e.presses) {
+            SCOPED_TRACE(caseName(c) + ", " + what);
+            Member m;
+            ui::Form& f = emptiedEdit(m, e);
+            auto& box = f.control<ui::TextBox>(c.box);
+            const std::string shown = c.shows(f);
+            const auto before = m.files();
+            for (const Press& p : pressesOf(f)) {
+                if (std::string(p.what) != what) continue;
+                p.before(f);
+                m.yes.boxes.clear();
+                t::click(f.control<ui::CommandButton>(p.button));
+            }
+            EXPECT_EQ(m.shownBoxes(), std::vector<std::string>{stillOpen(e.what, e.emptyIsZero)});
+            ASSERT_EQ(m.loaded(c.form), &f);
+            EXPECT_EQ(m.app.focused(), &box) << "the member in the edit's box";
+            EXPECT_EQ(c.shows(f), shown) << "the row keeps its figure";
+            EXPECT_EQ(box.text(), "");
+            EXPECT_NE(f.control<ui::CommandButton>(c.button).caption(), c.closed) << "the edit open";
+            EXPECT_TRUE(m.filesAsBefore(before)) << "nothing written";
+        }
+    }
+}
+
+// The form left every way after the refusal, Yes to its question: the set
+// keeps the row's figure and the edit open and empty, never a 0 the member
+// did not type, and no one is held in; brought back in a program started
+// again, a button stops at the edit as before.
+TEST(EmptiedEdit, AClosingSavesTheEmptiedEditAsItStands) {
+    for (const Emptied& e : kEmptied) {
+        const EditCase& c = kEdits[e.edit];
+        for (const Way way : {Way::CloseBox, Way::MainCloseBox, Way::FileExit, Way::HandOver}) {
+            SCOPED_TRACE(caseName(c) + ", " + nameOf(way));
+            Member m;
+            ui::Form& f = emptiedEdit(m, e);
+            const std::string shown = c.shows(f);
+            m.yes.boxes.clear();
+            leave(m, f, way, c.next);
+            EXPECT_TRUE(left(m, c, way)) << "no one held in";
+            EXPECT_EQ(m.yes.formsAsked(e.check), std::vector<std::string>{});
+            EXPECT_EQ(m.yes.formsAsked(stillOpen(e.what, e.emptyIsZero)), std::vector<std::string>{});
+
+            // A box typed in and emptied again, where it was saved empty, is
+            // no change: nothing is asked, and the set stays as saved.
+            const bool asked = m.yes.formsAsked(kSave) == std::vector<std::string>{c.form};
+
+            Restarted again(m, c.road);
+            ui::Form* reopened = again.app.loadedForm(c.form);
+            ASSERT_TRUE(reopened && reopened->visible());
+            EXPECT_EQ(c.shows(*reopened), shown) << "the row's figure as it stood";
+            EXPECT_EQ(reopened->control<ui::CommandButton>(c.button).caption() != c.closed, asked)
+                << "the edit open as it was saved";
+            if (!asked) continue;
+            auto& box = reopened->control<ui::TextBox>(c.box);
+            EXPECT_EQ(box.text(), "");
+            // Section II opened again for an edit of Section II (its Update
+            // asks for it), stopped for an edit of Section I.
+            again.yes.boxes.clear();
+            t::click(reopened->control<ui::CommandButton>("cmdSectionII"));
+            if (e.sectionII) {
+                EXPECT_EQ(again.yes.formsAsked(stillOpen(e.what, e.emptyIsZero)), std::vector<std::string>{});
+                t::click(reopened->control<ui::CommandButton>("cmdFinalSubmit"));
+            }
+            EXPECT_EQ(again.yes.formsAsked(stillOpen(e.what, e.emptyIsZero)), std::vector<std::string>{c.form});
+            EXPECT_EQ(again.app.focused(), &box);
+            // A figure and Update finish it.
+            t::type(box, c.figure);
+            t::click(reopened->control<ui::CommandButton>(c.button));
+            EXPECT_EQ(c.shows(*reopened), c.stored);
+        }
+    }
+}
+
+
+// Two edits open, the town's emptied by a refusal and the state's given a
+// figure: the close box's Yes stores the state's figure by its Update and
+// keeps the town's edit open and empty, holding no one in.
+TEST(EmptiedEdit, AClosingCompletesTheOtherEditsBesideAnEmptiedOne) {
+    Member m;
+    ui::Form& form = savedReturn(m, kEdits[1]);
+    auto& f = avg(form);
+    t::click(f.cmdEditForState);
+    t::click(f.cmdEditForTown);
+    t::type(f.txtAvgCircForPubTown, "abc");
+    t::click(f.cmdEditForTown);
+    t::type(f.txtAvgCircForState, "600");
+    m.yes.boxes.clear();
+    t::close(f);
+    EXPECT_EQ(m.shownBoxes(), (std::vector<std::string>{kSave, "Partial Save Completed"}));
+    ASSERT_EQ(m.loaded("frmavg"), nullptr) << "no one held in";
+
+    Restarted again(m, kAverage);
+    auto& g = avg(*again.app.loadedForm("frmavg"));
+    EXPECT_EQ(g.txtAvgCircForState.text() + ", total " + g.lblavgpdcir.caption(), "600, total 1600");
+    EXPECT_EQ(g.cmdEditForState.caption(), "Edit");
+    EXPECT_EQ(g.cmdEditForTown.caption(), "Update");
+    EXPECT_EQ(g.txtAvgCircForPubTown.text(), "");
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ frmMultiple::frmMultiple(ui::Application& app) : ui::Form(app, "frmMultiple"), p
     wireSection2();
     wireSection2Towns();
     wireSubmit();
+    editsGuardButtons(*this);
 }
 
 void frmMultiple::bindCirculations() {
@@ -131,8 +132,36 @@ void frmMultiple::wireLifeCycle() {
     unsaved_.watch(txtEditSec2);
     // The edits kept open between Edit and Update: a figure typed there and
     // not stored yet is stored before the form is asked about or saved.
-    keepsEditOpen(cmdEdit, txtEdit, "Edit", MSFlexGrid1, intEditRow, &intEditCol, -1);
-    keepsEditOpen(cmdEditSec2, txtEditSec2, "Edit", MSFlexGrid2, intSec2EditRow, &intSec2EditCol, -1);
+    keepsEditOpen({.button = &cmdEdit,
+                   .box = &txtEdit,
+                   .closed = "Edit",
+                   .row =
+                       [this] {
+                           return EditRow{"the " + cellText(MSFlexGrid1, 0, intEditCol) + " value for " +
+                                              cellText(MSFlexGrid1, intEditRow, 0),
+                                          true};
+                       },
+                   .grid = &MSFlexGrid1,
+                   .gridRow = &intEditRow,
+                   .gridCol = &intEditCol,
+                   .placesIdle = "0"});
+    keepsEditOpen({.button = &cmdEditSec2,
+                   .box = &txtEditSec2,
+                   .closed = "Edit",
+                   .row =
+                       [this] {
+                           const std::string state = cellText(MSFlexGrid2, intSec2EditRow, 0),
+                                             town = cellText(MSFlexGrid2, intSec2EditRow, 2);
+                           return EditRow{"the " + cellText(MSFlexGrid2, 0, intSec2EditCol) + " value for State -> " +
+                                              state + " District -> " + cellText(MSFlexGrid2, intSec2EditRow, 1) +
+                                              " Town -> " + town,
+                                          core::equalsNoCase(state, lblStateName.caption()) &&
+                                              core::equalsNoCase(town, "Other Places")};
+                       },
+                   .grid = &MSFlexGrid2,
+                   .gridRow = &intSec2EditRow,
+                   .gridCol = &intSec2EditCol,
+                   .updateNeeds = &cmdSectionII});
     // The hidden working box carries the open edits' places into the set.
     placesKeptIn(txtForEdit);
     // The rows typed above the lists, each with the lists that say what its
@@ -233,8 +262,8 @@ void frmMultiple::closeRestoredEdits() {
         },
         [this](const ui::TextBox& box) {
             if (&box == &txtEdit) {
-                if (cmdEdit.caption() != "Edit") closeOtherStateEdit();
-            } else if (cmdEditSec2.caption() != "Edit") {
+                closeOtherStateEdit();
+            } else {
                 closeSec2Edit();
                 cmdDelSec2.setEnabled(cmdEditSec2.enabled());
             }

@@ -63,7 +63,6 @@ void frmMultiple::zoneValidate(bool&) {
 }
 
 void frmMultiple::addOtherState() {
-    // A figure typed into the open edit is stored before the grid is read.
     if (!completeEdits({&txtEdit})) return;
     core::clsCtrlAction ca(app());
     if (!ca.CheckTextBoxValWithOpts(box(0, Entry::OtherState), true, true, true, true)) return;
@@ -102,7 +101,6 @@ void frmMultiple::addOtherState() {
 }
 
 void frmMultiple::deleteOtherState() {
-    // A figure typed into the open edit is stored before a row can go.
     if (!completeEdits({&txtEdit})) return;
     core::clsCtrlAction ca(app());
     if (!ca.CheckGrid(MSFlexGrid1)) {
@@ -155,7 +153,6 @@ void frmMultiple::editOtherState() {
             app().msgBox("Please select proper value", ui::Buttons::OK, ui::Icon::Information, std::string("Value"));
             return;
         }
-        txtForEdit.setText("0");
         txtEdit.setText(cell);
         txtEdit.setVisible(true);
         cmdEdit.setCaption("Update");
@@ -179,7 +176,6 @@ void frmMultiple::editOtherState() {
             (value + (core::Decimal::of(lblavgpdcir.caption()) - core::Decimal::of(MSFlexGrid1.text()))).plain());
     MSFlexGrid1.setText(value.plain());
     txtEdit.setVisible(false);
-    txtForEdit.setText("0");
     unsaved_.entryCarried(txtEdit);  // the figure is the grid's now
     cmdEdit.setCaption("Edit");
     editClosed(txtEdit);
@@ -189,7 +185,6 @@ void frmMultiple::editOtherState() {
 void frmMultiple::closeOtherStateEdit() {
     txtEdit.setText("");
     txtEdit.setVisible(false);
-    txtForEdit.setText("0");
     unsaved_.entryCarried(txtEdit);
     cmdEdit.setCaption("Edit");
     editClosed(txtEdit);

@@ -104,7 +104,6 @@ void frmMultiple::sec2DistrictValidate() {
 // ---- Add --------------------------------------------------------------------------------
 
 void frmMultiple::addSec2() {
-    // A figure typed into the open edit is stored before the grid is read.
     if (!completeEdits({&txtEditSec2})) return;
     core::clsCtrlAction ca(app());
     if (!ca.CheckTextBoxValWithOpts(box(0, Entry::Section2), true, true, true, true)) return;

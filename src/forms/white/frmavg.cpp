@@ -121,10 +121,42 @@ frmavg::frmavg(ui::Application& app)
     unsaved_.watch(MSFlexGrid2);
     // The edits kept open between Edit and Update: a figure typed there and
     // not stored yet is stored before the form is asked about or saved.
-    keepsEditOpen(cmdEdit, txtForEdit, "&Edit", MSFlexGrid1, editRow_, nullptr, 1);
-    keepsEditOpen(cmdEditForTown, txtAvgCircForPubTown, "Edit");
-    keepsEditOpen(cmdEditForState, txtAvgCircForState, "Edit");
-    keepsEditOpen(cmdEditSec2, txtEditSec2, "&Edit", MSFlexGrid2, sec2EditRow_, &sec2EditCol_, 3);
+    keepsEditOpen({.button = &cmdEdit,
+                   .box = &txtForEdit,
+                   .closed = "&Edit",
+                   .row = [this] {
+                       return EditRow{"the value for State -> " + cellText(MSFlexGrid1, editRow_, 0), true};
+                   },
+                   .grid = &MSFlexGrid1,
+                   .gridRow = &editRow_,
+                   .figureCol = 1});
+    keepsEditOpen({.button = &cmdEditForTown,
+                   .box = &txtAvgCircForPubTown,
+                   .closed = "Edit",
+                   .row = [this] { return EditRow{"the value for Town of Publication -> " + lblTownName.caption()}; }});
+    keepsEditOpen({.button = &cmdEditForState,
+                   .box = &txtAvgCircForState,
+                   .closed = "Edit",
+                   .row = [this] {
+                       return EditRow{"the value for State of Publication -> " + lblStateName.caption()};
+                   }});
+    keepsEditOpen({.button = &cmdEditSec2,
+                   .box = &txtEditSec2,
+                   .closed = "&Edit",
+                   .row =
+                       [this] {
+                           const std::string state = cellText(MSFlexGrid2, sec2EditRow_, 0),
+                                             town = cellText(MSFlexGrid2, sec2EditRow_, 2);
+                           return EditRow{"the value for State -> " + state + " District -> " +
+                                              cellText(MSFlexGrid2, sec2EditRow_, 1) + " Town -> " + town,
+                                          core::equalsNoCase(state, lblStateName.caption()) &&
+                                              core::equalsNoCase(town, "Other Places")};
+                       },
+                   .grid = &MSFlexGrid2,
+                   .gridRow = &sec2EditRow_,
+                   .gridCol = &sec2EditCol_,
+                   .figureCol = 3,
+                   .updateNeeds = &cmdSectionII});
     // The hidden working box carries the open edits' places into the set.
     placesKeptIn(txtForSec2Edit);
     // The rows typed above the lists, each with the lists that say what its
@@ -132,6 +164,7 @@ frmavg::frmavg(ui::Application& app)
     rows_.row({&cmbSelectZone, &cmbSelectState}, {&txtAvgCircForOtherStates}, cmdSubmitForOtherStates);
     rows_.row({&cmbSec2State, &cmbForZone, &cmbSec2District, &cmbSec2Town}, {&txtSec2AvgCirc}, cmdAddSec2);
     rows_.keptIn(txtRowKept);
+    editsGuardButtons(*this);
 }
 
 std::string frmavg::FileKey() const {
@@ -242,12 +275,12 @@ void frmavg::closeRestoredEdits() {
         },
         [this](const ui::TextBox& box) {
             if (&box == &txtForEdit) {
-                if (cmdEdit.caption() != "&Edit") cmdDelete.setEnabled(cmdEdit.enabled());
+                cmdDelete.setEnabled(cmdEdit.enabled());
                 cmdEdit.setCaption("&Edit");
                 txtForEdit.setVisible(false);
                 txtForEdit.setText("0");
             } else if (&box == &txtEditSec2) {
-                if (cmdEditSec2.caption() != "&Edit") cmdDelSec2.setEnabled(cmdEditSec2.enabled());
+                cmdDelSec2.setEnabled(cmdEditSec2.enabled());
                 cmdEditSec2.setCaption("&Edit");
                 txtEditSec2.setVisible(false);
                 txtEditSec2.setText("0");

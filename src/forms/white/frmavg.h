@@ -127,6 +127,8 @@ private:
     void cmdEditForTown_Click();
     void cmdEditForState_Click();
     void editPublicationValue(ui::CommandButton& button, ui::TextBox& box, bool town);
+    // Back to "Edit": the box closed to typing as it stands.
+    void closePublicationEdit(ui::CommandButton& button, ui::TextBox& box, bool town);
     void setTotals(const core::Decimal& running, const core::Decimal& shown);
     core::Decimal runningTotal() const;
     core::Decimal shownTotal() const;

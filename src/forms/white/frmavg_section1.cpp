@@ -83,7 +83,6 @@ void frmavg::cmbSelectZone_Validate() {
 }
 
 void frmavg::cmdSubmitForOtherStates_Click() {
-    // A figure typed into the open edit is stored before the grid is read.
     if (!completeEdits({&txtForEdit})) return;
     if (!checkAll(app(), txtAvgCircForOtherStates)) return;
     const std::string zone = cmbSelectZone.text();
@@ -213,12 +212,16 @@ void frmavg::editPublicationValue(ui::CommandButton& button, ui::TextBox& box, b
         }
         setTotals(running, shown);
     }
+    closePublicationEdit(button, box, town);
+    unsaved_.noteChangeOf(box);  // the box is watched: typed back, it is no change
+}
+
+void frmavg::closePublicationEdit(ui::CommandButton& button, ui::TextBox& box, bool town) {
     if (town) townBeforeEdit_.reset();
     else stateBeforeEdit_.reset();
     button.setCaption("Edit");
     box.setEnabled(false);
     editClosed(box);
-    unsaved_.noteChangeOf(box);  // the box is watched: typed back, it is no change
 }
 
 }  // namespace forms

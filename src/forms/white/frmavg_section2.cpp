@@ -39,18 +39,8 @@ int frmavg::differenceRow(const std::string& state) const {
 
 void frmavg::closeSectionIEdits() {
     if (editOpen(txtForEdit)) closeOtherStateEdit();
-    if (editOpen(txtAvgCircForPubTown)) {
-        townBeforeEdit_.reset();
-        cmdEditForTown.setCaption("Edit");
-        txtAvgCircForPubTown.setEnabled(false);
-        editClosed(txtAvgCircForPubTown);
-    }
-    if (editOpen(txtAvgCircForState)) {
-        stateBeforeEdit_.reset();
-        cmdEditForState.setCaption("Edit");
-        txtAvgCircForState.setEnabled(false);
-        editClosed(txtAvgCircForState);
-    }
+    if (editOpen(txtAvgCircForPubTown)) closePublicationEdit(cmdEditForTown, txtAvgCircForPubTown, true);
+    if (editOpen(txtAvgCircForState)) closePublicationEdit(cmdEditForState, txtAvgCircForState, false);
 }
 
 void frmavg::cmdSectionII_Click() {
@@ -178,7 +168,6 @@ void frmavg::cmbSec2District_Validate() {
 // ---- add -------------------------------------------------------------------------
 
 void frmavg::cmdAddSec2_Click() {
-    // A figure typed into the open edit is stored before the grid is read.
     if (!completeEdits({&txtEditSec2})) return;
     const bool valueOk = core::clsCtrlAction(app()).CheckTextBoxVal(txtSec2AvgCirc);
     const std::string state = cmbSec2State.text();

@@ -9,7 +9,9 @@
 #include <utility>
 
 #include "core/text.h"
+#include "ui/application.h"
 #include "ui/control.h"
+#include "ui/form.h"
 
 namespace forms {
 
@@ -43,32 +45,55 @@ std::map<std::string, std::pair<int, int>> placesIn(const std::string& text) {
 
 }  // namespace
 
-void WhiteReturn::keepsEditOpen(ui::CommandButton& button, ui::TextBox& box, std::string closed) {
-    edits_.push_back({&button, &box, std::move(closed)});
-    edits_.back().openedWith = box.text();
+void WhiteReturn::keepsEditOpen(KeptEdit edit) {
+    OpenEdit e{std::move(edit)};
+    e.openedWith = e.kept.box->text();
+    edits_.push_back(std::move(e));
 }
 
-void WhiteReturn::keepsEditOpen(ui::CommandButton& button, ui::TextBox& box, std::string closed, ui::Grid& grid,
-                                int& row, int* col, int figureCol) {
-    keepsEditOpen(button, box, std::move(closed));
-    OpenEdit& e = edits_.back();
-    e.grid = &grid;
-    e.row = &row;
-    e.col = col;
-    e.figureCol = figureCol;
+std::string WhiteReturn::cellText(const ui::Grid& grid, int row, int col) {
+    if (row < 0 || row >= grid.rows() || col < 0 || col >= grid.cols()) return {};
+    return grid.textMatrix(row, col);
+}
+
+void WhiteReturn::editsGuardButtons(ui::Form& form) {
+    for (ui::Control* c : form.controls()) {
+        auto* button = dynamic_cast<ui::CommandButton*>(c);
+        if (!button || ui::Form::isScrollButton(button->name())) continue;
+        button->Click = [this, button, pressed = std::move(button->Click)] {
+            if (const OpenEdit* e = completing_ ? nullptr : emptiedEdit(button)) {
+                const EditRow row = e->kept.row();
+                e->kept.box->form().app().msgBox("The edit of " + row.what +
+                                                     " is still open. Enter a value and click Update" +
+                                                     (row.emptyIsZero ? " (an empty box is taken as 0)." : "."),
+                                                 ui::Buttons::OK, ui::Icon::Information, std::string("Edit"));
+                if (e->kept.box->effectivelyEnabled() && e->kept.box->effectivelyVisible()) e->kept.box->setFocus();
+                return;
+            }
+            if (pressed) pressed();
+        };
+    }
+}
+
+const WhiteReturn::OpenEdit* WhiteReturn::emptiedEdit(const ui::CommandButton* pressed) const {
+    for (const OpenEdit& e : edits_)
+        if (e.open && e.kept.button != pressed && e.kept.updateNeeds != pressed &&
+            e.kept.button->effectivelyEnabled() && e.kept.box->text().empty())
+            return &e;
+    return nullptr;
 }
 
 void WhiteReturn::placesKeptIn(ui::TextBox& box) { places_ = &box; }
 
 WhiteReturn::OpenEdit* WhiteReturn::editOf(const ui::TextBox& box) {
     for (OpenEdit& e : edits_)
-        if (e.box == &box) return &e;
+        if (e.kept.box == &box) return &e;
     return nullptr;
 }
 
 const WhiteReturn::OpenEdit* WhiteReturn::editOf(const ui::TextBox& box) const {
     for (const OpenEdit& e : edits_)
-        if (e.box == &box) return &e;
+        if (e.kept.box == &box) return &e;
     return nullptr;
 }
 
@@ -78,12 +103,14 @@ bool WhiteReturn::editOpen(const ui::TextBox& box) const {
 }
 
 void WhiteReturn::editOpened(const ui::TextBox& box) {
-    if (OpenEdit* e = editOf(box)) {
+    OpenEdit* e = editOf(box);
+    if (e) {
         e->open = true;
         e->openedWith = box.text();
         e->held = box.text();
     }
     keepPlaces();
+    if (e && e->kept.placesIdle) placesIdle_ = *e->kept.placesIdle;
 }
 
 void WhiteReturn::editClosed(const ui::TextBox& box) {
@@ -94,33 +121,35 @@ void WhiteReturn::editClosed(const ui::TextBox& box) {
 ui::TextBox* WhiteReturn::rowRemoved(const ui::Grid& grid, int row) {
     ui::TextBox* lost = nullptr;
     for (OpenEdit& e : edits_) {
-        if (!e.open || e.grid != &grid) continue;
-        if (*e.row == row) lost = e.box;
-        else if (*e.row > row) --*e.row;
+        if (!e.open || e.kept.grid != &grid) continue;
+        if (*e.kept.gridRow == row) lost = e.kept.box;
+        else if (*e.kept.gridRow > row) --*e.kept.gridRow;
     }
     keepPlaces();
     return lost;
 }
 
 bool WhiteReturn::differs(const OpenEdit& e) const {
-    if (!e.grid) return !e.held || e.box->text() != *e.held;
-    const int row = *e.row, col = e.figureCol >= 0 ? e.figureCol : (e.col ? *e.col : 0);
-    if (row < e.grid->fixedRows() || row > e.grid->rows() - 2 || col < 0 || col >= e.grid->cols()) return true;
-    return e.box->text() != e.grid->textMatrix(row, col);
+    const KeptEdit& k = e.kept;
+    if (!k.grid) return !e.held || k.box->text() != *e.held;
+    const int row = *k.gridRow, col = k.figureCol ? *k.figureCol : (k.gridCol ? *k.gridCol : 0);
+    if (row < k.grid->fixedRows() || row > k.grid->rows() - 2 || col < 0 || col >= k.grid->cols()) return true;
+    return k.box->text() != k.grid->textMatrix(row, col);
 }
 
 bool WhiteReturn::completeEdits(std::initializer_list<const ui::TextBox*> boxes) {
     for (const ui::TextBox* box : boxes) {
         OpenEdit* e = editOf(*box);
-        if (!e || !e->open || !e->button->effectivelyEnabled() || !differs(*e)) continue;
+        if (!e || !e->open || !e->kept.button->effectivelyEnabled() || !differs(*e)) continue;
         // The Update moves the grid's current cell to the edited one; the
         // button pressed acts on the cell the member chose.
-        const int row = e->grid ? e->grid->row() : 0, col = e->grid ? e->grid->col() : 0;
-        e->button->fireClick();
+        ui::Grid* grid = e->kept.grid;
+        const int row = grid ? grid->row() : 0, col = grid ? grid->col() : 0;
+        e->kept.button->fireClick();
         if (e->open) return false;
-        if (e->grid && row < e->grid->rows() && col < e->grid->cols()) {
-            e->grid->setRow(row);
-            e->grid->setCol(col);
+        if (grid && row < grid->rows() && col < grid->cols()) {
+            grid->setRow(row);
+            grid->setCol(col);
         }
     }
     return true;
@@ -131,9 +160,12 @@ void WhiteReturn::keepPlaces() {
     std::string text;
     for (const OpenEdit& e : edits_) {
         if (!e.open) continue;
+        const KeptEdit& k = e.kept;
         if (!text.empty()) text += ' ';
-        text += e.box->name();
-        if (e.grid) text += ':' + std::to_string(*e.row) + ':' + std::to_string(e.col ? *e.col : e.figureCol);
+        text += k.box->name();
+        if (k.grid)
+            text += ':' + std::to_string(*k.gridRow) + ':' +
+                    std::to_string(k.gridCol ? *k.gridCol : k.figureCol.value_or(0));
     }
     if (text.empty()) {
         if (placesShown_) places_->setText(placesIdle_);
@@ -151,28 +183,30 @@ void WhiteReturn::editsRestored(const std::function<void(const ui::TextBox&)>& r
     bool named = false;
     if (places_) {
         saved = placesIn(places_->text());
-        for (const OpenEdit& e : edits_) named = named || saved.count(e.box->name());
+        for (const OpenEdit& e : edits_) named = named || saved.count(e.kept.box->name());
     }
     for (OpenEdit& e : edits_) {
+        const KeptEdit& k = e.kept;
+        const bool shownOpen = k.button->caption() != k.closed;
         bool open = false;
         if (!named) {
-            open = !e.grid && e.button->caption() != e.closed;
-        } else if (const auto it = saved.find(e.box->name()); it != saved.end()) {
+            open = !k.grid && shownOpen;
+        } else if (const auto it = saved.find(k.box->name()); it != saved.end()) {
             open = true;
-            if (e.grid) {
+            if (k.grid) {
                 const auto [row, col] = it->second;
-                open = row >= e.grid->fixedRows() && row <= e.grid->rows() - 2 && col >= 0 && col < e.grid->cols();
+                open = row >= k.grid->fixedRows() && row <= k.grid->rows() - 2 && col >= 0 && col < k.grid->cols();
                 if (open) {
-                    *e.row = row;
-                    if (e.col) *e.col = col;
+                    *k.gridRow = row;
+                    if (k.gridCol) *k.gridCol = col;
                 }
             }
         }
         e.open = open;
-        e.openedWith = e.box->text();
+        e.openedWith = k.box->text();
         e.held.reset();
-        if (open) reopen(*e.box);
-        else close(*e.box);
+        if (open) reopen(*k.box);
+        else if (shownOpen) close(*k.box);
     }
     // The working box held the places of the set: with none open it holds what
     // a form that opened no edit holds.
@@ -182,7 +216,9 @@ void WhiteReturn::editsRestored(const std::function<void(const ui::TextBox&)>& r
 }
 
 bool WhiteReturn::owed(const OpenEdit& e) const {
-    return e.open && e.button->effectivelyEnabled() && e.box->text() != e.openedWith && unsaved_.unsaved();
+    const ui::TextBox& box = *e.kept.box;
+    return e.open && e.kept.button->effectivelyEnabled() && !box.text().empty() && box.text() != e.openedWith &&
+           unsaved_.unsaved();
 }
 
 bool WhiteReturn::owesOpenWork() const {
@@ -192,11 +228,17 @@ bool WhiteReturn::owesOpenWork() const {
 }
 
 bool WhiteReturn::completeOpenWork() {
+    // Each edit is completed by its own Update, whatever another edit's box holds.
+    completing_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{completing_};
     for (OpenEdit& e : edits_) {
         if (!owed(e)) continue;
-        e.button->fireClick();
+        e.kept.button->fireClick();
         if (e.open) {
-            e.openedWith = e.box->text();
+            e.openedWith = e.kept.box->text();
             return false;
         }
     }

@@ -17,6 +17,7 @@
 
 namespace ui {
 class CommandButton;
+class Form;
 class Grid;
 class TextBox;
 }  // namespace ui
@@ -38,11 +39,12 @@ public:
     }
 
     // An edit is owed where the member typed a figure into its box that its
-    // Update has not stored: the box shows other than when the edit opened
-    // (or when a refusal of that figure was last seen), its button can be
-    // pressed, and the form holds work not saved. Completing presses Update,
-    // its checks included; a refusal leaves the edit open, and what its box
-    // then shows is seen.
+    // Update has not stored: the box shows a figure other than when the edit
+    // opened (or when a refusal of that figure was last seen), its button can
+    // be pressed, and the form holds work not saved. An empty box is no
+    // figure: the edit is saved open as it stands, the row keeping its
+    // figure. Completing presses Update, its checks included; a refusal
+    // leaves the edit open, and what its box then shows is seen.
     bool owesOpenWork() const override;
     bool completeOpenWork() override;
 
@@ -53,17 +55,51 @@ protected:
     // Writes the form's partial-save set; false when it failed (shown).
     virtual bool savePartialSet() = 0;
 
+    // What names an open edit's row to the member, and whether its Update
+    // takes an empty box as 0.
+    struct EditRow {
+        std::string what;  // "the value for State -> Karnataka"
+        bool emptyIsZero = false;
+    };
     // An edit the form keeps open between two presses of `button`: the figure
-    // is typed into `box`, and `closed` is the button's caption while no edit
-    // is open. An edit of a grid's cell keeps its row (and, with `col`, its
-    // column) in the form's own fields; its figure stands in column
-    // `figureCol`, or in the kept column when that is -1.
-    void keepsEditOpen(ui::CommandButton& button, ui::TextBox& box, std::string closed);
-    void keepsEditOpen(ui::CommandButton& button, ui::TextBox& box, std::string closed, ui::Grid& grid, int& row,
-                       int* col, int figureCol);
+    // is typed into `box`, `closed` is the button's caption while no edit is
+    // open, and `row` names the edit's row to the member. An edit of a grid's
+    // cell keeps its row (and, with `gridCol`, its column) in the form's own
+    // fields; its figure stands in column `figureCol`, or in the kept column
+    // when it has none.
+    struct KeptEdit {
+        ui::CommandButton* button = nullptr;
+        ui::TextBox* box = nullptr;
+        std::string closed;
+        std::function<EditRow()> row;
+        ui::Grid* grid = nullptr;
+        int* gridRow = nullptr;
+        int* gridCol = nullptr;
+        std::optional<int> figureCol;
+        // A button the edit's own Update may send the member to first (Section
+        // II, where a set brought the edit back before Section II was opened
+        // again): it writes nothing of the edit's row, and an empty box lets it
+        // through.
+        ui::CommandButton* updateNeeds = nullptr;
+        // What the places box holds with no edit open once this edit has
+        // opened; without it the box keeps what it held before any opened.
+        std::optional<std::string> placesIdle;
+    };
+    void keepsEditOpen(KeptEdit edit);
+    // The text of a grid's cell, empty where the grid has no such cell.
+    static std::string cellText(const ui::Grid& grid, int row, int col);
+    // Every button of `form` but the scroll buttons meets the open edits
+    // before it does anything: an edit whose box stands empty (a refusal
+    // emptied it, or the member did) is no figure, and only its own Update
+    // may write it. Any other button stops, the member told which row's edit
+    // is open and put in its box, nothing written; the row keeps its figure.
+    // Called once, after the form has wired its buttons.
+    void editsGuardButtons(ui::Form& form);
     // The hidden working box that carries the open edits into the partial-save
-    // set: while an edit is open it names each open edit (a grid's with its row
-    // and column); with none open it holds what it held before.
+    // set, its one writer once an edit has opened: while an edit is open it
+    // names each open edit (a grid's with its row and column); with none open
+    // it holds what it held before, or the idle text of an edit that opened
+    // (a restore: "0").
     void placesKeptIn(ui::TextBox& box);
 
     // Whether the edit of `box` is open: the form's own record, whatever its
@@ -78,16 +114,20 @@ protected:
     // given back: the edit has lost its row, and the form closes it without
     // writing anything.
     ui::TextBox* rowRemoved(const ui::Grid& grid, int row);
-    // A button that reads or writes the grids meets the open edits of `boxes`
-    // first: each whose box shows a figure other than the one the form holds
-    // is completed by its own Update, checks included. False at the first
-    // refusal (the member told, in the edit's box): the button does nothing.
+    // A button that reads or writes the grids completes the open edits of
+    // `boxes` first (the buttons' guard has let it through, so none of them
+    // stands empty): each whose box shows a figure other than the one the
+    // form holds is completed by its own Update, checks included. False at
+    // the first refusal (the member told, in the edit's box): the button does
+    // nothing.
     bool completeEdits(std::initializer_list<const ui::TextBox*> boxes);
     // A restore has set the boxes: each edit the set holds open comes back
-    // open on its place (`reopen` shows it, the form's fields set), any other
-    // is closed (`close`). A set that names no edit (saved before the places
-    // were kept) holds a grid's edit closed and any other as its caption was
-    // saved. What the boxes hold is no figure of the member's.
+    // open on its place (`reopen` shows it, the form's fields set); one whose
+    // button the set brought back showing it open, but that stays closed, is
+    // closed by `close`; any other is left as restored. A set that names no
+    // edit (saved before the places were kept) holds a grid's edit closed and
+    // any other as its caption was saved. What the boxes hold is no figure
+    // of the member's.
     void editsRestored(const std::function<void(const ui::TextBox&)>& reopen,
                        const std::function<void(const ui::TextBox&)>& close);
 
@@ -97,19 +137,19 @@ protected:
 
 private:
     struct OpenEdit {
-        ui::CommandButton* button;
-        ui::TextBox* box;
-        std::string closed;
-        ui::Grid* grid = nullptr;
-        int* row = nullptr;
-        int* col = nullptr;
-        int figureCol = -1;
+        KeptEdit kept;
         bool open = false;
         std::string openedWith;  // what the box held as the edit opened, or as its refusal was seen
         // A box's own figure as the edit opened (an edit of no grid); unknown
         // for an edit a set brought back open.
         std::optional<std::string> held;
     };
+    // The first open edit other than `pressed`'s whose box stands empty, while
+    // its button can finish it.
+    const OpenEdit* emptiedEdit(const ui::CommandButton* pressed) const;
+    // Whether an edit's own Update may go by the guard of the other edits
+    // (a closing completing its edits holds no one in).
+    bool completing_ = false;
     OpenEdit* editOf(const ui::TextBox& box);
     const OpenEdit* editOf(const ui::TextBox& box) const;
     bool owed(const OpenEdit& edit) const;
