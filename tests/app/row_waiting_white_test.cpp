@@ -25,6 +25,9 @@ using apptest::Return;
 using Entry = forms::frmMultiple::Entry;
 
 const char* const kNotAdded = "The row typed above the list has not been added yet. Add it, or empty its boxes.";
+// A row above a list whose Add is greyed for good (the other states once
+// Section II is open): the member is never sent to that Add.
+const char* const kListClosed = "The row typed above the list can no longer be added to it. Empty its boxes.";
 const char* const kSave = "Do you want to save the form";
 const char* const kSectionII =
     "Please Check all your enteries before proceeding to Section II. After proceeding to Section II you won't be "
@@ -265,10 +268,12 @@ TEST(WhiteRowWaiting, StopsSectionIIFinalSubmitAndEveryClosingBeforeAnythingIsWr
             m.yes.boxes.clear();
             meet(m, f, way, c);
             const bool closing = way != Way::SectionII && way != Way::FinalSubmit;
+            const bool addGreyed = !f.control<ui::CommandButton>(c.add).enabled();
+            const char* const notAdded = addGreyed ? kListClosed : kNotAdded;
             const std::vector<std::string> told =
-                closing ? std::vector<std::string>{kSave, kNotAdded} : std::vector<std::string>{kNotAdded};
+                closing ? std::vector<std::string>{kSave, notAdded} : std::vector<std::string>{notAdded};
             EXPECT_EQ(m.shownBoxes(), told);
-            EXPECT_EQ(m.yes.formsAsked(kNotAdded), std::vector<std::string>{c.form}) << "told with its form in front";
+            EXPECT_EQ(m.yes.formsAsked(notAdded), std::vector<std::string>{c.form}) << "told with its form in front";
             ASSERT_FALSE(m.app.ended());
             ASSERT_EQ(m.loaded(c.form), &f);
             EXPECT_TRUE(m.filesAsBefore(before)) << "nothing written";

@@ -29,7 +29,7 @@ bool keptForRowNotAdded(ui::Form& on, const HoldsReturn& holder, RowWaiting& row
     const HoldsReturn& typed = typedOn ? *typedOn : holder;
     if (!typed.rowNotAdded()) return false;
     row = typed.waitingRow();
-    tellRowNotAdded(on, row.lacks);
+    tellRowNotAdded(on, row.lacks, row.closed);
     return true;
 }
 

@@ -7,9 +7,10 @@ namespace forms::common {
 
 void tellRowNotAdded(ui::Form& on) { tellRowNotAdded(on, std::string()); }
 
-void tellRowNotAdded(ui::Form& on, const std::string& lacks) {
+void tellRowNotAdded(ui::Form& on, const std::string& lacks, bool closed) {
     const ui::InFront told(on);
-    on.app().msgBox(lacks.empty() ? std::string("The row typed above the list has not been added yet. Add it, or "
+    on.app().msgBox(closed ? std::string("The row typed above the list can no longer be added to it. Empty its boxes.")
+                    : lacks.empty() ? std::string("The row typed above the list has not been added yet. Add it, or "
                                                 "empty its boxes.")
                                   : "The row typed above the list has not been added yet, and Add needs " + lacks +
                                         ". Fill it in and add the row, or empty its boxes.",
@@ -26,7 +27,7 @@ bool stopsForRowNotAdded(ui::TextBox* waiting) { return stopsForRowNotAdded(RowW
 
 bool stopsForRowNotAdded(const RowWaiting& waiting) {
     if (!waiting) return false;
-    tellRowNotAdded(waiting.box->form(), waiting.lacks);
+    tellRowNotAdded(waiting.box->form(), waiting.lacks, waiting.closed);
     putInRow(*waiting.box);
     return true;
 }

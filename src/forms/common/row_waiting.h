@@ -25,16 +25,20 @@ void tellRowNotAdded(ui::Form& on);
 // example `a figure other than 0 in "Cover price of the publication"`); then
 // `box` is that box. `lacks` is empty where Add would take the row as it
 // stands; `box` is nullptr where no row waits.
+// `closed` where the list no longer takes rows (its Add greyed for good): the
+// member is told to empty the boxes, never sent to that Add.
 struct RowWaiting {
     ui::TextBox* box = nullptr;
     std::string lacks;
+    bool closed = false;
     explicit operator bool() const { return box != nullptr; }
 };
 
 // The same told of a row Add would refuse: what it lacks, so that the member
 // is never sent to an Add that turns the row away. An empty `lacks` tells it
-// as tellRowNotAdded(on) does.
-void tellRowNotAdded(ui::Form& on, const std::string& lacks);
+// as tellRowNotAdded(on) does; `closed` tells it of a list that takes no
+// more rows.
+void tellRowNotAdded(ui::Form& on, const std::string& lacks, bool closed = false);
 
 // The first of `boxes` (the boxes above a form's lists, each row's in its tab
 // order) holding what the member typed: something other than nothing or the

@@ -68,7 +68,7 @@ public:
 
     // A row typed above the other states' list or Section II's and not added.
     bool rowNotAdded() const override { return rows_.waiting() != nullptr; }
-    common::RowWaiting waitingRow() const override { return {rows_.waiting(), {}}; }
+    common::RowWaiting waitingRow() const override { return rows_.waitingRow(); }
 
 
     // ---- form-level variables (none is part of the partial-save set) -------

@@ -34,7 +34,7 @@ void frmMultiple::openSectionII() {
     // A row typed above a list and not added would be left out of what
     // Section II works out: nothing is asked or changed until it is added or
     // its boxes emptied.
-    if (common::stopsForRowNotAdded(rows_.waiting())) return;
+    if (common::stopsForRowNotAdded(rows_.waitingRow())) return;
     // Section II freezes Section I: a figure typed into the other states'
     // open edit is completed first, with its check; a refusal keeps the
     // member there.

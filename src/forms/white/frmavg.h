@@ -97,7 +97,7 @@ public:
 
     // A row typed above the other states' list or Section II's and not added.
     bool rowNotAdded() const override { return rows_.waiting() != nullptr; }
-    common::RowWaiting waitingRow() const override { return {rows_.waiting(), {}}; }
+    common::RowWaiting waitingRow() const override { return rows_.waitingRow(); }
 
 private:
     std::string returnKey() const override;

@@ -124,7 +124,7 @@ void frmavg::cmdFinalSubmit_Click() {
     // A row typed above a list and not added is in no document: nothing is
     // asked or written, the PDF copy included, until it is added or its boxes
     // emptied.
-    if (common::stopsForRowNotAdded(rows_.waiting())) return;
+    if (common::stopsForRowNotAdded(rows_.waitingRow())) return;
     // 0. A figure typed into an open edit is part of what is submitted: its
     //    own Update stores it first, or refuses it and nothing is written.
     if (!completeEdits({&txtForEdit, &txtAvgCircForPubTown, &txtAvgCircForState, &txtEditSec2})) return;

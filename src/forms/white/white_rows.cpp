@@ -38,7 +38,6 @@ void RowsAboveLists::row(std::vector<ui::ComboBox*> lists, std::vector<ui::TextB
 }
 
 ui::TextBox* RowsAboveLists::waitingIn(const Row& row) const {
-    if (!row.add->enabled()) return nullptr;
     for (ui::TextBox* box : row.figures)
         if (ui::TextBox* typed = common::rowTypedIn(unsaved_, {box})) return typed;
     return nullptr;
@@ -48,6 +47,12 @@ ui::TextBox* RowsAboveLists::waiting() const {
     for (const Row& row : rows_)
         if (ui::TextBox* box = waitingIn(row)) return box;
     return nullptr;
+}
+
+common::RowWaiting RowsAboveLists::waitingRow() const {
+    for (const Row& row : rows_)
+        if (ui::TextBox* box = waitingIn(row)) return {box, {}, !row.add->enabled()};
+    return {};
 }
 
 void RowsAboveLists::keep() {

@@ -18,6 +18,7 @@ namespace forms {
 
 namespace common {
 class UnsavedWork;
+struct RowWaiting;
 }
 
 class RowsAboveLists {
@@ -27,7 +28,7 @@ public:
     // A row: its lists in the order they are chosen (each filling the next),
     // its figure boxes in their tab order, and the button that adds it. A
     // row whose Add is greyed (the other states once Section II is open)
-    // can never be added, and is no row waiting.
+    // can never be added: it is told as one its list no longer takes.
     void row(std::vector<ui::ComboBox*> lists, std::vector<ui::TextBox*> figures, const ui::CommandButton& add);
     // The hidden working box that carries the choices of the rows waiting
     // into the partial-save set.
@@ -36,6 +37,8 @@ public:
     // The first box, rows in order, holding what the member typed (neither
     // nothing nor the form's own fill): the row waiting. nullptr when none.
     ui::TextBox* waiting() const;
+    // The same, as the member is told of it.
+    common::RowWaiting waitingRow() const;
 
     // Before the form's set is written: the working box names the choice of
     // every list of each row waiting ("cmbSelectZone:1 cmbSelectState:4"),
