@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/text.h"
+#include "forms/white/white_rows.h"
 #include "ui/application.h"
 #include "ui/control.h"
 #include "ui/form.h"
@@ -22,23 +23,9 @@ namespace {
 // by a blank.
 std::map<std::string, std::pair<int, int>> placesIn(const std::string& text) {
     std::map<std::string, std::pair<int, int>> out;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find(' ', at);
-        if (end == std::string::npos) end = text.size();
-        const std::string place = text.substr(at, end - at);
-        at = end + 1;
-        const size_t first = place.find(':');
-        if (first == std::string::npos) {
-            if (!place.empty()) out[place] = {0, 0};
-            continue;
-        }
-        const size_t second = place.find(':', first + 1);
-        int row = 0, col = 0;
-        if (second == std::string::npos || !core::parseWhole(place.substr(first + 1, second - first - 1), row) ||
-            !core::parseWhole(place.substr(second + 1), col))
-            continue;
-        out[place.substr(0, first)] = {row, col};
+    for (const auto& [name, wholes] : namedWholes(text)) {
+        if (wholes.empty()) out[name] = {0, 0};
+        else if (wholes.size() == 2) out[name] = {wholes[0], wholes[1]};
     }
     return out;
 }

@@ -11,22 +11,37 @@
 
 namespace forms {
 
+std::vector<std::pair<std::string, std::vector<int>>> namedWholes(const std::string& text) {
+    std::vector<std::pair<std::string, std::vector<int>>> out;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string item = text.substr(at, end - at);
+        at = end + 1;
+        if (item.empty()) continue;
+        size_t colon = item.find(':');
+        std::pair<std::string, std::vector<int>> named{item.substr(0, colon), {}};
+        bool whole = true;
+        while (whole && colon != std::string::npos) {
+            const size_t next = item.find(':', colon + 1);
+            int value = 0;
+            whole = core::parseWhole(item.substr(colon + 1, next == std::string::npos ? next : next - colon - 1), value);
+            named.second.push_back(value);
+            colon = next;
+        }
+        if (whole) out.push_back(std::move(named));
+    }
+    return out;
+}
+
 namespace {
 
 // The choices the working box names: each list's name and its item's index.
 std::map<std::string, int> choicesIn(const std::string& text) {
     std::map<std::string, int> out;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find(' ', at);
-        if (end == std::string::npos) end = text.size();
-        const std::string choice = text.substr(at, end - at);
-        at = end + 1;
-        const size_t colon = choice.rfind(':');
-        int index = 0;
-        if (colon == std::string::npos || !core::parseWhole(choice.substr(colon + 1), index)) continue;
-        out[choice.substr(0, colon)] = index;
-    }
+    for (const auto& [name, wholes] : namedWholes(text))
+        if (wholes.size() == 1) out[name] = wholes[0];
     return out;
 }
 

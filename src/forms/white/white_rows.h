@@ -6,6 +6,7 @@
 // row comes back whole, its lists chosen as they were, or not at all.
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -15,6 +16,12 @@ class TextBox;
 }  // namespace ui
 
 namespace forms {
+
+// The items of a working box's text, separated by blanks: each a name and
+// the whole numbers that follow it, each after a ":" ("txtEditSec2:2:3",
+// "cmbSelectZone:1", "txtForEdit"). An item with a number that is not one is
+// left out.
+std::vector<std::pair<std::string, std::vector<int>>> namedWholes(const std::string& text);
 
 namespace common {
 class UnsavedWork;
