@@ -50,7 +50,11 @@ private:
     void handOverYellow();
     // The report targets of the hidden menus; false when the dialog is to stay open.
     bool dispatchReport(const std::string& target);
-    bool checkPassword(const std::string& pwdate, const std::string& typed);
+    // Whether the typed password is right for the certificate and the
+    // password date; Refused when passwords.txt cannot be read as a file of
+    // verifiers (its box shown).
+    enum class PasswordCheck { Right, Wrong, Refused };
+    PasswordCheck checkPassword(const std::string& pwdate, const std::string& typed);
 
     int state_ = 0;
     std::string browserPath_;
