@@ -290,8 +290,11 @@ void frmAcceptVals::submitEdition() {
                 break;
             }
         if (target == "frmavg" || target == "frmMultiple") {
-            if (!handOverWhite(listedDayWise(app(), certNo_) ? "frmMultiple" : "frmavg"))
-                return;  // the dialog stays open at the edition
+            // A hand-over that does not go through leaves the member with the
+            // form that stopped it, where it put them; the dialog goes, so that
+            // the next opening starts empty and no key typed for it reaches
+            // the attempt that stopped.
+            if (!handOverWhite(listedDayWise(app(), certNo_) ? "frmMultiple" : "frmavg")) return handOverStopped();
         } else if (target == "frmYellow")
             handOverYellow();
         else if (!dispatchReport(target))
@@ -300,6 +303,16 @@ void frmAcceptVals::submitEdition() {
         return;  // the reading box has been shown; the dialog stays where it was
     }
     unload();
+}
+
+void frmAcceptVals::handOverStopped() {
+    ui::Form* stoppedOn = app().activeForm();
+    unload();
+    // The form in front when it stopped stays in front, the member in the
+    // control the stop left them in.
+    if (stoppedOn && stoppedOn != this && app().isLoaded(*stoppedOn) && stoppedOn->visible() &&
+        app().activeForm() != stoppedOn)
+        stoppedOn->show();
 }
 
 bool frmAcceptVals::handOverWhite(const std::string& name) {

@@ -47,6 +47,9 @@ private:
     // False when the White form kept another return's work that could not be
     // saved (shown): nothing has been handed over.
     bool handOverWhite(const std::string& name);
+    // A hand-over of a White return did not go through: the dialog goes, so
+    // that what stood before it opened stands (the next opening starts empty).
+    void handOverStopped();
     void handOverYellow();
     // The report targets of the hidden menus; false when the dialog is to stay open.
     bool dispatchReport(const std::string& target);
