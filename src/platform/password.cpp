@@ -36,10 +36,9 @@ bool readCost(std::string_view text, size_t& pos, std::string_view key, unsigned
     return pos > start;
 }
 
-// True when the verifier names its cost in the form libsodium writes
-// ("$argon2id$v=19$m=M,t=T,p=P$...") and the memory and passes are within bounds.
-bool costWithinBounds(std::string_view verifier) {
-    size_t pos;
+// Reads "$argon2id$v=19$m=M,t=T,p=P$" (or "$argon2i$...") and moves past it;
+// false for anything else.
+bool readPrefix(std::string_view verifier, size_t& pos, unsigned long long& memory, unsigned long long& passes) {
     if (verifier.starts_with("$argon2id$"))
         pos = 10;
     else if (verifier.starts_with("$argon2i$"))
@@ -48,13 +47,58 @@ bool costWithinBounds(std::string_view verifier) {
         return false;
     if (verifier.substr(pos, 5) != "v=19$") return false;
     pos += 5;
-    unsigned long long memory = 0, passes = 0, lanes = 0;
+    unsigned long long lanes = 0;
     if (!readCost(verifier, pos, "m", memory) || verifier.substr(pos, 1) != ",") return false;
     ++pos;
     if (!readCost(verifier, pos, "t", passes) || verifier.substr(pos, 1) != ",") return false;
     ++pos;
     if (!readCost(verifier, pos, "p", lanes) || verifier.substr(pos, 1) != "$") return false;
-    return memory <= kMaxMemoryKiB && passes <= kMaxPasses;
+    ++pos;
+    return true;
+}
+
+// True when the verifier names its cost in the form libsodium writes
+// ("$argon2id$v=19$m=M,t=T,p=P$...") and the memory and passes are within bounds.
+bool costWithinBounds(std::string_view verifier) {
+    size_t pos = 0;
+    unsigned long long memory = 0, passes = 0;
+    return readPrefix(verifier, pos, memory, passes) && memory <= kMaxMemoryKiB && passes <= kMaxPasses;
+}
+
+bool isBase64(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
+// A run of unpadded base64 at `pos`, at least one character long, moved past.
+bool readBase64(std::string_view text, size_t& pos) {
+    const size_t start = pos;
+    while (pos < text.size() && isBase64(text[pos])) ++pos;
+    return pos > start;
+}
+
+bool sameNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// A certificate number or a password date: not empty, no blank at either end.
+bool isKeyField(std::string_view text) { return !text.empty() && !isBlank(text.front()) && !isBlank(text.back()); }
+
+std::vector<std::string_view> splitHash(std::string_view line) {
+    std::vector<std::string_view> fields;
+    size_t from = 0;
+    for (;;) {
+        const size_t at = line.find('#', from);
+        fields.push_back(line.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+        if (at == std::string_view::npos) return fields;
+        from = at + 1;
+    }
 }
 
 void ensureSodium() {
@@ -94,5 +138,42 @@ bool verifyPasswordOrDummy(const std::string* verifier, const std::string& passw
 }
 
 const char* dummyPasswordVerifier() { return kDummyVerifier; }
+
+bool isPasswordVerifier(std::string_view text) {
+    size_t pos = 0;
+    unsigned long long memory = 0, passes = 0;
+    if (text.size() >= crypto_pwhash_STRBYTES || !readPrefix(text, pos, memory, passes)) return false;
+    if (!readBase64(text, pos) || pos >= text.size() || text[pos] != '$') return false;
+    ++pos;
+    return readBase64(text, pos) && pos == text.size();
+}
+
+PasswordFile readPasswordFile(const std::vector<std::string>& lines) {
+    PasswordFile file;
+    // The header: the three column names in order, as the column files name them.
+    const auto header = lines.empty() ? std::vector<std::string_view>{} : splitHash(lines.front());
+    const char* const names[] = {"CertNo", "pwdate", "Verifier"};
+    bool headerRight = header.size() == 3;
+    for (size_t k = 0; headerRight && k < 3; ++k) {
+        std::string_view cell = header[k];
+        while (!cell.empty() && cell.back() == ' ') cell.remove_suffix(1);
+        headerRight = sameNoCase(cell, names[k]);
+    }
+    if (!headerRight) {
+        file.fault = PasswordFile::Fault::Header;
+        return file;
+    }
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const auto fields = splitHash(lines[i]);
+        if (fields.size() != 3 || !isKeyField(fields[0]) || !isKeyField(fields[1]) || !isPasswordVerifier(fields[2])) {
+            file.fault = PasswordFile::Fault::Line;
+            file.badLine = i + 1;
+            file.lines.clear();
+            return file;
+        }
+        file.lines.push_back({std::string(fields[0]), std::string(fields[1]), std::string(fields[2])});
+    }
+    return file;
+}
 
 }  // namespace platform

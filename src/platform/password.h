@@ -5,8 +5,48 @@
 // it carries its own salt and cost, so checking a password needs nothing but the verifier.
 // No function here logs, stores or returns a password.
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform {
+
+// One line of passwords.txt: CERTNO#PWDATE#VERIFIER.
+struct PasswordLine {
+    std::string certNo, pwdate, verifier;
+};
+
+// passwords.txt as read: its header "CertNo#pwdate#Verifier", then one line
+// per certificate and password date. A file that cannot be read as one is
+// refused whole, so that no damage lets anybody in.
+struct PasswordFile {
+    enum class Fault {
+        None,
+        Header,  // the first line is not the header (or the file is empty)
+        Line,    // a later line is not a certificate, a date and a verifier
+    };
+    Fault fault = Fault::None;
+    // With Fault::Line, the line that is not a verifier line, counted from 1
+    // (the header is line 1), as an editor shows it.
+    size_t badLine = 0;
+    // With Fault::None, the lines after the header, in file order.
+    std::vector<PasswordLine> lines;
+};
+
+// The header of passwords.txt.
+inline constexpr const char* kPasswordFileHeader = "CertNo#pwdate#Verifier";
+
+// Reads the lines of passwords.txt (without their line ends). The header is
+// the three column names in order, without regard to case; every further line
+// holds three "#"-separated fields: a certificate number and a password date,
+// neither empty nor with a blank at either end, and a verifier in the form
+// makePasswordVerifier writes (isPasswordVerifier). An empty line is no
+// verifier line.
+PasswordFile readPasswordFile(const std::vector<std::string>& lines);
+
+// True when the text has the form of an Argon2 verifier string as libsodium
+// writes it ("$argon2id$v=19$m=M,t=T,p=P$SALT$HASH", salt and hash in
+// unpadded base64), with nothing before or after it.
+bool isPasswordVerifier(std::string_view text);
 
 // A fresh verifier for the password (random salt; Argon2id at the interactive cost).
 // Throws std::runtime_error when libsodium cannot start or runs out of memory.

@@ -120,15 +120,16 @@ void frmAcceptVals::submitPassword() {
         txtPwd.setFocus();
         return;
     }
-    bool right = false;
+    PasswordCheck check = PasswordCheck::Wrong;
     try {
-        right = checkPassword(currentPeriodValue(app(), "pwdate"), txtPwd.text());
+        check = checkPassword(currentPeriodValue(app(), "pwdate"), txtPwd.text());
     } catch (const platform::FileError&) {
         return;  // the reading box has been shown
     }
-    if (!right) {
-        app().msgBox("Please enter the correct password", ui::Buttons::OK, ui::Icon::Critical,
-                     std::string("Password"));
+    if (check != PasswordCheck::Right) {
+        if (check == PasswordCheck::Wrong)
+            app().msgBox("Please enter the correct password", ui::Buttons::OK, ui::Icon::Critical,
+                         std::string("Password"));
         txtPwd.setText("");
         txtPwd.setFocus();
         return;
@@ -139,18 +140,31 @@ void frmAcceptVals::submitPassword() {
     listEditions();
 }
 
-// The verifier of the certificate for the password date, from passwords.txt. A
-// certificate without one is checked against a dummy, so both answers take as long.
-bool frmAcceptVals::checkPassword(const std::string& pwdate, const std::string& typed) {
-    core::clsFileTransaction files(app());
+// The verifier of the certificate for the password date, from passwords.txt:
+// the line added last for them stands, so that a password is replaced by
+// adding a line. A certificate without one is checked against a dummy, so both
+// answers take as long. A file that cannot be read as one lets nobody in: its
+// box names it, and the line that is not a verifier line.
+frmAcceptVals::PasswordCheck frmAcceptVals::checkPassword(const std::string& pwdate, const std::string& typed) {
     const std::string file = app().inputFolder() + "passwords.txt";
-    const auto certNos = files.fillarray(file, "CertNo", "#");
-    const auto dates = files.fillarray(file, "pwdate", "#");
-    const auto verifiers = files.fillarray(file, "Verifier", "#");
+    std::vector<std::string> lines = core::clsFileTransaction(app()).GetFileContent(file);
+    lines.pop_back();  // the empty element after the last line
+    const platform::PasswordFile verifiers = platform::readPasswordFile(lines);
+    if (verifiers.fault != platform::PasswordFile::Fault::None) {
+        const std::string why =
+            verifiers.fault == platform::PasswordFile::Fault::Header
+                ? std::string("its first line is not \"") + platform::kPasswordFileHeader + "\""
+                : "line " + std::to_string(verifiers.badLine) +
+                      " is not a certificate number, a password date and a verifier separated by \"#\"";
+        app().msgBox("The password file " + file + " cannot be read: " + why +
+                         ". No password can be checked until the file is put right.",
+                     ui::Buttons::OK, ui::Icon::Critical, std::string("Password File"));
+        return PasswordCheck::Refused;
+    }
     const std::string* verifier = nullptr;
-    for (size_t i = 1; i + 1 < certNos.size() && !verifier; ++i)
-        if (core::equalsNoCase(certNos[i], certNo_) && dates[i] == pwdate) verifier = &verifiers[i];
-    return platform::verifyPasswordOrDummy(verifier, typed);
+    for (const platform::PasswordLine& line : verifiers.lines)
+        if (core::equalsNoCase(line.certNo, certNo_) && line.pwdate == pwdate) verifier = &line.verifier;
+    return platform::verifyPasswordOrDummy(verifier, typed) ? PasswordCheck::Right : PasswordCheck::Wrong;
 }
 
 // ---- states 2 and 3: the editions ------------------------------------------
@@ -276,8 +290,11 @@ void frmAcceptVals::submitEdition() {
                 break;
             }
         if (target == "frmavg" || target == "frmMultiple") {
-            if (!handOverWhite(listedDayWise(app(), certNo_) ? "frmMultiple" : "frmavg"))
-                return;  // the dialog stays open at the edition
+            // A hand-over that does not go through leaves the member with the
+            // form that stopped it, where it put them; the dialog goes, so that
+            // the next opening starts empty and no key typed for it reaches
+            // the attempt that stopped.
+            if (!handOverWhite(listedDayWise(app(), certNo_) ? "frmMultiple" : "frmavg")) return handOverStopped();
         } else if (target == "frmYellow")
             handOverYellow();
         else if (!dispatchReport(target))
@@ -286,6 +303,16 @@ void frmAcceptVals::submitEdition() {
         return;  // the reading box has been shown; the dialog stays where it was
     }
     unload();
+}
+
+void frmAcceptVals::handOverStopped() {
+    ui::Form* stoppedOn = app().activeForm();
+    unload();
+    // The form in front when it stopped stays in front, the member in the
+    // control the stop left them in.
+    if (stoppedOn && stoppedOn != this && app().isLoaded(*stoppedOn) && stoppedOn->visible() &&
+        app().activeForm() != stoppedOn)
+        stoppedOn->show();
 }
 
 bool frmAcceptVals::handOverWhite(const std::string& name) {

@@ -47,10 +47,17 @@ private:
     // False when the White form kept another return's work that could not be
     // saved (shown): nothing has been handed over.
     bool handOverWhite(const std::string& name);
+    // A hand-over of a White return did not go through: the dialog goes, so
+    // that what stood before it opened stands (the next opening starts empty).
+    void handOverStopped();
     void handOverYellow();
     // The report targets of the hidden menus; false when the dialog is to stay open.
     bool dispatchReport(const std::string& target);
-    bool checkPassword(const std::string& pwdate, const std::string& typed);
+    // Whether the typed password is right for the certificate and the
+    // password date; Refused when passwords.txt cannot be read as a file of
+    // verifiers (its box shown).
+    enum class PasswordCheck { Right, Wrong, Refused };
+    PasswordCheck checkPassword(const std::string& pwdate, const std::string& typed);
 
     int state_ = 0;
     std::string browserPath_;

@@ -2,11 +2,14 @@
 // a 1024x600 screen, every key sent through the X server and seen to come from
 // it): Space on a day put back is no change for Ctrl+F4, a refusal about a
 // form out of sight brings it back in front, where the member's keys reach it,
-// and so does a closing stopped by a row typed on a page out of sight.
+// and so does a closing stopped by a row typed on a page out of sight; after
+// a hand-over stopped by a row, a certificate typed blind into the next
+// dialog opens its own return.
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 
+#include "forms/white/frmavg.h"
 #include "leaving_on_screen.h"
 
 namespace {
@@ -98,6 +101,60 @@ TEST_F(LeavingOnDesktop, AClosingStoppedByARowOnAnotherPagePutsTheKeysInTheRowsB
     boxes.reply = ui::Answer::No;
     window->close();
     EXPECT_TRUE(until([&] { return p.app.ended(); })) << "the exit goes on";
+}
+
+// The average form of 1001 with Kerala and 120 typed above the other states,
+// not added; Forms > White Form for 1003 (Jaipur) stops on the row. The row
+// added, Forms > White Form again and the member types without looking, each
+// key through the X server: "1001", Enter, the password, Enter. The dialog
+// opened empty with the keys in its certificate box, so the keys open 1001
+// again: nothing reaches the attempt that stopped or answers a question, and
+// the form keeps what the member typed.
+TEST_F(LeavingOnDesktop, AfterAStoppedHandOverACertificateTypedBlindOpensItsOwnReturn) {
+    const std::string notAdded = "The row typed above the list has not been added yet. Add it, or empty its boxes.";
+    p.app.dispatch([&] { form("frmMainmdi").show(); });
+    auto& f = dynamic_cast<forms::frmavg&>(p.white("frmavg", "1001", "Pune", "1"));
+    ASSERT_TRUE(until([&] { return f.visible(); }));
+    ui::testing::type(f.txtpubdays, "26");
+    ui::testing::type(f.txtAvgCircForPubTown, "1000");
+    ui::testing::type(f.txtAvgCircForState, "500");
+    ui::testing::click(f.cmdTownOfPubSubmit);
+    ui::testing::choose(f.cmbSelectZone, "Southern Zone");
+    ui::testing::leave(f.cmbSelectZone);
+    ui::testing::choose(f.cmbSelectState, "Kerala");
+    ui::testing::type(f.txtAvgCircForOtherStates, "120");
+
+    boxes.boxes.clear();
+    p.openWhite({"1003", "Meridian@JD26", "Jaipur"});
+    ASSERT_EQ(boxes.formsAsked(notAdded), std::vector<std::string>{"frmavg"});
+    ASSERT_EQ(f.lblTownName.caption(), "Pune");
+    ui::testing::click(f.cmdSubmitForOtherStates);
+    ASSERT_EQ(f.MSFlexGrid1.textMatrix(1, 0), "Kerala");
+
+    boxes.boxes.clear();
+    ui::testing::menu(form("frmMainmdi").control<ui::Menu>("mnuwhitefrm"));
+    ui::Form* dlg = p.app.loadedForm("frmAcceptVals");
+    ASSERT_NE(dlg, nullptr);
+    auto& number = dlg->control<ui::TextBox>("txtCertNum");
+    ASSERT_TRUE(until([&] { return dlg->visible() && keyboardIn(number); })) << "the keys in the certificate box";
+    const vlmtest::XKeysSeen fromServer;
+    vlmtest::typeKeys(window.get(), "1001");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(until([&] { return p.app.loadedForm("frmAcceptVals") == dlg && dlg->visible() &&
+                                   keyboardIn(dlg->control<ui::TextBox>("txtPwd")); }))
+        << "the keys in the password box";
+    vlmtest::typeKeys(window.get(), "GreenAcre@JD26");
+    press(Qt::Key_Return);
+    EXPECT_EQ(fromServer.presses(Qt::Key_Return), 2) << "Enter pressed on the X server's keyboard";
+    EXPECT_TRUE(until([&] { return p.app.loadedForm("frmAcceptVals") == nullptr && p.app.activeForm() == &f; }))
+        << "1001 opened again";
+    EXPECT_EQ(p.app.loadedForm("frmavg"), &f);
+    EXPECT_EQ(f.lblCertNum.caption(), "1001");
+    EXPECT_EQ(f.lblTownName.caption(), "Pune");
+    EXPECT_EQ(f.txtpubdays.text(), "26") << "no key of the password in the form";
+    EXPECT_EQ(f.MSFlexGrid1.textMatrix(1, 0), "Kerala");
+    EXPECT_TRUE(f.unsavedWork()) << "nothing dropped";
+    EXPECT_EQ(boxes.boxes.size(), 0u) << "nothing asked";
 }
 
 INSTANTIATE_TEST_SUITE_P(OutOfSight, RefusalOnDesktop,

@@ -267,9 +267,8 @@ void leave(Member& m, ui::Form& f, Way way, const Return& next) {
     case Way::MainCloseBox: t::close(m.form("frmMainmdi")); return;
     case Way::FileExit: t::menu(m.form("frmMainmdi").control<ui::Menu>("mnuExit")); return;
     case Way::HandOver:
-        // The certificate dialog a refusal kept is submitted again.
-        if (m.shown("frmAcceptVals")) t::click(m.form("frmAcceptVals").control<ui::CommandButton>("cmdSubmit"));
-        else m.openWhite(next);
+        // A refusal leaves no dialog behind: each time the return is opened afresh.
+        m.openWhite(next);
         return;
     case Way::PartialSave: {
         t::click(f.control<ui::CommandButton>("cmdPartialSave"));

@@ -244,30 +244,37 @@ TEST(RoadTurnedAway, EachReadTurnedAwayLeavesTheLauncherAndNothingOfTheReturn) {
     }
 }
 
-// The White road's dialog likewise stays when the form it opens cannot read
-// its saved work, and its next Submit opens the form.
-TEST(RoadTurnedAway, TheCertificateDialogStaysWhenTheWhiteFormCannotReadItsWork) {
+// The White road turned away by the form it opens (its saved work not read)
+// leaves no filled certificate dialog behind: nothing of the return opened,
+// and the next opening of the dialog starts empty and opens the form.
+TEST(RoadTurnedAway, TheWhiteRoadTurnedAwayLeavesNoFilledDialogAndTheNextOpeningOpensTheForm) {
     Program p;
-    ui::Form& dlg = p.form("frmAcceptVals");
-    dlg.control<ui::TextBox>("txtFormToCall").setText("frmavg");
-    p.show(dlg);
-    auto& submit = dlg.control<ui::CommandButton>("cmdSubmit");
-    t::type(dlg.control<ui::TextBox>("txtCertNum"), "1003");
-    t::click(submit);
-    t::type(dlg.control<ui::TextBox>("txtPwd"), "Meridian@JD26");
-    p.dialogs.expect("Please select Edition", "prjVLM", Icon::None);
-    t::click(submit);
-    for (ui::Control* o : dlg.elements("opt"))
-        if (static_cast<ui::OptionButton*>(o)->caption() == "Lucknow") t::click(*o);
+    const auto openDialog = [&p]() -> ui::Form& {
+        ui::Form& dlg = p.form("frmAcceptVals");
+        dlg.control<ui::TextBox>("txtFormToCall").setText("frmavg");
+        p.show(dlg);
+        auto& submit = dlg.control<ui::CommandButton>("cmdSubmit");
+        t::type(dlg.control<ui::TextBox>("txtCertNum"), "1003");
+        t::click(submit);
+        t::type(dlg.control<ui::TextBox>("txtPwd"), "Meridian@JD26");
+        p.dialogs.expect("Please select Edition", "prjVLM", Icon::None);
+        t::click(submit);
+        for (ui::Control* o : dlg.elements("opt"))
+            if (static_cast<ui::OptionButton*>(o)->caption() == "Lucknow") t::click(*o);
+        return dlg;
+    };
     {
+        ui::Form& dlg = openDialog();
         const vlmtest::FoldersKeptBusy busy;
         p.dialogs.expect(vlmtest::busyBox("Not read", p.app.inputFolder()), "Error", Icon::Critical);
-        t::click(submit);
+        t::click(dlg.control<ui::CommandButton>("cmdSubmit"));
         EXPECT_FALSE(p.dialogs.pending());
     }
     EXPECT_FALSE(p.shown("frmavg"));
-    ASSERT_TRUE(p.shown("frmAcceptVals")) << "the dialog stays to try again";
-    t::click(submit);
+    EXPECT_EQ(p.app.loadedForm("frmAcceptVals"), nullptr) << "no filled dialog left behind";
+    // Its certificate box empty and in reach again, or typing into it fails.
+    ui::Form& again = openDialog();
+    t::click(again.control<ui::CommandButton>("cmdSubmit"));
     EXPECT_TRUE(p.shown("frmavg"));
     EXPECT_FALSE(p.shown("frmAcceptVals"));
 }

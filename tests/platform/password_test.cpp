@@ -107,6 +107,56 @@ TEST(Password, DummyPathAlwaysFailsAtTheRealCost) {
     EXPECT_FALSE(verifyPasswordOrDummy(&real, "Secret"));
 }
 
+// passwords.txt is read whole or refused: the header by its three names, each
+// further line as a certificate, a date and a verifier in the form the tool
+// writes. A line that is not one is named by its number (the header is 1).
+TEST(PasswordFile, IsReadWholeOrRefusedNamingTheLineThatIsNotAVerifierLine) {
+    using platform::PasswordFile;
+    const std::string v = platform::dummyPasswordVerifier();
+    const std::string header = platform::kPasswordFileHeader;
+    const struct {
+        const char* what;
+        std::vector<std::string> lines;
+        PasswordFile::Fault fault;
+        size_t badLine;
+    } cases[] = {
+        {"two lines", {header, "1001#15/07/2026#" + v, "1001#15/01/2027#" + v}, PasswordFile::Fault::None, 0},
+        {"the header only", {header}, PasswordFile::Fault::None, 0},
+        {"the header in other letter case, a blank after a name", {"certno#PWDATE #Verifier"},
+         PasswordFile::Fault::None, 0},
+        {"an empty file", {}, PasswordFile::Fault::Header, 0},
+        {"the header misspelt", {"CertNo#pwdate#Verifer", "1001#15/01/2027#" + v}, PasswordFile::Fault::Header, 0},
+        {"the header's columns in another order", {"pwdate#CertNo#Verifier"}, PasswordFile::Fault::Header, 0},
+        {"a fourth column", {header + "#Note"}, PasswordFile::Fault::Header, 0},
+        {"a blank after the verifier", {header, "1001#15/07/2026#" + v, "1001#15/01/2027#" + v + " "},
+         PasswordFile::Fault::Line, 3},
+        {"a blank before the verifier", {header, "1001#15/01/2027# " + v}, PasswordFile::Fault::Line, 2},
+        {"a blank after the certificate", {header, "1001 #15/01/2027#" + v}, PasswordFile::Fault::Line, 2},
+        {"no date", {header, "1001##" + v}, PasswordFile::Fault::Line, 2},
+        {"no verifier", {header, "1001#15/01/2027#"}, PasswordFile::Fault::Line, 2},
+        {"a password in place of the verifier", {header, "1001#15/01/2027#GreenAcre@JD26"},
+         PasswordFile::Fault::Line, 2},
+        {"two lines run together", {header, "1001#15/07/2026#" + v + "1001#15/01/2027#" + v},
+         PasswordFile::Fault::Line, 2},
+        {"the verifier cut short", {header, "1001#15/01/2027#" + v.substr(0, v.rfind('$'))},
+         PasswordFile::Fault::Line, 2},
+        {"an empty line", {header, "", "1001#15/01/2027#" + v}, PasswordFile::Fault::Line, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PasswordFile file = platform::readPasswordFile(c.lines);
+        EXPECT_EQ(file.fault, c.fault);
+        EXPECT_EQ(file.badLine, c.badLine);
+        EXPECT_EQ(file.lines.size(), c.fault == PasswordFile::Fault::None ? c.lines.size() - 1 : 0u);
+    }
+    EXPECT_TRUE(platform::isPasswordVerifier(makePasswordVerifier("secret")));
+    const PasswordFile read = platform::readPasswordFile({header, "1001#15/01/2027#" + v});
+    ASSERT_EQ(read.lines.size(), 1u);
+    EXPECT_EQ(read.lines[0].certNo, "1001");
+    EXPECT_EQ(read.lines[0].pwdate, "15/01/2027");
+    EXPECT_EQ(read.lines[0].verifier, v);
+}
+
 // Runs the password tool with an argument vector, feeding `input` to its standard input.
 struct ToolRun {
     int exitCode = -1;

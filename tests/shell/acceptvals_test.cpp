@@ -2,6 +2,8 @@
 // hand-over to the White Form or the Yellow launcher.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "shell/frmAcceptVals.h"
 #include "shell_test_util.h"
 #include "ui/input.h"
@@ -189,6 +191,85 @@ TEST_F(CertificateDialog, ACertificateWithoutAPasswordRowNeverOpens) {
     inst.dialogs.expect("Please enter the correct password", "Password", ui::Icon::Critical);
     enterPassword(dlg, "anything");
     EXPECT_EQ(dlg.state(), 1);
+}
+
+// A password replaced as the sample notes show (a line made by the password
+// tool added to passwords.txt): the line added last for the certificate and
+// date stands, so the new password opens and the old one is refused; the
+// certificate's other period and other certificates are not touched.
+TEST_F(CertificateDialog, ThePasswordLineAddedLastForACertificateAndDateStands) {
+    Installation::appendLines(inst.input("passwords.txt"),
+                              {"1001#15/01/2027#" + platform::makePasswordVerifier("Replaced@JD26")});
+    auto& dlg = open("frmavg");
+    enterCertificate(dlg, "1001");
+    inst.dialogs.expect("Please enter the correct password", "Password", ui::Icon::Critical);
+    enterPassword(dlg, "GreenAcre@JD26");
+    ASSERT_TRUE(app.isLoaded<frmAcceptVals>()) << "the old password refused";
+    EXPECT_EQ(dlg.state(), 1);
+    EXPECT_FALSE(inst.dialogs.pending());
+    enterPassword(dlg, "Replaced@JD26");
+    EXPECT_FALSE(app.isLoaded<frmAcceptVals>()) << "the new password opens";
+    EXPECT_EQ(whiteHandOver("frmavg")[0], "1001");
+
+    // Another certificate keeps its own password.
+    auto& again = open("frmYellow");
+    enterCertificate(again, "1004");
+    inst.dialogs.expect("Please select Edition or Combined Form", "prjVLM", ui::Icon::None);
+    enterPassword(again, "Lantern@JD26");
+    EXPECT_EQ(again.state(), 4) << "1004's password opens it";
+}
+
+// passwords.txt damaged by a hand edit cannot be read as a file of verifiers:
+// its box names the file (and the line that is not a verifier line), nobody
+// is let in, and the dialog stays at the password, its box emptied. Mended,
+// the same password opens.
+TEST_F(CertificateDialog, APasswordFileThatCannotBeReadAsOneIsNamedAndLetsNobodyIn) {
+    const std::string file = inst.input("passwords.txt");
+    const std::string good = readBytes(file);
+    const std::string line1001 = "1001#15/01/2027#";
+    const size_t at = good.find(line1001);
+    ASSERT_NE(at, std::string::npos);
+    const size_t end = good.find("\r\n", at);
+    const std::string prefix = "The password file " + file + " cannot be read: ";
+    const std::string suffix = ". No password can be checked until the file is put right.";
+    const std::string notALine =
+        " is not a certificate number, a password date and a verifier separated by \"#\"";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string why;
+    } damages[] = {
+        {"the header misspelt", "CertNo#pwdate#Verifer" + good.substr(good.find("\r\n")),
+         "its first line is not \"CertNo#pwdate#Verifier\""},
+        {"a blank after 1001's verifier", good.substr(0, end) + " " + good.substr(end), "line 3" + notALine},
+        {"a blank after another certificate's verifier",
+         good + "1002#15/01/2027#" + platform::makePasswordVerifier("Kaleido@JD26") + " \r\n",
+         "line " + std::to_string(std::count(good.begin(), good.end(), '\n') + 1) + notALine},
+        {"a line added after a last line without its line end",
+         good.substr(0, good.size() - 2) + "1001#15/01/2027#" + platform::makePasswordVerifier("GreenAcre@JD26") +
+             "\r\n",
+         "line " + std::to_string(std::count(good.begin(), good.end(), '\n')) + notALine},
+        {"an empty line", good.substr(0, end + 2) + "\r\n" + good.substr(end + 2), "line 4" + notALine},
+    };
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.what);
+        writeBytes(file, d.bytes);
+        auto& dlg = open("frmavg");
+        enterCertificate(dlg, "1001");
+        inst.dialogs.expect(prefix + d.why + suffix, "Password File", ui::Icon::Critical);
+        enterPassword(dlg, "GreenAcre@JD26");
+        EXPECT_FALSE(inst.dialogs.pending());
+        ASSERT_TRUE(app.isLoaded<frmAcceptVals>()) << "nobody let in";
+        EXPECT_EQ(dlg.state(), 1);
+        EXPECT_EQ(dlg.control<ui::TextBox>("txtPwd").text(), "");
+        EXPECT_TRUE(dlg.control<ui::TextBox>("txtPwd").hasFocus());
+        EXPECT_FALSE(app.loadedForm("frmavg"));
+
+        writeBytes(file, good);
+        enterPassword(dlg, "GreenAcre@JD26");
+        EXPECT_FALSE(app.isLoaded<frmAcceptVals>()) << "mended, the password opens";
+        ASSERT_TRUE(app.unload(*app.loadedForm("frmavg")));
+    }
 }
 
 TEST_F(CertificateDialog, MemberListSpellingIsShownHandedOnAndComparedWithCertificatesTxt) {

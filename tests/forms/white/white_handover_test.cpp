@@ -1,7 +1,8 @@
 // Another return opened through the certificate dialog while a White form holds
 // typed entries of the one before: the form asks to save them, saves them under
 // the earlier return or drops them, and only then takes the new header, with
-// none of the earlier entries. A save that fails hands nothing over.
+// none of the earlier entries. A save that fails hands nothing over, and
+// leaves no filled dialog behind.
 #include <filesystem>
 #include <string>
 
@@ -84,7 +85,8 @@ TEST(WhiteHandOver, AverageFormSettlesTypedEntriesBeforeTakingAnotherReturn) {
         forms::frmavg* now = p.loaded();
         ASSERT_NE(now, nullptr);
         if (reply == Reply::SaveFails) {
-            // Nothing handed over: the form keeps its return and its entries, the dialog stays.
+            // Nothing handed over: the form keeps its return and its entries,
+            // in front; the dialog is gone, so the next opening starts empty.
             EXPECT_EQ(now, &f);
             EXPECT_EQ(f.lblCertNum.caption(), "1001");
             EXPECT_EQ(f.lblTownName.caption(), "Pune");
@@ -92,7 +94,8 @@ TEST(WhiteHandOver, AverageFormSettlesTypedEntriesBeforeTakingAnotherReturn) {
             EXPECT_EQ(f.txtForNetPdCirc.text(), "1500");
             EXPECT_EQ(f.txtpubdays.text(), "26");
             EXPECT_TRUE(f.unsavedWork());
-            EXPECT_NE(p.app.loadedForm("frmAcceptVals"), nullptr);
+            EXPECT_EQ(p.app.loadedForm("frmAcceptVals"), nullptr);
+            EXPECT_TRUE(f.isActive());
             EXPECT_FALSE(fs::exists(p.base(kLucknow) + "Labels.txt"));
             continue;
         }
@@ -150,7 +153,8 @@ TEST(WhiteHandOver, MultipleDaysFormSettlesTypedEntriesBeforeTakingAnotherReturn
             EXPECT_EQ(f.box(0, Entry::TownOfPub).text(), "500");
             EXPECT_EQ(f.chkdays[1]->value(), 1);
             EXPECT_TRUE(f.unsavedWork());
-            EXPECT_NE(p.app.loadedForm("frmAcceptVals"), nullptr);
+            EXPECT_EQ(p.app.loadedForm("frmAcceptVals"), nullptr);
+            EXPECT_TRUE(f.isActive());
             continue;
         }
         const std::string saved = road.savedBoxes(earlier);
