@@ -1,6 +1,7 @@
 #include "forms/annexures/annexure_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/clsFileTransaction.h"
 #include "core/form_limits.h"
@@ -8,6 +9,7 @@
 #include "core/text.h"
 #include "forms/annexures/annexure_pages.h"
 #include "forms/common/documents.h"
+#include "forms/common/handover.h"
 #include "forms/common/held_return.h"
 #include "platform/file_unit.h"
 #include "platform/files.h"
@@ -69,23 +71,10 @@ AnnexureList::AnnexureList(ui::Application& app, const ListKind& kind)
     if (!kind.deletes) grid.DblClick = [this] { grid_DblClick(); };
 }
 
-void AnnexureList::Form_Load() { readFile(false); }
-
-// Shown again after its Add by the hand-over of the entry page's Submit or Save
-// Data: the list stands as it would opened afresh on the file as it now is.
-void AnnexureList::Form_Activate() {
-    if (!std::exchange(hiddenByAdd_, false)) return;
-    readFile(true);
-    grid.setCol(firstCol_);
-    // A list opened afresh shows its first rows.
-    grid.setTopRow(grid.fixedRows());
-    reopened();
-    if (grid.visible() && grid.enabled()) grid.setFocus();
-}
-
-void AnnexureList::readFile(bool onFromShown) {
-    // The header being handed over is still on the entry page; the folder is
-    // the one its Submit or Save Data wrote into.
+// Opened by the first write of a hand-over, before the list's own header is
+// filled: the header being handed over is still on the entry page, and the
+// folder is the one its Submit or Save Data wrote into.
+void AnnexureList::Form_Load() {
     const ui::Form* from = app().loadedForm(kind_.entry);
     folder_ = takePassFolder(app());
     if (folder_.empty()) {
@@ -94,8 +83,52 @@ void AnnexureList::readFile(bool onFromShown) {
         } catch (const common::Reported&) {
         }
     }
-    const std::string path =
-        folder_.empty() ? std::string() : annexureFile(folder_, kind_.annexure, annexureKey(from ? *from : *this));
+    readFile(from ? *from : *this, false);
+    justOpened_ = true;
+}
+
+// Brought in front holding another return's header than its rows show (a
+// header written by another hand than the road): that return's file.
+void AnnexureList::Form_Activate() {
+    justOpened_ = false;
+    rowsOfHeader();
+}
+
+bool AnnexureList::rowsOfHeader() {
+    if (annexureKey(*this) == rowsKey_) return true;
+    std::string folder;
+    try {
+        folder = common::outputFolder(app());
+    } catch (const common::Reported&) {
+    }
+    readAgain(folder);
+    return false;
+}
+
+void AnnexureList::readAgain(const std::string& folder) {
+    folder_ = folder;
+    readFile(*this, true);
+    grid.setCol(firstCol_);
+    // A list opened afresh shows its first rows.
+    grid.setTopRow(grid.fixedRows());
+    reopened();
+    if (isActive() && grid.visible() && grid.enabled()) grid.setFocus();
+}
+
+bool AnnexureList::showFrom(const std::string& folder) {
+    // A list the hand-over has just opened has read that file as it opened.
+    const bool read = std::exchange(justOpened_, false) && folder == folder_ && annexureKey(*this) == rowsKey_;
+    if (!read) readAgain(folder);
+    if (!common::showRoadForm(*this)) return false;
+    if (grid.visible() && grid.enabled()) grid.setFocus();
+    return true;
+}
+
+void AnnexureList::readFile(const ui::Form& header, bool onFromShown) {
+    const std::string key = annexureKey(header);
+    // The rows stand for this return from now on, also where its file cannot be read.
+    rowsKey_ = key;
+    const std::string path = folder_.empty() ? std::string() : annexureFile(folder_, kind_.annexure, key);
     // The file is read under its folder's lock, as a save reads it: an Add
     // that another copy cut short is undone first, and one under way there
     // ends before the list reads. A folder kept busy shows its box once the
@@ -216,10 +249,11 @@ void AnnexureList::cmdAddMore_Click() {
     // Out of sight until the entry page hands the return back: then it reads on
     // from where it stopped instead of being built and filled anew.
     hide();
-    hiddenByAdd_ = true;
 }
 
 void AnnexureList::grid_DblClick() {
+    // A row of another return's file opens nothing.
+    if (!rowsOfHeader()) return;
     const int row = grid.row();
     const std::int64_t serial = row == 0 ? 0 : serialOf(grid.textMatrix(row, 0));
     // The header row and the empty last row hold no entry: another one is typed.
@@ -346,7 +380,8 @@ void frmAfterYellow6::grid_Click() {
 // Drops the chosen centre from the file (by its number), shows the file as it
 // now stands and writes the distribution-centre page again; the list stays open.
 void frmAfterYellow6::cmdDelete_Click() {
-    if (!hasChosen_) return;
+    // A row of another return's file deletes nothing.
+    if (!rowsOfHeader() || !hasChosen_) return;
     std::string folder;
     try {
         folder = common::outputFolder(app());

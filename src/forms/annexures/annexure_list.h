@@ -53,6 +53,13 @@ public:
     // The frequency caption is exactly "Daily".
     bool daily() const { return lblFreq.caption() == "Daily"; }
 
+    // Shown by the road for the return its header now holds, whichever return
+    // it showed before and wherever it stood: the rows of that return's file
+    // in `folder` (read on from where the grid showed it when it is the same
+    // file), standing as a list opened afresh, in front. False when it could
+    // not be shown.
+    bool showFrom(const std::string& folder);
+
 protected:
     // Where "Proceed to Next  Step" leads.
     virtual std::string nextPage() const = 0;
@@ -62,10 +69,14 @@ protected:
 
     void Form_Load();
     void Form_Activate();
+    // Whether the rows are those of the file of the return the header holds;
+    // if not, the list reads that file (the output folder's) as a list opened
+    // afresh, and what a row would do is not done.
+    bool rowsOfHeader();
     // Fills the grid: the headings, a row for each record and an empty last row.
     void showRecords(const std::vector<Fields>& records);
-    // The list shown again after its Add: what a list opened afresh starts with
-    // besides its rows (nothing here).
+    // The list read again as a list opened afresh: what it starts with besides
+    // its rows (nothing here).
     virtual void reopened() {}
     void cmdAddMore_Click();
     void grid_DblClick();
@@ -74,11 +85,14 @@ protected:
 private:
     bool buildPlan(const ListKind& kind);
     ui::Form* entryPageWithReturn();
-    // Reads the annexure file of the return being handed over, from the folder
-    // handed over with it, into the grid. With `onFromShown`, a file that has only
-    // grown by the program's own appends since the grid showed it gives just
-    // the lines they added (addedSince()).
-    void readFile(bool onFromShown);
+    // Reads the annexure file of the return whose header `header` carries,
+    // from folder_, into the grid. With `onFromShown`, a file that has only grown by the
+    // program's own appends since the grid showed it gives just the lines they
+    // added (addedSince()).
+    void readFile(const ui::Form& header, bool onFromShown);
+    // The file of the list's own header read again from `folder`, the list
+    // standing as opened afresh (the focus in the grid when it is in front).
+    void readAgain(const std::string& folder);
     std::optional<platform::FileBytes> readOnFromShown(const std::string& path);
     void showAdded(const std::string& path, const platform::FileBytes& read);
     std::vector<std::string> rowCells(const Fields& record) const;
@@ -94,7 +108,10 @@ private:
         std::string path;
         platform::FileState state;
     } shown_;
-    bool hiddenByAdd_ = false;
+    // The annexure key of the return whose file the rows show.
+    std::string rowsKey_;
+    // Opened, and its file read, since the list was last shown.
+    bool justOpened_ = false;
     int firstCol_;  // the current column of a list opened afresh
 };
 

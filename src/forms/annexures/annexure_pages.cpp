@@ -5,9 +5,11 @@
 
 #include "core/clsFileTransaction.h"
 #include "forms/annexures/annexure_file.h"
+#include "forms/annexures/annexure_list.h"
 #include "forms/annexures/entry_page.h"
 #include "forms/common/browser.h"
 #include "forms/common/documents.h"
+#include "forms/common/held_return.h"
 #include "forms/common/logo.h"
 #include "platform/file_unit.h"
 #include "platform/files.h"
@@ -33,11 +35,19 @@ void openPage(ui::Form& page, const std::string& path) {
 }
 
 void showList(ui::Form& page, const char* list, const std::string& folder) {
-    setPassFolder(page.app(), folder);
-    if (ui::Form* next = page.app().formByName(list))
-        handOnTo(page, *next);
-    else
+    ui::Application& app = page.app();
+    // A list opened afresh here reads the file from that folder as it opens;
+    // one left open reads it as it is shown, whichever return it showed.
+    setPassFolder(app, folder);
+    ui::Form* next = app.formByName(list);
+    takePassFolder(app);
+    if (!next) {
         page.unload();
+        return;
+    }
+    ui::Form* to = common::handOverReturn(*next, annexureHeader(page));
+    if (!to || !dynamic_cast<AnnexureList&>(*to).showFrom(folder)) return;
+    page.unload();
 }
 
 double roundCents(double value) { return std::nearbyint(value * 100) / 100 + 0.0; }

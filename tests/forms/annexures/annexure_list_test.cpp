@@ -321,6 +321,84 @@ TEST_P(ListAdd, AnotherReturnsHeaderShowsItsOwnFile) {
     EXPECT_EQ(seen(list()).rows, rows({{"1", "first"}, {"2", "second"}, {"3", "third"}}));
 }
 
+// A list left open, in front or behind its entry page, when another return's
+// entry page hands its return to it: the list shows that return's file alone,
+// as a list opened afresh on it, and what it opens or deletes is that
+// return's; the same return's entry page handing it back shows what it added.
+TEST_P(ListAdd, AListLeftOpenShowsTheFileOfTheReturnHandedToIt) {
+    for (const bool inFront : {false, true}) {
+        SCOPED_TRACE(inFront ? "the list in front" : "the list behind the entry page");
+        listed();
+        const std::string average = readBytes(file());
+        writeBytes(file("N.A."), lines({{"1", "other one"}}));
+        ui::Form& other = entry("N.A.");
+        p.show(other);
+        if (inFront) p.show(list());
+        handOver(other);
+        EXPECT_EQ(seen(list()), fresh("N.A."));
+        EXPECT_EQ(seen(list()).rows, rows({{"1", "other one"}}));
+
+        // The same return again, the list left as it stands: what it added is shown.
+        ui::Form& again = entry("N.A.");
+        p.show(again);
+        if (inFront) p.show(list());
+        append(file("N.A."), lines({{"2", "other two"}}));
+        handOver(again);
+        EXPECT_EQ(seen(list()), fresh("N.A."));
+        EXPECT_EQ(seen(list()).rows, rows({{"1", "other one"}, {"2", "other two"}}));
+
+        // What a row opens or deletes is the other return's entry.
+        if (kind.annexure == 3) {
+            auto& centres = dynamic_cast<forms::frmAfterYellow6&>(list());
+            t::clickCell(centres.grid, 1, 0);
+            t::click(centres.cmdDelete);
+            EXPECT_EQ(readBytes(file("N.A.")), lines({{"2", "other two"}}));
+            EXPECT_EQ(seen(list()).rows, rows({{"2", "other two"}}));
+        } else {
+            t::dblClickCell(list().grid, 2, 0);
+            ui::Form& opened = *p.app.loadedForm(kind.entry);
+            EXPECT_EQ(opened.control<ui::Label>("lblCirculationSel").caption(), "N.A.");
+            EXPECT_EQ(opened.control<ui::TextBox>("txtSrNo").text(), "2");
+            EXPECT_TRUE(opened.control<ui::CommandButton>("cmdModify").enabled());
+            const char* box = kind.annexure == 2 ? "txtStartDate" : "txtPubCoverPrice";
+            EXPECT_EQ(opened.control<ui::TextBox>(box).text(), "other two");
+            p.app.unload(opened);
+        }
+        EXPECT_EQ(readBytes(file()), average);
+        p.app.dispatch([&] {
+            for (ui::Form* f : p.app.forms())
+                if (f->name() != "frmMainmdi") p.app.unload(*f);
+        });
+        for (const auto& name : p.outputs()) fs::remove(p.output(name));
+    }
+}
+
+// A list whose header another hand changed shows that header's file before a
+// row of it is opened or deleted: the row the member meant (entry 2 of the
+// first return) is not the other return's entry 2.
+TEST_P(ListAdd, AListWhoseHeaderChangedShowsItsFileBeforeARowActs) {
+    listed();
+    const std::string average = readBytes(file());
+    const std::string other = lines({{"2", "other two"}, {"5", "other five"}});
+    writeBytes(file("N.A."), other);
+    p.show(list());
+    p.writeHeader(list(), "Daily", "", "N.A.");
+    if (kind.annexure == 3) {
+        t::clickCell(list().grid, 2, 0);
+        t::click(dynamic_cast<forms::frmAfterYellow6&>(list()).cmdDelete);
+    } else {
+        t::dblClickCell(list().grid, 2, 0);
+    }
+    // Nothing opened or deleted: the list now shows the other return's file.
+    ASSERT_TRUE(p.shown(kind.list));
+    EXPECT_FALSE(p.loaded(kind.entry));
+    EXPECT_EQ(seen(list()), fresh("N.A."));
+    EXPECT_EQ(seen(list()).rows, rows({{"2", "other two"}, {"5", "other five"}}));
+    EXPECT_EQ(readBytes(file()), average);
+    EXPECT_EQ(readBytes(file("N.A.")), other);
+    EXPECT_EQ(p.outputs(), (Strings{fs::path(file()).filename().string(), fs::path(file("N.A.")).filename().string()}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Lists, ListAdd, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.list); });
 

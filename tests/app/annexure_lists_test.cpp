@@ -1,0 +1,256 @@
+// The annexure lists of one return left open while the member walks another
+// return's road from the main menu to the same list: the list shows the file
+// of the return it is handed alone, what it opens is that return's entry, its
+// Delete removes only from that return's file, and nothing is written for an
+// entry a return does not have. The same return's road walked again to a list
+// left open shows what that walk added.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "forms/annexures/annexure_file.h"
+#include "forms/common/held_return.h"
+#include "support/testsupport.h"
+#include "whole_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace t = ui::testing;
+
+using apptest::Return;
+using Strings = std::vector<std::string>;
+
+const Return kMonthly{"1001", "GreenAcre@JD26", ""};
+const Return kMagazine{"1002", "Kaleido@JD26", ""};
+const Return kWeeklyBhopal{"1004", "Lantern@JD26", "Bhopal"};
+const Return kWeeklyIndore{"1004", "Lantern@JD26", "Indore"};
+const Return kRatesDaily{"1006", "Rates@JD26", ""};
+
+// Where the list stands while the member walks the other road: in front, or
+// behind the certificate of its own return.
+enum class Left { InFront, Behind };
+const char* nameOf(Left l) { return l == Left::InFront ? "the list left in front" : "the list left behind"; }
+
+struct Member : apptest::MemberAtDesk {
+    ui::Form* loaded(const std::string& name) const { return app.loadedForm(name); }
+
+    // The annexure entry page `page` given the return that the certificate
+    // frmYellow holds, as the certificate's Submit and the road after it hand
+    // it on; shown.
+    ui::Form& entryPage(const char* page) {
+        ui::Form& yellow = *loaded("frmYellow");
+        const auto header = forms::common::ReturnHeader::of(yellow)
+                                .with("txtPathToIE", browser())
+                                .with("lblPubName", yellow.control<ui::Label>("lblPublicationName").caption());
+        ui::Form* to = forms::common::handOverReturn(form(page), header);
+        if (!to) throw std::logic_error(std::string(page) + " did not take the return");
+        show(*to);
+        return *to;
+    }
+    // `text` typed into the entry page's first box (the name of the first
+    // centre), and Submit answered Yes: the list is shown.
+    void submit(ui::Form& entry, const std::string& box, const std::string& text, int index = -1) {
+        auto& b = index < 0 ? entry.control<ui::TextBox>(box) : entry.control<ui::TextBox>(box, index);
+        t::type(b, "");
+        t::type(b, text);
+        t::click(entry.control<ui::CommandButton>("cmdSubmit"));
+    }
+    // The list's Add, then `text` submitted on its entry page.
+    void addAnother(const std::string& list, const std::string& box, const std::string& text) {
+        t::click(loaded(list)->control<ui::CommandButton>("cmdAddMore"));
+        submit(*loaded(entryOf(list)), box, text);
+    }
+    static std::string entryOf(const std::string& list) { return "frmYellow" + list.substr(list.size() - 1); }
+
+    // The grid of a list page.
+    ui::Grid& grid(const std::string& list) const {
+        const char last = list.back();
+        const char* annexure = last == '5' ? "2" : last == '4' ? "4" : "3";
+        return loaded(list)->control<ui::Grid>(std::string("MSFGAnnexure") + annexure);
+    }
+    // The column `col` of every entry's row of the list's grid.
+    Strings column(const std::string& list, int col) const {
+        const ui::Grid& g = grid(list);
+        Strings cells;
+        for (int r = 1; r + 1 < g.rows(); ++r) cells.push_back(g.textMatrix(r, col));
+        return cells;
+    }
+    // The files in the output folder whose names begin with `prefix` and then
+    // the certificate number.
+    Strings outputsOf(const std::string& prefix, const std::string& certNo) const {
+        Strings names;
+        for (const auto& e : fs::directory_iterator(out)) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind(prefix + certNo, 0) == 0) names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // The return's one annexure file; empty when there is none or several.
+    std::string annexureFile(int annexure, const std::string& certNo) const {
+        const Strings names = outputsOf("Annexure" + std::to_string(annexure), certNo);
+        return names.size() == 1 ? out + "/" + names[0] : std::string();
+    }
+    // Field `field` of every record of the return's annexure file.
+    Strings fieldOf(int annexure, const std::string& certNo, size_t fields, size_t field) const {
+        Strings values;
+        for (const auto& r : forms::annexures::readRecords(annexureFile(annexure, certNo), fields))
+            values.push_back(r.at(field));
+        return values;
+    }
+    // Every file of the output folder whose name holds `part`.
+    Strings outputsWith(const std::string& part) const {
+        Strings names;
+        for (const auto& e : fs::directory_iterator(out))
+            if (e.path().filename().string().find(part) != std::string::npos)
+                names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::string headerOf(const std::string& name) const {
+        return loaded(name)->control<ui::Label>("lblCertNum").caption() + " " +
+               loaded(name)->control<ui::Label>("lblEdition").caption();
+    }
+    // The list stood where the member left it while the next road is walked.
+    void leave(Left where) {
+        if (where == Left::Behind) show(*loaded("frmYellow"));
+    }
+};
+
+TEST(AnnexureLists, TheSchemesListShowsTheSchemesOfTheReturnItIsHanded) {
+    for (const Left where : {Left::InFront, Left::Behind}) {
+        SCOPED_TRACE(nameOf(where));
+        Member m;
+        m.openYellow(kMonthly);
+        m.submit(m.entryPage("frmYellow5"), "txtCoverPrice", "40");
+        m.addAnother("frmAfterYellow5", "txtCoverPrice", "41");
+        m.addAnother("frmAfterYellow5", "txtCoverPrice", "42");
+        ASSERT_TRUE(m.shown("frmAfterYellow5"));
+        ASSERT_EQ(m.column("frmAfterYellow5", 3), (Strings{"Rs. 40", "Rs. 41", "Rs. 42"}));
+        const std::string monthly = vlmtest::readBytes(m.annexureFile(2, "1001"));
+        m.leave(where);
+
+        // The magazine walked to its own schemes page: a fresh one, and its scheme goes into its own file.
+        m.openYellow(kMagazine);
+        ui::Form& schemes = m.entryPage("frmYellow5");
+        EXPECT_EQ(schemes.control<ui::TextBox>("txtCoverPrice").text(), "");
+        m.submit(schemes, "txtCoverPrice", "55");
+        ASSERT_TRUE(m.shown("frmAfterYellow5"));
+        EXPECT_EQ(m.app.activeForm(), m.loaded("frmAfterYellow5"));
+        EXPECT_EQ(m.headerOf("frmAfterYellow5"), "1002 Chennai");
+        EXPECT_EQ(m.column("frmAfterYellow5", 0), Strings{"1"});
+        EXPECT_EQ(m.column("frmAfterYellow5", 3), Strings{"Rs. 55"});
+
+        // Its row opens the magazine's scheme; Save Data changes it there alone.
+        t::dblClickCell(m.grid("frmAfterYellow5"), 1, 0);
+        ui::Form& opened = *m.loaded("frmYellow5");
+        ASSERT_TRUE(opened.visible());
+        EXPECT_EQ(m.headerOf("frmYellow5"), "1002 Chennai");
+        EXPECT_EQ(opened.control<ui::TextBox>("txtSrNo").text(), "1");
+        EXPECT_EQ(opened.control<ui::TextBox>("txtCoverPrice").text(), "55");
+        EXPECT_TRUE(m.outputsWith("NewAnnexure2").empty());
+        EXPECT_FALSE(opened.control<ui::CommandButton>("cmdSubmit").enabled());
+        t::type(opened.control<ui::TextBox>("txtCoverPrice"), "");
+        t::type(opened.control<ui::TextBox>("txtCoverPrice"), "66");
+        t::click(opened.control<ui::CommandButton>("cmdModify"));
+        ASSERT_TRUE(m.shown("frmAfterYellow5"));
+        EXPECT_EQ(m.column("frmAfterYellow5", 3), Strings{"Rs. 66"});
+        EXPECT_EQ(m.fieldOf(2, "1002", 96, 14), Strings{"66"});
+        EXPECT_EQ(m.fieldOf(2, "1002", 96, 7), Strings{"1"});
+        EXPECT_EQ(vlmtest::readBytes(m.annexureFile(2, "1001")), monthly);
+        // Pages of the magazine's one scheme alone.
+        EXPECT_EQ(m.outputsOf("sc", "").size(), 4u) << ::testing::PrintToString(m.outputsOf("sc", ""));
+        EXPECT_EQ(m.outputsOf("sc1-", "1002").size(), 1u);
+        EXPECT_TRUE(m.outputsOf("sc2-", "1002").empty());
+        EXPECT_TRUE(m.outputsOf("sc3-", "1002").empty());
+    }
+}
+
+TEST(AnnexureLists, TheStatementsListShowsTheStatementsOfTheReturnItIsHanded) {
+    for (const Left where : {Left::InFront, Left::Behind}) {
+        SCOPED_TRACE(nameOf(where));
+        Member m;
+        m.openYellow(kMonthly);
+        m.submit(m.entryPage("frmYellow4"), "txtPubCoverPrice", "5");
+        m.addAnother("frmAfterYellow4", "txtPubCoverPrice", "6");
+        ASSERT_EQ(m.column("frmAfterYellow4", 1), (Strings{"Rs.5", "Rs.6"}));
+        const std::string monthly = vlmtest::readBytes(m.annexureFile(4, "1001"));
+        m.leave(where);
+
+        // The weekly's two editions, each to its own statements list.
+        m.openYellow(kWeeklyBhopal);
+        m.submit(m.entryPage("frmYellow4"), "txtPubCoverPrice", "7");
+        ASSERT_TRUE(m.shown("frmAfterYellow4"));
+        EXPECT_EQ(m.headerOf("frmAfterYellow4"), "1004 Bhopal");
+        EXPECT_EQ(m.column("frmAfterYellow4", 1), Strings{"Rs.7"});
+        m.leave(where);
+        m.openYellow(kWeeklyIndore);
+        m.submit(m.entryPage("frmYellow4"), "txtPubCoverPrice", "8");
+        ASSERT_TRUE(m.shown("frmAfterYellow4"));
+        EXPECT_EQ(m.headerOf("frmAfterYellow4"), "1004 Indore");
+        EXPECT_EQ(m.column("frmAfterYellow4", 1), Strings{"Rs.8"});
+
+        t::dblClickCell(m.grid("frmAfterYellow4"), 1, 0);
+        ui::Form& opened = *m.loaded("frmYellow4");
+        ASSERT_TRUE(opened.visible());
+        EXPECT_EQ(m.headerOf("frmYellow4"), "1004 Indore");
+        EXPECT_EQ(opened.control<ui::TextBox>("txtPubCoverPrice").text(), "8");
+        EXPECT_EQ(opened.control<ui::TextBox>("txtSrNo").text(), "1");
+        EXPECT_EQ(vlmtest::readBytes(m.annexureFile(4, "1001")), monthly);
+        EXPECT_EQ(m.outputsOf("Annexure4", "1004").size(), 2u);
+        EXPECT_TRUE(m.outputsWith("NewAnnexure4").empty());
+    }
+}
+
+TEST(AnnexureLists, TheCentresListShowsTheCentresOfTheReturnItIsHanded) {
+    for (const Left where : {Left::InFront, Left::Behind}) {
+        SCOPED_TRACE(nameOf(where));
+        Member m;
+        // The sample periodical as a daily, which has distribution centres.
+        std::string members = vlmtest::readBytes(m.input("validmem.txt"));
+        const std::string monthly = ",Monthly,1994,Monthly,";
+        members.replace(members.find(monthly), monthly.size(), ",Monthly,1994,Daily,");
+        vlmtest::writeBytes(m.input("validmem.txt"), members);
+
+        m.openYellow(kMonthly);
+        ui::Form& first = m.entryPage("frmYellow6");
+        t::type(first.control<ui::TextBox>("txtName", 1), "Camp");
+        m.submit(first, "txtName", "Fort", 0);
+        ASSERT_TRUE(m.shown("frmAfterYellow6"));
+        ASSERT_EQ(m.column("frmAfterYellow6", 1), (Strings{"Fort", "Camp"}));
+        const std::string daily = vlmtest::readBytes(m.annexureFile(3, "1001"));
+        m.leave(where);
+
+        // Another daily's road to its centres.
+        m.openYellow(kRatesDaily);
+        m.submit(m.entryPage("frmYellow6"), "txtName", "Relief Road", 0);
+        ASSERT_TRUE(m.shown("frmAfterYellow6"));
+        EXPECT_EQ(m.headerOf("frmAfterYellow6"), "1006 Ahmedabad");
+        EXPECT_EQ(m.column("frmAfterYellow6", 1), Strings{"Relief Road"});
+
+        // Its road walked again from the menu, the list left as it stands: a
+        // second centre submitted, the list shows both.
+        m.leave(where);
+        m.openYellow(kRatesDaily);
+        m.submit(m.entryPage("frmYellow6"), "txtName", "Lal Darwaja", 0);
+        ASSERT_TRUE(m.shown("frmAfterYellow6"));
+        EXPECT_EQ(m.column("frmAfterYellow6", 0), (Strings{"1", "2"}));
+        EXPECT_EQ(m.column("frmAfterYellow6", 1), (Strings{"Relief Road", "Lal Darwaja"}));
+
+        // Its Delete removes its own centre 1, not the other daily's.
+        auto& list = *m.loaded("frmAfterYellow6");
+        t::clickCell(m.grid("frmAfterYellow6"), 1, 0);
+        t::click(list.control<ui::CommandButton>("cmdDelete"));
+        EXPECT_EQ(m.column("frmAfterYellow6", 1), Strings{"Lal Darwaja"});
+        EXPECT_EQ(m.fieldOf(3, "1006", 11, 8), Strings{"Lal Darwaja"});
+        EXPECT_EQ(m.fieldOf(3, "1006", 11, 7), Strings{"2"});
+        EXPECT_EQ(vlmtest::readBytes(m.annexureFile(3, "1001")), daily);
+    }
+}
+
+}  // namespace
