@@ -39,8 +39,11 @@ bool groupsDigits(std::string_view text, size_t at) {
     while (at + 1 + after < text.size() && isDigit(text[at + 1 + after])) ++after;
     if (before > 3 || after < 2 || after > 3) return false;
     const size_t first = at - before, end = at + 1 + after;
-    if (first > 0 && (text[first - 1] == '/' || text[first - 1] == ':' ||
-                      (text[first - 1] == '.' && first > 1 && isDigit(text[first - 2]))))
+    // Digits after a time's colon, a date's slash or a decimal point are no
+    // number's first group ("10:30,100", "7/26,100", "0.5,100"); after a mark
+    // that follows a label they are ("Copies:1,25,000", "Qty/1,00,000").
+    if (first > 1 && (text[first - 1] == '/' || text[first - 1] == ':' || text[first - 1] == '.') &&
+        isDigit(text[first - 2]))
         return false;
     return after == 3 || (end + 1 < text.size() && text[end] == ',' && isDigit(text[end + 1]));
 }

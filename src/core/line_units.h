@@ -73,8 +73,10 @@ bool onlyFigures(const std::vector<LineUnit>& units);
 size_t currencyPrefixAt(std::string_view text, size_t at);
 // Whether the comma at `at`, between two digits, groups the digits of a
 // number: one to three digits before it that follow no date or time mark and
-// no decimal point, and three digits after it, or two before a comma that goes
-// on grouping ("1,00,000"). What follows the number does not count
+// no decimal point after a digit ("10:30,100", "7/26,100", "0.5,100"), and three
+// digits after it, or two before a comma that goes on grouping ("1,00,000").
+// What stands before the number does not count where no digit stands before
+// its mark ("Copies:1,25,000", "Rs.1,00,000"), nor what follows it
 // ("1,00,000/-", "50,000.00", "1,000/month", "(1,000)").
 bool groupsDigits(std::string_view text, size_t at);
 // Whether the comma at `at` is the decimal comma of a figure typed with full

@@ -29,7 +29,9 @@ Strings units(const std::string& text) {
 TEST(LineUnits, AGroupingCommaIsNeverAJointWhateverFollowsItsNumber) {
     const Strings numbers = {"1,000",    "50,000",       "100,000",   "1,234,567", "12,345,678,901",
                              "1,00,000", "12,34,567",   "1,00,00,000", "2,50,000", "99,99,99,999"};
-    const Strings before = {"", "Rs.", "Rs. ", "(", "(Rs.", "INR ", "Rs.1,000-", "upto "};
+    const Strings before = {"",       "Rs.",    "Rs. ",   "(",      "(Rs.",     "INR ",
+                            "Rs.1,000-", "upto ", "Copies:", "Qty:", "Total:", "Annual offer Copies:",
+                            "No.:",   "A/c:",   "Copies/", ":",      "Copies :"};
     const Strings after = {"",      "/-",     ".00",   ")",      "/month", " per annum", "/- per annum", ".",
                            "/",     ":",      ";",     ",",      "/-only", ".00/-",      "/- p.a.",      ")/-",
                            " /-",   "/year)", "-",     "%",      "/=",     ".50 only"};
@@ -106,6 +108,40 @@ TEST(LineUnits, AJointIsACommaOrADashBetweenTwoFigures) {
         {"Rs.1.000,00 yearly", {"Rs.1.000,00", " yearly"}},
         {"1.000,00,2.000,00", {"1.000,00,", "2.000,00"}},
         {"01.07.2026,100", {"01.07.2026,", "100"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(units(c.text), c.units) << c.text;
+}
+
+// A number grouped in lakhs or thousands after letters and a mark (a label a
+// member types before a figure) is one figure, as it is after a blank, a dash
+// or a currency; a time or a date before a comma makes it a joint, so that a
+// list of times still breaks at its commas.
+TEST(LineUnits, AFigureAfterLettersAndAMarkIsOneFigureAndTimesBreakAtTheirCommas) {
+    const struct {
+        const char* text;
+        Strings units;
+    } cases[] = {
+        {"Copies:1,25,000", {"Copies:1,25,000"}},
+        {"Qty:1,00,000", {"Qty:1,00,000"}},
+        {"Amt:2,50,000", {"Amt:2,50,000"}},
+        {"Copies:10,00,000", {"Copies:10,00,000"}},
+        {"Annual offer Copies:3,75,000", {"Annual", " offer", " Copies:3,75,000"}},
+        {"Total:1,25,000copies", {"Total:1,25,000copies"}},
+        {"net paid Total:1,25,000copies across", {"net", " paid", " Total:1,25,000copies", " across"}},
+        {"Copies/1,25,000", {"Copies/1,25,000"}},
+        {"Copies: 1,25,000", {"Copies:", " 1,25,000"}},
+        {"Copies-1,25,000", {"Copies-", "1,25,000"}},
+        {"Rs.1,25,000", {"Rs.1,25,000"}},
+        // Two labelled figures: the comma between them is a joint.
+        {"Qty:1,00,000,2,50,000", {"Qty:1,00,000,", "2,50,000"}},
+        // Times and dates before a comma.
+        {"10:30,11:45", {"10:30,", "11:45"}},
+        {"10:30,11:45,13:00", {"10:30,", "11:45,", "13:00"}},
+        {"Shows:10:30,11:45", {"Shows:10:30,", "11:45"}},
+        {"9:30,100", {"9:30,", "100"}},
+        {"Time:9:30,100", {"Time:9:30,", "100"}},
+        {"7/26,100", {"7/26,", "100"}},
+        {"Ref:7/26,100", {"Ref:7/26,", "100"}},
     };
     for (const auto& c : cases) EXPECT_EQ(units(c.text), c.units) << c.text;
 }
@@ -244,9 +280,15 @@ TEST(CutWord, AFigureIsCutBetweenItsDigitsOnlyWhereNothingElseFits) {
         {"Price(12.5%)", 6, {"Price", "(12.5%", ")"}, 0},
         {"Price(12.5%)", 7, {"Price", "(12.5%)"}, 0},
         {"Weekly(Sunday", 5, {"Weekl", "y(Sun", "day"}, 0},
+        // A figure after a label breaks after the label's mark.
+        {"Copies:1,25,000", 8, {"Copies:", "1,25,000"}, 0},
+        {"Total:1,25,000copies", 14, {"Total:", "1,25,000copies"}, 0},
+        {"Total:1,25,000copies", 9, {"Total:", "1,25,000", "copies"}, 0},
         // A figure wider than the room is cut, and told.
         {"EUR1.250,75/year", 6, {"EUR1.2", "50,75", "/year"}, 1},
         {"Rs.10,00,000/-", 6, {"Rs.", "10,00,", "000/-"}, 1},
+        {"Qty:1,00,000", 7, {"Qty:", "1,00,", "000"}, 1},
+        {"Copies:10,00,000", 7, {"Copies:", "10,00,", "000"}, 1},
     };
     expectCuts(cases);
 }

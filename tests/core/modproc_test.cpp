@@ -236,6 +236,10 @@ TEST(WrapText, FiguresBreakOnlyAtTheirJoints) {
         // it before where a letter meets a digit, in no more lines than needed.
         {"Rs.690/2years", 10, "Rs.690/|2years"},
         {"Code GSTIN27AAACL1234F1Z5", 10, "Code |GSTIN27AAA|CL1234F1Z5"},
+        // A figure after a label and its mark stands whole; times break at their commas.
+        {"net paid Total:1,25,000copies across", 20, "net paid |Total:1,25,000copies |across"},
+        {"Copies:1,25,000 Qty:1,00,000", 12, "Copies:1,25,000 |Qty:1,00,000"},
+        {"Shows 10:30,11:45,13:00", 12, "Shows 10:30,|11:45,13:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(core::WrapText(c.text, c.width), c.result) << c.text << " " << c.width;
 }

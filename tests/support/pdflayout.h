@@ -515,16 +515,18 @@ private:
         return k < first.size() && (first[k] == '%' || ((first[k] == '.' || first[k] == ',') && digitAt(first, k + 1)));
     }
     // Whether the comma that ends `first` groups digits with the line under
-    // it: one to three digits before it (no decimals, no date, no time) and
-    // three after it, or two before another comma.
+    // it: one to three digits before it (no decimals, no date, no time: no
+    // ".", "/" or ":" after a digit before them, whatever label stands before
+    // them: "Copies:1," / "25,000" is one figure cut) and three after it, or
+    // two before another comma.
     static bool groupsOnTo(const std::string& first, const std::string& second) {
         size_t before = 0;
         const size_t comma = first.size() - 1;
         while (before < comma && digitAt(first, comma - before - 1)) ++before;
         if (before == 0 || before > 3) return false;
         const size_t start = comma - before;
-        if (start > 0 && (first[start - 1] == '/' || first[start - 1] == ':' ||
-                          (first[start - 1] == '.' && digitAt(first, start - 2))))
+        if (start > 1 && (first[start - 1] == '/' || first[start - 1] == ':' || first[start - 1] == '.') &&
+            digitAt(first, start - 2))
             return false;
         size_t after = 0;
         while (digitAt(second, after)) ++after;

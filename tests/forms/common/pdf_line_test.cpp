@@ -259,6 +259,16 @@ TEST(PdfLinePlacer, FiguresBreakOnlyAtTheirJointsAndStayReadable) {
         {"amounts joined by a comma break after it", "Rs.1,00,000/-,Rs.2,00,000/-,Rs.3,00,000/-",
          {"Rs.1,00,000/-,Rs.2,00,000/-,", "Rs.3,00,000/-"}, 10, 190},
         {"an amount in a unit, before its unit", "1,000/month", {"1,000", "/month"}},
+        // A number grouped after a label and its mark is one figure: set
+        // smaller where it is the widest, broken at the label's mark where it
+        // stands among letters; times break at their commas.
+        {"a figure in lakhs after a label", "Copies:1,25,000", {"Copies:1,25,000"}, 6},
+        {"a figure in lakhs after a label among words", "Annual offer Copies:1,25,000",
+         {"Annual offer", "Copies:1,25,000"}, 6},
+        {"a figure in lakhs after a label, letters after it", "Total:1,25,000copies",
+         {"Total:", "1,25,000", "copies"}},
+        {"a list of times", "10:30,11:45,13:00", {"10:30,", "11:45,", "13:00"}, 10, 54},
+        {"a list of times after a label", "Shows:10:30,11:45", {"Shows:", "10:30,", "11:45"}},
     };
     for (const LinesCase& c : cases) expectLines<CourierByCharacter>(c);
 }

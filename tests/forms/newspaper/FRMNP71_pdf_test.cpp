@@ -864,6 +864,89 @@ TEST_F(CertificatePdf, ACodeBreaksAtTheColonTypedInItFirst) {
                                                                {"2026/07/0012", 6}}));
 }
 
+// Schemes named by a label, its colon and a figure in lakhs, in each of the
+// three tables: as a reader's program reads the copy, each figure stands
+// whole on one line, the name set smaller where its figure is the widest
+// piece; a list of times still breaks at its commas, each time whole.
+TEST_F(CertificatePdf, AFigureAfterALabelStandsWholeInTheSchemeColumn) {
+    const Strings schemes = {"Copies:1,25,000", "Qty:1,00,000", "Amt:2,50,000", "Copies:10,00,000",
+                             "Annual offer Copies:3,75,000"};
+    const std::string times = "Shows:10:30,11:45,13:00,15:30";
+    Strings named = schemes;
+    named.push_back(times);
+    vlmtest::PdfLayout layout;
+    FRMNP1& one = fillPage1("Average");
+    fillPages2and3();
+    addSchemes(p.page4(), named);
+    const std::string pdf = write(one);
+    const std::string file = one.FileKey() + "NPYellow.pdf";
+    EXPECT_EQ(layout.faults(file), "");
+    EXPECT_EQ(vlmtest::wordsPrintedOverOthers(pdf), "");
+    const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(pdf);
+    Strings typed;
+    for (int table = 0; table < 3; ++table) typed.insert(typed.end(), schemes.begin(), schemes.end());
+    EXPECT_EQ(vlmtest::ratesAndBracketsCut(words, typed), "");
+    for (const std::string& scheme : named) EXPECT_EQ(vlmtest::lostFromWords(words, scheme), "");
+    // The scheme column of the first table: the figures, wider than the
+    // column even at 6 points after their labels, break after the label's
+    // colon; the times, in the table's type, after their commas.
+    const auto lines = layout.linesOf(file);
+    const auto annual = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return l.text == "Annual"; });
+    ASSERT_NE(annual, lines.end());
+    std::vector<std::pair<std::string, int>> column;
+    for (auto l = annual + 1; l != lines.end() && column.size() < 14; ++l)
+        if (l->x == annual->x && l->text != "Scheme" && l->text != "(s)") column.emplace_back(l->text, l->size);
+    const int size = annual->size;
+    EXPECT_EQ(column, (std::vector<std::pair<std::string, int>>{{"Copies:", 6},
+                                                                {"1,25,000", 6},
+                                                                {"Qty:1,00,000", 6},
+                                                                {"Amt:2,50,000", 6},
+                                                                {"Copies:", 6},
+                                                                {"10,00,000", 6},
+                                                                {"Annual offer", 6},
+                                                                {"Copies:", 6},
+                                                                {"3,75,000", 6},
+                                                                {"Shows:", size},
+                                                                {"10:30,", size},
+                                                                {"11:45,", size},
+                                                                {"13:00,", size},
+                                                                {"15:30", size}}));
+}
+
+// Page 1's remark with a figure after a label and its colon, after words of
+// every length from a line's end less the label and figure to past it, so
+// that they meet the end of the remark's first line at every place: the
+// figure stands whole on one line, with its label, as a reader reads it.
+TEST_F(CertificatePdf, AFigureAfterALabelStandsWholeAtEveryLineEndOfTheRemark) {
+    const std::string labelled = "Total:1,25,000copies";
+    const std::string words = "Circulation of the group rose in the year to a new high of about a record of net paid";
+    FRMNP1& one = fillPage1("Average");
+    const std::string file = one.FileKey() + "NPYellow.pdf";
+    bool started = false, ended = false;  // the figure opened a line; a line ended with it
+    for (size_t length = 60; length <= 90; ++length) {
+        const std::string remark = vlmtest::typedAtLength(length, words) + " " + labelled + " across all editions.";
+        SCOPED_TRACE(remark);
+        one.Txt_remark.setText(remark);
+        vlmtest::PdfLayout layout;
+        const std::string pdf = write(one);
+        EXPECT_EQ(layout.faults(file, kKeptWithNext), "");
+        const std::vector<vlmtest::PdfWord> read = vlmtest::pdfWords(pdf);
+        EXPECT_EQ(vlmtest::ratesAndBracketsCut(read, {remark}), "");
+        EXPECT_EQ(vlmtest::lostFromWords(read, remark), "");
+        const auto held = vlmtest::linesHolding(layout.linesOf(file), remark);
+        ASSERT_FALSE(held.empty());
+        for (const auto& l : held) {
+            const size_t blank = l.text.find_last_not_of(' ');
+            const std::string text = l.text.substr(0, blank + 1);
+            started = started || text.rfind(labelled, 0) == 0;
+            ended = ended || (text.size() >= labelled.size() &&
+                              text.compare(text.size() - labelled.size(), labelled.size(), labelled) == 0);
+        }
+    }
+    EXPECT_TRUE(started) << "the figure never opened a line";
+    EXPECT_TRUE(ended) << "the figure never ended a line";
+}
+
 // Page 5's descriptions of other institutions holding the same, after words
 // of every length up to a line's: no currency, rate or figure is cut, nor a
 // line ended by an opening bracket.

@@ -940,6 +940,56 @@ TEST_F(Submission, RatesAndCurrenciesStandWholeInTheOthersDescriptions) {
     }
 }
 
+// A figure in lakhs typed after a label and its colon ("Total:1,25,000copies")
+// in the descriptions of other sales, after words of every length up to a
+// line's, so that it meets a line's end at every place: as a reader's program
+// reads the copy, the figure stands whole on one line with its label. Times
+// typed after a label the same way still break at their commas, each whole.
+TEST_F(Submission, AFigureAfterALabelStandsWholeAtEveryLineEndOfTheOthersDescriptions) {
+    const std::string labelled = "Total:1,25,000copies", times = "Shows:10:30,11:45,13:00,15:30";
+    auto& f = ready();
+    fillGrids(f, 1);
+    const std::vector<std::string> descriptions =
+        vlmtest::afterWordsOfEveryLength({labelled + " across all editions.", times}, 60);
+    std::vector<ui::TextBox*> boxes;
+    for (const char* kind : {"SS", "IS"})
+        for (int i = 1; i <= 3; ++i) {
+            boxes.push_back(&f.control<ui::TextBox>("txt" + std::string(kind) + "OthersSp" + std::to_string(i)));
+            f.control<ui::TextBox>("txt" + std::string(kind) + "OthersVal" + std::to_string(i)).setText("37");
+        }
+    const std::string file = kBase + "YellowToPrint.pdf";
+    auto endsWith = [](const std::string& text, const std::string& end) {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    // The figure opened a line, a line ended with it, a line ended after a time's comma.
+    bool started = false, ended = false, timesBroke = false;
+    for (size_t from = 0; from < descriptions.size(); from += boxes.size()) {
+        std::vector<std::string> typed, figures;
+        for (size_t k = 0; k < boxes.size(); ++k) {
+            const std::string& d = descriptions[(from + k) % descriptions.size()];
+            boxes[k]->setText(d);
+            typed.push_back(d);
+            if (d.find(labelled) != std::string::npos) figures.push_back(d);
+        }
+        SCOPED_TRACE(::testing::PrintToString(typed));
+        vlmtest::PdfLayout layout;
+        f.createPDF(p.out);
+        EXPECT_EQ(layout.faults(file), "");
+        const std::vector<vlmtest::PdfWord> words = vlmtest::pdfWords(p.out + "/" + file);
+        EXPECT_EQ(vlmtest::ratesAndBracketsCut(words, figures), "");
+        for (const std::string& d : typed) EXPECT_EQ(vlmtest::lostFromWords(words, d, {"37"}), "");
+        for (const auto& l : layout.linesOf(file)) {
+            const std::string text = l.text.substr(0, l.text.find_last_not_of(' ') + 1);
+            started = started || text.rfind(labelled, 0) == 0;
+            ended = ended || endsWith(text, " " + labelled);
+            timesBroke = timesBroke || endsWith(text, "10:30,") || endsWith(text, "11:45,") || endsWith(text, "13:00,");
+        }
+    }
+    EXPECT_TRUE(started) << "the figure never opened a line";
+    EXPECT_TRUE(ended) << "the figure never ended a line";
+    EXPECT_TRUE(timesBroke) << "the times never broke at a comma";
+}
+
 // Combos priced in rupees, and named by words with marks inside them, after
 // words of every length from none to 40 characters, so that each meets the
 // end of a line of the combo list at every place: as a reader's program reads
