@@ -404,6 +404,12 @@ bool nonFileExists(const std::string& path);
 size_t fileSize(const std::string& path);
 // True when a folder of that path exists.
 bool folderExists(const std::string& path);
+// The mount point of the file system that holds the folder, as this process's
+// mount table (/proc/self/mountinfo) tells it: the deepest mount at or above
+// the folder's real path (links followed). A stick taken out with its mount
+// point left behind leaves that folder on the mount above it. "" where it
+// cannot be told (no such folder, no table).
+std::string mountPointOf(const std::string& folder);
 // Creates the file empty, or empties an existing one. Anything but an
 // ordinary file standing there (a folder, a FIFO, a device) is an access error
 // (75), met without waiting.

@@ -110,6 +110,21 @@ private:
     std::optional<bool> previous_;
 };
 
+// While it lives, the mounts of this process are read from `table` (lines as
+// /proc/self/mountinfo gives them) rather than from /proc/self/mountinfo: a
+// stick is put in or taken out by a line added or left out. When it ends, the
+// table in force before it is again.
+class ScopedMountTable {
+public:
+    explicit ScopedMountTable(std::string table);
+    ~ScopedMountTable();
+    ScopedMountTable(const ScopedMountTable&) = delete;
+    ScopedMountTable& operator=(const ScopedMountTable&) = delete;
+
+private:
+    std::optional<std::string> previous_;
+};
+
 // The kinds of hidden file a unit makes beside its members.
 enum class Hidden { Temporary, SetAside, Journal };
 

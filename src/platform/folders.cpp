@@ -9,9 +9,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "platform/files_detail.h"
+#include "platform/files_faults.h"
 #include "platform/paths.h"
 
 namespace platform {
@@ -57,6 +64,41 @@ std::vector<std::string> listFolder(const std::string& folder, Keep keep) {
     return names;
 }
 
+// The mount table a test puts in place of this process's own.
+std::optional<std::string>& mountTableSetting() {
+    static std::optional<std::string> table;
+    return table;
+}
+
+std::string mountTable() {
+    if (mountTableSetting()) return *mountTableSetting();
+    std::ifstream in("/proc/self/mountinfo", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A field of the mount table as it names a path: a blank, a tab, a line end
+// and a backslash written as "\" and three octal digits.
+std::string unescapedField(const std::string& field) {
+    std::string out;
+    for (size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size() &&
+            std::all_of(field.begin() + static_cast<long>(i) + 1, field.begin() + static_cast<long>(i) + 4,
+                        [](char c) { return c >= '0' && c <= '7'; })) {
+            out += static_cast<char>(std::stoi(field.substr(i + 1, 3), nullptr, 8));
+            i += 3;
+        } else {
+            out += field[i];
+        }
+    }
+    return out;
+}
+
+// Whether `path` is `mount` or stands inside it.
+bool within(const std::string& path, const std::string& mount) {
+    if (mount == "/") return path.front() == '/';
+    return path.compare(0, mount.size(), mount) == 0 && (path.size() == mount.size() || path[mount.size()] == '/');
+}
+
 }  // namespace
 
 // ---- files and folders ----------------------------------------------------
@@ -77,6 +119,25 @@ bool nonFileExists(const std::string& path) {
 }
 
 bool folderExists(const std::string& path) { return isFolder(path); }
+
+std::string mountPointOf(const std::string& folder) {
+    char* resolved = ::realpath(folder.c_str(), nullptr);
+    if (!resolved) return "";
+    const std::string real = resolved;
+    std::free(resolved);
+    std::istringstream lines(mountTable());
+    std::string line, deepest;
+    while (std::getline(lines, line)) {
+        // The mount id, the parent's id, the device, the root, then the mount point.
+        std::istringstream fields(line);
+        std::string field, point;
+        for (int k = 0; k < 5 && fields >> field; ++k)
+            if (k == 4) point = unescapedField(field);
+        if (!point.empty() && point.front() == '/' && within(real, point) && point.size() >= deepest.size())
+            deepest = point;
+    }
+    return deepest;
+}
 
 void createEmptyFile(const std::string& path) {
     struct stat st;
@@ -128,5 +189,12 @@ std::vector<std::string> listFiles(const std::string& folder, std::string_view p
 std::vector<std::string> listSubfolders(const std::string& folder) {
     return listFolder(folder, [](const std::string&, const struct stat& st) { return S_ISDIR(st.st_mode); });
 }
+
+namespace faults {
+
+ScopedMountTable::ScopedMountTable(std::string table) : previous_(std::exchange(mountTableSetting(), std::move(table))) {}
+ScopedMountTable::~ScopedMountTable() { mountTableSetting() = previous_; }
+
+}  // namespace faults
 
 }  // namespace platform

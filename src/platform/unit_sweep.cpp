@@ -184,7 +184,7 @@ void Sweep::kept(const std::string& name, const std::string& journalName,
             hidden.pidNamespace != maker.pidNamespace || hidden.start != maker.start || hidden.held != maker.held)
             return false;
         for (std::string member : members) {
-            if (member.size() > 100) member.resize(100);
+            if (member.size() > kMaxHiddenBase) member.resize(kMaxHiddenBase);
             const std::string prefix = "." + member + ".prjVLM";
             if (leftover.compare(0, prefix.size(), prefix) == 0 && leftover.size() > prefix.size() &&
                 (leftover[prefix.size()] == '@' || leftover[prefix.size()] == '-'))

@@ -2,6 +2,7 @@
 
 #include "core/clsFileTransaction.h"
 #include "core/text.h"
+#include "forms/common/documents.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/files.h"
@@ -65,6 +66,8 @@ void dlgGetPath::setPath() {
         core::reportFileError(app(), e);
         return;
     }
+    // The mount it stands on now: a stick's folder is not taken for the folder left in its place.
+    forms::common::rememberOutputFolder(app(), folder);
     lblPath.setCaption("Path set: - " + folder);
     app().msgBox("Path Set", ui::Buttons::OK, ui::Icon::Information, std::string("Path"));
     unload();

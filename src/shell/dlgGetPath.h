@@ -1,7 +1,8 @@
 #pragma once
 // The output-folder dialog: a drive list and a folder list, and Set Path, which
 // stores the chosen folder as the first line of filepath.txt, encoded where the
-// code page cannot hold its name (core::encodeFolderName).
+// code page cannot hold its name (core::encodeFolderName), and remembers the
+// mount it stands on (forms::common::rememberOutputFolder).
 #include "ui/application.h"
 
 namespace shell {

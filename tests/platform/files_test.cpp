@@ -3367,6 +3367,50 @@ TEST_F(Files, AKeptJournalOfASaveThatMayGoOnTouchesNothing) {
     EXPECT_FALSE(duringTheSave.empty());
 }
 
+// A journal renamed to keep the files as they stand removes what its own save
+// left and nothing of another save of the same file: two saves of a.txt on a
+// share, cut short on two computers, and the member keeps the files of the
+// first as they stand. Its old copy, temporary file, claim and journal go; the
+// other save's journal, old copy and temporary file stay, so that it can still
+// be put back, and a read of a.txt is still refused for it.
+TEST_F(Files, AKeptJournalRemovesOnlyWhatItsOwnSaveLeft) {
+    const faults::ScopedFault network([](faults::Step step, const std::string&) {
+        return step == faults::Step::Lock ? EREMOTE : 0;
+    });
+    const std::string a = dir / "a.txt";
+    const faults::Maker gone{"RECEPTION-PC", "b00t", 0, false, 777, false};
+    const faults::Maker other{"ACCOUNTS-PC", "b00t2", 0, false, 888, false};
+    // The kept save put a.txt in place; its old copy and a temporary file stay.
+    const std::string kept = faults::hiddenName("unit", faults::Hidden::Journal, 4242, 1, gone);
+    const std::string keptAside = faults::hiddenName("a.txt", faults::Hidden::SetAside, 4242, 2, gone);
+    writeBytes(dir / keptAside, "old a");
+    writeBytes(a, "new a");
+    writeBytes(dir / faults::hiddenName("a.txt", faults::Hidden::Temporary, 4242, 3, gone), "new a");
+    writeBytes(dir / kept, faults::journalOfReplacedFiles({{"a.txt", keptAside, fileState(dir / keptAside).value(),
+                                                            fileState(a).value(), "old a", "new a"}},
+                                                          gone));
+    writeBytes(dir / faults::claimName("a.txt"), faults::claimBytes(kept));
+    // The other save of a.txt set it aside and staged its own, then was cut short.
+    const std::string theirs = faults::hiddenName("unit", faults::Hidden::Journal, 4242, 1, other);
+    const std::string theirAside = faults::hiddenName("a.txt", faults::Hidden::SetAside, 4242, 2, other);
+    writeBytes(dir / theirAside, "new a");
+    const std::string theirTemporary = faults::hiddenName("a.txt", faults::Hidden::Temporary, 4242, 3, other);
+    writeBytes(dir / theirTemporary, "their a");
+    writeBytes(dir / theirs, faults::journalOfReplacedFiles({{"a.txt", theirAside, fileState(dir / theirAside).value(),
+                                                              std::nullopt, "new a", std::nullopt}},
+                                                            other));
+    std::map<std::string, std::string> left = contents();
+    std::erase_if(left, [&](const auto& f) {
+        return f.first != "a.txt" && f.first != theirs && f.first != theirAside && f.first != theirTemporary;
+    });
+    ASSERT_EQ(left.size(), 4u) << "a.txt and the other save's three files";
+
+    fs::rename(dir / kept, dir / (kept + "-keep"));
+    removeLeftovers(dir.path());
+    EXPECT_EQ(contents(), left) << "nothing of the kept save left, the other save's all there";
+    EXPECT_NE(readRefused({a}).find("ACCOUNTS-PC"), std::string::npos) << "the other save still to be put back";
+}
+
 // On a disk that gives a file a second name (ext4), an old copy of a file the
 // save had not reached is that file itself, and `mv` will not move it onto
 // it. The README's command for putting back the save before, run as it
@@ -3515,19 +3559,17 @@ TEST_F(Files, ASaveCutShortOnAStickTakenOutAndPutBackIsPutBack) {
     EXPECT_GE(wholeReads * 10, kills * 9) << wholeReads << " of " << kills << " reads whole without a hand";
 }
 
-// A stick pulled out in the middle of a save: a file of the set the save had
-// taken from its name is missing, its new file never reached the stick, and
-// its old copy holds what the save set aside. The save is killed at every
-// step on an exFAT stick; then, wherever its journal and an old copy stand,
-// that file and its new file go: the next read gives the save before, whole,
-// with no box, and nothing of the save is left on the stick.
-TEST_F(Files, AFileMissingWithItsNewCopyIsPutBackFromItsOldCopy) {
-    testing::TempFolder images, stickPoint;
-    vlmtest::ExfatImage stick(images.path() + "/stick.img", stickPoint.path());
-    if (!stick.available()) GTEST_SKIP() << "no exFAT stick here: " << stick.why();
-    const std::string folder = stickPoint.path();
+// A save cut short with a file of the set taken from its name (a folder that
+// renames over a file in two steps, a stick pulled out between them): that
+// file is missing, its new file never reached the folder, and its old copy
+// holds what the save set aside. The save is killed at every step in `folder`;
+// then, wherever its journal and an old copy stand, that file and its new file
+// go (and `remount` runs): the next read gives the save before, whole, with no
+// box, and nothing of the save is left. `putBack` counts the steps that left
+// such a file.
+void missingFilesArePutBack(const std::string& folder, const std::function<void()>& remount, int& putBack) {
     const Lines set = yellowSetIn(folder);
-    const auto onStick = [&] {
+    const auto listed = [&] {
         Lines names;
         for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
         std::sort(names.begin(), names.end());
@@ -3535,15 +3577,14 @@ TEST_F(Files, AFileMissingWithItsNewCopyIsPutBackFromItsOldCopy) {
     };
     const auto hidden = [&](const std::string& kind) {
         Lines found;
-        for (const std::string& name : onStick())
+        for (const std::string& name : listed())
             if (name[0] == '.' && name.find(".prjVLM") != std::string::npos && name.find(kind) != std::string::npos)
                 found.push_back(name);
         return found;
     };
-    int putBack = 0;
     for (int n = 1;; ++n) {
         SCOPED_TRACE("killed at step " + std::to_string(n));
-        for (const std::string& name : onStick()) fs::remove(folder + "/" + name);
+        for (const std::string& name : listed()) fs::remove(folder + "/" + name);
         for (const std::string& f : set) writeBytes(f, "before\r\n");
         const vlmtest::CrashRun run = vlmtest::runKilledAtStep(n, [&] {
             FileUnit unit;
@@ -3560,14 +3601,32 @@ TEST_F(Files, AFileMissingWithItsNewCopyIsPutBackFromItsOldCopy) {
         fs::remove(folder + "/" + name);
         for (const std::string& tmp : hidden("-tmp-"))
             if (tmp.rfind("." + name + ".prjVLM", 0) == 0) fs::remove(folder + "/" + tmp);
-        ASSERT_TRUE(stick.remount()) << stick.why();
+        remount();
         EXPECT_EQ(setRead(set), "before");
         Lines members;
         for (const std::string& f : set) members.push_back(nameOf(f));
         std::sort(members.begin(), members.end());
-        EXPECT_EQ(onStick(), members);
+        EXPECT_EQ(listed(), members);
         ++putBack;
     }
+}
+
+// On a folder of this computer's disk, where an old copy is the file itself
+// under a second name.
+TEST_F(Files, AFileMissingWithItsNewCopyIsPutBackFromItsOldCopy) {
+    int putBack = 0;
+    missingFilesArePutBack(dir.path(), [] {}, putBack);
+    EXPECT_GT(putBack, 3);
+}
+
+// On an exFAT stick, where an old copy is a copy, and the stick is taken out
+// and put back before the read (every file gets a new number).
+TEST_F(Files, AFileMissingWithItsNewCopyIsPutBackFromItsOldCopyOnAStick) {
+    testing::TempFolder images, stickPoint;
+    vlmtest::ExfatImage stick(images.path() + "/stick.img", stickPoint.path());
+    if (!stick.available()) GTEST_SKIP() << "no exFAT stick here: " << stick.why();
+    int putBack = 0;
+    missingFilesArePutBack(stickPoint.path(), [&] { ASSERT_TRUE(stick.remount()) << stick.why(); }, putBack);
     EXPECT_GT(putBack, 3);
 }
 

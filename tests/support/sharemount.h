@@ -184,6 +184,10 @@ public:
     // The stick taken out and put back: unmounted, then mounted again.
     // False where it could not be.
     bool remount() { return unmount() && mountAgain(); }
+    // The stick taken out, its mount point left as an empty folder; put back.
+    // False where it could not be.
+    bool takeOut() { return unmount(); }
+    bool putBack() { return mountAgain(); }
     const std::string& device() const { return device_; }
 
 private:

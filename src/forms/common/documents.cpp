@@ -1,5 +1,7 @@
 #include "forms/common/documents.h"
 
+#include <map>
+
 #include "core/clsFileTransaction.h"
 #include "core/held_boxes.h"
 #include "core/lookup.h"
@@ -47,6 +49,68 @@ std::string charsetDeclaration() {
            "\">";
 }
 
+namespace {
+
+// The mount each output folder stood on when the program last wrote there, or
+// when the member chose it, in this run.
+std::map<std::string, std::string>& mountsSeen() {
+    static std::map<std::string, std::string> seen;
+    return seen;
+}
+
+std::string mountRecord(const ui::Application& app) { return app.inputFolder() + "filepathmount.txt"; }
+
+// The mount the folder stood on when the member chose it, as the record kept
+// beside filepath.txt says; "" where the record names another folder, or is
+// missing or unreadable (a folder chosen before it was kept).
+std::string chosenMount(const ui::Application& app, const std::string& folder) {
+    try {
+        const std::vector<std::string> lines = platform::readLines(mountRecord(app));
+        if (lines.size() >= 2 && core::decodeFolderName(lines[0]) == folder) return core::decodeFolderName(lines[1]);
+    } catch (const platform::FileError&) {
+    }
+    return "";
+}
+
+// Whether `inner` is a mount point inside the mount point `outer` (not it).
+bool mountedInside(const std::string& inner, const std::string& outer) {
+    if (inner == outer) return false;
+    if (outer == "/") return !inner.empty() && inner.front() == '/';
+    return inner.compare(0, outer.size(), outer) == 0 && inner.size() > outer.size() && inner[outer.size()] == '/';
+}
+
+// True where the folder stood on a mount of its own that has gone from under
+// it: the mount it stood on is no longer there, and the folder now stands on
+// the mount above (a stick taken out, its mount point left as an empty folder
+// of the computer's disk). A folder on its mount, or on one mounted since
+// inside it, is remembered there.
+bool offItsMount(const ui::Application& app, const std::string& folder) {
+    const std::string now = platform::mountPointOf(folder);
+    if (now.empty()) return false;
+    auto& seen = mountsSeen();
+    const auto it = seen.find(folder);
+    const std::string then = it != seen.end() ? it->second : chosenMount(app, folder);
+    if (!then.empty() && mountedInside(then, now)) return true;
+    seen[folder] = now;
+    return false;
+}
+
+}  // namespace
+
+void rememberOutputFolder(ui::Application& app, const std::string& folder) {
+    const std::string mount = platform::mountPointOf(folder);
+    if (mount.empty()) {
+        mountsSeen().erase(folder);
+    } else {
+        mountsSeen()[folder] = mount;
+    }
+    try {
+        platform::writeLines(mountRecord(app), {core::encodeFolderName(folder), core::encodeFolderName(mount)});
+    } catch (const platform::FileError&) {
+        // Kept for this run all the same; the record is read only for a folder it names.
+    }
+}
+
 std::string outputFolder(ui::Application& app) {
     std::string folder;
     try {
@@ -54,8 +118,10 @@ std::string outputFolder(ui::Application& app) {
     } catch (const platform::FileError&) {
         throw Reported();  // the reading box has been shown
     }
-    // Only a folder the member chose: an absolute path that exists.
-    if (folder.empty() || folder.front() != '/' || !platform::folderExists(folder)) {
+    // Only a folder the member chose: an absolute path that exists, on the
+    // mount it stood on when the member chose it or the program last wrote
+    // there (a stick's folder is not taken for the folder left in its place).
+    if (folder.empty() || folder.front() != '/' || !platform::folderExists(folder) || offItsMount(app, folder)) {
         const std::string text =
             folder.empty() ? std::string("The output folder is not set.")
                            : "The output folder " + folder + " is not found.";

@@ -47,7 +47,18 @@ std::string charsetDeclaration();
 // line is empty, or names no existing folder (a relative path counts as none), a
 // critical "Error" box says so and names "Change file path", and Reported is thrown. A filepath.txt that
 // cannot be read has shown its reading box, and Reported is thrown too.
+//
+// A folder that stood on a mount of its own (a stick) when the member chose it
+// (rememberOutputFolder) or when a document was last written there in this
+// run, and that now stands on the mount above it (the stick taken out, its
+// mount point left behind as an empty folder of the computer's disk), is
+// refused as one not found. Put back, the stick's folder is taken again.
 std::string outputFolder(ui::Application& app);
+// Remembers the mount that the folder the member has just chosen stands on,
+// for this run and, beside filepath.txt (filepathmount.txt: the folder and
+// its mount point, each encoded as filepath.txt's line), for the runs after;
+// a record that cannot be written is left as it stood.
+void rememberOutputFolder(ui::Application& app, const std::string& folder);
 
 // The last element of the column "volume" of volume.txt in the input folder,
 // for a record that is keyed or headed by it. A file without a data row shows

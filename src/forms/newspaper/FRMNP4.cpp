@@ -135,7 +135,8 @@ void FRMNP4::bindBlock(Block& b) {
     entryBox(*b.copies);
     if (b.n == 3) entryBox(*b.balance);
     bindList(*b.list, *b.add, *b.del, [this, bp] { Add(*bp); }, [this, bp] { totalCopies(*bp); });
-    // The boxes Add needs, each named by its caption under the block's title.
+    // The boxes Add needs (Add asks this declaration), each named by its caption
+    // under the block's title.
     const std::string title = shownAs(("LabelTitle" + std::to_string(b.n)).c_str());
     const auto need = [this, &title](ui::TextBox* box, bool zero) {
         const std::string caption = shownAs(("Label" + box->name()).c_str()) + " under " + title;
@@ -173,8 +174,7 @@ core::Decimal FRMNP4::page3(const Block& b) const {
 
 void FRMNP4::Add(const Block& b) {
     if (!entriesPass({b.cover, b.rate, b.value, b.delivery, b.other, b.copies})) return;
-    if (unfilled(*b.scheme, false) || unfilled(*b.cover, false) || unfilled(*b.rate, false) ||
-        unfilled(*b.copies, true)) {
+    if (rowLacks(*b.scheme)) {
         app().msgBox("Please fill values for Scheme, Cover Price, Subscription Rate and No. of copies");
         b.scheme->setFocus();
         return;

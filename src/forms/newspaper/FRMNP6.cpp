@@ -87,7 +87,8 @@ FRMNP6::FRMNP6(ui::Application& app)
 
     bindList(listview1, pb_add1, pb_delete1, [this] { addComboRow(); }, [this] { TotalComboRows(); });
     bindList(ListView2, pb_add2, pb_delete2, [this] { addCoverPriceRow(); }, [this] { TotalCoverPriceRows(); });
-    // The boxes the two Adds need, each named by its caption under its heading.
+    // The boxes the two Adds need (each Add asks this declaration), each named
+    // by its caption under its heading.
     const auto need = [this](ui::TextBox& box, const char* label, const char* heading, std::function<bool()> lacking,
                              bool figure) {
         const std::string caption = shownAs(label) + " under " + shownAs(heading);
@@ -143,7 +144,7 @@ void FRMNP6::TotalCoverPriceRows() {
 
 void FRMNP6::addComboRow() {
     if (!entriesPass({&txt_12_combo_copies, &txt_12_combo_coverprice})) return;
-    if (txt_12_combo_copy.text().empty() || missing(txt_12_combo_copies) || missing(txt_12_combo_coverprice)) {
+    if (rowLacks(txt_12_combo_copy)) {
         app().msgBox("Please fill values for all the fields");
         txt_12_combo_copy.setFocus();
         return;
@@ -159,7 +160,7 @@ void FRMNP6::addComboRow() {
 
 void FRMNP6::addCoverPriceRow() {
     if (!entriesPass({&txt_13_coverprice, &txtCPPubdays, &txt_13_avg})) return;
-    if (missing(txt_13_coverprice) || noDays() || missing(txt_13_avg)) {
+    if (rowLacks(txt_13_coverprice)) {
         app().msgBox("Please fill values for all the fields");
         txt_13_coverprice.setFocus();
         return;

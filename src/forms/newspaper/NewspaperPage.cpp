@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <stdexcept>
 
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
@@ -321,6 +322,14 @@ std::string NewspaperPage::shownAs(const char* label) const {
 
 void NewspaperPage::rowNeeds(std::vector<ui::TextBox*> row, std::vector<Need> needs) {
     rowNeeds_.push_back({std::move(row), std::move(needs)});
+}
+
+bool NewspaperPage::rowLacks(const ui::TextBox& box) const {
+    for (const RowNeeds& r : rowNeeds_) {
+        if (std::find(r.row.begin(), r.row.end(), &box) == r.row.end()) continue;
+        return std::any_of(r.needs.begin(), r.needs.end(), [](const Need& n) { return n.lacking(); });
+    }
+    throw std::logic_error("no row declared with the box " + box.name());
 }
 
 void NewspaperPage::discardWork() {

@@ -160,7 +160,11 @@ protected:
     };
     // Declares the boxes of a row above a list (the row's boxes in tab
     // order) and the boxes Add needs of it, in the order Add checks them.
+    // Add asks rowLacks of the same declaration, so the two never differ.
     void rowNeeds(std::vector<ui::TextBox*> row, std::vector<Need> needs);
+    // True when a box Add needs of the declared row that holds `box` lacks
+    // what it needs: Add refuses the row.
+    bool rowLacks(const ui::TextBox& box) const;
     // The lacks of a box that needs a figure other than 0 (by its leading
     // number), and of one that needs something typed, as the member is told.
     static std::string figureIn(const std::string& box) { return "a figure other than 0 in " + box; }

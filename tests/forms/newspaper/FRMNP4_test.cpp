@@ -185,6 +185,63 @@ TEST_F(Page4, AddRefusesWarnsTotalsAndDeletes) {
     EXPECT_EQ(f.lbl_total3.caption(), "101");
 }
 
+// Add takes a scheme row only with its scheme, its cover price, its rate and
+// a figure other than 0 as its copies, and a row typed and not added is told
+// what Add lacks of it, the box named as the block shows it. Each of the four
+// left out in turn, in the first two blocks: Add refuses the row, and the
+// row's message names that box.
+TEST_F(Page4, AddAndTheRowWaitingNeedTheSameBoxes) {
+    page3Totals("1000", "1000", "1000");
+    p.page1().lbl_total.setCaption("100000");
+    const auto filled = [](const char* box, const char* title) {
+        return std::string("\"") + box + "\" under \"" + title + "\" filled in";
+    };
+    const auto figure = [](const char* box, const char* title) {
+        return std::string("a figure other than 0 in \"") + box + "\" under \"" + title + "\"";
+    };
+    const char* first = "[I] Single copy subscription offer(s)";
+    const char* second = "[II] Joint Subscription offer(s)";
+    const struct {
+        int block;
+        int left;  // the box left out: scheme, cover price, rate, copies
+        std::string lacks;
+    } cases[] = {
+        {1, 0, filled("Scheme(s)", first)},       {1, 1, filled("Cover price Rs.", first)},
+        {1, 2, filled("Subscription Rate Rs.", first)}, {1, 3, figure("No. of copies", first)},
+        {2, 0, filled("Scheme(s)", second)},      {2, 1, filled("cover price Rs.", second)},
+        {2, 2, filled("Subscription rate Rs.", second)}, {2, 3, figure("No. of copies", second)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lacks);
+        const std::string n = std::to_string(c.block);
+        ui::TextBox* boxes[] = {&f.control<ui::TextBox>("txt_scheme" + n), &f.control<ui::TextBox>("txt_cover_price" + n),
+                                &f.control<ui::TextBox>("txt_sub_rate" + n), &f.control<ui::TextBox>("txt_no_copies" + n)};
+        const char* typed[] = {"Gift", "10", "8", "5"};
+        for (int k = 0; k < 4; ++k) t::type(*boxes[k], k != c.left ? typed[k] : k == 3 ? "0" : "");
+        const auto waiting = f.waitingRow();
+        EXPECT_EQ(waiting.box, boxes[c.left]);
+        EXPECT_EQ(waiting.lacks, c.lacks);
+        const ui::ListView& list = f.control<ui::ListView>(c.block == 1 ? "listview1" : "ListView2");
+        p.dialogs.expect("Please fill values for Scheme, Cover Price, Subscription Rate and No. of copies", "prjVLM",
+                         Icon::None);
+        t::click(f.control<ui::CommandButton>("pb_add" + n));
+        EXPECT_FALSE(p.dialogs.pending());
+        EXPECT_EQ(list.count(), 0) << "no row taken";
+        for (ui::TextBox* box : boxes) t::type(*box, "");
+    }
+    // Each of them there: the row waits as it stands, and Add takes it.
+    for (const char* n : {"1", "2"}) {
+        const std::string block = n;
+        t::type(f.control<ui::TextBox>("txt_scheme" + block), "Gift");
+        t::type(f.control<ui::TextBox>("txt_cover_price" + block), "10");
+        t::type(f.control<ui::TextBox>("txt_sub_rate" + block), "8");
+        t::type(f.control<ui::TextBox>("txt_no_copies" + block), "5");
+        EXPECT_EQ(f.waitingRow().lacks, "");
+        t::click(f.control<ui::CommandButton>("pb_add" + block));
+        EXPECT_EQ(f.control<ui::ListView>(block == "1" ? "listview1" : "ListView2").count(), 1);
+    }
+}
+
 TEST_F(Page4, NextChecksInOrderThenSavesAndShowsPage5) {
     page3Totals("120", "30", "10");
     p.page1().lbl_total.setCaption("199");

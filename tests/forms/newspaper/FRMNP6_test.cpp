@@ -117,6 +117,67 @@ TEST_F(Page6, AddRefusesIncompleteRowsAndWarnsAboveThePages) {
     EXPECT_EQ(rows(f.ListView2), (Strings{"2:6:10:20:2", "2:8:10:10:1"}));
 }
 
+// Add takes a row of either list only with each of its boxes filled, the
+// figures other than 0, and a row typed and not added is told what Add lacks
+// of it, the box named as the page shows it. Each box left out in turn (empty,
+// or "0" where a figure is needed): Add refuses the row, and the row's message
+// names that box.
+TEST_F(Page6, AddAndTheRowWaitingNeedTheSameBoxes) {
+    p.page1().lbl_7_total.setCaption("100000");
+    p.page1().lbl_8_total.setCaption("300");
+    p.page2().lbl_10_total_combo.setCaption("100000");
+    const std::string combo = "\"C Combo copy sales ( Non subscription)\"";
+    const std::string prices = "\"13. BREAK UP OF TOTAL QUALIFYING SALES BY COVERPRICE\"";
+    const auto figure = [](const std::string& box, const std::string& heading) {
+        return "a figure other than 0 in \"" + box + "\" under " + heading;
+    };
+    struct Row {
+        std::vector<ui::TextBox*> boxes;
+        Strings typed;
+        ui::CommandButton* add;
+        ui::ListView* list;
+    };
+    const Row combos{{&f.txt_12_combo_copy, &f.txt_12_combo_copies, &f.txt_12_combo_coverprice},
+                     {"Weekly", "5", "3"}, &f.pb_add1, &f.listview1};
+    const Row byPrice{{&f.txt_13_coverprice, &f.txtCPPubdays, &f.txt_13_avg}, {"5", "10", "20"}, &f.pb_add2,
+                      &f.ListView2};
+    const struct {
+        const Row& row;
+        size_t left;
+        const char* as;  // what the box is left holding
+        std::string lacks;
+    } cases[] = {
+        {combos, 0, "", "\"Combo along with\" under " + combo + " filled in"},
+        {combos, 1, "", figure("Copies", combo)},
+        {combos, 1, "0", figure("Copies", combo)},
+        {combos, 2, "", figure("Coverprice", combo)},
+        {combos, 2, "0", figure("Coverprice", combo)},
+        {byPrice, 0, "0", figure("At various cover price (Rs.)", prices)},
+        {byPrice, 1, "", figure("No. Of Publishing days (relevent to cover price)", prices)},
+        {byPrice, 1, "0.0", figure("No. Of Publishing days (relevent to cover price)", prices)},
+        {byPrice, 2, "", figure("Total Copies", prices)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lacks + " (\"" + c.as + "\")");
+        for (size_t k = 0; k < c.row.boxes.size(); ++k) t::type(*c.row.boxes[k], k == c.left ? c.as : c.row.typed[k]);
+        const auto waiting = f.waitingRow();
+        EXPECT_EQ(waiting.box, c.row.boxes[c.left]);
+        EXPECT_EQ(waiting.lacks, c.lacks);
+        p.dialogs.expect("Please fill values for all the fields", "prjVLM", Icon::None);
+        t::click(*c.row.add);
+        EXPECT_FALSE(p.dialogs.pending());
+        EXPECT_EQ(c.row.list->count(), 0) << "no row taken";
+        for (ui::TextBox* box : c.row.boxes) t::type(*box, "");
+    }
+    // Each of them there: the row waits as it stands, and Add takes it.
+    for (const Row* row : {&combos, &byPrice}) {
+        for (size_t k = 0; k < row->boxes.size(); ++k) t::type(*row->boxes[k], row->typed[k]);
+        EXPECT_EQ(f.waitingRow().lacks, "");
+        t::click(*row->add);
+        EXPECT_EQ(row->list->count(), 1);
+    }
+}
+
 TEST_F(Page6, AddRefusesAFigureBeyond15SignificantDigitsWithTheBoxsMessage) {
     p.page1().lbl_7_total.setCaption("999999999999999");
     p.page1().lbl_8_total.setCaption("200");
