@@ -427,6 +427,14 @@ void Application::holdOn(Form& f, Control& back) {
     refusalSeen(back);
 }
 
+void Application::keepInFront(Form& f) {
+    if (ended_ || &f == main_ || !isLoaded(f)) return;
+    f.bringBack();
+    // Made the active child again, its focus comes back to the control the member was last in.
+    if (!f.visible_) f.show();
+    else activate(f);
+}
+
 bool Application::settleControlOf(Form& f) {
     Control* c = f.activeControl_;
     if (ended_ || !c || !isLoaded(f)) return true;

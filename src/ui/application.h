@@ -121,6 +121,12 @@ public:
     // settleControlOf, then settleOpenWorkOf, for each form in turn; false at
     // the first refusal, the forms after it not reached.
     bool settleControlsOf(const std::vector<Form*>& forms);
+    // A refusal the member was told of with `f` in front (a save turned
+    // away, a row waiting above one of its lists) keeps the member on `f`:
+    // the form stays in front once the box has gone, shown again if it was
+    // hidden, back from minimised as the member last had it, the member in
+    // the control they were last in on it.
+    void keepInFront(Form& f);
     // Puts the member back in `c`, the control a settling left on `f`, where
     // the form stays: when the focus went nowhere and `c` is still the
     // control of the shown form. Nothing of `c` is read unless `f` is loaded.

@@ -2,15 +2,19 @@
 // a 1024x600 screen, every key sent through the X server and seen to come from
 // it): Space on a day put back is no change for Ctrl+F4, a refusal about a
 // form out of sight brings it back in front, where the member's keys reach it,
-// and so does a closing stopped by a row typed on a page out of sight; after
-// a hand-over stopped by a row, a certificate typed blind into the next
-// dialog opens its own return.
+// and so does a closing stopped by a row typed on a page out of sight, or by
+// a save the folder refuses behind another return's window; after a hand-over
+// stopped by a row, a certificate typed blind into the next dialog opens its
+// own return.
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 
+#include <cerrno>
+
 #include "forms/white/frmavg.h"
 #include "leaving_on_screen.h"
+#include "platform/files_faults.h"
 
 namespace {
 
@@ -156,6 +160,78 @@ TEST_F(LeavingOnDesktop, AfterAStoppedHandOverACertificateTypedBlindOpensItsOwnR
     EXPECT_TRUE(f.unsavedWork()) << "nothing dropped";
     EXPECT_EQ(boxes.boxes.size(), 0u) << "nothing asked";
 }
+
+// 1003's distribution centres of Lucknow holding a new centre, Jaipur's page
+// 1 clicked in front of them, the centres' file refused as a file the member
+// may not write: the exit's Yes tells of the refusal, and after the box the
+// centres stay in front, where a figure the member types, through the X
+// server, goes on in the box they typed last.
+class SaveRefusedOnDesktop : public LeavingOnDesktop, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SaveRefusedOnDesktop, TheCentresStayInFrontWhereTheKeysReachThem) {
+    const bool fileExit = GetParam();
+    p.openYellow({"1003", "Meridian@JD26", "Lucknow"});
+    ui::Form& one = form("FRMNP1");
+    ASSERT_TRUE(until([&] { return one.visible(); }));
+    ui::Form& centres = p.handedOn("frmDistributionCenter", "FRMNP1");
+    p.openYellow({"1003", "Meridian@JD26", "Jaipur"});
+    ASSERT_EQ(one.control<ui::Label>("lblEdition").caption(), "Jaipur");
+    ASSERT_EQ(p.app.loadedForm("frmDistributionCenter"), &centres);
+    QMdiSubWindow* centresWindow = window->subWindowOf(centres);
+    window->mdiArea()->setActiveSubWindow(centresWindow);
+    ASSERT_TRUE(until([&] { return p.app.activeForm() == &centres; }));
+    auto& copies = centres.control<ui::TextBox>("txtNoOfCopies", 0);
+    type(centres.control<ui::TextBox>("txtName", 0), "Hazratganj Depot");
+    type(copies, "450");
+    window->mdiArea()->setActiveSubWindow(window->subWindowOf(one));
+    ASSERT_TRUE(until([&] { return p.app.activeForm() == &one; })) << "Jaipur's page 1 clicked in front";
+    vlmtest::settle();
+    EXPECT_FALSE(inSight(copies));
+
+    boxes.boxes.clear();
+    {
+        const platform::faults::ScopedFault refused([](platform::faults::Step step, const std::string& path) {
+            const std::string name = "NPdistcenternp.txt";
+            const bool written = step == platform::faults::Step::Journal ||
+                                 step == platform::faults::Step::PutInPlace ||
+                                 step == platform::faults::Step::WriteInPlace;
+            return written && path.size() >= name.size() &&
+                           path.compare(path.size() - name.size(), name.size(), name) == 0
+                       ? EACCES
+                       : 0;
+        });
+        if (fileExit) ui::testing::menu(form("frmMainmdi").control<ui::Menu>("mnuExit"));
+        else window->close();
+        ASSERT_TRUE(until([&] { return boxes.boxes.size() >= 3; }));
+    }
+    EXPECT_EQ(boxes.formsAsked("Do you want to save the form"), std::vector<std::string>{"frmDistributionCenter"});
+    EXPECT_EQ(boxes.boxes[2].first.rfind("Error: Permission denied", 0), 0u) << boxes.boxes[2].first;
+    EXPECT_FALSE(p.app.ended());
+    EXPECT_TRUE(until([&] {
+        return p.app.activeForm() == &centres && window->mdiArea()->activeSubWindow() == centresWindow &&
+               p.app.focused() == &copies && keyboardIn(copies);
+    })) << "the centres in front after the box, the keyboard in the box typed last";
+    vlmtest::settle();
+    EXPECT_TRUE(inSight(copies)) << "in front of Jaipur's page 1";
+
+    const vlmtest::XKeysSeen fromServer;
+    press(Qt::Key_End);
+    press(Qt::Key_5);
+    EXPECT_EQ(fromServer.presses(Qt::Key_5), 1) << "5 pressed on the X server's keyboard";
+    EXPECT_TRUE(until([&] { return copies.text() == "4505"; })) << "typed into the centres: " << copies.text();
+    EXPECT_EQ(one.control<ui::TextBox>("txt_RNI").text(), "") << "nothing typed into Jaipur's page 1";
+
+    // The centres then saved by the next exit's Yes.
+    boxes.boxes.clear();
+    window->close();
+    ASSERT_TRUE(until([&] { return p.app.ended(); })) << "the exit goes on";
+    const std::string record =
+        vlmtest::readBytes(p.input("1003July-December 2026LucknowLucknowDailyAverageNPdistcenternp.txt"));
+    EXPECT_NE(record.find("4505"), std::string::npos) << record;
+}
+
+INSTANTIATE_TEST_SUITE_P(Exit, SaveRefusedOnDesktop, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "FileExit" : "MainCloseBox"); });
 
 INSTANTIATE_TEST_SUITE_P(OutOfSight, RefusalOnDesktop,
                          ::testing::Values(OutOfSight{Away::Minimised, Way::MainCloseBox},

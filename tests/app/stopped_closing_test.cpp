@@ -149,8 +149,8 @@ TEST(StoppedClosing, EveryPageComesBackAndIsSavedAsItWasAfterAStoppedExit) {
                 exitProgram(m, way);
             }
             ASSERT_FALSE(m.app.ended()) << "the exit stopped";
-            // The page with the row waiting in front; a refused save leaves the member where they were.
-            EXPECT_EQ(m.inFront(), c.stop == Stop::RowOnPage2 ? "FRMNP2" : c.at);
+            // The page with the row waiting, or whose save was refused, in front.
+            EXPECT_EQ(m.inFront(), c.stop == Stop::Page1Refused ? "FRMNP1" : "FRMNP2");
             if (c.stop == Stop::RowOnPage2) {
                 EXPECT_EQ(m.app.focused(), &two.control<ui::TextBox>("txt_10_single1")) << "in the row's box";
             }

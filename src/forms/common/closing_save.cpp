@@ -52,9 +52,10 @@ ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save
     return offerSaveOnClosing(form, save, [&] { return std::pair(doneText, doneTitle); });
 }
 
-ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save,
-                               const std::function<std::pair<std::string, std::string>()>& done) {
-    const ui::InFront asked(form);
+namespace {
+
+ClosingSave askAndSave(ui::Form& form, const std::function<bool()>& save,
+                       const std::function<std::pair<std::string, std::string>()>& done) {
     if (form.app().msgBox("Do you want to save the form", ui::Buttons::YesNo, ui::Icon::None, std::string("Save")) !=
         ui::Answer::Yes)
         return ClosingSave::Declined;
@@ -63,6 +64,21 @@ ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save
     const auto [text, title] = done();
     if (!text.empty()) form.app().msgBox(text, ui::Buttons::OK, ui::Icon::Information, title);
     return ClosingSave::Saved;
+}
+
+}  // namespace
+
+ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save,
+                               const std::function<std::pair<std::string, std::string>()>& done) {
+    ClosingSave answer = ClosingSave::Declined;
+    {
+        const ui::InFront asked(form);
+        answer = askAndSave(form, save, done);
+    }
+    // The member was told with the form in front why it stays: it stays
+    // there, the member in it, whatever stood in front before the question.
+    if (answer == ClosingSave::Failed) form.app().keepInFront(form);
+    return answer;
 }
 
 void clearAll(ui::Form& form, UnsavedWork& unsaved, const std::string& base) {

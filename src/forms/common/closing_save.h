@@ -41,7 +41,8 @@ enum class ClosingSave { Declined, Saved, Failed };
 // of the member, who answers with a button. On Yes `save` writes the work
 // (false when it could not be written, its box shown) and `doneText` is shown
 // under `doneTitle`; then the screen is as it was. Failed means the form must
-// stay open.
+// stay open: it then stays in front, the member in the control they were
+// last in on it (ui::Application::keepInFront).
 ClosingSave offerSaveOnClosing(ui::Form& form, const std::function<bool()>& save, const std::string& doneText,
                                const std::string& doneTitle);
 // The same, the box's text and title taken once the work is written (they say
