@@ -223,16 +223,20 @@ void frmMultiple::opening() {
     const std::string base = partialSaveBase();
     if (base == restoreCheckedFor_) return;
 
-    // The certificate dialog's hand-over is newer than the saved set. A folder
-    // that another copy keeps busy restores nothing (its box has been shown)
-    // and closes the form: the next opening restores the set.
-    const std::string arrNum = txtArrNum.text(), pathToIE = txtPathToIE.text();
+    // The certificate dialog's hand-over and the master files as they stand
+    // now are newer than the saved set: the edition's row may have moved
+    // since. A folder that another copy keeps busy restores nothing (its box
+    // has been shown) and closes the form: the next opening restores the set.
+    const LiveValues live{&lblCertNum,     &lblTownName,  &txtArrNum,    &txtPathToIE,     &lblPubName,
+                          &lblauditperiod, &lblStateName, &lblZoneName,  &lblDistrictName};
     const common::Restore restored = common::restorePartialSet(*this, unsaved_, base);
     if (restored == common::Restore::Closed) return;
     restoreCheckedFor_ = base;
     if (restored == common::Restore::None) return;
-    txtArrNum.setText(arrNum);
-    txtPathToIE.setText(pathToIE);
+    {
+        const common::UnsavedWork::Quiet own(unsaved_);
+        live.putBack();
+    }
 
     intOtherStateRows = MSFlexGrid1.rows();
     cmdSectionII.setEnabled(true);

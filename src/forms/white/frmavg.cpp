@@ -236,12 +236,17 @@ void frmavg::Form_Activate() {
     // A folder that another copy keeps busy restores nothing (its box has been
     // shown) and closes the form: the next opening restores the set.
     if (base == openedBase_) return;
+    // The certificate dialog's hand-over and the master files as they stand
+    // now are newer than the set: the edition's row may have moved since.
+    const LiveValues live{&lblCertNum,     &lblTownName,  &txtArrNum,     &txtPathToIE,
+                          &lblPubName,     &lblauditperiod, &lblStateName, &lblDistrictName};
     const common::Restore restored = common::restorePartialSet(*this, unsaved_, base);
     if (restored == common::Restore::Closed) return;
     openedBase_ = base;
     if (restored == common::Restore::None) return;
     {
         const common::UnsavedWork::Quiet own(unsaved_);
+        live.putBack();
         rows_.restored();
     }
     closeRestoredEdits();

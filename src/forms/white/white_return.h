@@ -24,6 +24,20 @@ class TextBox;
 
 namespace forms {
 
+// What the opening of a White Form has from the certificate dialog and the
+// master files (a label's caption, a text box's text): taken before the
+// form's saved set is restored and put back over what the set brought, so a
+// set saved earlier never brings back an edition's row, state, district or
+// zone over the live ones.
+class LiveValues {
+public:
+    explicit LiveValues(std::initializer_list<ui::Control*> controls);
+    void putBack() const;
+
+private:
+    std::vector<std::pair<ui::Control*, std::string>> values_;
+};
+
 class WhiteReturn : public common::HoldsReturn, public ui::KeepsWorkOpen {
 public:
     std::string heldReturnKey() const override { return returnKey(); }
