@@ -222,4 +222,36 @@ TEST(WhiteSetAfterNewMasters, TheEditionTheDialogFindsStandsAndTheReturnIsFinish
     }
 }
 
+// The edition shipped with blanks at its ends (" Pune ", "Pune "): the form
+// shows the edition a reader sees, its set saved under that name comes back,
+// Section II knows its town of publication, and the documents keep the name.
+TEST(WhiteSetAfterNewMasters, AnEditionShippedWithBlanksAtItsEndsIsTheEditionAReaderSees) {
+    for (const char* shippedAs : {"Pune ", " Pune", " Pune  "}) {
+        SCOPED_TRACE(std::string("\"") + shippedAs + "\"");
+        const Road& road = kRoads[0];
+        Desk d;
+        ui::Form* f = d.open(road.cert, road.password, road.edition, road.form);
+        ASSERT_TRUE(f);
+        road.sectionI(*f);
+        t::click(f->control<ui::CommandButton>("cmdPartialSave"));
+        d.app->unload(*f);
+
+        d.ship("1007,Agra,Uttar Pradesh,Agra,nzone",
+               {{road.line, std::string("1001,") + shippedAs + ",Maharashtra,Pune,wzone"}});
+        d.start();
+        f = d.open(road.cert, road.password, road.edition, road.form);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->control<ui::Label>("lblTownName").caption(), "Pune");
+        EXPECT_EQ(f->control<ui::Label>("lblavgpdcir").caption(), "7000") << "the set restored";
+        road.sectionII(*f);
+        EXPECT_EQ(f->control<ui::Grid>("MSFlexGrid2").rows(), 4) << "Pune taken as the town of publication";
+        t::click(f->control<ui::CommandButton>("cmdFinalSubmit"));
+        const std::string base = std::string(road.cert) + kPeriod + "Pune" + road.documents;
+        EXPECT_TRUE(fs::exists(d.output(base + ".htm")));
+        EXPECT_TRUE(fs::exists(d.output(base + "ToPrint.pdf")));
+        EXPECT_NE(readBytes(d.output(base + ".htm")).find("name=edition type=hidden value=\"Pune\""),
+                  std::string::npos);
+    }
+}
+
 }  // namespace
