@@ -30,7 +30,7 @@ bool keptForRowNotAdded(ui::Form& on, const HoldsReturn& holder, RowWaiting& row
     const HoldsReturn& typed = typedOn ? *typedOn : holder;
     if (!typed.rowNotAdded()) return false;
     row = typed.waitingRow();
-    tellRowNotAdded(on, row.lacks, row.closed);
+    tellRowNotAdded(on, row);
     return true;
 }
 

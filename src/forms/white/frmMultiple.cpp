@@ -171,8 +171,12 @@ void frmMultiple::wireLifeCycle() {
         otherState.push_back(&box(c, Entry::OtherState));
         town.push_back(&box(c, Entry::Section2));
     }
-    rows_.row({&cmbSelectZone, &cmbSelectState}, otherState, cmdAddOtherState);
-    rows_.row({&cmbSec2State, &cmbForZone, &cmbSec2District, &cmbSec2Town}, town, cmdAddSec2);
+    rows_.row({&cmbSelectZone, &cmbSelectState}, otherState, cmdAddOtherState, [this] { return otherStateRefusal(); });
+    rows_.row({&cmbSec2State, &cmbForZone, &cmbSec2District, &cmbSec2Town}, town, cmdAddSec2, [this] {
+        if (auto refused = sec2EntryRefusal()) return refused;
+        if (auto refused = sec2MinimumRefusal()) return refused;
+        return sec2MaximumRefusal();
+    });
     rows_.keptIn(txtRowKept);
 }
 
@@ -275,11 +279,6 @@ void frmMultiple::closeRestoredEdits() {
 }
 
 std::string frmMultiple::returnKey() const { return txtArrNum.text().empty() ? std::string() : fileKey(); }
-
-bool frmMultiple::savePartialSet() {
-    rows_.keep();
-    return common::savePartialSet(*this, partialSaveBase());
-}
 
 void frmMultiple::partialSave() {
     if (app().msgBox("Do You really want to save the form partially?\r\nThis may take several minutes",

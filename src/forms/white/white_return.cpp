@@ -8,6 +8,7 @@
 #include <map>
 #include <utility>
 
+#include "core/clsFileTransaction.h"
 #include "core/text.h"
 #include "forms/white/white_rows.h"
 #include "ui/application.h"
@@ -44,6 +45,21 @@ void LiveValues::putBack() const {
         if (auto* label = dynamic_cast<ui::Label*>(c)) label->setCaption(value);
         else if (auto* box = dynamic_cast<ui::TextBox*>(c)) box->setText(value);
     }
+}
+
+void WhiteReturn::writePartialSet() {
+    rows_.keep();
+    core::clsFileTransaction(dynamic_cast<ui::Form&>(*this).app()).DoPartialSave(dynamic_cast<ui::Form&>(*this),
+                                                                                 partialSetBase());
+}
+
+bool WhiteReturn::savePartialSet() {
+    try {
+        writePartialSet();
+    } catch (const core::SaveFailed&) {
+        return false;
+    }
+    return true;
 }
 
 void WhiteReturn::keepsEditOpen(KeptEdit edit) {
