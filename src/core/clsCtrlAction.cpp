@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "core/figure_checks.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "ui/application.h"
@@ -38,15 +39,19 @@ double absoluteLeft(const ui::Control& c) {
 
 clsCtrlAction::clsCtrlAction(ui::Application& app) : app_(&app) {}
 
-bool clsCtrlAction::CheckTextBoxVal(ui::TextBox& txtBoxName) {
+std::optional<FigureRefusal> TextBoxValRefusal(const ui::TextBox& txtBoxName) {
     const std::string& t = txtBoxName.text();
-    if (t.empty() || t == "NIL" || t == "nil" || t == "Nil") return true;
-    if (!isNumeric(t))
-        return refuse(*app_, txtBoxName, "Please enter numerical values", "Numerical Values", ui::Icon::Exclamation);
+    if (t.empty() || t == "NIL" || t == "nil" || t == "Nil") return std::nullopt;
+    if (!isNumeric(t)) return FigureRefusal{"Please enter numerical values", "Numerical Values", ui::Icon::Exclamation};
     if (t.find(',') != std::string::npos)
-        return refuse(*app_, txtBoxName, "Please do not enter ,", "No Comma", ui::Icon::Exclamation);
+        return FigureRefusal{"Please do not enter ,", "No Comma", ui::Icon::Exclamation};
     if (valueOf(t) < 0)
-        return refuse(*app_, txtBoxName, "Please enter positive values greater than 0", "Values", ui::Icon::Information);
+        return FigureRefusal{"Please enter positive values greater than 0", "Values", ui::Icon::Information};
+    return std::nullopt;
+}
+
+bool clsCtrlAction::CheckTextBoxVal(ui::TextBox& txtBoxName) {
+    if (const auto r = TextBoxValRefusal(txtBoxName)) return refuse(*app_, txtBoxName, r->text, r->title, r->icon);
     return true;
 }
 
@@ -95,19 +100,24 @@ void clsCtrlAction::DoAddition(ui::TextBox& txtBoxtoAdd, ui::TextBox& totTextBox
         tmpTxtBox.setText((total - entry).plain());
 }
 
-bool clsCtrlAction::CheckTextBoxValWithOpts(ui::TextBox& txtBoxName, bool chkBlank, bool chkNum, bool chkComma,
-                                            bool chkSign) {
+std::optional<FigureRefusal> TextBoxValWithOptsRefusal(const ui::TextBox& txtBoxName, bool chkBlank, bool chkNum,
+                                                       bool chkComma, bool chkSign) {
     const std::string& t = txtBoxName.text();
     if (chkBlank && t.empty() && txtBoxName.enabled())
-        return refuse(*app_, txtBoxName, "You cannot enter blank values", "Blank Values", ui::Icon::Information);
+        return FigureRefusal{"You cannot enter blank values", "Blank Values", ui::Icon::Information};
     if (chkNum && !t.empty() && !isNumeric(t))
-        return refuse(*app_, txtBoxName, "Please enter numerical values only", "Numerical Values",
-                      ui::Icon::Information);
+        return FigureRefusal{"Please enter numerical values only", "Numerical Values", ui::Icon::Information};
     if (chkComma && t.find(',') != std::string::npos)
-        return refuse(*app_, txtBoxName, "Please do not enter comma(,)", "Comma", ui::Icon::Information);
+        return FigureRefusal{"Please do not enter comma(,)", "Comma", ui::Icon::Information};
     if (chkSign && valueOf(t) < 0)
-        return refuse(*app_, txtBoxName, "Please do not enter negative values", "Negative Values",
-                      ui::Icon::Information);
+        return FigureRefusal{"Please do not enter negative values", "Negative Values", ui::Icon::Information};
+    return std::nullopt;
+}
+
+bool clsCtrlAction::CheckTextBoxValWithOpts(ui::TextBox& txtBoxName, bool chkBlank, bool chkNum, bool chkComma,
+                                            bool chkSign) {
+    if (const auto r = TextBoxValWithOptsRefusal(txtBoxName, chkBlank, chkNum, chkComma, chkSign))
+        return refuse(*app_, txtBoxName, r->text, r->title, r->icon);
     return true;
 }
 

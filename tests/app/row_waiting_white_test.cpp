@@ -29,14 +29,11 @@ const char* const kNotAdded = "The row typed above the list has not been added y
 // Section II is open): the member is never sent to that Add.
 const char* const kListClosed = "The row typed above the list can no longer be added to it. Empty its boxes.";
 const char* const kSave = "Do you want to save the form";
-const char* const kSectionII =
-    "Please Check all your enteries before proceeding to Section II. After proceeding to Section II you won't be "
-    "able to change any entry in Section I.";
 const std::set<std::string> kRoadBoxes = {"Do you really want to exit the Application?", "Please select Edition"};
 
 const Return kAverage{"1001", "GreenAcre@JD26", ""};          // frmavg, Pune (Maharashtra), threshold 100
 const Return kAverageNext{"1004", "Lantern@JD26", "Bhopal"};  // frmavg
-const Return kDays{"1005", "Daybreak@JD26", "Kolkata"};       // frmMultiple, West Bengal, threshold 250
+const Return kDays{"1005", "Daybreak@JD26", "Kolkata"};       // frmMultiple, West Bengal, threshold 100
 const Return kDaysNext{"1005", "Daybreak@JD26", "Siliguri"};  // frmMultiple
 
 struct Member : apptest::MemberAtDesk {
@@ -404,6 +401,144 @@ TEST(WhiteRowWaiting, ARowTheSetKeepsInPartComesBackEmpty) {
         ASSERT_TRUE(reopened && reopened->visible());
         EXPECT_EQ(rowBox(*reopened, c).text(), "");
         EXPECT_FALSE(dynamic_cast<const forms::common::HoldsReturn&>(*reopened).rowNotAdded());
+    }
+}
+
+// A row Add would refuse: what Section II, Final Submit and a closing's Yes
+// tell of it is what Add says, in Add's own words, and the member is put in
+// the box or list the refusal is about. Add then says the same.
+std::string refusedRow(const std::string& add) {
+    return "The row typed above the list has not been added yet, and Add would refuse it: \"" + add +
+           "\". Change the row and add it, or empty its boxes.";
+}
+
+struct RefusedCase {
+    const char* what;
+    const char* form;
+    Return road;
+    std::function<void(ui::Form&)> stage;  // the return as far as the row's list
+    std::function<void(ui::Form&)> row;    // the row typed, its Add not pressed
+    const char* add;
+    const char* addSays;                   // what Add says of it
+    std::function<ui::Control&(ui::Form&)> concerned;  // where the member is put
+};
+
+ui::Control& named(ui::Form& f, const char* name) { return *f.find(name); }
+
+const RefusedCase kRefused[] = {
+    {"a state already in the list", "frmavg", kAverage, [](ui::Form& f) { avgSectionI(avg(f)); },
+     [](ui::Form& f) {
+         auto& a = avg(f);
+         t::choose(a.cmbSelectZone, "Southern Zone");
+         t::leave(a.cmbSelectZone);
+         t::choose(a.cmbSelectState, "Karnataka");
+         t::type(a.txtAvgCircForOtherStates, "90");
+     },
+     "cmdSubmitForOtherStates", "You have already entered value for Karnataka",
+     [](ui::Form& f) -> ui::Control& { return named(f, "cmbSelectState"); }},
+    {"no state chosen", "frmavg", kAverage, [](ui::Form& f) { avgSectionI(avg(f)); },
+     [](ui::Form& f) {
+         auto& a = avg(f);
+         t::choose(a.cmbSelectZone, "Southern Zone");
+         t::leave(a.cmbSelectZone);
+         t::choose(a.cmbSelectState, "Select a State");
+         t::type(a.txtAvgCircForOtherStates, "90");
+     },
+     "cmdSubmitForOtherStates", "Please select a State",
+     [](ui::Form& f) -> ui::Control& { return named(f, "cmbSelectState"); }},
+    {"a figure that is none", "frmavg", kAverage, [](ui::Form& f) { avgSectionI(avg(f)); },
+     [](ui::Form& f) {
+         avgOtherRow(avg(f));
+         t::type(avg(f).txtAvgCircForOtherStates, "12a");
+     },
+     "cmdSubmitForOtherStates", "Please enter numerical values only",
+     [](ui::Form& f) -> ui::Control& { return named(f, "txtAvgCircForOtherStates"); }},
+    {"a town already in the list", "frmavg", kAverage,
+     [](ui::Form& f) {
+         avgSectionI(avg(f));
+         avgSectionII(avg(f));
+     },
+     [](ui::Form& f) { avgTownRow(avg(f), "Maharashtra", "Pune", "Baramati", "100"); }, "cmdAddSec2",
+     "You have already entered value for Baramati",
+     [](ui::Form& f) -> ui::Control& { return named(f, "cmbSec2Town"); }},
+    {"a town figure above the state's difference", "frmavg", kAverage,
+     [](ui::Form& f) {
+         avgSectionI(avg(f));
+         avgSectionII(avg(f));
+     },
+     [](ui::Form& f) { avgTownRow(avg(f), "Karnataka", "Bengaluru Urban", "Bengaluru", "400"); }, "cmdAddSec2",
+     "You cannot enter value more than 300",
+     [](ui::Form& f) -> ui::Control& { return named(f, "txtSec2AvgCirc"); }},
+    {"a town figure below the threshold", "frmavg", kAverage,
+     [](ui::Form& f) {
+         avgSectionI(avg(f));
+         avgSectionII(avg(f));
+     },
+     [](ui::Form& f) { avgTownRow(avg(f), "Karnataka", "Bengaluru Urban", "Bengaluru", "50"); }, "cmdAddSec2",
+     "You cannot enter value less than 100",
+     [](ui::Form& f) -> ui::Control& { return named(f, "txtSec2AvgCirc"); }},
+    {"a state already in the list", "frmMultiple", kDays, [](ui::Form& f) { multipleSectionI(multiple(f)); },
+     [](ui::Form& f) {
+         auto& m = multiple(f);
+         t::choose(m.cmbSelectZone, "Southern Zone");
+         t::leave(m.cmbSelectZone);
+         t::choose(m.cmbSelectState, "Kerala");
+         t::type(m.box(0, Entry::OtherState), "90");
+     },
+     "cmdAddOtherState", "You have already entered value for Kerala",
+     [](ui::Form& f) -> ui::Control& { return named(f, "cmbSelectState"); }},
+    {"the town of publication not at its figure", "frmMultiple", kDays,
+     [](ui::Form& f) {
+         multipleSectionI(multiple(f));
+         t::click(multiple(f).cmdSectionII);
+     },
+     [](ui::Form& f) { multipleTownRow(multiple(f), "West Bengal", "Kolkata", "Kolkata", {"600", "400", "300"}); },
+     "cmdAddSec2", "You cannot enter value  600. It has to be equal to 500",
+     [](ui::Form& f) -> ui::Control& { return multiple(f).box(0, Entry::Section2); }},
+    {"a town already in the list", "frmMultiple", kDays, [](ui::Form& f) {
+         multipleSectionI(multiple(f));
+         multipleSectionII(multiple(f));
+     },
+     [](ui::Form& f) { multipleTownRow(multiple(f), "West Bengal", "Howrah", "Howrah", {"300"}); }, "cmdAddSec2",
+     "You have already entered value for West Bengal -> Howrah -> Howrah",
+     [](ui::Form& f) -> ui::Control& { return named(f, "cmbSec2Town"); }},
+    {"a town figure below the threshold", "frmMultiple", kDays, [](ui::Form& f) {
+         multipleSectionI(multiple(f));
+         multipleSectionII(multiple(f));
+     },
+     [](ui::Form& f) { multipleTownRow(multiple(f), "Kerala", "Ernakulam", "Kochi", {"50"}); }, "cmdAddSec2",
+     "You cannot enter value less than 100",
+     [](ui::Form& f) -> ui::Control& { return multiple(f).box(0, Entry::Section2); }},
+};
+
+TEST(WhiteRowWaiting, ARowAddWouldRefuseIsToldInAddsWordsWithTheMemberInTheBoxConcerned) {
+    for (const RefusedCase& c : kRefused) {
+        const bool sectionII = std::string(c.add) == "cmdAddSec2";
+        for (const Way way : {sectionII ? Way::FinalSubmit : Way::SectionII, Way::CloseBox}) {
+            SCOPED_TRACE(std::string(c.form) + ", " + c.what + ", " + nameOf(way));
+            Member m;
+            m.openWhite(c.road);
+            ui::Form* opened = m.loaded(c.form);
+            ASSERT_TRUE(opened && opened->visible());
+            ui::Form& f = *opened;
+            c.stage(f);
+            c.row(f);
+            const auto before = m.files();
+            m.yes.boxes.clear();
+            meet(m, f, way, RowCase{});
+            const std::string told = refusedRow(c.addSays);
+            const std::vector<std::string> shown =
+                way == Way::CloseBox ? std::vector<std::string>{kSave, told} : std::vector<std::string>{told};
+            EXPECT_EQ(m.shownBoxes(), shown);
+            EXPECT_EQ(m.yes.formsAsked(told), std::vector<std::string>{c.form}) << "told with its form in front";
+            ASSERT_EQ(m.loaded(c.form), &f);
+            EXPECT_TRUE(m.filesAsBefore(before)) << "nothing written";
+            EXPECT_EQ(m.app.focused(), &c.concerned(f)) << "the member in the box concerned";
+            // Add says the same.
+            m.yes.boxes.clear();
+            t::click(f.control<ui::CommandButton>(c.add));
+            EXPECT_EQ(m.shownBoxes(), std::vector<std::string>{c.addSays});
+        }
     }
 }
 

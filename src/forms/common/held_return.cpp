@@ -1,6 +1,7 @@
 #include "forms/common/held_return.h"
 
 #include "core/file_keys.h"
+#include "core/text.h"
 #include "forms/common/closing_save.h"
 #include "forms/common/handover.h"
 #include "forms/common/row_waiting.h"
@@ -29,7 +30,7 @@ bool keptForRowNotAdded(ui::Form& on, const HoldsReturn& holder, RowWaiting& row
     const HoldsReturn& typed = typedOn ? *typedOn : holder;
     if (!typed.rowNotAdded()) return false;
     row = typed.waitingRow();
-    tellRowNotAdded(on, row.lacks, row.closed);
+    tellRowNotAdded(on, row);
     return true;
 }
 
@@ -112,7 +113,9 @@ std::string ReturnHeader::key() const {
     return core::yellowKey(certNum, auditPeriod, edition, printingCentre, freq, circulationSel);
 }
 
-std::string WhiteHeader::key() const { return core::whiteKey(certNum, auditPeriod, edition); }
+std::string WhiteHeader::key() const { return core::whiteKey(certNum, auditPeriod, shownEdition()); }
+
+std::string WhiteHeader::shownEdition() const { return std::string(core::trimSpaces(edition)); }
 
 namespace {
 
@@ -169,7 +172,7 @@ void write(ui::Form& to, const ReturnHeader& h) {
 void write(ui::Form& to, const WhiteHeader& h) {
     handOver(to, "lblCertNum", h.certNum);
     handOver(to, "txtArrNum", h.editionRow);
-    handOver(to, "lblTownName", h.edition);
+    handOver(to, "lblTownName", h.shownEdition());
     handOver(to, "txtPathToIE", h.browserPath);
 }
 

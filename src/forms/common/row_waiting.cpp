@@ -8,13 +8,21 @@ namespace forms::common {
 void tellRowNotAdded(ui::Form& on) { tellRowNotAdded(on, std::string()); }
 
 void tellRowNotAdded(ui::Form& on, const std::string& lacks, bool closed) {
+    tellRowNotAdded(on, RowWaiting{nullptr, lacks, closed});
+}
+
+void tellRowNotAdded(ui::Form& on, const RowWaiting& row) {
     const ui::InFront told(on);
-    on.app().msgBox(closed ? std::string("The row typed above the list can no longer be added to it. Empty its boxes.")
-                    : lacks.empty() ? std::string("The row typed above the list has not been added yet. Add it, or "
-                                                "empty its boxes.")
-                                  : "The row typed above the list has not been added yet, and Add needs " + lacks +
-                                        ". Fill it in and add the row, or empty its boxes.",
-                    ui::Buttons::OK, ui::Icon::Exclamation);
+    const std::string text =
+        row.closed ? std::string("The row typed above the list can no longer be added to it. Empty its boxes.")
+        : !row.refused.empty()
+            ? "The row typed above the list has not been added yet, and Add would refuse it: \"" + row.refused +
+                  "\". Change the row and add it, or empty its boxes."
+        : row.lacks.empty() ? std::string("The row typed above the list has not been added yet. Add it, or empty its "
+                                          "boxes.")
+                            : "The row typed above the list has not been added yet, and Add needs " + row.lacks +
+                                  ". Fill it in and add the row, or empty its boxes.";
+    on.app().msgBox(text, ui::Buttons::OK, ui::Icon::Exclamation);
 }
 
 ui::TextBox* rowTypedIn(const UnsavedWork& unsaved, std::initializer_list<ui::TextBox*> boxes) {
@@ -27,12 +35,12 @@ bool stopsForRowNotAdded(ui::TextBox* waiting) { return stopsForRowNotAdded(RowW
 
 bool stopsForRowNotAdded(const RowWaiting& waiting) {
     if (!waiting) return false;
-    tellRowNotAdded(waiting.box->form(), waiting.lacks, waiting.closed);
+    tellRowNotAdded(waiting.box->form(), waiting);
     putInRow(*waiting.box);
     return true;
 }
 
-void putInRow(ui::TextBox& box) {
+void putInRow(ui::Control& box) {
     if (box.effectivelyEnabled() && box.effectivelyVisible()) box.setFocus();
 }
 

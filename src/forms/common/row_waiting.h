@@ -7,6 +7,7 @@
 #include <string>
 
 namespace ui {
+class Control;
 class Form;
 class TextBox;
 }  // namespace ui
@@ -27,10 +28,13 @@ void tellRowNotAdded(ui::Form& on);
 // stands; `box` is nullptr where no row waits.
 // `closed` where the list no longer takes rows (its Add greyed for good): the
 // member is told to empty the boxes, never sent to that Add.
+// `refused` where Add would refuse the row for what it holds: Add's own
+// words, told as they stand; then `box` is the box or list they are about.
 struct RowWaiting {
-    ui::TextBox* box = nullptr;
+    ui::Control* box = nullptr;
     std::string lacks;
     bool closed = false;
+    std::string refused;
     explicit operator bool() const { return box != nullptr; }
 };
 
@@ -39,6 +43,8 @@ struct RowWaiting {
 // as tellRowNotAdded(on) does; `closed` tells it of a list that takes no
 // more rows.
 void tellRowNotAdded(ui::Form& on, const std::string& lacks, bool closed = false);
+// The row as RowWaiting tells it, Add's refusal included.
+void tellRowNotAdded(ui::Form& on, const RowWaiting& row);
 
 // The first of `boxes` (the boxes above a form's lists, each row's in its tab
 // order) holding what the member typed: something other than nothing or the
@@ -53,9 +59,9 @@ ui::TextBox* rowTypedIn(const UnsavedWork& unsaved, std::initializer_list<ui::Te
 // if anything, and put in its box. False where no row waits.
 [[nodiscard]] bool stopsForRowNotAdded(const RowWaiting& waiting);
 
-// Puts the member in the box of a row waiting on a form in sight (the
-// message about the row has been shown); nothing where the box cannot take
+// Puts the member in the box (or list) of a row waiting on a form in sight
+// (the message about the row has been shown); nothing where it cannot take
 // the focus.
-void putInRow(ui::TextBox& box);
+void putInRow(ui::Control& box);
 
 }  // namespace forms::common

@@ -171,8 +171,12 @@ void frmMultiple::wireLifeCycle() {
         otherState.push_back(&box(c, Entry::OtherState));
         town.push_back(&box(c, Entry::Section2));
     }
-    rows_.row({&cmbSelectZone, &cmbSelectState}, otherState, cmdAddOtherState);
-    rows_.row({&cmbSec2State, &cmbForZone, &cmbSec2District, &cmbSec2Town}, town, cmdAddSec2);
+    rows_.row({&cmbSelectZone, &cmbSelectState}, otherState, cmdAddOtherState, [this] { return otherStateRefusal(); });
+    rows_.row({&cmbSec2State, &cmbForZone, &cmbSec2District, &cmbSec2Town}, town, cmdAddSec2, [this] {
+        if (auto refused = sec2EntryRefusal()) return refused;
+        if (auto refused = sec2MinimumRefusal()) return refused;
+        return sec2MaximumRefusal();
+    });
     rows_.keptIn(txtRowKept);
 }
 
@@ -223,16 +227,20 @@ void frmMultiple::opening() {
     const std::string base = partialSaveBase();
     if (base == restoreCheckedFor_) return;
 
-    // The certificate dialog's hand-over is newer than the saved set. A folder
-    // that another copy keeps busy restores nothing (its box has been shown)
-    // and closes the form: the next opening restores the set.
-    const std::string arrNum = txtArrNum.text(), pathToIE = txtPathToIE.text();
+    // The certificate dialog's hand-over and the master files as they stand
+    // now are newer than the saved set: the edition's row may have moved
+    // since. A folder that another copy keeps busy restores nothing (its box
+    // has been shown) and closes the form: the next opening restores the set.
+    const LiveValues live{&lblCertNum,     &lblTownName,  &txtArrNum,    &txtPathToIE,     &lblPubName,
+                          &lblauditperiod, &lblStateName, &lblZoneName,  &lblDistrictName};
     const common::Restore restored = common::restorePartialSet(*this, unsaved_, base);
     if (restored == common::Restore::Closed) return;
     restoreCheckedFor_ = base;
     if (restored == common::Restore::None) return;
-    txtArrNum.setText(arrNum);
-    txtPathToIE.setText(pathToIE);
+    {
+        const common::UnsavedWork::Quiet own(unsaved_);
+        live.putBack();
+    }
 
     intOtherStateRows = MSFlexGrid1.rows();
     cmdSectionII.setEnabled(true);
@@ -271,11 +279,6 @@ void frmMultiple::closeRestoredEdits() {
 }
 
 std::string frmMultiple::returnKey() const { return txtArrNum.text().empty() ? std::string() : fileKey(); }
-
-bool frmMultiple::savePartialSet() {
-    rows_.keep();
-    return common::savePartialSet(*this, partialSaveBase());
-}
 
 void frmMultiple::partialSave() {
     if (app().msgBox("Do You really want to save the form partially?\r\nThis may take several minutes",

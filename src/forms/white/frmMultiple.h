@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "forms/white/white_return.h"
-#include "forms/white/white_rows.h"
 #include "ui/control.h"
 #include "ui/form.h"
 
@@ -66,10 +65,6 @@ public:
     // EnableCirculationColumns for each circulation whose check box is checked.
     void EnableCheckedCirculations();
 
-    // A row typed above the other states' list or Section II's and not added.
-    bool rowNotAdded() const override { return rows_.waiting() != nullptr; }
-    common::RowWaiting waitingRow() const override { return rows_.waitingRow(); }
-
 
     // ---- form-level variables (none is part of the partial-save set) -------
     int intRestored = 0;            // 1 once the opening has restored a saved set
@@ -80,7 +75,7 @@ public:
 
 private:
     std::string returnKey() const override;
-    bool savePartialSet() override;
+    std::string partialSetBase() const override { return partialSaveBase(); }
 
     // Builds the screen plan before the controls below are bound.
     struct Plan {
@@ -189,6 +184,9 @@ private:
     // Other states.
     void zoneValidate(bool& cancel);
     void addOtherState();
+    // What Add refuses of the row above the other states' list, in the order
+    // it checks: its figures, its zone and state, a state already listed.
+    std::optional<AddRefusal> otherStateRefusal();
     void deleteOtherState();
     void editOtherState();
     // Back to "Edit": the entry box emptied and hidden, nothing written.
@@ -205,6 +203,12 @@ private:
     void sec2StateValidate();
     void sec2DistrictValidate();
     void addSec2();
+    // What Add refuses of the row above Section II's list, in the order it
+    // checks: its figures, its state, district and town, a town already
+    // listed; then the minimum and the maximum rule.
+    std::optional<AddRefusal> sec2EntryRefusal();
+    std::optional<AddRefusal> sec2MinimumRefusal();
+    std::optional<AddRefusal> sec2MaximumRefusal();
     bool CheckSec2Minimum();
     bool CheckSec2Maximum();
     void deleteSec2();
@@ -228,8 +232,6 @@ private:
     // The partial-save base whose set the opening has looked for; the set is
     // restored once per opening of a return, never over entries made since.
     std::string restoreCheckedFor_;
-    // The rows above the other states' list and Section II's town list.
-    RowsAboveLists rows_{unsaved_};
 };
 
 }  // namespace forms

@@ -62,31 +62,30 @@ void frmMultiple::zoneValidate(bool&) {
     }
 }
 
+std::optional<AddRefusal> frmMultiple::otherStateRefusal() {
+    if (auto refused = figureRefusal(box(0, Entry::OtherState), true)) return refused;
+    for (int c = 1; c < kCirculations; ++c)
+        if (auto refused = figureRefusal(box(c, Entry::OtherState), false)) return refused;
+    const std::string zone = cmbSelectZone.text();
+    if (zone.empty() || core::equalsNoCase(zone, "Select a Zone"))
+        return AddRefusal{"Please Select a Zone", "Select a Zone", ui::Icon::Critical, &cmbSelectZone, true};
+    const std::string state = cmbSelectState.text();
+    if (state.empty() || core::equalsNoCase(state, "Select a State"))
+        return AddRefusal{"Please Select a State", "Select a State", ui::Icon::Critical, &cmbSelectState, true};
+    for (int r = 1; r <= MSFlexGrid1.rows() - 2; ++r)
+        if (core::equalsNoCase(MSFlexGrid1.textMatrix(r, 0), state))
+            return AddRefusal{"You have already entered value for " + MSFlexGrid1.textMatrix(r, 0),
+                              "Duplicate enteries", ui::Icon::Information, &cmbSelectState};
+    return std::nullopt;
+}
+
 void frmMultiple::addOtherState() {
     if (!completeEdits({&txtEdit})) return;
-    core::clsCtrlAction ca(app());
-    if (!ca.CheckTextBoxValWithOpts(box(0, Entry::OtherState), true, true, true, true)) return;
-    for (int c = 1; c < kCirculations; ++c)
-        if (!ca.CheckTextBoxValWithOpts(box(c, Entry::OtherState), false, true, true, true)) return;
-
-    const std::string zone = cmbSelectZone.text();
-    if (zone.empty() || core::equalsNoCase(zone, "Select a Zone")) {
-        app().msgBox("Please Select a Zone", ui::Buttons::OK, ui::Icon::Critical, std::string("Select a Zone"));
-        cmbSelectZone.setFocus();
+    if (const auto refused = otherStateRefusal()) {
+        refuseAdd(app(), *refused);
         return;
     }
-    const std::string state = cmbSelectState.text();
-    if (state.empty() || core::equalsNoCase(state, "Select a State")) {
-        app().msgBox("Please Select a State", ui::Buttons::OK, ui::Icon::Critical, std::string("Select a State"));
-        cmbSelectState.setFocus();
-        return;
-    }
-    for (int r = 1; r <= MSFlexGrid1.rows() - 2; ++r)
-        if (core::equalsNoCase(MSFlexGrid1.textMatrix(r, 0), state)) {
-            app().msgBox("You have already entered value for " + MSFlexGrid1.textMatrix(r, 0), ui::Buttons::OK,
-                         ui::Icon::Information, std::string("Duplicate enteries"));
-            return;
-        }
+    const std::string zone = cmbSelectZone.text(), state = cmbSelectState.text();
 
     std::vector<std::string> cells{state};
     for (int c = 0; c < kCirculations; ++c) cells.push_back(box(c, Entry::OtherState).text());

@@ -103,40 +103,39 @@ void frmMultiple::sec2DistrictValidate() {
 
 // ---- Add --------------------------------------------------------------------------------
 
-void frmMultiple::addSec2() {
-    if (!completeEdits({&txtEditSec2})) return;
-    core::clsCtrlAction ca(app());
-    if (!ca.CheckTextBoxValWithOpts(box(0, Entry::Section2), true, true, true, true)) return;
+std::optional<AddRefusal> frmMultiple::sec2EntryRefusal() {
+    if (auto refused = figureRefusal(box(0, Entry::Section2), true)) return refused;
     for (int c = 1; c < kCirculations; ++c)
-        if (!ca.CheckTextBoxValWithOpts(box(c, Entry::Section2), false, true, true, true)) return;
-
+        if (auto refused = figureRefusal(box(c, Entry::Section2), false)) return refused;
     const std::string state = cmbSec2State.text(), district = cmbSec2District.text(), town = cmbSec2Town.text();
-    if (isPrompt(state, "Select a State")) {
-        app().msgBox("Please select a state", ui::Buttons::OK, ui::Icon::Information, std::string("Select a state"));
-        focusIfPossible(cmbSec2State);
-        return;
-    }
-    if (isPrompt(district, "Select a District")) {
-        app().msgBox("Please select a district", ui::Buttons::OK, ui::Icon::Information,
-                     std::string("Select a District"));
-        focusIfPossible(cmbSec2District);
-        return;
-    }
-    if (isPrompt(town, "Select a Town")) {
-        app().msgBox("Please select a Town", ui::Buttons::OK, ui::Icon::Information, std::string("Select a Town"));
-        focusIfPossible(cmbSec2Town);
-        return;
-    }
-    ui::Grid& towns = MSFlexGrid2;
+    if (isPrompt(state, "Select a State"))
+        return AddRefusal{"Please select a state", "Select a state", ui::Icon::Information, &cmbSec2State, true};
+    if (isPrompt(district, "Select a District"))
+        return AddRefusal{"Please select a district", "Select a District", ui::Icon::Information, &cmbSec2District,
+                          true};
+    if (isPrompt(town, "Select a Town"))
+        return AddRefusal{"Please select a Town", "Select a Town", ui::Icon::Information, &cmbSec2Town, true};
+    const ui::Grid& towns = MSFlexGrid2;
     for (int r = 1; r < towns.rows(); ++r)
         if (core::equalsNoCase(towns.textMatrix(r, 0), state) && core::equalsNoCase(towns.textMatrix(r, 1), district) &&
-            core::equalsNoCase(towns.textMatrix(r, 2), town)) {
-            app().msgBox("You have already entered value for " + towns.textMatrix(r, 0) + " -> " +
-                         towns.textMatrix(r, 1) + " -> " + towns.textMatrix(r, 2));
-            return;
-        }
+            core::equalsNoCase(towns.textMatrix(r, 2), town))
+            return AddRefusal{"You have already entered value for " + towns.textMatrix(r, 0) + " -> " +
+                                  towns.textMatrix(r, 1) + " -> " + towns.textMatrix(r, 2),
+                              std::nullopt, ui::Icon::None, &cmbSec2Town};
+    return std::nullopt;
+}
+
+void frmMultiple::addSec2() {
+    if (!completeEdits({&txtEditSec2})) return;
+    if (const auto refused = sec2EntryRefusal()) {
+        refuseAdd(app(), *refused);
+        return;
+    }
     if (!CheckSec2Minimum()) return;
     if (!CheckSec2Maximum()) return;
+
+    const std::string state = cmbSec2State.text(), district = cmbSec2District.text(), town = cmbSec2Town.text();
+    ui::Grid& towns = MSFlexGrid2;
 
     std::vector<std::string> cells{state, district, town};
     for (int c = 0; c < kCirculations; ++c)
@@ -175,27 +174,29 @@ void frmMultiple::addSec2() {
 
 // No figure above 0 below the breakdown threshold, except for "Other Places" of
 // the state of publication.
-bool frmMultiple::CheckSec2Minimum() {
+std::optional<AddRefusal> frmMultiple::sec2MinimumRefusal() {
     core::clsCtrlAction ca(app());
     const bool otherPlaces = core::equalsNoCase(cmbSec2State.text(), lblStateName.caption()) &&
                              core::equalsNoCase(cmbSec2Town.text(), "Other Places");
     for (int c = 0; c < kCirculations; ++c) {
         ui::TextBox& entry = box(c, Entry::Section2);
         const double v = ca.GiveValue(entry.text());
-        if (v > 0 && v < intBreakdownThreshold && !otherPlaces) {
-            app().msgBox("You cannot enter value less than " + std::to_string(intBreakdownThreshold), ui::Buttons::OK,
-                         ui::Icon::Information, std::string("Values"));
-            entry.setText("");
-            focusIfPossible(entry);
-            return false;
-        }
+        if (v > 0 && v < intBreakdownThreshold && !otherPlaces)
+            return AddRefusal{"You cannot enter value less than " + std::to_string(intBreakdownThreshold), "Values",
+                              ui::Icon::Information, &entry, true, &entry};
     }
-    return true;
+    return std::nullopt;
+}
+
+bool frmMultiple::CheckSec2Minimum() {
+    const auto refused = sec2MinimumRefusal();
+    if (refused) refuseAdd(app(), *refused);
+    return !refused;
 }
 
 // Each circulation of the state in the difference grid: a town takes no more
 // than the difference left; the town of publication exactly its Section I figure.
-bool frmMultiple::CheckSec2Maximum() {
+std::optional<AddRefusal> frmMultiple::sec2MaximumRefusal() {
     const std::string state = cmbSec2State.text();
     const bool pubTown = isPubTown(state, cmbSec2Town.text());
     const ui::Grid& diffs = MSFlexGrid3;
@@ -214,14 +215,15 @@ bool frmMultiple::CheckSec2Maximum() {
             if (v != core::Decimal::numeric(sectionI.text()))
                 refusal = "You cannot enter value  " + entry.text() + ". It has to be equal to " + sectionI.text();
         }
-        if (!refusal.empty()) {
-            app().msgBox(refusal, ui::Buttons::OK, ui::Icon::Information, std::string("Values"));
-            entry.setText("");
-            focusIfPossible(entry);
-            return false;
-        }
+        if (!refusal.empty()) return AddRefusal{refusal, "Values", ui::Icon::Information, &entry, true, &entry};
     }
-    return true;
+    return std::nullopt;
+}
+
+bool frmMultiple::CheckSec2Maximum() {
+    const auto refused = sec2MaximumRefusal();
+    if (refused) refuseAdd(app(), *refused);
+    return !refused;
 }
 
 // ---- Delete --------------------------------------------------------------------------

@@ -122,8 +122,7 @@ void frmMultiple::submitChecked() {
     unit.hold({printable, partialSaveBase()});
     unit.stage(printable, printableCopy());
     unit.stage(platform::join(folder, fileKey() + "Multi.htm"), recordForOrganisation(volume));
-    rows_.keep();
-    core::clsFileTransaction(app()).DoPartialSave(*this, partialSaveBase());
+    writePartialSet();
     unsaved_.forget();
     unit.commit();
 

@@ -161,8 +161,13 @@ frmavg::frmavg(ui::Application& app)
     placesKeptIn(txtForSec2Edit);
     // The rows typed above the lists, each with the lists that say what its
     // figure is for; a set keeps a row waiting whole.
-    rows_.row({&cmbSelectZone, &cmbSelectState}, {&txtAvgCircForOtherStates}, cmdSubmitForOtherStates);
-    rows_.row({&cmbSec2State, &cmbForZone, &cmbSec2District, &cmbSec2Town}, {&txtSec2AvgCirc}, cmdAddSec2);
+    rows_.row({&cmbSelectZone, &cmbSelectState}, {&txtAvgCircForOtherStates}, cmdSubmitForOtherStates,
+              [this] { return otherStateRefusal(); });
+    rows_.row({&cmbSec2State, &cmbForZone, &cmbSec2District, &cmbSec2Town}, {&txtSec2AvgCirc}, cmdAddSec2, [this] {
+        if (auto refused = townFigureRefusal()) return refused;
+        if (auto refused = townChoiceRefusal()) return refused;
+        return townRowRefusal();
+    });
     rows_.keptIn(txtRowKept);
     editsGuardButtons(*this);
 }
@@ -174,11 +179,6 @@ std::string frmavg::FileKey() const {
 std::string frmavg::PartialSaveBase() const { return app().inputFolder() + FileKey() + "frmavg"; }
 
 std::string frmavg::returnKey() const { return txtArrNum.text().empty() ? std::string() : FileKey(); }
-
-bool frmavg::savePartialSet() {
-    rows_.keep();
-    return common::savePartialSet(*this, PartialSaveBase());
-}
 
 void frmavg::Form_Load() {
     const struct {
@@ -236,12 +236,17 @@ void frmavg::Form_Activate() {
     // A folder that another copy keeps busy restores nothing (its box has been
     // shown) and closes the form: the next opening restores the set.
     if (base == openedBase_) return;
+    // The certificate dialog's hand-over and the master files as they stand
+    // now are newer than the set: the edition's row may have moved since.
+    const LiveValues live{&lblCertNum,     &lblTownName,  &txtArrNum,     &txtPathToIE,
+                          &lblPubName,     &lblauditperiod, &lblStateName, &lblDistrictName};
     const common::Restore restored = common::restorePartialSet(*this, unsaved_, base);
     if (restored == common::Restore::Closed) return;
     openedBase_ = base;
     if (restored == common::Restore::None) return;
     {
         const common::UnsavedWork::Quiet own(unsaved_);
+        live.putBack();
         rows_.restored();
     }
     closeRestoredEdits();
@@ -274,20 +279,17 @@ void frmavg::closeRestoredEdits() {
             }
         },
         [this](const ui::TextBox& box) {
+            // Closed as their own steps close them; Delete usable where its Edit is.
             if (&box == &txtForEdit) {
+                closeOtherStateEdit();
                 cmdDelete.setEnabled(cmdEdit.enabled());
-                cmdEdit.setCaption("&Edit");
-                txtForEdit.setVisible(false);
-                txtForEdit.setText("0");
             } else if (&box == &txtEditSec2) {
+                closeSec2Edit();
                 cmdDelSec2.setEnabled(cmdEditSec2.enabled());
-                cmdEditSec2.setCaption("&Edit");
-                txtEditSec2.setVisible(false);
-                txtEditSec2.setText("0");
             } else if (&box == &txtAvgCircForPubTown) {
-                cmdEditForTown.setCaption("Edit");
+                closePublicationEdit(cmdEditForTown, txtAvgCircForPubTown, true);
             } else if (&box == &txtAvgCircForState) {
-                cmdEditForState.setCaption("Edit");
+                closePublicationEdit(cmdEditForState, txtAvgCircForState, false);
             }
         });
 }
@@ -325,12 +327,7 @@ void frmavg::cmdPartialSave_Click() {
         return;
     // A figure typed into an open edit is part of what is saved.
     if (!completeOpenWork()) return;
-    rows_.keep();
-    try {
-        core::clsFileTransaction(app()).DoPartialSave(*this, PartialSaveBase());
-    } catch (const core::SaveFailed&) {
-        return;  // reported; no success message, and the form stays unsaved
-    }
+    if (!savePartialSet()) return;  // reported; no success message, and the form stays unsaved
     app().msgBox("Partial Saving Completed", ui::Buttons::OK, ui::Icon::None, std::string("Partial Saving"));
     unsaved_.forget();
 }

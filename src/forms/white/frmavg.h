@@ -8,7 +8,6 @@
 #include <string>
 
 #include "forms/white/white_return.h"
-#include "forms/white/white_rows.h"
 #include "ui/form.h"
 
 namespace core {
@@ -95,13 +94,9 @@ public:
     ui::TextBox& txtFileName;
     ui::TextBox& txtRowKept;
 
-    // A row typed above the other states' list or Section II's and not added.
-    bool rowNotAdded() const override { return rows_.waiting() != nullptr; }
-    common::RowWaiting waitingRow() const override { return rows_.waitingRow(); }
-
 private:
     std::string returnKey() const override;
-    bool savePartialSet() override;
+    std::string partialSetBase() const override { return PartialSaveBase(); }
 
     // frmavg_layout.cpp: the screen plan.
     bool buildPlan();
@@ -121,6 +116,9 @@ private:
     void cmdTownOfPubSubmit_Click();
     void cmbSelectZone_Validate();
     void cmdSubmitForOtherStates_Click();
+    // What Add refuses of the row above the other states' list, in the order
+    // it checks: its figure, its zone and state, a state already listed.
+    std::optional<AddRefusal> otherStateRefusal();
     void cmdDelete_Click();
     void cmdEdit_Click();
     void closeOtherStateEdit();
@@ -140,6 +138,13 @@ private:
     void cmbSec2State_Validate();
     void cmbSec2District_Validate();
     void cmdAddSec2_Click();
+    // What Add refuses of the row above Section II's list: its figure, then
+    // its state, district and town (checked whatever the figure's check
+    // found), then the row itself (a town already listed, its figure too
+    // large or too small).
+    std::optional<AddRefusal> townFigureRefusal();
+    std::optional<AddRefusal> townChoiceRefusal();
+    std::optional<AddRefusal> townRowRefusal();
     void cmdEditSec2_Click();
     void cmdDelSec2_Click();
     void closeSec2Edit();
@@ -165,8 +170,6 @@ private:
     std::string sec2FormerValue_;
     // The partial-save base restored last: a set is restored once per opening.
     std::string openedBase_;
-    // The rows above the other states' list and Section II's town list.
-    RowsAboveLists rows_{unsaved_};
 };
 
 }  // namespace forms

@@ -82,27 +82,30 @@ void frmavg::cmbSelectZone_Validate() {
     cmbSelectState.setListIndex(0);
 }
 
+std::optional<AddRefusal> frmavg::otherStateRefusal() {
+    if (auto refused = figureRefusal(txtAvgCircForOtherStates, true)) return refused;
+    const std::string zone = cmbSelectZone.text();
+    if (zone.empty() || core::equalsNoCase(zone, "Select Zone"))
+        return AddRefusal{"Please select a Zone", "Select a Zone", ui::Icon::Critical, &cmbSelectZone, true};
+    const std::string state = cmbSelectState.text();
+    if (state.empty() || core::equalsNoCase(state, "Select a State"))
+        return AddRefusal{"Please select a State", "Select a State", ui::Icon::Critical, &cmbSelectState, true};
+    for (int r = 1; r <= MSFlexGrid1.rows() - 2; ++r)
+        if (MSFlexGrid1.textMatrix(r, 0) == state)
+            return AddRefusal{"You have already entered value for " + state, std::nullopt, ui::Icon::None,
+                              &cmbSelectState};
+    return std::nullopt;
+}
+
 void frmavg::cmdSubmitForOtherStates_Click() {
     if (!completeEdits({&txtForEdit})) return;
-    if (!checkAll(app(), txtAvgCircForOtherStates)) return;
-    const std::string zone = cmbSelectZone.text();
-    if (zone.empty() || core::equalsNoCase(zone, "Select Zone")) {
-        app().msgBox("Please select a Zone", ui::Buttons::OK, ui::Icon::Critical, std::string("Select a Zone"));
-        cmbSelectZone.setFocus();
+    if (const auto refused = otherStateRefusal()) {
+        refuseAdd(app(), *refused);
         return;
     }
-    const std::string state = cmbSelectState.text();
-    if (state.empty() || core::equalsNoCase(state, "Select a State")) {
-        app().msgBox("Please select a State", ui::Buttons::OK, ui::Icon::Critical, std::string("Select a State"));
-        cmbSelectState.setFocus();
-        return;
-    }
+    // Enabled by the first row added, the list's panel stays so.
     find("Frame1", 4)->setEnabled(true);
-    for (int r = 1; r <= MSFlexGrid1.rows() - 2; ++r)
-        if (MSFlexGrid1.textMatrix(r, 0) == state) {
-            app().msgBox("You have already entered value for " + state);
-            return;
-        }
+    const std::string zone = cmbSelectZone.text(), state = cmbSelectState.text();
     const std::string value = txtAvgCircForOtherStates.text();
     MSFlexGrid1.addItem("");
     const int row = MSFlexGrid1.rows() - 2;

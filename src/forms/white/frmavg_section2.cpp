@@ -167,60 +167,62 @@ void frmavg::cmbSec2District_Validate() {
 
 // ---- add -------------------------------------------------------------------------
 
-void frmavg::cmdAddSec2_Click() {
-    if (!completeEdits({&txtEditSec2})) return;
-    const bool valueOk = core::clsCtrlAction(app()).CheckTextBoxVal(txtSec2AvgCirc);
-    const std::string state = cmbSec2State.text();
-    const std::string district = cmbSec2District.text();
-    const std::string town = cmbSec2Town.text();
-    if (isPrompt(state, "Select a State")) {
-        app().msgBox("Please select a State", ui::Buttons::OK, ui::Icon::Information, std::string("State"));
-        cmbSec2State.setFocus();
-        return;
-    }
-    if (isPrompt(district, "Select a District")) {
-        app().msgBox("Please select a District", ui::Buttons::OK, ui::Icon::Information, std::string("District"));
-        cmbSec2District.setFocus();
-        return;
-    }
-    if (isPrompt(town, "Select a Town") || core::equalsNoCase(core::trimRightSpaces(town), "Town")) {
-        app().msgBox("Please select a town", ui::Buttons::OK, ui::Icon::Information, std::string("Town"));
-        cmbSec2Town.setFocus();
-        return;
-    }
-    if (!valueOk) return;
+std::optional<AddRefusal> frmavg::townFigureRefusal() { return plainFigureRefusal(txtSec2AvgCirc); }
 
+std::optional<AddRefusal> frmavg::townChoiceRefusal() {
+    if (isPrompt(cmbSec2State.text(), "Select a State"))
+        return AddRefusal{"Please select a State", "State", ui::Icon::Information, &cmbSec2State, true};
+    if (isPrompt(cmbSec2District.text(), "Select a District"))
+        return AddRefusal{"Please select a District", "District", ui::Icon::Information, &cmbSec2District, true};
+    const std::string& town = cmbSec2Town.text();
+    if (isPrompt(town, "Select a Town") || core::equalsNoCase(core::trimRightSpaces(town), "Town"))
+        return AddRefusal{"Please select a town", "Town", ui::Icon::Information, &cmbSec2Town, true};
+    return std::nullopt;
+}
+
+std::optional<AddRefusal> frmavg::townRowRefusal() {
+    const std::string state = cmbSec2State.text(), district = cmbSec2District.text(), town = cmbSec2Town.text();
     for (int r = 1; r < MSFlexGrid2.rows(); ++r)
         if (core::equalsNoCase(MSFlexGrid2.textMatrix(r, 0), state) &&
             core::equalsNoCase(MSFlexGrid2.textMatrix(r, 1), district) &&
-            core::equalsNoCase(MSFlexGrid2.textMatrix(r, 2), town)) {
-            app().msgBox("You have already entered value for " + town);
-            txtSec2AvgCirc.setText("");
-            return;
-        }
+            core::equalsNoCase(MSFlexGrid2.textMatrix(r, 2), town))
+            return AddRefusal{"You have already entered value for " + town, std::nullopt, ui::Icon::None,
+                              &cmbSec2Town, false, &txtSec2AvgCirc};
+    const core::Decimal value = core::Decimal::of(txtSec2AvgCirc.text());
+    const int diffRow = differenceRow(state);
+    if (isPubTown(state, town)) {
+        if (value > core::Decimal::of(txtAvgCircForPubTown.text()))
+            return AddRefusal{"You cannot enter value more than " + txtAvgCircForPubTown.text(), "Values",
+                              ui::Icon::Information, &txtSec2AvgCirc};
+    } else if (diffRow > 0 && value > difference(MSFlexGrid3, diffRow)) {
+        return AddRefusal{"You cannot enter value more than " + MSFlexGrid3.textMatrix(diffRow, 3), "Values",
+                          ui::Icon::Information, &txtSec2AvgCirc};
+    }
+    if (value < core::Decimal(intBreakdown_) && !isOtherPlaces(town))
+        return AddRefusal{"You cannot enter value less than " + std::to_string(intBreakdown_), "Values",
+                          ui::Icon::Information, &txtSec2AvgCirc, true, &txtSec2AvgCirc};
+    return std::nullopt;
+}
 
+void frmavg::cmdAddSec2_Click() {
+    if (!completeEdits({&txtEditSec2})) return;
+    // The figure's check is told first; the lists are checked whatever it found.
+    const auto figure = townFigureRefusal();
+    if (figure) refuseAdd(app(), *figure);
+    if (const auto refused = townChoiceRefusal()) {
+        refuseAdd(app(), *refused);
+        return;
+    }
+    if (figure) return;
+    if (const auto refused = townRowRefusal()) {
+        refuseAdd(app(), *refused);
+        return;
+    }
+    const std::string state = cmbSec2State.text(), district = cmbSec2District.text(), town = cmbSec2Town.text();
     const std::string entry = txtSec2AvgCirc.text();
     const core::Decimal value = core::Decimal::of(entry);
     const bool pubTown = isPubTown(state, town);
     const int diffRow = differenceRow(state);
-    if (pubTown) {
-        if (value > core::Decimal::of(txtAvgCircForPubTown.text())) {
-            app().msgBox("You cannot enter value more than " + txtAvgCircForPubTown.text(), ui::Buttons::OK,
-                         ui::Icon::Information, std::string("Values"));
-            return;
-        }
-    } else if (diffRow > 0 && value > difference(MSFlexGrid3, diffRow)) {
-        app().msgBox("You cannot enter value more than " + MSFlexGrid3.textMatrix(diffRow, 3), ui::Buttons::OK,
-                     ui::Icon::Information, std::string("Values"));
-        return;
-    }
-    if (value < core::Decimal(intBreakdown_) && !isOtherPlaces(town)) {
-        app().msgBox("You cannot enter value less than " + std::to_string(intBreakdown_), ui::Buttons::OK,
-                     ui::Icon::Information, std::string("Values"));
-        txtSec2AvgCirc.setText("");
-        txtSec2AvgCirc.setFocus();
-        return;
-    }
 
     MSFlexGrid2.addItem("");
     const int row = MSFlexGrid2.rows() - 2;

@@ -223,8 +223,7 @@ void frmavg::cmdFinalSubmit_Click() {
         unit.hold({printable, PartialSaveBase()});
         unit.stage(printable, printableCopy());
         unit.stage(platform::join(folder, key + "Avg.htm"), recordForOrganisation(volume));
-        rows_.keep();
-        core::clsFileTransaction(app()).DoPartialSave(*this, PartialSaveBase());
+        writePartialSet();
         unsaved_.forget();
         unit.commit();
         // 13. The printable copy in the browser, if the member wants it.

@@ -8,6 +8,7 @@
 #include <map>
 #include <utility>
 
+#include "core/clsFileTransaction.h"
 #include "core/text.h"
 #include "forms/white/white_rows.h"
 #include "ui/application.h"
@@ -31,6 +32,35 @@ std::map<std::string, std::pair<int, int>> placesIn(const std::string& text) {
 }
 
 }  // namespace
+
+LiveValues::LiveValues(std::initializer_list<ui::Control*> controls) {
+    for (ui::Control* c : controls) {
+        if (const auto* label = dynamic_cast<const ui::Label*>(c)) values_.emplace_back(c, label->caption());
+        else if (const auto* box = dynamic_cast<const ui::TextBox*>(c)) values_.emplace_back(c, box->text());
+    }
+}
+
+void LiveValues::putBack() const {
+    for (const auto& [c, value] : values_) {
+        if (auto* label = dynamic_cast<ui::Label*>(c)) label->setCaption(value);
+        else if (auto* box = dynamic_cast<ui::TextBox*>(c)) box->setText(value);
+    }
+}
+
+void WhiteReturn::writePartialSet() {
+    rows_.keep();
+    core::clsFileTransaction(dynamic_cast<ui::Form&>(*this).app()).DoPartialSave(dynamic_cast<ui::Form&>(*this),
+                                                                                 partialSetBase());
+}
+
+bool WhiteReturn::savePartialSet() {
+    try {
+        writePartialSet();
+    } catch (const core::SaveFailed&) {
+        return false;
+    }
+    return true;
+}
 
 void WhiteReturn::keepsEditOpen(KeptEdit edit) {
     OpenEdit e{std::move(edit)};

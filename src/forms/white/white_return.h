@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "forms/common/held_return.h"
+#include "forms/common/row_waiting.h"
 #include "forms/common/unsaved_work.h"
+#include "forms/white/white_rows.h"
 #include "ui/settling.h"
 
 namespace ui {
@@ -24,6 +26,20 @@ class TextBox;
 
 namespace forms {
 
+// What the opening of a White Form has from the certificate dialog and the
+// master files (a label's caption, a text box's text): taken before the
+// form's saved set is restored and put back over what the set brought, so a
+// set saved earlier never brings back an edition's row, state, district or
+// zone over the live ones.
+class LiveValues {
+public:
+    explicit LiveValues(std::initializer_list<ui::Control*> controls);
+    void putBack() const;
+
+private:
+    std::vector<std::pair<ui::Control*, std::string>> values_;
+};
+
 class WhiteReturn : public common::HoldsReturn, public ui::KeepsWorkOpen {
 public:
     std::string heldReturnKey() const override { return returnKey(); }
@@ -33,6 +49,9 @@ public:
         unsaved_.forget();
         return true;
     }
+    // A row typed above the other states' list or Section II's and not added.
+    bool rowNotAdded() const override { return rows_.waiting() != nullptr; }
+    common::RowWaiting waitingRow() const override { return rows_.waitingRow(); }
     void discardWork() override { unsaved_.forget(); }
     std::pair<std::string, std::string> savedWorkBox() const override {
         return {"Partial Save Completed", "Partial Save"};
@@ -52,8 +71,14 @@ protected:
     // The file key of the return the form holds; empty before the certificate
     // dialog has handed one over.
     virtual std::string returnKey() const = 0;
-    // Writes the form's partial-save set; false when it failed (shown).
-    virtual bool savePartialSet() = 0;
+    // The base of the form's partial-save set.
+    virtual std::string partialSetBase() const = 0;
+    // Writes the form's partial-save set, the rows waiting above its lists
+    // kept whole in it: every write of the set goes through here. A failure
+    // has shown its box and throws core::SaveFailed.
+    void writePartialSet();
+    // The same; false when it failed (shown).
+    bool savePartialSet();
 
     // What names an open edit's row to the member, and whether its Update
     // takes an empty box as 0.
@@ -134,6 +159,8 @@ protected:
     // Every change the member makes counts, so closing asks; what a restore
     // brings back does not.
     common::UnsavedWork unsaved_;
+    // The rows above the other states' list and Section II's town list.
+    RowsAboveLists rows_{unsaved_};
 
 private:
     struct OpenEdit {

@@ -4,9 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "core/figure_checks.h"
 #include "core/text.h"
 #include "forms/common/row_waiting.h"
 #include "forms/common/unsaved_work.h"
+#include "ui/application.h"
 #include "ui/control.h"
 
 namespace forms {
@@ -47,9 +49,35 @@ std::map<std::string, int> choicesIn(const std::string& text) {
 
 }  // namespace
 
+void refuseAdd(ui::Application& app, const AddRefusal& refusal) {
+    app.msgBox(refusal.text, ui::Buttons::OK, refusal.icon, refusal.title);
+    if (refusal.emptied) refusal.emptied->setText("");
+    // A control that cannot take the focus (hidden or disabled) is left without it.
+    if (ui::Control* c = refusal.focus ? refusal.concerned : nullptr;
+        c && c->effectivelyEnabled() && c->effectivelyVisible())
+        c->setFocus();
+}
+
+namespace {
+
+std::optional<AddRefusal> boxRefusal(ui::TextBox& box, const std::optional<core::FigureRefusal>& r) {
+    if (!r) return std::nullopt;
+    return AddRefusal{r->text, r->title, r->icon, &box, true, &box};
+}
+
+}  // namespace
+
+std::optional<AddRefusal> figureRefusal(ui::TextBox& box, bool blankToo) {
+    return boxRefusal(box, core::TextBoxValWithOptsRefusal(box, blankToo, true, true, true));
+}
+
+std::optional<AddRefusal> plainFigureRefusal(ui::TextBox& box) {
+    return boxRefusal(box, core::TextBoxValRefusal(box));
+}
+
 void RowsAboveLists::row(std::vector<ui::ComboBox*> lists, std::vector<ui::TextBox*> figures,
-                         const ui::CommandButton& add) {
-    rows_.push_back({std::move(lists), std::move(figures), &add});
+                         const ui::CommandButton& add, AddRule refusal) {
+    rows_.push_back({std::move(lists), std::move(figures), &add, std::move(refusal)});
 }
 
 ui::TextBox* RowsAboveLists::waitingIn(const Row& row) const {
@@ -66,7 +94,12 @@ ui::TextBox* RowsAboveLists::waiting() const {
 
 common::RowWaiting RowsAboveLists::waitingRow() const {
     for (const Row& row : rows_)
-        if (ui::TextBox* box = waitingIn(row)) return {box, {}, !row.add->enabled()};
+        if (ui::TextBox* box = waitingIn(row)) {
+            if (!row.add->enabled()) return {box, {}, true};
+            if (const std::optional<AddRefusal> refused = row.refusal ? row.refusal() : std::nullopt)
+                return {refused->concerned ? refused->concerned : box, {}, false, refused->text};
+            return {box};
+        }
     return {};
 }
 

@@ -4,14 +4,20 @@
 // boxes its figures are typed into. A row waits to be added while one of its
 // boxes holds what the member typed; what a partial-save set keeps of such a
 // row comes back whole, its lists chosen as they were, or not at all.
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ui/dialogs.h"
+
 namespace ui {
+class Application;
 class ComboBox;
 class CommandButton;
+class Control;
 class TextBox;
 }  // namespace ui
 
@@ -28,15 +34,42 @@ class UnsavedWork;
 struct RowWaiting;
 }
 
+// Why Add turns a row above a list away, as Add tells it: its words, the
+// title and icon of its box, the box or list they are about, whether Add puts
+// the member there, and the box Add empties. Add shows it with refuseAdd; a
+// row waiting that Add would refuse is told in the same words, the member put
+// in that box or list.
+struct AddRefusal {
+    std::string text;
+    std::optional<std::string> title;  // none: the program's title
+    ui::Icon icon = ui::Icon::None;
+    ui::Control* concerned = nullptr;
+    bool focus = false;
+    ui::TextBox* emptied = nullptr;
+};
+// The first refusal of Add's checks of its row, in Add's order; nothing where
+// Add takes the row. Add reads it, and so does what a row waiting is told.
+using AddRule = std::function<std::optional<AddRefusal>()>;
+
+// Shows Add's refusal as Add does.
+void refuseAdd(ui::Application& app, const AddRefusal& refusal);
+// What the figure checks refuse in a box (each empties the box and puts the
+// member in it): CheckTextBoxValWithOpts with every check but the blank one
+// where `blankToo` is false, and CheckTextBoxVal.
+std::optional<AddRefusal> figureRefusal(ui::TextBox& box, bool blankToo);
+std::optional<AddRefusal> plainFigureRefusal(ui::TextBox& box);
+
 class RowsAboveLists {
 public:
     explicit RowsAboveLists(const common::UnsavedWork& unsaved) : unsaved_(unsaved) {}
 
     // A row: its lists in the order they are chosen (each filling the next),
-    // its figure boxes in their tab order, and the button that adds it. A
-    // row whose Add is greyed (the other states once Section II is open)
-    // can never be added: it is told as one its list no longer takes.
-    void row(std::vector<ui::ComboBox*> lists, std::vector<ui::TextBox*> figures, const ui::CommandButton& add);
+    // its figure boxes in their tab order, the button that adds it and the
+    // checks that Add makes of it. A row whose Add is greyed (the other
+    // states once Section II is open) can never be added: it is told as one
+    // its list no longer takes. One Add would refuse is told in Add's words.
+    void row(std::vector<ui::ComboBox*> lists, std::vector<ui::TextBox*> figures, const ui::CommandButton& add,
+             AddRule refusal);
     // The hidden working box that carries the choices of the rows waiting
     // into the partial-save set.
     void keptIn(ui::TextBox& box) { kept_ = &box; }
@@ -47,9 +80,10 @@ public:
     // The same, as the member is told of it.
     common::RowWaiting waitingRow() const;
 
-    // Before the form's set is written: the working box names the choice of
-    // every list of each row waiting ("cmbSelectZone:1 cmbSelectState:4"),
-    // and nothing when no row waits.
+    // Before the form's set is written (WhiteReturn::writePartialSet, the
+    // one writer): the working box names the choice of every list of each
+    // row waiting ("cmbSelectZone:1 cmbSelectState:4"), and nothing when no
+    // row waits.
     void keep();
     // After the set has set the boxes and the lists (the lists' items
     // included): each row whose figures came back is chosen again in its
@@ -70,6 +104,7 @@ private:
         std::vector<ui::ComboBox*> lists;
         std::vector<ui::TextBox*> figures;
         const ui::CommandButton* add;
+        AddRule refusal;
     };
     ui::TextBox* waitingIn(const Row& row) const;
     const common::UnsavedWork& unsaved_;
