@@ -1,5 +1,7 @@
 #include "forms/common/order_handover.h"
 
+#include <cstddef>
+
 #include "forms/common/handover.h"
 #include "platform/files.h"
 #include "ui/application.h"
