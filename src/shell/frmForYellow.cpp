@@ -65,6 +65,8 @@ namespace {
 
 // The forms a hand-over of the launcher may load on its way.
 const char* const kRoadForms[] = {"frmYellow", "facsimile", "FRMNP1", "FRMNP71"};
+// The closing forms the newspaper road reaches after its pages.
+const char* const kNewspaperClosingForms[] = {"frmDistributionCenter", "frmauditorNP", "frmYellow3"};
 
 }  // namespace
 
@@ -272,8 +274,7 @@ void frmForYellow::submit() {
         // A form that keeps its work stops the hand-over: the member is with
         // it, and the launcher and the road are left as they were.
         const std::vector<std::string> loadedBefore = roadFormsLoaded();
-        if (ui::Form* page1 = app().loadedForm("FRMNP1"); m.newspaper && page1 && !common::settleHeldWork(*page1))
-            return handOverStopped(loadedBefore);
+        if (m.newspaper && !newspaperFormsReady(period)) return handOverStopped(loadedBefore);
         // The forms that receive the return are done with any other one first
         // (either may be missing from this program).
         const common::ReturnHeader header{lblCertNum.caption(),  period, lblEdition.caption(), centre_,
@@ -291,6 +292,23 @@ void frmForYellow::submit() {
     // A periodical whose circulation was chosen from the list is done with the launcher.
     const std::string circulation = cmbFor.text();
     if (!m.newspaper && circulation != kPrompt && !circulation.empty()) unload();
+}
+
+bool frmForYellow::newspaperFormsReady(const std::string& period) {
+    const std::string key = core::yellowKey(lblCertNum.caption(), period, lblEdition.caption(), centre_,
+                                            lblSelFreq.caption(), lblCirculation.caption());
+    ui::Form* page1 = app().loadedForm("FRMNP1");
+    std::vector<ui::Form*> owing, closing;
+    if (page1) owing.push_back(page1);
+    for (const char* name : kNewspaperClosingForms)
+        if (ui::Form* f = app().loadedForm(name)) {
+            closing.push_back(f);
+            if (const std::string held = common::headerKey(*f); !held.empty() && held != key) owing.push_back(f);
+        }
+    // Every check the forms still owe runs before any of them is asked.
+    if (!owing.empty() && !app().settleControlsOf(owing)) return false;
+    if (page1 && !common::settleHeldWork(*page1)) return false;
+    return common::releaseForReturn(closing, key);
 }
 
 bool frmForYellow::newspaperRoad(ui::Form* fax, const Member& m, const std::string& period) {

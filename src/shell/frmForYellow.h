@@ -63,6 +63,12 @@ private:
     void showCentres(const std::vector<std::string>& centres);
     void fillCirculations();
     void submit();
+    // The newspaper road restores every page afresh, even for the same
+    // return, and reaches its closing forms after them: the pages' unsaved
+    // work is settled under their header, and each closing form that holds
+    // another return is asked about and goes, before the road is handed the
+    // return. False when a form kept its work (shown).
+    bool newspaperFormsReady(const std::string& period);
     // The newspaper road; false when its first page is not there to go to.
     bool newspaperRoad(ui::Form* fax, const Member& m, const std::string& period);
     // The periodical road; false when the periodical's form is not there to go to.

@@ -174,11 +174,8 @@ void frmYellow3::cmdSubmit_Click() {
     if (ui::TextBox* typed =
             common::rowTypedIn(unsaved_, {&txtName, &txtAddress1, &txtAddress2, &txtTelephone, &txtFax})) {
         common::RowWaiting row{typed, {}};
-        if (const PressNeed lacks = pressLacks(); lacks.box) {
-            std::string caption = control<ui::Label>(lacks.label).caption();
-            while (!caption.empty() && (caption.back() == ' ' || caption.back() == ':')) caption.pop_back();
-            row = {lacks.box, "\"" + caption + "\" filled in"};
-        }
+        if (const PressNeed lacks = pressLacks(); lacks.box)
+            row = {lacks.box, common::filledIn(common::namedAs(control<ui::Label>(lacks.label).caption()))};
         if (common::stopsForRowNotAdded(row)) return;
     }
     std::string folder;

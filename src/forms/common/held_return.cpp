@@ -176,41 +176,60 @@ void write(ui::Form& to, const WhiteHeader& h) {
     handOver(to, "txtPathToIE", h.browserPath);
 }
 
-template <class Header>
-std::optional<std::vector<ui::Form*>> handOverTo(const std::vector<ui::Form*>& road, const Header& header) {
-    const std::string key = header.key();
-    // Every check the forms still owe runs before any of them is asked.
+// Settles the work of each form of `forms` that is to take the return of its
+// key (the key given with it), before any of them goes. Every check the forms
+// still owe runs before any of them is asked; a form that keeps earlier work
+// keeps every form as it stood: nothing then.
+std::optional<std::vector<Taking>> settledForKeys(const std::vector<std::pair<ui::Form*, std::string>>& forms) {
     std::vector<ui::Form*> settled;
-    for (ui::Form* form : road)
+    for (const auto& [form, key] : forms)
         if (form && settlesBeforeTaking(*form, key)) settled.push_back(form);
     if (!settled.empty() && !settled.front()->app().settleControlsOf(settled)) return std::nullopt;
-    // Every form settles its work before any goes: one that keeps earlier
-    // work keeps every form of the road as it stood.
     std::vector<Taking> taking;
-    for (ui::Form* form : road) {
+    for (const auto& [form, key] : forms) {
         taking.push_back(form ? settledFor(*form, key) : Taking::AsItIs);
         if (taking.back() == Taking::Refused) return std::nullopt;
     }
+    return taking;
+}
+
+// The form unloaded, and the fresh instance of its name; nullptr when it stayed.
+ui::Form* afresh(ui::Form& f) {
+    ui::Application& app = f.app();
+    const std::string name = f.name();
+    if (!app.unload(f)) return nullptr;
+    return app.formByName(name);
+}
+
+template <class Header>
+std::optional<std::vector<ui::Form*>> handOverTo(const std::vector<std::pair<ui::Form*, const Header*>>& road) {
+    std::vector<std::pair<ui::Form*, std::string>> keyed;
+    for (const auto& [form, header] : road) keyed.emplace_back(form, header->key());
+    // Every form settles its work before any goes.
+    const auto taking = settledForKeys(keyed);
+    if (!taking) return std::nullopt;
     // Then a form that holds another return goes, so that the new return
     // starts from its fresh state and restores its own saved work.
     std::vector<ui::Form*> ready;
     for (size_t i = 0; i < road.size(); ++i) {
-        ui::Form* f = road[i];
-        if (f && taking[i] == Taking::Afresh) {
-            ui::Application& app = f->app();
-            const std::string name = f->name();
-            if (!app.unload(*f)) return std::nullopt;
-            f = app.formByName(name);
-        }
+        ui::Form* f = road[i].first;
+        if (f && (*taking)[i] == Taking::Afresh && !(f = afresh(*f))) return std::nullopt;
         ready.push_back(f);
     }
     // Each shows the return from its top.
-    for (ui::Form* f : ready)
-        if (f) {
+    for (size_t i = 0; i < ready.size(); ++i)
+        if (ui::Form* f = ready[i]) {
             f->scrollToTop();
-            write(*f, header);
+            write(*f, *road[i].second);
         }
     return ready;
+}
+
+template <class Header>
+std::optional<std::vector<ui::Form*>> handOverTo(const std::vector<ui::Form*>& road, const Header& header) {
+    std::vector<std::pair<ui::Form*, const Header*>> each;
+    for (ui::Form* f : road) each.emplace_back(f, &header);
+    return handOverTo(each);
 }
 
 template <class Header>
@@ -225,8 +244,30 @@ std::optional<std::vector<ui::Form*>> handOverReturn(const std::vector<ui::Form*
     return handOverTo(road, header);
 }
 
+std::optional<std::vector<ui::Form*>> handOverReturn(const std::vector<Handing>& road) {
+    std::vector<std::pair<ui::Form*, const ReturnHeader*>> each;
+    for (const Handing& h : road) each.emplace_back(h.form, &h.header);
+    return handOverTo(each);
+}
+
 ui::Form* handOverReturn(ui::Form& to, const ReturnHeader& header) { return handOverToOne(to, header); }
 
 ui::Form* handOverReturn(ui::Form& to, const WhiteHeader& header) { return handOverToOne(to, header); }
+
+bool releaseForReturn(const std::vector<ui::Form*>& forms, const std::string& key) {
+    // Only a form that holds another return: the same one's work stays as typed.
+    std::vector<std::pair<ui::Form*, std::string>> other;
+    for (ui::Form* f : forms) {
+        const auto* holder = dynamic_cast<const HoldsReturn*>(f);
+        if (!holder) continue;
+        const std::string held = holder->heldReturnKey();
+        if (!held.empty() && held != key) other.emplace_back(f, key);
+    }
+    const auto taking = settledForKeys(other);
+    if (!taking) return false;
+    for (size_t i = 0; i < other.size(); ++i)
+        if ((*taking)[i] == Taking::Afresh && !other[i].first->app().unload(*other[i].first)) return false;
+    return true;
+}
 
 }  // namespace forms::common

@@ -149,8 +149,26 @@ struct WhiteHeader {
 // then no form has taken the return.
 [[nodiscard]] std::optional<std::vector<ui::Form*>> handOverReturn(const std::vector<ui::Form*>& road,
                                                                    const ReturnHeader& header);
+// One form of a road and the header a hand-over writes into it.
+struct Handing {
+    ui::Form* form;
+    ReturnHeader header;
+};
+// The same where the forms take the return with headers of their own (the
+// same return with other controls written, or the order's "Average"
+// circulation): every form settles its work before any takes its header.
+[[nodiscard]] std::optional<std::vector<ui::Form*>> handOverReturn(const std::vector<Handing>& road);
 // The same for one form: the form that took the header, or nullptr.
 [[nodiscard]] ui::Form* handOverReturn(ui::Form& to, const ReturnHeader& header);
 [[nodiscard]] ui::Form* handOverReturn(ui::Form& to, const WhiteHeader& header);
+
+// Makes forms that a road reaches later ready for the return of `key` at its
+// hand-over, without handing it to them yet: each that holds another return
+// is done with it as a hand-over does it (what the member left in it settled,
+// its changes not yet saved offered for saving under the earlier key, with it
+// in front) and goes, so that the road finds it fresh. A form of the same
+// return, or one that starts afresh itself, stays as it is. False when one
+// kept work that could not be saved (shown): then none has gone.
+[[nodiscard]] bool releaseForReturn(const std::vector<ui::Form*>& forms, const std::string& key);
 
 }  // namespace forms::common

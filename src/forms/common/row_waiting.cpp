@@ -25,6 +25,22 @@ void tellRowNotAdded(ui::Form& on, const RowWaiting& row) {
     on.app().msgBox(text, ui::Buttons::OK, ui::Icon::Exclamation);
 }
 
+std::string filledIn(const std::string& named) { return named + " filled in"; }
+
+std::string figureIn(const std::string& named) { return "a figure other than 0 in " + named; }
+
+std::string namedAs(const std::string& caption) {
+    std::string read;
+    for (const char c : caption) {
+        if (c != ' ') read += c;
+        else if (!read.empty() && read.back() != ' ') read += ' ';
+    }
+    if (!read.empty() && read.back() == ' ') read.pop_back();
+    if (!read.empty() && read.back() == ':') read.pop_back();
+    if (!read.empty() && read.back() == ' ') read.pop_back();
+    return "\"" + read + "\"";
+}
+
 ui::TextBox* rowTypedIn(const UnsavedWork& unsaved, std::initializer_list<ui::TextBox*> boxes) {
     for (ui::TextBox* box : boxes)
         if (!unsaved.holdsOwnFill(*box)) return box;

@@ -38,6 +38,16 @@ struct RowWaiting {
     explicit operator bool() const { return box != nullptr; }
 };
 
+// What Add lacks, as RowWaiting::lacks tells it on every form: a box that
+// needs something typed in it, and one that needs a figure other than 0 (by
+// its leading number), each named as namedAs names it.
+std::string filledIn(const std::string& named);
+std::string figureIn(const std::string& named);
+// A box's caption as the member reads it on the form, in double quotes: runs
+// of blanks read as one, none at either end, and a closing colon is the
+// form's punctuation, no part of the name ("Telephone :" reads "Telephone").
+std::string namedAs(const std::string& caption);
+
 // The same told of a row Add would refuse: what it lacks, so that the member
 // is never sent to an Add that turns the row away. An empty `lacks` tells it
 // as tellRowNotAdded(on) does; `closed` tells it of a list that takes no

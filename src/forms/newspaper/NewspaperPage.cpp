@@ -311,13 +311,7 @@ common::RowWaiting NewspaperPage::waitingRow() const {
 }
 
 std::string NewspaperPage::shownAs(const char* label) const {
-    std::string read;
-    for (const char c : control<ui::Label>(label).caption()) {
-        if (c != ' ') read += c;
-        else if (!read.empty() && read.back() != ' ') read += ' ';
-    }
-    if (!read.empty() && read.back() == ' ') read.pop_back();
-    return "\"" + read + "\"";
+    return common::namedAs(control<ui::Label>(label).caption());
 }
 
 void NewspaperPage::rowNeeds(std::vector<ui::TextBox*> row, std::vector<Need> needs) {

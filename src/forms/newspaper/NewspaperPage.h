@@ -18,6 +18,7 @@
 #include "core/saved_files.h"
 #include "forms/common/handover.h"
 #include "forms/common/held_return.h"
+#include "forms/common/row_waiting.h"
 #include "forms/common/unsaved_work.h"
 #include "ui/form.h"
 
@@ -166,11 +167,12 @@ protected:
     // what it needs: Add refuses the row.
     bool rowLacks(const ui::TextBox& box) const;
     // The lacks of a box that needs a figure other than 0 (by its leading
-    // number), and of one that needs something typed, as the member is told.
-    static std::string figureIn(const std::string& box) { return "a figure other than 0 in " + box; }
-    static std::string filledIn(const std::string& box) { return box + " filled in"; }
+    // number), and of one that needs something typed, as the member is told
+    // on every form (common::figureIn, common::filledIn).
+    static std::string figureIn(const std::string& box) { return common::figureIn(box); }
+    static std::string filledIn(const std::string& box) { return common::filledIn(box); }
     // The caption of a label as the member reads it on the page, in double
-    // quotes (runs of blanks read as one, none at either end).
+    // quotes (common::namedAs).
     std::string shownAs(const char* label) const;
     // True when the text passes the number check (a refusal is shown).
     bool checkEntry(ui::TextBox& box);

@@ -12,6 +12,7 @@
 #include "forms/common/documents.h"
 #include "forms/common/handover.h"
 #include "forms/common/held_return.h"
+#include "forms/common/order_handover.h"
 #include "forms/newspaper/FRMNP1.h"
 #include "ui/application.h"
 
@@ -197,16 +198,20 @@ std::string tail() { return "</FORM>\r\n"; }
 bool handOverAndShowFacsimile(ui::Application& app, const FRMNP1& one, const std::string* pathToIE) {
     const std::string publication = one.lblPublicationName6.caption();
     common::ReturnHeader header = common::ReturnHeader::of(one);
-    if (pathToIE) header = header.with("txtPathToIE", *pathToIE);
-    // Either form may be missing from this program yet.
-    const auto road = common::handOverReturn(
-        {app.formByName("frmauditorNP"), app.formByName("frmDistributionCenter")}, header.with("lblPubName", publication));
+    common::ReturnHeader handed = header;
+    if (pathToIE) handed = handed.with("txtPathToIE", *pathToIE);
+    handed = handed.with("lblPubName", publication);
+    // Either form may be missing from this program yet. The order form goes
+    // with them: whatever road was opened since, it shows this return's order.
+    const auto road = common::handOverWithOrder(
+        app, {{app.formByName("frmauditorNP"), handed}, {app.formByName("frmDistributionCenter"), handed}}, header,
+        publication, true);
     if (!road) return false;  // a form kept another return's work, which could not be saved: shown
-    if (ui::Form* auditor = road->front()) {
+    if (ui::Form* auditor = road->road.front()) {
         common::handOver(*auditor, "txtPublisher", publication);
         common::handOver(*auditor, "confpublname", publication);
     }
-    if (ui::Form* fax = app.formByName("facsimile")) fax->show();
+    if (road->order) road->order->show();
     for (const char* name : {"frmDistributionCenter", "frmauditorNP"})
         if (ui::Form* f = app.loadedForm(name)) f->hide();
     return true;

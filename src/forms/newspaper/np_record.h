@@ -33,11 +33,12 @@ std::string splDayCode(const std::string& circulation);
 std::string tail();
 
 // The return's header from page 1 to the auditor's certificate and the
-// distribution centres (with the browser's path when there is one); then the
-// facsimile copies order form shown and those two kept out of sight. Both are
-// made ready for the return before either receives it: false when one kept an
-// earlier return's work that could not be saved (shown), and then nothing has
-// been handed over or shown.
+// distribution centres (with the browser's path when there is one) and to the
+// facsimile copies order form, which both roads share; then the order form
+// shown and those two kept out of sight. All are made ready for the return
+// before any receives it: false when one kept an earlier return's work that
+// could not be saved (shown), and then nothing has been handed over or shown;
+// false too when the order could not be read (its box shown, its form closed).
 [[nodiscard]] bool handOverAndShowFacsimile(ui::Application& app, const FRMNP1& one, const std::string* pathToIE);
 
 }  // namespace nprecord

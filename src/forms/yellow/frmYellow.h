@@ -7,11 +7,13 @@
 // the monthly and period averages, the average trade terms, and the rules
 // that check and complete each entry as it is entered or left.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/numbers.h"
 #include "forms/common/held_return.h"
+#include "forms/common/order_handover.h"
 #include "forms/common/unsaved_work.h"
 #include "ui/form.h"
 
@@ -225,8 +227,10 @@ private:
     bool finalChecks();
     void refreshSummaryBoxes();
     std::string auditorCodes();
-    // False when the annexures kept another return's work that could not be saved (shown).
-    [[nodiscard]] bool handOverToAnnexures();
+    // The return handed to the annexures (hidden) and to the order form;
+    // nothing when a form kept another return's work that could not be
+    // saved, or the order could not be read (shown).
+    [[nodiscard]] std::optional<common::RoadWithOrder> handOverToRoad();
     void endProgress();
     // frmYellow_pdf.cpp: the body of the copy; frmYellow_pdf_items*.cpp: its sections of items.
     void PdfBody(yellow::PdfPen& pen);

@@ -193,10 +193,12 @@ void frmYellow::cmdSubmit_Click() {
     // 11. Done, after every write; the progress has ended before the box.
     endProgress();
     app().msgBox("Processing Complete!");
-    // 12. The annexures carry the header on; the facsimile copies order form follows.
-    // An annexure page that kept another return's unsaved work stops the hand-over: the form stays.
-    if (!handOverToAnnexures()) return;
-    if (ui::Form* fax = app().formByName("facsimile")) fax->show();
+    // 12. The annexures carry the header on; the facsimile copies order form
+    // follows, this return's whatever road was opened since. A form that kept
+    // another return's unsaved work stops the hand-over: the form stays.
+    const auto handed = handOverToRoad();
+    if (!handed) return;
+    if (handed->order) handed->order->show();
     unload();
 }
 
@@ -207,17 +209,18 @@ void frmYellow::endProgress() {
     Timer1.setEnabled(false);
 }
 
-bool frmYellow::handOverToAnnexures() {
-    ui::Form* next = app().formByName("frmYellow5");
-    if (!next) return true;  // a program without the annexures
-    // A page left with another return's entry offers it for saving under that
-    // return, then starts afresh; false when it could not be saved (shown).
-    next = common::handOverReturn(*next, common::ReturnHeader::of(*this)
-                                             .with("txtPathToIE", txtPathToIE.text())
-                                             .with("lblPubName", lblPublicationName.caption()));
-    if (!next) return false;
-    next->hide();
-    return true;
+std::optional<common::RoadWithOrder> frmYellow::handOverToRoad() {
+    // A page left with another return's entry, or the order left with another
+    // return's, offers it for saving under that return, then starts afresh.
+    const common::ReturnHeader header = common::ReturnHeader::of(*this);
+    std::vector<common::Handing> road;
+    ui::Form* annexures = app().formByName("frmYellow5");  // missing from a program without the annexures
+    if (annexures)
+        road.push_back({annexures, header.with("txtPathToIE", txtPathToIE.text())
+                                       .with("lblPubName", lblPublicationName.caption())});
+    auto handed = common::handOverWithOrder(app(), road, header, lblPublicationName.caption(), false);
+    if (handed && annexures) handed->road.front()->hide();
+    return handed;
 }
 
 }  // namespace forms

@@ -131,7 +131,9 @@ void submitPage71(Program& p, const std::function<void()>& then = {}) {
     run(p, [&] { t::click(p.page71().pb_submit); });
 }
 
-TEST(HandOverFromPage71, AClosingFormWhoseEarlierWorkCannotBeSavedStopsTheHandOverThatReusesIt) {
+// A closing form of 1003 holding typing, another edition opened: asked at
+// the hand-over; a save that fails keeps every form as it stood.
+TEST(HandOverToAnotherEdition, AClosingFormWhoseEarlierWorkCannotBeSavedStopsTheHandOver) {
     const struct {
         const char* holder;  // holds 1003's unsaved work
         const char* other;   // the other form of the road
@@ -154,33 +156,30 @@ TEST(HandOverFromPage71, AClosingFormWhoseEarlierWorkCannotBeSavedStopsTheHandOv
         const std::string blocked = p.input(kKey + c.saved);
         fs::create_directories(blocked);  // the save cannot write its file
 
-        // Opening another return asks nothing of the closing form, which the
-        // launcher's road does not reuse: it stays as the member left it.
-        p.openThroughLauncher("1005", "Kolkata", 0, "Average");
-        EXPECT_EQ(p.page1().lblCertNum.caption(), "1005");
-        EXPECT_EQ(holder.control<ui::Label>("lblCertNum").caption(), "1003");
-        EXPECT_EQ(box.text(), "2.5");
-        run(p, [&] { p.app().formByName("facsimile")->hide(); });
-
-        // Page 7-1's Submit reuses it: it is asked about there, and its save
+        // Opening another edition asks about the closing form, which its road
+        // reuses, at the hand-over itself, as it asks about the pages: its save
         // failing stops the hand-over before any form moves.
-        submitPage71(p, [&] {
-            p.dialogs.expect(kSaveQuestion, "Save", Icon::None, ui::Answer::Yes);
-            p.dialogs.expect();  // the failed save
-        });
+        p.dialogs.expect(kSaveQuestion, "Save", Icon::None, ui::Answer::Yes);
+        p.dialogs.expect();  // the failed save
+        p.openThroughLauncher("1005", "Kolkata", 0, "Average");
         EXPECT_EQ(p.dialogs.last().title, "Error");
+        EXPECT_EQ(p.page1().lblCertNum.caption(), "1003");
+        ASSERT_EQ(p.app().loadedForm(c.holder), &holder);
         EXPECT_EQ(holder.control<ui::Label>("lblCertNum").caption(), "1003");
         EXPECT_EQ(box.text(), "2.5");
         if (ui::Form* other = p.app().loadedForm(c.other)) {
-            EXPECT_NE(other->control<ui::Label>("lblCertNum").caption(), "1005");
+            EXPECT_EQ(other->control<ui::Label>("lblCertNum").caption(), "1003");
         }
 
-        // The fault cleared, the next Submit saves it and hands 1005 to both.
+        // The fault cleared, the next opening saves it and the closing forms
+        // go; page 7-1's Submit then hands 1005 to both, asking nothing.
         fs::remove(blocked);
-        submitPage71(p, [&] {
-            p.dialogs.expect(kSaveQuestion, "Save", Icon::None, ui::Answer::Yes);
-            p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
-        });
+        p.dialogs.expect(kSaveQuestion, "Save", Icon::None, ui::Answer::Yes);
+        p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+        p.openThroughLauncher("1005", "Kolkata", 0, "Average");
+        EXPECT_EQ(p.page1().lblCertNum.caption(), "1005");
+        EXPECT_EQ(p.app().loadedForm(c.holder), nullptr);
+        submitPage71(p);
         EXPECT_TRUE(fs::exists(p.input(kKey + c.saved)));
         EXPECT_TRUE(p.shown("facsimile"));
         EXPECT_EQ(p.app().loadedForm("FRMNP71"), nullptr);
