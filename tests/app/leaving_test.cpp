@@ -32,35 +32,8 @@ const char* const kNotAdded = "The row typed above the list has not been added y
 struct Program : apptest::RoadProgram {};
 using Reach = Program::Reach;
 
-struct Case {
-    const char* form;
-    const char* certNo;
-    const char* edition;
-    Reach reach;
-    const char* box;  // nullptr: the typing is a choice of circulations (frmMultiple)
-    int index;
-};
-
-const Case kForms[] = {
-    {"FRMNP1", "1003", "Lucknow", Reach::Launcher, "txt_RNI", -1},
-    {"FRMNP2", "1003", "Lucknow", Reach::Launcher, "txt_101_single", -1},
-    {"FRMNP3", "1003", "Lucknow", Reach::Launcher, "txt_single1", -1},
-    {"FRMNP5", "1003", "Lucknow", Reach::Launcher, "txtMisc", -1},
-    {"FRMNP6", "1003", "Lucknow", Reach::Launcher, "txt_12_a", -1},
-    {"FRMNP7", "1003", "Lucknow", Reach::Launcher, "txt_single1", -1},
-    {"facsimile", "1003", "Lucknow", Reach::Launcher, "repName", -1},
-    {"facsimile", "1001", "Pune", Reach::Launcher, "repName", -1},
-    {"frmYellow", "1001", "Pune", Reach::Launcher, "txtPrice", -1},
-    {"frmDistributionCenter", "1003", "Lucknow", Reach::FromPage1, "txtName", 0},
-    {"frmauditorNP", "1003", "Lucknow", Reach::FromPage1, "txtWastagePer", -1},
-    {"frmYellow2", "1001", "Pune", Reach::FromOrder, "txtWastagePer", -1},
-    {"frmYellow3", "1001", "Pune", Reach::FromOrder, "txtName", -1},
-    {"frmYellow4", "1001", "Pune", Reach::FromYellow, "txtPubCoverPrice", -1},
-    {"frmYellow5", "1001", "Pune", Reach::FromYellow, "txtCoverPrice", -1},
-    {"frmYellow6", "1001", "Pune", Reach::FromYellow, "txtName", 0},
-    {"frmavg", "1001", "Pune", Reach::White, "txtpubdays", -1},
-    {"frmMultiple", "1005", "Kolkata", Reach::White, nullptr, -1},
-};
+using Case = apptest::TypedFormCase;
+constexpr const auto& kForms = apptest::kTypedForms;
 
 bool newspaperPage(const std::string& form) { return form.rfind("FRMNP", 0) == 0; }
 

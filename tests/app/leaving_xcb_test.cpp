@@ -161,8 +161,8 @@ TEST_F(LeavingOnDesktop, AfterAStoppedHandOverACertificateTypedBlindOpensItsOwnR
     EXPECT_EQ(boxes.boxes.size(), 0u) << "nothing asked";
 }
 
-// 1003's distribution centres of Lucknow holding a new centre, Jaipur's page
-// 1 clicked in front of them, the centres' file refused as a file the member
+// 1003's distribution centres of Lucknow holding a new centre, 1001's average
+// form opened and clicked in front of them, the centres' file refused as a file the member
 // may not write: the exit's Yes tells of the refusal, and after the box the
 // centres stay in front, where a figure the member types, through the X
 // server, goes on in the box they typed last.
@@ -171,11 +171,11 @@ class SaveRefusedOnDesktop : public LeavingOnDesktop, public ::testing::WithPara
 TEST_P(SaveRefusedOnDesktop, TheCentresStayInFrontWhereTheKeysReachThem) {
     const bool fileExit = GetParam();
     p.openYellow({"1003", "Meridian@JD26", "Lucknow"});
-    ui::Form& one = form("FRMNP1");
-    ASSERT_TRUE(until([&] { return one.visible(); }));
+    ui::Form& lucknow = form("FRMNP1");
+    ASSERT_TRUE(until([&] { return lucknow.visible(); }));
     ui::Form& centres = p.handedOn("frmDistributionCenter", "FRMNP1");
-    p.openYellow({"1003", "Meridian@JD26", "Jaipur"});
-    ASSERT_EQ(one.control<ui::Label>("lblEdition").caption(), "Jaipur");
+    ui::Form& one = p.white("frmavg", "1001", "Pune", "1");
+    ASSERT_TRUE(until([&] { return one.visible(); }));
     ASSERT_EQ(p.app.loadedForm("frmDistributionCenter"), &centres);
     QMdiSubWindow* centresWindow = window->subWindowOf(centres);
     window->mdiArea()->setActiveSubWindow(centresWindow);
@@ -184,7 +184,7 @@ TEST_P(SaveRefusedOnDesktop, TheCentresStayInFrontWhereTheKeysReachThem) {
     type(centres.control<ui::TextBox>("txtName", 0), "Hazratganj Depot");
     type(copies, "450");
     window->mdiArea()->setActiveSubWindow(window->subWindowOf(one));
-    ASSERT_TRUE(until([&] { return p.app.activeForm() == &one; })) << "Jaipur's page 1 clicked in front";
+    ASSERT_TRUE(until([&] { return p.app.activeForm() == &one; })) << "1001's average form clicked in front";
     vlmtest::settle();
     EXPECT_FALSE(inSight(copies));
 
@@ -212,14 +212,14 @@ TEST_P(SaveRefusedOnDesktop, TheCentresStayInFrontWhereTheKeysReachThem) {
                p.app.focused() == &copies && keyboardIn(copies);
     })) << "the centres in front after the box, the keyboard in the box typed last";
     vlmtest::settle();
-    EXPECT_TRUE(inSight(copies)) << "in front of Jaipur's page 1";
+    EXPECT_TRUE(inSight(copies)) << "in front of 1001's average form";
 
     const vlmtest::XKeysSeen fromServer;
     press(Qt::Key_End);
     press(Qt::Key_5);
     EXPECT_EQ(fromServer.presses(Qt::Key_5), 1) << "5 pressed on the X server's keyboard";
     EXPECT_TRUE(until([&] { return copies.text() == "4505"; })) << "typed into the centres: " << copies.text();
-    EXPECT_EQ(one.control<ui::TextBox>("txt_RNI").text(), "") << "nothing typed into Jaipur's page 1";
+    EXPECT_EQ(one.control<ui::TextBox>("txtpubdays").text(), "") << "nothing typed into 1001's average form";
 
     // The centres then saved by the next exit's Yes.
     boxes.boxes.clear();

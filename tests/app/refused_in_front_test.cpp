@@ -57,8 +57,8 @@ private:
 };
 
 // The newspaper of 1003, Lucknow, its distribution centres handed on from
-// page 1 and holding a new centre; then Jaipur's page 1 opened from the
-// Forms menu and clicked, in front of the centres: the centres' file
+// page 1 and holding a new centre; then 1001's average form opened and
+// clicked, in front of the centres: the centres' file
 // refused, File > Exit, Yes. The centres come in front for the question and
 // stay there after the refusal, the new centre in its boxes and the member
 // in the box they typed last.
@@ -67,13 +67,11 @@ TEST(RefusedInFront, TheCentresWhoseSaveWasRefusedStayInFrontWithTheKeysInThem) 
     m.openYellow({"1003", "Meridian@JD26", "Lucknow"});
     ASSERT_TRUE(m.shown("FRMNP1"));
     ui::Form& centres = m.handedOn("frmDistributionCenter", "FRMNP1");
-    m.openYellow({"1003", "Meridian@JD26", "Jaipur"});
-    ui::Form& one = m.form("FRMNP1");
-    ASSERT_EQ(one.control<ui::Label>("lblEdition").caption(), "Jaipur");
+    ui::Form& one = m.white("frmavg", "1001", "Pune", "1");
     ASSERT_EQ(m.app.loadedForm("frmDistributionCenter"), &centres);
     ASSERT_EQ(centres.control<ui::Label>("lblEdition").caption(), "Lucknow") << "the centres of Lucknow beside";
 
-    // The member clicks into the centres, types a centre, then clicks Jaipur's page 1.
+    // The member clicks into the centres, types a centre, then clicks the average form.
     m.show(centres);
     auto& name = centres.control<ui::TextBox>("txtName", 0);
     auto& copies = centres.control<ui::TextBox>("txtNoOfCopies", 0);
@@ -81,7 +79,7 @@ TEST(RefusedInFront, TheCentresWhoseSaveWasRefusedStayInFrontWithTheKeysInThem) 
     t::type(centres.control<ui::TextBox>("txtAddress", 0), "12 Station Road");
     t::type(copies, "450");
     m.show(one);
-    ASSERT_EQ(m.inFront(), "FRMNP1");
+    ASSERT_EQ(m.inFront(), "frmavg");
 
     m.yes.boxes.clear();
     {
@@ -101,7 +99,7 @@ TEST(RefusedInFront, TheCentresWhoseSaveWasRefusedStayInFrontWithTheKeysInThem) 
     EXPECT_EQ(m.app.focused(), &copies) << "the member in the box they typed last";
     EXPECT_EQ(name.text(), "Hazratganj Depot");
     EXPECT_EQ(copies.text(), "450");
-    EXPECT_TRUE(one.visible()) << "Jaipur's page 1 stays open behind";
+    EXPECT_TRUE(one.visible()) << "the average form stays open behind";
 
     // Typed on, the centre goes with the next exit's Yes.
     t::type(copies, "460");
@@ -114,36 +112,8 @@ TEST(RefusedInFront, TheCentresWhoseSaveWasRefusedStayInFrontWithTheKeysInThem) 
     EXPECT_NE(record.find("460"), std::string::npos) << record;
 }
 
-// A form holding a return, the box the member types in, and how its road reaches it.
-struct Case {
-    const char* form;
-    const char* certNo;
-    const char* edition;
-    Reach reach;
-    const char* box;  // nullptr: the typing is a choice of days (frmMultiple)
-    int index;
-};
-
-const Case kForms[] = {
-    {"FRMNP1", "1003", "Lucknow", Reach::Launcher, "txt_RNI", -1},
-    {"FRMNP2", "1003", "Lucknow", Reach::Launcher, "txt_101_single", -1},
-    {"FRMNP3", "1003", "Lucknow", Reach::Launcher, "txt_single1", -1},
-    {"FRMNP5", "1003", "Lucknow", Reach::Launcher, "txtMisc", -1},
-    {"FRMNP6", "1003", "Lucknow", Reach::Launcher, "txt_12_a", -1},
-    {"FRMNP7", "1003", "Lucknow", Reach::Launcher, "txt_single1", -1},
-    {"facsimile", "1003", "Lucknow", Reach::Launcher, "repName", -1},
-    {"facsimile", "1001", "Pune", Reach::Launcher, "repName", -1},
-    {"frmYellow", "1001", "Pune", Reach::Launcher, "txtPrice", -1},
-    {"frmDistributionCenter", "1003", "Lucknow", Reach::FromPage1, "txtName", 0},
-    {"frmauditorNP", "1003", "Lucknow", Reach::FromPage1, "txtWastagePer", -1},
-    {"frmYellow2", "1001", "Pune", Reach::FromOrder, "txtWastagePer", -1},
-    {"frmYellow3", "1001", "Pune", Reach::FromOrder, "txtName", -1},
-    {"frmYellow4", "1001", "Pune", Reach::FromYellow, "txtPubCoverPrice", -1},
-    {"frmYellow5", "1001", "Pune", Reach::FromYellow, "txtCoverPrice", -1},
-    {"frmYellow6", "1001", "Pune", Reach::FromYellow, "txtName", 0},
-    {"frmavg", "1001", "Pune", Reach::White, "txtpubdays", -1},
-    {"frmMultiple", "1005", "Kolkata", Reach::White, nullptr, -1},  // a day chosen
-};
+using Case = apptest::TypedFormCase;
+constexpr const auto& kForms = apptest::kTypedForms;
 
 enum class Way { CloseBox, MainCloseBox, FileExit, LastPageExit, HandOver };
 const char* nameOf(Way w) {

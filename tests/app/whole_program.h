@@ -324,6 +324,39 @@ inline constexpr FormCase kForms[] = {
     {"frmMultiple", "1005", "Kolkata", RoadProgram::Reach::White},
 };
 
+// A form that holds a return with the box the member types in (an element of
+// a control array where `index` is not -1).
+struct TypedFormCase {
+    const char* form;
+    const char* certNo;
+    const char* edition;
+    RoadProgram::Reach reach;
+    const char* box;  // nullptr: the typing is a choice of circulations (frmMultiple)
+    int index;
+};
+
+// Forms that hold a return, each with a box the member types in.
+inline constexpr TypedFormCase kTypedForms[] = {
+    {"FRMNP1", "1003", "Lucknow", RoadProgram::Reach::Launcher, "txt_RNI", -1},
+    {"FRMNP2", "1003", "Lucknow", RoadProgram::Reach::Launcher, "txt_101_single", -1},
+    {"FRMNP3", "1003", "Lucknow", RoadProgram::Reach::Launcher, "txt_single1", -1},
+    {"FRMNP5", "1003", "Lucknow", RoadProgram::Reach::Launcher, "txtMisc", -1},
+    {"FRMNP6", "1003", "Lucknow", RoadProgram::Reach::Launcher, "txt_12_a", -1},
+    {"FRMNP7", "1003", "Lucknow", RoadProgram::Reach::Launcher, "txt_single1", -1},
+    {"facsimile", "1003", "Lucknow", RoadProgram::Reach::Launcher, "repName", -1},
+    {"facsimile", "1001", "Pune", RoadProgram::Reach::Launcher, "repName", -1},
+    {"frmYellow", "1001", "Pune", RoadProgram::Reach::Launcher, "txtPrice", -1},
+    {"frmDistributionCenter", "1003", "Lucknow", RoadProgram::Reach::FromPage1, "txtName", 0},
+    {"frmauditorNP", "1003", "Lucknow", RoadProgram::Reach::FromPage1, "txtWastagePer", -1},
+    {"frmYellow2", "1001", "Pune", RoadProgram::Reach::FromOrder, "txtWastagePer", -1},
+    {"frmYellow3", "1001", "Pune", RoadProgram::Reach::FromOrder, "txtName", -1},
+    {"frmYellow4", "1001", "Pune", RoadProgram::Reach::FromYellow, "txtPubCoverPrice", -1},
+    {"frmYellow5", "1001", "Pune", RoadProgram::Reach::FromYellow, "txtCoverPrice", -1},
+    {"frmYellow6", "1001", "Pune", RoadProgram::Reach::FromYellow, "txtName", 0},
+    {"frmavg", "1001", "Pune", RoadProgram::Reach::White, "txtpubdays", -1},
+    {"frmMultiple", "1005", "Kolkata", RoadProgram::Reach::White, nullptr, -1},
+};
+
 // The form of `c` brought to its return from the main window, shown, with
 // `boxes` answering from then on.
 inline ui::Form& reach(RoadProgram& p, const FormCase& c, ui::Dialogs& boxes) {
