@@ -2,8 +2,11 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
+
+#include "platform/codepage.h"
 
 namespace platform {
 
@@ -150,8 +153,15 @@ bool isPasswordVerifier(std::string_view text) {
 
 PasswordFile readPasswordFile(const std::vector<std::string>& lines) {
     PasswordFile file;
+    // What an editor leaves in a file it saves names no certificate: a line
+    // that is empty or blank, and a byte-order mark before the first line.
+    // Passing over them lets nobody in and brings back no older password.
+    const auto emptyLine = [](std::string_view line) { return std::all_of(line.begin(), line.end(), isBlank); };
+    size_t i = 0;
+    while (i < lines.size() && emptyLine(i == 0 ? withoutByteOrderMark(lines[0]) : lines[i])) ++i;
     // The header: the three column names in order, as the column files name them.
-    const auto header = lines.empty() ? std::vector<std::string_view>{} : splitHash(lines.front());
+    const auto header = i == lines.size() ? std::vector<std::string_view>{}
+                                          : splitHash(i == 0 ? withoutByteOrderMark(lines[0]) : lines[i]);
     const char* const names[] = {"CertNo", "pwdate", "Verifier"};
     bool headerRight = header.size() == 3;
     for (size_t k = 0; headerRight && k < 3; ++k) {
@@ -163,7 +173,8 @@ PasswordFile readPasswordFile(const std::vector<std::string>& lines) {
         file.fault = PasswordFile::Fault::Header;
         return file;
     }
-    for (size_t i = 1; i < lines.size(); ++i) {
+    for (++i; i < lines.size(); ++i) {
+        if (emptyLine(lines[i])) continue;
         const auto fields = splitHash(lines[i]);
         if (fields.size() != 3 || !isKeyField(fields[0]) || !isKeyField(fields[1]) || !isPasswordVerifier(fields[2])) {
             file.fault = PasswordFile::Fault::Line;

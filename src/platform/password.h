@@ -21,7 +21,7 @@ struct PasswordLine {
 struct PasswordFile {
     enum class Fault {
         None,
-        Header,  // the first line is not the header (or the file is empty)
+        Header,  // the first line that is not empty is not the header (or there is none)
         Line,    // a later line is not a certificate, a date and a verifier
     };
     Fault fault = Fault::None;
@@ -39,8 +39,9 @@ inline constexpr const char* kPasswordFileHeader = "CertNo#pwdate#Verifier";
 // the three column names in order, without regard to case; every further line
 // holds three "#"-separated fields: a certificate number and a password date,
 // neither empty nor with a blank at either end, and a verifier in the form
-// makePasswordVerifier writes (isPasswordVerifier). An empty line is no
-// verifier line.
+// makePasswordVerifier writes (isPasswordVerifier). Lines that are empty or
+// blank, and a byte-order mark before the first line, are passed over: they
+// name no certificate. A bad line is counted among all the file's lines.
 PasswordFile readPasswordFile(const std::vector<std::string>& lines);
 
 // True when the text has the form of an Argon2 verifier string as libsodium

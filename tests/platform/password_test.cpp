@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <regex>
 #include <string>
@@ -140,14 +141,24 @@ TEST(PasswordFile, IsReadWholeOrRefusedNamingTheLineThatIsNotAVerifierLine) {
          PasswordFile::Fault::Line, 2},
         {"the verifier cut short", {header, "1001#15/01/2027#" + v.substr(0, v.rfind('$'))},
          PasswordFile::Fault::Line, 2},
-        {"an empty line", {header, "", "1001#15/01/2027#" + v}, PasswordFile::Fault::Line, 2},
+        // What an editor leaves names no certificate and is passed over.
+        {"an empty line", {header, "", "1001#15/01/2027#" + v}, PasswordFile::Fault::None, 0},
+        {"empty and blank lines at the end", {header, "1001#15/01/2027#" + v, "", " \t", ""},
+         PasswordFile::Fault::None, 0},
+        {"an empty line before the header", {"", header, "1001#15/01/2027#" + v}, PasswordFile::Fault::None, 0},
+        {"a byte-order mark before the header, as read from the file",
+         {"\u00EF\u00BB\u00BF" + header, "1001#15/01/2027#" + v}, PasswordFile::Fault::None, 0},
+        {"empty lines only", {"", ""}, PasswordFile::Fault::Header, 0},
+        {"a damaged line after an empty one", {header, "", "1001 #15/01/2027#" + v}, PasswordFile::Fault::Line, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const PasswordFile file = platform::readPasswordFile(c.lines);
         EXPECT_EQ(file.fault, c.fault);
         EXPECT_EQ(file.badLine, c.badLine);
-        EXPECT_EQ(file.lines.size(), c.fault == PasswordFile::Fault::None ? c.lines.size() - 1 : 0u);
+        const auto verifierLines = static_cast<size_t>(std::count_if(
+            c.lines.begin(), c.lines.end(), [](const std::string& l) { return l.find('$') != std::string::npos; }));
+        EXPECT_EQ(file.lines.size(), c.fault == PasswordFile::Fault::None ? verifierLines : 0u);
     }
     EXPECT_TRUE(platform::isPasswordVerifier(makePasswordVerifier("secret")));
     const PasswordFile read = platform::readPasswordFile({header, "1001#15/01/2027#" + v});
