@@ -27,6 +27,10 @@ int findColumn(std::string_view header, std::string_view name, std::string_view 
 }
 
 namespace {
+// A line that holds nothing but blanks (or nothing): what an editor leaves
+// between or after the lines of a file, no row of its own.
+bool isBlankLine(std::string_view line) { return std::all_of(line.begin(), line.end(), isBlank); }
+
 // Where `delimiter` (not empty) stands in `line` first from `from` on; npos
 // where nowhere.
 size_t findDelimiter(std::string_view line, std::string_view delimiter, size_t from) {
@@ -73,8 +77,15 @@ ColumnCursor::ColumnCursor(platform::TextReader& reader, const std::vector<std::
                            std::string_view delimiter)
     : reader_(reader), delimiter_(delimiter), asciiDelimiter_(platform::isAscii(delimiter)), fields_(names.size()),
       converted_(asciiDelimiter_ ? 0 : names.size()) {
-    if (reader_.atEndOfLine()) throw ColumnError(reader_.path());  // no header cells
-    const std::string line = reader_.readLine();
+    // A byte-order mark before the header, and lines that are empty or blank
+    // (an editor leaves them), are no part of the file's columns or rows.
+    std::string line;
+    for (bool first = true;; first = false) {
+        if (reader_.eof()) throw ColumnError(reader_.path());  // no header cells
+        line = reader_.readLine();
+        if (first) line.erase(0, line.size() - platform::withoutByteOrderMark(line).size());
+        if (!isBlankLine(line)) break;
+    }
     header_.resize(names.size());
     for (size_t k = 0; k < names.size(); ++k) {
         at_.push_back(findColumn(line, names[k], delimiter_));
@@ -85,12 +96,15 @@ ColumnCursor::ColumnCursor(platform::TextReader& reader, const std::vector<std::
 }
 
 bool ColumnCursor::next() {
-    if (reader_.eof()) return false;
     if (asciiDelimiter_ && delimiter_.size() == 1) {
         // The reader finds the delimiters as far as the last field wanted while
         // it finds the line's end: field i ends at delimiter i.
         size_t found;
-        const std::string_view line = reader_.readLineBytes(delimiter_[0], cuts_.data(), lastAt_ + 1, found);
+        std::string_view line;
+        do {
+            if (reader_.eof()) return false;
+            line = reader_.readLineBytes(delimiter_[0], cuts_.data(), lastAt_ + 1, found);
+        } while (isBlankLine(line));
         for (size_t k = 0; k < at_.size(); ++k) {
             // fieldAt's rules: an empty line has no fields.
             const auto i = static_cast<size_t>(at_[k]);
@@ -100,7 +114,11 @@ bool ColumnCursor::next() {
         }
         return true;
     }
-    const std::string_view line = reader_.readLineBytes();
+    std::string_view line;
+    do {
+        if (reader_.eof()) return false;
+        line = reader_.readLineBytes();
+    } while (isBlankLine(line));
     if (asciiDelimiter_) {
         for (size_t k = 0; k < at_.size(); ++k)
             if (!fieldAt(line, delimiter_, at_[k], fields_[k])) throw ColumnError(reader_.path());

@@ -6,6 +6,7 @@
 #include "core/columns.h"
 #include "core/lookup.h"
 #include "core/text.h"
+#include "platform/codepage.h"
 #include "ui/application.h"
 
 namespace shell {
@@ -24,9 +25,11 @@ std::string currentPeriodValue(ui::Application& app, const std::string& column) 
 bool listedDayWise(ui::Application& app, const std::string& certNo) {
     core::clsFileTransaction files(app);
     const auto lines = files.GetFileContent(app.path() + "/Certificates.txt");
-    // The last element of GetFileContent is no line of the file.
+    // The last element of GetFileContent is no line of the file. A byte-order
+    // mark before the first number is no part of it.
     std::string all;
-    for (size_t i = 0; i + 1 < lines.size(); ++i) all += lines[i] + ",";
+    for (size_t i = 0; i + 1 < lines.size(); ++i)
+        all += std::string(i == 0 ? platform::withoutByteOrderMark(lines[i]) : lines[i]) + ",";
     for (const std::string& piece : files.ArrString(all, ","))
         if (piece == certNo) return true;
     return false;

@@ -68,14 +68,39 @@ TEST(Fillarray, MatchesTheHeaderWithoutRegardToCaseAndTrailingBlanks) {
     EXPECT_EQ(files.fillarray(path, "Town", ",")[1], " Patna ") << "fields are not trimmed";
 }
 
-TEST(Fillarray, FailsOnAnEmptyFileAnEmptyLineOrAShortLine) {
+// What an editor leaves in a master file it saves is no part of its rows:
+// empty or blank lines anywhere, a byte-order mark before the header. The
+// columns read as from the file without them, row numbers included.
+TEST(Fillarray, PassesOverEmptyLinesAndAByteOrderMark) {
+    Program p;
+    const std::string path = p.input("volume.txt");
+    core::clsFileTransaction files(p.app);
+    const Texts volumes{"volume", "1", "2", "2"}, descriptions{"description", "Jan-Jun", "Jul-Dec", "Jul-Dec"};
+    const char* files_[] = {
+        "volume,description\r\n1,Jan-Jun\r\n2,Jul-Dec\r\n",
+        "volume,description\r\n1,Jan-Jun\r\n2,Jul-Dec\r\n\r\n",
+        "volume,description\r\n1,Jan-Jun\r\n2,Jul-Dec\r\n\r\n \t\r\n\r\n",
+        "\r\nvolume,description\r\n\r\n1,Jan-Jun\r\n  \r\n2,Jul-Dec\r\n",
+        "\xEF\xBB\xBFvolume,description\r\n1,Jan-Jun\r\n2,Jul-Dec",
+        "\xEF\xBB\xBF\n\nvolume,description\n1,Jan-Jun\n\n2,Jul-Dec\n\n",
+    };
+    for (const char* content : files_) {
+        SCOPED_TRACE(::testing::PrintToString(content));
+        writeBytes(path, content);
+        EXPECT_EQ(files.fillarray(path, "volume", ","), volumes);
+        EXPECT_EQ(files.fillarray(path, "Description", ","), descriptions);
+        EXPECT_EQ(files.CompareVals(path, "description", "Jul-Dec", "One", ","), (std::vector<std::int32_t>{1, 2, 0}));
+    }
+}
+
+TEST(Fillarray, FailsOnAnEmptyFileOrAShortLine) {
     Program p;
     const std::string path = p.input("volume.txt");
     core::clsFileTransaction files(p.app);
     const char* bad[] = {
         "",                                         // an empty file
-        "\r\nvolume,description\r\n",               // an empty first line
-        "volume,description\r\n1,Jan-Jun\r\n\r\n",  // an empty last line
+        "\r\n\r\n",                                 // empty lines only
+        "\xEF\xBB\xBF",                              // a byte-order mark only
         "volume,description\r\n1,Jan-Jun\r\n2\r\n", // a line without the field
     };
     for (const char* content : bad) {

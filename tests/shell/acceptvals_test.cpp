@@ -219,6 +219,51 @@ TEST_F(CertificateDialog, ThePasswordLineAddedLastForACertificateAndDateStands) 
     EXPECT_EQ(again.state(), 4) << "1004's password opens it";
 }
 
+// passwords.txt as an editor leaves it: an empty line at its end (the new
+// line added after it), empty lines between, a byte-order mark before the
+// header. None of them names a certificate, so none stops the file being read:
+// the line added last still replaces the old password, and every other
+// certificate keeps its own.
+TEST_F(CertificateDialog, EmptyLinesAndAByteOrderMarkInThePasswordFileLockNobodyOut) {
+    const std::string file = inst.input("passwords.txt");
+    const std::string good = readBytes(file);
+    ASSERT_EQ(good.substr(good.size() - 2), "\r\n");
+    const std::string added = "1001#15/01/2027#" + platform::makePasswordVerifier("Replaced@JD26") + "\r\n";
+    const size_t second = good.find("\r\n") + 2;
+    const struct {
+        const char* what;
+        std::string bytes;
+    } files[] = {
+        {"an empty line at the end, the new line after it", good + "\r\n" + added},
+        {"empty lines at the end after the new line", good + added + "\r\n\r\n"},
+        {"empty and blank lines between", good.substr(0, second) + "\r\n  \r\n" + good.substr(second) + "\r\n" + added},
+        {"a byte-order mark before the header", "\xEF\xBB\xBF" + good + added},
+        {"an empty line before the header and lines ended by LF alone",
+         "\n" + good.substr(0, second - 2) + "\n" + good.substr(second) + added},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        writeBytes(file, f.bytes);
+        auto& dlg = open("frmavg");
+        enterCertificate(dlg, "1001");
+        inst.dialogs.expect("Please enter the correct password", "Password", ui::Icon::Critical);
+        enterPassword(dlg, "GreenAcre@JD26");
+        EXPECT_FALSE(inst.dialogs.pending()) << "no other box";
+        ASSERT_TRUE(app.isLoaded<frmAcceptVals>()) << "the replaced password refused";
+        enterPassword(dlg, "Replaced@JD26");
+        ASSERT_FALSE(app.isLoaded<frmAcceptVals>()) << "the new password opens";
+        EXPECT_EQ(whiteHandOver("frmavg")[0], "1001");
+        ASSERT_TRUE(app.unload(*app.loadedForm("frmavg")));
+
+        auto& other = open("frmYellow");
+        enterCertificate(other, "1004");
+        inst.dialogs.expect("Please select Edition or Combined Form", "prjVLM", ui::Icon::None);
+        enterPassword(other, "Lantern@JD26");
+        EXPECT_EQ(other.state(), 4) << "1004's password opens it";
+        ASSERT_TRUE(app.unload(other));
+    }
+}
+
 // passwords.txt damaged by a hand edit cannot be read as a file of verifiers:
 // its box names the file (and the line that is not a verifier line), nobody
 // is let in, and the dialog stays at the password, its box emptied. Mended,
@@ -249,7 +294,11 @@ TEST_F(CertificateDialog, APasswordFileThatCannotBeReadAsOneIsNamedAndLetsNobody
          good.substr(0, good.size() - 2) + "1001#15/01/2027#" + platform::makePasswordVerifier("GreenAcre@JD26") +
              "\r\n",
          "line " + std::to_string(std::count(good.begin(), good.end(), '\n')) + notALine},
-        {"an empty line", good.substr(0, end + 2) + "\r\n" + good.substr(end + 2), "line 4" + notALine},
+        {"a damaged line after an empty one, counted as an editor counts",
+         good.substr(0, end + 2) + "\r\n1001#15/01/2027 #" + good.substr(at + line1001.size()), "line 5" + notALine},
+        {"the header misspelt after a byte-order mark",
+         "\xEF\xBB\xBF" "CertNo#pwdate#Verifer" + good.substr(good.find("\r\n")),
+         "its first line is not \"CertNo#pwdate#Verifier\""},
     };
     for (const auto& d : damages) {
         SCOPED_TRACE(d.what);
@@ -293,6 +342,8 @@ TEST_F(CertificateDialog, CertificatesTxtListsNumbersSeparatedByCommasAndLines) 
     const std::vector<std::pair<std::string, std::string>> cases{
         {"1004,1001\r\n1005\r\n", "frmMultiple"}, {"1004\r\n1001", "frmMultiple"}, {"1004, 1001\r\n", "frmavg"},
         {"1001 ,1004", "frmavg"},                 {"", "frmavg"},                   {"\r\n\r\n", "frmavg"},
+        // A byte-order mark an editor put before the first number, and empty lines.
+        {"\xEF\xBB\xBF" "1001\r\n", "frmMultiple"}, {"\xEF\xBB\xBF\r\n1001\r\n\r\n", "frmMultiple"},
     };
     for (const auto& [content, form] : cases) {
         SCOPED_TRACE("Certificates.txt: \"" + content + "\"");
@@ -302,6 +353,27 @@ TEST_F(CertificateDialog, CertificatesTxtListsNumbersSeparatedByCommasAndLines) 
         for (const char* f : {"frmavg", "frmMultiple"})
             if (ui::Form* shown = app.loadedForm(f)) app.unload(*shown);
     }
+}
+
+// The master files as an editor leaves them: a byte-order mark before the
+// header, empty lines between and after the rows. The dialog reads them as
+// without: the member, the period, the editions and their rows.
+TEST_F(CertificateDialog, MasterFilesWithAByteOrderMarkAndEmptyLinesOpenTheReturn) {
+    for (const char* name : {"validmem.txt", "volume.txt", "certedt.txt"}) {
+        const std::string path = inst.input(name);
+        std::string bytes = readBytes(path);
+        const size_t second = bytes.find("\r\n") + 2;
+        bytes = "\xEF\xBB\xBF" + bytes.substr(0, second) + "\r\n" + bytes.substr(second) + "\r\n \r\n";
+        writeBytes(path, bytes);
+    }
+    unlock("frmavg", "1001", "GreenAcre@JD26");
+    EXPECT_EQ(whiteHandOver("frmavg"), (std::vector<std::string>{"1001", "1", "Pune", inst.browser()}));
+    app.unload(*app.loadedForm("frmavg"));
+    auto& dlg = open("frmavg");
+    enterCertificate(dlg, "1004");
+    inst.dialogs.expect("Please select Edition", "prjVLM", ui::Icon::None);
+    enterPassword(dlg, "Lantern@JD26");
+    EXPECT_EQ(optionCaptions(dlg), (std::vector<std::string>{"Bhopal", "Indore"}));
 }
 
 TEST_F(CertificateDialog, SeveralEditionsForTheWhiteFormWaitForAChoice) {
