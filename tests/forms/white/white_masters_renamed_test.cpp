@@ -1,7 +1,8 @@
 // A White return saved part-way, then the organisation's files say otherwise
-// than the set: a Section II row listed under a state the organisation has
-// since renamed is named at Final Submit, with the way out (delete it, add the
-// town again from the list), which leads to the documents.
+// than the set: what the certificate dialog and the master files give stands
+// over what the set saved, and a Section II row listed under a state the
+// organisation has since renamed is named at Final Submit, with the way out
+// (delete it, add the town again from the list), which leads to the documents.
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -284,6 +285,85 @@ TEST(WhiteRowNoLongerListed, OneRowIsNamedAlone) {
               "publication is Maharashtra State):\r\n"
               "State -> Maharashtra District -> Pune Town -> Pune\r\n"
               "Please delete that row and add the town again from the list.");
+}
+
+// ---- what the set saved of the header ------------------------------------------------
+
+// A value of the header the set holds: the control, the file of the set that
+// holds it, and what the set says there (as another installation or an older
+// master file left it).
+struct Saved {
+    const char* control;
+    const char* file;
+    const char* value;
+    bool multipleOnly = false;
+};
+
+const Saved kSaved[] = {
+    {"lblCertNum", "Labels.txt", "1099"},
+    {"lblTownName", "Labels.txt", "Poona"},
+    {"txtArrNum", "TextBoxes.txt", "12"},
+    {"txtPathToIE", "TextBoxes.txt", "/opt/old/browser"},
+    {"lblPubName", "Labels.txt", "Green Acre Weekly"},
+    {"lblauditperiod", "Labels.txt", "January-June 2025"},
+    {"lblStateName", "Labels.txt", "Bombay State"},
+    {"lblDistrictName", "Labels.txt", "Poona District"},
+    {"lblZoneName", "Labels.txt", "Southern Zone", true},
+};
+
+std::string valueOf(ui::Form& f, const std::string& name) {
+    ui::Control& c = f.control<ui::Control>(name);
+    if (auto* label = dynamic_cast<ui::Label*>(&c)) return label->caption();
+    return dynamic_cast<ui::TextBox&>(c).text();
+}
+
+// Every value of the header that the set could bring back is made to differ in
+// the set from what the dialog and the master files give: reopened, each shows
+// what they give, on both forms.
+TEST(WhiteSetOverMasters, EachValueTheDialogOrTheMasterFilesGiveStandsOverTheSet) {
+    for (const Road& road : kRoads) {
+        SCOPED_TRACE(road.form);
+        const bool multiple = std::string(road.form) == "frmMultiple";
+        Desk d;
+        ui::Form* f = d.open(road.cert, road.password, road.edition, road.form);
+        ASSERT_TRUE(f);
+        std::vector<std::pair<const Saved*, std::string>> live;
+        for (const Saved& s : kSaved)
+            if (multiple || !s.multipleOnly) live.emplace_back(&s, valueOf(*f, s.control));
+        road.sectionI(*f);
+        t::click(f->control<ui::CommandButton>("cmdPartialSave"));
+        d.app->unload(*f);
+
+        const std::string base = d.input(std::string(road.cert) + kPeriod + road.edition + road.form);
+        for (const auto& [s, was] : live) {
+            SCOPED_TRACE(s->control);
+            ASSERT_NE(was, s->value);
+            auto lines = platform::readLines(base + s->file);
+            const std::string name = std::string(s->control) + "=";
+            bool found = false;
+            for (auto& line : lines) {
+                if (line.rfind(name, 0) != 0) continue;
+                // Labels: name, index, caption; text boxes: name, text, enabled, index.
+                std::vector<std::string> fields;
+                size_t from = 0;
+                for (size_t at; (at = line.find('=', from)) != std::string::npos; from = at + 1)
+                    fields.push_back(line.substr(from, at - from));
+                fields.push_back(line.substr(from));
+                fields[std::string(s->file) == "Labels.txt" ? 2 : 1] = s->value;
+                line = fields[0];
+                for (size_t i = 1; i < fields.size(); ++i) line += "=" + fields[i];
+                found = true;
+            }
+            ASSERT_TRUE(found) << "the set holds it";
+            platform::writeLines(base + s->file, lines);
+        }
+
+        d.start();
+        f = d.open(road.cert, road.password, road.edition, road.form);
+        ASSERT_TRUE(f);
+        EXPECT_NE(f->control<ui::Label>("lblavgpdcir").caption(), "0") << "the set restored";
+        for (const auto& [s, was] : live) EXPECT_EQ(valueOf(*f, s->control), was) << s->control;
+    }
 }
 
 }  // namespace
