@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/text.h"
+#include "forms/common/held_return.h"
 #include "forms/white/frmMultiple.h"
 #include "frmavg_test_util.h"
 #include "platform/files.h"
@@ -207,6 +208,7 @@ void renamedAfterTheSave(const Road& road) {
     const std::string pub = std::string(road.state) + "/" + road.edition + "/" + road.edition,
                       other = std::string(road.state) + "/" + road.district + "/" + road.town;
     EXPECT_EQ(townRows(*f), (std::vector<std::string>{pub, other})) << "the saved rows come back as listed";
+    EXPECT_FALSE(dynamic_cast<forms::common::HoldsReturn&>(*f).unsavedWork()) << "the restore is no change";
     t::click(f->control<ui::CommandButton>("cmdSectionII"));
     // The state of publication's differences are the new name's, whole:
     // no town is listed under it yet.
