@@ -3,7 +3,8 @@
 // figure an open edit's check refuses, a save the folder turns away), on the
 // White road and on the Yellow one, the member is with the form that stopped
 // it, and the next Forms > White Form or Forms > Yellow Form opens an empty
-// dialog with the keys in its certificate box. A certificate typed there as a
+// dialog with the keys in its certificate box. So too where the White form
+// that takes the return cannot read its saved work (another copy saving). A certificate typed there as a
 // member types it (number, Enter, password, Enter) opens its own return:
 // nothing of the stopped attempt reaches a form or answers its question.
 #include <gtest/gtest.h>
@@ -303,6 +304,78 @@ TEST(StoppedHandOver, TheNextDialogOpensEmptyAndTheKeysTypedThereOpenTheirOwnRet
                 EXPECT_EQ(s.shows(*held), mended) << "the held return's form untouched";
             }
         }
+    }
+}
+
+// A White hand-over stopped because the form that takes the return cannot
+// read its saved work: the form that takes it, the one holding a return or
+// the other White form; a form holding typing it does not reuse keeps it.
+struct NotRead {
+    const char* what;
+    Return held;
+    const char* form;  // the form holding the held return
+    std::function<void(Member&)> open;
+    std::function<void(ui::Form&)> typed;  // nullptr: nothing typed
+    Return next;
+    const char* takes;  // the White form the next return goes to
+    std::function<std::string(ui::Form&)> shows;
+};
+
+const NotRead kNotRead[] = {
+    {"the form holding a return takes it (frmavg)", {"1001", "GreenAcre@JD26", ""}, "frmavg", openAverage, nullptr,
+     {"1003", "Meridian@JD26", "Jaipur"}, "frmavg", avgShows},
+    {"the other White form takes it, frmavg keeps its typing", {"1001", "GreenAcre@JD26", ""}, "frmavg",
+     openAverage, [](ui::Form& f) { avgSectionI(avg(f)); }, {"1005", "Daybreak@JD26", "Siliguri"}, "frmMultiple",
+     avgShows},
+    {"the other White form takes it, frmMultiple keeps its typing", {"1005", "Daybreak@JD26", "Kolkata"},
+     "frmMultiple", openDays, [](ui::Form& f) { multipleSectionI(multiple(f)); },
+     {"1003", "Meridian@JD26", "Jaipur"}, "frmavg", multipleShows},
+};
+
+TEST(StoppedHandOver, ASavedSetNotReadLeavesNoDialogAndTheNextOneOpensEmpty) {
+    for (const NotRead& s : kNotRead) {
+        SCOPED_TRACE(s.what);
+        Member m;
+        s.open(m);
+        ui::Form* held = m.loaded(s.form);
+        ASSERT_TRUE(held && held->visible()) << s.form;
+        if (s.typed) s.typed(*held);
+        const std::string before = s.shows(*held);
+
+        m.yes.boxes.clear();
+        attempt(m, "mnuwhitefrm", s.next, true);
+        ASSERT_EQ(m.yes.formsAsked(vlmtest::busyBox("Not read", m.app.inputFolder())).size(), 1u)
+            << ::testing::PrintToString(m.shownBoxes());
+        EXPECT_EQ(m.loaded("frmAcceptVals"), nullptr) << "no filled dialog left behind";
+        if (ui::Form* took = m.loaded(s.takes)) {
+            EXPECT_FALSE(took->visible()) << "nothing of the return shown";
+        }
+        if (s.typed) {
+            ASSERT_EQ(m.loaded(s.form), held) << "the form not reused keeps its return";
+            EXPECT_EQ(s.shows(*held), before) << "as the member left it";
+            EXPECT_EQ(m.app.activeForm(), held) << "the member with it";
+        }
+
+        m.yes.boxes.clear();
+        t::menu(m.form("frmMainmdi").control<ui::Menu>("mnuwhitefrm"));
+        expectEmptyDialog(m);
+        typeBlind(m, s.held.certNo);
+        enterBlind(m);
+        typeBlind(m, s.held.password);
+        enterBlind(m);
+        if (ui::Form* dlg = m.loaded("frmAcceptVals"); dlg && *s.held.edition) {
+            for (auto* o : dlg->array<ui::OptionButton>("opt"))
+                if (o->visible() && o->caption() == s.held.edition) t::click(*o);
+            t::click(dlg->control<ui::CommandButton>("cmdSubmit"));
+        }
+        for (const std::string& box : m.shownBoxes())
+            EXPECT_TRUE(box == "Please select Edition" || box == "Please select Edition or Combined Form")
+                << "nothing asked or refused: " << box;
+        EXPECT_EQ(m.loaded("frmAcceptVals"), nullptr);
+        ui::Form* f = m.loaded(s.form);
+        ASSERT_TRUE(f && f->visible()) << s.form;
+        EXPECT_EQ(m.app.activeForm(), f);
+        EXPECT_EQ(s.shows(*f), before) << "the held return as the member left it";
     }
 }
 

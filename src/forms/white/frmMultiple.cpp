@@ -11,6 +11,7 @@
 #include "core/lookup.h"
 #include "core/text.h"
 #include "forms/common/closing_save.h"
+#include "forms/white/white_state.h"
 #include "platform/paths.h"
 #include "ui/application.h"
 #include "ui/error.h"
@@ -240,6 +241,15 @@ void frmMultiple::opening() {
     {
         const common::UnsavedWork::Quiet own(unsaved_);
         live.putBack();
+        // Section II's state of publication is the header's, whatever name
+        // the set saved it under.
+        white::stateOfPublicationFollows(
+            MSFlexGrid3, MSFlexGrid2, cmbSec2State, MSFlexGrid1, lblStateName.caption(),
+            [this](const std::string& state, const std::string& town) { return isPubTown(state, town); },
+            [this](int row) {
+                const int c = circulationOf(MSFlexGrid3.textMatrix(row, 1));
+                return c < 0 ? -1 : 3 + c;
+            });
     }
 
     intOtherStateRows = MSFlexGrid1.rows();

@@ -8,6 +8,7 @@
 #include "forms/common/row_waiting.h"
 #include "forms/white/frmMultiple.h"
 #include "forms/white/white_documents.h"
+#include "forms/white/white_state.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/application.h"
@@ -74,6 +75,10 @@ void frmMultiple::submitChecked() {
         focusIfPossible(cmbSec2State);
         return;
     }
+
+    // A row listed under a state the organisation has since renamed is named,
+    // with the way out, before anything is looked for in Section II.
+    if (white::refusesRowsNoLongerListed(app(), towns, MSFlexGrid3, cmbSec2State, lblStateName.caption())) return;
 
     // The town of publication holds its Section I figures (Section I rows not
     // yet submitted when its row was added could have changed since).

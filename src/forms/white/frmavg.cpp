@@ -12,6 +12,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "forms/common/closing_save.h"
+#include "forms/white/white_state.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/application.h"
@@ -247,6 +248,12 @@ void frmavg::Form_Activate() {
     {
         const common::UnsavedWork::Quiet own(unsaved_);
         live.putBack();
+        // Section II's state of publication is the header's, whatever name
+        // the set saved it under.
+        white::stateOfPublicationFollows(
+            MSFlexGrid3, MSFlexGrid2, cmbSec2State, MSFlexGrid1, lblStateName.caption(),
+            [this](const std::string& state, const std::string& town) { return isPubTown(state, town); },
+            [](int) { return 3; });
         rows_.restored();
     }
     closeRestoredEdits();

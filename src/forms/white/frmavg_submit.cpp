@@ -9,6 +9,7 @@
 #include "forms/common/row_waiting.h"
 #include "forms/white/frmavg.h"
 #include "forms/white/white_documents.h"
+#include "forms/white/white_state.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/application.h"
@@ -153,6 +154,9 @@ void frmavg::cmdFinalSubmit_Click() {
             if (cmbSec2State.effectivelyEnabled()) cmbSec2State.setFocus();
             return;
         }
+        // A row listed under a state the organisation has since renamed is
+        // named, with the way out, before anything is looked for in Section II.
+        if (white::refusesRowsNoLongerListed(app(), towns, MSFlexGrid3, cmbSec2State, lblStateName.caption())) return;
         // 3. The town of publication with its Section I figure (compared as numbers).
         const std::string& edition = lblTownName.caption();
         int pubRow = 0;
