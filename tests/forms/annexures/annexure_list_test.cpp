@@ -66,8 +66,9 @@ protected:
     Program p;
     const ListKind& kind = GetParam();
 
-    std::string file(const std::string& circulation = "Average") const {
-        return p.output("Annexure" + std::to_string(kind.annexure) + annexureKey("Daily", circulation) + ".txt");
+    std::string file(const std::string& circulation = "Average") const { return fileIn(p.out, circulation); }
+    std::string fileIn(const std::string& folder, const std::string& circulation = "Average") const {
+        return folder + "/Annexure" + std::to_string(kind.annexure) + annexureKey("Daily", circulation) + ".txt";
     }
     Fields record(const std::string& serial, const std::string& name) const {
         Fields f(kind.fields);
@@ -129,14 +130,15 @@ protected:
     }
     // The list as it looks when opened afresh on the files as they stand, in a
     // program of its own.
-    Seen fresh(const std::string& circulation = "Average") {
+    Seen fresh(const std::string& circulation = "Average") { return freshIn(p.out, circulation); }
+    Seen freshIn(const std::string& folder, const std::string& circulation = "Average") {
         t::ScriptedDialogs dialogs;
         ui::Application other{p.program, dialogs};
         forms::registerAnnexureForms(other);
         ui::Form& e = *other.formByName(kind.entry);
         p.writeHeader(e, "Daily", "", circulation);
         other.dispatch([&] { e.show(); });
-        other.dispatch([&] { forms::annexures::showList(e, kind.list, p.out); });
+        other.dispatch([&] { forms::annexures::showList(e, kind.list, folder); });
         const Seen s = seen(dynamic_cast<AnnexureList&>(*other.loadedForm(kind.list)));
         return s;
     }
@@ -397,6 +399,23 @@ TEST_P(ListAdd, AListWhoseHeaderChangedShowsItsFileBeforeARowActs) {
     EXPECT_EQ(readBytes(file()), average);
     EXPECT_EQ(readBytes(file("N.A.")), other);
     EXPECT_EQ(p.outputs(), (Strings{fs::path(file()).filename().string(), fs::path(file("N.A.")).filename().string()}));
+}
+
+// A list whose header another hand changed, brought in front from behind
+// another page, shows that header's file before anything is pressed.
+TEST_P(ListAdd, AListBroughtInFrontShowsTheFileOfItsHeader) {
+    listed();
+    const std::string average = readBytes(file());
+    const std::string other = lines({{"2", "other two"}, {"5", "other five"}});
+    writeBytes(file("N.A."), other);
+    p.show(*p.app.formByName("frmYellow2"));
+    ASSERT_NE(p.app.activeForm(), &list());
+    p.writeHeader(list(), "Daily", "", "N.A.");
+    p.show(list());
+    EXPECT_EQ(seen(list()), fresh("N.A."));
+    EXPECT_EQ(seen(list()).rows, rows({{"2", "other two"}, {"5", "other five"}}));
+    EXPECT_EQ(readBytes(file()), average);
+    EXPECT_EQ(readBytes(file("N.A.")), other);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ListAdd, ::testing::ValuesIn(kKinds),
