@@ -3,18 +3,22 @@
 // of the return it is handed alone, what it opens is that return's entry, its
 // Delete removes only from that return's file, and nothing is written for an
 // entry a return does not have. The same return's road walked again to a list
-// left open shows what that walk added.
+// left open shows what that walk added. A list whose output folder the member
+// changed acts only once it shows the return's file in the folder now in use.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "forms/annexures/annexure_file.h"
 #include "forms/common/held_return.h"
+#include "shell/dlgGetPath.h"
 #include "support/testsupport.h"
+#include "ui/input.h"
 #include "whole_program.h"
 
 namespace {
@@ -83,8 +87,11 @@ struct Member : apptest::MemberAtDesk {
     // The files in the output folder whose names begin with `prefix` and then
     // the certificate number.
     Strings outputsOf(const std::string& prefix, const std::string& certNo) const {
+        return filesIn(out, prefix, certNo);
+    }
+    static Strings filesIn(const std::string& folder, const std::string& prefix, const std::string& certNo) {
         Strings names;
-        for (const auto& e : fs::directory_iterator(out)) {
+        for (const auto& e : fs::directory_iterator(folder)) {
             const std::string name = e.path().filename().string();
             if (name.rfind(prefix + certNo, 0) == 0) names.push_back(name);
         }
@@ -93,15 +100,29 @@ struct Member : apptest::MemberAtDesk {
     }
     // The return's one annexure file; empty when there is none or several.
     std::string annexureFile(int annexure, const std::string& certNo) const {
-        const Strings names = outputsOf("Annexure" + std::to_string(annexure), certNo);
-        return names.size() == 1 ? out + "/" + names[0] : std::string();
+        return annexureFileIn(out, annexure, certNo);
+    }
+    static std::string annexureFileIn(const std::string& folder, int annexure, const std::string& certNo) {
+        const Strings names = filesIn(folder, "Annexure" + std::to_string(annexure), certNo);
+        return names.size() == 1 ? folder + "/" + names[0] : std::string();
     }
     // Field `field` of every record of the return's annexure file.
     Strings fieldOf(int annexure, const std::string& certNo, size_t fields, size_t field) const {
+        return fieldIn(out, annexure, certNo, fields, field);
+    }
+    static Strings fieldIn(const std::string& folder, int annexure, const std::string& certNo, size_t fields,
+                           size_t field) {
         Strings values;
-        for (const auto& r : forms::annexures::readRecords(annexureFile(annexure, certNo), fields))
+        for (const auto& r : forms::annexures::readRecords(annexureFileIn(folder, annexure, certNo), fields))
             values.push_back(r.at(field));
         return values;
+    }
+    // Change file path, `folder` chosen, Set Path.
+    void chooseOutputFolder(const std::string& folder) {
+        t::menu(form("frmMainmdi").control<ui::Menu>("mnuchangepath"));
+        auto& dlg = app.form<shell::dlgGetPath>();
+        app.dispatch([&] { ui::user::chooseDir(dlg.control<ui::DirList>("Dir1"), folder); });
+        t::click(dlg.control<ui::CommandButton>("cmdSetPath"));
     }
     // Every file of the output folder whose name holds `part`.
     Strings outputsWith(const std::string& part) const {
@@ -250,6 +271,121 @@ TEST(AnnexureLists, TheCentresListShowsTheCentresOfTheReturnItIsHanded) {
         EXPECT_EQ(m.fieldOf(3, "1006", 11, 8), Strings{"Lal Darwaja"});
         EXPECT_EQ(m.fieldOf(3, "1006", 11, 7), Strings{"2"});
         EXPECT_EQ(vlmtest::readBytes(m.annexureFile(3, "1001")), daily);
+    }
+}
+
+// The member chooses another output folder (a stick holding the return's
+// entries as an earlier save left them) while a list shows the return's file
+// in the first: Delete or a double-click on a row still shown, and Add, show
+// the file of the folder now in use and change nothing, whichever way the
+// folder changes; once the list shows that file they act on it alone.
+TEST(AnnexureLists, AListActsOnlyOnTheFileOfTheFolderItShows) {
+    const struct {
+        const char* list;
+        Return r;
+        const char* box;
+        int index;  // of the box in its control array; -1 for none
+        int column;  // of the list that shows the box
+        const char* shownBefore;  // what the column shows before the box's text
+        int annexure;
+        size_t fields, field;  // of a record, and the box's field
+        Strings onStick, inFirst;
+        const char *added, *changed;
+    } cases[] = {
+        {"frmAfterYellow6", kRatesDaily, "txtName", 0, 1, "", 3, 11, 8, {"Navrangpura", "Maninagar"},
+         {"Relief Road", "Lal Darwaja"}, "Sabarmati", nullptr},
+        {"frmAfterYellow5", kMonthly, "txtCoverPrice", -1, 3, "Rs. ", 2, 96, 14, {"40", "41"}, {"50", "51"}, "42",
+         "45"},
+        {"frmAfterYellow4", kMonthly, "txtPubCoverPrice", -1, 1, "Rs.", 4, 21, 8, {"6", "7"}, {"8", "9"}, "3", "5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        Member m;
+        const std::string stick = m.root.path() + "/media/USB STICK";
+        fs::create_directories(stick);
+        const std::string entry = Member::entryOf(c.list);
+        const auto shows = [&](const Strings& values) {
+            Strings cells;
+            for (const auto& v : values) cells.push_back(c.shownBefore + v);
+            return cells;
+        };
+        const auto submit = [&](ui::Form& page, const std::string& text) { m.submit(page, c.box, text, c.index); };
+        // The return's entries into `folder`, its road walked from the menu for each.
+        const auto walk = [&](const std::string& folder, const Strings& values) {
+            m.chooseOutputFolder(folder);
+            for (const auto& v : values) {
+                m.openYellow(c.r);
+                submit(m.entryPage(entry.c_str()), v);
+            }
+            ASSERT_TRUE(m.shown(c.list));
+            ASSERT_EQ(m.column(c.list, c.column), shows(values));
+        };
+        walk(stick, c.onStick);
+        walk(m.out, c.inFirst);
+        const std::string first = m.annexureFile(c.annexure, c.r.certNo);
+        const std::string firstBytes = vlmtest::readBytes(first);
+        const std::string onStickBytes = vlmtest::readBytes(Member::annexureFileIn(stick, c.annexure, c.r.certNo));
+        ASSERT_FALSE(firstBytes.empty());
+        ASSERT_FALSE(onStickBytes.empty());
+
+        // The list page, a new one after a double-click closed it.
+        const auto list = [&]() -> ui::Form& { return *m.loaded(c.list); };
+        const auto rowAction = [&] {
+            if (c.annexure == 3) {
+                t::clickCell(m.grid(c.list), 1, 0);
+                t::click(list().control<ui::CommandButton>("cmdDelete"));
+            } else {
+                t::dblClickCell(m.grid(c.list), 1, 0);
+            }
+        };
+        const struct {
+            const char* what;
+            std::function<void()> act;
+        } actions[] = {
+            {"the first row's Delete or double-click", rowAction},
+            {"Add", [&] { t::click(list().control<ui::CommandButton>("cmdAddMore")); }},
+        };
+        for (const auto& a : actions) {
+            for (const bool toStick : {true, false}) {
+                SCOPED_TRACE(std::string(a.what) + (toStick ? ", the stick chosen" : ", the first folder again"));
+                m.chooseOutputFolder(toStick ? stick : m.out);
+                const auto before = m.files();
+                a.act();
+                EXPECT_TRUE(m.filesAsBefore(before));
+                ASSERT_TRUE(m.shown(c.list));
+                EXPECT_FALSE(m.shown(entry));
+                EXPECT_EQ(m.app.activeForm(), &list());
+                EXPECT_EQ(m.column(c.list, c.column), shows(toStick ? c.onStick : c.inFirst));
+            }
+        }
+
+        // The list brought to the stick's file: its actions act there.
+        m.chooseOutputFolder(stick);
+        rowAction();
+        ASSERT_EQ(m.column(c.list, c.column), shows(c.onStick));
+        rowAction();
+        Strings now = c.onStick;
+        if (c.annexure == 3) {
+            now.erase(now.begin());
+        } else {
+            ui::Form& opened = *m.loaded(entry);
+            ASSERT_TRUE(opened.visible());
+            EXPECT_EQ(opened.control<ui::TextBox>(c.box).text(), c.onStick[0]);
+            t::type(opened.control<ui::TextBox>(c.box), "");
+            t::type(opened.control<ui::TextBox>(c.box), c.changed);
+            t::click(opened.control<ui::CommandButton>("cmdModify"));
+            ASSERT_TRUE(m.shown(c.list));
+            now[0] = c.changed;
+        }
+        EXPECT_EQ(m.column(c.list, c.column), shows(now));
+        t::click(list().control<ui::CommandButton>("cmdAddMore"));
+        ASSERT_TRUE(m.shown(entry));
+        submit(*m.loaded(entry), c.added);
+        now.push_back(c.added);
+        ASSERT_TRUE(m.shown(c.list));
+        EXPECT_EQ(m.column(c.list, c.column), shows(now));
+        EXPECT_EQ(Member::fieldIn(stick, c.annexure, c.r.certNo, c.fields, c.field), now);
+        EXPECT_EQ(vlmtest::readBytes(first), firstBytes);
     }
 }
 

@@ -136,7 +136,8 @@ private:
 };
 
 // What an entry page keeps for the rest of the application's run, also while it is closed:
-// the output folder of its latest Submit, for Save Data.
+// the folder of its latest Submit, or of the file its list last opened an
+// entry from, for Save Data.
 void keepFolder(ui::Application& app, int annexure, const std::string& folder);
 std::string keptFolder(ui::Application& app, int annexure);
 // The folder that the page just wrote into, for the list page it opens: the

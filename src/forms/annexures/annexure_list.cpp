@@ -105,6 +105,21 @@ bool AnnexureList::rowsOfHeader() {
     return false;
 }
 
+// The output folder is read afresh: the member may have chosen another one
+// since the list read its file, and a row of the file there is not the row
+// shown (another centre deleted, another scheme opened).
+std::optional<std::string> AnnexureList::folderOfRows() {
+    std::string folder;
+    try {
+        folder = common::outputFolder(app());
+    } catch (const common::Reported&) {
+        return std::nullopt;
+    }
+    if (folder == folder_ && annexureKey(*this) == rowsKey_) return folder;
+    readAgain(folder);
+    return std::nullopt;
+}
+
 void AnnexureList::readAgain(const std::string& folder) {
     folder_ = folder;
     readFile(*this, true);
@@ -240,6 +255,11 @@ ui::Form* AnnexureList::entryPageWithReturn() {
 }
 
 void AnnexureList::cmdAddMore_Click() {
+    // The entry goes into the file of the folder now in use: the list shows it first.
+    if (folderOfRows()) addEntry();
+}
+
+void AnnexureList::addEntry() {
     ui::Form* next = entryPageWithReturn();
     if (!next) return;
     auto& entry = dynamic_cast<EntryPage&>(*next);
@@ -252,26 +272,20 @@ void AnnexureList::cmdAddMore_Click() {
 }
 
 void AnnexureList::grid_DblClick() {
-    // A row of another return's file opens nothing.
-    if (!rowsOfHeader()) return;
+    // A row of another return's file, or of the file in another folder than
+    // the one now in use, opens nothing.
+    const auto folder = folderOfRows();
+    if (!folder) return;
     const int row = grid.row();
     const std::int64_t serial = row == 0 ? 0 : serialOf(grid.textMatrix(row, 0));
     // The header row and the empty last row hold no entry: another one is typed.
-    if (serial == 0) return cmdAddMore_Click();
+    if (serial == 0) return addEntry();
     ui::Form* next = entryPageWithReturn();
     if (!next) return;
     auto& srNo = next->control<ui::TextBox>("txtSrNo");
     srNo.setText(std::to_string(serial));
-    std::string folder = folder_;
-    if (kind_.annexure == 2) {
-        try {
-            folder = common::outputFolder(app());
-        } catch (const common::Reported&) {
-            return;
-        }
-    }
     // Read under the folder's lock, as a save reads it (see readFile()).
-    const std::string path = annexureFile(folder, kind_.annexure, annexureKey(*this));
+    const std::string path = annexureFile(*folder, kind_.annexure, annexureKey(*this));
     std::vector<Fields> records;
     try {
         platform::FolderLock lock = core::lockForReading(path);
@@ -290,6 +304,8 @@ void AnnexureList::grid_DblClick() {
         if (r.size() > 7 && r[7] == srNo.text()) entry.loadRecord(r);
     next->control<ui::CommandButton>("cmdSubmit").setEnabled(false);
     next->control<ui::CommandButton>("cmdModify").setEnabled(true);
+    // Save Data writes the entry back into the file it was read from.
+    keepFolder(app(), kind_.annexure, *folder);
     next->show();
     unload();
 }
@@ -380,14 +396,12 @@ void frmAfterYellow6::grid_Click() {
 // Drops the chosen centre from the file (by its number), shows the file as it
 // now stands and writes the distribution-centre page again; the list stays open.
 void frmAfterYellow6::cmdDelete_Click() {
-    // A row of another return's file deletes nothing.
-    if (!rowsOfHeader() || !hasChosen_) return;
-    std::string folder;
-    try {
-        folder = common::outputFolder(app());
-    } catch (const common::Reported&) {
-        return;
-    }
+    if (!hasChosen_) return;
+    // A row of another return's file, or of the file in another folder than
+    // the one now in use, deletes nothing.
+    const auto shownIn = folderOfRows();
+    if (!shownIn) return;
+    const std::string& folder = *shownIn;
     const std::string key = annexures::annexureKey(*this);
     const std::string path = annexures::annexureFile(folder, 3, key);
     try {

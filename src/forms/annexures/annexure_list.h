@@ -63,16 +63,16 @@ public:
 protected:
     // Where "Proceed to Next  Step" leads.
     virtual std::string nextPage() const = 0;
-    // The folder the list was read from.
-    const std::string& folder() const { return folder_; }
     const ListKind& kind() const { return kind_; }
 
     void Form_Load();
     void Form_Activate();
-    // Whether the rows are those of the file of the return the header holds;
-    // if not, the list reads that file (the output folder's) as a list opened
-    // afresh, and what a row would do is not done.
-    bool rowsOfHeader();
+    // What a row or the Add acts on first asks: the output folder when the
+    // rows are those of the file of the return the header holds in that
+    // folder. None when they are not: the list then reads that file as a list
+    // opened afresh, and the action is not done; none too when the output
+    // folder is not set or not found (its box shown).
+    std::optional<std::string> folderOfRows();
     // Fills the grid: the headings, a row for each record and an empty last row.
     void showRecords(const std::vector<Fields>& records);
     // The list read again as a list opened afresh: what it starts with besides
@@ -84,7 +84,13 @@ protected:
 
 private:
     bool buildPlan(const ListKind& kind);
+    // Whether the rows are those of the file of the return the header holds;
+    // if not, the list reads that file (the output folder's) as a list opened
+    // afresh.
+    bool rowsOfHeader();
     ui::Form* entryPageWithReturn();
+    // The entry page emptied for another entry, shown; the list out of sight.
+    void addEntry();
     // Reads the annexure file of the return whose header `header` carries,
     // from folder_, into the grid. With `onFromShown`, a file that has only grown by the
     // program's own appends since the grid showed it gives just the lines they
@@ -100,6 +106,7 @@ private:
     // `path`, after `shown` rows: the file is refused (core::refuseDamaged)
     // when they would give the list more rows than a list holds.
     std::vector<Fields> records(std::string_view bytes, const std::string& path, int shown) const;
+    // The folder of the file the rows show.
     std::string folder_;
     // What of the file the grid shows: the file `path` as it stood, ending
     // where the grid's lines end. No path when the grid shows no file it can

@@ -101,7 +101,8 @@ bool writeNewEntry(const EntryStore& s, const std::string& folder) {
     return true;
 }
 
-// The folder of Save Data: that of the latest Submit, else the output folder.
+// The folder of Save Data: that of the latest Submit or of the entry opened
+// from the list, whichever came last; else the output folder.
 std::optional<std::string> saveDataFolder(const EntryStore& s) {
     const std::string folder = keptFolder(s.page.app(), s.annexure);
     if (!folder.empty()) return folder;

@@ -66,8 +66,9 @@ protected:
     Program p;
     const ListKind& kind = GetParam();
 
-    std::string file(const std::string& circulation = "Average") const {
-        return p.output("Annexure" + std::to_string(kind.annexure) + annexureKey("Daily", circulation) + ".txt");
+    std::string file(const std::string& circulation = "Average") const { return fileIn(p.out, circulation); }
+    std::string fileIn(const std::string& folder, const std::string& circulation = "Average") const {
+        return folder + "/Annexure" + std::to_string(kind.annexure) + annexureKey("Daily", circulation) + ".txt";
     }
     Fields record(const std::string& serial, const std::string& name) const {
         Fields f(kind.fields);
@@ -129,14 +130,15 @@ protected:
     }
     // The list as it looks when opened afresh on the files as they stand, in a
     // program of its own.
-    Seen fresh(const std::string& circulation = "Average") {
+    Seen fresh(const std::string& circulation = "Average") { return freshIn(p.out, circulation); }
+    Seen freshIn(const std::string& folder, const std::string& circulation = "Average") {
         t::ScriptedDialogs dialogs;
         ui::Application other{p.program, dialogs};
         forms::registerAnnexureForms(other);
         ui::Form& e = *other.formByName(kind.entry);
         p.writeHeader(e, "Daily", "", circulation);
         other.dispatch([&] { e.show(); });
-        other.dispatch([&] { forms::annexures::showList(e, kind.list, p.out); });
+        other.dispatch([&] { forms::annexures::showList(e, kind.list, folder); });
         const Seen s = seen(dynamic_cast<AnnexureList&>(*other.loadedForm(kind.list)));
         return s;
     }
@@ -397,6 +399,114 @@ TEST_P(ListAdd, AListWhoseHeaderChangedShowsItsFileBeforeARowActs) {
     EXPECT_EQ(readBytes(file()), average);
     EXPECT_EQ(readBytes(file("N.A.")), other);
     EXPECT_EQ(p.outputs(), (Strings{fs::path(file()).filename().string(), fs::path(file("N.A.")).filename().string()}));
+}
+
+// A list whose header another hand changed, brought in front from behind
+// another page, shows that header's file before anything is pressed.
+TEST_P(ListAdd, AListBroughtInFrontShowsTheFileOfItsHeader) {
+    listed();
+    const std::string average = readBytes(file());
+    const std::string other = lines({{"2", "other two"}, {"5", "other five"}});
+    writeBytes(file("N.A."), other);
+    p.show(*p.app.formByName("frmYellow2"));
+    ASSERT_NE(p.app.activeForm(), &list());
+    p.writeHeader(list(), "Daily", "", "N.A.");
+    p.show(list());
+    EXPECT_EQ(seen(list()), fresh("N.A."));
+    EXPECT_EQ(seen(list()).rows, rows({{"2", "other two"}, {"5", "other five"}}));
+    EXPECT_EQ(readBytes(file()), average);
+    EXPECT_EQ(readBytes(file("N.A.")), other);
+}
+
+// The member chooses another output folder while a list shows the return's
+// file in the first one: a row's Delete or double-click, and an Add, show the
+// return's file in the folder now in use and do nothing else, whichever way
+// the folder changes; once the list shows that file, they act on it.
+TEST_P(ListAdd, AListActsOnlyInTheFolderOfTheFileItShows) {
+    const std::string stick = p.folder.path() + "/stick";
+    fs::create_directories(stick);
+    const std::string onStick = lines({{"1", "71"}, {"3", "73"}});
+    writeBytes(fileIn(stick), onStick);
+    listed();
+    // As the Submit that showed the list keeps its folder for Save Data.
+    forms::annexures::keepFolder(p.app, kind.annexure, p.out);
+    const std::string first = readBytes(file());
+    const auto outputFolder = [&](const std::string& folder) {
+        writeBytes(p.input("filepath.txt"), folder + "\r\n");
+    };
+    const auto names = [](const std::string& folder) {
+        Strings n;
+        for (const auto& e : fs::directory_iterator(folder)) n.push_back(e.path().filename().string());
+        return n;
+    };
+    const auto rowAction = [&](int row) {
+        if (kind.annexure == 3) {
+            auto& centres = dynamic_cast<forms::frmAfterYellow6&>(list());
+            t::clickCell(centres.grid, row, 0);
+            t::click(centres.cmdDelete);
+        } else {
+            t::dblClickCell(list().grid, row, 0);
+        }
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } actions[] = {
+        {"a row's Delete or double-click", [&] { rowAction(1); }},
+        {"the empty last row's Delete or double-click", [&] { rowAction(list().grid.rows() - 1); }},
+        {"Add", [&] { t::click(list().cmdAddMore); }},
+    };
+    for (const auto& a : actions) {
+        for (const std::string& now : {stick, p.out}) {
+            SCOPED_TRACE(std::string(a.what) + (now == stick ? ", the other folder chosen" : ", the first one again"));
+            outputFolder(now);
+            a.act();
+            ASSERT_TRUE(p.shown(kind.list));
+            EXPECT_FALSE(p.loaded(kind.entry));
+            EXPECT_EQ(seen(list()), freshIn(now));
+            EXPECT_EQ(readBytes(file()), first);
+            EXPECT_EQ(readBytes(fileIn(stick)), onStick);
+            EXPECT_EQ(names(p.out), Strings{fs::path(file()).filename().string()});
+            EXPECT_EQ(names(stick), Strings{fs::path(file()).filename().string()});
+        }
+    }
+
+    // The list brought to the other folder's file: its row acts there alone.
+    outputFolder(stick);
+    rowAction(1);
+    ASSERT_EQ(seen(list()), freshIn(stick));
+    rowAction(1);
+    if (kind.annexure == 3) {
+        EXPECT_EQ(readBytes(fileIn(stick)), lines({{"3", "73"}}));
+        EXPECT_EQ(seen(list()).rows, rows({{"3", "73"}}));
+    } else {
+        ui::Form& opened = *p.app.loadedForm(kind.entry);
+        ASSERT_TRUE(opened.visible());
+        const char* box = kind.annexure == 2 ? "txtStartDate" : "txtPubCoverPrice";
+        EXPECT_EQ(opened.control<ui::TextBox>(box).text(), "71");
+        t::type(opened.control<ui::TextBox>(box), "");
+        t::type(opened.control<ui::TextBox>(box), "72");
+        // The statements' Save Data opens the page written (here: no browser is known).
+        if (kind.annexure == 4)
+            p.dialogs.expect("Application could not find path to Internet Explorer. Please view the report named " +
+                                 stick + "/rs1-" + annexureKey("Daily") + ".htm",
+                             "Internet Explorer path missing", Icon::Information);
+        t::click(opened.control<ui::CommandButton>("cmdModify"));
+        ASSERT_TRUE(p.shown(kind.list));
+        Strings serials, values;
+        for (const auto& r : forms::annexures::readRecords(fileIn(stick), kind.fields)) {
+            serials.push_back(r.at(7));
+            values.push_back(r.at(8));
+        }
+        EXPECT_EQ(serials, (Strings{"1", "3"}));
+        EXPECT_EQ(values, (Strings{"72", "73"}));
+        EXPECT_EQ(seen(list()), freshIn(stick));
+    }
+    EXPECT_EQ(readBytes(file()), first);
+    // Its Add leads to the entry page.
+    t::click(list().cmdAddMore);
+    EXPECT_TRUE(p.shown(kind.entry));
+    EXPECT_FALSE(p.shown(kind.list));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ListAdd, ::testing::ValuesIn(kKinds),

@@ -61,14 +61,15 @@ TEST_F(Statement, SubmitSaveDataAndTheList) {
     EXPECT_EQ(list().grid.textMatrix(2, 1), "Rs.");
     const std::string line1 = platform::readLines(annexure4()).at(0);
 
-    // Statement 2 opened and saved with a figure of its own, after the output folder changed.
-    const std::string other = p.folder.path() + "/other";
-    fs::create_directories(other);
-    writeBytes(p.input("filepath.txt"), other + "\r\n");
+    // Statement 2 opened, then saved with a figure of its own after the output
+    // folder changed: into the file it was opened from.
     t::dblClickCell(list().grid, 2, 0);
     auto& edit = p.form<frmYellow4>("frmYellow4");
     EXPECT_EQ(edit.txtSrNo.text(), "2");
     EXPECT_FALSE(edit.cmdSubmit.enabled());
+    const std::string other = p.folder.path() + "/other";
+    fs::create_directories(other);
+    writeBytes(p.input("filepath.txt"), other + "\r\n");
     t::type(edit.txtPubCoverPrice, "8");
     t::leave(edit.txtPubCoverPrice);
     EXPECT_EQ(edit.txtNetRealisation.caption(), "8");
