@@ -34,13 +34,25 @@ const ApprovedAuditor* showApprovedAuditors(ui::ComboBox& list, const std::vecto
     list.clear();
     list.addItem(kSelectAuditor);
     for (const ApprovedAuditor& a : auditors) list.addItem(a.entry());
-    for (size_t i = 0; i < auditors.size() && !company.empty(); ++i)
-        if (core::equalsNoCase(auditors[i].company, company) && core::equalsNoCase(auditors[i].city, city)) {
+    // A choice is kept as its entry split at " - " (a company holding " - "
+    // keeps only the part before it): an entry is matched the same way.
+    for (size_t i = 0; i < auditors.size() && !company.empty(); ++i) {
+        const std::vector<std::string> pieces = core::split(auditors[i].entry(), " - ");
+        if (pieces.size() > 1 && core::equalsNoCase(pieces[0], company) && core::equalsNoCase(pieces[1], city)) {
             list.setListIndex(static_cast<int>(i) + 1);
             return &auditors[i];
         }
+    }
     list.setListIndex(0);
     return nullptr;
+}
+
+const ApprovedAuditor* keepApprovedAuditorChosen(ui::ComboBox& list, const std::vector<ApprovedAuditor>& auditors) {
+    std::vector<std::string> kept;
+    for (const ApprovedAuditor& a : auditors)
+        if (kept.empty() && core::equalsNoCase(a.entry(), list.text())) kept = core::split(a.entry(), " - ");
+    return showApprovedAuditors(list, auditors, kept.size() > 1 ? kept[0] : std::string(),
+                                kept.size() > 1 ? kept[1] : std::string());
 }
 
 }  // namespace forms::common

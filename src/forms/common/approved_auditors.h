@@ -30,10 +30,15 @@ std::vector<ApprovedAuditor> approvedAuditors(ui::Application& app);
 std::string approvedAuditorAddress(const std::vector<ApprovedAuditor>& auditors, const std::string& chosen);
 
 // Fills `list` with the prompt and the auditors' entries, and selects the
-// first entry of `company` and `city` (letter case ignored), or the prompt
-// when no entry has them or `company` is empty. The auditor selected, nullptr
-// for the prompt.
+// first entry that, split at " - ", gives `company` and `city` (letter case
+// ignored), or the prompt when none does or `company` is empty. The auditor
+// selected, nullptr for the prompt.
 const ApprovedAuditor* showApprovedAuditors(ui::ComboBox& list, const std::vector<ApprovedAuditor>& auditors,
                                             const std::string& company, const std::string& city);
+
+// Fills `list` again, keeping the entry it shows where one of `auditors` still
+// has it (letter case ignored), else its prompt. The auditor selected, nullptr
+// for the prompt.
+const ApprovedAuditor* keepApprovedAuditorChosen(ui::ComboBox& list, const std::vector<ApprovedAuditor>& auditors);
 
 }  // namespace forms::common

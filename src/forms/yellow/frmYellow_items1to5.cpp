@@ -45,12 +45,8 @@ void frmYellow::showApprovedAuditors(const std::string& company, const std::stri
 
 void frmYellow::keepApprovedAuditorChosen() {
     const auto auditors = common::approvedAuditors(app());
-    const common::ApprovedAuditor* kept = nullptr;
-    for (const common::ApprovedAuditor& a : auditors)
-        if (!kept && core::equalsNoCase(a.entry(), cmbPrinterName.text())) kept = &a;
     const common::UnsavedWork::Quiet own(unsaved_);
-    const common::ApprovedAuditor* chosen = common::showApprovedAuditors(
-        cmbPrinterName, auditors, kept ? kept->company : std::string(), kept ? kept->city : std::string());
+    const common::ApprovedAuditor* chosen = common::keepApprovedAuditorChosen(cmbPrinterName, auditors);
     txtPrinterAdd.setCaption(chosen ? common::approvedAuditorAddress(auditors, chosen->entry()) : std::string());
 }
 
