@@ -334,10 +334,10 @@ void frmYellow::Form_Activate() {
         // language. A folder that another copy keeps busy restores nothing
         // (its box has been shown) and closes the form: the next opening
         // restores the set.
-        const common::LiveValues live{&txtForCertNum,      &txtEdition,     &lblCirculationSel, &lblSubFrequency,
-                                      &txtPathToIE,        &lblCertNum,     &lblAuditPeriod,    &lblEdition,
-                                      &lblPrintingCentre,  &lblFreq,        &lblPublicationName, &lblLanguage,
-                                      &lblPublishedFrom,   &lblPrintedAt};
+        const common::LiveValues live{&txtForCertNum,     &txtEdition,         &lblCirculationSel, &lblSubFrequency,
+                                      &txtPathToIE,       &lblCertNum,         &lblAuditPeriod,    &lblEdition,
+                                      &lblPrintingCentre, &lblFreq,            &lblPublicationName, &lblLanguage,
+                                      &lblPublishedFrom,  &lblPrintedAt};
         const common::Restore restored = common::restorePartialSet(*this, unsaved_, base);
         if (restored == common::Restore::Closed) return;
         if (restored == common::Restore::Restored) live.putBack();
