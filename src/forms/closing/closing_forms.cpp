@@ -5,8 +5,11 @@
 #include "forms/common/closing_save.h"
 #include "forms/common/documents.h"
 #include "forms/common/held_return.h"
+#include "forms/common/live_values.h"
 #include "platform/files.h"
 #include "ui/application.h"
+#include "ui/control.h"
+#include "ui/form.h"
 
 namespace forms::closing {
 
@@ -71,7 +74,23 @@ bool PartialSet::restoreOnce() {
 }
 
 bool PartialSet::restore() {
+    std::vector<ui::Control*> handed;
+    for (const char* name : {"lblCertNum", "lblAuditPeriod", "lblEdition", "lblPrintingCentre", "lblFreq",
+                             "lblCirculationSel", "lblPubName", "txtPathToIE"})
+        if (ui::Control* c = form_.find(name)) handed.push_back(c);
+    const common::LiveValues live(handed);
     if (common::restorePartialSet(form_, unsaved_, base_()) != common::Restore::Restored) return false;
+    {
+        const common::UnsavedWork::Quiet own(unsaved_);
+        const ui::Control* publication = form_.find("lblPubName");
+        const std::string saved = publication ? ui::captionOf(*publication) : std::string();
+        const std::string* now = publication ? live.taken(*publication) : nullptr;
+        for (const std::string& name : publicationBoxes_)
+            if (auto* box = dynamic_cast<ui::TextBox*>(form_.find(name)); box && now && !saved.empty() &&
+                                                                          box->text() == saved)
+                box->setText(*now);
+        live.putBack();
+    }
     unsaved_.forget();
     return true;
 }

@@ -49,9 +49,16 @@ public:
     // True when a set was restored.
     bool restoreOnce();
     // Restores the set under the current base, if there is one; what it fills
-    // in is no change by the member, and the work counts as saved. True when a
-    // set was restored.
+    // in is no change by the member, and the work counts as saved. What the
+    // hand-over gave the form for this opening (the return header, the
+    // publication's name, the browser path) stands over what the set saved.
+    // True when a set was restored.
     bool restore();
+    // Boxes the hand-over fills with the publication's name for the member to
+    // confirm or correct: one the set holds as the hand-over filled it then
+    // (the set's publication's name) takes the name handed over now; one the
+    // member changed comes back as typed.
+    void publicationFilledIn(std::vector<std::string> boxes) { publicationBoxes_ = std::move(boxes); }
     // Deletes the set under the current base (the work it held has gone on
     // elsewhere) and forgets the work; false when there was none or a file stayed.
     bool discard();
@@ -68,6 +75,7 @@ private:
     std::function<std::string()> base_;
     common::UnsavedWork& unsaved_;
     std::string opened_;
+    std::vector<std::string> publicationBoxes_;
 };
 
 }  // namespace forms::closing

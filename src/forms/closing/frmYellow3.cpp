@@ -110,13 +110,14 @@ void frmYellow3::Form_Activate() {
     } catch (const platform::FileError&) {
         // The reading box has been shown; the form stays a periodical's.
     }
-    // 2. The schedule of the publication's kind.
+    // 2. The saved state, once per opening of a return.
+    saved_.restoreOnce();
+    // 3. The schedule of the publication's kind as the member list marks it
+    //    now, whatever kind a saved set was saved for.
     txtNSt.setEnabled(newspaper_);
     txtNCt.setEnabled(newspaper_);
     txtDatesForPrinting.setEnabled(!newspaper_);
     txtScheduleForPrinting.setEnabled(!newspaper_);
-    // 3. The saved state, once per opening of a return.
-    saved_.restoreOnce();
 }
 
 frmYellow3::PressNeed frmYellow3::pressLacks() {

@@ -45,6 +45,8 @@ frmauditorNP::frmauditorNP(ui::Application& app)
     // note whole with a margin, also beside the window's scroll bar.
     move(0, 0, 13000, 9600);
 
+    // The hand-over fills both names with the publication's for the auditor to confirm or correct.
+    saved_.publicationFilledIn({"txtPublisher", "confpublname"});
     // The header arrives after loading: the saved work follows it when the form is shown.
     common::openBeforeShown(*this, [this] { restoreOnOpening(); });
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };

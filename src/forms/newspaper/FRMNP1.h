@@ -124,6 +124,7 @@ private:
     // FRMNP1.cpp: creation, activation, items 1 to 6, scrolling, Partial Save.
     void Form_Load();
     void Form_Activate();
+    // The approved auditors as apraudit.txt holds them now, the prompt chosen.
     void fillAuditorList();
     void cmbPrinterName_GotFocus();
     void cmbPrinterName_Validate(bool& cancel);
@@ -155,7 +156,11 @@ private:
     // FRMNP1_record.cpp
     std::string recordLine(const std::string& volume) const;
     // Puts one record line back; false when the restore is to end.
-    bool restoreRecord(const std::string& line, const std::string& volume, int& auditorEntry);
+    bool restoreRecord(const std::string& line, const std::string& volume);
+    // The auditor the record names, chosen where apraudit.txt as it stands
+    // still lists its firm and city, with the file's address for it; else the
+    // list's prompt and no address.
+    void showSavedAuditor();
     // np_partial_load's work once the volume is known.
     void restore(const std::string& volume);
     // Page 1's record as its save would write it, without the volume, and the auditor chosen.

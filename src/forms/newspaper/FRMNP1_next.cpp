@@ -2,8 +2,10 @@
 #include <cstring>
 
 #include "core/numbers.h"
+#include "forms/common/approved_auditors.h"
 #include "forms/newspaper/FRMNP1.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "ui/application.h"
 
 namespace forms {
@@ -93,6 +95,16 @@ bool FRMNP1::page1Checks(bool full) {
 void FRMNP1::pb_calculate_Click() { page1Checks(false); }
 
 bool FRMNP1::checkedAndSaved() {
+    // The auditor is one apraudit.txt approves as it stands now: a choice the
+    // file no longer holds leaves the prompt, refused as the prompt is.
+    std::vector<common::ApprovedAuditor> auditors;
+    try {
+        auditors = common::approvedAuditors(app());
+    } catch (const platform::FileError&) {
+        return false;  // its box has been shown: nothing is saved or sent without the approved list
+    }
+    const common::ApprovedAuditor* kept = common::keepApprovedAuditorChosen(cmbPrinterName, auditors);
+    txtPrinterAdd.setCaption(kept ? common::approvedAuditorAddress(auditors, kept->entry()) : std::string());
     if (!auditorChosen()) {
         cmbPrinterName.setFocus();
         return false;

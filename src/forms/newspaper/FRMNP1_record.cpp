@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/saved_files.h"
 #include "core/text.h"
+#include "forms/common/approved_auditors.h"
 #include "forms/common/documents.h"
 #include "forms/common/handover.h"
 #include "forms/newspaper/FRMNP1.h"
@@ -135,7 +136,9 @@ void FRMNP1::restore(const std::string& volume) {
     txt_established.setText("");
     for (ui::Label* l : {&lbl_7_total, &lbl_8_total, &lbl_total}) l->setCaption("0");
     for (ui::Label* l : lbl9) l->setCaption("0");
-    cmbPrinterName.setListIndex(0);
+    // The approved auditors of this opening, never those the page read when
+    // it was first loaded.
+    fillAuditorList();
     txtPrinterAdd.setCaption("");
     lblAddAud.setCaption("");
     lblCityAud.setCaption("");
@@ -184,9 +187,8 @@ void FRMNP1::restore(const std::string& volume) {
         throw;
     }
     if (!lines) return;
-    int auditorEntry = 0;
     for (const std::string& line : *lines)
-        if (!restoreRecord(line, volume, auditorEntry)) return;
+        if (!restoreRecord(line, volume)) return;
 
     // The later pages restore themselves from their own files, in page order.
     for (NewspaperPage* p : pages) {
@@ -199,7 +201,7 @@ void FRMNP1::restore(const std::string& volume) {
     }
 }
 
-bool FRMNP1::restoreRecord(const std::string& line, const std::string& volume, int& auditorEntry) {
+bool FRMNP1::restoreRecord(const std::string& line, const std::string& volume) {
     const std::vector<std::string> fields = core::split(line, "$");
     if (fields.size() < 4) return false;  // no key: the restore ends
     if (!nptemp::keyed(fields, {volume, lblCertNum.caption(), lblEdition.caption(), lblPrintingCentre.caption()}))
@@ -223,8 +225,9 @@ bool FRMNP1::restoreRecord(const std::string& line, const std::string& volume, i
     targets.push_back({25, &lbl_total, NumberText});
     targets.push_back({26, &lblAddAud, AsStored});
     targets.push_back({27, &lblCityAud, Unquoted});
-    // The auditor's address whenever the record has it; the typed item 9 only in a longer record.
-    if (fields.size() > 28) targets.push_back({28, &txtPrinterAdd, Unquoted});
+    // The typed item 9 only in a longer record. The auditor's address the
+    // record keeps (field 28) is the file's of the day it was saved: the
+    // address shown is apraudit.txt's as it stands.
     if (fields.size() > 29)
         for (size_t r = 0; r < 6; ++r) targets.push_back({29 + r, txt9[r], r == 5 ? Unquoted : AsStored});
 
@@ -237,23 +240,24 @@ bool FRMNP1::restoreRecord(const std::string& line, const std::string& volume, i
         common::handOver(*this, t.control->name(), value);
     }
 
-    // The auditor of the record, when the list still offers it.
-    if (!lblAddAud.caption().empty()) {
-        for (int i = 1; i < cmbPrinterName.listCount(); ++i) {
-            const std::vector<std::string> pieces = core::split(cmbPrinterName.list(i), " - ");
-            if (pieces.size() > 1 && core::equalsNoCase(pieces[0], lblAddAud.caption()) &&
-                core::equalsNoCase(pieces[1], lblCityAud.caption())) {
-                auditorEntry = i;
-                break;
-            }
-        }
-        cmbPrinterName.setListIndex(auditorEntry);
-    }
+    showSavedAuditor();
     avg_calculate();
     // A combined form's documents print the item-9 labels: they take the typed figures.
     if (combined())
         for (int r = 0; r < 6; ++r) lbl9[r]->setCaption(txt9[r]->text());
     return true;
+}
+
+void FRMNP1::showSavedAuditor() {
+    std::vector<common::ApprovedAuditor> auditors;
+    try {
+        auditors = common::approvedAuditors(app());
+    } catch (const platform::FileError&) {
+        return;  // its box has been shown; the list stays on its prompt
+    }
+    const common::ApprovedAuditor* chosen =
+        common::showApprovedAuditors(cmbPrinterName, auditors, lblAddAud.caption(), lblCityAud.caption());
+    txtPrinterAdd.setCaption(chosen ? common::approvedAuditorAddress(auditors, chosen->entry()) : std::string());
 }
 
 }  // namespace forms

@@ -33,20 +33,6 @@ std::map<std::string, std::pair<int, int>> placesIn(const std::string& text) {
 
 }  // namespace
 
-LiveValues::LiveValues(std::initializer_list<ui::Control*> controls) {
-    for (ui::Control* c : controls) {
-        if (const auto* label = dynamic_cast<const ui::Label*>(c)) values_.emplace_back(c, label->caption());
-        else if (const auto* box = dynamic_cast<const ui::TextBox*>(c)) values_.emplace_back(c, box->text());
-    }
-}
-
-void LiveValues::putBack() const {
-    for (const auto& [c, value] : values_) {
-        if (auto* label = dynamic_cast<ui::Label*>(c)) label->setCaption(value);
-        else if (auto* box = dynamic_cast<ui::TextBox*>(c)) box->setText(value);
-    }
-}
-
 void WhiteReturn::writePartialSet() {
     rows_.keep();
     core::clsFileTransaction(dynamic_cast<ui::Form&>(*this).app()).DoPartialSave(dynamic_cast<ui::Form&>(*this),

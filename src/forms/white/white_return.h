@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "forms/common/held_return.h"
+#include "forms/common/live_values.h"
 #include "forms/common/row_waiting.h"
 #include "forms/common/unsaved_work.h"
 #include "forms/white/white_rows.h"
@@ -27,18 +28,9 @@ class TextBox;
 namespace forms {
 
 // What the opening of a White Form has from the certificate dialog and the
-// master files (a label's caption, a text box's text): taken before the
-// form's saved set is restored and put back over what the set brought, so a
-// set saved earlier never brings back an edition's row, state, district or
-// zone over the live ones.
-class LiveValues {
-public:
-    explicit LiveValues(std::initializer_list<ui::Control*> controls);
-    void putBack() const;
-
-private:
-    std::vector<std::pair<ui::Control*, std::string>> values_;
-};
+// master files (an edition's row, state, district and zone) stands over what a
+// set saved earlier brings back.
+using common::LiveValues;
 
 class WhiteReturn : public common::HoldsReturn, public ui::KeepsWorkOpen {
 public:

@@ -14,6 +14,7 @@
 #include "forms/common/closing_save.h"
 #include "core/file_keys.h"
 #include "forms/common/handover.h"
+#include "forms/common/live_values.h"
 #include "platform/paths.h"
 #include "ui/application.h"
 
@@ -298,21 +299,7 @@ void frmYellow::Form_Load() {
     logoImg.setPicture(platform::join(app().inputFolder(), "vlmlogo1.gif"));
 
     // The approved auditors, "Company - City", after the prompt.
-    {
-        core::clsFileTransaction ft(app());
-        const std::string file = app().inputFolder() + "apraudit.txt";
-        const auto companies = ft.fillarray(file, "Company", "#");
-        const auto cities = ft.fillarray(file, "City", "#");
-        cmbPrinterName.addItem("Select an Auditor");
-        for (size_t r = 1; r + 1 < companies.size(); ++r) cmbPrinterName.addItem(companies[r] + " - " + cities[r]);
-        int chosen = 0;
-        if (!lblAddAud.caption().empty())
-            for (size_t r = 1; r + 1 < companies.size(); ++r)
-                if (core::equalsNoCase(companies[r], lblAddAud.caption()) &&
-                    core::equalsNoCase(cities[r], lblCityAud.caption()))
-                    chosen = static_cast<int>(r);
-        cmbPrinterName.setListIndex(chosen);
-    }
+    showApprovedAuditors(lblAddAud.caption(), lblCityAud.caption());
     txtCycle1[6]->setText("0");
     unsaved_.forget();
 }
@@ -341,19 +328,23 @@ void frmYellow::Form_Activate() {
     lblPrintedAt.setCaption(lblPrintingCentre.caption());
     setHalfYearMonths();
     if (opening) {
-        // The browser path and the magazine mark are the launcher's of this
-        // opening, not those of the day the set was saved. A folder that
-        // another copy keeps busy restores nothing (its box has been shown)
-        // and closes the form: the next opening restores the set.
-        const std::string browser = txtPathToIE.text(), magazine = lblSubFrequency.caption();
+        // What the launcher handed over for this opening and what the member
+        // list gives now stand over what the set saved: the header, the
+        // browser path, the magazine mark, the publication's name and
+        // language. A folder that another copy keeps busy restores nothing
+        // (its box has been shown) and closes the form: the next opening
+        // restores the set.
+        const common::LiveValues live{&txtForCertNum,     &txtEdition,         &lblCirculationSel, &lblSubFrequency,
+                                      &txtPathToIE,       &lblCertNum,         &lblAuditPeriod,    &lblEdition,
+                                      &lblPrintingCentre, &lblFreq,            &lblPublicationName, &lblLanguage,
+                                      &lblPublishedFrom,  &lblPrintedAt};
         const common::Restore restored = common::restorePartialSet(*this, unsaved_, base);
         if (restored == common::Restore::Closed) return;
-        if (restored == common::Restore::Restored) {
-            txtPathToIE.setText(browser);
-            lblSubFrequency.setCaption(magazine);
-        }
+        if (restored == common::Restore::Restored) live.putBack();
         openedBase_ = base;
-        selectRememberedAuditor();
+        // The approved auditors as apraudit.txt holds them now, the saved
+        // choice where it still is.
+        showApprovedAuditors(lblAddAud.caption(), lblCityAud.caption());
         unsaved_.forget();
     }
     setMagazineCaptions();
@@ -386,24 +377,6 @@ void frmYellow::setHalfYearMonths() {
     } else if (core::equalsNoCase(lblAuditPeriod.caption().substr(0, 3), "Jan")) {
         setHalf(txtCycle2, txtNumPubDays2, txtAvgNetPdSales2, false);
     }
-}
-
-void frmYellow::selectRememberedAuditor() {
-    if (lblAddAud.caption().empty()) {
-        // None chosen: a list that the restore filled again shows its prompt, as it did.
-        if (cmbPrinterName.listIndex() < 0 && cmbPrinterName.listCount() > 0) cmbPrinterName.setListIndex(0);
-        return;
-    }
-    int chosen = 0;
-    for (int i = 1; i < cmbPrinterName.listCount(); ++i) {
-        const auto parts = core::split(cmbPrinterName.list(i), " - ");
-        if (parts.size() >= 2 && core::equalsNoCase(parts[0], lblAddAud.caption()) &&
-            core::equalsNoCase(parts[1], lblCityAud.caption())) {
-            chosen = i;
-            break;
-        }
-    }
-    cmbPrinterName.setListIndex(chosen);
 }
 
 bool frmYellow::isMagazine() const { return core::trimRightSpaces(lblSubFrequency.caption()) == "MAZ"; }

@@ -247,7 +247,6 @@ private:
     void Form_KeyDown(int& keyCode, int shift);
     void fillFromMemberList();
     void setHalfYearMonths();
-    void selectRememberedAuditor();
     void setMagazineCaptions();
     // The sub-frequency "MAZ" marks a magazine.
     bool isMagazine() const;
@@ -297,6 +296,13 @@ private:
     void cmbPrinterName_GotFocus();
     void cmbPrinterName_Validate(bool& cancel);
     void auditorLookup();
+    // The list of approved auditors as apraudit.txt holds them now (never a
+    // saved set's), the auditor of `company` and `city` chosen where the file
+    // still has them, else the list's prompt; the address shown is the file's
+    // for the choice, none for the prompt.
+    void showApprovedAuditors(const std::string& company, const std::string& city);
+    // The same, keeping the entry chosen now where the file still has it.
+    void keepApprovedAuditorChosen();
 
     // frmYellow_items6to8.cpp: the monthly sales, the publishing days, the period average.
     void salesLostFocus(int half, int index);

@@ -8,6 +8,7 @@
 #include "core/clsFileTransaction.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "forms/common/approved_auditors.h"
 #include "forms/common/documents.h"
 #include "forms/common/handover.h"
 #include "forms/common/row_waiting.h"
@@ -106,7 +107,10 @@ bool frmYellow::finalChecks() {
                        {txtPrice, "Please enter the price"}};
     for (const auto& p : particulars)
         if (p.box.text().empty()) return refuse(p.message, ui::Icon::Information, &p.box, "Empty Value");
-    if (cmbPrinterName.text().empty() || core::equalsNoCase(cmbPrinterName.text(), "Select an Auditor"))
+    // The auditor is one apraudit.txt approves as it stands now: a choice the
+    // file no longer holds leaves the prompt, refused as the prompt is.
+    keepApprovedAuditorChosen();
+    if (cmbPrinterName.text().empty() || core::equalsNoCase(cmbPrinterName.text(), common::kSelectAuditor))
         return refuse("Please select proper printer's name", ui::Icon::Information, &cmbPrinterName,
                       "Printer's Name");
     // 10. Item 9C within 5 % of the item-6 totals; the limit itself passes.

@@ -116,6 +116,25 @@ TEST_F(Checks, NextWithoutAnAuditorAsksForOneAndSavesNothing) {
     EXPECT_TRUE(f->visible());
 }
 
+// The organisation ships apraudit.txt without the auditor chosen while the
+// page is open: Next finds the list's prompt in its place and asks for one,
+// and nothing is saved without an approved auditor.
+TEST_F(Checks, NextWithAnAuditorNoLongerApprovedAsksForOneAndSavesNothing) {
+    chooseAuditor();
+    setRows({{"3100", "31"}});
+    vlmtest::writeBytes(p.input("apraudit.txt"),
+                        "Company#City#Ad1#Ad2#Ad3#pin#AuditCode#RecType\r\n"
+                        "Desai Menon and Co#Chennai#44 Greams Road#Thousand Lights#Opposite Park Hotel#600006#AU1004#F\r\n");
+    p.dialogs.expect("Please select Auditor", "Select Auditor", Icon::Information);
+    t::click(f->pb_next);
+    EXPECT_EQ(f->cmbPrinterName.text(), "Select an Auditor");
+    EXPECT_EQ(f->cmbPrinterName.listCount(), 2);
+    EXPECT_EQ(f->txtPrinterAdd.caption(), "");
+    EXPECT_EQ(p.app().focused(), &f->cmbPrinterName);
+    EXPECT_FALSE(fs::exists(record()));
+    EXPECT_FALSE(p.shown("FRMNP2"));
+}
+
 TEST(FebruaryChecks, TheLimitFollowsTheYearOfTheClock) {
     const struct {
         int year;

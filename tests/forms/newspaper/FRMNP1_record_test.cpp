@@ -268,6 +268,43 @@ TEST_F(Record, RecordsWrittenOtherwiseAreRestoredAsTheyStand) {
     }
 }
 
+// The approved auditors of a restored page 1 are apraudit.txt's as the
+// organisation ships it at each opening, never the record's nor those the page
+// read when it was first loaded: the saved auditor with its address of now, a
+// firm approved since offered, a firm no longer approved leaving the prompt
+// and no address under it.
+TEST_F(Record, ARestoredAuditorIsTheApprovedListsOfNow) {
+    writeBytes(p.input(kRecord), recordOf(sampleFields()));
+    FRMNP1& f = p.openThroughLauncher();
+    EXPECT_EQ(f.cmbPrinterName.text(), "Kapoor Iyer and Co - Pune");
+    const std::string shipped = readBytes(p.input("apraudit.txt"));
+    const std::string pune = "Kapoor Iyer and Co#Pune#12 Prabhat Road#Lane 4#Erandwane#411004#AU1002#F\r\n";
+    ASSERT_NE(shipped.find(pune), std::string::npos);
+    auto shippedWith = [&](const std::string& line) {
+        std::string text = shipped;
+        text.replace(text.find(pune), pune.size(), line);
+        return text + "Joshi Patil and Co#Pune#3 FC Road#Shivajinagar#Deccan#411005#AU1010#F\r\n";
+    };
+    const struct {
+        const char* what;
+        std::string file;
+        const char* chosen;
+        const char* address;
+    } cases[] = {
+        {"moved", shippedWith("Kapoor Iyer and Co#Pune#7 Law College Road#Deccan#Erandwane#411004#AU1002#F\r\n"),
+         "Kapoor Iyer and Co - Pune", "7 Law College Road Deccan Erandwane Pune - 411004"},
+        {"no longer approved", shippedWith(""), "Select an Auditor", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(p.input("apraudit.txt"), c.file);
+        FRMNP1& g = p.openThroughLauncher();
+        EXPECT_EQ(g.cmbPrinterName.list(g.cmbPrinterName.listCount() - 1), "Joshi Patil and Co - Pune");
+        EXPECT_EQ(g.cmbPrinterName.text(), c.chosen);
+        EXPECT_EQ(g.txtPrinterAdd.caption(), c.address);
+    }
+}
+
 TEST_F(Record, ACombinedFormKeepsItsTypedItem9AndTheOrderFormFollowsThePage) {
     // The combined form's record, with its typed monthly figures.
     const std::string key = "1003" + kPeriod + "LucknowCombined Form for Printing CentersDailyAverage";

@@ -411,22 +411,28 @@ TEST_F(Submission, TheRecordCarriesItsFieldsInTheirShapes) {
     EXPECT_EQ(fields(r), 87u);
 }
 
-TEST_F(Submission, TheAuditorIsTheLaterOfTwoEqualRowsAndNoneWhenNoRowMatches) {
+TEST_F(Submission, TheAuditorIsTheLaterOfTwoEqualRowsAndOneNoLongerApprovedIsRefused) {
     shelltest::Installation::appendLines(p.input("apraudit.txt"),
                                        {"KAPOOR IYER AND CO#pune#1 Other Road###411001#AU2002#B"});
     auto& f = ready();
     expectConfirm(Answer::Yes);
     p.dialogs.expect("Processing Complete!", "prjVLM", Icon::None);
     t::click(f.cmdSubmit);
-    EXPECT_NE(readBytes(output("yellow.htm")).find("name=auditor value=\"AU2002#B\">"), std::string::npos);
+    const std::string record = readBytes(output("yellow.htm"));
+    EXPECT_NE(record.find("name=auditor value=\"AU2002#B\">"), std::string::npos);
 
-    // The list changed since the form was loaded: no row matches, no codes.
+    // The list changed since the form was opened: no row holds the auditor
+    // chosen, so the list shows its prompt, Submit refuses it and nothing is
+    // written, never a record without the auditor's codes.
     auto& again = ready();
     writeBytes(p.input("apraudit.txt"), "Company#City#Ad1#Ad2#Ad3#pin#AuditCode#RecType\r\n");
-    expectConfirm(Answer::Yes);
-    p.dialogs.expect("Processing Complete!", "prjVLM", Icon::None);
+    p.dialogs.expect("Please select proper printer's name", "Printer's Name", Icon::Information);
     t::click(again.cmdSubmit);
-    EXPECT_NE(readBytes(output("yellow.htm")).find("name=auditor value=\"\">"), std::string::npos);
+    EXPECT_FALSE(p.dialogs.pending());
+    EXPECT_EQ(again.cmbPrinterName.text(), "Select an Auditor");
+    EXPECT_EQ(again.cmbPrinterName.listCount(), 1);
+    EXPECT_EQ(again.txtPrinterAdd.caption(), "");
+    EXPECT_EQ(readBytes(output("yellow.htm")), record);
 }
 
 // ---- failures -------------------------------------------------------------------
