@@ -73,6 +73,13 @@ public:
 
     // The file key of every newspaper file, from the six header labels.
     std::string FileKey() const;
+    // The auditor list as apraudit.txt stands now, the choice kept where the
+    // file still holds it, else the list's prompt; false when the file cannot
+    // be read (its box shown).
+    bool showApprovedAuditorsOfNow();
+    // Whether an approved auditor is chosen; else "Please select Auditor" and
+    // the member is put in the list.
+    bool approvedAuditorChosen();
     // Input folder, file key, "NP", "temp1.txt".
     std::string RecordPath() const;
     bool combined() const;

@@ -94,22 +94,29 @@ bool FRMNP1::page1Checks(bool full) {
 
 void FRMNP1::pb_calculate_Click() { page1Checks(false); }
 
-bool FRMNP1::checkedAndSaved() {
-    // The auditor is one apraudit.txt approves as it stands now: a choice the
-    // file no longer holds leaves the prompt, refused as the prompt is.
+bool FRMNP1::showApprovedAuditorsOfNow() {
     std::vector<common::ApprovedAuditor> auditors;
     try {
         auditors = common::approvedAuditors(app());
     } catch (const platform::FileError&) {
-        return false;  // its box has been shown: nothing is saved or sent without the approved list
+        return false;  // its box has been shown
     }
     const common::ApprovedAuditor* kept = common::keepApprovedAuditorChosen(cmbPrinterName, auditors);
     txtPrinterAdd.setCaption(kept ? common::approvedAuditorAddress(auditors, kept->entry()) : std::string());
-    if (!auditorChosen()) {
-        cmbPrinterName.setFocus();
-        return false;
-    }
-    return page1Checks(true) && SaveCertificatePage();
+    return true;
+}
+
+bool FRMNP1::approvedAuditorChosen() {
+    if (auditorChosen()) return true;
+    cmbPrinterName.setFocus();
+    return false;
+}
+
+bool FRMNP1::checkedAndSaved() {
+    // The auditor is one apraudit.txt approves as it stands now: a choice the
+    // file no longer holds leaves the prompt, refused as the prompt is. Nothing
+    // is saved or sent without the approved list.
+    return showApprovedAuditorsOfNow() && approvedAuditorChosen() && page1Checks(true) && SaveCertificatePage();
 }
 
 void FRMNP1::pb_next_Click() {

@@ -88,6 +88,39 @@ TEST_F(Submit, YesWritesTheRecordSavesTheRowsWritesThePdfAndHandsOver) {
     EXPECT_EQ(p.app().loadedForm("FRMNP71"), nullptr);
 }
 
+// The auditor chosen on page 1 is dropped from apraudit.txt while the member
+// is on the later pages: Submit on 7-1 asks nothing and writes nothing, brings
+// page 1 up with the list's prompt and asks for an approved auditor there; no
+// record names an empty auditor. One chosen then goes into the record.
+TEST_F(Submit, AnAuditorNoLongerApprovedIsAskedForOnPage1AndNothingIsWritten) {
+    const std::string file = p.input("apraudit.txt");
+    const std::string listed = readBytes(file);
+    const size_t from = listed.find("Kapoor Iyer and Co#Pune");
+    ASSERT_NE(from, std::string::npos);
+    writeBytes(file, listed.substr(0, from) + listed.substr(listed.find("\r\n", from) + 2));
+    p.dialogs.expect("Please select Auditor", "Select Auditor", Icon::Information);
+    submit();
+    EXPECT_FALSE(p.dialogs.pending());
+    EXPECT_TRUE(p.shown("FRMNP1"));
+    EXPECT_FALSE(p.shown("FRMNP71"));
+    EXPECT_EQ(one->cmbPrinterName.text(), "Select an Auditor");
+    EXPECT_EQ(one->txtPrinterAdd.caption(), "");
+    EXPECT_EQ(p.app().focused(), &one->cmbPrinterName);
+    EXPECT_FALSE(fs::exists(record()));
+    EXPECT_FALSE(fs::exists(pdf()));
+
+    t::choose(one->cmbPrinterName, "Desai Menon and Co - Chennai");
+    run(p, [&] {
+        one->hide();
+        p.page71().show();
+    });
+    ask(ui::Answer::Yes);
+    p.dialogs.expect("Print file saved as " + pdf(), "prjVLM", Icon::None);
+    p.dialogs.expect("Procesing Complete!", "prjVLM", Icon::None);
+    submit();
+    EXPECT_NE(readBytes(record()).find("<input type=hidden name=auditor value=\"AU1004#F\">"), std::string::npos);
+}
+
 // A row typed above a list of any page and not added is in no document:
 // Submit shows its page in place of page 7-1, tells the member so, puts them
 // in the row's box and asks nothing, writes nothing (no record, no rows, no

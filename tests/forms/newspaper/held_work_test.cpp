@@ -123,6 +123,8 @@ TEST_F(HeldWork, ASaveThatFailsHandsNothingOver) {
 // Page 7-1's Submit answered No: the PDF copy, then the hand-over to the
 // closing forms (whose question, if any, `then` answers).
 void submitPage71(Program& p, const std::function<void()>& then = {}) {
+    // Page 1's Next asked for an approved auditor before the later pages.
+    p.page1().cmbPrinterName.setText("Kapoor Iyer and Co - Pune");
     run(p, [&] { p.page71().show(); });
     p.dialogs.expect("Do you want to SAVE", "prjVLM", Icon::None, ui::Answer::No);
     p.dialogs.expect();  // the PDF copy's path
