@@ -118,10 +118,11 @@ void avgTown(forms::frmavg& f, const std::string& town, const std::string& figur
     t::click(f.cmdAddSec2);
 }
 
-void avgSectionII(ui::Form& form) {
+// Section II, the town of publication as the area master names it.
+void avgSectionII(ui::Form& form, const std::string& pubTown) {
     auto& f = dynamic_cast<forms::frmavg&>(form);
     t::click(f.cmdSectionII);
-    avgTown(f, "Pune", "5000");
+    avgTown(f, pubTown, "5000");
     avgTown(f, "Baramati", "2000");
 }
 
@@ -154,10 +155,10 @@ void multipleTown(forms::frmMultiple& f, const std::string& district, const std:
     t::click(f.cmdAddSec2);
 }
 
-void multipleSectionII(ui::Form& form) {
+void multipleSectionII(ui::Form& form, const std::string& pubTown) {
     auto& f = dynamic_cast<forms::frmMultiple&>(form);
     t::click(f.cmdSectionII);
-    multipleTown(f, "Kolkata", "Kolkata", "5000", "4000");
+    multipleTown(f, "Kolkata", pubTown, "5000", "4000");
     multipleTown(f, "Howrah", "Howrah", "2000", "1500");
 }
 
@@ -166,14 +167,17 @@ struct WhiteRoad {
     Return r;             // the edition as it stood when the return was saved
     const char* line;     // its line of certedt.txt then
     const char* documents;  // what the documents' names end with before ".htm"
-    std::function<void(ui::Form&)> sectionI, sectionII;
+    const char* master;     // the area master of its town of publication
+    const char* town;       // the town's line there
+    std::function<void(ui::Form&)> sectionI;
+    std::function<void(ui::Form&, const std::string& pubTown)> sectionII;
 };
 
 const WhiteRoad kWhiteRoads[] = {
-    {"frmavg", {"1001", "GreenAcre@JD26", "Pune"}, "1001,Pune,Maharashtra,Pune,wzone", "Avg", avgSectionI,
-     avgSectionII},
+    {"frmavg", {"1001", "GreenAcre@JD26", "Pune"}, "1001,Pune,Maharashtra,Pune,wzone", "Avg", "AreaDistMstWest.txt",
+     "Maharashtra,Pune,Pune", avgSectionI, avgSectionII},
     {"frmMultiple", {"1005", "Daybreak@JD26", "Kolkata"}, "1005,Kolkata,West Bengal,Kolkata,ezone", "Multi",
-     multipleSectionI, multipleSectionII},
+     "AreaDistMstEast.txt", "West Bengal,Kolkata,Kolkata", multipleSectionI, multipleSectionII},
 };
 
 // The edition in capitals, or with a blank after it.
@@ -205,7 +209,7 @@ TEST(EditionAsRead, AWhiteReturnSavedUnderTheEditionAsItStoodComesBackAndIsSentU
             ui::Form& f = m.form(road.form);
             EXPECT_EQ(f.control<ui::Label>("lblTownName").caption(), road.r.edition);
             EXPECT_EQ(f.control<ui::Label>("lblavgpdcir").caption(), "7000") << "the set restored";
-            road.sectionII(f);
+            road.sectionII(f, road.r.edition);
             EXPECT_EQ(f.control<ui::Grid>("MSFlexGrid2").rows(), 4) << "the town of publication known";
             t::click(f.control<ui::CommandButton>("cmdFinalSubmit"));
 
@@ -238,6 +242,32 @@ TEST(EditionAsRead, TheSameWhiteReturnOpenedAgainKeepsItsTypingWhateverBlanksThe
     ASSERT_TRUE(m.shown("frmavg"));
     EXPECT_TRUE(m.yes.formsAsked(kSave).empty()) << "the same return is no other return";
     EXPECT_EQ(m.app.loadedForm("frmavg")->control<ui::TextBox>("txtpubdays").text(), "26");
+}
+
+// The area master ships the town of publication with a blank after it (or in
+// capitals): Section II takes it for the edition's town, and the return is
+// sent.
+TEST(EditionAsRead, TheTownOfPublicationIsTheEditionAsAReaderReadsIt) {
+    for (const WhiteRoad& road : kWhiteRoads) {
+        const std::string line = road.town;
+        const std::string town = line.substr(line.rfind(',') + 1);
+        for (const std::string& now : {town + " ", core::upperCase(town)}) {
+            SCOPED_TRACE(std::string(road.form) + ", the town shipped as \"" + now + "\"");
+            Member m;
+            m.ship(road.master, line, line.substr(0, line.rfind(',') + 1) + now);
+            m.dialog("mnuwhitefrm", road.r);
+            ASSERT_TRUE(m.shown(road.form));
+            ui::Form& f = m.form(road.form);
+            road.sectionI(f);
+            road.sectionII(f, now);
+            EXPECT_EQ(f.control<ui::Grid>("MSFlexGrid2").rows(), 4) << "both towns added";
+            m.yes.boxes.clear();
+            t::click(f.control<ui::CommandButton>("cmdFinalSubmit"));
+            for (const auto& [text, on] : m.yes.boxes)
+                EXPECT_EQ(text.find("Town of Publication"), std::string::npos) << text;
+            EXPECT_TRUE(fs::exists(m.document(road.r.certNo + kPeriod + road.r.edition + road.documents + ".htm")));
+        }
+    }
 }
 
 // ---- the Yellow road: 1001's periodical, 1003's newspaper ------------------------
@@ -342,6 +372,30 @@ TEST(EditionAsRead, ANewspaperSavedUnderTheEditionAsItStoodComesBackAndIsSentUnd
         EXPECT_NE(record.find("name=printedat value=\"Lucknow\""), std::string::npos);
         expectOneName(m, "1003", "1003" + kPeriod + "LucknowLucknow", "1003" + kPeriod + "LucknowLucknow");
     }
+}
+
+// 1003's pages, list rows, centres and auditor's certificate saved with their
+// edition and printing centre fields written otherwise ("LUCKNOW ",
+// " lucknow") than the launcher names them: every record is the return's.
+TEST(EditionAsRead, ASavedRecordIsTheReturnsWhateverCaseAndBlanksItsFieldsHold) {
+    Member m;
+    const std::string was = "$1003$Lucknow$Lucknow$", is = "$1003$LUCKNOW $ lucknow$";
+    std::vector<std::string> files(std::begin(kPageFiles), std::end(kPageFiles));
+    files.insert(files.end(), {"NPdistcenternp.txt", "NPauditornp.txt"});
+    for (const std::string& name : files) {
+        std::string bytes = vlmtest::readBytes(vlmtest::fixturePath("newspaper/road/average/" + name));
+        for (size_t at = bytes.find(was); at != std::string::npos; at = bytes.find(was, at + is.size()))
+            bytes.replace(at, was.size(), is);
+        vlmtest::writeBytes(m.input(kLucknowKey + name), bytes);
+    }
+    m.yellow({"1003", "Meridian@JD26", "Lucknow"});
+    ASSERT_TRUE(m.shown("FRMNP1"));
+    EXPECT_EQ(m.form("FRMNP1").control<ui::TextBox>("txt_RNI").text(), "UPHIN/1978/31204") << "page 1's record";
+    EXPECT_GT(m.form("FRMNP2").control<ui::ListView>("listview1").count(), 0) << "page 2's list rows";
+    ui::Form& centres = m.handedOn("frmDistributionCenter", "FRMNP1");
+    EXPECT_EQ(centres.control<ui::TextBox>("txtName", 0).text(), "Charbagh Depot");
+    ui::Form& auditor = m.handedOn("frmauditorNP", "FRMNP1");
+    EXPECT_EQ(auditor.control<ui::TextBox>("txtWastagePer").text(), "2.5");
 }
 
 }  // namespace
