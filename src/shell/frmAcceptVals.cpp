@@ -285,7 +285,7 @@ void frmAcceptVals::submitEdition() {
         const auto certNos = files.fillarray(file, "CertNo", ",");
         const auto pubFrom = files.fillarray(file, "PubFrom", ",");
         for (size_t j = 1; j + 1 < certNos.size(); ++j)
-            if (core::equalsNoCase(certNos[j], certNo_) && core::equalsNoCase(pubFrom[j], edition_)) {
+            if (core::equalsNoCase(certNos[j], certNo_) && core::samePlace(pubFrom[j], edition_)) {
                 editionRow_ = static_cast<std::int32_t>(j);
                 break;
             }
@@ -320,8 +320,11 @@ bool frmAcceptVals::handOverWhite(const std::string& name) {
     if (!form) return true;
     // A form that holds another return is done with it first (its unsaved
     // entries offered for saving under that return), so that no entry of one
-    // return stands under another's header.
-    const common::WhiteHeader header{certNo_, currentPeriodValue(app(), "description"), edition_,
+    // return stands under another's header. The return keeps the name its
+    // saved work stands under.
+    const std::string period = currentPeriodValue(app(), "description");
+    const common::WhiteHeader header{certNo_, period,
+                                     core::keptWhiteEdition(app().inputFolder(), certNo_, period, edition_),
                                      std::to_string(editionRow_), browserPath_};
     ui::Form* to = common::handOverReturn(*form, header);
     // A form that could not read its saved work has closed: the dialog stays.
@@ -335,7 +338,8 @@ void frmAcceptVals::handOverYellow() {
     // What the launcher was is kept for a hand-over that does not go through.
     if (auto* launcher = dynamic_cast<frmForYellow*>(form)) launcher->openingReturn(wasLoaded);
     form->control<ui::Label>("lblCertNum").setCaption(certNo_);
-    form->control<ui::Label>("lblEdition").setCaption(edition_);
+    // The edition as a reader reads it; the launcher finds the name the return is kept under.
+    form->control<ui::Label>("lblEdition").setCaption(readEdition());
     form->control<ui::TextBox>("txtPathToIE").setText(browserPath_);
     // A return is opened, whatever report an earlier opening of the launcher made.
     common::handOver(*form, "txtFormToCall", "");
@@ -344,13 +348,19 @@ void frmAcceptVals::handOverYellow() {
 
 // ---- the report targets of the hidden menus ------------------------------------
 
+std::string frmAcceptVals::readEdition() const { return std::string(core::trimSpaces(edition_)); }
+
+std::string frmAcceptVals::keptWhiteEdition(const std::string& period) const {
+    return std::string(core::trimSpaces(core::keptWhiteEdition(app().inputFolder(), certNo_, period, edition_)));
+}
+
 bool frmAcceptVals::dispatchReport(const std::string& target) {
     if (target == "frmrptavg" || target == "frmrptmulti") {
         const std::string folder = readOutputFolder(app());
         if (folder.empty()) return true;  // no output folder: nothing to open, nothing to say
         const std::string period = currentPeriodValue(app(), "description");
         const std::string copy = platform::join(
-            folder, core::whiteKey(certNo_, period, edition_) +
+            folder, core::whiteKey(certNo_, period, keptWhiteEdition(period)) +
                         (target == "frmrptavg" ? "AvgToPrint.htm" : "MultiToPrint.htm"));
         // A copy that exists but could not be opened keeps the dialog, so Submit tries again.
         return openReportCopy(app(), browserPath_, copy) != CopyOpened::NotOpened;
@@ -360,7 +370,7 @@ bool frmAcceptVals::dispatchReport(const std::string& target) {
         ui::Form* launcher = app().formByName("frmForYellow");
         if (!launcher) return true;
         common::handOver(*launcher, "lblCertNum", certNo_);
-        common::handOver(*launcher, "lblEdition", edition_);
+        common::handOver(*launcher, "lblEdition", readEdition());
         common::handOver(*launcher, "lblAuditPeriod", period);
         common::handOver(*launcher, "txtFormToCall", target);
         common::handOver(*launcher, "txtPathToIE", browserPath_);
@@ -369,7 +379,7 @@ bool frmAcceptVals::dispatchReport(const std::string& target) {
         ui::Form* launcher = app().formByName("frmForYellow");
         if (!launcher) return true;
         common::handOver(*launcher, "lblCertNum", certNo_);
-        common::handOver(*launcher, "lblEdition", edition_);
+        common::handOver(*launcher, "lblEdition", readEdition());
         common::handOver(*launcher, "txtFormToCall", "frmRptError");
         launcher->show();
     } else if (target == "frmRptErrorAvg" || target == "frmRptErrorMulti") {
@@ -377,7 +387,7 @@ bool frmAcceptVals::dispatchReport(const std::string& target) {
         if (!err) return true;
         const bool average = target == "frmRptErrorAvg";
         common::handOver(*err, "lblCertNum", certNo_);
-        common::handOver(*err, "lblEdition", edition_);
+        common::handOver(*err, "lblEdition", keptWhiteEdition(currentPeriodValue(app(), "description")));
         common::handOver(*err, "lblPrintingCenter", "N.A.");
         common::handOver(*err, "lblCirc", average ? "Average" : "Multiple Days");
         common::handOver(*err, "txtErr", average ? "frmavg" : "frmMultiple");

@@ -53,6 +53,12 @@ private:
     void handOverYellow();
     // The report targets of the hidden menus; false when the dialog is to stay open.
     bool dispatchReport(const std::string& target);
+    // The chosen edition as a reader reads it: without the blanks at its ends
+    // that the edition list may ship with it.
+    std::string readEdition() const;
+    // The name a White return of the chosen edition is kept under in
+    // `period` (core::keptWhiteEdition), as a reader reads it.
+    std::string keptWhiteEdition(const std::string& period) const;
     // Whether the typed password is right for the certificate and the
     // password date; Refused when passwords.txt cannot be read as a file of
     // verifiers (its box shown).

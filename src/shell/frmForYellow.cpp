@@ -133,8 +133,11 @@ void frmForYellow::formActivate() {
     try {
         frequency = readMember().frequency;
         const std::string printedAt = app().inputFolder() + "printedat.txt";
+        // The centres of the edition as a reader reads them: their names and
+        // editions without regard to letter case or blanks at their ends.
         forEachRow(app(), printedAt, {"CertNo", "PrintedAt", "PubFrom"}, ",", [&](const std::vector<std::string>& f) {
-            if (core::equalsNoCase(f[0], certNo) && core::equalsNoCase(f[2], edition)) centres.push_back(f[1]);
+            if (core::equalsNoCase(f[0], certNo) && core::samePlace(f[2], edition))
+                centres.emplace_back(core::trimSpaces(f[1]));
         });
         // Each centre is an element of the option-button array, the combined form one more.
         core::withinForm(app(), static_cast<std::int64_t>(centres.size()), core::limits::ArrayIndex, printedAt);
@@ -266,6 +269,9 @@ void frmForYellow::submit() {
         return;  // the reading box has been shown; nothing has been handed over
     }
 
+    // The return keeps the names its saved work stands under.
+    keep(period);
+
     if (!txtFormToCall.text().empty()) {
         if (!report(m)) return;
     } else {
@@ -277,7 +283,7 @@ void frmForYellow::submit() {
         if (m.newspaper && !newspaperFormsReady(period)) return handOverStopped(loadedBefore);
         // The forms that receive the return are done with any other one first
         // (either may be missing from this program).
-        const common::ReturnHeader header{lblCertNum.caption(),  period, lblEdition.caption(), centre_,
+        const common::ReturnHeader header{lblCertNum.caption(),  period, edition_, centre_,
                                           lblSelFreq.caption(), "Average", {}};
         const auto road = common::handOverReturn(
             {m.newspaper ? nullptr : app().formByName("frmYellow"), app().formByName("facsimile")}, header);
@@ -295,8 +301,8 @@ void frmForYellow::submit() {
 }
 
 bool frmForYellow::newspaperFormsReady(const std::string& period) {
-    const std::string key = core::yellowKey(lblCertNum.caption(), period, lblEdition.caption(), centre_,
-                                            lblSelFreq.caption(), lblCirculation.caption());
+    const std::string key = core::yellowKey(lblCertNum.caption(), period, edition_, centre_, lblSelFreq.caption(),
+                                            lblCirculation.caption());
     ui::Form* page1 = app().loadedForm("FRMNP1");
     std::vector<ui::Form*> owing, closing;
     if (page1) owing.push_back(page1);
@@ -318,14 +324,14 @@ bool frmForYellow::newspaperRoad(ui::Form* fax, const Member& m, const std::stri
     // Page 1 takes the header through the same step as every form; its unsaved
     // work has been settled before the road was handed the return.
     const common::ReturnHeader header =
-        common::ReturnHeader{lblCertNum.caption(), period, lblEdition.caption(), centre_, lblSelFreq.caption(),
+        common::ReturnHeader{lblCertNum.caption(), period, edition_, centre_, lblSelFreq.caption(),
                              lblCirculation.caption(), {}}
             .with("lblPublicationName", m.pubName, 6)
             .with("txt_address", commasForUnderscores(m.proprietor))
             .with("txtAddress1", commasForUnderscores(m.address))
             .with("dispfreq", m.dispFreq)
             .with("lblLanguage", m.language)
-            .with("lbl_pub_form", lblEdition.caption())
+            .with("lbl_pub_form", edition_)
             .with("lbl_printedat", "");
     page1 = common::handOverReturn(*page1, header);
     if (!page1) return false;
@@ -350,7 +356,7 @@ bool frmForYellow::periodicalRoad(ui::Form* yellow, ui::Form* fax, const Member&
     if (!lblSelFreq.caption().empty()) common::handOver(*yellow, "lblSubFrequency", m.magazine);
     yellow->control<ui::Control>("lblCertNum").setVisible(true);
     common::handOver(*yellow, "txtForCertNum", lblCertNum.caption());
-    common::handOver(*yellow, "txtEdition", lblEdition.caption());
+    common::handOver(*yellow, "txtEdition", edition_);
     common::handOver(*yellow, "lblPublicationName", m.pubName);
 
     if (fax) {
@@ -380,6 +386,13 @@ bool frmForYellow::periodicalRoad(ui::Form* yellow, ui::Form* fax, const Member&
     return true;
 }
 
+void frmForYellow::keep(const std::string& period) {
+    const core::KeptNames kept = core::keptYellowNames(app().inputFolder(), lblCertNum.caption(), period,
+                                                       lblEdition.caption(), centre_, lblSelFreq.caption());
+    edition_ = kept.edition;
+    centre_ = kept.centre;
+}
+
 // ---- report modes ------------------------------------------------------------
 
 bool frmForYellow::report(const Member& m) {
@@ -390,7 +403,7 @@ bool frmForYellow::report(const Member& m) {
         ui::Form* err = app().formByName("frmRptError");
         if (!err) return true;
         common::handOver(*err, "lblCertNum", lblCertNum.caption());
-        common::handOver(*err, "lblEdition", lblEdition.caption());
+        common::handOver(*err, "lblEdition", edition_);
         common::handOver(*err, "lblCirc", lblSelFreq.caption());
         common::handOver(*err, "lblFreq", circulation.empty() ? "N.A." : circulation);
         common::handOver(*err, "lblPrintingCenter", centre_);
@@ -406,8 +419,8 @@ bool frmForYellow::report(const Member& m) {
         return false;  // the reading box has been shown
     }
     if (folder.empty()) return true;  // no output folder: nothing to open, nothing to say
-    const std::string key = core::yellowKey(lblCertNum.caption(), lblAuditPeriod.caption(), lblEdition.caption(),
-                                              centre_, lblSelFreq.caption(), circulation);
+    const std::string key = core::yellowKey(lblCertNum.caption(), lblAuditPeriod.caption(), edition_, centre_,
+                                            lblSelFreq.caption(), circulation);
     auto printable = [&](const std::string& name) {
         return openReportCopy(app(), txtPathToIE.text(), platform::join(folder, key + name)) != CopyOpened::NotOpened;
     };

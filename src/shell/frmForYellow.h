@@ -21,7 +21,8 @@ public:
     static constexpr const char* kCombinedCentres = "Combined Form for Printing Centers";
     static constexpr const char* kPrompt = "Select a Circulation";
 
-    // The printing centre chosen at the last Submit ("-" for a combined edition).
+    // The printing centre chosen at the last Submit ("-" for a combined
+    // edition), as the return is kept (see keep).
     const std::string& printingCentre() const { return centre_; }
     // The printing-centre buttons made at the last activation, the combined one included.
     std::int16_t buttonCount() const { return buttonCount_; }
@@ -73,6 +74,9 @@ private:
     bool newspaperRoad(ui::Form* fax, const Member& m, const std::string& period);
     // The periodical road; false when the periodical's form is not there to go to.
     bool periodicalRoad(ui::Form* yellow, ui::Form* fax, const Member& m, const std::string& period);
+    // The edition and printing centre chosen, as the return of `period` is
+    // kept (core::keptYellowNames): the names its saved work stands under.
+    void keep(const std::string& period);
     // The report modes; false when Submit is to end at once.
     bool report(const Member& m);
     // Opens a printable copy of a report mode, or says why not; false when
@@ -99,7 +103,7 @@ private:
         std::string certNum, edition, path, formToCall;
     };
     std::optional<Before> before_;
-    std::string centre_;
+    std::string edition_, centre_;  // as the return is kept, from the last Submit on
     std::int16_t buttonCount_ = 0;
     bool dayWise_ = false;
 };

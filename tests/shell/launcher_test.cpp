@@ -122,6 +122,24 @@ TEST_F(Launcher, FromTheSixteenthCentreTheButtonsFormASecondColumn) {
     EXPECT_EQ(values("frmYellow", {"lblPrintingCentre"}), Strings{"Centre 17"});
 }
 
+// The edition and its printing centres shipped with blanks at their ends and
+// in other letter cases: the launcher offers the edition's centres as a reader
+// reads them, and the return is handed over under those names.
+TEST_F(Launcher, TheCentresOfAnEditionAreMatchedAndNamedAsAReaderReadsThem) {
+    addMember("T2", "", "", {});
+    inst.appendLines(inst.input("certedt.txt"), {"T2, Port ,Some State,Some District,nzone"});
+    inst.appendLines(inst.input("printedat.txt"), {"T2, Dock  ,PORT ", "T2,Quay, port", "T2,Elsewhere,Hub"});
+    auto& l = open("T2", "Pw@T2", " Port ");
+    EXPECT_EQ(values("frmForYellow", {"lblEdition"}), Strings{"Port"});
+    EXPECT_EQ(centres(l), (Strings{"Dock", "Quay", "Combined Form for Printing Centers"}));
+    choose(l, "Dock");
+    submit(l);
+    EXPECT_EQ(l.printingCentre(), "Dock");
+    EXPECT_EQ(values("frmYellow", {"txtEdition", "lblPrintingCentre"}), (Strings{"Port", "Dock"}));
+    EXPECT_EQ(facsimileHeader()[1], "Port");
+    EXPECT_EQ(facsimileHeader()[3], "Dock");
+}
+
 TEST_F(Launcher, TheCombinedEditionHasNoCentresAndTheDashAsItsCentre) {
     auto& l = open("1004", "Lantern@JD26", "Combined Form for Editions");
     EXPECT_EQ(values("frmForYellow", {"lblEdition"}), Strings{"Combined Form for Editions"});

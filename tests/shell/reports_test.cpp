@@ -370,6 +370,45 @@ TEST_F(ErrorReports, TheYellowSetGoesThroughTheLauncherUnderTheYellowKey) {
     expectCopied(set);
 }
 
+// The edition list ships 1001's edition in capitals with a blank after it,
+// and printedat.txt its centre so too: the copies and sets saved under Pune
+// are the return's, for every report.
+TEST_F(ErrorReports, ASetSavedUnderTheEditionAsItStoodIsFoundWhateverTheListsSay) {
+    auto shipped = [this](const std::string& file, const std::string& was, const std::string& is) {
+        auto lines = platform::readLines(inst.input(file));
+        for (auto& line : lines)
+            if (line.rfind(was, 0) == 0) line = is;
+        platform::writeLines(inst.input(file), lines);
+    };
+    shipped("certedt.txt", "1001,Pune,", "1001,PUNE ,Maharashtra,Pune,wzone");
+    shipped("printedat.txt", "1001,Pune,", "1001,PUNE ,PUNE ");
+    const std::string white = "1001July-December 2026Pune", yellow = "1001July-December 2026PunePuneMonthlyAverage";
+    const Strings whiteSet = makeSet(white + "frmavg"), yellowSet = makeSet(yellow + "frmYellow");
+    touch(white + "AvgToPrint.htm");
+    touch(yellow + "frmYellowYellowToPrint.htm");
+
+    report("mnuRptAvg", "1001", "GreenAcre@JD26");
+    report("mnuRptYellow", "1001", "GreenAcre@JD26");
+    choose(launcher(), "PUNE");
+    submit(launcher());
+    EXPECT_EQ(browser.documents(), opened({white + "AvgToPrint.htm", yellow + "frmYellowYellowToPrint.htm"}));
+
+    report("mnuAvgErr", "1001", "GreenAcre@JD26");
+    EXPECT_EQ(labels(), (Strings{"1001", "Pune", kPeriod, "N.A.", "Average", "freq", "frmavg"}));
+    fs::create_directories(target);
+    saveInto(target, ui::Answer::Yes);
+    expectCopied(whiteSet);
+
+    report("mnuYellowErr", "1001", "GreenAcre@JD26");
+    choose(launcher(), "PUNE");
+    submit(launcher());
+    EXPECT_EQ(labels(), (Strings{"1001", "Pune", kPeriod, "Pune", "Monthly", "Average", "frmYellow"}));
+    fs::remove_all(target);
+    fs::create_directories(target);
+    saveInto(target, ui::Answer::Yes);
+    expectCopied(yellowSet);
+}
+
 TEST_F(ErrorReports, TheBaseOfTheSetFollowsTheFormNamed) {
     auto& f = dynamic_cast<shell::frmRptError&>(*app.formByName("frmRptError"));
     const struct {

@@ -1,6 +1,7 @@
 #include "forms/closing/closing_forms.h"
 
 #include "core/clsFileTransaction.h"
+#include "core/file_keys.h"
 #include "core/saved_files.h"
 #include "forms/common/closing_save.h"
 #include "forms/common/documents.h"
@@ -41,7 +42,8 @@ std::vector<std::string> savedPageRecord(const ui::Form& form, const std::string
         std::vector<std::string> fields = common::quotedRecordFields(line);
         if (fields.size() < minFields) continue;
         if (fields[0] == volume && fields[1] == captionOf(form, "lblCertNum") &&
-            fields[2] == captionOf(form, "lblEdition") && fields[3] == captionOf(form, "lblPrintingCentre"))
+            core::samePlace(fields[2], captionOf(form, "lblEdition")) &&
+            core::samePlace(fields[3], captionOf(form, "lblPrintingCentre")))
             return fields;
     }
     return {};

@@ -27,7 +27,8 @@ common::ReturnHeader headerHandedOn(const ui::Form& from, bool browser);
 // return of the form's header: the first line of at least `minFields` fields
 // whose volume, certificate number, edition and printing centre are the
 // current volume and the form's lblCertNum, lblEdition and lblPrintingCentre
-// (exact comparisons). Empty when there is none or the file cannot be read.
+// (the volume and the number exactly, the edition and the centre as a reader
+// reads them: core::samePlace). Empty when there is none or the file cannot be read.
 // A folder that another copy keeps busy is not read: its box is shown and
 // FolderBusy (marked shown) raised, for the form to close rather than show an
 // empty record that a save would write over the saved one.

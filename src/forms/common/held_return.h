@@ -124,9 +124,10 @@ struct ReturnHeader {
 // lblCertNum, the edition's row in the edition list into txtArrNum, the edition
 // into lblTownName and the browser path into txtPathToIE. The audit period is
 // not written (the form reads the current one itself) but is part of the file key.
-// The edition is taken as a reader reads it: blanks at its ends, as the
-// edition list may ship it ("Pune "), are no part of its name, on the form,
-// in its documents or in its file key.
+// The edition is the name the return is kept under (core::keptWhiteEdition),
+// taken as a reader reads it: blanks at its ends, as the edition list may
+// ship it ("Pune "), are no part of its name, on the form, in its documents
+// or in its file key.
 struct WhiteHeader {
     std::string certNum, auditPeriod, edition, editionRow, browserPath;
 

@@ -5,6 +5,7 @@
 // towns of the state, the town of publication left out.
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
+#include "core/file_keys.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "forms/white/frmMultiple.h"
@@ -43,7 +44,7 @@ int frmMultiple::circulationOf(const std::string& name) {
 }
 
 bool frmMultiple::isPubTown(const std::string& state, const std::string& town) const {
-    return core::equalsNoCase(state, lblStateName.caption()) && core::equalsNoCase(town, lblTownName.caption());
+    return core::equalsNoCase(state, lblStateName.caption()) && core::samePlace(town, lblTownName.caption());
 }
 
 // ---- the area lists --------------------------------------------------------------

@@ -3,6 +3,7 @@
 // edit, delete) with the differences of every state kept up to date.
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
+#include "core/file_keys.h"
 #include "core/lookup.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -26,7 +27,7 @@ core::Decimal difference(const ui::Grid& diffs, int row) { return core::Decimal:
 }  // namespace
 
 bool frmavg::isPubTown(const std::string& state, const std::string& town) const {
-    return core::equalsNoCase(town, lblTownName.caption()) && core::equalsNoCase(state, lblStateName.caption());
+    return core::samePlace(town, lblTownName.caption()) && core::equalsNoCase(state, lblStateName.caption());
 }
 
 int frmavg::differenceRow(const std::string& state) const {

@@ -117,7 +117,6 @@ TEST_F(AuditorNP, TheWastageComesBackOncePerOpeningOfTheSameReturnOnly) {
         {"another circulation", "Sunday", "Haridwar", ""},
         {"another printing centre", "Average", "Dehradun", ""},
         {"an earlier volume", "Average", "Haridwar", "\"2026-1$1003$Dehradun$Haridwar$9\"\r\n"},
-        {"the edition in other letters", "Average", "Haridwar", "\"2026-2$1003$DEHRADUN$Haridwar$9\"\r\n"},
         {"a line without the wastage", "Average", "Haridwar", "\"2026-2$1003$Dehradun$Haridwar\"\r\n"},
     };
     for (const auto& c : cases) {
@@ -125,6 +124,14 @@ TEST_F(AuditorNP, TheWastageComesBackOncePerOpeningOfTheSameReturnOnly) {
         if (!c.line.empty()) writeBytes(record(kNpKey + "Average"), c.line);
         auto& g = reached(c.circulation, c.centre);
         EXPECT_EQ(g.txtWastagePer.text(), "");
+        p.app.dispatch([&] { g.unload(); });
+    }
+    // The edition and the centre written in other letters or with blanks at
+    // their ends are this return's, as a reader reads them.
+    writeBytes(record(kNpKey + "Average"), "\"2026-2$1003$DEHRADUN $ haridwar$9\"\r\n");
+    {
+        auto& g = reached();
+        EXPECT_EQ(g.txtWastagePer.text(), "9");
         p.app.dispatch([&] { g.unload(); });
     }
     writeBytes(record(kNpKey + "Average"), saved);
