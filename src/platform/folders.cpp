@@ -69,6 +69,12 @@ std::optional<std::string>& mountTableSetting() {
     static std::optional<std::string> table;
     return table;
 }
+// How many times a test has put a table in place or taken it away: a folder's
+// place changes with it.
+std::uint64_t& mountTableChanges() {
+    static std::uint64_t changes = 0;
+    return changes;
+}
 
 std::string mountTable() {
     if (mountTableSetting()) return *mountTableSetting();
@@ -93,12 +99,6 @@ std::string unescapedField(const std::string& field) {
     return out;
 }
 
-// Whether `path` is `mount` or stands inside it.
-bool within(const std::string& path, const std::string& mount) {
-    if (mount == "/") return path.front() == '/';
-    return path.compare(0, mount.size(), mount) == 0 && (path.size() == mount.size() || path[mount.size()] == '/');
-}
-
 }  // namespace
 
 // ---- files and folders ----------------------------------------------------
@@ -120,11 +120,30 @@ bool nonFileExists(const std::string& path) {
 
 bool folderExists(const std::string& path) { return isFolder(path); }
 
-std::string mountPointOf(const std::string& folder) {
-    char* resolved = ::realpath(folder.c_str(), nullptr);
+std::optional<FolderPlace> folderPlace(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+    return FolderPlace{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                       mountTableChanges()};
+}
+
+std::string realPath(const std::string& path) {
+    char* resolved = ::realpath(path.c_str(), nullptr);
     if (!resolved) return "";
-    const std::string real = resolved;
+    std::string real = resolved;
     std::free(resolved);
+    return real;
+}
+
+bool withinMount(const std::string& path, const std::string& mount) {
+    if (mount.empty() || path.empty()) return false;
+    if (mount == "/") return path.front() == '/';
+    return path.compare(0, mount.size(), mount) == 0 && (path.size() == mount.size() || path[mount.size()] == '/');
+}
+
+std::string mountPointOf(const std::string& folder) {
+    const std::string real = realPath(folder);
+    if (real.empty()) return "";
     std::istringstream lines(mountTable());
     std::string line, deepest;
     while (std::getline(lines, line)) {
@@ -133,7 +152,7 @@ std::string mountPointOf(const std::string& folder) {
         std::string field, point;
         for (int k = 0; k < 5 && fields >> field; ++k)
             if (k == 4) point = unescapedField(field);
-        if (!point.empty() && point.front() == '/' && within(real, point) && point.size() >= deepest.size())
+        if (!point.empty() && point.front() == '/' && withinMount(real, point) && point.size() >= deepest.size())
             deepest = point;
     }
     return deepest;
@@ -192,8 +211,13 @@ std::vector<std::string> listSubfolders(const std::string& folder) {
 
 namespace faults {
 
-ScopedMountTable::ScopedMountTable(std::string table) : previous_(std::exchange(mountTableSetting(), std::move(table))) {}
-ScopedMountTable::~ScopedMountTable() { mountTableSetting() = previous_; }
+ScopedMountTable::ScopedMountTable(std::string table) : previous_(std::exchange(mountTableSetting(), std::move(table))) {
+    ++mountTableChanges();
+}
+ScopedMountTable::~ScopedMountTable() {
+    mountTableSetting() = previous_;
+    ++mountTableChanges();
+}
 
 }  // namespace faults
 
