@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/files.h"
+#include "shell/frmMainmdi.h"
 #include "ui/error.h"
 
 namespace shell {
@@ -78,6 +79,7 @@ void dlgGetPath::setPath() {
     // The mount it stands on now: a stick's folder is not taken for the folder left in its place.
     forms::common::rememberOutputFolder(app(), folder);
     lblPath.setCaption("Path set: - " + folder);
+    if (app().isLoaded<frmMainmdi>()) app().form<frmMainmdi>().showOutputFolder(folder);
     app().msgBox("Path Set", ui::Buttons::OK, ui::Icon::Information, std::string("Path"));
     unload();
 }
