@@ -425,7 +425,7 @@ std::string mountPointOf(const std::string& folder);
 // and ".." gone; "" where nothing stands there.
 std::string realPath(const std::string& path);
 // Whether the real path `path` is the mount point `mount` or stands inside it.
-bool withinMount(const std::string& path, const std::string& mount);
+bool withinMount(std::string_view path, std::string_view mount);
 // Creates the file empty, or empties an existing one. Anything but an
 // ordinary file standing there (a folder, a FIFO, a device) is an access error
 // (75), met without waiting.
