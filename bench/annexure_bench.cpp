@@ -6,13 +6,23 @@
 // run's first, which reads the file once), also of the entry page's Submit
 // alone, and 1,000 and 10,000 Adds; and the list's own part of an Add alone
 // (the list shown after a Submit that appended its record, then its Add) at 10
-// and at 10,000.
+// and at 10,000. The Submit and the Add at 10,000 again with a mount table of
+// 220 mounts, as on a desktop with many (the output folder is checked against
+// its mount at every write).
+//
+// Instruction counts of one Submit or Add, apart from the rest: from the build
+// folder, valgrind --tool=callgrind --toggle-collect='*AnnexureReturn::add*'
+// --dump-after='ui::Application::dispatch*' bench/annexure_bench
+// --benchmark_filter='^BM_Submit/Schemes/10000$' --benchmark_min_time=0
+// dumps the run's first Add (which reads the file) as part 2 and the Add
+// measured as part 3.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "forms/annexures/annexure_file.h"
@@ -21,6 +31,7 @@
 #include "forms/annexures/register.h"
 #include "platform/file_unit.h"
 #include "platform/files.h"
+#include "platform/files_faults.h"
 #include "annexure_return.h"
 #include "installation.h"
 #include "quiet_dialogs.h"
@@ -115,6 +126,23 @@ void BM_AnnexureAddAt(benchmark::State& state, const annexurebench::AnnexureKind
     state.counters["boxes"] = r.dialogs.boxes;
 }
 
+// This process's mount table with 220 more mounts (snaps, sticks, shares).
+std::string manyMounts() {
+    std::ifstream in("/proc/self/mountinfo", std::ios::binary);
+    std::string table((std::istreambuf_iterator<char>(in)), {});
+    for (int i = 1; i <= 220; ++i) {
+        const std::string n = std::to_string(5000 + i);
+        table += n + " 29 7:" + std::to_string(i) + " / /snap/package" + std::to_string(i) + "/" + n +
+                 " ro,nodev,relatime shared:" + n + " - squashfs /dev/loop" + std::to_string(i) + " ro\n";
+    }
+    return table;
+}
+
+void BM_AnnexureAddAtManyMounts(benchmark::State& state, const annexurebench::AnnexureKind& kind, bool withList) {
+    const platform::faults::ScopedMountTable mounts(manyMounts());
+    BM_AnnexureAddAt(state, kind, withList);
+}
+
 // state.range(0) Adds into a return without entries, one after the other
 // (each waits for its records and page to reach the disk).
 void BM_AnnexureAdds(benchmark::State& state, const annexurebench::AnnexureKind& kind) {
@@ -178,6 +206,14 @@ const bool kAddBenchmarks = [] {
         // The entry page's Submit alone: no list page is shown after it.
         benchmark::RegisterBenchmark((std::string("BM_Submit/") + k.name).c_str(), BM_AnnexureAddAt, k, false)
             ->Arg(10)
+            ->Arg(10000)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("BM_AddManyMounts/") + k.name).c_str(), BM_AnnexureAddAtManyMounts,
+                                     k, true)
+            ->Arg(10000)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("BM_SubmitManyMounts/") + k.name).c_str(),
+                                     BM_AnnexureAddAtManyMounts, k, false)
             ->Arg(10000)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((std::string("BM_Adds/") + k.name).c_str(), BM_AnnexureAdds, k)

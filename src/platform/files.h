@@ -404,12 +404,28 @@ bool nonFileExists(const std::string& path);
 size_t fileSize(const std::string& path);
 // True when a folder of that path exists.
 bool folderExists(const std::string& path);
+// Where a folder stands: the device and the file number of the folder (links
+// followed), and the mount table in force (a table a test put in place counts
+// as a change of every mount). The same place while nothing is mounted on the
+// folder or taken from under it; another (a stick taken out, put back, or
+// another put in its place) when the mount under the folder may have changed.
+struct FolderPlace {
+    std::uint64_t device = 0, file = 0, table = 0;
+    bool operator==(const FolderPlace&) const = default;
+};
+// The place of the folder of that path; none where no folder of that path exists.
+std::optional<FolderPlace> folderPlace(const std::string& path);
 // The mount point of the file system that holds the folder, as this process's
 // mount table (/proc/self/mountinfo) tells it: the deepest mount at or above
 // the folder's real path (links followed). A stick taken out with its mount
 // point left behind leaves that folder on the mount above it. "" where it
 // cannot be told (no such folder, no table).
 std::string mountPointOf(const std::string& folder);
+// The real path of what stands at that path: absolute, links followed, "."
+// and ".." gone; "" where nothing stands there.
+std::string realPath(const std::string& path);
+// Whether the real path `path` is the mount point `mount` or stands inside it.
+bool withinMount(std::string_view path, std::string_view mount);
 // Creates the file empty, or empties an existing one. Anything but an
 // ordinary file standing there (a folder, a FIFO, a device) is an access error
 // (75), met without waiting.

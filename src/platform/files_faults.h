@@ -113,7 +113,9 @@ private:
 // While it lives, the mounts of this process are read from `table` (lines as
 // /proc/self/mountinfo gives them) rather than from /proc/self/mountinfo: a
 // stick is put in or taken out by a line added or left out. When it ends, the
-// table in force before it is again.
+// table in force before it is again. Each change of table changes the place
+// of every folder (platform::folderPlace), as a mount taken out or put in
+// changes the device under its folder.
 class ScopedMountTable {
 public:
     explicit ScopedMountTable(std::string table);

@@ -11,9 +11,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <optional>
-#include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "platform/codepage.h"
@@ -69,22 +68,31 @@ std::optional<std::string>& mountTableSetting() {
     static std::optional<std::string> table;
     return table;
 }
+// How many times a test has put a table in place or taken it away: a folder's
+// place changes with it.
+std::uint64_t& mountTableChanges() {
+    static std::uint64_t changes = 0;
+    return changes;
+}
 
 std::string mountTable() {
     if (mountTableSetting()) return *mountTableSetting();
     std::ifstream in("/proc/self/mountinfo", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::string table;
+    char chunk[8192];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) table.append(chunk, static_cast<size_t>(in.gcount()));
+    return table;
 }
 
 // A field of the mount table as it names a path: a blank, a tab, a line end
 // and a backslash written as "\" and three octal digits.
-std::string unescapedField(const std::string& field) {
+std::string unescapedField(std::string_view field) {
+    const auto octal = [&](size_t k) { return field[k] >= '0' && field[k] <= '7'; };
     std::string out;
+    out.reserve(field.size());
     for (size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size() &&
-            std::all_of(field.begin() + static_cast<long>(i) + 1, field.begin() + static_cast<long>(i) + 4,
-                        [](char c) { return c >= '0' && c <= '7'; })) {
-            out += static_cast<char>(std::stoi(field.substr(i + 1, 3), nullptr, 8));
+        if (field[i] == '\\' && i + 3 < field.size() && octal(i + 1) && octal(i + 2) && octal(i + 3)) {
+            out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
             i += 3;
         } else {
             out += field[i];
@@ -93,10 +101,19 @@ std::string unescapedField(const std::string& field) {
     return out;
 }
 
-// Whether `path` is `mount` or stands inside it.
-bool within(const std::string& path, const std::string& mount) {
-    if (mount == "/") return path.front() == '/';
-    return path.compare(0, mount.size(), mount) == 0 && (path.size() == mount.size() || path[mount.size()] == '/');
+// The fifth field of a line of the mount table (the mount point, as written
+// there); empty where the line has fewer.
+std::string_view mountPointField(std::string_view line) {
+    size_t at = 0;
+    for (int k = 0; k < 5; ++k) {
+        at = line.find_first_not_of(' ', at);
+        if (at == std::string_view::npos) return {};
+        if (k == 4) break;
+        at = line.find(' ', at);
+        if (at == std::string_view::npos) return {};
+    }
+    const size_t end = line.find(' ', at);
+    return line.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
 }
 
 }  // namespace
@@ -120,21 +137,45 @@ bool nonFileExists(const std::string& path) {
 
 bool folderExists(const std::string& path) { return isFolder(path); }
 
-std::string mountPointOf(const std::string& folder) {
-    char* resolved = ::realpath(folder.c_str(), nullptr);
+std::optional<FolderPlace> folderPlace(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+    return FolderPlace{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                       mountTableChanges()};
+}
+
+std::string realPath(const std::string& path) {
+    char* resolved = ::realpath(path.c_str(), nullptr);
     if (!resolved) return "";
-    const std::string real = resolved;
+    std::string real = resolved;
     std::free(resolved);
-    std::istringstream lines(mountTable());
-    std::string line, deepest;
-    while (std::getline(lines, line)) {
+    return real;
+}
+
+bool withinMount(std::string_view path, std::string_view mount) {
+    if (mount.empty() || path.empty()) return false;
+    if (mount == "/") return path.front() == '/';
+    return path.substr(0, mount.size()) == mount && (path.size() == mount.size() || path[mount.size()] == '/');
+}
+
+std::string mountPointOf(const std::string& folder) {
+    const std::string real = realPath(folder);
+    if (real.empty()) return "";
+    const std::string table = mountTable();
+    std::string deepest;
+    for (std::string_view rest = table; !rest.empty();) {
+        const size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         // The mount id, the parent's id, the device, the root, then the mount point.
-        std::istringstream fields(line);
-        std::string field, point;
-        for (int k = 0; k < 5 && fields >> field; ++k)
-            if (k == 4) point = unescapedField(field);
-        if (!point.empty() && point.front() == '/' && within(real, point) && point.size() >= deepest.size())
+        const std::string_view field = mountPointField(line);
+        if (field.empty() || field.front() != '/') continue;
+        if (field.find('\\') == std::string_view::npos) {
+            if (withinMount(real, field) && field.size() >= deepest.size()) deepest = field;
+        } else if (const std::string point = unescapedField(field);
+                   withinMount(real, point) && point.size() >= deepest.size()) {
             deepest = point;
+        }
     }
     return deepest;
 }
@@ -192,8 +233,13 @@ std::vector<std::string> listSubfolders(const std::string& folder) {
 
 namespace faults {
 
-ScopedMountTable::ScopedMountTable(std::string table) : previous_(std::exchange(mountTableSetting(), std::move(table))) {}
-ScopedMountTable::~ScopedMountTable() { mountTableSetting() = previous_; }
+ScopedMountTable::ScopedMountTable(std::string table) : previous_(std::exchange(mountTableSetting(), std::move(table))) {
+    ++mountTableChanges();
+}
+ScopedMountTable::~ScopedMountTable() {
+    mountTableSetting() = previous_;
+    ++mountTableChanges();
+}
 
 }  // namespace faults
 

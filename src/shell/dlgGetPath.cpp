@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/files.h"
+#include "shell/frmMainmdi.h"
 #include "ui/error.h"
 
 namespace shell {
@@ -59,6 +60,15 @@ void dlgGetPath::setPath() {
     const std::string file = filePathFile(app());
     if (!files.FileExists(file)) return;
     const std::string folder = Dir1.path();
+    // The empty folder a drive taken out left behind is not taken for the
+    // drive without a question: No keeps the folder set and its drive.
+    if (forms::common::driveGoneFrom(app(), folder) &&
+        app().msgBox("The folder " + folder +
+                         " stood on a drive that is no longer there: the documents would be written on this "
+                         "computer's disk, not on the drive.\r\nDo you want to set it as the output folder all the "
+                         "same?",
+                     ui::Buttons::YesNo, ui::Icon::Question, std::string("Path")) != ui::Answer::Yes)
+        return;
     try {
         // Kept encoded where the code page cannot hold the name as it stands.
         files.WriteToFile(file, core::encodeFolderName(folder));
@@ -69,6 +79,7 @@ void dlgGetPath::setPath() {
     // The mount it stands on now: a stick's folder is not taken for the folder left in its place.
     forms::common::rememberOutputFolder(app(), folder);
     lblPath.setCaption("Path set: - " + folder);
+    if (app().isLoaded<frmMainmdi>()) app().form<frmMainmdi>().showOutputFolder(folder);
     app().msgBox("Path Set", ui::Buttons::OK, ui::Icon::Information, std::string("Path"));
     unload();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The output-folder dialog: a drive list and a folder list, and Set Path, which
 // stores the chosen folder as the first line of filepath.txt, encoded where the
-// code page cannot hold its name (core::encodeFolderName), and remembers the
-// mount it stands on (forms::common::rememberOutputFolder).
+// code page cannot hold its name (core::encodeFolderName), remembers the
+// mount it stands on (forms::common::rememberOutputFolder) and has the main
+// window's strip name it. A folder that stood on a drive no longer there is
+// set only when the member answers Yes to the question that says so.
 #include "ui/application.h"
 
 namespace shell {

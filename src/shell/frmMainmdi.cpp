@@ -91,11 +91,22 @@ void frmMainmdi::formLoad() {
     }
 }
 
-// The strip is drawn once per run, at the first activation.
+// The strip is drawn at the first activation, and again whenever the output
+// folder is set.
 void frmMainmdi::formActivate() {
     if (stripDrawn_) return;
     stripDrawn_ = true;
+    drawStrip();
+}
+
+void frmMainmdi::drawStrip() {
+    Picture1.cls();
     Picture1.print("Path for Output Files to be sent back to Velmora : " + outputFolder_);
+}
+
+void frmMainmdi::showOutputFolder(const std::string& folder) {
+    outputFolder_ = folder;
+    if (stripDrawn_) drawStrip();
 }
 
 // Asks first; then every child window closes by its own rule. A child that

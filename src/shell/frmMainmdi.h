@@ -16,8 +16,10 @@ public:
     // Kept for the forms that name it; nothing sets it.
     std::string globalOutputFilePath;
 
-    // The output folder as read at start-up: what the strip shows.
+    // The output folder as read at start-up, or as set since: what the strip shows.
     const std::string& outputFolder() const { return outputFolder_; }
+    // The folder just set as the output folder, shown on the strip at once.
+    void showOutputFolder(const std::string& folder);
 
 private:
     void layout();  // frmMainmdi_layout.cpp
@@ -36,6 +38,7 @@ private:
 
     void formLoad();
     void formActivate();
+    void drawStrip();
     void formQueryUnload(bool& cancel);
     // Opens the certificate dialog for a return.
     void openCertificateDialog(ui::Color back, const std::string& target);

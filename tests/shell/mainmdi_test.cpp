@@ -67,7 +67,7 @@ TEST_F(MainWindow, FirstStartCreatesFilePathAndOpensTheFolderDialog) {
     EXPECT_EQ(strip(), std::vector<std::string>{kStrip});
     EXPECT_EQ(main.outputFolder(), "");
 
-    // The folder chosen now is stored, while the strip keeps what start-up read.
+    // The folder chosen now is stored, and the strip names it at once.
     auto& dlg = app.form<dlgGetPath>();
     app.dispatch([&] { ui::user::chooseDir(dlg.control<ui::DirList>("Dir1"), inst.out); });
     inst.dialogs.expect("Path Set", "Path", ui::Icon::Information);
@@ -75,7 +75,34 @@ TEST_F(MainWindow, FirstStartCreatesFilePathAndOpensTheFolderDialog) {
     EXPECT_EQ(readBytes(inst.input("filepath.txt")), inst.out);  // no line end
     EXPECT_EQ(platform::readLines(inst.input("filepath.txt")).front(), inst.out);
     EXPECT_FALSE(app.isLoaded<dlgGetPath>());
-    EXPECT_EQ(strip(), std::vector<std::string>{kStrip});
+    EXPECT_EQ(strip(), std::vector<std::string>{kStrip + inst.out});
+    EXPECT_EQ(main.outputFolder(), inst.out);
+}
+
+// The strip names the folder in use: a folder set later with "Change file
+// path" replaces the one start-up read; the dialog's Exit changes nothing.
+TEST_F(MainWindow, TheStripNamesTheFolderSetWithChangeFilePath) {
+    inst.setFilePath(inst.out);
+    auto& main = start();
+    ASSERT_EQ(strip(), std::vector<std::string>{kStrip + inst.out});
+    const std::string next = inst.out + "/next";
+    fs::create_directories(next);
+
+    menu(item("mnuchangepath"));
+    click(app.form<dlgGetPath>().control<ui::CommandButton>("CancelButton"));
+    EXPECT_EQ(strip(), std::vector<std::string>{kStrip + inst.out});
+
+    menu(item("mnuchangepath"));
+    auto& dlg = app.form<dlgGetPath>();
+    app.dispatch([&] { ui::user::chooseDir(dlg.control<ui::DirList>("Dir1"), next); });
+    inst.dialogs.expect("Path Set", "Path", ui::Icon::Information);
+    click(dlg.control<ui::CommandButton>("cmdSetPath"));
+    EXPECT_EQ(strip(), std::vector<std::string>{kStrip + next});
+    EXPECT_EQ(main.outputFolder(), next);
+    // Shown again, the main window draws the folder in use once.
+    main.hide();
+    main.show();
+    EXPECT_EQ(strip(), std::vector<std::string>{kStrip + next});
 }
 
 TEST_F(MainWindow, AnEmptyFirstLineOpensTheFolderDialog) {

@@ -1,6 +1,8 @@
 #include "forms/common/documents.h"
 
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "core/clsFileTransaction.h"
 #include "core/held_boxes.h"
@@ -51,64 +53,101 @@ std::string charsetDeclaration() {
 
 namespace {
 
-// The mount each output folder stood on when the program last wrote there, or
-// when the member chose it, in this run.
-std::map<std::string, std::string>& mountsSeen() {
-    static std::map<std::string, std::string> seen;
-    return seen;
-}
+// Where an output folder stood on its mount: the mount point, and the
+// folder's place then (platform::folderPlace).
+struct Stood {
+    std::string mount;
+    platform::FolderPlace place;
+};
+// The mount each output folder stood on when the program last found it there
+// in this run (a document written there, or the member choosing it).
+struct OutputMounts {
+    std::map<std::string, Stood> seen;
+};
+std::map<std::string, Stood>& mountsSeen(ui::Application& app) { return app.serviceState<OutputMounts>().seen; }
 
-std::string mountRecord(const ui::Application& app) { return app.inputFolder() + "filepathmount.txt"; }
+// The record kept beside filepath.txt: the output folder and the mount point
+// it stood on when the member chose it or a document was first written there.
+struct MountRecord {
+    std::string folder, mount;
+};
+std::string mountRecordFile(const ui::Application& app) { return app.inputFolder() + "filepathmount.txt"; }
 
-// The mount the folder stood on when the member chose it, as the record kept
-// beside filepath.txt says; "" where the record names another folder, or is
-// missing or unreadable (a folder chosen before it was kept).
-std::string chosenMount(const ui::Application& app, const std::string& folder) {
+// The record; none where it is missing, unreadable or names no mount (an
+// installation whose filepath.txt was set before the record was kept).
+std::optional<MountRecord> readMountRecord(const ui::Application& app) {
     try {
-        const std::vector<std::string> lines = platform::readLines(mountRecord(app));
-        if (lines.size() >= 2 && core::decodeFolderName(lines[0]) == folder) return core::decodeFolderName(lines[1]);
+        const std::vector<std::string> lines = platform::readLines(mountRecordFile(app));
+        if (lines.size() >= 2 && !lines[1].empty())
+            return MountRecord{core::decodeFolderName(lines[0]), core::decodeFolderName(lines[1])};
     } catch (const platform::FileError&) {
     }
-    return "";
+    return std::nullopt;
+}
+
+// A record that cannot be written is left as it stood: the mount is kept for
+// this run all the same, and the record is read only for the folder it names.
+void writeMountRecord(const ui::Application& app, const std::string& folder, const std::string& mount) {
+    try {
+        platform::writeLines(mountRecordFile(app), {core::encodeFolderName(folder), core::encodeFolderName(mount)});
+    } catch (const platform::FileError&) {
+    }
 }
 
 // Whether `inner` is a mount point inside the mount point `outer` (not it).
 bool mountedInside(const std::string& inner, const std::string& outer) {
-    if (inner == outer) return false;
-    if (outer == "/") return !inner.empty() && inner.front() == '/';
-    return inner.compare(0, outer.size(), outer) == 0 && inner.size() > outer.size() && inner[outer.size()] == '/';
+    return inner != outer && platform::withinMount(inner, outer);
 }
 
-// True where the folder stood on a mount of its own that has gone from under
-// it: the mount it stood on is no longer there, and the folder now stands on
-// the mount above (a stick taken out, its mount point left as an empty folder
-// of the computer's disk). A folder on its mount, or on one mounted since
-// inside it, is remembered there.
-bool offItsMount(const ui::Application& app, const std::string& folder) {
-    const std::string now = platform::mountPointOf(folder);
-    if (now.empty()) return false;
-    auto& seen = mountsSeen();
+// True where the folder stands on the mount it stood on when the program
+// last found it there, or on one mounted since inside it; false where that
+// mount has gone from under it and it now stands on the mount above (a stick
+// taken out, its mount point left as an empty folder of the computer's disk).
+// The mount table is read only when the folder's place has changed since
+// (or on the first look in a run); a folder found on its mount is remembered
+// there, in this run and in the record. A folder the record does not name
+// that stands on the drive holding the program needs no record (that drive
+// is not taken out from under a running program): the input folder is then
+// left as it stands.
+bool onItsMount(ui::Application& app, const std::string& folder, const platform::FolderPlace& place) {
+    auto& seen = mountsSeen(app);
     const auto it = seen.find(folder);
-    const std::string then = it != seen.end() ? it->second : chosenMount(app, folder);
-    if (!then.empty() && mountedInside(then, now)) return true;
-    seen[folder] = now;
-    return false;
+    if (it != seen.end() && it->second.place == place) return true;
+    const std::string now = platform::mountPointOf(folder);
+    if (now.empty()) return true;  // the mounts cannot be told
+    const std::optional<MountRecord> record = readMountRecord(app);
+    const bool recorded = record && record->folder == folder;
+    const std::string then = it != seen.end() ? it->second.mount : recorded ? record->mount : "";
+    if (!then.empty() && mountedInside(then, now)) return false;
+    seen[folder] = Stood{now, place};
+    if (recorded ? record->mount != now : now != platform::mountPointOf(app.inputFolder()))
+        writeMountRecord(app, folder, now);
+    return true;
 }
 
 }  // namespace
 
 void rememberOutputFolder(ui::Application& app, const std::string& folder) {
     const std::string mount = platform::mountPointOf(folder);
-    if (mount.empty()) {
-        mountsSeen().erase(folder);
+    const std::optional<platform::FolderPlace> place = platform::folderPlace(folder);
+    if (mount.empty() || !place) {
+        mountsSeen(app).erase(folder);
     } else {
-        mountsSeen()[folder] = mount;
+        mountsSeen(app)[folder] = Stood{mount, *place};
     }
-    try {
-        platform::writeLines(mountRecord(app), {core::encodeFolderName(folder), core::encodeFolderName(mount)});
-    } catch (const platform::FileError&) {
-        // Kept for this run all the same; the record is read only for a folder it names.
-    }
+    writeMountRecord(app, folder, mount);
+}
+
+bool driveGoneFrom(ui::Application& app, const std::string& folder) {
+    const std::string now = platform::mountPointOf(folder);
+    const std::string real = platform::realPath(folder);
+    if (now.empty() || real.empty()) return false;
+    std::vector<std::string> mounts;
+    for (const auto& [f, stood] : mountsSeen(app)) mounts.push_back(stood.mount);
+    if (const std::optional<MountRecord> record = readMountRecord(app)) mounts.push_back(record->mount);
+    for (const std::string& then : mounts)
+        if (mountedInside(then, now) && platform::withinMount(real, then)) return true;
+    return false;
 }
 
 std::string outputFolder(ui::Application& app) {
@@ -121,15 +160,22 @@ std::string outputFolder(ui::Application& app) {
     // Only a folder the member chose: an absolute path that exists, on the
     // mount it stood on when the member chose it or the program last wrote
     // there (a stick's folder is not taken for the folder left in its place).
-    if (folder.empty() || folder.front() != '/' || !platform::folderExists(folder) || offItsMount(app, folder)) {
-        const std::string text =
-            folder.empty() ? std::string("The output folder is not set.")
-                           : "The output folder " + folder + " is not found.";
-        app.msgBox(text + "\r\nPlease choose the output folder with \"Change file path\".",
-                   ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
-        throw Reported();
+    const std::optional<platform::FolderPlace> place =
+        !folder.empty() && folder.front() == '/' ? platform::folderPlace(folder) : std::nullopt;
+    std::string text;
+    if (folder.empty()) {
+        text = "The output folder is not set.\r\nPlease choose the output folder with \"Change file path\".";
+    } else if (!place) {
+        text = "The output folder " + folder + " is not found.\r\nPlease choose the output folder with \"Change file path\".";
+    } else if (!onItsMount(app, folder, *place)) {
+        text = "The output folder " + folder +
+               " stood on a drive that is no longer there.\r\nPlease put the drive back, or choose another output "
+               "folder with \"Change file path\".";
+    } else {
+        return folder;
     }
-    return folder;
+    app.msgBox(text, ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+    throw Reported();
 }
 
 std::string currentVolume(ui::Application& app) {

@@ -49,16 +49,28 @@ std::string charsetDeclaration();
 // cannot be read has shown its reading box, and Reported is thrown too.
 //
 // A folder that stood on a mount of its own (a stick) when the member chose it
-// (rememberOutputFolder) or when a document was last written there in this
-// run, and that now stands on the mount above it (the stick taken out, its
-// mount point left behind as an empty folder of the computer's disk), is
-// refused as one not found. Put back, the stick's folder is taken again.
+// (rememberOutputFolder) or when a document was first written there, and that
+// now stands on the mount above it (the stick taken out, its mount point left
+// behind as an empty folder of the computer's disk), is refused with a
+// critical "Error" box that names the drive as no longer there and asks for
+// it back or for another folder. Put back, the stick's folder is taken
+// again. The mount a folder is found on is kept in this run and beside
+// filepath.txt (filepathmount.txt: the folder and its mount point, each
+// encoded as filepath.txt's line), so that an installation whose record is
+// missing or names another folder is guarded from its first write (a folder
+// on the drive that holds the program needs none). The mount
+// table is read only when the folder's place (platform::folderPlace) is not
+// the one it had when last found on its mount in this run.
 std::string outputFolder(ui::Application& app);
 // Remembers the mount that the folder the member has just chosen stands on,
-// for this run and, beside filepath.txt (filepathmount.txt: the folder and
-// its mount point, each encoded as filepath.txt's line), for the runs after;
-// a record that cannot be written is left as it stood.
+// for this run and in the record beside filepath.txt; a record that cannot be
+// written is left as it stood.
 void rememberOutputFolder(ui::Application& app, const std::string& folder);
+// True where the folder stood on a drive that is no longer there, as this
+// run or the record beside filepath.txt remembers it: it stands at or below
+// a remembered mount point that now stands on the mount above it (its
+// documents would go to this computer's disk, not to the drive).
+bool driveGoneFrom(ui::Application& app, const std::string& folder);
 
 // The last element of the column "volume" of volume.txt in the input folder,
 // for a record that is keyed or headed by it. A file without a data row shows
