@@ -315,6 +315,8 @@ TEST(Closing, APageClosedWithTheFocusInABoxComesBackWithItsTotal) {
     EXPECT_EQ(again.control<ui::TextBox>("txt_101_single").text(), "444");
     EXPECT_EQ(again.control<ui::Label>("lbl_10_total_single").caption(), "444");
 
+    // Page 1's Next asks for an approved auditor before the later pages.
+    p.form("FRMNP1").control<ui::ComboBox>("cmbPrinterName").setText("Kapoor Iyer and Co - Pune");
     ui::Form& last = p.form("FRMNP71");
     p.show(last);
     p.app.dispatch([&] { t::click(last.control<ui::CommandButton>("pb_submit")); });

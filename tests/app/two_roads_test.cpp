@@ -57,6 +57,8 @@ struct Member : apptest::MemberAtDesk {
     }
     // The newspaper's Submit on page 7-1, reached as Next reaches it.
     void submitNewspaper() {
+        // Page 1's Next asks for an approved auditor before the later pages.
+        form("FRMNP1").control<ui::ComboBox>("cmbPrinterName").setText("Kapoor Iyer and Co - Pune");
         ui::Form& last = form("FRMNP71");
         show(last);
         app.dispatch([&] { t::click(last.control<ui::CommandButton>("pb_submit")); });
