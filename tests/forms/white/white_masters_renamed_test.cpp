@@ -15,73 +15,17 @@
 #include "forms/common/held_return.h"
 #include "forms/white/frmMultiple.h"
 #include "frmavg_test_util.h"
+#include "white_desk.h"
 #include "platform/files.h"
 #include "shell/register.h"
 
 namespace {
 
 using namespace avgtest;
+using namespace whitetest;
 using Entry = forms::frmMultiple::Entry;
 
-// Every question answered Yes (or OK), every box kept in order with its title.
-class Answering : public ui::Dialogs {
-public:
-    struct Box {
-        std::string text, title;
-    };
-    std::vector<Box> boxes;
-    ui::Answer msgBox(const std::string& text, ui::Buttons buttons, ui::Icon, const std::string& title) override {
-        boxes.push_back({text, title});
-        if (buttons == ui::Buttons::OKCancel || buttons == ui::Buttons::OK) return ui::Answer::OK;
-        return ui::Answer::Yes;
-    }
-    std::string inputBox(const std::string&, const std::string&, const std::string& deflt) override { return deflt; }
-    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
-    bool told(const std::string& text) const {
-        return std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) { return b.text == text; });
-    }
-    std::vector<std::string> texts() const {
-        std::vector<std::string> out;
-        for (const Box& b : boxes) out.push_back(b.text);
-        return out;
-    }
-};
-
-// The installation with the White forms and the shell, a browser stand-in on the PATH.
-struct Desk : Installation {
-    Answering answers;
-    platform::FixedClock clock{platform::DateTime{2027, 1, 10, 9, 30, 0}};
-    platform::ScopedClock fixedClock{clock};
-    std::string browser = standInBrowser(bin);
-    std::unique_ptr<ui::Application> app;
-
-    Desk() { start(); }
-    // The program started (again) on the same installation.
-    void start() {
-        app.reset();
-        app = std::make_unique<ui::Application>(folder.path(), answers);
-        shell::registerForms(*app);
-        forms::registerWhiteForms(*app);
-    }
-    // The certificate dialog passed as a member passes it; the White form shown.
-    ui::Form* open(const std::string& cert, const std::string& password, const std::string& edition,
-                   const char* form) {
-        ui::Form& dlg = *app->formByName("frmAcceptVals");
-        dlg.control<ui::TextBox>("txtFormToCall").setText("frmavg");
-        app->dispatch([&] { dlg.show(); });
-        auto& submit = dlg.control<ui::CommandButton>("cmdSubmit");
-        t::type(dlg.control<ui::TextBox>("txtCertNum"), cert);
-        t::click(submit);
-        t::type(dlg.control<ui::TextBox>("txtPwd"), password);
-        t::click(submit);
-        if (app->loadedForm("frmAcceptVals")) {
-            for (ui::Control* o : dlg.elements("opt"))
-                if (core::trimSpaces(static_cast<ui::OptionButton*>(o)->caption()) == edition) t::click(*o);
-            t::click(submit);
-        }
-        ui::Form* f = app->loadedForm(form);
-        return f && f->visible() ? f : nullptr;
-    }
+struct Desk : WhiteDesk {
     // Every cell of the input file `name` that reads `was` made to read `is`.
     void rename(const std::string& name, const std::string& was, const std::string& is) {
         auto lines = platform::readLines(input(name));
@@ -102,12 +46,6 @@ struct Desk : Installation {
 };
 
 // ---- the two roads ----------------------------------------------------------------
-
-// Average and Weekday figures of the multiple-days form.
-void figures(forms::frmMultiple& f, Entry e, const std::string& average, const std::string& weekday) {
-    t::type(f.box(0, e), average);
-    t::type(f.box(1, e), weekday);
-}
 
 struct Road {
     const char* form;
@@ -135,18 +73,7 @@ const Road kRoads[] = {
      }},
     {"frmMultiple", "1005", "Daybreak@JD26", "Kolkata", "West Bengal", "AreaDistMstEast.txt", "Howrah", "Howrah",
      "Multi",
-     [](ui::Form& f) {
-         auto& m = dynamic_cast<forms::frmMultiple&>(f);
-         t::check(*m.chkdays[1]);
-         t::click(m.cmdSubmitDays);
-         figures(m, Entry::TownOfPub, "5000", "4000");
-         t::click(m.cmdTownOfPubSubmit);
-         figures(m, Entry::PubDays, "26", "22");
-         t::click(m.cmdSubForNumPubDays);
-         t::click(m.cmdSubmitForDates);
-         figures(m, Entry::StateOfPub, "2000", "1500");
-         t::click(m.cmdSubForStateOfPub);
-     },
+     [](ui::Form& f) { multipleSectionI(dynamic_cast<forms::frmMultiple&>(f)); },
      [](ui::Form& f, const std::string& state, const std::string& town) {
          auto& m = dynamic_cast<forms::frmMultiple&>(f);
          t::choose(m.cmbSec2State, state);

@@ -13,65 +13,19 @@
 #include "forms/white/frmMultiple.h"
 #include "core/text.h"
 #include "frmavg_test_util.h"
+#include "white_desk.h"
 #include "platform/files.h"
 #include "shell/register.h"
 
 namespace {
 
 using namespace avgtest;
+using namespace whitetest;
 using Entry = forms::frmMultiple::Entry;
-
-// Every question answered Yes (or OK), every box kept in order.
-class Answering : public ui::Dialogs {
-public:
-    std::vector<std::string> boxes;
-    ui::Answer msgBox(const std::string& text, ui::Buttons buttons, ui::Icon, const std::string&) override {
-        boxes.push_back(text);
-        if (buttons == ui::Buttons::OKCancel || buttons == ui::Buttons::OK) return ui::Answer::OK;
-        return ui::Answer::Yes;
-    }
-    std::string inputBox(const std::string&, const std::string&, const std::string& deflt) override { return deflt; }
-    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
-    bool told(const std::string& text) const { return std::find(boxes.begin(), boxes.end(), text) != boxes.end(); }
-};
 
 const char* const kNoSectionII = "You cannot submit the form without inserting values for Section II";
 
-// The installation with the White forms and the shell, a browser stand-in on the PATH.
-struct Desk : Installation {
-    Answering answers;
-    platform::FixedClock clock{platform::DateTime{2027, 1, 10, 9, 30, 0}};
-    platform::ScopedClock fixedClock{clock};
-    std::string browser = standInBrowser(bin);
-    std::unique_ptr<ui::Application> app;
-
-    Desk() { start(); }
-    // The program started (again): a new run on the same installation.
-    void start() {
-        app.reset();
-        app = std::make_unique<ui::Application>(folder.path(), answers);
-        shell::registerForms(*app);
-        forms::registerWhiteForms(*app);
-    }
-    // The certificate dialog for the White Form passed as a member passes it.
-    ui::Form* open(const std::string& cert, const std::string& password, const std::string& edition,
-                   const char* form) {
-        ui::Form& dlg = *app->formByName("frmAcceptVals");
-        dlg.control<ui::TextBox>("txtFormToCall").setText("frmavg");
-        app->dispatch([&] { dlg.show(); });
-        auto& submit = dlg.control<ui::CommandButton>("cmdSubmit");
-        t::type(dlg.control<ui::TextBox>("txtCertNum"), cert);
-        t::click(submit);
-        t::type(dlg.control<ui::TextBox>("txtPwd"), password);
-        t::click(submit);
-        if (app->loadedForm("frmAcceptVals")) {
-            for (ui::Control* o : dlg.elements("opt"))
-                if (core::trimSpaces(static_cast<ui::OptionButton*>(o)->caption()) == edition) t::click(*o);
-            t::click(submit);
-        }
-        ui::Form* f = app->loadedForm(form);
-        return f && f->visible() ? f : nullptr;
-    }
+struct Desk : WhiteDesk {
     // certedt.txt as the organisation ships it: `row` added as the first data
     // row, and each line that starts with one of `changed`' first texts
     // replaced by the second.
@@ -102,24 +56,6 @@ void avgSectionII(forms::frmavg& f) {
 }
 
 // ---- the multiple-days form: 1005, Kolkata ------------------------------------------
-
-// Average and Weekday.
-void figures(forms::frmMultiple& f, Entry e, const std::string& average, const std::string& weekday) {
-    t::type(f.box(0, e), average);
-    t::type(f.box(1, e), weekday);
-}
-
-void multipleSectionI(forms::frmMultiple& f) {
-    t::check(*f.chkdays[1]);
-    t::click(f.cmdSubmitDays);
-    figures(f, Entry::TownOfPub, "5000", "4000");
-    t::click(f.cmdTownOfPubSubmit);
-    figures(f, Entry::PubDays, "26", "22");
-    t::click(f.cmdSubForNumPubDays);
-    t::click(f.cmdSubmitForDates);
-    figures(f, Entry::StateOfPub, "2000", "1500");
-    t::click(f.cmdSubForStateOfPub);
-}
 
 void multipleTown(forms::frmMultiple& f, const std::string& district, const std::string& town,
                   const std::string& average, const std::string& weekday) {
