@@ -181,19 +181,9 @@ bool FRMNP1::auditorChosen() {
 }
 
 void FRMNP1::ShowAuditorAddress() {
-    const std::string file = app().inputFolder() + kApproved;
-    std::vector<std::vector<std::string>> columns;
     // A file that cannot be read has shown its box and ends the lookup with its error.
-    for (const char* name : {"Company", "City", "Ad1", "Ad2", "Ad3", "pin"})
-        columns.push_back(core::clsFileTransaction(app()).fillarray(file, name, "#"));
     const std::string chosen = cmbPrinterName.text();
-    std::string address;
-    for (size_t i = 1; i + 1 < columns[0].size(); ++i) {
-        auto at = [&](int c) { return i < columns[c].size() ? columns[c][i] : std::string(); };
-        if (core::equalsNoCase(chosen, at(0) + " - " + at(1)))
-            address = at(2) + " " + at(3) + " " + at(4) + " " + at(1) + " - " + at(5);  // the last match wins
-    }
-    txtPrinterAdd.setCaption(address);
+    txtPrinterAdd.setCaption(common::approvedAuditorAddress(common::approvedAuditors(app()), chosen));
     const std::vector<std::string> pieces = core::split(chosen, " - ");
     lblAddAud.setCaption(pieces.empty() ? std::string() : pieces[0]);
     lblCityAud.setCaption(pieces.size() > 1 ? pieces[1] : std::string());

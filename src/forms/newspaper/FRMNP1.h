@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/common/approved_auditors.h"
 #include "forms/common/handover.h"
 #include "forms/common/unsaved_work.h"
 #include "forms/common/held_return.h"
@@ -28,7 +29,7 @@ public:
 
     static constexpr const char* kCombinedEditions = "Combined Form for Editions";
     static constexpr const char* kCombinedCentres = "Combined Form for Printing Centers";
-    static constexpr const char* kSelectAuditor = "Select an Auditor";
+    static constexpr const char* kSelectAuditor = common::kSelectAuditor;
 
     // Public operations, also reachable by name.
     // The eighteen month captions of items 7 to 9 for the current half-year.
