@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/codepage.h"
+#include "platform/shipped_text.h"
 
 namespace platform {
 
@@ -88,11 +88,6 @@ bool sameNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-// A certificate number or a password date: not empty, no blank at either end.
-bool isKeyField(std::string_view text) { return !text.empty() && !isBlank(text.front()) && !isBlank(text.back()); }
-
 std::vector<std::string_view> splitHash(std::string_view line) {
     std::vector<std::string_view> fields;
     size_t from = 0;
@@ -154,29 +149,25 @@ bool isPasswordVerifier(std::string_view text) {
 PasswordFile readPasswordFile(const std::vector<std::string>& lines) {
     PasswordFile file;
     // What an editor leaves in a file it saves names no certificate: a line
-    // that is empty or blank, and a byte-order mark before the first line.
-    // Passing over them lets nobody in and brings back no older password.
-    const auto emptyLine = [](std::string_view line) { return std::all_of(line.begin(), line.end(), isBlank); };
+    // that is empty or blank, and a byte-order mark. Passing over them lets
+    // nobody in and brings back no older password. White space at a field's
+    // ends is no part of it.
     size_t i = 0;
-    while (i < lines.size() && emptyLine(i == 0 ? withoutByteOrderMark(lines[0]) : lines[i])) ++i;
+    while (i < lines.size() && isBlankText(lines[i])) ++i;
     // The header: the three column names in order, as the column files name them.
-    const auto header = i == lines.size() ? std::vector<std::string_view>{}
-                                          : splitHash(i == 0 ? withoutByteOrderMark(lines[0]) : lines[i]);
+    const auto header = i == lines.size() ? std::vector<std::string_view>{} : splitHash(lines[i]);
     const char* const names[] = {"CertNo", "pwdate", "Verifier"};
     bool headerRight = header.size() == 3;
-    for (size_t k = 0; headerRight && k < 3; ++k) {
-        std::string_view cell = header[k];
-        while (!cell.empty() && cell.back() == ' ') cell.remove_suffix(1);
-        headerRight = sameNoCase(cell, names[k]);
-    }
+    for (size_t k = 0; headerRight && k < 3; ++k) headerRight = sameNoCase(trimField(header[k]), names[k]);
     if (!headerRight) {
         file.fault = PasswordFile::Fault::Header;
         return file;
     }
     for (++i; i < lines.size(); ++i) {
-        if (emptyLine(lines[i])) continue;
-        const auto fields = splitHash(lines[i]);
-        if (fields.size() != 3 || !isKeyField(fields[0]) || !isKeyField(fields[1]) || !isPasswordVerifier(fields[2])) {
+        if (isBlankText(lines[i])) continue;
+        auto fields = splitHash(lines[i]);
+        for (std::string_view& field : fields) field = trimField(field);
+        if (fields.size() != 3 || fields[0].empty() || fields[1].empty() || !isPasswordVerifier(fields[2])) {
             file.fault = PasswordFile::Fault::Line;
             file.badLine = i + 1;
             file.lines.clear();

@@ -35,13 +35,14 @@ struct PasswordFile {
 // The header of passwords.txt.
 inline constexpr const char* kPasswordFileHeader = "CertNo#pwdate#Verifier";
 
-// Reads the lines of passwords.txt (without their line ends). The header is
-// the three column names in order, without regard to case; every further line
-// holds three "#"-separated fields: a certificate number and a password date,
-// neither empty nor with a blank at either end, and a verifier in the form
-// makePasswordVerifier writes (isPasswordVerifier). Lines that are empty or
-// blank, and a byte-order mark before the first line, are passed over: they
-// name no certificate. A bad line is counted among all the file's lines.
+// Reads the lines of passwords.txt as readShippedLines gives them. The header
+// is the three column names in order, without regard to case; every further
+// line holds three "#"-separated fields: a certificate number and a password
+// date, neither empty, and a verifier in the form makePasswordVerifier writes
+// (isPasswordVerifier). White space at a field's ends is no part of it (a
+// byte-order mark before an appended line included), and lines that are
+// empty or blank are passed over: they name no certificate. A bad line is
+// counted among all the file's lines.
 PasswordFile readPasswordFile(const std::vector<std::string>& lines);
 
 // True when the text has the form of an Argon2 verifier string as libsodium

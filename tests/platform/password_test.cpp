@@ -129,10 +129,16 @@ TEST(PasswordFile, IsReadWholeOrRefusedNamingTheLineThatIsNotAVerifierLine) {
         {"the header misspelt", {"CertNo#pwdate#Verifer", "1001#15/01/2027#" + v}, PasswordFile::Fault::Header, 0},
         {"the header's columns in another order", {"pwdate#CertNo#Verifier"}, PasswordFile::Fault::Header, 0},
         {"a fourth column", {header + "#Note"}, PasswordFile::Fault::Header, 0},
+        // White space at a field's ends, and a mark before a line appended from
+        // a snippet, are no part of a field.
         {"a blank after the verifier", {header, "1001#15/07/2026#" + v, "1001#15/01/2027#" + v + " "},
-         PasswordFile::Fault::Line, 3},
-        {"a blank before the verifier", {header, "1001#15/01/2027# " + v}, PasswordFile::Fault::Line, 2},
-        {"a blank after the certificate", {header, "1001 #15/01/2027#" + v}, PasswordFile::Fault::Line, 2},
+         PasswordFile::Fault::None, 0},
+        {"a blank before the verifier", {header, "1001#15/01/2027# " + v}, PasswordFile::Fault::None, 0},
+        {"a blank after the certificate", {header, "1001 #15/01/2027#" + v}, PasswordFile::Fault::None, 0},
+        {"a no-break space and a tab", {header, "\u00A01001#\t15/01/2027#" + v}, PasswordFile::Fault::None, 0},
+        {"a mark before an appended line", {header, "1001#15/07/2026#" + v, "\uFEFF1001#15/01/2027#" + v},
+         PasswordFile::Fault::None, 0},
+        {"a certificate of blanks", {header, "  #15/01/2027#" + v}, PasswordFile::Fault::Line, 2},
         {"no date", {header, "1001##" + v}, PasswordFile::Fault::Line, 2},
         {"no verifier", {header, "1001#15/01/2027#"}, PasswordFile::Fault::Line, 2},
         {"a password in place of the verifier", {header, "1001#15/01/2027#GreenAcre@JD26"},
@@ -146,10 +152,10 @@ TEST(PasswordFile, IsReadWholeOrRefusedNamingTheLineThatIsNotAVerifierLine) {
         {"empty and blank lines at the end", {header, "1001#15/01/2027#" + v, "", " \t", ""},
          PasswordFile::Fault::None, 0},
         {"an empty line before the header", {"", header, "1001#15/01/2027#" + v}, PasswordFile::Fault::None, 0},
-        {"a byte-order mark before the header, as read from the file",
-         {"\u00EF\u00BB\u00BF" + header, "1001#15/01/2027#" + v}, PasswordFile::Fault::None, 0},
+        {"a byte-order mark before the header", {"\uFEFF" + header, "1001#15/01/2027#" + v},
+         PasswordFile::Fault::None, 0},
         {"empty lines only", {"", ""}, PasswordFile::Fault::Header, 0},
-        {"a damaged line after an empty one", {header, "", "1001 #15/01/2027#" + v}, PasswordFile::Fault::Line, 3},
+        {"a damaged line after an empty one", {header, "", "1001##" + v}, PasswordFile::Fault::Line, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,6 +172,11 @@ TEST(PasswordFile, IsReadWholeOrRefusedNamingTheLineThatIsNotAVerifierLine) {
     EXPECT_EQ(read.lines[0].certNo, "1001");
     EXPECT_EQ(read.lines[0].pwdate, "15/01/2027");
     EXPECT_EQ(read.lines[0].verifier, v);
+    const PasswordFile trimmed = platform::readPasswordFile({header, "\uFEFF 1001\t#15/01/2027\u00A0#" + v + " "});
+    ASSERT_EQ(trimmed.lines.size(), 1u);
+    EXPECT_EQ(trimmed.lines[0].certNo, "1001");
+    EXPECT_EQ(trimmed.lines[0].pwdate, "15/01/2027");
+    EXPECT_EQ(trimmed.lines[0].verifier, v);
 }
 
 // Runs the password tool with an argument vector, feeding `input` to its standard input.
