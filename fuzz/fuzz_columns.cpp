@@ -10,6 +10,7 @@
 #include "fuzz_support.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "platform/shipped_text.h"
 
 namespace {
 
@@ -19,18 +20,25 @@ using Rows = std::vector<std::vector<std::string>>;
 const char* const kDelimiters[] = {",", "#", "=", "%#%", "\u00A7", "\u0100", ""};
 
 // The header cells and the fields of every line, read line by line; none for a file
-// that is no column file.
+// that is no column file. The file's lines as the shipped files are read; lines
+// that are empty or blank are passed over; a field is taken without the white
+// space at its ends.
 std::optional<Rows> plainReading(const std::string& path, const std::vector<std::string>& names,
                                  const std::string& delimiter) {
-    const std::vector<std::string> lines = platform::readLines(path);
-    if (lines.empty() || lines[0].empty()) return std::nullopt;
+    std::vector<std::string> lines;
+    for (std::string& line : platform::readShippedLines(path))
+        if (!platform::isBlankText(line)) lines.push_back(std::move(line));
+    if (lines.empty()) return std::nullopt;
     std::vector<int> at;
     for (const std::string& name : names) at.push_back(core::findColumn(lines[0], name, delimiter));
     Rows rows;
     for (const std::string& line : lines) {
         std::vector<std::string> row(names.size());
-        for (size_t k = 0; k < names.size(); ++k)
-            if (!core::fieldAt(line, delimiter, at[k], row[k])) return std::nullopt;
+        for (size_t k = 0; k < names.size(); ++k) {
+            std::string_view field;
+            if (!core::fieldAt(line, delimiter, at[k], field)) return std::nullopt;
+            row[k] = platform::trimField(field);
+        }
         rows.push_back(std::move(row));
     }
     return rows;
@@ -38,15 +46,14 @@ std::optional<Rows> plainReading(const std::string& path, const std::vector<std:
 
 std::optional<Rows> cursorReading(const std::string& path, const std::vector<std::string>& names,
                                   const std::string& delimiter) {
-    platform::TextReader reader(path);
     try {
-        core::ColumnCursor cursor(reader, names, delimiter);
+        core::ColumnCursor cursor(path, names, delimiter);
         Rows rows{cursor.header()};
         while (cursor.next()) {
             std::vector<std::string> row;
             for (size_t k = 0; k < names.size(); ++k) {
                 row.push_back(cursor.text(k));
-                vlmfuzz::check(platform::fromCp1252(cursor.bytes(k)) == row.back(), "a field's bytes and its text");
+                vlmfuzz::check(cursor.field(k) == row.back(), "a field's view and its text");
             }
             rows.push_back(std::move(row));
         }

@@ -10,6 +10,7 @@
 #include "core/held_boxes.h"
 #include "core/text.h"
 #include "platform/codepage.h"
+#include "platform/shipped_text.h"
 #include "ui/application.h"
 
 namespace core {
@@ -20,17 +21,13 @@ int findColumn(std::string_view header, std::string_view name, std::string_view 
     if (header.empty()) return -1;
     int i = 0;
     for (const std::string& cell : split(header, delimiter)) {
-        if (equalsNoCase(trimRightSpaces(cell), name)) return i;
+        if (equalsNoCase(platform::trimField(cell), name)) return i;
         ++i;
     }
     return 0;
 }
 
 namespace {
-// A line that holds nothing but blanks (or nothing): what an editor leaves
-// between or after the lines of a file, no row of its own.
-bool isBlankLine(std::string_view line) { return std::all_of(line.begin(), line.end(), isBlank); }
-
 // Where `delimiter` (not empty) stands in `line` first from `from` on; npos
 // where nowhere.
 size_t findDelimiter(std::string_view line, std::string_view delimiter, size_t from) {
@@ -71,71 +68,53 @@ bool fieldAt(std::string_view line, std::string_view delimiter, int index, std::
     return true;
 }
 
-// An ASCII delimiter cuts the bytes of a line where it cuts the converted text:
-// a byte above ASCII becomes a character written with bytes above ASCII only.
-ColumnCursor::ColumnCursor(platform::TextReader& reader, const std::vector<std::string>& names,
+ColumnCursor::ColumnCursor(const std::string& path, const std::vector<std::string>& names,
                            std::string_view delimiter)
-    : reader_(reader), delimiter_(delimiter), asciiDelimiter_(platform::isAscii(delimiter)), fields_(names.size()),
-      converted_(asciiDelimiter_ ? 0 : names.size()) {
-    // A byte-order mark before the header, and lines that are empty or blank
-    // (an editor leaves them), are no part of the file's columns or rows.
-    std::string line;
-    for (bool first = true;; first = false) {
-        if (reader_.eof()) throw ColumnError(reader_.path());  // no header cells
-        line = reader_.readLine();
-        if (first) line.erase(0, line.size() - platform::withoutByteOrderMark(line).size());
-        if (!isBlankLine(line)) break;
-    }
+    : path_(path), lines_(platform::readShippedLines(path)), delimiter_(delimiter), fields_(names.size()) {
+    // Lines that are empty or blank (an editor leaves them) are no part of
+    // the file's columns or rows.
+    while (at_line_ < lines_.size() && platform::isBlankText(lines_[at_line_])) ++at_line_;
+    if (at_line_ == lines_.size()) throw ColumnError(path_);  // no header cells
+    const std::string& line = lines_[at_line_++];
     header_.resize(names.size());
     for (size_t k = 0; k < names.size(); ++k) {
         at_.push_back(findColumn(line, names[k], delimiter_));
-        if (!fieldAt(line, delimiter_, at_[k], header_[k])) throw ColumnError(reader_.path());
-        lastAt_ = std::max(lastAt_, static_cast<size_t>(at_[k]));  // a field of the header: not negative
+        std::string_view cell;
+        if (!fieldAt(line, delimiter_, at_[k], cell)) throw ColumnError(path_);
+        header_[k] = platform::trimField(cell);
     }
-    cuts_.resize(lastAt_ + 1);
 }
 
 bool ColumnCursor::next() {
-    if (asciiDelimiter_ && delimiter_.size() == 1) {
-        // The reader finds the delimiters as far as the last field wanted while
-        // it finds the line's end: field i ends at delimiter i.
-        size_t found;
-        std::string_view line;
-        do {
-            if (reader_.eof()) return false;
-            line = reader_.readLineBytes(delimiter_[0], cuts_.data(), lastAt_ + 1, found);
-        } while (isBlankLine(line));
-        for (size_t k = 0; k < at_.size(); ++k) {
-            // fieldAt's rules: an empty line has no fields.
-            const auto i = static_cast<size_t>(at_[k]);
-            if (line.empty() || i > found) throw ColumnError(reader_.path());
-            const size_t from = i == 0 ? 0 : cuts_[i - 1] + 1;
-            fields_[k] = line.substr(from, (i < found ? cuts_[i] : line.size()) - from);
-        }
-        return true;
-    }
-    std::string_view line;
-    do {
-        if (reader_.eof()) return false;
-        line = reader_.readLineBytes();
-    } while (isBlankLine(line));
-    if (asciiDelimiter_) {
-        for (size_t k = 0; k < at_.size(); ++k)
-            if (!fieldAt(line, delimiter_, at_[k], fields_[k])) throw ColumnError(reader_.path());
-        return true;
-    }
-    const std::string text = platform::fromCp1252(line);
+    while (at_line_ < lines_.size() && platform::isBlankText(lines_[at_line_])) ++at_line_;
+    if (at_line_ == lines_.size()) return false;
+    const std::string& line = lines_[at_line_++];
     for (size_t k = 0; k < at_.size(); ++k) {
-        if (!fieldAt(text, delimiter_, at_[k], converted_[k])) throw ColumnError(reader_.path());
-        converted_[k] = platform::toCp1252(converted_[k]);  // back to the file's bytes, losslessly
-        fields_[k] = converted_[k];
+        std::string_view field;
+        if (!fieldAt(line, delimiter_, at_[k], field)) throw ColumnError(path_);
+        fields_[k] = platform::trimField(field);
     }
     return true;
 }
 
-std::string ColumnCursor::text(size_t k) const { return platform::fromCp1252(fields_[k]); }
-
 ColumnError::ColumnError(std::string path) : platform::FileError(9, "Subscript out of range", std::move(path)) {}
+
+UnwritableName::UnwritableName(std::string path, const std::string& name, const std::string& character)
+    : platform::FileError(9,
+                          "The name \"" + name + "\" holds \"" + character +
+                              "\", which the documents cannot hold (they are written in Windows-1252):",
+                          std::move(path)) {
+    advise("The file must give the name in the letters of Windows-1252 before the return can be opened.");
+}
+
+void requireWritable(ui::Application& app, const std::string& path, const std::vector<std::string>& fields) {
+    for (const std::string& field : fields)
+        if (const std::string character = platform::firstUnencodable(field); !character.empty()) {
+            UnwritableName e(path, field, character);
+            showReadingBox(app, e);
+            throw e;
+        }
+}
 
 void showReadingBox(ui::Application& app, platform::FileError& e) {
     reportFileError(app, e);
@@ -262,20 +241,17 @@ std::vector<std::int32_t> clsFileTransaction::CompareVals(const std::string& fil
 
 std::vector<std::string> clsFileTransaction::fillarray(const std::string& fileName, const std::string& fldName,
                                                        const std::string& deLimiter) {
-    OpenFileForReading(fileName);
     std::vector<std::string> col;
     try {
-        ColumnCursor rows(reader_, {fldName}, deLimiter);
+        ColumnCursor rows(fileName, {fldName}, deLimiter);
         col.push_back(rows.header()[0]);
         while (rows.next()) col.push_back(rows.text(0));
     } catch (platform::FileError& e) {
-        // A line the file cannot hold (ColumnError), or one too long to read.
-        CloseFile();
+        // A file that cannot be opened, or a line it cannot hold (ColumnError).
         showReadingBox(*app_, e);
         throw;
     }
     col.push_back(col.back());  // the upper bound repeats the last line
-    CloseFile();
     arrLastColumn = LastColumn{fileName, fldName, deLimiter};
     return col;
 }

@@ -29,6 +29,19 @@ public:
     explicit ColumnError(std::string path);
 };
 
+// A name in a file the organisation ships that the documents cannot hold: one
+// of its characters is outside their code page (a name written in Devanagari,
+// say). Its box names the name, the character and the file, so that nothing
+// prints it as other letters.
+class UnwritableName : public platform::FileError {
+public:
+    UnwritableName(std::string path, const std::string& name, const std::string& character);
+};
+
+// Raises UnwritableName, its box shown, for the first of `fields` read from
+// `path` that the documents cannot hold; nothing when they can hold them all.
+void requireWritable(ui::Application& app, const std::string& path, const std::vector<std::string>& fields);
+
 // A partial save that could not write its set. The box has been shown already
 // and the previous set is whole; callers stop without a further message.
 class SaveFailed : public platform::FileError {

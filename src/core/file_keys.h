@@ -17,29 +17,52 @@ std::string whiteKey(std::string_view certNo, std::string_view period, std::stri
 std::string yellowKey(std::string_view certNo, std::string_view period, std::string_view edition,
                       std::string_view centre, std::string_view frequency, std::string_view circulation);
 
-// Whether two editions, or two printing centres, name the same place as a
-// reader reads them: letter case and blanks at their ends are no difference.
-// Every comparison of an edition or a printing centre goes through it.
+// How the values of the organisation's files are compared: as a reader reads
+// them. White space at a value's ends (platform::trimField) and letter case
+// are no difference. Every comparison of a value that names a return or
+// chooses its road goes through one of these.
+
+// Two editions, or two printing centres.
 bool samePlace(std::string_view a, std::string_view b);
+// Two values of any other kind: an audit period, a frequency, a circulation,
+// the newspaper and magazine marks.
+bool sameValue(std::string_view a, std::string_view b);
+// Two certificate numbers: besides, a number written with leading zeros is
+// the same number ("01001" is 1001).
+bool sameCertificate(std::string_view a, std::string_view b);
+// A certificate number as the program spells it from then on: without the
+// white space at its ends, and a number without leading zeros.
+std::string certificateNumber(std::string_view field);
+// Two dates written day/month/year: besides, a day or a month written with
+// or without its leading zero is the same ("15/1/2027" is 15/01/2027). Texts
+// that are no such dates are compared as values.
+bool sameDate(std::string_view a, std::string_view b);
 
-// The name a return is kept under. The organisation may ship an edition or a
-// printing centre in another letter case than the one the return's saved work
-// was named after ("PUNE" for "Pune"): the return then keeps the name its saved
-// work stands under in `inputFolder`, so that the work comes back, is saved
-// again into the same files, and the documents carry that one name. Where no
-// saved work of the return stands under another spelling, the name is the one
-// given. Among several other spellings, the one saved last wins.
+// The names a return is kept under. The organisation may ship a name in
+// another letter case, or with white space at its ends, than the one the
+// return's saved work was named after ("PUNE" for "Pune", "MONTHLY" for
+// "Monthly"): the return then keeps the names its saved work stands under in
+// `inputFolder`, so that the work comes back, is saved again into the same
+// files, and the documents carry that one name. Where no saved work of the
+// return stands under another spelling, the names are the ones given, without
+// the white space at their ends. Among several other spellings, the one saved
+// last wins. Every part of a return's key is kept so, one after another: the
+// audit period first (keptPeriod), then the names after it.
 
-// The edition of a White return (its partial-save sets of frmavg and frmMultiple).
+// The audit period of a certificate's returns (any file of the certificate).
+std::string keptPeriod(const std::string& inputFolder, std::string_view certNo, std::string_view period);
+
+// The edition of a White return (its partial-save sets of frmavg and
+// frmMultiple), under the period as kept.
 std::string keptWhiteEdition(const std::string& inputFolder, std::string_view certNo, std::string_view period,
                              std::string_view edition);
 
 struct KeptNames {
-    std::string edition, centre;
+    std::string edition, centre, frequency;
 };
-// The edition and printing centre of a Yellow return (any file of it in the
-// input folder: partial-save sets, page records, list rows), for the return's
-// frequency of issue.
+// The edition, printing centre and frequency of issue of a Yellow return (any
+// file of it in the input folder: partial-save sets, page records, list
+// rows), under the period as kept.
 KeptNames keptYellowNames(const std::string& inputFolder, std::string_view certNo, std::string_view period,
                           std::string_view edition, std::string_view centre, std::string_view frequency);
 

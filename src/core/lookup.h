@@ -16,12 +16,24 @@ namespace core {
 inline constexpr std::int32_t LastRow = -1;
 
 // The first data row whose column `keyName` equals `key` without regard to case
-// (CompareVals "One"); 0 when no row does. Failures as for fillarray.
+// (CompareVals "One"); 0 when no row does. Failures as for fillarray. A key
+// column "CertNo" is compared as a certificate number (core::sameCertificate).
 std::int32_t findRow(ui::Application& app, const std::string& fileName, const std::string& keyName,
                      const std::string& key, const std::string& delimiter = ",");
 
+// The columns `names` of a column file, read once: one column array each, laid
+// out as fillarray lays it out, with its failures.
+std::vector<std::vector<std::string>> columnsOf(ui::Application& app, const std::string& fileName,
+                                                const std::vector<std::string>& names,
+                                                const std::string& delimiter = ",");
+
+// Whether the member list (validmem.txt of the input folder) marks the
+// certificate a newspaper: a row of it whose NewsPaper reads "NP" as a reader
+// reads it. Failures as for fillarray.
+bool markedNewspaper(ui::Application& app, const std::string& certNo);
+
 // The fields of the columns `names` in row `row` (a line number, or LastRow) of
-// a column file, each column read anew by fillarray with its failures. A row that
+// a column file, read once by columnsOf with its failures. A row that
 // is no data row of the file (0 from a lookup that found nothing, a row past the
 // last line, the last row of a file that holds its header alone) shows the
 // file's reading box once ("Error: Subscript out of range " and the path), and

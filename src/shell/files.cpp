@@ -4,9 +4,10 @@
 
 #include "core/clsFileTransaction.h"
 #include "core/columns.h"
+#include "core/file_keys.h"
 #include "core/lookup.h"
 #include "core/text.h"
-#include "platform/codepage.h"
+#include "platform/shipped_text.h"
 #include "ui/application.h"
 
 namespace shell {
@@ -23,30 +24,26 @@ std::string currentPeriodValue(ui::Application& app, const std::string& column) 
 }
 
 bool listedDayWise(ui::Application& app, const std::string& certNo) {
-    core::clsFileTransaction files(app);
-    const auto lines = files.GetFileContent(app.path() + "/Certificates.txt");
-    // The last element of GetFileContent is no line of the file. A byte-order
-    // mark before the first number is no part of it.
-    std::string all;
-    for (size_t i = 0; i + 1 < lines.size(); ++i)
-        all += std::string(i == 0 ? platform::withoutByteOrderMark(lines[i]) : lines[i]) + ",";
-    for (const std::string& piece : files.ArrString(all, ","))
-        if (piece == certNo) return true;
+    const std::string file = app.path() + "/Certificates.txt";
+    std::vector<std::string> lines;
+    try {
+        lines = platform::readShippedLines(file);
+    } catch (platform::FileError& e) {
+        core::showReadingBox(app, e);
+        throw;
+    }
+    // The numbers are separated by commas and line ends; each is read as a
+    // certificate number, without the white space at its ends.
+    for (const std::string& line : lines)
+        for (const std::string& piece : core::split(line, ","))
+            if (core::sameCertificate(piece, certNo)) return true;
     return false;
 }
 
 void forEachRow(ui::Application& app, const std::string& path, const std::vector<std::string>& names,
                 const std::string& delimiter, const std::function<void(const core::ColumnCursor&)>& visit) {
     // A file that cannot be read as a column file shows its reading box once.
-    platform::TextReader reader;
-    try {
-        reader.open(path);
-    } catch (platform::FileError& e) {
-        core::showReadingBox(app, e);
-        throw;
-    }
-    // A line the file cannot hold (ColumnError), or one too long to read: the
-    // same box. What `visit` throws is its own.
+    // What `visit` throws is its own.
     auto read = [&](auto step) {
         try {
             return step();
@@ -56,7 +53,7 @@ void forEachRow(ui::Application& app, const std::string& path, const std::vector
         }
     };
     std::optional<core::ColumnCursor> rows;
-    read([&] { rows.emplace(reader, names, delimiter); });
+    read([&] { rows.emplace(path, names, delimiter); });
     while (read([&] { return rows->next(); })) visit(*rows);
 }
 

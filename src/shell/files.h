@@ -26,8 +26,8 @@ std::string readOutputFolder(ui::Application& app);
 std::string currentPeriodValue(ui::Application& app, const std::string& column);
 
 // True when Certificates.txt in the program folder lists the certificate (it
-// files day-wise figures): its lines joined, each followed by ",", and cut at
-// ","; a piece must equal the number exactly, case and blanks counting. A
+// files day-wise figures): its numbers are separated by commas and line ends,
+// and each is compared as a certificate number (core::sameCertificate). A
 // file that cannot be read shows the "Error: " box and raises platform::FileError.
 bool listedDayWise(ui::Application& app, const std::string& certNo);
 

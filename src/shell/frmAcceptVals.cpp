@@ -5,9 +5,11 @@
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
 #include "core/form_limits.h"
+#include "core/lookup.h"
 #include "core/text.h"
 #include "platform/files.h"
 #include "platform/password.h"
+#include "platform/shipped_text.h"
 #include "platform/programs.h"
 #include "core/file_keys.h"
 #include "forms/common/handover.h"
@@ -87,11 +89,11 @@ void frmAcceptVals::submitCertificate() {
     } catch (const platform::FileError&) {
         return;  // the reading box has been shown; the dialog stays where it was
     }
-    // The first data row that holds the number without regard to case.
+    // The first data row that holds the number as a reader reads it.
     const size_t n = certNos.size() - 1;
     size_t row = 0;
     for (size_t i = 1; i < n && row == 0; ++i)
-        if (core::equalsNoCase(certNos[i], typed)) row = i;
+        if (core::sameCertificate(certNos[i], typed)) row = i;
     if (row == 0) {
         app().msgBox("Please Enter correct Certificate number", ui::Buttons::OK, ui::Icon::Critical,
                      std::string("Wrong Certificate number"));
@@ -99,8 +101,9 @@ void frmAcceptVals::submitCertificate() {
         txtCertNum.setFocus();
         return;
     }
-    // From here on the certificate is spelled as the member list spells it.
-    certNo_ = certNos[row];
+    // From here on the certificate is spelled as the member list spells it
+    // (a number without leading zeros).
+    certNo_ = core::certificateNumber(certNos[row]);
 
     core::clsCtrlAction(app()).DeactivateCtrls(*this, "txtPwd", ",", true);
     state_ = 1;
@@ -147,8 +150,13 @@ void frmAcceptVals::submitPassword() {
 // box names it, and the line that is not a verifier line.
 frmAcceptVals::PasswordCheck frmAcceptVals::checkPassword(const std::string& pwdate, const std::string& typed) {
     const std::string file = app().inputFolder() + "passwords.txt";
-    std::vector<std::string> lines = core::clsFileTransaction(app()).GetFileContent(file);
-    lines.pop_back();  // the empty element after the last line
+    std::vector<std::string> lines;
+    try {
+        lines = platform::readShippedLines(file);
+    } catch (platform::FileError& e) {
+        core::showReadingBox(app(), e);
+        throw;
+    }
     const platform::PasswordFile verifiers = platform::readPasswordFile(lines);
     if (verifiers.fault != platform::PasswordFile::Fault::None) {
         const std::string why =
@@ -161,9 +169,12 @@ frmAcceptVals::PasswordCheck frmAcceptVals::checkPassword(const std::string& pwd
                      ui::Buttons::OK, ui::Icon::Critical, std::string("Password File"));
         return PasswordCheck::Refused;
     }
+    // The line added last for the certificate and date stands, however either
+    // is written.
     const std::string* verifier = nullptr;
     for (const platform::PasswordLine& line : verifiers.lines)
-        if (core::equalsNoCase(line.certNo, certNo_) && line.pwdate == pwdate) verifier = &line.verifier;
+        if (core::sameCertificate(line.certNo, certNo_) && core::sameDate(line.pwdate, pwdate))
+            verifier = &line.verifier;
     return platform::verifyPasswordOrDummy(verifier, typed) ? PasswordCheck::Right : PasswordCheck::Wrong;
 }
 
@@ -171,12 +182,14 @@ frmAcceptVals::PasswordCheck frmAcceptVals::checkPassword(const std::string& pwd
 
 void frmAcceptVals::listEditions() {
     const std::string file = app().inputFolder() + "certedt.txt";
-    core::clsFileTransaction files(app());
     std::vector<std::string> editions;
     try {
-        const auto rows = files.RemoveZero(files.CompareVals(file, "CertNo", certNo_, "All", ","), 0);
-        const auto pubFrom = files.fillarray(file, "PubFrom", ",");
-        for (size_t i = 0; i + 1 < rows.size(); ++i) editions.push_back(pubFrom[static_cast<size_t>(rows[i])]);
+        const auto columns = core::columnsOf(app(), file, {"CertNo", "PubFrom"});
+        const auto& certNos = columns[0];
+        const auto& pubFrom = columns[1];
+        for (size_t i = 1; i + 1 < certNos.size(); ++i)
+            if (core::sameCertificate(certNos[i], certNo_)) editions.push_back(pubFrom[i]);
+        core::requireWritable(app(), file, editions);
         // Each edition is an element of the option-button array, the combined form one more.
         core::withinForm(app(), static_cast<std::int64_t>(editions.size()), core::limits::ArrayIndex, file);
     } catch (const platform::FileError&) {
@@ -187,8 +200,10 @@ void frmAcceptVals::listEditions() {
         return;
     }
     if (editions.empty()) {
-        app().msgBox("No edition found for this certificate", ui::Buttons::OK, ui::Icon::Critical,
-                     std::string("Edition"));
+        // The member list holds the certificate: the list of editions lacks it.
+        app().msgBox("No edition found for this certificate\r\n" + file + " lists no edition of certificate " +
+                         certNo_ + ".",
+                     ui::Buttons::OK, ui::Icon::Critical, std::string("Edition"));
         backToStart();
         return;
     }
@@ -279,13 +294,13 @@ void frmAcceptVals::submitEdition() {
     }
     const std::string target = txtFormToCall.text();
     const std::string file = app().inputFolder() + "certedt.txt";
-    core::clsFileTransaction files(app());
     try {
         // The first line of the certificate with this edition; the combined form has none.
-        const auto certNos = files.fillarray(file, "CertNo", ",");
-        const auto pubFrom = files.fillarray(file, "PubFrom", ",");
+        const auto columns = core::columnsOf(app(), file, {"CertNo", "PubFrom"});
+        const auto& certNos = columns[0];
+        const auto& pubFrom = columns[1];
         for (size_t j = 1; j + 1 < certNos.size(); ++j)
-            if (core::equalsNoCase(certNos[j], certNo_) && core::samePlace(pubFrom[j], edition_)) {
+            if (core::sameCertificate(certNos[j], certNo_) && core::samePlace(pubFrom[j], edition_)) {
                 editionRow_ = static_cast<std::int32_t>(j);
                 break;
             }
@@ -322,7 +337,7 @@ bool frmAcceptVals::handOverWhite(const std::string& name) {
     // entries offered for saving under that return), so that no entry of one
     // return stands under another's header. The return keeps the name its
     // saved work stands under.
-    const std::string period = currentPeriodValue(app(), "description");
+    const std::string period = keptPeriod();
     const common::WhiteHeader header{certNo_, period,
                                      core::keptWhiteEdition(app().inputFolder(), certNo_, period, edition_),
                                      std::to_string(editionRow_), browserPath_};
@@ -350,6 +365,10 @@ void frmAcceptVals::handOverYellow() {
 
 std::string frmAcceptVals::readEdition() const { return std::string(core::trimSpaces(edition_)); }
 
+std::string frmAcceptVals::keptPeriod() const {
+    return core::keptPeriod(app().inputFolder(), certNo_, currentPeriodValue(app(), "description"));
+}
+
 std::string frmAcceptVals::keptWhiteEdition(const std::string& period) const {
     return std::string(core::trimSpaces(core::keptWhiteEdition(app().inputFolder(), certNo_, period, edition_)));
 }
@@ -358,7 +377,7 @@ bool frmAcceptVals::dispatchReport(const std::string& target) {
     if (target == "frmrptavg" || target == "frmrptmulti") {
         const std::string folder = readOutputFolder(app());
         if (folder.empty()) return true;  // no output folder: nothing to open, nothing to say
-        const std::string period = currentPeriodValue(app(), "description");
+        const std::string period = keptPeriod();
         const std::string copy = platform::join(
             folder, core::whiteKey(certNo_, period, keptWhiteEdition(period)) +
                         (target == "frmrptavg" ? "AvgToPrint.htm" : "MultiToPrint.htm"));
@@ -366,7 +385,7 @@ bool frmAcceptVals::dispatchReport(const std::string& target) {
         return openReportCopy(app(), browserPath_, copy) != CopyOpened::NotOpened;
     }
     if (target == "frmRptYellow" || target == "frmRptYellow2" || target == "frmRptYellow3") {
-        const std::string period = currentPeriodValue(app(), "description");
+        const std::string period = keptPeriod();
         ui::Form* launcher = app().formByName("frmForYellow");
         if (!launcher) return true;
         common::handOver(*launcher, "lblCertNum", certNo_);
@@ -387,7 +406,7 @@ bool frmAcceptVals::dispatchReport(const std::string& target) {
         if (!err) return true;
         const bool average = target == "frmRptErrorAvg";
         common::handOver(*err, "lblCertNum", certNo_);
-        common::handOver(*err, "lblEdition", keptWhiteEdition(currentPeriodValue(app(), "description")));
+        common::handOver(*err, "lblEdition", keptWhiteEdition(keptPeriod()));
         common::handOver(*err, "lblPrintingCenter", "N.A.");
         common::handOver(*err, "lblCirc", average ? "Average" : "Multiple Days");
         common::handOver(*err, "txtErr", average ? "frmavg" : "frmMultiple");

@@ -58,6 +58,9 @@ private:
     std::string readEdition() const;
     // The name a White return of the chosen edition is kept under in
     // `period` (core::keptWhiteEdition), as a reader reads it.
+    // The current audit period as the certificate's returns are kept under it
+    // (core::keptPeriod).
+    std::string keptPeriod() const;
     std::string keptWhiteEdition(const std::string& period) const;
     // Whether the typed password is right for the certificate and the
     // password date; Refused when passwords.txt cannot be read as a file of

@@ -105,11 +105,14 @@ frmForYellow::Member frmForYellow::readMember() {
                {"CertNo", "Frequency", "Magazine", "NewsPaper", "PubName", "Proprietor", "Address", "DispFreq",
                 "Language"},
                ",", [&](const std::vector<std::string>& f) {
-                   if (!core::equalsNoCase(f[0], certNo)) return;
-                   // Any row of the certificate marked "NP" (trailing blanks aside, case counting).
-                   if (core::trimRightSpaces(f[3]) == "NP") m.newspaper = true;
+                   if (!core::sameCertificate(f[0], certNo)) return;
+                   // Any row of the certificate marked "NP", as a reader reads the mark.
+                   if (core::sameValue(f[3], "NP")) m.newspaper = true;
                    if (found) return;
                    found = true;
+                   // What the documents carry of the member.
+                   core::requireWritable(app(), app().inputFolder() + "validmem.txt",
+                                         {f[1], f[4], f[5], f[6], f[7], f[8]});
                    m.frequency = f[1];
                    m.magazine = f[2];
                    m.pubName = f[4];
@@ -136,8 +139,9 @@ void frmForYellow::formActivate() {
         // The centres of the edition as a reader reads them: their names and
         // editions without regard to letter case or blanks at their ends.
         forEachRow(app(), printedAt, {"CertNo", "PrintedAt", "PubFrom"}, ",", [&](const std::vector<std::string>& f) {
-            if (core::equalsNoCase(f[0], certNo) && core::samePlace(f[2], edition))
-                centres.emplace_back(core::trimSpaces(f[1]));
+            if (!core::sameCertificate(f[0], certNo) || !core::samePlace(f[2], edition)) return;
+            core::requireWritable(app(), printedAt, {f[1]});
+            centres.emplace_back(f[1]);
         });
         // Each centre is an element of the option-button array, the combined form one more.
         core::withinForm(app(), static_cast<std::int64_t>(centres.size()), core::limits::ArrayIndex, printedAt);
@@ -264,7 +268,9 @@ void frmForYellow::submit() {
     try {
         m = readMember();
         // The return is handed over under the current period: without one it goes nowhere.
-        period = core::requiredFieldOfRow(app(), app().inputFolder() + "volume.txt", "description", core::LastRow);
+        period = core::keptPeriod(
+            app().inputFolder(), lblCertNum.caption(),
+            core::requiredFieldOfRow(app(), app().inputFolder() + "volume.txt", "description", core::LastRow));
     } catch (const platform::FileError&) {
         return;  // the reading box has been shown; nothing has been handed over
     }
@@ -283,8 +289,7 @@ void frmForYellow::submit() {
         if (m.newspaper && !newspaperFormsReady(period)) return handOverStopped(loadedBefore);
         // The forms that receive the return are done with any other one first
         // (either may be missing from this program).
-        const common::ReturnHeader header{lblCertNum.caption(),  period, edition_, centre_,
-                                          lblSelFreq.caption(), "Average", {}};
+        const common::ReturnHeader header{lblCertNum.caption(), period, edition_, centre_, frequency_, "Average", {}};
         const auto road = common::handOverReturn(
             {m.newspaper ? nullptr : app().formByName("frmYellow"), app().formByName("facsimile")}, header);
         if (!road) return handOverStopped(loadedBefore);
@@ -301,7 +306,7 @@ void frmForYellow::submit() {
 }
 
 bool frmForYellow::newspaperFormsReady(const std::string& period) {
-    const std::string key = core::yellowKey(lblCertNum.caption(), period, edition_, centre_, lblSelFreq.caption(),
+    const std::string key = core::yellowKey(lblCertNum.caption(), period, edition_, centre_, frequency_,
                                             lblCirculation.caption());
     ui::Form* page1 = app().loadedForm("FRMNP1");
     std::vector<ui::Form*> owing, closing;
@@ -324,7 +329,7 @@ bool frmForYellow::newspaperRoad(ui::Form* fax, const Member& m, const std::stri
     // Page 1 takes the header through the same step as every form; its unsaved
     // work has been settled before the road was handed the return.
     const common::ReturnHeader header =
-        common::ReturnHeader{lblCertNum.caption(), period, edition_, centre_, lblSelFreq.caption(),
+        common::ReturnHeader{lblCertNum.caption(), period, edition_, centre_, frequency_,
                              lblCirculation.caption(), {}}
             .with("lblPublicationName", m.pubName, 6)
             .with("txt_address", commasForUnderscores(m.proprietor))
@@ -391,6 +396,7 @@ void frmForYellow::keep(const std::string& period) {
                                                        lblEdition.caption(), centre_, lblSelFreq.caption());
     edition_ = kept.edition;
     centre_ = kept.centre;
+    frequency_ = kept.frequency;
 }
 
 // ---- report modes ------------------------------------------------------------
@@ -404,7 +410,7 @@ bool frmForYellow::report(const Member& m) {
         if (!err) return true;
         common::handOver(*err, "lblCertNum", lblCertNum.caption());
         common::handOver(*err, "lblEdition", edition_);
-        common::handOver(*err, "lblCirc", lblSelFreq.caption());
+        common::handOver(*err, "lblCirc", frequency_);
         common::handOver(*err, "lblFreq", circulation.empty() ? "N.A." : circulation);
         common::handOver(*err, "lblPrintingCenter", centre_);
         common::handOver(*err, "txtErr", "frmYellow");
@@ -419,8 +425,8 @@ bool frmForYellow::report(const Member& m) {
         return false;  // the reading box has been shown
     }
     if (folder.empty()) return true;  // no output folder: nothing to open, nothing to say
-    const std::string key = core::yellowKey(lblCertNum.caption(), lblAuditPeriod.caption(), edition_, centre_,
-                                            lblSelFreq.caption(), circulation);
+    const std::string key =
+        core::yellowKey(lblCertNum.caption(), lblAuditPeriod.caption(), edition_, centre_, frequency_, circulation);
     auto printable = [&](const std::string& name) {
         return openReportCopy(app(), txtPathToIE.text(), platform::join(folder, key + name)) != CopyOpened::NotOpened;
     };

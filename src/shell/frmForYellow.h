@@ -103,7 +103,7 @@ private:
         std::string certNum, edition, path, formToCall;
     };
     std::optional<Before> before_;
-    std::string edition_, centre_;  // as the return is kept, from the last Submit on
+    std::string edition_, centre_, frequency_;  // as the return is kept, from the last Submit on
     std::int16_t buttonCount_ = 0;
     bool dayWise_ = false;
 };

@@ -34,7 +34,8 @@ void frmRptError::formLoad() {
 
 void frmRptError::formActivate() {
     try {
-        lblAuditPeriod.setCaption(currentPeriodValue(app(), "description"));
+        lblAuditPeriod.setCaption(
+            core::keptPeriod(app().inputFolder(), lblCertNum.caption(), currentPeriodValue(app(), "description")));
     } catch (const platform::FileError&) {
         // the reading box has been shown; the period stays as it was
     }

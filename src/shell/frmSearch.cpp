@@ -81,23 +81,11 @@ void frmSearch::resetGrid() {
 
 namespace {
 
-// The upper case of each byte of the files' code page, as core::upperCase gives
-// it for the character the byte stands for; `exact` when every such upper case
-// is a character of the code page again.
-struct UpperBytes {
-    std::array<char, 256> of{};
-    bool exact = true;
-};
-
-const UpperBytes& upperBytes() {
-    static const UpperBytes table = [] {
-        UpperBytes t;
-        for (int b = 0; b < 256; ++b) {
-            const std::string upper = core::upperCase(platform::fromCp1252(std::string(1, static_cast<char>(b))));
-            const std::string byte = platform::toCp1252(upper);
-            t.exact = t.exact && byte.size() == 1 && platform::fromCp1252(byte) == upper;
-            t.of[static_cast<size_t>(b)] = byte[0];
-        }
+// The upper case of each ASCII character, as core::upperCase gives it.
+const std::array<char, 128>& upperAscii() {
+    static const std::array<char, 128> table = [] {
+        std::array<char, 128> t{};
+        for (int b = 0; b < 128; ++b) t[static_cast<size_t>(b)] = core::upperCase(std::string(1, static_cast<char>(b)))[0];
         return t;
     }();
     return table;
@@ -111,38 +99,36 @@ bool frmSearch::search(const std::string& text) {
                       : optStart.value() ? Mode::Start
                       : optEnd.value()   ? Mode::End
                                          : Mode::Exact;
-    // Town names are compared in upper case. A text that the files' code page
-    // holds is compared with the bytes of each name, which then need no
-    // conversion; any other text with the converted name.
-    const UpperBytes& upper = upperBytes();
-    const std::string wantedText = core::upperCase(text);
-    const std::string wantedBytes = platform::toCp1252(wantedText);
-    const bool byBytes = upper.exact && platform::fromCp1252(wantedBytes) == wantedText;
-    const std::string& wanted = byBytes ? wantedBytes : wantedText;
-    // Whether the upper case of the name's bytes from `at` on begins with the text's.
-    auto sameBytesAt = [&](std::string_view name, size_t at) {
+    // Town names are compared in upper case. An ASCII name is compared with
+    // an ASCII text character for character, with no upper-cased copy made;
+    // any other name through its upper case.
+    const std::array<char, 128>& upper = upperAscii();
+    const std::string wanted = core::upperCase(text);
+    const bool asciiWanted = platform::isAscii(wanted);
+    // Whether the upper case of the ASCII name from `at` on begins with the text.
+    auto sameAt = [&](std::string_view name, size_t at) {
         for (size_t i = 0; i < wanted.size(); ++i)
-            if (upper.of[static_cast<unsigned char>(name[at + i])] != wanted[i]) return false;
+            if (upper[static_cast<unsigned char>(name[at + i])] != wanted[i]) return false;
         return true;
     };
     std::string town;
     auto matches = [&](std::string_view name) {
-        if (byBytes) {
-            // A byte for a byte: a name shorter than the text cannot hold it.
+        if (asciiWanted && platform::isAscii(name)) {
+            // A character for a character: a name shorter than the text cannot hold it.
             if (name.size() < wanted.size()) return false;
             const size_t last = name.size() - wanted.size();  // the last place the text can start
             switch (mode) {
-                case Mode::Exact: return last == 0 && sameBytesAt(name, 0);
-                case Mode::Start: return sameBytesAt(name, 0);
-                case Mode::End: return sameBytesAt(name, last);
+                case Mode::Exact: return last == 0 && sameAt(name, 0);
+                case Mode::Start: return sameAt(name, 0);
+                case Mode::End: return sameAt(name, last);
                 case Mode::In:
                     for (size_t at = 0; at <= last; ++at)
-                        if (sameBytesAt(name, at)) return true;
+                        if (sameAt(name, at)) return true;
                     return false;
             }
             return false;
         }
-        town = core::upperCase(platform::fromCp1252(name));
+        town = core::upperCase(name);
         switch (mode) {
             case Mode::Exact: return town == wanted;
             case Mode::In: return town.find(wanted) != std::string::npos;
@@ -160,13 +146,9 @@ bool frmSearch::search(const std::string& text) {
     std::vector<std::string> cells = MSFlexGrid1.takeSpareCells();
     if (cells.size() < 3) cells.resize(3);
     size_t used = 3;  // the cells made
-    auto put = [&](std::string_view bytes) {
+    auto put = [&](std::string_view field) {
         if (used == cells.size()) cells.emplace_back();
-        std::string& cell = cells[used++];
-        if (platform::isAscii(bytes))
-            cell.assign(bytes);  // in the cell's own storage
-        else
-            cell = platform::fromCp1252(bytes);
+        cells[used++].assign(field);  // in the cell's own storage
     };
     {
         // Room for a line found in every 48 bytes of the files; more grows as
@@ -179,8 +161,8 @@ bool frmSearch::search(const std::string& text) {
         for (const std::string& name : areaFiles())
             forEachRow(app(), app().inputFolder() + name, {"Town", "District", "State"}, ",",
                        [&](const core::ColumnCursor& row) {
-                           if (!matches(row.bytes(0))) return;
-                           for (size_t c = 0; c < 3; ++c) put(row.bytes(c));
+                           if (!matches(row.field(0))) return;
+                           for (size_t c = 0; c < 3; ++c) put(row.field(c));
                        });
     } catch (const platform::FileError&) {
         return false;  // the reading box has been shown; the results stay as they were

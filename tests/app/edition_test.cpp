@@ -15,6 +15,7 @@
 #include "forms/white/frmavg.h"
 #include "platform/files.h"
 #include "support/testsupport.h"
+#include "reading_member.h"
 #include "whole_program.h"
 
 namespace {
@@ -22,73 +23,14 @@ namespace {
 namespace fs = std::filesystem;
 namespace t = ui::testing;
 
+using apptest::expectOneName;
+using apptest::kPeriod;
+using Member = apptest::ReadingMember;
+
 const char* const kSave = "Do you want to save the form";
-const std::string kPeriod = "July-December 2026";
 
 using apptest::Return;
 using Entry = forms::frmMultiple::Entry;
-
-struct Member : apptest::MemberAtDesk {
-    // The line of a master file that starts with `was` replaced by `is`.
-    void ship(const std::string& file, const std::string& was, const std::string& is) {
-        auto lines = platform::readLines(input(file));
-        bool found = false;
-        for (auto& line : lines)
-            if (line.rfind(was, 0) == 0) {
-                line = is;
-                found = true;
-            }
-        if (!found) throw std::logic_error(was + " is no line of " + file);
-        platform::writeLines(input(file), lines);
-    }
-    // The certificate dialog passed as a member passes it, the edition chosen
-    // as the member reads its option (letter case and blanks aside).
-    void dialog(const char* item, const Return& r) {
-        t::menu(form("frmMainmdi").control<ui::Menu>(item));
-        ui::Form* dlg = app.loadedForm("frmAcceptVals");
-        if (!dlg) return;
-        auto& submit = dlg->control<ui::CommandButton>("cmdSubmit");
-        t::type(dlg->control<ui::TextBox>("txtCertNum"), r.certNo);
-        t::click(submit);
-        t::type(dlg->control<ui::TextBox>("txtPwd"), r.password);
-        t::click(submit);
-        if (!app.loadedForm("frmAcceptVals")) return;
-        for (auto* o : dlg->array<ui::OptionButton>("opt"))
-            if (o->visible() && core::equalsNoCase(core::trimSpaces(o->caption()), r.edition)) t::click(*o);
-        t::click(submit);
-    }
-    // Forms > Yellow Form, the dialog, and the launcher's first printing centre.
-    void yellow(const Return& r) {
-        dialog("mnuyellowfrm", r);
-        ui::Form* launcher = app.loadedForm("frmForYellow");
-        if (!launcher || !launcher->visible()) return;
-        t::click(launcher->control<ui::OptionButton>("opt1", 0));
-        t::click(launcher->control<ui::CommandButton>("cmdSubmit"));
-    }
-    // The files of the input folder whose names start with `prefix`.
-    std::vector<std::string> inputFiles(const std::string& prefix) const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(app.inputFolder())) {
-            const std::string name = e.path().filename().string();
-            if (name.rfind(prefix, 0) == 0) names.push_back(name);
-        }
-        return names;
-    }
-    std::string document(const std::string& name) const { return out + "/" + name; }
-};
-
-// Every saved file of the certificate in the input folder stands under the
-// one key `saved`, and every file of the output folder holds `key`: no second
-// set beside them, no document under another name.
-void expectOneName(const Member& m, const std::string& certNo, const std::string& key, const std::string& saved) {
-    for (const std::string& name : m.inputFiles(certNo + kPeriod))
-        EXPECT_EQ(name.rfind(saved, 0), 0u) << name << " is saved under another name than " << saved;
-    for (const auto& e : fs::directory_iterator(m.out)) {
-        const std::string name = e.path().filename().string();
-        if (name == "xdg-open.log" || name.front() == '.') continue;
-        EXPECT_NE(name.find(key), std::string::npos) << name << " is sent under another name than " << key;
-    }
-}
 
 // How the organisation ships its files after the return was saved part-way.
 struct Shipped {
@@ -259,7 +201,8 @@ TEST(EditionAsRead, TheTownOfPublicationIsTheEditionAsAReaderReadsIt) {
             ASSERT_TRUE(m.shown(road.form));
             ui::Form& f = m.form(road.form);
             road.sectionI(f);
-            road.sectionII(f, now);
+            // The list offers the town as read: without the blank after it.
+            road.sectionII(f, std::string(core::trimSpaces(now)));
             EXPECT_EQ(f.control<ui::Grid>("MSFlexGrid2").rows(), 4) << "both towns added";
             m.yes.boxes.clear();
             t::click(f.control<ui::CommandButton>("cmdFinalSubmit"));

@@ -53,19 +53,22 @@ TEST(Fillarray, ConvertsTheFieldsFromTheFilesCodePageWhateverTheDelimiter) {
         << "a delimiter the code page lacks cuts nothing";
 }
 
-TEST(Fillarray, MatchesTheHeaderWithoutRegardToCaseAndTrailingBlanks) {
+TEST(Fillarray, MatchesTheHeaderAndTakesEveryFieldWithoutTheWhiteSpaceAtItsEnds) {
     Program p;
     const std::string path = p.input("AreaDistMstEast.txt");
     core::clsFileTransaction files(p.app);
     writeBytes(path, "State,Town   \r\nBihar,Patna\r\n");
     EXPECT_EQ(files.fillarray(path, "town", ",")[1], "Patna") << "trailing blanks of the header cell";
     EXPECT_EQ(files.fillarray(path, "town ", ",")[1], "Bihar") << "the name itself is not trimmed";
-    writeBytes(path, "State, Town\r\nBihar,Patna\r\n");
-    EXPECT_EQ(files.fillarray(path, "Town", ","), (Texts{"State", "Bihar", "Bihar"}))
-        << "a leading blank counts, so the first column is read";
+    for (const char* header : {"State, Town", "State,\tTown", "State,\xA0Town\t"}) {
+        writeBytes(path, std::string(header) + "\r\nBihar,Patna\r\n");
+        EXPECT_EQ(files.fillarray(path, "Town", ","), (Texts{"Town", "Patna", "Patna"})) << header;
+    }
     EXPECT_EQ(files.fillarray(path, "District", ",")[1], "Bihar") << "a missing column reads the first, silently";
-    writeBytes(path, "State,Town\r\nBihar, Patna \r\n");
-    EXPECT_EQ(files.fillarray(path, "Town", ",")[1], " Patna ") << "fields are not trimmed";
+    for (const char* field : {" Patna ", "\tPatna", "Patna\t", "\xA0Patna\xA0", "\xC2\xA0Patna \t"}) {
+        writeBytes(path, std::string("State,Town\r\nBihar,") + field + "\r\n");
+        EXPECT_EQ(files.fillarray(path, "Town", ",")[1], "Patna") << field;
+    }
 }
 
 // What an editor leaves in a master file it saves is no part of its rows:

@@ -122,8 +122,8 @@ TEST_F(CertificateDialog, CertificateNumberIsCheckedAgainstTheMemberList) {
     const std::vector<Case> cases{
         {"", "Please enter the Certificate Number", "Certificate Number", ""},
         {"9999", "Please Enter correct Certificate number", "Wrong Certificate number", ""},
-        {" 1001", "Please Enter correct Certificate number", "Wrong Certificate number", ""},
-        {"1001 ", "Please Enter correct Certificate number", "Wrong Certificate number", ""},
+        {"10 01", "Please Enter correct Certificate number", "Wrong Certificate number", ""},
+        {"1001x", "Please Enter correct Certificate number", "Wrong Certificate number", ""},
     };
     auto& dlg = open("frmavg");
     for (const auto& c : cases) {
@@ -133,6 +133,16 @@ TEST_F(CertificateDialog, CertificateNumberIsCheckedAgainstTheMemberList) {
         EXPECT_EQ(dlg.state(), 0);
         EXPECT_EQ(dlg.control<ui::TextBox>("txtCertNum").text(), c.left);
         EXPECT_TRUE(dlg.control<ui::TextBox>("txtCertNum").hasFocus());
+    }
+    // A number is read as a reader reads it: blanks at its ends and leading
+    // zeros say nothing; the member list's spelling is used from then on.
+    for (const char* typed : {" 1001", "1001 ", "01001"}) {
+        SCOPED_TRACE(typed);
+        auto& again = open("frmavg");
+        enterCertificate(again, typed);
+        EXPECT_EQ(again.state(), 1);
+        EXPECT_EQ(again.control<ui::Label>("lblCertNum").caption(), "1001");
+        again.unload();
     }
 }
 
@@ -286,16 +296,16 @@ TEST_F(CertificateDialog, APasswordFileThatCannotBeReadAsOneIsNamedAndLetsNobody
     } damages[] = {
         {"the header misspelt", "CertNo#pwdate#Verifer" + good.substr(good.find("\r\n")),
          "its first line is not \"CertNo#pwdate#Verifier\""},
-        {"a blank after 1001's verifier", good.substr(0, end) + " " + good.substr(end), "line 3" + notALine},
-        {"a blank after another certificate's verifier",
-         good + "1002#15/01/2027#" + platform::makePasswordVerifier("Kaleido@JD26") + " \r\n",
+        {"1001's line without its verifier", good.substr(0, at) + line1001 + good.substr(end), "line 3" + notALine},
+        {"a fourth field after another certificate's verifier",
+         good + "1002#15/01/2027#" + platform::makePasswordVerifier("Kaleido@JD26") + "#x\r\n",
          "line " + std::to_string(std::count(good.begin(), good.end(), '\n') + 1) + notALine},
         {"a line added after a last line without its line end",
          good.substr(0, good.size() - 2) + "1001#15/01/2027#" + platform::makePasswordVerifier("GreenAcre@JD26") +
              "\r\n",
          "line " + std::to_string(std::count(good.begin(), good.end(), '\n')) + notALine},
         {"a damaged line after an empty one, counted as an editor counts",
-         good.substr(0, end + 2) + "\r\n1001#15/01/2027 #" + good.substr(at + line1001.size()), "line 5" + notALine},
+         good.substr(0, end + 2) + "\r\n1001#" + good.substr(at + line1001.size()), "line 5" + notALine},
         {"the header misspelt after a byte-order mark",
          "\xEF\xBB\xBF" "CertNo#pwdate#Verifer" + good.substr(good.find("\r\n")),
          "its first line is not \"CertNo#pwdate#Verifier\""},
@@ -323,25 +333,27 @@ TEST_F(CertificateDialog, APasswordFileThatCannotBeReadAsOneIsNamedAndLetsNobody
 
 TEST_F(CertificateDialog, MemberListSpellingIsShownHandedOnAndComparedWithCertificatesTxt) {
     inst.addMember("VLM7", "Seven@7", {"Agra"});
-    // Certificates.txt holds the number in another case: not listed.
+    // Certificates.txt holds the number in another case: listed all the same.
     writeBytes(inst.program + "/Certificates.txt", "vlm7\r\n");
     auto& dlg = open("frmavg");
     enterCertificate(dlg, "vlm7");
     EXPECT_EQ(dlg.control<ui::Label>("lblCertNum").caption(), "VLM7");
     enterPassword(dlg, "Seven@7");
-    EXPECT_EQ(whiteHandOver("frmavg"), (std::vector<std::string>{"VLM7", "13", "Agra", inst.browser()}));
-
-    app.unload(*app.loadedForm("frmavg"));
-    writeBytes(inst.program + "/Certificates.txt", "1005,VLM7\r\n");
-    unlock("frmavg", "vlm7", "Seven@7");
     EXPECT_EQ(whiteHandOver("frmMultiple"), (std::vector<std::string>{"VLM7", "13", "Agra", inst.browser()}));
-    EXPECT_FALSE(app.loadedForm("frmavg"));
+    ASSERT_TRUE(app.loadedForm("frmMultiple"));
+    app.unload(*app.loadedForm("frmMultiple"));
+
+    writeBytes(inst.program + "/Certificates.txt", "1005\r\n");
+    unlock("frmavg", "vlm7", "Seven@7");
+    EXPECT_EQ(whiteHandOver("frmavg"), (std::vector<std::string>{"VLM7", "13", "Agra", inst.browser()}));
+    EXPECT_FALSE(app.loadedForm("frmMultiple"));
 }
 
 TEST_F(CertificateDialog, CertificatesTxtListsNumbersSeparatedByCommasAndLines) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"1004,1001\r\n1005\r\n", "frmMultiple"}, {"1004\r\n1001", "frmMultiple"}, {"1004, 1001\r\n", "frmavg"},
-        {"1001 ,1004", "frmavg"},                 {"", "frmavg"},                   {"\r\n\r\n", "frmavg"},
+        {"1004,1001\r\n1005\r\n", "frmMultiple"}, {"1004\r\n1001", "frmMultiple"}, {"1004, 1001\r\n", "frmMultiple"},
+        {"1001 ,1004", "frmMultiple"},            {"", "frmavg"},                   {"\r\n\r\n", "frmavg"},
+        {"1004, 10010\r\n", "frmavg"},          {"11001", "frmavg"},
         // A byte-order mark an editor put before the first number, and empty lines.
         {"\xEF\xBB\xBF" "1001\r\n", "frmMultiple"}, {"\xEF\xBB\xBF\r\n1001\r\n\r\n", "frmMultiple"},
     };
@@ -493,7 +505,10 @@ TEST_F(CertificateDialog, ACertificateWithoutEditionGoesBackToTheNumber) {
     inst.addMember("NE1", "None@1", {});
     auto& dlg = open("frmavg");
     enterCertificate(dlg, "NE1");
-    inst.dialogs.expect("No edition found for this certificate", "Edition", ui::Icon::Critical);
+    // The member list holds the certificate; the box names the file that lacks its editions.
+    inst.dialogs.expect("No edition found for this certificate\r\n" + inst.input("certedt.txt") +
+                            " lists no edition of certificate NE1.",
+                        "Edition", ui::Icon::Critical);
     enterPassword(dlg, "None@1");
     EXPECT_EQ(dlg.state(), 0);
     EXPECT_EQ(dlg.caption(), "Enter Certificate Number");

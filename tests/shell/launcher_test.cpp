@@ -129,7 +129,7 @@ TEST_F(Launcher, TheCentresOfAnEditionAreMatchedAndNamedAsAReaderReadsThem) {
     addMember("T2", "", "", {});
     inst.appendLines(inst.input("certedt.txt"), {"T2, Port ,Some State,Some District,nzone"});
     inst.appendLines(inst.input("printedat.txt"), {"T2, Dock  ,PORT ", "T2,Quay, port", "T2,Elsewhere,Hub"});
-    auto& l = open("T2", "Pw@T2", " Port ");
+    auto& l = open("T2", "Pw@T2", "Port");
     EXPECT_EQ(values("frmForYellow", {"lblEdition"}), Strings{"Port"});
     EXPECT_EQ(centres(l), (Strings{"Dock", "Quay", "Combined Form for Printing Centers"}));
     choose(l, "Dock");
@@ -201,11 +201,12 @@ TEST_F(Launcher, AListedCertificateChoosesItsCirculationAfterBothChecks) {
     EXPECT_TRUE(app.isLoaded<frmForYellow>());
 }
 
-TEST_F(Launcher, OnlyNPWithTrailingBlanksMarksANewspaper) {
+TEST_F(Launcher, TheNewspaperMarkIsReadAsAReaderReadsIt) {
     const struct {
         std::string certNo, mark;
         bool newspaper;
-    } cases[] = {{"N1", "NP  ", true}, {"N2", "np", false}, {"N3", " NP", false}, {"N4", "", false}};
+    } cases[] = {{"N1", "NP  ", true}, {"N2", "np", true},  {"N3", " NP", true},
+                 {"N4", "", false},    {"N5", "NP\t", true}, {"N6", "NPX", false}};
     for (const auto& c : cases) addMember(c.certNo, c.mark, "", {"Hub"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.certNo + " \"" + c.mark + "\"");

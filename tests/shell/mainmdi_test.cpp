@@ -190,7 +190,8 @@ TEST_F(MainWindow, WhatFollowsTheFirstLineOfFilePathIsNotRead) {
 }
 
 // A column file read row by row with a line longer than the reader takes is
-// told once, as a file that cannot be read; the error then reaches the caller.
+// told once, as a file that cannot be read, before any row is visited; the
+// error then reaches the caller.
 TEST(ColumnFiles, ALineTooLongIsToldOnce) {
     Installation inst;
     const std::string path = inst.input("printedat.txt");
@@ -206,7 +207,7 @@ TEST(ColumnFiles, ALineTooLongIsToldOnce) {
         EXPECT_EQ(e.number(), 75);
         EXPECT_TRUE(e.shown());
     }
-    EXPECT_EQ(read, std::vector<std::string>{"1001"});
+    EXPECT_EQ(read, std::vector<std::string>{});
     EXPECT_FALSE(inst.dialogs.pending());
 }
 

@@ -65,14 +65,14 @@ TEST_F(TownSearch, FourModesAcrossTheFiveFilesInTheirOrder) {
     };
     const std::vector<Case> cases{
         {"optExact", "alpha", {"Alpha|ED1|E1", "ALPHA|SD1|S1"}},
-        {"optExact", "beta ", {"Beta |WD1|W1"}},
-        {"optExact", "Beta", {"Beta|ED1|E1"}},
+        // A blank at the end of a name in the file is no part of it.
+        {"optExact", "Beta", {"Beta|ED1|E1", "Beta|WD1|W1"}},
         {"optIn", "PHA",
          {"Alpha|ED1|E1", "alphabet|ND1|N1", "Gamma alpha|OD1|O1", "alpha Alpha|OD1|O1", "ALPHA|SD1|S1"}},
         {"optIn", "town", {"Newtown|ND1|N1"}},  // never the header's "Town"
         {"optStart", "alp", {"Alpha|ED1|E1", "alphabet|ND1|N1", "alpha Alpha|OD1|O1", "ALPHA|SD1|S1"}},
         {"optEnd", "alpha", {"Alpha|ED1|E1", "Gamma alpha|OD1|O1", "alpha Alpha|OD1|O1", "ALPHA|SD1|S1"}},
-        {"optEnd", "a ", {"Beta |WD1|W1"}},
+        {"optEnd", "ta", {"Beta|ED1|E1", "Beta|WD1|W1", "Delta|WD1|W1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode + " \"" + c.text + "\"");

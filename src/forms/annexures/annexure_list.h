@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/file_keys.h"
 #include "forms/annexures/annexure_file.h"
 #include "forms/annexures/entry_page.h"
 #include "ui/form.h"
@@ -50,8 +51,8 @@ public:
     ui::CommandButton& cmdProceed;
     ui::Label& lblFreq;
 
-    // The frequency caption is exactly "Daily".
-    bool daily() const { return lblFreq.caption() == "Daily"; }
+    // The frequency caption reads "Daily".
+    bool daily() const { return core::sameValue(lblFreq.caption(), "Daily"); }
 
     // Shown by the road for the return its header now holds, whichever return
     // it showed before and wherever it stood: the rows of that return's file

@@ -4,6 +4,7 @@
 #include "forms/annexures/frmYellow4.h"
 
 #include "core/clsCtrlAction.h"
+#include "core/file_keys.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "forms/annexures/annexure_file.h"
@@ -175,7 +176,7 @@ annexures::EntryStore frmYellow4::store() {
 }
 
 void frmYellow4::cmdProceed_Click() {
-    if (ui::Form* next = app().formByName(lblFreq.caption() == "Daily" ? "frmYellow6" : "frmYellow2"))
+    if (ui::Form* next = app().formByName(core::sameValue(lblFreq.caption(), "Daily") ? "frmYellow6" : "frmYellow2"))
         annexures::handOnTo(*this, *next);
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
+#include "core/lookup.h"
 #include "core/text.h"
 #include "forms/common/closing_save.h"
 #include "ui/application.h"
@@ -93,20 +94,10 @@ void frmYellow3::Form_Load() {
 }
 
 void frmYellow3::Form_Activate() {
-    // 1. Newspaper mode from the member list: the first row of the certificate
-    //    marked exactly "NP" (trailing blanks aside).
+    // 1. Newspaper mode from the member list: a row of the certificate marked "NP".
     newspaper_ = false;
     try {
-        core::clsFileTransaction ft(app());
-        const auto certs = ft.fillarray(app().inputFolder() + "validmem.txt", "CertNo", ",");
-        const auto marks = ft.fillarray(app().inputFolder() + "validmem.txt", "NewsPaper", ",");
-        for (size_t r = 1; r + 1 < certs.size() && r < marks.size(); ++r) {
-            if (!core::equalsNoCase(certs[r], lblCertNum.caption())) continue;
-            if (core::trimRightSpaces(marks[r]) == "NP") {
-                newspaper_ = true;
-                break;
-            }
-        }
+        newspaper_ = core::markedNewspaper(app(), lblCertNum.caption());
     } catch (const platform::FileError&) {
         // The reading box has been shown; the form stays a periodical's.
     }

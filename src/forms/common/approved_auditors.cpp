@@ -1,6 +1,7 @@
 #include "forms/common/approved_auditors.h"
 
 #include "core/clsFileTransaction.h"
+#include "core/lookup.h"
 #include "core/text.h"
 #include "ui/application.h"
 #include "ui/control.h"
@@ -8,15 +9,14 @@
 namespace forms::common {
 
 std::vector<ApprovedAuditor> approvedAuditors(ui::Application& app) {
-    core::clsFileTransaction ft(app);
     const std::string file = app.inputFolder() + "apraudit.txt";
-    std::vector<std::vector<std::string>> columns;
-    for (const char* name : {"Company", "City", "Ad1", "Ad2", "Ad3", "pin"})
-        columns.push_back(ft.fillarray(file, name, "#"));
+    const std::vector<std::vector<std::string>> columns =
+        core::columnsOf(app, file, {"Company", "City", "Ad1", "Ad2", "Ad3", "pin"}, "#");
     // Elements 1 to n - 1 are the data rows; the last element repeats the last row.
     std::vector<ApprovedAuditor> out;
     for (size_t r = 1; r + 1 < columns[0].size(); ++r) {
         const auto at = [&](size_t c) { return r < columns[c].size() ? columns[c][r] : std::string(); };
+        core::requireWritable(app, file, {at(0), at(1), at(2), at(3), at(4), at(5)});
         out.push_back({at(0), at(1), at(2) + " " + at(3) + " " + at(4) + " " + at(1) + " - " + at(5)});
     }
     return out;

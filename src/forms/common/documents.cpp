@@ -183,12 +183,12 @@ std::string currentVolume(ui::Application& app) {
 }
 
 std::string approvedAuditorCode(ui::Application& app, const std::string& printer) {
-    core::clsFileTransaction ft(app);
     const std::string file = app.inputFolder() + "apraudit.txt";
-    const auto cities = ft.fillarray(file, "City", "#");
-    const auto companies = ft.fillarray(file, "Company", "#");
-    const auto codes = ft.fillarray(file, "AuditCode", "#");
-    const auto types = ft.fillarray(file, "RecType", "#");
+    const auto columns = core::columnsOf(app, file, {"City", "Company", "AuditCode", "RecType"}, "#");
+    const auto& cities = columns[0];
+    const auto& companies = columns[1];
+    const auto& codes = columns[2];
+    const auto& types = columns[3];
     std::string found;
     for (size_t r = 1; r < companies.size() && r < cities.size() && r < codes.size() && r < types.size(); ++r)
         if (core::equalsNoCase(printer, companies[r] + " - " + cities[r])) found = codes[r] + "#" + types[r];

@@ -2,10 +2,14 @@
 // list), activation (the combined-form mode), the auditor lookup, the year of
 // establishment, scrolling and Partial Save.
 #include "forms/newspaper/FRMNP1.h"
+
+#include <utility>
+
 #include "forms/newspaper/NewspaperPage.h"
 
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
+#include "core/lookup.h"
 #include "core/text.h"
 #include "core/file_keys.h"
 #include "ui/application.h"
@@ -118,7 +122,7 @@ void FRMNP1::lbl_change() {
     }
     static constexpr const char* first[6] = {"January", "February", "March", "April", "May", "June"};
     static constexpr const char* second[6] = {"July", "August", "September", "October", "November", "December"};
-    const bool january = period.rfind("Jan", 0) == 0;
+    const bool january = core::equalsNoCase(period.substr(0, 3), "Jan");
     for (int n = 1; n <= 6; ++n) {
         const std::string caption = january ? first[n - 1] : second[n - 1];
         for (const char* item : {"lbl_7_", "lbl_8_", "lbl_9_"})
@@ -129,13 +133,10 @@ void FRMNP1::lbl_change() {
 void FRMNP1::fillAuditorList() {
     const std::string file = app().inputFolder() + kApproved;
     std::vector<std::string> companies, cities;
-    // Each column is read on its own, so a missing file shows its box twice.
     try {
-        companies = core::clsFileTransaction(app()).fillarray(file, "Company", "#");
-    } catch (const platform::FileError&) {
-    }
-    try {
-        cities = core::clsFileTransaction(app()).fillarray(file, "City", "#");
+        auto columns = core::columnsOf(app(), file, {"Company", "City"}, "#");
+        companies = std::move(columns[0]);
+        cities = std::move(columns[1]);
     } catch (const platform::FileError&) {
     }
     cmbPrinterName.clear();

@@ -101,7 +101,7 @@ std::string page1Fields(ui::Application& app, const FRMNP1& one, const std::stri
     // The six month boxes hold January to June or July to December.
     const std::string period =
         core::requiredFieldOfRow(app, app.inputFolder() + "volume.txt", "description", core::LastRow);
-    const bool firstHalf = period.compare(0, 3, "Jan") == 0;
+    const bool firstHalf = core::equalsNoCase(std::string_view(period).substr(0, 3), "Jan");
     static const char* const months[12] = {"jan", "feb", "mar", "apr", "may", "jun",
                                            "jul", "aug", "sep", "oct", "nov", "dec"};
     for (const char* suffix : {"", "1"}) {

@@ -213,7 +213,9 @@ void frmMultiple::opening() {
     const std::string in = app().inputFolder(), members = in + "validmem.txt";
     lblPubName.setCaption(
         core::fieldOfRow(app(), members, "PubName", core::findRow(app(), members, "CertNo", lblCertNum.caption())));
-    lblauditperiod.setCaption(core::fieldOfRow(app(), in + "volume.txt", "description", core::LastRow));
+    // The current period, as the certificate's returns are kept under it.
+    lblauditperiod.setCaption(core::keptPeriod(app().inputFolder(), lblCertNum.caption(),
+                                  core::fieldOfRow(app(), in + "volume.txt", "description", core::LastRow)));
 
     // The edition's line in the edition list (the header is line 0).
     int row = 0;

@@ -6,6 +6,8 @@
 
 #include "core/clsCtrlAction.h"
 #include "core/clsFileTransaction.h"
+#include "core/file_keys.h"
+#include "core/lookup.h"
 #include "core/text.h"
 #include "forms/common/row_waiting.h"
 #include "forms/white/frmMultiple.h"
@@ -18,15 +20,11 @@ void frmMultiple::wireSection2() { cmdSectionII.Click = [this] { openSectionII()
 // 250 for the weeklies and dailies of the member list, 100 for every other
 // member and for a certificate the list does not hold.
 int frmMultiple::breakdownThreshold() {
-    core::clsFileTransaction ft(app());
     const std::string members = app().inputFolder() + "validmem.txt";
-    const std::vector<std::int32_t> found = ft.CompareVals(members, "CertNo", lblCertNum.caption(), "One", ",");
-    const int row = found.size() > 1 ? found[1] : 0;
+    const std::int32_t row = core::findRow(app(), members, "CertNo", lblCertNum.caption());
     if (row <= 0) return 100;
-    const std::vector<std::string> frequencies = ft.fillarray(members, "Frequency", ",");
-    const std::string& frequency = frequencies.at(static_cast<size_t>(row));
-    if (core::equalsNoCase(frequency, "Weeklies") || core::equalsNoCase(core::trimRightSpaces(frequency), "Dailies"))
-        return 250;
+    const std::string frequency = core::fieldOfRow(app(), members, "Frequency", row);
+    if (core::sameValue(frequency, "Weeklies") || core::sameValue(frequency, "Dailies")) return 250;
     return 100;
 }
 

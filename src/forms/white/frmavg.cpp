@@ -223,7 +223,9 @@ void frmavg::Form_Activate() {
     const std::string in = app().inputFolder(), members = in + "validmem.txt";
     lblPubName.setCaption(
         core::fieldOfRow(app(), members, "PubName", core::findRow(app(), members, "CertNo", lblCertNum.caption())));
-    lblauditperiod.setCaption(core::fieldOfRow(app(), in + "volume.txt", "description", core::LastRow));
+    // The current period, as the certificate's returns are kept under it.
+    lblauditperiod.setCaption(core::keptPeriod(app().inputFolder(), lblCertNum.caption(),
+                                  core::fieldOfRow(app(), in + "volume.txt", "description", core::LastRow)));
     int row = 0;
     if (!core::parseWhole(txtArrNum.text(), row)) throw std::invalid_argument("Type mismatch");
     const auto edition = core::fieldsOfRow(app(), in + "certedt.txt", {"State", "District"}, row);

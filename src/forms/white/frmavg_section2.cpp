@@ -68,17 +68,7 @@ void frmavg::cmdSectionII_Click() {
         cmbSec2State.addItem("Select a State");
         cmbSec2State.addItem(lblStateName.caption());
 
-        intBreakdown_ = 100;
-        {
-            core::clsFileTransaction ft(app());
-            const auto certs = ft.fillarray(in + "validmem.txt", "CertNo", ",");
-            const auto papers = ft.fillarray(in + "validmem.txt", "NewsPaper", ",");
-            for (size_t i = 1; i < certs.size(); ++i)
-                if (core::equalsNoCase(certs[i], lblCertNum.caption()) && core::trimRightSpaces(papers[i]) == "NP") {
-                    intBreakdown_ = 250;
-                    break;
-                }
-        }
+        intBreakdown_ = core::markedNewspaper(app(), lblCertNum.caption()) ? 250 : 100;
         for (int r = 1; r < MSFlexGrid1.rows(); ++r)
             if (core::valueOf(MSFlexGrid1.textMatrix(r, 1)) >= intBreakdown_) {
                 cmbSec2State.addItem(MSFlexGrid1.textMatrix(r, 0));

@@ -16,6 +16,7 @@
 #include "forms/common/handover.h"
 #include "forms/common/live_values.h"
 #include "platform/paths.h"
+#include "platform/shipped_text.h"
 #include "ui/application.h"
 
 namespace forms {
@@ -317,7 +318,9 @@ void frmYellow::Form_Activate() {
 
     lblCertNum.setCaption(txtForCertNum.caption());
     lblEdition.setCaption(txtEdition.caption());
-    lblAuditPeriod.setCaption(core::fieldOfRow(app(), app().inputFolder() + "volume.txt", "description", core::LastRow));
+    // The current period, as the certificate's returns are kept under it.
+    lblAuditPeriod.setCaption(core::keptPeriod(app().inputFolder(), lblCertNum.caption(),
+                                  core::fieldOfRow(app(), app().inputFolder() + "volume.txt", "description", core::LastRow)));
     // A return is opened when the form first shows it or when the launcher hands
     // over another one: only then are the particulars read and the saved set
     // restored, never over what the member typed since.
@@ -369,17 +372,17 @@ void frmYellow::setHalfYearMonths() {
         for (auto* v : {&sales, &days, &averages})
             for (ui::TextBox* box : *v) box->setEnabled(enabled);
     };
-    if (lblFreq.caption() == "Annual") {
+    if (core::sameValue(lblFreq.caption(), "Annual")) {
         setHalf(txtCycle1, txtNumPubDays1, txtAvgNetPdSales, true);
         setHalf(txtCycle2, txtNumPubDays2, txtAvgNetPdSales2, true);
-    } else if (core::equalsNoCase(lblAuditPeriod.caption().substr(0, 3), "Jul")) {
+    } else if (core::equalsNoCase(platform::trimField(lblAuditPeriod.caption()).substr(0, 3), "Jul")) {
         setHalf(txtCycle1, txtNumPubDays1, txtAvgNetPdSales, false);
-    } else if (core::equalsNoCase(lblAuditPeriod.caption().substr(0, 3), "Jan")) {
+    } else if (core::equalsNoCase(platform::trimField(lblAuditPeriod.caption()).substr(0, 3), "Jan")) {
         setHalf(txtCycle2, txtNumPubDays2, txtAvgNetPdSales2, false);
     }
 }
 
-bool frmYellow::isMagazine() const { return core::trimRightSpaces(lblSubFrequency.caption()) == "MAZ"; }
+bool frmYellow::isMagazine() const { return core::sameValue(lblSubFrequency.caption(), "MAZ"); }
 
 void frmYellow::setMagazineCaptions() {
     const bool magazine = isMagazine();

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/clsCtrlAction.h"
+#include "core/file_keys.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "forms/common/documents.h"
@@ -338,7 +339,7 @@ std::string frmYellow::printableCertificate() const {
                txtFreeCopiesAvgNo);
     outsideRow("<font class=fontB>16. Institutional Sales</font><br> (above " + p + "% of Net Paid Sales)", txtISAvgNo);
     outsideRow(std::string("<font class=fontB>17. Copies sold at trade terms above ") +
-                   (core::equalsNoCase(lblFreq.caption(), "Daily") ? "40%" : "65%") + "</font>",
+                   (core::sameValue(lblFreq.caption(), "Daily") ? "40%" : "65%") + "</font>",
                txtTradeTermsAvgNo);
 
     // Item 18.
@@ -430,8 +431,8 @@ std::string frmYellow::recordForOrganisation(const std::string& volume, const st
     plain("price", html(txtPrice.text()));
     plain("pubfrom", html(lblPublishedFrom.caption()));
     const std::string& freq = lblFreq.caption();
-    plain("frequency", core::equalsNoCase(freq, "Daily")    ? "Dailies"
-                       : core::equalsNoCase(freq, "Weekly") ? "Weeklies"
+    plain("frequency", core::sameValue(freq, "Daily")    ? "Dailies"
+                       : core::sameValue(freq, "Weekly") ? "Weeklies"
                                                             : html(freq));
     plain("pressname", html(txtAreaPrintedAt1.text()));
     plain("printedat", html(core::trimRightSpaces(lblPrintingCentre.caption())));
@@ -494,7 +495,7 @@ std::string frmYellow::recordForOrganisation(const std::string& volume, const st
                                                    {"Monday", "1"},    {"Tuesday", "2"},  {"Wednesday", "3"},
                                                    {"Thursday", "4"},  {"Friday", "5"},   {"Saturday", "6"}};
     for (const auto& c : Circulations)
-        if (core::equalsNoCase(lblCirculationSel.caption(), c[0])) {
+        if (core::sameValue(lblCirculationSel.caption(), c[0])) {
             plain("splday", c[1]);
             break;
         }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/clsCtrlAction.h"
+#include "core/file_keys.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "forms/yellow/frmYellow.h"
@@ -35,7 +36,7 @@ void frmYellow::CalcAvgTradeTerms(bool keepCurrentCells) {
 
 void frmYellow::capTradeTerm(ui::TextBox& box) {
     core::clsCtrlAction(app()).CheckTextBoxVal(box);
-    const bool daily = core::equalsNoCase(lblFreq.caption(), "Daily");
+    const bool daily = core::sameValue(lblFreq.caption(), "Daily");
     const double cap = daily ? 40 : 65;
     if (core::valueOf(box.text()) > cap) {
         app().msgBox(daily ? "You can not enter the percentage exceeding 40%."

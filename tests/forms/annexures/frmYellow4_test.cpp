@@ -128,9 +128,9 @@ TEST_F(Statement, SaveDataThatFailsCanBeTriedAgain) {
     }
 }
 
-TEST_F(Statement, ProceedGoesToTheCentresOnlyForDaily) {
+TEST_F(Statement, ProceedGoesToTheCentresOnlyForADaily) {
     const std::pair<std::string, std::string> cases[] = {
-        {"Daily", "frmYellow6"}, {"daily", "frmYellow2"}, {"Daily ", "frmYellow2"}, {"Weekly", "frmYellow2"}};
+        {"Daily", "frmYellow6"}, {"daily", "frmYellow6"}, {"Daily ", "frmYellow6"}, {"Weekly", "frmYellow2"}};
     for (const auto& [freq, next] : cases) {
         SCOPED_TRACE(freq);
         auto& f = reached(freq);

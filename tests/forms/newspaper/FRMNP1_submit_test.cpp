@@ -93,8 +93,9 @@ TEST_F(Page1Submit, ThePrintFileBoxLeavesTheOutputFolderFree) {
     EXPECT_TRUE(p.dialogs.probed());
 }
 
-TEST_F(Page1Submit, TheFirstHalfYearOnlyWhenThePeriodBeginsWithJanInThatCase) {
-    const std::pair<const char*, bool> cases[] = {{"January-June 2027", true}, {"JANUARY-JUNE 2027", false}};
+TEST_F(Page1Submit, TheFirstHalfYearWhenThePeriodBeginsWithJanInAnyLetterCase) {
+    const std::pair<const char*, bool> cases[] = {
+        {"January-June 2027", true}, {"JANUARY-JUNE 2027", true}, {"July-December 2027", false}};
     for (const auto& [description, first] : cases) {
         const std::string volumes = readBytes(p.input("volume.txt"));
         writeBytes(p.input("volume.txt"), volumes + "2027-1," + description + ",15/07/2027\r\n");

@@ -27,13 +27,14 @@ TEST(Page1, TheLauncherFillsTheHeaderAndTheMonthsFollowThePeriod) {
             EXPECT_EQ(f.control<ui::Label>(item + std::to_string(n)).caption(),
                       (Strings{"July", "August", "September", "October", "November", "December"}[n - 1]));
 
-    // Only a description that begins with "Jan", case included, gives the first half-year.
+    // A description that begins with "Jan", in any letter case, gives the first half-year.
     const struct {
         const char* description;
         const char* first;
     } cases[] = {{"Jan-Jun 2027", "January"},
                  {"January 2027 to June 2027", "January"},
-                 {"jan-jun 2027", "July"},
+                 {"jan-jun 2027", "January"},
+                 {"JANUARY-JUNE 2027", "January"},
                  {"July-December 2026", "July"}};
     for (const auto& c : cases) {
         Program q;

@@ -30,7 +30,7 @@ TEST_F(MultipleSectionII, TheThresholdComesFromTheMembersFrequency) {
         int threshold;
     } cases[] = {
         {"Weeklies", 250}, {"WEEKLIES", 250}, {"dailies", 250}, {"Dailies  ", 250},
-        {"Weeklies ", 100}, {"Daily", 100},   {"", 100},        {"Fortnightly", 100},
+        {"Weeklies ", 250}, {"\tWeeklies", 250}, {"Daily", 100}, {"", 100}, {"Fortnightly", 100},
     };
     std::string previous = "Daily";
     for (const auto& c : cases) {

@@ -72,7 +72,7 @@ TEST_F(AvgSection2, TheThresholdOfANewspaper) {
     const struct {
         const char* newspaper;  // the NewsPaper field of 1001 in validmem.txt
         int threshold;
-    } cases[] = {{"NP  ", 250}, {"np", 100}, {"", 100}};
+    } cases[] = {{"NP  ", 250}, {"np", 250}, {"NP\t", 250}, {"NPX", 100}, {"", 100}};
     for (const auto& c : cases) {
         Program q;
         std::string members = readBytes(q.input("validmem.txt"));
