@@ -31,6 +31,9 @@ std::string_view withoutByteOrderMark(std::string_view firstLine);
 // True when every byte is ASCII: such a text is the same in both.
 bool isAscii(std::string_view text);
 
+// Appends the character `c` (a code point up to U+10FFFF) as UTF-8.
+void appendUtf8(std::string& out, char32_t c);
+
 // Decodes one UTF-8 character at text[pos]. Returns the code point and sets `len`
 // to the bytes it took; a malformed sequence gives -1 with `len` the length of the
 // maximal malformed run (at least 1).

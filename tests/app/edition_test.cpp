@@ -24,7 +24,11 @@ namespace fs = std::filesystem;
 namespace t = ui::testing;
 
 using apptest::expectOneName;
+using apptest::kLucknowKey;
+using apptest::kMonthlyKey;
+using apptest::kPageFiles;
 using apptest::kPeriod;
+using apptest::kSetFiles;
 using Member = apptest::ReadingMember;
 
 const char* const kSave = "Do you want to save the form";
@@ -214,16 +218,6 @@ TEST(EditionAsRead, TheTownOfPublicationIsTheEditionAsAReaderReadsIt) {
 }
 
 // ---- the Yellow road: 1001's periodical, 1003's newspaper ------------------------
-
-const std::string kMonthlyKey = "1001" + kPeriod + "PunePuneMonthlyAverage";
-const std::string kLucknowKey = "1003" + kPeriod + "LucknowLucknowDailyAverage";
-const char* const kSetFiles[] = {"Labels.txt", "TextBoxes.txt", "CommandButtons.txt", "Frames.txt", "Grids.txt",
-                                 "Gridvals.txt", "List.txt", "checkbox.txt", "dtpicker.txt"};
-const char* const kPageFiles[] = {
-    "NPtemp1.txt",   "NPtemp2.txt",   "NP2_flex1.txt", "NP2_flex2.txt", "NPtemp3.txt",   "NP3_flex1.txt",
-    "NP3_flex2.txt", "NP3_flex3.txt", "NPtemp4.txt",   "NP4_flex1.txt", "NP4_flex2.txt", "NP4_flex3.txt",
-    "NPtemp5.txt",   "NPtemp6.txt",   "NP6_flex1.txt", "NP6_flex2.txt", "NPtemp7.txt",   "NPtemp71.txt",
-    "NP71_flex1.txt", "NPtempfacsimile.txt"};
 
 // What the organisation ships after 1001's certificate was saved under Pune
 // (edition Pune, printing centre Pune).

@@ -15,6 +15,16 @@
 namespace apptest {
 
 inline const std::string kPeriod = "July-December 2026";
+inline const std::string kMonthlyKey = "1001" + kPeriod + "PunePuneMonthlyAverage";
+inline const std::string kLucknowKey = "1003" + kPeriod + "LucknowLucknowDailyAverage";
+inline const char* const kSetFiles[] = {"Labels.txt", "TextBoxes.txt", "CommandButtons.txt", "Frames.txt", "Grids.txt",
+                                 "Gridvals.txt", "List.txt", "checkbox.txt", "dtpicker.txt"};
+inline const char* const kPageFiles[] = {
+    "NPtemp1.txt",   "NPtemp2.txt",   "NP2_flex1.txt", "NP2_flex2.txt", "NPtemp3.txt",   "NP3_flex1.txt",
+    "NP3_flex2.txt", "NP3_flex3.txt", "NPtemp4.txt",   "NP4_flex1.txt", "NP4_flex2.txt", "NP4_flex3.txt",
+    "NPtemp5.txt",   "NPtemp6.txt",   "NP6_flex1.txt", "NP6_flex2.txt", "NPtemp7.txt",   "NPtemp71.txt",
+    "NP71_flex1.txt", "NPtempfacsimile.txt"};
+
 
 struct ReadingMember : MemberAtDesk {
     // The line of a master file that starts with `was` replaced by `is`.

@@ -25,18 +25,12 @@ namespace {
 namespace fs = std::filesystem;
 namespace t = ui::testing;
 
+using apptest::kLucknowKey;
+using apptest::kMonthlyKey;
+using apptest::kPageFiles;
 using apptest::kPeriod;
+using apptest::kSetFiles;
 using Member = apptest::ReadingMember;
-
-const std::string kMonthlyKey = "1001" + kPeriod + "PunePuneMonthlyAverage";
-const std::string kLucknowKey = "1003" + kPeriod + "LucknowLucknowDailyAverage";
-const char* const kSetFiles[] = {"Labels.txt", "TextBoxes.txt", "CommandButtons.txt", "Frames.txt", "Grids.txt",
-                                 "Gridvals.txt", "List.txt", "checkbox.txt", "dtpicker.txt"};
-const char* const kPageFiles[] = {
-    "NPtemp1.txt",   "NPtemp2.txt",   "NP2_flex1.txt", "NP2_flex2.txt", "NPtemp3.txt",   "NP3_flex1.txt",
-    "NP3_flex2.txt", "NP3_flex3.txt", "NPtemp4.txt",   "NP4_flex1.txt", "NP4_flex2.txt", "NP4_flex3.txt",
-    "NPtemp5.txt",   "NPtemp6.txt",   "NP6_flex1.txt", "NP6_flex2.txt", "NPtemp7.txt",   "NPtemp71.txt",
-    "NP71_flex1.txt", "NPtempfacsimile.txt"};
 
 // The boxes shown whose text holds `part`.
 std::vector<std::string> told(const Member& m, const std::string& part) {
