@@ -119,11 +119,18 @@ bool writeEntry(const EntryStore& s, const std::string& folder) {
     try {
         // The record, its working copy and its page are one unit: a save that
         // fails leaves all three as they were.
+        // The entry is written over only where the file still holds it as it
+        // was opened (EntryChanged): never over another entry that took its
+        // number, or one another hand changed since.
+        const std::string serial = s.page.control<ui::TextBox>("txtSrNo").text();
         platform::FileUnit unit;
-        rewriteBySerial(unit, annexureFile(folder, s.annexure, key), workingCopy(folder, s.annexure, key), s.fields,
-                        s.page.control<ui::TextBox>("txtSrNo").text(), &record);
+        const Rewrite rewrite = rewriteBySerial(unit, annexureFile(folder, s.annexure, key),
+                                                workingCopy(folder, s.annexure, key), s.fields, serial, &record,
+                                                false, &s.opened);
         unit.stage(page, s.printable());
         unit.commit();
+        // The page now holds the entry as the file does.
+        s.opened = entryOf(rewrite.lines, serial, false);
     } catch (const platform::FileError& e) {
         core::reportFileError(app, e);
         return false;
