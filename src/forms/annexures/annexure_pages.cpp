@@ -102,11 +102,19 @@ bool writeNewEntry(const EntryStore& s, const std::string& folder) {
 }
 
 // The folder of Save Data: that of the latest Submit or of the entry opened
-// from the list, whichever came last; else the output folder.
+// from the list, whichever came last; else the output folder. Either is
+// checked as every writer checks the output folder (common::outputFolder): a
+// folder not found, or whose drive is gone and left its mount point behind,
+// is refused with its box, and none is given.
 std::optional<std::string> saveDataFolder(const EntryStore& s) {
-    const std::string folder = keptFolder(s.page.app(), s.annexure);
-    if (!folder.empty()) return folder;
-    return outputFolderShown(s.page.app());
+    ui::Application& app = s.page.app();
+    const std::string folder = keptFolder(app, s.annexure);
+    if (folder.empty()) return outputFolderShown(app);
+    try {
+        return common::checkedOutputFolder(app, folder);
+    } catch (const common::Reported&) {
+        return std::nullopt;
+    }
 }
 
 // Save Data's write: the record of txtSrNo replaced and the page written again.

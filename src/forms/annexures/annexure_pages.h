@@ -64,7 +64,8 @@ void submitEntry(const EntryStore& store);
 // the page written again (and opened when `openAfter`), Save Data disabled and
 // the list page shown. A write that fails is reported and the page stays as it
 // is, Save Data still enabled; so does one refused because the file no longer
-// holds the entry as it was opened (EntryChanged).
+// holds the entry as it was opened (EntryChanged), or because the folder's
+// drive is gone (common::checkedOutputFolder).
 void saveEntry(const EntryStore& store, bool openAfter);
 // The entry on the page written under the return it holds, without a question,
 // the browser or the list page: a new entry (Submit enabled) as Submit writes
