@@ -437,6 +437,15 @@ void deleteFile(const std::string& path);
 // file there; like writeFile, a failure leaves the previous file whole.
 void copyFile(const std::string& from, const std::string& to);
 
+// What some bytes hold, told by a 128-bit hash of them (XXH3, as a save's
+// journal tells a file's content): two texts that differ share one but by a
+// chance of one in 2^128. Kept where the bytes themselves would cost too much.
+struct ContentPrint {
+    std::uint64_t high = 0, low = 0;
+    bool operator==(const ContentPrint&) const = default;
+};
+ContentPrint contentPrint(std::string_view bytes);
+
 enum class Case { Sensitive, Insensitive };
 
 // "*" matches any run of characters, "?" exactly one; every other character

@@ -411,4 +411,9 @@ ScopedDiskFolders::~ScopedDiskFolders() { detail::diskFoldersSetting() = previou
 
 }  // namespace faults
 
+ContentPrint contentPrint(std::string_view bytes) {
+    const XXH128_hash_t sum = XXH3_128bits(bytes.data(), bytes.size());
+    return {sum.high64, sum.low64};
+}
+
 }  // namespace platform

@@ -4,7 +4,9 @@
 // Delete removes only from that return's file, and nothing is written for an
 // entry a return does not have. The same return's road walked again to a list
 // left open shows what that walk added. A list whose output folder the member
-// changed acts only once it shows the return's file in the folder now in use.
+// changed acts only once it shows the return's file in the folder now in use;
+// one whose stick was swapped for another of the same name acts only on the
+// entry the member chose.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -386,6 +388,92 @@ TEST(AnnexureLists, AListActsOnlyOnTheFileOfTheFolderItShows) {
         EXPECT_EQ(m.column(c.list, c.column), shows(now));
         EXPECT_EQ(Member::fieldIn(stick, c.annexure, c.r.certNo, c.fields, c.field), now);
         EXPECT_EQ(vlmtest::readBytes(first), firstBytes);
+    }
+}
+
+// Two sticks of the same name: the member's, whose list shows Relief Road and
+// Lal Darwaja (40 and 41, 6 and 7), and another holding Navrangpura and
+// Sabarmati (50 and 51, 8 and 9) under the same numbers, swapped at the same
+// place while the list stands. Delete or a double-click on the first row
+// shows the other stick's file and acts on nothing; on the row now shown, it
+// acts on that entry alone.
+TEST(AnnexureLists, AListWhoseStickWasSwappedActsOnlyOnTheEntryTheMemberChose) {
+    const struct {
+        const char* list;
+        Return r;
+        const char* box;
+        int index;  // of the box in its control array; -1 for none
+        int column;  // of the list that shows the box
+        const char* shownBefore;  // what the column shows before the box's text
+        int annexure;
+        size_t fields, field;  // of a record, and the box's field
+        Strings members, other;  // on the member's stick, on the other
+    } cases[] = {
+        {"frmAfterYellow6", kRatesDaily, "txtName", 0, 1, "", 3, 11, 8, {"Relief Road", "Lal Darwaja"},
+         {"Navrangpura", "Sabarmati"}},
+        {"frmAfterYellow5", kMonthly, "txtCoverPrice", -1, 3, "Rs. ", 2, 96, 14, {"40", "41"}, {"50", "51"}},
+        {"frmAfterYellow4", kMonthly, "txtPubCoverPrice", -1, 1, "Rs.", 4, 21, 8, {"6", "7"}, {"8", "9"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        Member m;
+        const std::string media = m.root.path() + "/media";
+        const std::string stick = media + "/USB STICK", other = media + "/other stick", aside = media + "/aside";
+        fs::create_directories(stick);
+        fs::create_directories(other);
+        const std::string entry = Member::entryOf(c.list);
+        const auto shows = [&](const Strings& values) {
+            Strings cells;
+            for (const auto& v : values) cells.push_back(c.shownBefore + v);
+            return cells;
+        };
+        const auto walk = [&](const std::string& folder, const Strings& values) {
+            m.chooseOutputFolder(folder);
+            for (const auto& v : values) {
+                m.openYellow(c.r);
+                m.submit(m.entryPage(entry.c_str()), c.box, v, c.index);
+            }
+            ASSERT_TRUE(m.shown(c.list));
+            ASSERT_EQ(m.column(c.list, c.column), shows(values));
+        };
+        walk(other, c.other);
+        walk(stick, c.members);
+        // The member's stick taken out and the other put in at its place.
+        fs::rename(stick, aside);
+        fs::rename(other, stick);
+        const std::string file = Member::annexureFileIn(stick, c.annexure, c.r.certNo);
+        ASSERT_FALSE(file.empty());
+        const std::string otherBytes = vlmtest::readBytes(file);
+
+        const auto list = [&]() -> ui::Form& { return *m.loaded(c.list); };
+        const auto rowAction = [&] {
+            if (c.annexure == 3) {
+                t::clickCell(m.grid(c.list), 1, 0);
+                t::click(list().control<ui::CommandButton>("cmdDelete"));
+            } else {
+                t::dblClickCell(m.grid(c.list), 1, 0);
+            }
+        };
+        const auto before = m.files();
+        rowAction();
+        EXPECT_TRUE(m.filesAsBefore(before)) << "nothing deleted or written";
+        ASSERT_TRUE(m.shown(c.list));
+        EXPECT_FALSE(m.shown(entry)) << "nothing opened";
+        EXPECT_EQ(m.column(c.list, c.column), shows(c.other)) << "the stick in its place shown";
+
+        // The row now shown is the entry chosen.
+        rowAction();
+        if (c.annexure == 3) {
+            EXPECT_EQ(Member::fieldIn(stick, c.annexure, c.r.certNo, c.fields, c.field), Strings{c.other[1]});
+            EXPECT_EQ(m.column(c.list, c.column), shows({c.other[1]}));
+        } else {
+            ui::Form* opened = m.loaded(entry);
+            ASSERT_NE(opened, nullptr);
+            EXPECT_TRUE(opened->visible());
+            EXPECT_EQ(opened->control<ui::TextBox>(c.box).text(), c.other[0]);
+            EXPECT_EQ(vlmtest::readBytes(file), otherBytes);
+        }
+        EXPECT_EQ(Member::fieldIn(aside, c.annexure, c.r.certNo, c.fields, c.field), c.members);
     }
 }
 

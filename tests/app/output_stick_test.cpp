@@ -7,7 +7,8 @@
 // folder and its drive, Yes takes the folder of the disk. An installation
 // whose record of the mount predates it is guarded from its first write. Once
 // with a stick stood in by the mount table (any machine), once with an exFAT
-// stick (root and FUSE).
+// stick (root and FUSE). An annexure's Save Data, and the save its page's
+// question makes as it closes, are refused the same way.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/annexures/annexure_file.h"
 #include "forms/white/frmavg.h"
 #include "platform/files.h"
 #include "platform/files_faults.h"
@@ -364,6 +366,112 @@ TEST(OutputFolderOnAStick, SetPathWhileAnExfatStickIsOutAsksAndNoKeepsTheDrive) 
     vlmtest::ExfatImage stick(images.path() + "/stick.img", m.stick);
     if (!stick.available()) GTEST_SKIP() << "no exFAT stick here: " << stick.why();
     walkSetPathWhileOut(
+        m, [&] { ASSERT_TRUE(stick.takeOut()) << stick.why(); },
+        [&] { ASSERT_TRUE(stick.putBack()) << stick.why(); });
+}
+
+// 1001's scheme 1 (cover price 40) saved on the stick, opened again from its
+// list and changed to 45, the stick taken out: Save Data, and Yes to the
+// question the page asks as it closes, are refused with the drive's words;
+// nothing is written (the mount point left behind stays empty) and the page
+// stays as typed, also after Change file path to a folder of this computer's
+// disk (the entry goes back to the file it was read from, whose drive is
+// gone). The stick put back, the 45 is saved on it.
+void walkAnnexureSaveData(Member& m, const std::function<void()>& takeOut, const std::function<void()>& putBack) {
+    const struct {
+        const char* what;
+        bool closing;     // Yes to the question as the page closes, not Save Data
+        bool changePath;  // Change file path to the disk's folder while the page is open
+    } ways[] = {
+        {"Save Data", false, false},
+        {"Yes as the page closes", true, false},
+        {"Save Data after Change file path", false, true},
+        {"Yes as the page closes after Change file path", true, true},
+    };
+    const std::string file = m.stick + "/Annexure21001July-December 2026PunePuneMonthlyAverage.txt";
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.what);
+        m.chooseTheStick();
+        m.openYellow(kAverage);
+        ui::Form* page = &m.handedOn("frmYellow5", "frmYellow");
+        t::type(page->control<ui::TextBox>("txtCoverPrice"), "40");
+        t::click(page->control<ui::CommandButton>("cmdSubmit"));
+        ASSERT_TRUE(m.shown("frmAfterYellow5"));
+        ASSERT_EQ(forms::annexures::readRecords(file, 96).size(), 1u);
+        t::dblClickCell(m.app.loadedForm("frmAfterYellow5")->control<ui::Grid>("MSFGAnnexure2"), 1, 0);
+        page = m.app.loadedForm("frmYellow5");
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->control<ui::CommandButton>("cmdModify").enabled());
+        auto& price = page->control<ui::TextBox>("txtCoverPrice");
+        t::type(price, "");
+        t::type(price, "45");
+        if (w.changePath) m.choose(m.out);
+        // The record beside filepath.txt is of the folder it names, whatever Save Data checks.
+        const std::vector<std::string> record = m.mountRecord();
+
+        takeOut();
+        ASSERT_TRUE(fs::is_directory(m.stick) && fs::is_empty(m.stick)) << "the mount point left as an empty folder";
+        const auto before = m.files();
+        m.answering.boxes.clear();
+        const auto save = [&] {
+            if (w.closing)
+                t::close(*page);
+            else
+                t::click(page->control<ui::CommandButton>("cmdModify"));
+        };
+        save();
+        EXPECT_EQ(m.told(m.driveGone()), 1u);
+        EXPECT_TRUE(fs::is_empty(m.stick)) << "nothing written on the computer's disk";
+        EXPECT_TRUE(m.filesAsBefore(before)) << "nothing written";
+        ASSERT_EQ(m.app.loadedForm("frmYellow5"), page) << "the page stays";
+        EXPECT_TRUE(page->visible());
+        EXPECT_EQ(price.text(), "45");
+        EXPECT_TRUE(page->control<ui::CommandButton>("cmdModify").enabled());
+
+        putBack();
+        m.answering.boxes.clear();
+        save();
+        EXPECT_EQ(m.told(m.driveGone()), 0u);
+        const auto records = forms::annexures::readRecords(file, 96);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0][14], "45") << "saved on the stick put back";
+        EXPECT_EQ(m.mountRecord(), record);
+        EXPECT_FALSE(m.app.loadedForm("frmYellow5"));
+        m.app.dispatch([&] {
+            for (ui::Form* f : m.app.forms())
+                if (f->name() != "frmMainmdi") m.app.unload(*f);
+        });
+        for (const std::string& name : m.onStick()) fs::remove(m.stick + "/" + name);
+    }
+}
+
+TEST(OutputFolderOnAStick, AnAnnexuresSaveDataWithTheStickOutIsRefused) {
+    Member m;
+    TableStick stick(m.stick);
+    // The stick's files go with it, as they would.
+    const std::string away = m.root.path() + "/away";
+    fs::create_directories(away);
+    const auto move = [](const std::string& from, const std::string& to) {
+        for (const auto& e : fs::directory_iterator(from)) fs::rename(e.path(), to + "/" + e.path().filename().string());
+    };
+    walkAnnexureSaveData(
+        m,
+        [&] {
+            move(m.stick, away);
+            stick.takeOut();
+        },
+        [&] {
+            move(away, m.stick);
+            stick.putBack();
+        });
+}
+
+TEST(OutputFolderOnAStick, AnAnnexuresSaveDataWithAnExfatStickOutIsRefused) {
+    Member m;
+    vlmtest::TempFolder images;
+    vlmtest::ExfatImage stick(images.path() + "/stick.img", m.stick);
+    if (!stick.available()) GTEST_SKIP() << "no exFAT stick here: " << stick.why();
+    walkAnnexureSaveData(
         m, [&] { ASSERT_TRUE(stick.takeOut()) << stick.why(); },
         [&] { ASSERT_TRUE(stick.putBack()) << stick.why(); });
 }

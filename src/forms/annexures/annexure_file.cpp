@@ -60,22 +60,26 @@ std::vector<Fields> readRecords(const std::string& path, size_t count) {
     return readRecords(recordLines(path, count), count);
 }
 
+EntryChanged::EntryChanged(std::string path)
+    : platform::FileError(platform::fileerr::PermissionDenied,
+                          "Not saved: this entry was changed in the file since it was opened", std::move(path)) {
+    advise("Nothing was written, and what you typed stays on the page. To change the entry as the file now holds "
+           "it, close the page without saving and open the entry again from its list.");
+}
+
 Rewrite rewriteBySerial(platform::FileUnit& unit, const std::string& path, const std::string& working,
-                        size_t count, const std::string& serial, const Fields* replacement, bool numeric) {
+                        size_t count, const std::string& serial, const Fields* replacement, bool numeric,
+                        const EntryLines* entry) {
     std::string text;
     std::vector<std::string> lines;
     int matched = 0;
     unit.hold(path);  // the folder's lock from this read through the commit; a save cut short undone first
     platform::FolderLock lock = platform::FolderLock::ofFile(path);  // the unit's, shared
-    for (const auto& line : recordLinesHeld(lock, path, count)) {
+    const std::vector<std::string> read = recordLinesHeld(lock, path, count);
+    if (entry && entryOf(read, serial, numeric) != *entry) throw EntryChanged(path);
+    for (const auto& line : read) {
         // A line with no field 7 (fewer than eight "$") matches nothing.
-        const auto field7 = recordField(line, 7);
-        bool match = field7 && *field7 == serial;
-        if (numeric) {
-            const auto number = field7 ? serialNumber(*field7) : std::nullopt;
-            match = number && number == serialNumber(serial);
-        }
-        if (!match) {
+        if (!isSerial(recordField(line, 7), serial, numeric)) {
             text += line + "\r\n";
             lines.push_back(line);
             continue;

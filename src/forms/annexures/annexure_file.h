@@ -33,12 +33,22 @@ std::string withRecordsAdded(const std::vector<std::string>& lines, const std::v
 // takes them; none for a missing file. Also from lines already taken.
 std::vector<Fields> readRecords(const std::string& path, size_t count);
 
+// A change not made because the file no longer holds the entry it acts on as
+// the member saw it (in a list, or opened on an entry page): path() is the
+// file. Nothing of the change is written.
+class EntryChanged : public platform::FileError {
+public:
+    explicit EntryChanged(std::string path);
+};
+
 // The file rewritten by serial number (read under the lock of its folder,
 // which `unit` holds from then on): every line of its records (`count`
-// fields, recordLines()) whose field 7 is `serial` (text for text) is replaced
-// by `replacement`, or dropped when there is none; with `numeric`, field 7 and
-// `serial` are compared as serial numbers, and a field 7 that is none matches
-// nothing. Every other line stays byte for byte.
+// fields, recordLines()) whose field 7 is `serial` (isSerial(), text for text
+// or with `numeric` as serial numbers) is replaced by `replacement`, or
+// dropped when there is none. Every other line stays byte for byte.
+// With `entry`, those lines must be that entry (entryOf()), as the member saw
+// it: where the file as read holds them otherwise, EntryChanged is thrown and
+// nothing is staged.
 // The new text is staged in `unit` for the working copy, which stays in the
 // folder, and for the file, each replaced whole when the caller commits the
 // unit with whatever else the change writes.
@@ -47,7 +57,8 @@ struct Rewrite {
     int matched = 0;                 // the number of lines matched
 };
 Rewrite rewriteBySerial(platform::FileUnit& unit, const std::string& path, const std::string& working,
-                        size_t count, const std::string& serial, const Fields* replacement, bool numeric = false);
+                        size_t count, const std::string& serial, const Fields* replacement, bool numeric = false,
+                        const EntryLines* entry = nullptr);
 
 // What the program knows of a file it wrote, for the next Add: the file's
 // state then (platform::FileState), and what it held. Taken only while the

@@ -162,7 +162,7 @@ void AnnexureList::readFile(const ui::Form& header, bool onFromShown) {
     }
     if (added) return showAdded(path, *added);
     shown_ = {};
-    std::vector<Fields> entries;
+    std::vector<std::string> entries;
     try {
         if (read) entries = records(read->bytes, path, 0);
     } catch (platform::FileError& e) {
@@ -188,7 +188,7 @@ std::optional<platform::FileBytes> AnnexureList::readOnFromShown(const std::stri
 
 // The rows of the lines added since the grid showed the file go after those shown.
 void AnnexureList::showAdded(const std::string& path, const platform::FileBytes& read) {
-    std::vector<Fields> added;
+    std::vector<std::string> added;
     try {
         added = records(read.bytes, path, grid.rows() - 2);
     } catch (platform::FileError& e) {
@@ -200,25 +200,36 @@ void AnnexureList::showAdded(const std::string& path, const platform::FileBytes&
     }
     shown_.state = read.state;
     // The empty last row takes the first entry added, and an empty row follows the last.
-    const int cols = grid.cols();
-    int row = grid.rows() - 1;
+    const int row = grid.rows() - 1;
     grid.setRows(grid.rows() + static_cast<int>(added.size()));
-    for (const auto& r : added) {
-        const auto cells = rowCells(r);
-        for (int c = 0; c < cols; ++c) grid.setTextMatrix(row, c, cells[static_cast<size_t>(c)]);
-        ++row;
-    }
+    addRows(added, row);
     // The last entry is current, as in a list opened afresh (the first row when there is none).
-    grid.setRow(std::max(row - 1, 1));
+    grid.setRow(std::max(row + static_cast<int>(added.size()) - 1, 1));
 }
 
-// The rows of the file's records, by the one rule of which lines are records.
-std::vector<Fields> AnnexureList::records(std::string_view bytes, const std::string& path, int shown) const {
-    const std::vector<std::string> lines = recordLines(bytes, kind_.fields);
+// The file's records, by the one rule of which lines are records.
+std::vector<std::string> AnnexureList::records(std::string_view bytes, const std::string& path, int shown) const {
+    std::vector<std::string> lines = recordLines(bytes, kind_.fields);
     core::withinForm(shown + static_cast<std::int64_t>(lines.size()), core::limits::ListRows, path);
-    std::vector<Fields> out;
-    for (const auto& line : lines) out.push_back(recordFields(line, kind_.listFields));
-    return out;
+    return lines;
+}
+
+void AnnexureList::addRows(const std::vector<std::string>& lines, int firstRow) {
+    const int cols = grid.cols();
+    int row = firstRow;
+    for (const auto& line : lines) {
+        const auto cells = rowCells(recordFields(line, kind_.listFields));
+        for (int c = 0; c < cols; ++c) grid.setTextMatrix(row, c, cells[static_cast<size_t>(c)]);
+        rows_.push_back({recordField(line, 7), platform::contentPrint(line)});
+        ++row;
+    }
+}
+
+EntryLines AnnexureList::shownEntry(const std::string& serial, bool numeric) const {
+    EntryLines entry;
+    for (const auto& r : rows_)
+        if (isSerial(r.serial, serial, numeric)) entry.push_back(r.print);
+    return entry;
 }
 
 std::vector<std::string> AnnexureList::rowCells(const Fields& r) const {
@@ -232,18 +243,21 @@ std::vector<std::string> AnnexureList::rowCells(const Fields& r) const {
     return cells;
 }
 
-void AnnexureList::showRecords(const std::vector<Fields>& records) {
+void AnnexureList::showRecords(const std::vector<std::string>& lines) {
     const int cols = grid.cols();
     // The grid no longer shows the file as it was read: a later showing reads it whole.
     shown_ = {};
+    rows_.clear();
+    rows_.reserve(lines.size());
     std::vector<std::string> cells(kind_.headings);
-    for (const auto& r : records) {
-        auto row = rowCells(r);
+    for (const auto& line : lines) {
+        auto row = rowCells(recordFields(line, kind_.listFields));
         cells.insert(cells.end(), row.begin(), row.end());
+        rows_.push_back({recordField(line, 7), platform::contentPrint(line)});
     }
     cells.resize(cells.size() + cols);
-    grid.setRows(static_cast<int>(records.size()) + 2, std::move(cells));
-    grid.setRow(records.empty() ? 1 : static_cast<int>(records.size()));
+    grid.setRows(static_cast<int>(lines.size()) + 2, std::move(cells));
+    grid.setRow(lines.empty() ? 1 : static_cast<int>(lines.size()));
 }
 
 // The entry page with the list's return handed over, before anything else is
@@ -280,28 +294,38 @@ void AnnexureList::grid_DblClick() {
     const std::int64_t serial = row == 0 ? 0 : serialOf(grid.textMatrix(row, 0));
     // The header row and the empty last row hold no entry: another one is typed.
     if (serial == 0) return addEntry();
-    ui::Form* next = entryPageWithReturn();
-    if (!next) return;
-    auto& srNo = next->control<ui::TextBox>("txtSrNo");
-    srNo.setText(std::to_string(serial));
+    const std::string srNo = std::to_string(serial);
     // Read under the folder's lock, as a save reads it (see readFile()).
     const std::string path = annexureFile(*folder, kind_.annexure, annexureKey(*this));
-    std::vector<Fields> records;
+    std::vector<std::string> lines;
     try {
         platform::FolderLock lock = core::lockForReading(path);
         if (const auto read = core::readSavedBytes(lock, path)) {
-            const std::vector<std::string> lines = recordLines(std::string_view(read->bytes), kind_.fields);
+            lines = recordLines(std::string_view(read->bytes), kind_.fields);
             core::withinForm(static_cast<std::int64_t>(lines.size()), core::limits::ListRows, path);
-            records = readRecords(lines, kind_.fields);
         }
     } catch (const platform::FileError& e) {
         // Busy, or a damaged file: its box, and the entry page is not opened.
         core::reportFileError(app(), e);
         return;
     }
-    auto& entry = dynamic_cast<EntryPage&>(*next);
-    for (const auto& r : records)
-        if (r.size() > 7 && r[7] == srNo.text()) entry.loadRecord(r);
+    // The entry the member chose, where the file holds it as the row showed
+    // it; else another (the file changed under the list: another stick in its
+    // place, an entry deleted and another numbered as it was, a copy put
+    // back): the list shows the file as it now stands, and nothing is opened.
+    EntryLines entry = entryOf(lines, srNo, false);
+    if (entry != shownEntry(srNo, false)) return readAgain(*folder);
+    ui::Form* next = entryPageWithReturn();
+    if (!next) return;
+    next->control<ui::TextBox>("txtSrNo").setText(srNo);
+    auto& page = dynamic_cast<EntryPage&>(*next);
+    // The last line of the number is the one that counts.
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        if (!isSerial(recordField(*it, 7), srNo, false)) continue;
+        page.loadRecord(recordFields(*it, kind_.fields));
+        break;
+    }
+    page.openEntry(std::move(entry));
     next->control<ui::CommandButton>("cmdSubmit").setEnabled(false);
     next->control<ui::CommandButton>("cmdModify").setEnabled(true);
     // Save Data writes the entry back into the file it was read from.
@@ -404,24 +428,32 @@ void frmAfterYellow6::cmdDelete_Click() {
     const std::string& folder = *shownIn;
     const std::string key = annexures::annexureKey(*this);
     const std::string path = annexures::annexureFile(folder, 3, key);
+    // What the list shows of the chosen centre: only that is dropped.
+    const annexures::EntryLines chosen = shownEntry(chosen_, true);
     try {
         // Also for the empty row: the file and the page are written again. A
         // row without a serial number (none, or not a number) matches no line.
         // The file, its working copy and the page are one unit: a Delete that
         // fails leaves all three, and the list, as they were.
         platform::FileUnit unit;
-        const annexures::Rewrite rewrite =
-            annexures::rewriteBySerial(unit, path, annexures::workingCopy(folder, 3, key), 11, chosen_, nullptr, true);
+        const annexures::Rewrite rewrite = annexures::rewriteBySerial(
+            unit, path, annexures::workingCopy(folder, 3, key), 11, chosen_, nullptr, true, &chosen);
         unit.stage(annexures::distributionCentrePagePath(*this, folder),
                    annexures::distributionCentrePage(*this, annexures::readRecords(rewrite.lines, 11)));
         unit.commit();
         // The list is read back from the file, so that it shows every line
         // dropped gone and every other line still there.
         if (rewrite.matched > 0) {
-            showRecords(annexures::readRecords(rewrite.lines, kind().listFields));
+            showRecords(rewrite.lines);
             // The row now current is not the chosen centre, which is gone.
             grid.setHighLight(ui::Grid::HighLight::Never);
         }
+    } catch (const annexures::EntryChanged&) {
+        // The file no longer holds the centre as the list showed it (another
+        // stick in its place, a centre deleted and another numbered as it
+        // was, a copy put back): the list shows the file as it now stands,
+        // and nothing is deleted.
+        readAgain(folder);
     } catch (const platform::FileError& e) {
         core::reportFileError(app(), e);
     } catch (const common::Reported&) {

@@ -74,8 +74,15 @@ protected:
     // opened afresh, and the action is not done; none too when the output
     // folder is not set or not found (its box shown).
     std::optional<std::string> folderOfRows();
-    // Fills the grid: the headings, a row for each record and an empty last row.
-    void showRecords(const std::vector<Fields>& records);
+    // Fills the grid: the headings, a row for each record line (recordLines())
+    // and an empty last row.
+    void showRecords(const std::vector<std::string>& lines);
+    // The entry of `serial` as the rows show it (entryOf() of their lines): an
+    // action on a row acts only where the file as read then holds the same.
+    EntryLines shownEntry(const std::string& serial, bool numeric) const;
+    // The file of the list's own header read again from `folder`, the list
+    // standing as opened afresh (the focus in the grid when it is in front).
+    void readAgain(const std::string& folder);
     // The list read again as a list opened afresh: what it starts with besides
     // its rows (nothing here).
     virtual void reopened() {}
@@ -97,16 +104,21 @@ private:
     // program's own appends since the grid showed it gives just the lines they
     // added (addedSince()).
     void readFile(const ui::Form& header, bool onFromShown);
-    // The file of the list's own header read again from `folder`, the list
-    // standing as opened afresh (the focus in the grid when it is in front).
-    void readAgain(const std::string& folder);
     std::optional<platform::FileBytes> readOnFromShown(const std::string& path);
     void showAdded(const std::string& path, const platform::FileBytes& read);
     std::vector<std::string> rowCells(const Fields& record) const;
-    // The rows for the records of whole lines of the bytes of the file at
-    // `path`, after `shown` rows: the file is refused (core::refuseDamaged)
-    // when they would give the list more rows than a list holds.
-    std::vector<Fields> records(std::string_view bytes, const std::string& path, int shown) const;
+    // The record lines of the bytes of the file at `path` (recordLines()),
+    // after `shown` rows: the file is refused (core::refuseDamaged) when they
+    // would give the list more rows than a list holds.
+    std::vector<std::string> records(std::string_view bytes, const std::string& path, int shown) const;
+    // The row of each record line shown, and what it holds of the entry: its
+    // field 7 (none for a line without one) and the line's print.
+    void addRows(const std::vector<std::string>& lines, int firstRow);
+    struct Shows {
+        std::optional<std::string> serial;
+        platform::ContentPrint print;
+    };
+    std::vector<Shows> rows_;  // of grid rows 1 onwards, in order
     // The folder of the file the rows show.
     std::string folder_;
     // What of the file the grid shows: the file `path` as it stood, ending

@@ -102,11 +102,19 @@ bool writeNewEntry(const EntryStore& s, const std::string& folder) {
 }
 
 // The folder of Save Data: that of the latest Submit or of the entry opened
-// from the list, whichever came last; else the output folder.
+// from the list, whichever came last; else the output folder. Either is
+// checked as every writer checks the output folder (common::outputFolder): a
+// folder not found, or whose drive is gone and left its mount point behind,
+// is refused with its box, and none is given.
 std::optional<std::string> saveDataFolder(const EntryStore& s) {
-    const std::string folder = keptFolder(s.page.app(), s.annexure);
-    if (!folder.empty()) return folder;
-    return outputFolderShown(s.page.app());
+    ui::Application& app = s.page.app();
+    const std::string folder = keptFolder(app, s.annexure);
+    if (folder.empty()) return outputFolderShown(app);
+    try {
+        return common::checkedOutputFolder(app, folder);
+    } catch (const common::Reported&) {
+        return std::nullopt;
+    }
 }
 
 // Save Data's write: the record of txtSrNo replaced and the page written again.
@@ -119,11 +127,18 @@ bool writeEntry(const EntryStore& s, const std::string& folder) {
     try {
         // The record, its working copy and its page are one unit: a save that
         // fails leaves all three as they were.
+        // The entry is written over only where the file still holds it as it
+        // was opened (EntryChanged): never over another entry that took its
+        // number, or one another hand changed since.
+        const std::string serial = s.page.control<ui::TextBox>("txtSrNo").text();
         platform::FileUnit unit;
-        rewriteBySerial(unit, annexureFile(folder, s.annexure, key), workingCopy(folder, s.annexure, key), s.fields,
-                        s.page.control<ui::TextBox>("txtSrNo").text(), &record);
+        const Rewrite rewrite = rewriteBySerial(unit, annexureFile(folder, s.annexure, key),
+                                                workingCopy(folder, s.annexure, key), s.fields, serial, &record,
+                                                false, &s.opened);
         unit.stage(page, s.printable());
         unit.commit();
+        // The page now holds the entry as the file does.
+        s.opened = entryOf(rewrite.lines, serial, false);
     } catch (const platform::FileError& e) {
         core::reportFileError(app, e);
         return false;

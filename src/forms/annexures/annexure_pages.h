@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/annexures/annexure_record.h"
+
 namespace ui {
 class Application;
 class Form;
@@ -50,6 +52,7 @@ struct EntryStore {
     std::function<std::vector<std::string>()> record;
     std::function<std::string()> printable;
     common::UnsavedWork& unsaved;  // the page's, forgotten once the entry is written
+    EntryLines& opened;            // the entry opened from the list, as the file held it (EntryPage::openEntry)
 };
 
 // Submit: the question, the output folder (kept for Save Data), the next
@@ -60,7 +63,9 @@ void submitEntry(const EntryStore& store);
 // Save Data: the record of txtSrNo replaced in the file of the kept folder,
 // the page written again (and opened when `openAfter`), Save Data disabled and
 // the list page shown. A write that fails is reported and the page stays as it
-// is, Save Data still enabled.
+// is, Save Data still enabled; so does one refused because the file no longer
+// holds the entry as it was opened (EntryChanged), or because the folder's
+// drive is gone (common::checkedOutputFolder).
 void saveEntry(const EntryStore& store, bool openAfter);
 // The entry on the page written under the return it holds, without a question,
 // the browser or the list page: a new entry (Submit enabled) as Submit writes

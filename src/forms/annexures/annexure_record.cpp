@@ -92,6 +92,20 @@ std::optional<std::string> recordField(const std::string& line, size_t index) {
     return decodeValue(std::string_view(line).substr(start, end - start));
 }
 
+bool isSerial(const std::optional<std::string>& field7, const std::string& serial, bool numeric) {
+    if (!field7) return false;
+    if (!numeric) return *field7 == serial;
+    const auto number = serialNumber(*field7);
+    return number && number == serialNumber(serial);
+}
+
+EntryLines entryOf(const std::vector<std::string>& lines, const std::string& serial, bool numeric) {
+    EntryLines entry;
+    for (const auto& line : lines)
+        if (isSerial(recordField(line, 7), serial, numeric)) entry.push_back(platform::contentPrint(line));
+    return entry;
+}
+
 bool holdsEveryField(std::string_view line, size_t count) {
     return static_cast<size_t>(std::count(line.begin(), line.end(), '$')) >= count;
 }

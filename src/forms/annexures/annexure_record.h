@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/form_limits.h"
+#include "platform/files.h"
 
 namespace forms::annexures {
 
@@ -34,6 +35,19 @@ inline constexpr std::int64_t MaxSerial = core::limits::Serial;
 // text does not begin with a number, or when the number lies outside 0 to
 // MaxSerial: such a line is no line that a serial number seeks.
 std::optional<std::int64_t> serialNumber(std::string_view text);
+
+// Whether the field 7 of a line (none for a line without one) is `serial`:
+// text for text, or with `numeric` as serial numbers (serialNumber()), a field
+// 7 that is no serial number matching nothing. The one rule by which every
+// action seeks an entry by its serial number.
+bool isSerial(const std::optional<std::string>& field7, const std::string& serial, bool numeric);
+// An entry as an action seeks it by its serial number: the print of each line
+// (platform::contentPrint of the line as recordLines() gives it) whose field 7
+// isSerial(), in file order. What a list shows of an entry, and what an entry
+// page opened, is kept so: an action acts only where the file as read then
+// holds the same.
+using EntryLines = std::vector<platform::ContentPrint>;
+EntryLines entryOf(const std::vector<std::string>& lines, const std::string& serial, bool numeric);
 
 // True when the line (as read, or as its bytes) holds every field of a record
 // of `count` fields: `count` "$" at least.

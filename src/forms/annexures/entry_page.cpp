@@ -33,6 +33,7 @@ void EntryPage::loadRecord(const Fields& fields) {
 }
 
 void EntryPage::emptyForAdd() {
+    opened_.clear();
     {
         const common::UnsavedWork::Quiet own(unsaved_);
         emptyBoxes();

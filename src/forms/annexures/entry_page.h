@@ -44,6 +44,10 @@ public:
     void loadRecord(const Fields& fields);
     // Empties the boxes that "add another" empties.
     void emptyForAdd();
+    // The entry the list opened on the page for a change, as the file held it
+    // then (entryOf()): Save Data writes over it only where the file still
+    // holds it so. None (no line) on a page not opened from the list.
+    void openEntry(EntryLines entry) { opened_ = std::move(entry); }
     // The box that takes the focus for another entry.
     virtual ui::Control& firstBox() = 0;
 
@@ -53,6 +57,8 @@ protected:
     common::UnsavedWork unsaved_;
     // What the latest saveHeldWork() wrote; empty when nothing was.
     std::string saved_;
+    // The entry opened for a change (openEntry()).
+    EntryLines opened_;
 
 private:
     virtual void fillFromRecord(const Fields& fields) = 0;

@@ -172,7 +172,7 @@ std::string frmYellow4::StatementPage() const {
 
 annexures::EntryStore frmYellow4::store() {
     return {*this, 4, 21, "responsibility statement", "rs", "frmAfterYellow4", [this] { return ResponsibilityStatementRecord(); },
-            [this] { return StatementPage(); }, unsaved_};
+            [this] { return StatementPage(); }, unsaved_, opened_};
 }
 
 void frmYellow4::cmdProceed_Click() {

@@ -167,7 +167,7 @@ std::string frmYellow5::SchemePage() const {
 
 annexures::EntryStore frmYellow5::store() {
     return {*this, 2, 96, "subscription scheme", "sc", "frmAfterYellow5", [this] { return SchemeRecord(); }, [this] { return SchemePage(); },
-            unsaved_};
+            unsaved_, opened_};
 }
 
 void frmYellow5::cmdSubmit_Click() { annexures::submitEntry(store()); }

@@ -105,11 +105,13 @@ bool mountedInside(const std::string& inner, const std::string& outer) {
 // taken out, its mount point left as an empty folder of the computer's disk).
 // The mount table is read only when the folder's place has changed since
 // (or on the first look in a run); a folder found on its mount is remembered
-// there, in this run and in the record. A folder the record does not name
+// there, in this run and, with `recordIt` (the folder filepath.txt names), in
+// the record. A folder the record does not name
 // that stands on the drive holding the program needs no record (that drive
 // is not taken out from under a running program): the input folder is then
 // left as it stands.
-bool onItsMount(ui::Application& app, const std::string& folder, const platform::FolderPlace& place) {
+bool onItsMount(ui::Application& app, const std::string& folder, const platform::FolderPlace& place,
+                bool recordIt) {
     auto& seen = mountsSeen(app);
     const auto it = seen.find(folder);
     if (it != seen.end() && it->second.place == place) return true;
@@ -120,9 +122,33 @@ bool onItsMount(ui::Application& app, const std::string& folder, const platform:
     const std::string then = it != seen.end() ? it->second.mount : recorded ? record->mount : "";
     if (!then.empty() && mountedInside(then, now)) return false;
     seen[folder] = Stood{now, place};
-    if (recorded ? record->mount != now : now != platform::mountPointOf(app.inputFolder()))
+    if (recordIt && (recorded ? record->mount != now : now != platform::mountPointOf(app.inputFolder())))
         writeMountRecord(app, folder, now);
     return true;
+}
+
+// The folder checked as an output folder (outputFolder()); `recordIt` for the
+// folder filepath.txt names, whose mount the record beside it keeps.
+std::string checked(ui::Application& app, const std::string& folder, bool recordIt) {
+    // Only a folder the member chose: an absolute path that exists, on the
+    // mount it stood on when the member chose it or the program last wrote
+    // there (a stick's folder is not taken for the folder left in its place).
+    const std::optional<platform::FolderPlace> place =
+        !folder.empty() && folder.front() == '/' ? platform::folderPlace(folder) : std::nullopt;
+    std::string text;
+    if (folder.empty()) {
+        text = "The output folder is not set.\r\nPlease choose the output folder with \"Change file path\".";
+    } else if (!place) {
+        text = "The output folder " + folder + " is not found.\r\nPlease choose the output folder with \"Change file path\".";
+    } else if (!onItsMount(app, folder, *place, recordIt)) {
+        text = "The output folder " + folder +
+               " stood on a drive that is no longer there.\r\nPlease put the drive back, or choose another output "
+               "folder with \"Change file path\".";
+    } else {
+        return folder;
+    }
+    app.msgBox(text, ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
+    throw Reported();
 }
 
 }  // namespace
@@ -157,25 +183,11 @@ std::string outputFolder(ui::Application& app) {
     } catch (const platform::FileError&) {
         throw Reported();  // the reading box has been shown
     }
-    // Only a folder the member chose: an absolute path that exists, on the
-    // mount it stood on when the member chose it or the program last wrote
-    // there (a stick's folder is not taken for the folder left in its place).
-    const std::optional<platform::FolderPlace> place =
-        !folder.empty() && folder.front() == '/' ? platform::folderPlace(folder) : std::nullopt;
-    std::string text;
-    if (folder.empty()) {
-        text = "The output folder is not set.\r\nPlease choose the output folder with \"Change file path\".";
-    } else if (!place) {
-        text = "The output folder " + folder + " is not found.\r\nPlease choose the output folder with \"Change file path\".";
-    } else if (!onItsMount(app, folder, *place)) {
-        text = "The output folder " + folder +
-               " stood on a drive that is no longer there.\r\nPlease put the drive back, or choose another output "
-               "folder with \"Change file path\".";
-    } else {
-        return folder;
-    }
-    app.msgBox(text, ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
-    throw Reported();
+    return checked(app, folder, true);
+}
+
+std::string checkedOutputFolder(ui::Application& app, const std::string& folder) {
+    return checked(app, folder, false);
 }
 
 std::string currentVolume(ui::Application& app) {

@@ -62,6 +62,13 @@ std::string charsetDeclaration();
 // table is read only when the folder's place (platform::folderPlace) is not
 // the one it had when last found on its mount in this run.
 std::string outputFolder(ui::Application& app);
+// A folder that a page keeps as the output folder of its next save (the
+// folder an entry was read from), checked as outputFolder() checks line 0 of
+// filepath.txt, with its boxes: not found, or standing where its drive, gone,
+// left its mount point, it is refused (Reported thrown). Its mount is
+// remembered for this run only; the record beside filepath.txt is left to the
+// folder filepath.txt names.
+std::string checkedOutputFolder(ui::Application& app, const std::string& folder);
 // Remembers the mount that the folder the member has just chosen stands on,
 // for this run and in the record beside filepath.txt; a record that cannot be
 // written is left as it stood.

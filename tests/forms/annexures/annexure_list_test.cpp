@@ -509,7 +509,178 @@ TEST_P(ListAdd, AListActsOnlyInTheFolderOfTheFileItShows) {
     EXPECT_FALSE(p.shown(kind.list));
 }
 
+// The file a list shows changed under it after the member saw its rows:
+// another stick of the same name at the same place, a second copy of the
+// program deleting the last entry and adding one that takes its number, a
+// copy kept aside put back. Delete and a double-click on entry 2 act only
+// where the file as read holds entry 2 as the list showed it (its number with
+// its fields); otherwise the list shows the file as it now stands, as opened
+// afresh, and nothing is deleted, opened or written.
+TEST_P(ListAdd, ARowActsOnlyOnTheEntryTheMemberChose) {
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* what;
+        Entries now;    // the file's entries after the change
+        bool replaced;  // another file put in its place, or the file written where it stands
+        bool holds;     // entry 2 still stands in it as the list showed it
+    } cases[] = {
+        {"another stick at the same place, its entry 2 another", {{"1", "one"}, {"2", "two"}, {"3", "three"}}, true,
+         false},
+        {"the last entry deleted and a new one numbered as it was", {{"1", "first"}, {"2", "new"}}, false, false},
+        {"a copy put back from before entry 2", {{"1", "first"}}, true, false},
+        {"a copy put back in which entry 2 stood otherwise", {{"1", "first"}, {"2", "second, before"}}, true, false},
+        {"a copy put back holding entry 2 twice", {{"1", "first"}, {"2", "second"}, {"2", "again"}}, true, false},
+        {"another entry added by a second copy", {{"1", "first"}, {"2", "second"}, {"3", "third"}}, false, true},
+        {"another stick holding the same entries", {{"1", "first"}, {"2", "second"}}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        listed();
+        ASSERT_EQ(seen(list()).rows, rows({{"1", "first"}, {"2", "second"}}));
+        // The member chooses entry 2; then the file changes.
+        if (kind.annexure == 3) t::clickCell(list().grid, 2, 0);
+        const std::string now = lines(c.now);
+        if (c.replaced) {
+            writeBytes(file() + ".new", now);
+            fs::rename(file() + ".new", file());
+        } else {
+            rewriteInPlace(file(), now);
+        }
+        if (kind.annexure == 3)
+            t::click(dynamic_cast<forms::frmAfterYellow6&>(list()).cmdDelete);
+        else
+            t::dblClickCell(list().grid, 2, 0);
+
+        if (!c.holds) {
+            ASSERT_TRUE(p.shown(kind.list));
+            EXPECT_FALSE(p.loaded(kind.entry)) << "no entry opened";
+            EXPECT_EQ(readBytes(file()), now) << "nothing deleted";
+            EXPECT_EQ(p.outputs(), Strings{fs::path(file()).filename().string()}) << "nothing written";
+            EXPECT_EQ(seen(list()), fresh()) << "the file shown as it stands";
+            EXPECT_EQ(seen(list()).rows, rows(c.now));
+            if (kind.annexure == 3) {
+                // Nothing is chosen in the list shown again: Delete drops nothing.
+                t::click(dynamic_cast<forms::frmAfterYellow6&>(list()).cmdDelete);
+                EXPECT_EQ(readBytes(file()), now);
+            }
+        } else if (kind.annexure == 3) {
+            Entries left = c.now;
+            left.erase(left.begin() + 1);
+            EXPECT_EQ(readBytes(file()), lines(left)) << "entry 2 deleted";
+            EXPECT_EQ(seen(list()).rows, rows(left));
+        } else {
+            ui::Form* opened = p.app.loadedForm(kind.entry);
+            ASSERT_NE(opened, nullptr);
+            EXPECT_TRUE(opened->visible());
+            EXPECT_EQ(opened->control<ui::TextBox>("txtSrNo").text(), "2");
+            const char* box = kind.annexure == 2 ? "txtStartDate" : "txtPubCoverPrice";
+            EXPECT_EQ(opened->control<ui::TextBox>(box).text(), "second");
+            EXPECT_EQ(readBytes(file()), now);
+        }
+        p.app.dispatch([&] {
+            for (ui::Form* f : p.app.forms())
+                if (f->name() != "frmMainmdi") p.app.unload(*f);
+        });
+        for (const auto& name : p.outputs()) fs::remove(p.output(name));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Lists, ListAdd, ::testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(info.param.list); });
+
+// The lists whose entries are opened on their entry page and saved with Save Data.
+class EntryOpened : public ListAdd {};
+
+// Entry 2 opened from the list and changed on its page; then the file changes
+// under the page as above. Save Data, and Yes to the question the page asks
+// as it closes, write the change only where the file still holds entry 2 as
+// it was opened; otherwise a box names the file and says so, nothing is
+// written and the page stays as typed.
+TEST_P(EntryOpened, SaveDataWritesOnlyTheEntryAsItWasOpened) {
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* what;
+        Entries now;
+        bool holds;
+    } cases[] = {
+        {"another stick at the same place, its entry 2 another", {{"1", "one"}, {"2", "two"}}, false},
+        {"the last entry deleted and a new one numbered as it was", {{"1", "first"}, {"2", "new"}}, false},
+        {"a copy put back from before entry 2", {{"1", "first"}}, false},
+        {"another entry added by a second copy", {{"1", "first"}, {"2", "second"}, {"3", "third"}}, true},
+    };
+    const char* box = kind.annexure == 2 ? "txtStartDate" : "txtPubCoverPrice";
+    const std::string key = annexureKey("Daily");
+    const std::string page = (kind.annexure == 2 ? "sc2-" : "rs2-") + key + ".htm";
+    for (const auto& c : cases) {
+        for (const bool closing : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (closing ? ", Yes as the page closes" : ", Save Data"));
+            listed();
+            t::dblClickCell(list().grid, 2, 0);
+            ui::Form* opened = p.app.loadedForm(kind.entry);
+            ASSERT_NE(opened, nullptr);
+            ASSERT_EQ(opened->control<ui::TextBox>(box).text(), "second");
+            t::type(opened->control<ui::TextBox>(box), "");
+            t::type(opened->control<ui::TextBox>(box), "45");
+            const std::string now = lines(c.now);
+            writeBytes(file() + ".new", now);
+            fs::rename(file() + ".new", file());
+
+            if (closing) p.dialogs.expect("Do you want to save the form", "Save", Icon::None, Answer::Yes);
+            if (!c.holds) {
+                p.dialogs.expect("Error: Not saved: this entry was changed in the file since it was opened\r\n" +
+                                     file() +
+                                     "\r\nNothing was written, and what you typed stays on the page. To change the "
+                                     "entry as the file now holds it, close the page without saving and open the "
+                                     "entry again from its list.",
+                                 "Error", Icon::Critical);
+            } else if (closing) {
+                p.dialogs.expect(std::string(kind.annexure == 2 ? "Changes to subscription scheme 2"
+                                                                : "Changes to responsibility statement 2") +
+                                     " saved in Annexure " + std::to_string(kind.annexure),
+                                 "Save", Icon::Information);
+            } else if (kind.annexure == 4) {
+                p.dialogs.expect(
+                    "Application could not find path to Internet Explorer. Please view the report named " +
+                        p.output(page),
+                    "Internet Explorer path missing", Icon::Information);
+            }
+            if (closing)
+                t::close(*opened);
+            else
+                t::click(opened->control<ui::CommandButton>("cmdModify"));
+            EXPECT_FALSE(p.dialogs.pending());
+
+            if (!c.holds) {
+                EXPECT_EQ(readBytes(file()), now) << "nothing written";
+                EXPECT_EQ(p.outputs(), Strings{fs::path(file()).filename().string()});
+                ASSERT_EQ(p.app.loadedForm(kind.entry), opened) << "the page stays";
+                EXPECT_TRUE(opened->visible());
+                EXPECT_EQ(opened->control<ui::TextBox>(box).text(), "45");
+                EXPECT_EQ(opened->control<ui::TextBox>("txtSrNo").text(), "2");
+                EXPECT_TRUE(opened->control<ui::CommandButton>("cmdModify").enabled());
+                // Dropped as the page closes: nothing written still.
+                p.dialogs.expect("Do you want to save the form", "Save", Icon::None, Answer::No);
+                t::close(*opened);
+                EXPECT_FALSE(p.loaded(kind.entry));
+                EXPECT_EQ(readBytes(file()), now);
+            } else {
+                Strings names;
+                for (const auto& r : forms::annexures::readRecords(file(), kind.fields)) names.push_back(r.at(8));
+                EXPECT_EQ(names, (Strings{"first", "45", "third"}));
+                EXPECT_TRUE(fs::exists(p.output(page)));
+                EXPECT_FALSE(p.loaded(kind.entry));
+            }
+            EXPECT_FALSE(p.dialogs.pending());
+            p.app.dispatch([&] {
+                for (ui::Form* f : p.app.forms())
+                    if (f->name() != "frmMainmdi") p.app.unload(*f);
+            });
+            for (const auto& name : p.outputs()) fs::remove(p.output(name));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, EntryOpened, ::testing::Values(kKinds[0], kKinds[1]),
                          [](const auto& info) { return std::string(info.param.list); });
 
 // The lists rewritten by the program itself between an Add and its Submit:

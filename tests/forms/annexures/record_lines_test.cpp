@@ -79,14 +79,31 @@ public:
         }
         case Action::SaveData:
         case Action::SaveDataOfTheCutOne: {
-            // Entry 1 (or 2) opened from the list, changed and saved.
+            // Entry 1 (or 2) opened from the list and saved. A torn entry 2
+            // is no row of the list: the page is put to it by hand, holding
+            // no entry of the file.
+            const std::string serial = c_.action == Action::SaveData ? "1" : "2";
             ui::Form& e = *p.app.formByName(c_.entry);
             p.writeHeader(e, "Daily", "/usr/bin/xdg-open");
-            e.control<ui::TextBox>("txtSrNo").setText(c_.action == Action::SaveData ? "1" : "2");
-            e.control<ui::CommandButton>("cmdSubmit").setEnabled(false);
-            e.control<ui::CommandButton>("cmdModify").setEnabled(true);
             p.show(e);
-            t::click(e.control<ui::CommandButton>("cmdModify"));
+            p.app.dispatch([&] { forms::annexures::showList(e, c_.list, out); });
+            auto& list = p.form<AnnexureList>(c_.list);
+            int row = 1;
+            while (row + 1 < list.grid.rows() && list.grid.textMatrix(row, 0) != serial) ++row;
+            if (row + 1 < list.grid.rows()) {
+                t::dblClickCell(list.grid, row, 0);
+            } else {
+                ui::Form& page = *p.app.formByName(c_.entry);
+                p.writeHeader(page, "Daily", "/usr/bin/xdg-open");
+                page.control<ui::TextBox>("txtSrNo").setText(serial);
+                page.control<ui::CommandButton>("cmdSubmit").setEnabled(false);
+                page.control<ui::CommandButton>("cmdModify").setEnabled(true);
+                p.show(page);
+            }
+            // Its Click alone: the figure box the focus leaves is checked by a
+            // click, and entry x1 is no figure.
+            auto& save = p.app.loadedForm(c_.entry)->control<ui::CommandButton>("cmdModify");
+            p.app.dispatch([&] { save.fireClick(); });
             break;
         }
         case Action::Delete: {
