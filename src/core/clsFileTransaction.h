@@ -65,6 +65,9 @@ public:
     clsFileTransaction(const clsFileTransaction&) = delete;
     clsFileTransaction& operator=(const clsFileTransaction&) = delete;
 
+    // The application that shows the instance's boxes.
+    ui::Application& app() const { return *app_; }
+
     // One entry per run of equal values (without regard to case, spelled as first
     // met), then two empty elements. The last input element is not looked at.
     std::vector<std::string> MakeUniqueVals(const std::vector<std::string>& arrToMakeUnique);

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "shell/frmAcceptVals.h"
+#include "platform/codepage.h"
 #include "shell_test_util.h"
+#include "support/shipped_variants.h"
 #include "ui/input.h"
 
 namespace {
@@ -234,7 +236,9 @@ TEST_F(CertificateDialog, ThePasswordLineAddedLastForACertificateAndDateStands) 
 // header. None of them names a certificate, so none stops the file being read:
 // the line added last still replaces the old password, and every other
 // certificate keeps its own.
-TEST_F(CertificateDialog, EmptyLinesAndAByteOrderMarkInThePasswordFileLockNobodyOut) {
+// A line added for a certificate and date replaces its password however an
+// editor wrote the file or the line: the new password opens, the old is refused.
+TEST_F(CertificateDialog, TheLineAddedLastOpensHoweverAnEditorWroteTheFileOrTheLine) {
     const std::string file = inst.input("passwords.txt");
     const std::string good = readBytes(file);
     ASSERT_EQ(good.substr(good.size() - 2), "\r\n");
@@ -250,6 +254,22 @@ TEST_F(CertificateDialog, EmptyLinesAndAByteOrderMarkInThePasswordFileLockNobody
         {"a byte-order mark before the header", "\xEF\xBB\xBF" + good + added},
         {"an empty line before the header and lines ended by LF alone",
          "\n" + good.substr(0, second - 2) + "\n" + good.substr(second) + added},
+        {"the new line from a snippet saved with a byte-order mark", good + "\xEF\xBB\xBF" + added},
+        {"the certificate written 01001", good + "0" + added},
+        {"the date written 15/1/2027", good + "1001#15/1/2027#" + added.substr(added.find("#$") + 1)},
+        {"a no-break space before the new line", good + "\xA0" + added},
+        {"a tab after the date", good + "1001#15/01/2027\t#" + added.substr(added.find("#$") + 1)},
+        {"lines ended by CR alone", [&] {
+             std::string bytes = good + added;
+             for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 1))
+                 bytes.erase(at + 1, 1);
+             return bytes;
+         }()},
+        {"saved as UTF-16", [&] {
+             std::string text = platform::fromCp1252(good + added);
+             std::erase(text, '\r');
+             return vlmtest::shippedVariants().at(5).bytes(text);
+         }()},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.what);

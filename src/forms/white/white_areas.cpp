@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/clsFileTransaction.h"
+#include "core/lookup.h"
 #include "core/text.h"
 
 namespace forms::white {
@@ -25,25 +26,29 @@ static std::vector<std::string> entries(const std::vector<std::string>& unique) 
 
 std::vector<std::string> districtsOf(core::clsFileTransaction& ft, const std::string& master,
                                      const std::string& state) {
-    const auto rows = ft.RemoveZero(ft.CompareVals(master, "State", state, "All", ","), 0);
-    const auto districts = ft.fillarray(master, "District", ",");
-    // The found lines, then the trailing 0 of the row list, which gives the
-    // header cell: the last element, which the unique list does not look at.
+    // The master is read once for both columns.
+    const auto columns = core::columnsOf(ft.app(), master, {"State", "District"});
+    const auto& states = columns[0];
+    const auto& districts = columns[1];
+    // The lines of the state, then the header cell: the last element, which
+    // the unique list does not look at.
     std::vector<std::string> ofState;
-    for (std::int32_t row : rows) ofState.push_back(districts.at(static_cast<size_t>(row)));
+    for (size_t row = 1; row + 1 < states.size(); ++row)
+        if (core::equalsNoCase(states[row], state)) ofState.push_back(districts[row]);
+    ofState.push_back(districts.front());
     return entries(ft.MakeUniqueVals(ofState));
 }
 
 std::vector<std::string> townsOf(core::clsFileTransaction& ft, const std::string& master, const std::string& district,
                                  const std::string& state) {
-    const auto rows = ft.RemoveZero(ft.CompareVals(master, "District", district, "All", ","), 0);
-    const auto states = ft.fillarray(master, "State", ",");
-    const auto towns = ft.fillarray(master, "Town", ",");
+    const auto columns = core::columnsOf(ft.app(), master, {"District", "State", "Town"});
+    const auto& districts = columns[0];
+    const auto& states = columns[1];
+    const auto& towns = columns[2];
     std::vector<std::string> ofDistrict;
-    for (size_t i = 0; i + 1 < rows.size(); ++i) {
-        const auto row = static_cast<size_t>(rows[i]);
-        if (core::equalsNoCase(states.at(row), state)) ofDistrict.push_back(towns.at(row));
-    }
+    for (size_t row = 1; row + 1 < districts.size(); ++row)
+        if (core::equalsNoCase(districts[row], district) && core::equalsNoCase(states[row], state))
+            ofDistrict.push_back(towns[row]);
     ofDistrict.emplace_back();  // the unique list does not look at the last element
     return entries(ft.MakeUniqueVals(ofDistrict));
 }
