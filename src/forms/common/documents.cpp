@@ -68,6 +68,9 @@ std::map<std::string, Stood>& mountsSeen(ui::Application& app) { return app.serv
 
 // The record kept beside filepath.txt: the output folder and the mount point
 // it stood on when the member chose it or a document was first written there.
+// Folders are known by their paths written the one way (platform::normalPath),
+// in the record, in this run's memory and in filepath.txt alike: a closing
+// "/", a "//" or a "/./" in either file is the same folder.
 struct MountRecord {
     std::string folder, mount;
 };
@@ -79,7 +82,8 @@ std::optional<MountRecord> readMountRecord(const ui::Application& app) {
     try {
         const std::vector<std::string> lines = platform::readLines(mountRecordFile(app));
         if (lines.size() >= 2 && !lines[1].empty())
-            return MountRecord{core::decodeFolderName(lines[0]), core::decodeFolderName(lines[1])};
+            return MountRecord{platform::normalPath(core::decodeFolderName(lines[0])),
+                               platform::normalPath(core::decodeFolderName(lines[1]))};
     } catch (const platform::FileError&) {
     }
     return std::nullopt;
@@ -109,7 +113,8 @@ bool mountedInside(const std::string& inner, const std::string& outer) {
 // that stands on the drive holding the program needs no record (that drive
 // is not taken out from under a running program): the input folder is then
 // left as it stands.
-bool onItsMount(ui::Application& app, const std::string& folder, const platform::FolderPlace& place) {
+bool onItsMount(ui::Application& app, const std::string& path, const platform::FolderPlace& place) {
+    const std::string folder = platform::normalPath(path);
     auto& seen = mountsSeen(app);
     const auto it = seen.find(folder);
     if (it != seen.end() && it->second.place == place) return true;
@@ -127,7 +132,8 @@ bool onItsMount(ui::Application& app, const std::string& folder, const platform:
 
 }  // namespace
 
-void rememberOutputFolder(ui::Application& app, const std::string& folder) {
+void rememberOutputFolder(ui::Application& app, const std::string& path) {
+    const std::string folder = platform::normalPath(path);
     const std::string mount = platform::mountPointOf(folder);
     const std::optional<platform::FolderPlace> place = platform::folderPlace(folder);
     if (mount.empty() || !place) {

@@ -58,7 +58,9 @@ std::string charsetDeclaration();
 // filepath.txt (filepathmount.txt: the folder and its mount point, each
 // encoded as filepath.txt's line), so that an installation whose record is
 // missing or names another folder is guarded from its first write (a folder
-// on the drive that holds the program needs none). The mount
+// on the drive that holds the program needs none). The two files' paths are
+// compared as paths (platform::normalPath): a closing "/", a "//" or a "/./"
+// in either makes no difference. The mount
 // table is read only when the folder's place (platform::folderPlace) is not
 // the one it had when last found on its mount in this run.
 std::string outputFolder(ui::Application& app);
