@@ -163,6 +163,11 @@ std::string outputFolder(ui::Application& app) {
     } catch (const platform::FileError&) {
         throw Reported();  // the reading box has been shown
     }
+    checkOutputFolder(app, folder);
+    return folder;
+}
+
+void checkOutputFolder(ui::Application& app, const std::string& folder) {
     // Only a folder the member chose: an absolute path that exists, on the
     // mount it stood on when the member chose it or the program last wrote
     // there (a stick's folder is not taken for the folder left in its place).
@@ -178,7 +183,7 @@ std::string outputFolder(ui::Application& app) {
                " stood on a drive that is no longer there.\r\nPlease put the drive back, or choose another output "
                "folder with \"Change file path\".";
     } else {
-        return folder;
+        return;
     }
     app.msgBox(text, ui::Buttons::OK, ui::Icon::Critical, std::string("Error"));
     throw Reported();

@@ -64,6 +64,10 @@ std::string charsetDeclaration();
 // table is read only when the folder's place (platform::folderPlace) is not
 // the one it had when last found on its mount in this run.
 std::string outputFolder(ui::Application& app);
+// The check of outputFolder() on a folder that filepath.txt named, for a
+// reader of the documents in it (the print list, the report copies): a folder
+// outputFolder() would refuse is refused with its box, and Reported thrown.
+void checkOutputFolder(ui::Application& app, const std::string& folder);
 // Remembers the mount that the folder the member has just chosen stands on,
 // for this run and in the record beside filepath.txt; a record that cannot be
 // written is left as it stood.
