@@ -193,19 +193,6 @@ std::string currentVolume(ui::Application& app) {
     return core::requiredFieldOfRow(app, app.inputFolder() + "volume.txt", "volume", core::LastRow);
 }
 
-std::string approvedAuditorCode(ui::Application& app, const std::string& printer) {
-    core::clsFileTransaction ft(app);
-    const std::string file = app.inputFolder() + "apraudit.txt";
-    const auto cities = ft.fillarray(file, "City", "#");
-    const auto companies = ft.fillarray(file, "Company", "#");
-    const auto codes = ft.fillarray(file, "AuditCode", "#");
-    const auto types = ft.fillarray(file, "RecType", "#");
-    std::string found;
-    for (size_t r = 1; r < companies.size() && r < cities.size() && r < codes.size() && r < types.size(); ++r)
-        if (core::equalsNoCase(printer, companies[r] + " - " + cities[r])) found = codes[r] + "#" + types[r];
-    return found;
-}
-
 std::string hiddenField(const std::string& name, const std::string& value) {
     return "<INPUT name=" + name + " type=hidden value=\"" + value + "\">";
 }

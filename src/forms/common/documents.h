@@ -84,11 +84,6 @@ bool driveGoneFrom(ui::Application& app, const std::string& folder);
 // throws its platform::FileError): the caller writes nothing.
 std::string currentVolume(ui::Application& app);
 
-// The approved auditor's "AuditCode#RecType" from apraudit.txt in the input
-// folder: the row whose "Company - City" equals `printer` ignoring case, the
-// later of two equal rows winning; empty when no row matches.
-std::string approvedAuditorCode(ui::Application& app, const std::string& printer);
-
 // <INPUT name=NAME type=hidden value="VALUE"> with the value as given.
 std::string hiddenField(const std::string& name, const std::string& value);
 
