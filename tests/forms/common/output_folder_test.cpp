@@ -49,7 +49,10 @@ TEST(OutputFolderOnAStick, TheFolderAndItsRecordAreComparedAsPaths) {
             ui::Application app{program.path(), dialogs};
             vlmtest::writeBytes(app.inputFolder() + "filepath.txt", c.filePath);
             platform::writeLines(app.inputFolder() + "filepathmount.txt", {c.recordFolder, c.recordMount});
-            if (in) drive.putBack(); else drive.takeOut();
+            if (in)
+                drive.putBack();
+            else
+                drive.takeOut();
 
             EXPECT_EQ(forms::common::driveGoneFrom(app, c.filePath), !in) << "what Set Path asks about";
             if (in) {

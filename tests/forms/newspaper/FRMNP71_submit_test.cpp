@@ -133,8 +133,8 @@ TEST_F(Submit, TheAuditorsAddressAndCodeAreTheFilesAtTheSubmit) {
     const std::string was = "Kapoor Iyer and Co#Pune#12 Prabhat Road#Lane 4#Erandwane#411004#AU1002#F";
     const size_t at = listed.find(was);
     ASSERT_NE(at, std::string::npos);
-    writeBytes(file, listed.substr(0, at) + "Kapoor Iyer and Co#Pune#7 Law College Road#Deccan#Erandwane#411005#AU1012#F" +
-                         listed.substr(at + was.size()));
+    const std::string now = "Kapoor Iyer and Co#Pune#7 Law College Road#Deccan#Erandwane#411005#AU1012#F";
+    writeBytes(file, listed.substr(0, at) + now + listed.substr(at + was.size()));
     ask(ui::Answer::Yes);
     p.dialogs.expect("Print file saved as " + pdf(), "prjVLM", Icon::None);
     p.dialogs.expect("Procesing Complete!", "prjVLM", Icon::None);

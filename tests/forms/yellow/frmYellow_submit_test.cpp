@@ -450,8 +450,8 @@ TEST_F(Submission, TheAuditorsCodeAndAddressAreOfOneReadOfTheFile) {
         const std::string was = "Kapoor Iyer and Co#Pune#12 Prabhat Road#Lane 4#Erandwane#411004#AU1002#F";
         const size_t at = listed.find(was);
         ASSERT_NE(at, std::string::npos);
-        writeBytes(file, listed.substr(0, at) + "Kapoor Iyer and Co#Pune#7 Law College Road#Deccan#Erandwane#411005#AU2002#B" +
-                             listed.substr(at + was.size()));
+        const std::string now = "Kapoor Iyer and Co#Pune#7 Law College Road#Deccan#Erandwane#411005#AU2002#B";
+        writeBytes(file, listed.substr(0, at) + now + listed.substr(at + was.size()));
     });
     boxes.expect(Answer::Yes);
     boxes.expect("Processing Complete!", "prjVLM", Icon::None);
