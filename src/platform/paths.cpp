@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -13,6 +14,22 @@ std::string folderOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+std::string normalPath(std::string_view path) {
+    const bool absolute = !path.empty() && path.front() == '/';
+    std::string out = absolute ? "/" : "";
+    // Each name between separators, an empty one or "." left out.
+    for (size_t from = 0; from <= path.size();) {
+        const size_t to = std::min(path.find('/', from), path.size());
+        const std::string_view name = path.substr(from, to - from);
+        if (!name.empty() && name != ".") {
+            if (!out.empty() && out.back() != '/') out += '/';
+            out += name;
+        }
+        from = to + 1;
+    }
+    return out.empty() && !path.empty() ? "." : out;
 }
 
 std::string join(std::string_view folder, std::string_view name) {

@@ -9,6 +9,12 @@ namespace platform {
 // join("a", "/b") are both "a/b". An empty folder gives the name alone.
 std::string join(std::string_view folder, std::string_view name);
 
+// A path written the one way, so that two writings of the same path compare
+// equal: every "//" as one "/", every "/./" as "/", no "/" or "/." at the end
+// (the root stays "/"). Only the writing changes: ".." and links are left as
+// they stand, and a relative path stays relative.
+std::string normalPath(std::string_view path);
+
 // The folder part of a path: "." when it names none, "/" for a file of the root.
 std::string folderOf(const std::string& path);
 

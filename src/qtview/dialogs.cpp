@@ -299,6 +299,11 @@ void QtDialogs::backToWindow(QWidget* parent) {
 }
 
 ui::Answer QtDialogs::msgBox(const std::string& text, ui::Buttons buttons, ui::Icon icon, const std::string& title) {
+    return msgBoxWithDefault(text, buttons, icon, title, ui::DefaultButton::First);
+}
+
+ui::Answer QtDialogs::msgBoxWithDefault(const std::string& text, ui::Buttons buttons, ui::Icon icon,
+                                        const std::string& title, ui::DefaultButton deflt) {
     QWidget* parent = parentWidget();
     const auto map = buttonsOf(buttons);
     const std::optional<SB> escape = escapeOf(map);
@@ -310,7 +315,10 @@ ui::Answer QtDialogs::msgBox(const std::string& text, ui::Buttons buttons, ui::I
     QMessageBox::StandardButtons set;
     for (const auto& [sb, answer] : map) set |= sb;
     box.setStandardButtons(set);
-    box.setDefaultButton(map.front().first);  // the first button is the default
+    // The button Enter presses, and the one the box opens with the focus on.
+    const ui::Answer enter = ui::answerOf(buttons, deflt);
+    for (const auto& [sb, answer] : map)
+        if (answer == enter) box.setDefaultButton(sb);
     if (escape) box.setEscapeButton(*escape);
     const std::optional<Laid> laid = layOutKeepingTitleAndPathsWhole(box);
     // What a member copies from the label (Ctrl+C, its menu's Copy, or the

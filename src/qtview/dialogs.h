@@ -14,6 +14,8 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
 
     ui::Answer msgBox(const std::string& text, ui::Buttons buttons, ui::Icon icon, const std::string& title) override;
+    ui::Answer msgBoxWithDefault(const std::string& text, ui::Buttons buttons, ui::Icon icon,
+                                 const std::string& title, ui::DefaultButton deflt) override;
     std::string inputBox(const std::string& prompt, const std::string& title, const std::string& deflt) override;
     std::optional<std::string> chooseFolder(const std::string& title, const std::string& start) override;
 

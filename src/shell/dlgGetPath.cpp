@@ -61,13 +61,15 @@ void dlgGetPath::setPath() {
     if (!files.FileExists(file)) return;
     const std::string folder = Dir1.path();
     // The empty folder a drive taken out left behind is not taken for the
-    // drive without a question: No keeps the folder set and its drive.
+    // drive without a question: No, also Enter pressed in haste, keeps the
+    // folder set and its drive.
     if (forms::common::driveGoneFrom(app(), folder) &&
         app().msgBox("The folder " + folder +
                          " stood on a drive that is no longer there: the documents would be written on this "
                          "computer's disk, not on the drive.\r\nDo you want to set it as the output folder all the "
                          "same?",
-                     ui::Buttons::YesNo, ui::Icon::Question, std::string("Path")) != ui::Answer::Yes)
+                     ui::Buttons::YesNo, ui::Icon::Question, std::string("Path"),
+                     ui::DefaultButton::Second) != ui::Answer::Yes)
         return;
     try {
         // Kept encoded where the code page cannot hold the name as it stands.

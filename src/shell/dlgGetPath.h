@@ -4,7 +4,8 @@
 // code page cannot hold its name (core::encodeFolderName), remembers the
 // mount it stands on (forms::common::rememberOutputFolder) and has the main
 // window's strip name it. A folder that stood on a drive no longer there is
-// set only when the member answers Yes to the question that says so.
+// set only when the member answers Yes to the question that says so, whose
+// default button is No.
 #include "ui/application.h"
 
 namespace shell {

@@ -7,6 +7,7 @@
 #include "core/file_keys.h"
 #include "core/lookup.h"
 #include "core/text.h"
+#include "forms/common/documents.h"
 #include "platform/shipped_text.h"
 #include "ui/application.h"
 
@@ -17,6 +18,12 @@ std::string filePathFile(const ui::Application& app) { return app.inputFolder() 
 std::string readOutputFolder(ui::Application& app) {
     core::clsFileTransaction files(app);
     return core::decodeFolderName(files.GetFirstLine(filePathFile(app)));
+}
+
+std::string outputFolderToRead(ui::Application& app) {
+    const std::string folder = readOutputFolder(app);
+    if (!folder.empty()) forms::common::checkOutputFolder(app, folder);
+    return folder;
 }
 
 std::string currentPeriodValue(ui::Application& app, const std::string& column) {

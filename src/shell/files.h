@@ -20,6 +20,12 @@ std::string filePathFile(const ui::Application& app);
 // (core::decodeFolderName); the lines after it are not read. A file that cannot be read shows the "Error: " box
 // and raises platform::FileError.
 std::string readOutputFolder(ui::Application& app);
+// The output folder as readOutputFolder reads it, for a form that lists,
+// prints or opens the documents in it: "" where none is set, for the form to
+// say what it says then; any other folder the writers refuse (not found, or
+// on a drive no longer there) is refused with their box
+// (forms::common::checkOutputFolder), and forms::common::Reported is thrown.
+std::string outputFolderToRead(ui::Application& app);
 // Column `column` of the last row of volume.txt (the current period). Failures
 // as for readOutputFolder; a file that is no column file, or holds its header
 // alone, shows its box for core::ColumnError and raises it.

@@ -12,6 +12,7 @@
 #include "platform/shipped_text.h"
 #include "platform/programs.h"
 #include "core/file_keys.h"
+#include "forms/common/documents.h"
 #include "forms/common/handover.h"
 #include "forms/common/held_return.h"
 #include "platform/paths.h"
@@ -375,7 +376,12 @@ std::string frmAcceptVals::keptWhiteEdition(const std::string& period) const {
 
 bool frmAcceptVals::dispatchReport(const std::string& target) {
     if (target == "frmrptavg" || target == "frmrptmulti") {
-        const std::string folder = readOutputFolder(app());
+        std::string folder;
+        try {
+            folder = outputFolderToRead(app());
+        } catch (const common::Reported&) {
+            return false;  // the folder's drive is out, or the folder gone: the dialog stays to try again
+        }
         if (folder.empty()) return true;  // no output folder: nothing to open, nothing to say
         const std::string period = keptPeriod();
         const std::string copy = platform::join(

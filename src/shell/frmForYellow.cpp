@@ -9,6 +9,7 @@
 #include "forms/common/browser.h"
 #include "core/file_keys.h"
 #include "core/lookup.h"
+#include "forms/common/documents.h"
 #include "forms/common/handover.h"
 #include "forms/common/held_return.h"
 #include "platform/files.h"
@@ -420,9 +421,11 @@ bool frmForYellow::report(const Member& m) {
 
     std::string folder;
     try {
-        folder = readOutputFolder(app());  // read only: the copies are opened, not written
+        folder = outputFolderToRead(app());  // read only: the copies are opened, not written
     } catch (const platform::FileError&) {
         return false;  // the reading box has been shown
+    } catch (const common::Reported&) {
+        return false;  // the folder's drive is out, or the folder gone: said so
     }
     if (folder.empty()) return true;  // no output folder: nothing to open, nothing to say
     const std::string key =

@@ -1,6 +1,7 @@
 #include "shell/frmPrintFles.h"
 
 #include "core/text.h"
+#include "forms/common/documents.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/programs.h"
@@ -50,11 +51,15 @@ void frmPrintFles::getPrintFiles() {
         txtCertNo.setFocus();
         return;
     }
-    // The output folder is read anew, so a folder set meanwhile is the one listed.
+    // The output folder is read anew, so a folder set meanwhile is the one
+    // listed; one the writers would refuse (its drive taken out) is named so,
+    // the list and the number left as they stand.
     try {
-        outputPath.setCaption(readOutputFolder(app()));
+        outputPath.setCaption(outputFolderToRead(app()));
     } catch (const platform::FileError&) {
         return;  // the reading box has been shown
+    } catch (const forms::common::Reported&) {
+        return;
     }
     List1.clear();
     std::vector<std::string> names;
@@ -81,6 +86,12 @@ void frmPrintFles::printAll() {
     const std::string folder = outputPath.caption();
     if (folder.empty()) {
         app().msgBox("Please set the output folder.");
+        return;
+    }
+    // The files listed are printed from their folder only while the writers would take it.
+    try {
+        forms::common::checkOutputFolder(app(), folder);
+    } catch (const forms::common::Reported&) {
         return;
     }
     // Without the print program nothing can be printed: said once, before any file.

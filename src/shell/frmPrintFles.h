@@ -1,6 +1,8 @@
 #pragma once
 // The print list: the output documents of one certificate for the current
-// audit period, all sent to the printer.
+// audit period, all sent to the printer. An output folder the writers would
+// refuse (not found, its drive taken out) is named with their box before
+// anything is listed or printed.
 #include <string>
 #include <vector>
 

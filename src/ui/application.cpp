@@ -39,9 +39,11 @@ Application::~Application() {
 
 std::string Application::inputFolder() const { return path_ + "/inputfiles/"; }
 
-Answer Application::msgBox(const std::string& text, Buttons buttons, Icon icon, std::optional<std::string> title) {
+Answer Application::msgBox(const std::string& text, Buttons buttons, Icon icon, std::optional<std::string> title,
+                           DefaultButton deflt) {
     Counter modal(modalDepth_);
-    return dialogs_->msgBox(text, buttons, icon, title.value_or(title_));
+    if (deflt == DefaultButton::First) return dialogs_->msgBox(text, buttons, icon, title.value_or(title_));
+    return dialogs_->msgBoxWithDefault(text, buttons, icon, title.value_or(title_), deflt);
 }
 
 std::string Application::inputBox(const std::string& prompt, std::optional<std::string> title, const std::string& deflt) {

@@ -37,9 +37,10 @@ public:
     View* view() const { return view_; }
     void setView(View* v) { view_ = v; }
 
-    // Message box; without a title the application's title is used.
+    // Message box; without a title the application's title is used. Enter
+    // presses the button `deflt`.
     Answer msgBox(const std::string& text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
-                  std::optional<std::string> title = std::nullopt);
+                  std::optional<std::string> title = std::nullopt, DefaultButton deflt = DefaultButton::First);
     std::string inputBox(const std::string& prompt, std::optional<std::string> title = std::nullopt,
                          const std::string& deflt = "");
     // True while a modal box is open.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "ui/dialogs.h"
 #include "ui/types.h"
 
@@ -50,6 +53,20 @@ const char* iconName(Icon i) {
         case Icon::Information: return "information";
     }
     return "?";
+}
+
+Answer answerOf(Buttons b, DefaultButton d) {
+    std::vector<Answer> set;
+    switch (b) {
+        case Buttons::OK: set = {Answer::OK}; break;
+        case Buttons::OKCancel: set = {Answer::OK, Answer::Cancel}; break;
+        case Buttons::AbortRetryIgnore: set = {Answer::Abort, Answer::Retry, Answer::Ignore}; break;
+        case Buttons::YesNoCancel: set = {Answer::Yes, Answer::No, Answer::Cancel}; break;
+        case Buttons::YesNo: set = {Answer::Yes, Answer::No}; break;
+        case Buttons::RetryCancel: set = {Answer::Retry, Answer::Cancel}; break;
+    }
+    if (set.empty()) return Answer::OK;
+    return set[std::min(static_cast<size_t>(d), set.size() - 1)];
 }
 
 const char* answerName(Answer a) {

@@ -12,9 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +23,7 @@
 #include "platform/files_faults.h"
 #include "shell/dlgGetPath.h"
 #include "support/sharemount.h"
+#include "support/tablestick.h"
 #include "ui/input.h"
 #include "whole_program.h"
 
@@ -156,36 +155,9 @@ void walk(Member& m, const std::function<void()>& takeOut, const std::function<v
     EXPECT_EQ(m.onStick(), Member::documents()) << "the next save on the stick";
 }
 
-// The mount table as this process reads it, with the stick's line or without.
-std::string mountTable() {
-    std::ifstream in("/proc/self/mountinfo", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string escapedForTable(const std::string& path) {
-    std::string out;
-    for (const char c : path) out += c == ' ' ? std::string("\\040") : std::string(1, c);
-    return out;
-}
-
-// A stick stood in by the mount table: a line of its own, mounted on the
-// folder, while it is in.
-struct TableStick {
-    std::string table = mountTable();
-    std::string withStick;
-    std::optional<platform::faults::ScopedMountTable> mounts;
-
-    explicit TableStick(const std::string& folder, int id = 4242) : withStick(table + line(folder, id)) {
-        putBack();
-    }
-    static std::string line(const std::string& folder, int id) {
-        const std::string n = std::to_string(id);
-        return n + " 1 0:" + n + " / " + escapedForTable(fs::canonical(folder).string()) +
-               " rw,nosuid,nodev relatime - fuseblk /dev/sdz1 rw\n";
-    }
-    void takeOut() { mounts.emplace(table); }
-    void putBack() { mounts.emplace(withStick); }
-};
+using vlmtest::escapedForTable;
+using vlmtest::mountTable;
+using vlmtest::TableStick;
 
 TEST(OutputFolderOnAStick, TakenOutIsRefusedAndPutBackTakesTheNextSave) {
     Member m;

@@ -26,6 +26,29 @@ TEST(Paths, JoinPutsOneSeparatorBetween) {
     for (const auto& c : cases) EXPECT_EQ(join(c.folder, c.name), c.joined) << c.folder << " + " << c.name;
 }
 
+// Two writings of one path compare equal once written the one way; ".." and
+// a relative path are left as they stand.
+TEST(Paths, NormalPathWritesAPathTheOneWay) {
+    struct Case {
+        const char *path, *normal;
+    } const cases[] = {
+        {"/media/USB STICK", "/media/USB STICK"},
+        {"/media/USB STICK/", "/media/USB STICK"},
+        {"/media/USB STICK//", "/media/USB STICK"},
+        {"//media//USB STICK", "/media/USB STICK"},
+        {"/media/./USB STICK/.", "/media/USB STICK"},
+        {"/media/../media/x", "/media/../media/x"},
+        {"/", "/"},
+        {"//", "/"},
+        {"/./", "/"},
+        {"out/", "out"},
+        {"./out", "out"},
+        {"./", "."},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(normalPath(c.path), c.normal) << c.path;
+}
+
 // What a file name cannot carry, or should not: each such character is one "_";
 // every other character, the code page's accents and "\u20AC" included, stays.
 TEST(Paths, KeyPartReplacesSlashesAndControlCharacters) {

@@ -1908,6 +1908,43 @@ TEST_F(QtViewTest, EscAndTheCloseButtonAnswerOnlyABoxWithCancelOrOKAlone) {
         }
 }
 
+// Enter presses the button the question names as its default, the first
+// where it names none; the box opens with the focus on that button.
+TEST_F(QtViewTest, EnterAnswersABoxByItsDefaultButton) {
+    app.setDialogs(qtDialogs);
+    using ui::Answer;
+    using ui::Buttons;
+    using ui::DefaultButton;
+    const struct {
+        Buttons buttons;
+        std::optional<DefaultButton> deflt;
+        Answer enter;
+    } cases[] = {
+        {Buttons::YesNo, std::nullopt, Answer::Yes},
+        {Buttons::YesNo, DefaultButton::Second, Answer::No},
+        {Buttons::YesNoCancel, DefaultButton::Second, Answer::No},
+        {Buttons::YesNoCancel, DefaultButton::Third, Answer::Cancel},
+        {Buttons::OKCancel, DefaultButton::Second, Answer::Cancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(ui::buttonsName(c.buttons)) + ", Enter gives " + ui::answerName(c.enter));
+        QString focused;
+        onNextModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            // The button that has the focus when the box is active, where the member's keys go.
+            QWidget* focus = box->focusWidget();
+            if (auto* b = qobject_cast<QAbstractButton*>(focus)) focused = b->text();
+            QTest::keyClick(focus ? focus : box, Qt::Key_Return);
+        });
+        const Answer answer = c.deflt ? app.msgBox("Set it all the same?", c.buttons, ui::Icon::Question, "Path",
+                                                   *c.deflt)
+                                      : app.msgBox("Set it all the same?", c.buttons, ui::Icon::Question, "Path");
+        EXPECT_EQ(ui::answerName(answer), std::string(ui::answerName(c.enter)));
+        EXPECT_EQ(focused.remove(u'&').toStdString(), ui::answerName(c.enter)) << "the focus on the default button";
+    }
+}
+
 TEST_F(QtViewTest, APlanLargerThanItsWindowScrollsByBarsWheelAndFocus) {
     auto& tall = app.form<TallForm>();
     tall.show();

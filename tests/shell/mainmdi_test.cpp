@@ -16,6 +16,7 @@
 #include "shell/frmSearch.h"
 #include "shell_test_util.h"
 #include "support/crashes.h"
+#include "support/tablestick.h"
 #include "support/watchdog.h"
 #include "ui/input.h"
 
@@ -471,6 +472,39 @@ TEST_F(FolderDialog, TheRootOfTheDriveIsStoredWithItsSeparator) {
     inst.dialogs.expect("Path Set", "Path", ui::Icon::Information);
     click(dlg.control<ui::CommandButton>("cmdSetPath"));
     EXPECT_EQ(readBytes(inst.input("filepath.txt")), "/");
+}
+
+// The stick's folder chosen again while the stick is out, its mount point
+// left behind as an empty folder of the computer's disk: the question's
+// default is No, so Enter keeps the folder set and its drive, and the dialog
+// stays for another folder.
+TEST_F(FolderDialog, SetPathOnAFolderWhoseDriveIsGoneTakesEnterAsNo) {
+    const std::string stick = inst.root.path() + "/media/USB STICK";
+    fs::create_directories(stick);
+    vlmtest::TableStick drive(stick);
+    inst.setFilePath(inst.out);
+    const auto setPath = [&] {
+        auto& dlg = app.form<dlgGetPath>();
+        dlg.show();
+        app.dispatch([&] { ui::user::chooseDir(dlg.control<ui::DirList>("Dir1"), stick); });
+        click(dlg.control<ui::CommandButton>("cmdSetPath"));
+    };
+    inst.dialogs.expect("Path Set", "Path", ui::Icon::Information);
+    setPath();
+    const std::string record = readBytes(inst.input("filepathmount.txt"));
+
+    drive.takeOut();
+    inst.dialogs.expectEnter("The folder " + stick +
+                                 " stood on a drive that is no longer there: the documents would be written on this "
+                                 "computer's disk, not on the drive.\r\nDo you want to set it as the output folder "
+                                 "all the same?",
+                             "Path", ui::Icon::Question);
+    setPath();
+    EXPECT_EQ(inst.dialogs.last().buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(inst.dialogs.last().defaultButton, ui::DefaultButton::Second);
+    EXPECT_EQ(inst.dialogs.last().answer, ui::Answer::No);
+    EXPECT_EQ(readBytes(inst.input("filepathmount.txt")), record) << "the drive's mount kept";
+    EXPECT_TRUE(app.isLoaded<dlgGetPath>());
 }
 
 TEST_F(FolderDialog, ExitWritesNothingAndEachOpeningReadsTheFileAgain) {

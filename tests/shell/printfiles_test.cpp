@@ -159,4 +159,40 @@ TEST_F(PrintList, AFolderSetMeanwhileIsTheOneListed) {
     EXPECT_EQ(listed(form), std::vector<std::string>{"1001" + kPeriod + "a.pdf"});
 }
 
+// The output folder's stick taken out, its mount point left behind as an
+// empty folder: PRINT FILES and Get Print Files say the drive is out, as every
+// writer does, rather than that the certificate has no files; nothing is
+// printed and the number stays typed. Put back, its documents are listed
+// and printed. A folder that is not there at all is named so.
+TEST_F(PrintList, WithTheOutputFolderOnAStickTakenOutTheDriveIsNamed) {
+    OutputStick stick(inst, app);
+    const std::string a = stick.folder + "/1001" + kPeriod + "a.pdf";
+    writeBytes(a, "x");
+    auto& form = open();
+    auto& txtCertNo = form.control<ui::TextBox>("txtCertNo");
+    getFiles(form, "1001");
+    ASSERT_EQ(listed(form), std::vector<std::string>{"1001" + kPeriod + "a.pdf"});
+
+    stick.takeOut();
+    inst.dialogs.expect(stick.driveGone(), "Error", ui::Icon::Critical);
+    click(form.control<ui::CommandButton>("prntButton"));
+    EXPECT_FALSE(fs::exists(inst.bin + "/lp.log"));
+    inst.dialogs.expect(stick.driveGone(), "Error", ui::Icon::Critical);
+    click(form.control<ui::CommandButton>("cmdCertNo"));
+    EXPECT_EQ(txtCertNo.text(), "1001");
+
+    stick.putBack();
+    click(form.control<ui::CommandButton>("cmdCertNo"));
+    EXPECT_EQ(listed(form), std::vector<std::string>{"1001" + kPeriod + "a.pdf"});
+    inst.dialogs.expect("Printing " + a, "prjVLM", ui::Icon::None);
+    click(form.control<ui::CommandButton>("prntButton"));
+    EXPECT_EQ(readBytes(inst.bin + "/lp.log"), a + "\n");
+
+    inst.setFilePath(inst.root.path() + "/gone");
+    inst.dialogs.expect("The output folder " + inst.root.path() +
+                            "/gone is not found.\r\nPlease choose the output folder with \"Change file path\".",
+                        "Error", ui::Icon::Critical);
+    click(form.control<ui::CommandButton>("cmdCertNo"));
+}
+
 }  // namespace

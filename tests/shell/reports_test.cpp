@@ -108,6 +108,27 @@ TEST_F(Reports, AnEmptyOutputFolderLineOpensNothingAndSaysNothing) {
     EXPECT_TRUE(l.visible());
 }
 
+// The output folder's stick taken out, its mount point left behind as an
+// empty folder: a White report says the drive is out, as every writer does,
+// rather than that the copy was never made, and the dialog stays to try
+// again; put back, Submit opens the copy.
+TEST_F(Reports, AWhiteCopyOnAStickTakenOutNamesTheDriveAndTheDialogStays) {
+    OutputStick stick(inst, app);
+    const std::string file = stick.folder + "/1001July-December 2026PuneAvgToPrint.htm";
+    writeBytes(file, "<html></html>");
+    stick.takeOut();
+    report("mnuRptAvg", "1001", "GreenAcre@JD26", "",
+           [&] { inst.dialogs.expect(stick.driveGone(), "Error", ui::Icon::Critical); });
+    ASSERT_TRUE(app.isLoaded<frmAcceptVals>());
+    EXPECT_TRUE(browser.starts.empty());
+
+    stick.putBack();
+    click(app.form<frmAcceptVals>().control<ui::CommandButton>("cmdSubmit"));
+    EXPECT_FALSE(app.isLoaded<frmAcceptVals>());
+    ASSERT_EQ(browser.starts.size(), 1u);
+    EXPECT_EQ(browser.starts[0], (Strings{inst.browser(), file}));
+}
+
 // ---- Yellow printable copies, opened by the launcher ---------------------
 
 class YellowReports : public Reports {
@@ -154,6 +175,23 @@ TEST_F(YellowReports, TheCertificateThenItsAnnexurePagesInOrder) {
     submit(l);
     EXPECT_TRUE(shown("frmYellow"));
     EXPECT_TRUE(browser.starts.empty());
+}
+
+// The same for a Yellow report: the drive named, no copy opened, no "No
+// Output File"; the launcher stays, and its Submit opens them once the stick
+// is back.
+TEST_F(YellowReports, CopiesOnAStickTakenOutNameTheDriveAndOpenNothing) {
+    OutputStick stick(inst, app);
+    writeBytes(stick.folder + "/" + printable, "<html></html>");
+    writeBytes(stick.folder + "/dc-" + key + ".htm", "<html></html>");
+    stick.takeOut();
+    auto& l = reportYellow([&] { inst.dialogs.expect(stick.driveGone(), "Error", ui::Icon::Critical); });
+    EXPECT_TRUE(browser.starts.empty());
+    EXPECT_TRUE(l.visible());
+
+    stick.putBack();
+    submit(l);
+    EXPECT_EQ(browser.documents(), (Strings{stick.folder + "/" + printable, stick.folder + "/dc-" + key + ".htm"}));
 }
 
 TEST_F(YellowReports, WithoutTheCertificateThePagesAreStillOpened) {

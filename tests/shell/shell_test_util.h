@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "forms/common/documents.h"
 #include "platform/files.h"
 #include "platform/password.h"
 #include "shell/register.h"
+#include "support/tablestick.h"
 #include "support/testsupport.h"
 #include "ui/application.h"
 #include "ui/testing/testing.h"
@@ -82,6 +84,37 @@ struct Installation {
         if (!rows.empty()) appendLines(input("certedt.txt"), rows);
         appendLines(input("passwords.txt"),
                     {certNo + "#15/01/2027#" + platform::makePasswordVerifier(password)});
+    }
+};
+
+// The output folder on a stick (vlmtest::TableStick), chosen as Set Path
+// chooses it: filepath.txt names it and the mount it stands on is
+// remembered. Taken out, its mount point is left behind as an empty folder of
+// the computer's disk; put back, its files are there again.
+struct OutputStick {
+    std::string folder;
+    std::string aside = folder + " (out)";
+    vlmtest::TableStick drive{(fs::create_directories(folder), folder)};
+
+    OutputStick(const Installation& inst, ui::Application& app) : folder(inst.root.path() + "/media/USB STICK") {
+        inst.setFilePath(folder);
+        forms::common::rememberOutputFolder(app, folder);
+    }
+    void takeOut() {
+        fs::rename(folder, aside);
+        fs::create_directory(folder);
+        drive.takeOut();
+    }
+    void putBack() {
+        fs::remove(folder);
+        fs::rename(aside, folder);
+        drive.putBack();
+    }
+    // The box of every road that meets the folder with the stick out.
+    std::string driveGone() const {
+        return "The output folder " + folder +
+               " stood on a drive that is no longer there.\r\nPlease put the drive back, or choose another output "
+               "folder with \"Change file path\".";
     }
 };
 

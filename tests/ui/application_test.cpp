@@ -2,6 +2,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/files.h"
 #include "test_forms.h"
 #include "ui/error.h"
@@ -833,6 +835,40 @@ TEST(ScriptedDialogsTest, AnUnexpectedBoxFailsTheTestAndAnswersItsFirstButton) {
     EXPECT_EQ(a.msgBox("Sure?", Buttons::YesNo, Icon::Question, "Q"), Answer::No);
     EXPECT_EQ(d.last().title, "Q");
     EXPECT_EQ(d.last().buttons, Buttons::YesNo);
+}
+
+// A box keeps the button Enter presses: the first unless the question names
+// another (its set's last where it has fewer). Enter answers by it, and so
+// does a box nobody expected.
+TEST(ScriptedDialogsTest, EnterAnswersByTheDefaultButtonTheBoxWasAskedWith) {
+    const struct {
+        Buttons buttons;
+        std::optional<DefaultButton> deflt;
+        Answer enter;
+    } cases[] = {
+        {Buttons::YesNo, std::nullopt, Answer::Yes},
+        {Buttons::YesNo, DefaultButton::First, Answer::Yes},
+        {Buttons::YesNo, DefaultButton::Second, Answer::No},
+        {Buttons::YesNoCancel, DefaultButton::Second, Answer::No},
+        {Buttons::YesNoCancel, DefaultButton::Third, Answer::Cancel},
+        {Buttons::OK, DefaultButton::Second, Answer::OK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(buttonsName(c.buttons)) + ", default " +
+                     std::to_string(c.deflt ? static_cast<int>(*c.deflt) : -1));
+        t::ScriptedDialogs d;
+        Application a("/tmp", d);
+        const auto ask = [&] {
+            return c.deflt ? a.msgBox("Sure?", c.buttons, Icon::Question, "Q", *c.deflt)
+                           : a.msgBox("Sure?", c.buttons, Icon::Question, "Q");
+        };
+        d.expectEnter("Sure?", "Q", Icon::Question);
+        EXPECT_EQ(ask(), c.enter);
+        EXPECT_EQ(d.last().defaultButton, c.deflt.value_or(DefaultButton::First));
+        Answer unexpected = Answer::OK;
+        EXPECT_NONFATAL_FAILURE(unexpected = ask(), "unexpected message box");
+        EXPECT_EQ(unexpected, c.enter);
+    }
 }
 
 }  // namespace

@@ -11,22 +11,28 @@ namespace forms::common {
 std::vector<ApprovedAuditor> approvedAuditors(ui::Application& app) {
     const std::string file = app.inputFolder() + "apraudit.txt";
     const std::vector<std::vector<std::string>> columns =
-        core::columnsOf(app, file, {"Company", "City", "Ad1", "Ad2", "Ad3", "pin"}, "#");
+        core::columnsOf(app, file, {"Company", "City", "Ad1", "Ad2", "Ad3", "pin", "AuditCode", "RecType"}, "#");
     // Elements 1 to n - 1 are the data rows; the last element repeats the last row.
     std::vector<ApprovedAuditor> out;
     for (size_t r = 1; r + 1 < columns[0].size(); ++r) {
         const auto at = [&](size_t c) { return r < columns[c].size() ? columns[c][r] : std::string(); };
         core::requireWritable(app, file, {at(0), at(1), at(2), at(3), at(4), at(5)});
-        out.push_back({at(0), at(1), at(2) + " " + at(3) + " " + at(4) + " " + at(1) + " - " + at(5)});
+        out.push_back({at(0), at(1), at(2) + " " + at(3) + " " + at(4) + " " + at(1) + " - " + at(5),
+                       at(6) + "#" + at(7)});
     }
     return out;
 }
 
-std::string approvedAuditorAddress(const std::vector<ApprovedAuditor>& auditors, const std::string& chosen) {
-    std::string address;
+const ApprovedAuditor* approvedAuditorOf(const std::vector<ApprovedAuditor>& auditors, const std::string& chosen) {
+    const ApprovedAuditor* found = nullptr;
     for (const ApprovedAuditor& a : auditors)
-        if (core::equalsNoCase(a.entry(), chosen)) address = a.address;
-    return address;
+        if (core::equalsNoCase(a.entry(), chosen)) found = &a;
+    return found;
+}
+
+std::string approvedAuditorAddress(const std::vector<ApprovedAuditor>& auditors, const std::string& chosen) {
+    const ApprovedAuditor* a = approvedAuditorOf(auditors, chosen);
+    return a ? a->address : std::string();
 }
 
 const ApprovedAuditor* showApprovedAuditors(ui::ComboBox& list, const std::vector<ApprovedAuditor>& auditors,

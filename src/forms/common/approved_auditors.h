@@ -18,6 +18,7 @@ inline constexpr const char* kSelectAuditor = "Select an Auditor";
 
 struct ApprovedAuditor {
     std::string company, city, address;  // address: the three lines, the city, " - " and the pin
+    std::string code;                    // what the records send: "AuditCode#RecType"
     std::string entry() const { return company + " - " + city; }
 };
 
@@ -25,8 +26,11 @@ struct ApprovedAuditor {
 // cannot be read has shown its box and raises platform::FileError.
 std::vector<ApprovedAuditor> approvedAuditors(ui::Application& app);
 
-// The address of the auditor whose entry `chosen` names (letter case
-// ignored); of several such rows the last gives it. Empty when none does.
+// The row of the auditor whose entry `chosen` names (letter case ignored);
+// of several such rows the last. nullptr when none does. The address a
+// document prints and the code a record sends are taken from this one row.
+const ApprovedAuditor* approvedAuditorOf(const std::vector<ApprovedAuditor>& auditors, const std::string& chosen);
+// Its address; empty when no row names it.
 std::string approvedAuditorAddress(const std::vector<ApprovedAuditor>& auditors, const std::string& chosen);
 
 // Fills `list` with the prompt and the auditors' entries, and selects the

@@ -68,6 +68,9 @@ std::map<std::string, Stood>& mountsSeen(ui::Application& app) { return app.serv
 
 // The record kept beside filepath.txt: the output folder and the mount point
 // it stood on when the member chose it or a document was first written there.
+// Folders are known by their paths written the one way (platform::normalPath),
+// in the record, in this run's memory and in filepath.txt alike: a closing
+// "/", a "//" or a "/./" in either file is the same folder.
 struct MountRecord {
     std::string folder, mount;
 };
@@ -79,7 +82,8 @@ std::optional<MountRecord> readMountRecord(const ui::Application& app) {
     try {
         const std::vector<std::string> lines = platform::readLines(mountRecordFile(app));
         if (lines.size() >= 2 && !lines[1].empty())
-            return MountRecord{core::decodeFolderName(lines[0]), core::decodeFolderName(lines[1])};
+            return MountRecord{platform::normalPath(core::decodeFolderName(lines[0])),
+                               platform::normalPath(core::decodeFolderName(lines[1]))};
     } catch (const platform::FileError&) {
     }
     return std::nullopt;
@@ -110,8 +114,8 @@ bool mountedInside(const std::string& inner, const std::string& outer) {
 // that stands on the drive holding the program needs no record (that drive
 // is not taken out from under a running program): the input folder is then
 // left as it stands.
-bool onItsMount(ui::Application& app, const std::string& folder, const platform::FolderPlace& place,
-                bool recordIt) {
+bool onItsMount(ui::Application& app, const std::string& path, const platform::FolderPlace& place, bool recordIt) {
+    const std::string folder = platform::normalPath(path);
     auto& seen = mountsSeen(app);
     const auto it = seen.find(folder);
     if (it != seen.end() && it->second.place == place) return true;
@@ -153,7 +157,8 @@ std::string checked(ui::Application& app, const std::string& folder, bool record
 
 }  // namespace
 
-void rememberOutputFolder(ui::Application& app, const std::string& folder) {
+void rememberOutputFolder(ui::Application& app, const std::string& path) {
+    const std::string folder = platform::normalPath(path);
     const std::string mount = platform::mountPointOf(folder);
     const std::optional<platform::FolderPlace> place = platform::folderPlace(folder);
     if (mount.empty() || !place) {
@@ -190,21 +195,10 @@ std::string checkedOutputFolder(ui::Application& app, const std::string& folder)
     return checked(app, folder, false);
 }
 
+void checkOutputFolder(ui::Application& app, const std::string& folder) { checked(app, folder, true); }
+
 std::string currentVolume(ui::Application& app) {
     return core::requiredFieldOfRow(app, app.inputFolder() + "volume.txt", "volume", core::LastRow);
-}
-
-std::string approvedAuditorCode(ui::Application& app, const std::string& printer) {
-    const std::string file = app.inputFolder() + "apraudit.txt";
-    const auto columns = core::columnsOf(app, file, {"City", "Company", "AuditCode", "RecType"}, "#");
-    const auto& cities = columns[0];
-    const auto& companies = columns[1];
-    const auto& codes = columns[2];
-    const auto& types = columns[3];
-    std::string found;
-    for (size_t r = 1; r < companies.size() && r < cities.size() && r < codes.size() && r < types.size(); ++r)
-        if (core::equalsNoCase(printer, companies[r] + " - " + cities[r])) found = codes[r] + "#" + types[r];
-    return found;
 }
 
 std::string hiddenField(const std::string& name, const std::string& value) {

@@ -58,7 +58,9 @@ std::string charsetDeclaration();
 // filepath.txt (filepathmount.txt: the folder and its mount point, each
 // encoded as filepath.txt's line), so that an installation whose record is
 // missing or names another folder is guarded from its first write (a folder
-// on the drive that holds the program needs none). The mount
+// on the drive that holds the program needs none). The two files' paths are
+// compared as paths (platform::normalPath): a closing "/", a "//" or a "/./"
+// in either makes no difference. The mount
 // table is read only when the folder's place (platform::folderPlace) is not
 // the one it had when last found on its mount in this run.
 std::string outputFolder(ui::Application& app);
@@ -69,6 +71,10 @@ std::string outputFolder(ui::Application& app);
 // remembered for this run only; the record beside filepath.txt is left to the
 // folder filepath.txt names.
 std::string checkedOutputFolder(ui::Application& app, const std::string& folder);
+// The check of outputFolder() on a folder that filepath.txt named, for a
+// reader of the documents in it (the print list, the report copies): a folder
+// outputFolder() would refuse is refused with its box, and Reported thrown.
+void checkOutputFolder(ui::Application& app, const std::string& folder);
 // Remembers the mount that the folder the member has just chosen stands on,
 // for this run and in the record beside filepath.txt; a record that cannot be
 // written is left as it stood.
@@ -84,11 +90,6 @@ bool driveGoneFrom(ui::Application& app, const std::string& folder);
 // its box and throws core::ColumnError, marked shown (as an unreadable file
 // throws its platform::FileError): the caller writes nothing.
 std::string currentVolume(ui::Application& app);
-
-// The approved auditor's "AuditCode#RecType" from apraudit.txt in the input
-// folder: the row whose "Company - City" equals `printer` ignoring case, the
-// later of two equal rows winning; empty when no row matches.
-std::string approvedAuditorCode(ui::Application& app, const std::string& printer);
 
 // <INPUT name=NAME type=hidden value="VALUE"> with the value as given.
 std::string hiddenField(const std::string& name, const std::string& value);

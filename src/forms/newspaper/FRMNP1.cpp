@@ -184,10 +184,16 @@ bool FRMNP1::auditorChosen() {
 void FRMNP1::ShowAuditorAddress() {
     // A file that cannot be read has shown its box and ends the lookup with its error.
     const std::string chosen = cmbPrinterName.text();
-    txtPrinterAdd.setCaption(common::approvedAuditorAddress(common::approvedAuditors(app()), chosen));
+    const auto auditors = common::approvedAuditors(app());
+    showAuditor(common::approvedAuditorOf(auditors, chosen));
     const std::vector<std::string> pieces = core::split(chosen, " - ");
     lblAddAud.setCaption(pieces.empty() ? std::string() : pieces[0]);
     lblCityAud.setCaption(pieces.size() > 1 ? pieces[1] : std::string());
+}
+
+void FRMNP1::showAuditor(const common::ApprovedAuditor* row) {
+    txtPrinterAdd.setCaption(row ? row->address : std::string());
+    auditorCode_ = row ? row->code : std::string();
 }
 
 // ---- Partial Save ----------------------------------------------------------------

@@ -81,6 +81,11 @@ public:
     // Whether an approved auditor is chosen; else "Please select Auditor" and
     // the member is put in the list.
     bool approvedAuditorChosen();
+    // What the records send for the auditor whose address txtPrinterAdd
+    // shows, "AuditCode#RecType", taken with that address from one read of
+    // apraudit.txt; empty while the list shows its prompt or a firm the file
+    // no longer holds.
+    const std::string& auditorCode() const { return auditorCode_; }
     // Input folder, file key, "NP", "temp1.txt".
     std::string RecordPath() const;
     bool combined() const;
@@ -138,6 +143,9 @@ private:
     void cmbPrinterName_Validate(bool& cancel);
     // The chosen auditor's address, company and city.
     void ShowAuditorAddress();
+    // The address and the code of the row of apraudit.txt, or none.
+    void showAuditor(const common::ApprovedAuditor* row);
+    std::string auditorCode_;
     void pb_partial_save_Click();
 
     // FRMNP1_items7to9.cpp

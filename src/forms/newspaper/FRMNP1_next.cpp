@@ -102,7 +102,7 @@ bool FRMNP1::showApprovedAuditorsOfNow() {
         return false;  // its box has been shown
     }
     const common::ApprovedAuditor* kept = common::keepApprovedAuditorChosen(cmbPrinterName, auditors);
-    txtPrinterAdd.setCaption(kept ? common::approvedAuditorAddress(auditors, kept->entry()) : std::string());
+    showAuditor(kept ? common::approvedAuditorOf(auditors, kept->entry()) : nullptr);
     return true;
 }
 

@@ -139,7 +139,7 @@ void FRMNP1::restore(const std::string& volume) {
     // The approved auditors of this opening, never those the page read when
     // it was first loaded.
     fillAuditorList();
-    txtPrinterAdd.setCaption("");
+    showAuditor(nullptr);
     lblAddAud.setCaption("");
     lblCityAud.setCaption("");
     // The later pages, in page order: reset, then hidden.
@@ -257,7 +257,7 @@ void FRMNP1::showSavedAuditor() {
     }
     const common::ApprovedAuditor* chosen =
         common::showApprovedAuditors(cmbPrinterName, auditors, lblAddAud.caption(), lblCityAud.caption());
-    txtPrinterAdd.setCaption(chosen ? common::approvedAuditorAddress(auditors, chosen->entry()) : std::string());
+    showAuditor(chosen ? common::approvedAuditorOf(auditors, chosen->entry()) : nullptr);
 }
 
 }  // namespace forms

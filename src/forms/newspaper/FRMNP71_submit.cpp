@@ -27,21 +27,18 @@ void FRMNP71::pb_submit_Click() {
         }
         if (common::stopsForRowNotAdded(waiting)) return;
     }
-    // The auditor page 1 names is one apraudit.txt approves as it stands now:
-    // one the organisation has since dropped is asked for again on page 1,
-    // which comes up in place of this one, and nothing is asked or written.
+    // The auditor page 1 names is one apraudit.txt approves as it stands now,
+    // its address (shown on page 1 and printed) and its code (sent) read
+    // together from the file now: one the organisation has since dropped is
+    // asked for again on page 1, which comes up in place of this one, and
+    // nothing is asked or written.
     FRMNP1& one = page1();
-    try {
-        if (common::approvedAuditorCode(app(), one.cmbPrinterName.text()).empty()) {
-            if (one.showApprovedAuditorsOfNow()) {
-                one.show();
-                hide();
-                one.approvedAuditorChosen();
-            }
-            return;
-        }
-    } catch (const platform::FileError&) {
-        return;  // apraudit.txt cannot be read: its box has been shown
+    if (!one.showApprovedAuditorsOfNow()) return;  // apraudit.txt cannot be read: its box has been shown
+    if (one.auditorCode().empty()) {
+        one.show();
+        hide();
+        one.approvedAuditorChosen();
+        return;
     }
     const ui::Answer answer = app().msgBox("Do you want to SAVE", ui::Buttons::YesNoCancel);
     if (answer == ui::Answer::Cancel) return;  // the page stays as it is, nothing written

@@ -96,7 +96,7 @@ std::string page1Fields(ui::Application& app, const FRMNP1& one, const std::stri
          field("proname", one.txt_address.text()) + field("est", one.txt_established.text()) +
          field("sinprice", one.txt_single_copy.text()) + field("comprice", one.txt_combo_copy.text()) +
          "<input type=hidden name=pressname>" +
-         field("auditor", common::approvedAuditorCode(app, one.cmbPrinterName.text()));
+         field("auditor", one.auditorCode());
 
     // The six month boxes hold January to June or July to December.
     const std::string period =

@@ -19,8 +19,9 @@ namespace nprecord {
 // The frame head: banner comment, title, the summary table and "<FORM>". The
 // note asks for the file to be sent to `addressee` ("Velmora." or "velmora.").
 std::string head(const FRMNP1& one, const std::string& addressee = "Velmora.");
-// Page 1's fields, from the certificate number to the period's average; the
-// approved auditor's code and the half-year read from the input folder.
+// Page 1's fields, from the certificate number to the period's average: the
+// approved auditor's code as page 1 took it with the address it shows, the
+// half-year read from the input folder.
 std::string page1Fields(ui::Application& app, const FRMNP1& one, const std::string& volume);
 // The fields of pages 2 to 7-1, read from the loaded pages.
 std::string laterPageFields(ui::Application& app);

@@ -27,6 +27,9 @@ namespace yellow {
 class PdfPen;
 struct PdfFlow;
 }
+namespace common {
+struct ApprovedAuditor;
+}
 
 class frmYellow : public ui::Form, public common::HoldsReturn {
     // Built before the references below are bound (members start in this order).
@@ -226,7 +229,10 @@ private:
     ui::TextBox* lineNotAdded();
     bool finalChecks();
     void refreshSummaryBoxes();
-    std::string auditorCodes();
+    // What the record sends for the auditor whose address txtPrinterAdd
+    // shows, "AuditCode#RecType", taken with that address from one read of
+    // apraudit.txt (the final checks' read); empty for none.
+    std::string auditorCode_;
     // The return handed to the annexures (hidden) and to the order form;
     // nothing when a form kept another return's work that could not be
     // saved, or the order could not be read (shown).
@@ -303,6 +309,8 @@ private:
     void showApprovedAuditors(const std::string& company, const std::string& city);
     // The same, keeping the entry chosen now where the file still has it.
     void keepApprovedAuditorChosen();
+    // The address and the code of the row of apraudit.txt, or none.
+    void showAuditor(const common::ApprovedAuditor* row);
 
     // frmYellow_items6to8.cpp: the monthly sales, the publishing days, the period average.
     void salesLostFocus(int half, int index);

@@ -30,7 +30,8 @@ void frmYellow::cmbPrinterName_Validate(bool& cancel) {
 // of several rows with the same company and city the last one gives it.
 void frmYellow::auditorLookup() {
     const std::string chosen = cmbPrinterName.text();
-    txtPrinterAdd.setCaption(common::approvedAuditorAddress(common::approvedAuditors(app()), chosen));
+    const auto auditors = common::approvedAuditors(app());
+    showAuditor(common::approvedAuditorOf(auditors, chosen));
     const auto parts = core::split(chosen, " - ");
     lblAddAud.setCaption(parts.empty() ? "" : parts[0]);
     lblCityAud.setCaption(parts.size() > 1 ? parts[1] : "");
@@ -40,14 +41,19 @@ void frmYellow::showApprovedAuditors(const std::string& company, const std::stri
     const auto auditors = common::approvedAuditors(app());
     const common::UnsavedWork::Quiet own(unsaved_);
     const common::ApprovedAuditor* chosen = common::showApprovedAuditors(cmbPrinterName, auditors, company, city);
-    txtPrinterAdd.setCaption(chosen ? common::approvedAuditorAddress(auditors, chosen->entry()) : std::string());
+    showAuditor(chosen ? common::approvedAuditorOf(auditors, chosen->entry()) : nullptr);
 }
 
 void frmYellow::keepApprovedAuditorChosen() {
     const auto auditors = common::approvedAuditors(app());
     const common::UnsavedWork::Quiet own(unsaved_);
     const common::ApprovedAuditor* chosen = common::keepApprovedAuditorChosen(cmbPrinterName, auditors);
-    txtPrinterAdd.setCaption(chosen ? common::approvedAuditorAddress(auditors, chosen->entry()) : std::string());
+    showAuditor(chosen ? common::approvedAuditorOf(auditors, chosen->entry()) : nullptr);
+}
+
+void frmYellow::showAuditor(const common::ApprovedAuditor* row) {
+    txtPrinterAdd.setCaption(row ? row->address : std::string());
+    auditorCode_ = row ? row->code : std::string();
 }
 
 }  // namespace forms

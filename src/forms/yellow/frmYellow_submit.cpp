@@ -120,8 +120,6 @@ bool frmYellow::finalChecks() {
     return true;
 }
 
-std::string frmYellow::auditorCodes() { return common::approvedAuditorCode(app(), cmbPrinterName.text()); }
-
 // The first box of a line typed above one of the grids and not added, in the
 // order of the items; nullptr when none holds what the member typed.
 ui::TextBox* frmYellow::lineNotAdded() {
@@ -171,7 +169,7 @@ void frmYellow::cmdSubmit_Click() {
         // 7. and 8. Both HTML documents, built whole before either is written.
         const std::string folder = common::outputFolder(app());
         const std::string base = FileKey() + "frmYellow";
-        const std::string record = recordForOrganisation(common::currentVolume(app()), auditorCodes());
+        const std::string record = recordForOrganisation(common::currentVolume(app()), auditorCode_);
         const std::string printable = printableCertificate();
         // Both documents and the PDF copy are one unit: all in place, or every one as it was.
         common::DocumentUnit unit(app());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "ui/input.h"
 
@@ -15,17 +16,6 @@ std::string describe(const Box& b) {
            buttonsName(b.buttons) + ")";
 }
 
-Answer firstButton(Buttons b) {
-    switch (b) {
-        case Buttons::OK:
-        case Buttons::OKCancel: return Answer::OK;
-        case Buttons::AbortRetryIgnore: return Answer::Abort;
-        case Buttons::YesNoCancel:
-        case Buttons::YesNo: return Answer::Yes;
-        case Buttons::RetryCancel: return Answer::Retry;
-    }
-    return Answer::OK;
-}
 }  // namespace
 
 ScriptedDialogs::~ScriptedDialogs() {
@@ -38,6 +28,10 @@ void ScriptedDialogs::expect(Answer answer) { answers_.push_back({answer, std::n
 
 void ScriptedDialogs::expect(const std::string& text, const std::string& title, Icon icon, Answer answer) {
     answers_.push_back({answer, Box{text, title, icon, Buttons::OK, answer, {}, {}}});
+}
+
+void ScriptedDialogs::expectEnter(const std::string& text, const std::string& title, Icon icon) {
+    answers_.push_back({Answer::OK, Box{text, title, icon, Buttons::OK, Answer::OK, {}, {}, {}}, true});
 }
 
 void ScriptedDialogs::expectInput(const std::string& reply) { inputs_.push_back(reply); }
@@ -55,8 +49,15 @@ std::vector<std::string> ScriptedDialogs::texts() const {
     return out;
 }
 
+Answer ScriptedDialogs::msgBoxWithDefault(const std::string& text, Buttons buttons, Icon icon,
+                                          const std::string& title, DefaultButton deflt) {
+    nextDefault_ = deflt;
+    return msgBox(text, buttons, icon, title);
+}
+
 Answer ScriptedDialogs::msgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) {
-    Box box{text, title, icon, buttons, firstButton(buttons), {}, {}};
+    const DefaultButton deflt = std::exchange(nextDefault_, DefaultButton::First);
+    Box box{text, title, icon, buttons, answerOf(buttons, deflt), deflt, {}, {}};
     if (watched_) {
         if (const Form* active = watched_->activeForm()) box.activeForm = active->name();
         for (const Form* f : watched_->forms())
@@ -67,7 +68,7 @@ Answer ScriptedDialogs::msgBox(const std::string& text, Buttons buttons, Icon ic
     } else {
         Expected e = answers_.front();
         answers_.pop_front();
-        box.answer = e.answer;
+        if (!e.enter) box.answer = e.answer;
         if (e.box) {
             EXPECT_EQ(box.text, e.box->text) << "message box text";
             EXPECT_EQ(box.title, e.box->title) << "title of " << describe(box);

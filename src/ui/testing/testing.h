@@ -15,6 +15,8 @@ struct Box {
     Icon icon = Icon::None;
     Buttons buttons = Buttons::OK;
     Answer answer = Answer::OK;
+    // The button Enter presses in it.
+    DefaultButton defaultButton = DefaultButton::First;
     // Where the screen stood while it was up (when the dialogs watch an
     // application): the active child window's name ("" for none), and the
     // names of the child windows shown, in the order they were loaded.
@@ -23,7 +25,7 @@ struct Box {
 };
 
 // Records every box and answers from a queue. A box that no queued answer
-// expects fails the current test (and is answered with its first button).
+// expects fails the current test (and is answered as Enter answers it).
 class ScriptedDialogs : public Dialogs {
 public:
     ScriptedDialogs() = default;
@@ -36,6 +38,9 @@ public:
     void expect(Answer answer = Answer::OK);
     // Queues the answer to the next box, which must have this text, title and icon.
     void expect(const std::string& text, const std::string& title, Icon icon, Answer answer = Answer::OK);
+    // Queues Enter pressed in the next box, which must have this text, title
+    // and icon: its default button answers it.
+    void expectEnter(const std::string& text, const std::string& title, Icon icon);
     // Queues the answer to the next input box ("" answers like Cancel).
     void expectInput(const std::string& reply);
     // Queues the answer to the next folder chooser (nullopt: cancelled).
@@ -49,6 +54,9 @@ public:
     bool pending() const { return !answers_.empty() || !inputs_.empty() || !folders_.empty(); }
 
     Answer msgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override;
+    // Asked as msgBox (the one a derived script answers by), the default button recorded.
+    Answer msgBoxWithDefault(const std::string& text, Buttons buttons, Icon icon, const std::string& title,
+                             DefaultButton deflt) override;
     std::string inputBox(const std::string& prompt, const std::string& title, const std::string& deflt) override;
     std::optional<std::string> chooseFolder(const std::string& title, const std::string& start) override;
 
@@ -56,7 +64,9 @@ private:
     struct Expected {
         Answer answer;
         std::optional<Box> box;
+        bool enter = false;  // answered by the box's default button
     };
+    DefaultButton nextDefault_ = DefaultButton::First;  // of the box msgBoxWithDefault asks
     std::deque<Expected> answers_;
     std::deque<std::string> inputs_;
     std::deque<std::optional<std::string>> folders_;

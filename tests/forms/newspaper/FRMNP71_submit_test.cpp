@@ -13,6 +13,7 @@
 #include "forms/newspaper/np_record.h"
 #include "pdf/qelPDF_faults.h"
 #include "platform/files_faults.h"
+#include "support/pdftools.h"
 #include "newspaper_test_util.h"
 
 namespace newspapertest {
@@ -119,6 +120,36 @@ TEST_F(Submit, AnAuditorNoLongerApprovedIsAskedForOnPage1AndNothingIsWritten) {
     p.dialogs.expect("Procesing Complete!", "prjVLM", Icon::None);
     submit();
     EXPECT_NE(readBytes(record()).find("<input type=hidden name=auditor value=\"AU1004#F\">"), std::string::npos);
+}
+
+// apraudit.txt gives the firm page 1 names a new address, and a new code,
+// while the member is on the later pages: the record, the printable copy and
+// the PDF carry the address and the code the file gives at the Submit, both
+// of one row, and page 1 shows that address.
+TEST_F(Submit, TheAuditorsAddressAndCodeAreTheFilesAtTheSubmit) {
+    ASSERT_EQ(one->txtPrinterAdd.caption(), "12 Prabhat Road Lane 4 Erandwane Pune - 411004") << "as at page 1";
+    const std::string file = p.input("apraudit.txt");
+    const std::string listed = readBytes(file);
+    const std::string was = "Kapoor Iyer and Co#Pune#12 Prabhat Road#Lane 4#Erandwane#411004#AU1002#F";
+    const size_t at = listed.find(was);
+    ASSERT_NE(at, std::string::npos);
+    const std::string now = "Kapoor Iyer and Co#Pune#7 Law College Road#Deccan#Erandwane#411005#AU1012#F";
+    writeBytes(file, listed.substr(0, at) + now + listed.substr(at + was.size()));
+    ask(ui::Answer::Yes);
+    p.dialogs.expect("Print file saved as " + pdf(), "prjVLM", Icon::None);
+    p.dialogs.expect("Procesing Complete!", "prjVLM", Icon::None);
+    submit();
+
+    const std::string address = "7 Law College Road Deccan Erandwane Pune - 411005";
+    EXPECT_EQ(one->txtPrinterAdd.caption(), address);
+    const std::string printable = readBytes(p.out + "/" + key() + "NPtoPrintyellow.htm");
+    EXPECT_NE(printable.find("<td colspan=5>" + address + "</td></tr>"), std::string::npos);
+    EXPECT_EQ(printable.find("Prabhat"), std::string::npos);
+    EXPECT_NE(readBytes(record()).find("<input type=hidden name=auditor value=\"AU1012#F\">"), std::string::npos);
+    std::string text = vlmtest::pdfText(pdf());
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    EXPECT_NE(text.find(address), std::string::npos) << text;
+    EXPECT_EQ(text.find("Prabhat"), std::string::npos);
 }
 
 // A row typed above a list of any page and not added is in no document:

@@ -35,8 +35,15 @@ protected:
 
     // A small return: a few entries on every page, some lists left empty.
     void fill() {
+        // The address apraudit.txt gives the firm as the certificate is submitted.
+        const std::string auditors = readBytes(p.input("apraudit.txt"));
+        const std::string pune = "Kapoor Iyer and Co#Pune#12 Prabhat Road#Lane 4#Erandwane#411004#";
+        const size_t at = auditors.find(pune);
+        ASSERT_NE(at, std::string::npos);
+        writeBytes(p.input("apraudit.txt"), auditors.substr(0, at) +
+                                                "Kapoor Iyer and Co#Pune#14 Station Road#Shivaji#Nagar#411005#" +
+                                                auditors.substr(at + pune.size()));
         t::choose(one->cmbPrinterName, "Kapoor Iyer and Co - Pune");
-        one->txtPrinterAdd.setCaption("14 Station Road Shivaji Nagar Pune - 411005");
         one->txt_RNI.setText("UPENG/2001/1234");
         one->txt_address.setText("Ravi & Sons <Pvt> Ltd");
         one->txt_established.setText("1950");

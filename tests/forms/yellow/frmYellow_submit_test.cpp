@@ -14,6 +14,7 @@
 #include "pdf/qelPDF.h"
 #include "pdf/qelPDF_faults.h"
 #include "frmYellow_submit_util.h"
+#include "support/othercopy.h"
 #include "support/pdfamounts.h"
 #include "support/pdflayout.h"
 #include "support/pdftools.h"
@@ -433,6 +434,33 @@ TEST_F(Submission, TheAuditorIsTheLaterOfTwoEqualRowsAndOneNoLongerApprovedIsRef
     EXPECT_EQ(again.cmbPrinterName.listCount(), 1);
     EXPECT_EQ(again.txtPrinterAdd.caption(), "");
     EXPECT_EQ(readBytes(output("yellow.htm")), record);
+}
+
+// apraudit.txt gives the firm a new address and code while the member reads
+// the question before the documents: the code the record sends and the
+// address the copies print are of one row, as the file stood when Submit
+// read it for its checks.
+TEST_F(Submission, TheAuditorsCodeAndAddressAreOfOneReadOfTheFile) {
+    auto& f = ready();
+    vlmtest::ProbedDialogs boxes;
+    p.app.setDialogs(boxes);
+    boxes.atBox("Do you want to submit the form?", [&] {
+        const std::string file = p.input("apraudit.txt");
+        const std::string listed = readBytes(file);
+        const std::string was = "Kapoor Iyer and Co#Pune#12 Prabhat Road#Lane 4#Erandwane#411004#AU1002#F";
+        const size_t at = listed.find(was);
+        ASSERT_NE(at, std::string::npos);
+        const std::string now = "Kapoor Iyer and Co#Pune#7 Law College Road#Deccan#Erandwane#411005#AU2002#B";
+        writeBytes(file, listed.substr(0, at) + now + listed.substr(at + was.size()));
+    });
+    boxes.expect(Answer::Yes);
+    boxes.expect("Processing Complete!", "prjVLM", Icon::None);
+    t::click(f.cmdSubmit);
+    p.app.setDialogs(p.dialogs);
+    ASSERT_TRUE(boxes.probed());
+    EXPECT_NE(readBytes(output("yellow.htm")).find("name=auditor value=\"AU1002#F\">"), std::string::npos);
+    EXPECT_NE(readBytes(output("YellowToPrint.htm")).find("12 Prabhat Road Lane 4 Erandwane Pune - 411004"),
+              std::string::npos);
 }
 
 // ---- failures -------------------------------------------------------------------
