@@ -253,7 +253,7 @@ TEST_F(CertificateDialog, EmptyLinesAndAByteOrderMarkInThePasswordFileLockNobody
         enterPassword(dlg, "Replaced@JD26");
         ASSERT_FALSE(app.isLoaded<frmAcceptVals>()) << "the new password opens";
         EXPECT_EQ(whiteHandOver("frmavg")[0], "1001");
-        ASSERT_TRUE(app.unload(*app.loadedForm("frmavg")));
+        ASSERT_TRUE(app.unload(ui::testing::loaded(app, "frmavg")));
 
         auto& other = open("frmYellow");
         enterCertificate(other, "1004");
@@ -317,7 +317,7 @@ TEST_F(CertificateDialog, APasswordFileThatCannotBeReadAsOneIsNamedAndLetsNobody
         writeBytes(file, good);
         enterPassword(dlg, "GreenAcre@JD26");
         EXPECT_FALSE(app.isLoaded<frmAcceptVals>()) << "mended, the password opens";
-        ASSERT_TRUE(app.unload(*app.loadedForm("frmavg")));
+        ASSERT_TRUE(app.unload(ui::testing::loaded(app, "frmavg")));
     }
 }
 
@@ -331,7 +331,7 @@ TEST_F(CertificateDialog, MemberListSpellingIsShownHandedOnAndComparedWithCertif
     enterPassword(dlg, "Seven@7");
     EXPECT_EQ(whiteHandOver("frmavg"), (std::vector<std::string>{"VLM7", "13", "Agra", inst.browser()}));
 
-    app.unload(*app.loadedForm("frmavg"));
+    app.unload(ui::testing::loaded(app, "frmavg"));
     writeBytes(inst.program + "/Certificates.txt", "1005,VLM7\r\n");
     unlock("frmavg", "vlm7", "Seven@7");
     EXPECT_EQ(whiteHandOver("frmMultiple"), (std::vector<std::string>{"VLM7", "13", "Agra", inst.browser()}));
@@ -368,7 +368,7 @@ TEST_F(CertificateDialog, MasterFilesWithAByteOrderMarkAndEmptyLinesOpenTheRetur
     }
     unlock("frmavg", "1001", "GreenAcre@JD26");
     EXPECT_EQ(whiteHandOver("frmavg"), (std::vector<std::string>{"1001", "1", "Pune", inst.browser()}));
-    app.unload(*app.loadedForm("frmavg"));
+    app.unload(ui::testing::loaded(app, "frmavg"));
     auto& dlg = open("frmavg");
     enterCertificate(dlg, "1004");
     inst.dialogs.expect("Please select Edition", "prjVLM", ui::Icon::None);

@@ -105,7 +105,7 @@ TEST_F(Masters, ASavedAuditorNoLongerApprovedLeavesThePromptWhichSubmitRefuses) 
         EXPECT_FALSE(p.dialogs.pending());
         const std::string record = readBytes(output("yellow.htm"));
         EXPECT_NE(record.find(std::string("name=auditor value=\"") + c.code + "\">"), std::string::npos);
-        p.app.unload(*p.app.loadedForm("facsimile"));
+        p.app.unload(t::loaded(p.app, "facsimile"));
     }
 }
 
@@ -175,7 +175,7 @@ TEST_F(Masters, APublicationRenamedSinceIsOneNameOnEveryDocumentOfTheReturn) {
     EXPECT_EQ(annexure->control<ui::Label>("lblPubName").caption(), renamed);
 
     // The facsimile copies order of the same return.
-    auto& fax = *p.app.loadedForm("facsimile");
+    auto& fax = t::loaded(p.app, "facsimile");
     EXPECT_EQ(fax.control<ui::TextBox>("pubName").text(), renamed);
     t::type(fax.control<ui::TextBox>("txtDate"), "10/01/2027");
     t::type(fax.control<ui::TextBox>("repName"), "A. Rao");

@@ -76,7 +76,7 @@ struct Program : shelltest::Installation {
                 if (o->caption() == edition) t::click(*o);
         }
         t::click(submit);
-        auto& launcher = dynamic_cast<shell::frmForYellow&>(*app.loadedForm("frmForYellow"));
+        auto& launcher = dynamic_cast<shell::frmForYellow&>(t::loaded(app, "frmForYellow"));
         auto centres = launcher.array<ui::OptionButton>("opt1");
         t::click(*centres.at(0));
         t::click(launcher.control<ui::CommandButton>("cmdSubmit"));
@@ -84,7 +84,7 @@ struct Program : shelltest::Installation {
     // The certificate as the member sees it after opening it.
     forms::frmYellow& open(const std::string& certNo = "1001", const std::string& password = "GreenAcre@JD26") {
         openReturn(certNo, password);
-        return *yellow();
+        return t::loaded<forms::frmYellow>(app, "frmYellow");
     }
     forms::frmYellow* yellow() { return dynamic_cast<forms::frmYellow*>(app.loadedForm("frmYellow")); }
 
