@@ -1,8 +1,9 @@
 // The column reader. Input: a byte choosing the delimiter, the name of a column,
 // a line end, then the column file. fillarray and the column cursor must give
-// what the plain reading gives (every line converted whole, then cut), and fail
-// where it fails.
+// what the plain reading gives (the file's lines as a reader takes them, each
+// converted whole, then cut), and fail where it fails.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/clsFileTransaction.h"
@@ -18,12 +19,24 @@ using Rows = std::vector<std::vector<std::string>>;
 // ASCII of one and three characters, one of the code page outside ASCII, one it lacks, none.
 const char* const kDelimiters[] = {",", "#", "=", "%#%", "\u00A7", "\u0100", ""};
 
+// The lines of a column file as its reader takes them: a byte-order mark
+// before the first line is none of its text, and a line that is empty or
+// holds only blanks and tabs (an editor leaves them) is none of its lines.
+std::vector<std::string> readersLines(const std::string& path) {
+    std::vector<std::string> lines = platform::readLines(path);
+    if (!lines.empty()) lines[0] = std::string(platform::withoutByteOrderMark(lines[0]));
+    std::erase_if(lines, [](const std::string& line) {
+        return line.find_first_not_of(" \t") == std::string::npos;
+    });
+    return lines;
+}
+
 // The header cells and the fields of every line, read line by line; none for a file
 // that is no column file.
 std::optional<Rows> plainReading(const std::string& path, const std::vector<std::string>& names,
                                  const std::string& delimiter) {
-    const std::vector<std::string> lines = platform::readLines(path);
-    if (lines.empty() || lines[0].empty()) return std::nullopt;
+    const std::vector<std::string> lines = readersLines(path);
+    if (lines.empty()) return std::nullopt;
     std::vector<int> at;
     for (const std::string& name : names) at.push_back(core::findColumn(lines[0], name, delimiter));
     Rows rows;
