@@ -47,11 +47,14 @@ protected:
         auto& submit = dlg.control<ui::CommandButton>("cmdSubmit");
         type(dlg.control<ui::TextBox>("txtCertNum"), certNo);
         click(submit);
+        // A dialog the program closed too early is not reached through: the
+        // caller finds the form it expected missing.
+        if (!app.isLoaded<frmAcceptVals>()) return;
         type(dlg.control<ui::TextBox>("txtPwd"), password);
         if (!edition.empty()) inst.dialogs.expect(editionMessage, "prjVLM", ui::Icon::None);
         else if (boxes) boxes();
         click(submit);
-        if (edition.empty()) return;
+        if (edition.empty() || !app.isLoaded<frmAcceptVals>()) return;
         for (auto* o : dlg.array<ui::OptionButton>("opt"))
             if (o->caption() == edition) click(*o);
         if (boxes) boxes();

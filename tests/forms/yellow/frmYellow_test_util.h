@@ -4,6 +4,7 @@
 // menu, the certificate dialog, the launcher) and the steps a member takes.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,12 +67,18 @@ struct Program : shelltest::Installation {
         t::menu(main.control<ui::Menu>("mnuyellowfrm"));
         auto& dlg = app.form<shell::frmAcceptVals>();
         auto& submit = dlg.control<ui::CommandButton>("cmdSubmit");
+        // A dialog the program closed too early is not reached through: the test fails there.
+        const auto stands = [&] {
+            if (!app.isLoaded<shell::frmAcceptVals>()) throw std::logic_error("the certificate dialog closed");
+        };
         t::type(dlg.control<ui::TextBox>("txtCertNum"), certNo);
         t::click(submit);
+        stands();
         t::type(dlg.control<ui::TextBox>("txtPwd"), password);
         if (!edition.empty()) {
             dialogs.expect("Please select Edition or Combined Form", "prjVLM", ui::Icon::None);
             t::click(submit);
+            stands();
             for (auto* o : dlg.array<ui::OptionButton>("opt"))
                 if (o->caption() == edition) t::click(*o);
         }
