@@ -1,8 +1,9 @@
 // The column reader. Input: a byte choosing the delimiter, the name of a column,
 // a line end, then the column file. fillarray and the column cursor must give
-// what the plain reading gives (every line converted whole, then cut), and fail
-// where it fails.
+// what the plain reading gives (the file's lines as a reader takes them, each
+// converted whole, then cut), and fail where it fails.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/clsFileTransaction.h"
@@ -19,15 +20,23 @@ using Rows = std::vector<std::vector<std::string>>;
 // ASCII of one and three characters, one of the code page outside ASCII, one it lacks, none.
 const char* const kDelimiters[] = {",", "#", "=", "%#%", "\u00A7", "\u0100", ""};
 
+// The lines of a column file as its reader takes them: in the encoding its
+// bytes give, a byte-order mark at a line's start none of its text, and a
+// line that is empty or holds only white space (an editor leaves them) none
+// of its lines.
+std::vector<std::string> readersLines(const std::string& path) {
+    std::vector<std::string> lines = platform::readShippedLines(path);
+    std::erase_if(lines, [](const std::string& line) { return platform::isBlankText(line); });
+    return lines;
+}
+
 // The header cells and the fields of every line, read line by line; none for a file
 // that is no column file. The file's lines as the shipped files are read; lines
 // that are empty or blank are passed over; a field is taken without the white
 // space at its ends.
 std::optional<Rows> plainReading(const std::string& path, const std::vector<std::string>& names,
                                  const std::string& delimiter) {
-    std::vector<std::string> lines;
-    for (std::string& line : platform::readShippedLines(path))
-        if (!platform::isBlankText(line)) lines.push_back(std::move(line));
+    const std::vector<std::string> lines = readersLines(path);
     if (lines.empty()) return std::nullopt;
     std::vector<int> at;
     for (const std::string& name : names) at.push_back(core::findColumn(lines[0], name, delimiter));

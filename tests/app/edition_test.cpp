@@ -187,7 +187,7 @@ TEST(EditionAsRead, TheSameWhiteReturnOpenedAgainKeepsItsTypingWhateverBlanksThe
     m.openWhite({"1001", "GreenAcre@JD26", ""});
     ASSERT_TRUE(m.shown("frmavg"));
     EXPECT_TRUE(m.yes.formsAsked(kSave).empty()) << "the same return is no other return";
-    EXPECT_EQ(m.app.loadedForm("frmavg")->control<ui::TextBox>("txtpubdays").text(), "26");
+    EXPECT_EQ(t::loaded(m.app, "frmavg").control<ui::TextBox>("txtpubdays").text(), "26");
 }
 
 // The area master ships the town of publication with a blank after it (or in

@@ -392,7 +392,7 @@ TEST(OpenEdit, AnEditLeftAsItOpenedIsNoChange) {
         EXPECT_EQ(m.yes.formsAsked("Please enter numerical values"), std::vector<std::string>{}) << "nothing checked";
 
         Restarted again(m, kAverage);
-        auto& reopened = avg(*again.app.loadedForm("frmavg"));
+        auto& reopened = avg(t::loaded(again.app, "frmavg"));
         EXPECT_EQ(reopened.MSFlexGrid1.textMatrix(1, 1), "150.5");
         EXPECT_EQ(reopened.MSFlexGrid1.textMatrix(2, 0), "Kerala");
     }
@@ -447,7 +447,7 @@ TEST(OpenEdit, SectionIICompletesOrClosesTheEditsOfSectionIFirst) {
         EXPECT_FALSE(box.effectivelyEnabled() && box.effectivelyVisible()) << "Section I open to typing";
         t::close(f);
         Restarted again(m, c.road);
-        EXPECT_EQ(c.shows(*again.app.loadedForm(c.form)), k.shows);
+        EXPECT_EQ(c.shows(t::loaded(again.app, c.form)), k.shows);
     }
 }
 
@@ -508,7 +508,7 @@ TEST(OpenEdit, AnEditSavedOpenComesBackOpen) {
             }
 
             Restarted again(m, c.road);
-            ui::Form& reopened = *again.app.loadedForm(c.form);
+            ui::Form& reopened = t::loaded(again.app, c.form);
             auto& button = reopened.control<ui::CommandButton>(c.button);
             auto& box = reopened.control<ui::TextBox>(c.box);
             EXPECT_EQ(c.shows(reopened), saved);
@@ -550,7 +550,7 @@ TEST(OpenEdit, AFigureSavedInARefusedEditComesBackInIt) {
         t::close(*m.loaded(c.form));
         {
             Restarted again(m, c.road);
-            ui::Form& f = *again.app.loadedForm(c.form);
+            ui::Form& f = t::loaded(again.app, c.form);
             c.begin(f);  // Section II not pressed since the set came back
             t::type(f.control<ui::TextBox>(c.box), c.figure);
             t::close(f);
@@ -562,7 +562,7 @@ TEST(OpenEdit, AFigureSavedInARefusedEditComesBackInIt) {
             ASSERT_EQ(again.app.loadedForm(c.form), nullptr);
         }
         Restarted third(m, c.road);
-        ui::Form& f = *third.app.loadedForm(c.form);
+        ui::Form& f = t::loaded(third.app, c.form);
         auto& box = f.control<ui::TextBox>(c.box);
         auto& button = f.control<ui::CommandButton>(c.button);
         EXPECT_EQ(c.shows(f), before);
@@ -594,7 +594,7 @@ TEST(OpenEdit, ARefusedFigureBroughtBackIsCheckedAtSectionII) {
     ASSERT_EQ(m.loaded(c.form), nullptr);
 
     Restarted again(m, c.road);
-    auto& g = avg(*again.app.loadedForm(c.form));
+    auto& g = avg(t::loaded(again.app, c.form));
     EXPECT_EQ(g.cmdEditForTown.caption(), "Update");
     EXPECT_EQ(g.txtAvgCircForPubTown.text(), "");
     again.yes.boxes.clear();
@@ -624,7 +624,7 @@ TEST(OpenEdit, ATownsEditBroughtBackOpenKeepsItsRowsFigure) {
     t::close(f);
 
     Restarted again(m, kAverage);
-    auto& g = avg(*again.app.loadedForm("frmavg"));
+    auto& g = avg(t::loaded(again.app, "frmavg"));
     ASSERT_EQ(g.cmdEditSec2.caption(), "&Update");
     t::click(g.cmdSectionII);
     t::type(g.txtEditSec2, "400");
@@ -753,7 +753,7 @@ TEST(OpenEdit, NoButtonBringsBackWhatAnOpenEditGreyed) {
     t::close(f);
 
     Restarted again(m, kAverage);
-    auto& reopened = avg(*again.app.loadedForm("frmavg"));
+    auto& reopened = avg(t::loaded(again.app, "frmavg"));
     EXPECT_EQ(vlmtest::dataRows(reopened.MSFlexGrid1),
               (std::vector<std::string>{"Kerala|130|Southern Zone", "Tamil Nadu|100|Southern Zone",
                                         "Telangana|110|Southern Zone"}));
@@ -1205,7 +1205,7 @@ TEST(EmptiedEdit, AClosingCompletesTheOtherEditsBesideAnEmptiedOne) {
     ASSERT_EQ(m.loaded("frmavg"), nullptr) << "no one held in";
 
     Restarted again(m, kAverage);
-    auto& g = avg(*again.app.loadedForm("frmavg"));
+    auto& g = avg(t::loaded(again.app, "frmavg"));
     EXPECT_EQ(g.txtAvgCircForState.text() + ", total " + g.lblavgpdcir.caption(), "600, total 1600");
     EXPECT_EQ(g.cmdEditForState.caption(), "Edit");
     EXPECT_EQ(g.cmdEditForTown.caption(), "Update");

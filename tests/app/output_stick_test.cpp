@@ -77,7 +77,7 @@ struct Member : apptest::MemberAtDesk {
     // was not.
     forms::frmavg& opened() {
         openWhite(kAverage);
-        auto& f = dynamic_cast<forms::frmavg&>(*app.loadedForm("frmavg"));
+        auto& f = dynamic_cast<forms::frmavg&>(t::loaded(app, "frmavg"));
         if (!f.txtpubdays.text().empty()) return f;  // its set restored
         t::type(f.txtpubdays, "26");
         t::type(f.txtAvgCircForPubTown, "1000");

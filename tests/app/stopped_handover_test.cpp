@@ -169,7 +169,7 @@ const Stop kStops[] = {
      },
      [](ui::Form& f) {
          return "cover price \"" + f.control<ui::TextBox>("txt_coverprice").text() + "\", page 1 of " +
-                f.app().loadedForm("FRMNP1")->control<ui::Label>("lblEdition").caption();
+                t::loaded(f.app(), "FRMNP1").control<ui::Label>("lblEdition").caption();
      }},
     {"a check the periodical's certificate owes", {"1001", "GreenAcre@JD26", ""}, "frmYellow",
      [](Member& m) { m.openYellow({"1001", "GreenAcre@JD26", ""}); },

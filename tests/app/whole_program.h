@@ -127,6 +127,7 @@ struct WholeProgram : shelltest::Installation {
         launcher.control<ui::TextBox>("txtPathToIE").setText(browser());
         launcher.control<ui::TextBox>("txtFormToCall").setText("");
         app.dispatch([&] { launcher.show(); });
+        ui::testing::loaded(app, "frmForYellow");  // a launcher that turned the return away is not reached through
         ui::testing::click(launcher.control<ui::OptionButton>("opt1", 0));
         if (auto& circulations = launcher.control<ui::ComboBox>("cmbFor"); circulations.visible())
             ui::testing::choose(circulations, circulation);
@@ -186,13 +187,17 @@ struct Return {
 inline void certificateDialog(ui::Application& app, const char* item, const Return& r) {
     ui::testing::menu(app.formByName("frmMainmdi")->control<ui::Menu>(item));
     ui::Form* dlg = app.loadedForm("frmAcceptVals");
-    if (!dlg) return;
+    // Each step is taken while the dialog stands: one the program has closed
+    // leaves the caller to find the form it expected missing.
+    const auto stands = [&] { return dlg && app.loadedForm("frmAcceptVals") == dlg; };
+    if (!stands()) return;
     auto& submit = dlg->control<ui::CommandButton>("cmdSubmit");
     ui::testing::type(dlg->control<ui::TextBox>("txtCertNum"), r.certNo);
     ui::testing::click(submit);
+    if (!stands()) return;
     ui::testing::type(dlg->control<ui::TextBox>("txtPwd"), r.password);
     ui::testing::click(submit);
-    if (*r.edition == 0 || !app.loadedForm("frmAcceptVals")) return;
+    if (*r.edition == 0 || !stands()) return;
     for (auto* o : dlg->array<ui::OptionButton>("opt"))
         if (o->caption() == r.edition) ui::testing::click(*o);
     ui::testing::click(submit);

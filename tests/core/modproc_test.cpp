@@ -62,7 +62,7 @@ TEST(SaveListViewRows, WritesOneQuotedRecordPerRowUnderThePagesFileKey) {
     page.list().addItem("2", {"Scheme B", "250"});
     core::SaveListViewRows(page.list(), "4_flex1");
     EXPECT_EQ(readBytes(p.rowsFile("4_flex1")), fixture("list_rows/two_rows.txt"));
-    EXPECT_TRUE(p.app.isLoaded(*p.app.loadedForm("FRMNP1"))) << "the first page is found by its name";
+    EXPECT_TRUE(p.app.isLoaded(ui::testing::loaded(p.app, "FRMNP1"))) << "the first page is found by its name";
 
     page.list().clear();
     core::SaveListViewRows(page.list(), "4_flex1");

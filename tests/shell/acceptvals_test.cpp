@@ -283,7 +283,7 @@ TEST_F(CertificateDialog, TheLineAddedLastOpensHoweverAnEditorWroteTheFileOrTheL
         enterPassword(dlg, "Replaced@JD26");
         ASSERT_FALSE(app.isLoaded<frmAcceptVals>()) << "the new password opens";
         EXPECT_EQ(whiteHandOver("frmavg")[0], "1001");
-        ASSERT_TRUE(app.unload(*app.loadedForm("frmavg")));
+        ASSERT_TRUE(app.unload(ui::testing::loaded(app, "frmavg")));
 
         auto& other = open("frmYellow");
         enterCertificate(other, "1004");
@@ -347,7 +347,7 @@ TEST_F(CertificateDialog, APasswordFileThatCannotBeReadAsOneIsNamedAndLetsNobody
         writeBytes(file, good);
         enterPassword(dlg, "GreenAcre@JD26");
         EXPECT_FALSE(app.isLoaded<frmAcceptVals>()) << "mended, the password opens";
-        ASSERT_TRUE(app.unload(*app.loadedForm("frmavg")));
+        ASSERT_TRUE(app.unload(ui::testing::loaded(app, "frmavg")));
     }
 }
 
@@ -360,8 +360,7 @@ TEST_F(CertificateDialog, MemberListSpellingIsShownHandedOnAndComparedWithCertif
     EXPECT_EQ(dlg.control<ui::Label>("lblCertNum").caption(), "VLM7");
     enterPassword(dlg, "Seven@7");
     EXPECT_EQ(whiteHandOver("frmMultiple"), (std::vector<std::string>{"VLM7", "13", "Agra", inst.browser()}));
-    ASSERT_TRUE(app.loadedForm("frmMultiple"));
-    app.unload(*app.loadedForm("frmMultiple"));
+    app.unload(ui::testing::loaded(app, "frmMultiple"));
 
     writeBytes(inst.program + "/Certificates.txt", "1005\r\n");
     unlock("frmavg", "vlm7", "Seven@7");
@@ -400,7 +399,7 @@ TEST_F(CertificateDialog, MasterFilesWithAByteOrderMarkAndEmptyLinesOpenTheRetur
     }
     unlock("frmavg", "1001", "GreenAcre@JD26");
     EXPECT_EQ(whiteHandOver("frmavg"), (std::vector<std::string>{"1001", "1", "Pune", inst.browser()}));
-    app.unload(*app.loadedForm("frmavg"));
+    app.unload(ui::testing::loaded(app, "frmavg"));
     auto& dlg = open("frmavg");
     enterCertificate(dlg, "1004");
     inst.dialogs.expect("Please select Edition", "prjVLM", ui::Icon::None);

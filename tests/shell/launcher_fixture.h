@@ -47,11 +47,14 @@ protected:
         auto& submit = dlg.control<ui::CommandButton>("cmdSubmit");
         type(dlg.control<ui::TextBox>("txtCertNum"), certNo);
         click(submit);
+        // A dialog the program closed too early is not reached through: the
+        // caller finds the form it expected missing.
+        if (!app.isLoaded<frmAcceptVals>()) return;
         type(dlg.control<ui::TextBox>("txtPwd"), password);
         if (!edition.empty()) inst.dialogs.expect(editionMessage, "prjVLM", ui::Icon::None);
         else if (boxes) boxes();
         click(submit);
-        if (edition.empty()) return;
+        if (edition.empty() || !app.isLoaded<frmAcceptVals>()) return;
         for (auto* o : dlg.array<ui::OptionButton>("opt"))
             if (o->caption() == edition) click(*o);
         if (boxes) boxes();
@@ -92,12 +95,16 @@ protected:
     }
     static void submit(frmForYellow& l) { click(l.control<ui::CommandButton>("cmdSubmit")); }
 
-    // The captions or texts of controls of a loaded form.
+    // The captions or texts of controls of a loaded form, one for each name:
+    // what is missing (the form, a control) named in its place.
     Strings values(const std::string& form, const Strings& names) {
         ui::Form* f = app.loadedForm(form);
-        if (!f) return {"(" + form + " not loaded)"};
+        if (!f) return Strings(names.size(), "(" + form + " not loaded)");
         Strings out;
-        for (const auto& n : names) out.push_back(ui::captionOf(*f->find(n)));
+        for (const auto& n : names) {
+            const ui::Control* c = f->find(n);
+            out.push_back(c ? ui::captionOf(*c) : "(no " + n + " on " + form + ")");
+        }
         return out;
     }
     Strings facsimileHeader() {
@@ -113,7 +120,8 @@ protected:
         Strings out = values("FRMNP1", {"lblCertNum", "lblEdition", "lblPrintingCentre", "lblFreq", "lblAuditPeriod",
                                         "txt_address", "txtAddress1", "dispfreq", "lblLanguage", "lbl_pub_form",
                                         "lbl_printedat", "lblCirculationSel"});
-        out.push_back(app.loadedForm("FRMNP1")->control<ui::Label>("lblPublicationName", 6).caption());
+        const ui::Form* page1 = app.loadedForm("FRMNP1");
+        out.push_back(page1 ? page1->control<ui::Label>("lblPublicationName", 6).caption() : "(FRMNP1 not loaded)");
         return out;
     }
     bool shown(const std::string& form) {

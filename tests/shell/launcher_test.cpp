@@ -43,11 +43,11 @@ TEST_F(Launcher, OnePrintingCentreIsOneButtonToChooseBeforeSubmit) {
     submit(l);
     EXPECT_EQ(yellowHeader(), (Strings{"1001", "1001", "Pune", "Pune", "Pune", "Monthly", "Average", kPeriod,
                                        "Green Acre Monthly", "English", inst.browser(), ""}));
-    EXPECT_TRUE(app.loadedForm("frmYellow")->control<ui::Label>("lblCertNum").visible());
+    EXPECT_TRUE(ui::testing::loaded(app, "frmYellow").control<ui::Label>("lblCertNum").visible());
     EXPECT_EQ(facsimileHeader(),
               (Strings{"1001", "Pune", "Monthly", "Pune", kPeriod, "Green Acre Monthly", "Average", "0"}));
     // The facsimile form restored its saved order under the header just written, and was hidden.
-    auto& fax = dynamic_cast<FacsimileStandIn&>(*app.loadedForm("facsimile"));
+    auto& fax = dynamic_cast<FacsimileStandIn&>(ui::testing::loaded(app, "facsimile"));
     EXPECT_EQ(fax.loads, Strings{"1001|" + kPeriod + "|Pune|Pune|Monthly|Average|"});
     EXPECT_FALSE(fax.visible());
     EXPECT_TRUE(shown("frmYellow"));
@@ -77,13 +77,13 @@ TEST_F(Launcher, TwoPrintingCentresAddTheCombinedFormWhichBecomesTheCentre) {
               (Strings{"1003", "Lucknow", "Combined Form for Printing Centers", "Daily", kPeriod,
                        "Meridian Newsprint and Publishing Ltd., Lucknow", "Meridian House, 4 Ashok Marg, Lucknow - 226001",
                        "Daily (Morning)", "Hindi", "Lucknow", "", "Average", "Morning Meridian"}));
-    auto& page1 = *app.loadedForm("FRMNP1");
+    auto& page1 = ui::testing::loaded(app, "FRMNP1");
     EXPECT_TRUE(page1.control<ui::CommandButton>("pb_next").visible());
     EXPECT_FALSE(page1.control<ui::CommandButton>("wdaySubmit").visible());
     EXPECT_EQ(values("FRMNP71", {"lblPathToIE"}), Strings{inst.browser()});
     EXPECT_EQ(facsimileHeader(), (Strings{"1003", "Lucknow", "Daily", "Combined Form for Printing Centers", kPeriod,
                                           "Morning Meridian", "Average", "1"}));
-    EXPECT_TRUE(dynamic_cast<FacsimileStandIn&>(*app.loadedForm("facsimile")).loads.empty());
+    EXPECT_TRUE(dynamic_cast<FacsimileStandIn&>(ui::testing::loaded(app, "facsimile")).loads.empty());
     // Page 1 restores the certificate (and through it the order form) once, at the hand-over.
     EXPECT_EQ(dynamic_cast<Page1StandIn&>(page1).restores, 1);
     EXPECT_TRUE(page1.visible());
@@ -193,7 +193,7 @@ TEST_F(Launcher, AListedCertificateChoosesItsCirculationAfterBothChecks) {
     choose(l, "Kalyani");
     submit(l);
     EXPECT_EQ(values("FRMNP1", {"lblPrintingCentre", "lblCirculationSel"}), (Strings{"Kalyani", "Weekday"}));
-    auto& page1 = *app.loadedForm("FRMNP1");
+    auto& page1 = ui::testing::loaded(app, "FRMNP1");
     EXPECT_FALSE(page1.control<ui::CommandButton>("pb_next").visible());
     EXPECT_TRUE(page1.control<ui::CommandButton>("wdaySubmit").visible());
     // The facsimile form is always the average's.

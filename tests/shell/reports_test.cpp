@@ -289,7 +289,7 @@ protected:
         }
         return names;
     }
-    shell::frmRptError& form() { return dynamic_cast<shell::frmRptError&>(*app.loadedForm("frmRptError")); }
+    shell::frmRptError& form() { return dynamic_cast<shell::frmRptError&>(ui::testing::loaded(app, "frmRptError")); }
     void saveInto(const std::string& folder, ui::Answer answer) {
         auto& f = form();
         f.control<ui::DirList>("Dir1").setPath(folder);

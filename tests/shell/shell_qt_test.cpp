@@ -222,7 +222,7 @@ shell::frmForYellow& openLauncher(Installation& inst, shell::frmMainmdi& main) {
     for (auto* o : dlg.array<ui::OptionButton>("opt"))
         if (o->caption() == "Kolkata") ui::testing::click(*o);
     ui::testing::click(dlg.control<ui::CommandButton>("cmdSubmit"));
-    return dynamic_cast<shell::frmForYellow&>(*inst.app.loadedForm("frmForYellow"));
+    return dynamic_cast<shell::frmForYellow&>(ui::testing::loaded(inst.app, "frmForYellow"));
 }
 
 // The editions of a Yellow return, at the first opening and at the next: Tab
@@ -322,7 +322,7 @@ TEST_F(ShellOnScreen, TheLauncherOpensMaximisedEachTimeAndShowsWhereTheFocusIs) 
         ASSERT_FALSE(inst.app.isLoaded<shell::frmForYellow>());
     }
     // An option button and a button show the frame of the focus when Tab brings it to them.
-    auto& launcher = dynamic_cast<shell::frmForYellow&>(*inst.app.loadedForm("frmForYellow"));
+    auto& launcher = dynamic_cast<shell::frmForYellow&>(ui::testing::loaded(inst.app, "frmForYellow"));
     ui::testing::click(launcher.control<ui::OptionButton>("opt1", 0));
     for (const char* name : {"opt1", "cmdExit"}) {
         ui::Control& c = name == std::string("opt1") ? static_cast<ui::Control&>(launcher.control<ui::OptionButton>("opt1", 1))

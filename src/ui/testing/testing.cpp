@@ -100,6 +100,12 @@ std::optional<std::string> ScriptedDialogs::chooseFolder(const std::string& titl
     return r;
 }
 
+Form& loaded(const Application& app, const std::string& name) {
+    Form* f = app.loadedForm(name);
+    if (!f) throw std::logic_error("form " + name + " is not loaded");
+    return *f;
+}
+
 namespace {
 
 // A person can only act on what is on screen and enabled.

@@ -74,6 +74,15 @@ private:
     const Application* watched_ = nullptr;
 };
 
+// The loaded form `name`, for a test to go on with: throws std::logic_error
+// when it is not loaded (or is of another class), so that a test whose form
+// the program did not open or has closed fails there, alone.
+Form& loaded(const Application& app, const std::string& name);
+template <class T>
+T& loaded(const Application& app, const std::string& name) {
+    return dynamic_cast<T&>(loaded(app, name));
+}
+
 // The user actions. Each runs as one event through Application::dispatch, so an
 // error that escapes a handler shows the "Error" box as it would on screen.
 // Acting on a control that a person could not reach (disabled or hidden) throws

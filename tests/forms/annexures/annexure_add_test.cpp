@@ -60,7 +60,7 @@ struct Adds {
         ui::Form& entry = *p.app.formByName(kind.entry);
         p.writeHeader(entry, kind.freq, "/usr/bin/xdg-open");
         p.app.dispatch([&] { forms::annexures::showList(entry, listForm.c_str(), p.out); });
-        auto& list = dynamic_cast<forms::annexures::AnnexureList&>(*p.app.loadedForm(listForm));
+        auto& list = dynamic_cast<forms::annexures::AnnexureList&>(t::loaded(p.app, listForm));
         Strings shown;
         for (int r = 1; r + 1 < list.grid.rows(); ++r) shown.push_back(list.grid.textMatrix(r, 0));
         p.app.unload(list);
@@ -348,7 +348,7 @@ TEST(AnnexureAdd, AListOpenedAfterAnotherCopysAddWasKilledShowsTheFileAsSaved) {
             ui::Form& entry = *a.p.app.formByName(k.entry);
             a.p.writeHeader(entry, k.freq, "/usr/bin/xdg-open");
             a.p.app.dispatch([&] { forms::annexures::showList(entry, lists.at(k.entry), a.p.out); });
-            const auto& list = dynamic_cast<forms::annexures::AnnexureList&>(*a.p.app.loadedForm(lists.at(k.entry)));
+            const auto& list = dynamic_cast<forms::annexures::AnnexureList&>(t::loaded(a.p.app, lists.at(k.entry)));
             Strings shown;
             for (int r = 1; r + 1 < list.grid.rows(); ++r) shown.push_back(list.grid.textMatrix(r, 0));
             EXPECT_EQ(shown, done ? (Strings{"1", "2", "3"}) : (Strings{"1", "2"}));

@@ -46,7 +46,7 @@ TEST_F(ListOnScreen, TheListShownAgainKeepsItsTableAndDrawsTheNewRow) {
     p.writeHeader(e, "Daily");
     p.show(e);
     submit(61);
-    auto& list = dynamic_cast<forms::annexures::AnnexureList&>(*p.app.loadedForm("frmAfterYellow6"));
+    auto& list = dynamic_cast<forms::annexures::AnnexureList&>(ui::testing::loaded(p.app, "frmAfterYellow6"));
     auto* table = qobject_cast<QTableWidget*>(window->widgetOf(list.grid));
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->rowCount(), 62);

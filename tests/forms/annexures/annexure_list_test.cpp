@@ -93,7 +93,7 @@ protected:
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
 
-    AnnexureList& list() { return dynamic_cast<AnnexureList&>(*p.app.loadedForm(kind.list)); }
+    AnnexureList& list() { return dynamic_cast<AnnexureList&>(t::loaded(p.app, kind.list)); }
     ui::Form& entry(const std::string& circulation = "Average") {
         ui::Form& e = *p.app.formByName(kind.entry);
         p.writeHeader(e, "Daily", "", circulation);
@@ -139,7 +139,7 @@ protected:
         p.writeHeader(e, "Daily", "", circulation);
         other.dispatch([&] { e.show(); });
         other.dispatch([&] { forms::annexures::showList(e, kind.list, folder); });
-        const Seen s = seen(dynamic_cast<AnnexureList&>(*other.loadedForm(kind.list)));
+        const Seen s = seen(dynamic_cast<AnnexureList&>(t::loaded(other, kind.list)));
         return s;
     }
     Strings rows(const std::vector<std::pair<std::string, std::string>>& entries) const {
@@ -358,7 +358,7 @@ TEST_P(ListAdd, AListLeftOpenShowsTheFileOfTheReturnHandedToIt) {
             EXPECT_EQ(seen(list()).rows, rows({{"2", "other two"}}));
         } else {
             t::dblClickCell(list().grid, 2, 0);
-            ui::Form& opened = *p.app.loadedForm(kind.entry);
+            ui::Form& opened = t::loaded(p.app, kind.entry);
             EXPECT_EQ(opened.control<ui::Label>("lblCirculationSel").caption(), "N.A.");
             EXPECT_EQ(opened.control<ui::TextBox>("txtSrNo").text(), "2");
             EXPECT_TRUE(opened.control<ui::CommandButton>("cmdModify").enabled());
@@ -480,7 +480,7 @@ TEST_P(ListAdd, AListActsOnlyInTheFolderOfTheFileItShows) {
         EXPECT_EQ(readBytes(fileIn(stick)), lines({{"3", "73"}}));
         EXPECT_EQ(seen(list()).rows, rows({{"3", "73"}}));
     } else {
-        ui::Form& opened = *p.app.loadedForm(kind.entry);
+        ui::Form& opened = t::loaded(p.app, kind.entry);
         ASSERT_TRUE(opened.visible());
         const char* box = kind.annexure == 2 ? "txtStartDate" : "txtPubCoverPrice";
         EXPECT_EQ(opened.control<ui::TextBox>(box).text(), "71");
@@ -737,7 +737,7 @@ TEST(ListRewritten, ACentreDeletedThenAnAdd) {
     f[7] = "4";
     f[8] = "centre 4";
     std::ofstream(file, std::ios::binary | std::ios::app) << forms::annexures::recordLine(f);
-    p.app.dispatch([&] { forms::annexures::showList(*p.app.loadedForm("frmYellow6"), "frmAfterYellow6", p.out); });
+    p.app.dispatch([&] { forms::annexures::showList(t::loaded(p.app, "frmYellow6"), "frmAfterYellow6", p.out); });
     auto& again = p.form<forms::frmAfterYellow6>("frmAfterYellow6");
     EXPECT_EQ(gridRows(again.grid), (Strings{"Sr. No.|Name|No. of Copies", "1|centre 1|", "3|centre 3|", "4|centre 4|", "||"}));
     EXPECT_EQ(again.grid.row(), 3);

@@ -80,7 +80,7 @@ protected:
         return values;
     }
     ui::Grid& list(const Kind& k) {
-        return p.app.loadedForm(k.list)->control<ui::Grid>("MSFGAnnexure" + std::to_string(k.annexure));
+        return t::loaded(p.app, k.list).control<ui::Grid>("MSFGAnnexure" + std::to_string(k.annexure));
     }
     void submit(const Kind& k, ui::Form& f) {
         p.expectConfirm();
@@ -122,7 +122,7 @@ TEST_F(EntryHandOver, ATypedEntryIsOfferedForSavingUnderItsOwnReturn) {
         EXPECT_NE(handTo(k, "Sunday"), nullptr);
         EXPECT_FALSE(p.dialogs.pending());
         for (const auto& name : p.outputs()) fs::remove(p.output(name));
-        p.app.unload(*p.app.loadedForm(k.page));
+        p.app.unload(t::loaded(p.app, k.page));
     }
 }
 
@@ -146,7 +146,7 @@ TEST_F(EntryHandOver, AnEntryThatCannotBeWrittenStaysWithItsReturn) {
         p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::No);
         EXPECT_NE(handTo(k, "Sunday"), nullptr);
         EXPECT_FALSE(p.dialogs.pending());
-        p.app.unload(*p.app.loadedForm(k.page));
+        p.app.unload(t::loaded(p.app, k.page));
     }
 }
 
@@ -157,12 +157,12 @@ TEST_F(EntryHandOver, AChangedEntryFromTheListIsSavedByItsSerialNumber) {
         SCOPED_TRACE(k.page);
         const size_t opened = p.browser.documents().size();
         t::type(box(reached(k, "Average"), k), "12");
-        submit(k, *p.app.loadedForm(k.page));
-        t::click(p.app.loadedForm(k.list)->control<ui::CommandButton>("cmdAddMore"));
-        t::type(box(*p.app.loadedForm(k.page), k), "13");
-        submit(k, *p.app.loadedForm(k.page));
+        submit(k, t::loaded(p.app, k.page));
+        t::click(t::loaded(p.app, k.list).control<ui::CommandButton>("cmdAddMore"));
+        t::type(box(t::loaded(p.app, k.page), k), "13");
+        submit(k, t::loaded(p.app, k.page));
         t::dblClickCell(list(k), 1, 0);
-        ui::Form& edit = *p.app.loadedForm(k.page);
+        ui::Form& edit = t::loaded(p.app, k.page);
         ASSERT_TRUE(edit.control<ui::CommandButton>("cmdModify").enabled());
         t::type(box(edit, k), "14");
         p.dialogs.expect(kSaveQuestion, "Save", Icon::None, Answer::Yes);
@@ -172,7 +172,7 @@ TEST_F(EntryHandOver, AChangedEntryFromTheListIsSavedByItsSerialNumber) {
         EXPECT_NE(p.page(page(k, "Average")).find("14"), std::string::npos);
         EXPECT_EQ(p.browser.documents().size(), opened + 2) << "only the two Submits opened their pages";
         EXPECT_FALSE(p.dialogs.pending());
-        p.app.unload(*p.app.loadedForm(k.page));
+        p.app.unload(t::loaded(p.app, k.page));
     }
 }
 
@@ -194,7 +194,7 @@ TEST_F(EntryHandOver, TheBoxAfterYesSaysWhichCentresWereWritten) {
         ASSERT_NE(handTo(kKinds[2], "Sunday"), nullptr);
         EXPECT_FALSE(p.dialogs.pending());
         for (const auto& name : p.outputs()) fs::remove(p.output(name));
-        p.app.unload(*p.app.loadedForm(kKinds[2].page));
+        p.app.unload(t::loaded(p.app, kKinds[2].page));
     }
 }
 
@@ -204,18 +204,18 @@ TEST_F(EntryHandOver, NothingIsAskedWhereNothingWasTypedSinceThePageFilledItself
     for (const Kind& k : kKinds) {
         SCOPED_TRACE(k.page);
         t::type(box(reached(k, "Average"), k), "12");
-        submit(k, *p.app.loadedForm(k.page));
-        t::click(p.app.loadedForm(k.list)->control<ui::CommandButton>("cmdAddMore"));
+        submit(k, t::loaded(p.app, k.page));
+        t::click(t::loaded(p.app, k.list).control<ui::CommandButton>("cmdAddMore"));
         ASSERT_NE(handTo(k, "Sunday"), nullptr);
         if (k.annexure != 3) {
             t::type(box(reached(k, "Average"), k), "13");
-            submit(k, *p.app.loadedForm(k.page));
+            submit(k, t::loaded(p.app, k.page));
             t::dblClickCell(list(k), 1, 0);
-            ASSERT_EQ(box(*p.app.loadedForm(k.page), k).text(), "12");
+            ASSERT_EQ(box(t::loaded(p.app, k.page), k).text(), "12");
             ASSERT_NE(handTo(k, "Sunday"), nullptr);
         }
         EXPECT_FALSE(p.dialogs.pending());
-        p.app.unload(*p.app.loadedForm(k.page));
+        p.app.unload(t::loaded(p.app, k.page));
     }
 }
 

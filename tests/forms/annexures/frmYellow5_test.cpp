@@ -172,7 +172,7 @@ TEST_F(SchemePage, OddValuesKeepTheRecordWholeAndAreEscapedOnThePage) {
     EXPECT_NE(p.page(scheme(1)).find("<td valign=top>&nbsp;&nbsp; 10% &quot;A&quot; $ x %25 &lt;offer&gt; next"
                                      "</font></td>\r\n"),
               std::string::npos);
-    auto& list = dynamic_cast<forms::frmAfterYellow5&>(*p.app.loadedForm("frmAfterYellow5"));
+    auto& list = dynamic_cast<forms::frmAfterYellow5&>(t::loaded(p.app, "frmAfterYellow5"));
     EXPECT_EQ(list.grid.textMatrix(1, 1), odd);
 
     // Loaded from the list and saved unchanged: the same value in the box, the record and the page.
@@ -228,7 +228,7 @@ TEST_F(SchemePage, ProceedLeavesForTheStatementWithoutSaving) {
     t::click(f.cmdProceed);
     EXPECT_FALSE(p.loaded("frmYellow5"));
     ASSERT_TRUE(p.shown("frmYellow4"));
-    ui::Form& next = *p.app.loadedForm("frmYellow4");
+    ui::Form& next = t::loaded(p.app, "frmYellow4");
     EXPECT_EQ(next.control<ui::Label>("lblPubName").caption(), "Green Acre Monthly");
     EXPECT_EQ(next.control<ui::TextBox>("txtPathToIE").text(), "/usr/bin/xdg-open");
     EXPECT_EQ(p.outputs(), Strings{});
@@ -248,7 +248,7 @@ TEST_F(SchemePage, AnotherReturnReachesTheStatementPageFresh) {
     p.dialogs.expect("Do you want to save the form", "Save", Icon::None, Answer::No);
     t::click(f.cmdProceed);
     ASSERT_TRUE(p.shown("frmYellow4"));
-    ui::Form& next = *p.app.loadedForm("frmYellow4");
+    ui::Form& next = t::loaded(p.app, "frmYellow4");
     EXPECT_EQ(next.control<ui::Label>("lblFreq").caption(), "Monthly");
     EXPECT_EQ(next.control<ui::TextBox>("txtPubCoverPrice").text(), "");
 }

@@ -108,11 +108,11 @@ struct Program {
     // The seven header captions and the browser path of a loaded form.
     Strings headerOf(const std::string& form) const {
         Strings out;
-        ui::Form* f = app.loadedForm(form);
+        const ui::Form& f = t::loaded(app, form);
         for (const char* n : {"lblCertNum", "lblAuditPeriod", "lblEdition", "lblPrintingCentre", "lblFreq",
                               "lblCirculationSel", "lblPubName"})
-            out.push_back(f->control<ui::Label>(n).caption());
-        out.push_back(f->control<ui::TextBox>("txtPathToIE").text());
+            out.push_back(f.control<ui::Label>(n).caption());
+        out.push_back(f.control<ui::TextBox>("txtPathToIE").text());
         return out;
     }
     void show(ui::Form& f) {
@@ -147,6 +147,7 @@ struct Program {
         launcher.control<ui::TextBox>("txtPathToIE").setText("/usr/bin/xdg-open");
         launcher.control<ui::TextBox>("txtFormToCall").setText("");
         show(launcher);
+        t::loaded(app, "frmForYellow");  // a launcher that turned the return away is not reached through
         t::click(launcher.control<ui::OptionButton>("opt1", 0));
         t::click(launcher.control<ui::CommandButton>("cmdSubmit"));
     }

@@ -370,7 +370,7 @@ TEST_F(Facsimile, OpenedWhileAnotherCopySavesNothingOpensAndTheSavedOrderIsKept)
     t::click(f.cmdSave);
     const std::string saved = readBytes(p.input(kRecord));
     ASSERT_NE(saved.find("$020-2553$"), std::string::npos) << saved;
-    p.app.loadedForm("frmYellow")->hide();
+    t::loaded(p.app, "frmYellow").hide();
 
     {
         const vlmtest::FoldersKeptBusy busy;

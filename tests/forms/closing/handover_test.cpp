@@ -108,11 +108,11 @@ TEST_F(HandOver, AFormThatKeepsItsWorkKeepsEveryFormOfTheRoadAsItStood) {
             ASSERT_NE(f, nullptr);
             EXPECT_EQ(f->control<ui::Label>("lblCirculationSel").caption(), "Average");
         }
-        EXPECT_EQ(p.app.loadedForm("frmauditorNP")->control<ui::TextBox>("txtWastagePer").text(), "2.5");
-        EXPECT_EQ(p.app.loadedForm("frmYellow2")->control<ui::TextBox>("txtWastagePer").text(), "3.5");
+        EXPECT_EQ(t::loaded(p.app, "frmauditorNP").control<ui::TextBox>("txtWastagePer").text(), "2.5");
+        EXPECT_EQ(t::loaded(p.app, "frmYellow2").control<ui::TextBox>("txtWastagePer").text(), "3.5");
         for (const char* name : {"frmauditorNP", "frmYellow2"}) {
-            dynamic_cast<forms::common::HoldsReturn&>(*p.app.loadedForm(name)).discardWork();
-            p.app.unload(*p.app.loadedForm(name));
+            dynamic_cast<forms::common::HoldsReturn&>(t::loaded(p.app, name)).discardWork();
+            p.app.unload(t::loaded(p.app, name));
         }
     }
 }

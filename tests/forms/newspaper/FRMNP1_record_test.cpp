@@ -322,7 +322,7 @@ TEST_F(Record, ACombinedFormKeepsItsTypedItem9AndTheOrderFormFollowsThePage) {
     EXPECT_EQ(f.lbl9[0]->caption(), "91");
     EXPECT_EQ(f.lbl9[5]->caption(), "96");
     EXPECT_EQ(f.lbl_total.caption(), "97");
-    auto& fax = *p.app().loadedForm("facsimile");
+    auto& fax = t::loaded(p.app(), "facsimile");
     EXPECT_FALSE(fax.visible());
     EXPECT_EQ(fax.control<ui::TextBox>("repName").text(), "A. Rao");
 

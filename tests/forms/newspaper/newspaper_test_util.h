@@ -100,6 +100,7 @@ struct Program {
         launcher.control<ui::TextBox>("txtPathToIE").setText("/usr/bin/xdg-open");
         launcher.control<ui::TextBox>("txtFormToCall").setText("");
         app().dispatch([&] { launcher.show(); });
+        t::loaded(app(), "frmForYellow");  // a launcher that turned the return away is not reached through
         t::click(launcher.control<ui::OptionButton>("opt1", centre));
         if (!circulation.empty()) t::choose(launcher.control<ui::ComboBox>("cmbFor"), circulation);
         t::click(launcher.control<ui::CommandButton>("cmdSubmit"));

@@ -120,7 +120,7 @@ TEST_F(SubmitOnScreen, SubmitPressedOnPage71WithTheProgressOnScreen) {
     EXPECT_TRUE(fs::exists(pdf));
     EXPECT_EQ(p.app().loadedForm("FRMNP71"), nullptr);
     ASSERT_TRUE(p.shown("facsimile"));
-    EXPECT_TRUE(window->subWindowOf(*p.app().loadedForm("facsimile"))->isVisible());
+    EXPECT_TRUE(window->subWindowOf(t::loaded(p.app(), "facsimile"))->isVisible());
     screenshot("FRMNP71-submitted.png");
 }
 

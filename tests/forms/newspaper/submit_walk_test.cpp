@@ -99,7 +99,7 @@ protected:
         choose(dlg, "opt", edition);
         t::click(submit);
         EXPECT_FALSE(p.app().isLoaded<shell::frmAcceptVals>());
-        auto& launcher = dynamic_cast<shell::frmForYellow&>(*p.app().loadedForm("frmForYellow"));
+        auto& launcher = dynamic_cast<shell::frmForYellow&>(t::loaded(p.app(), "frmForYellow"));
         choose(launcher, "opt1", centre);
         if (!circulation.empty()) t::choose(launcher.control<ui::ComboBox>("cmbFor"), circulation);
         t::click(launcher.control<ui::CommandButton>("cmdSubmit"));

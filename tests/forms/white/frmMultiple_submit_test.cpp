@@ -130,7 +130,7 @@ TEST_F(MultipleSubmit, AWholeReturn) {
     ui::Form& main = *app->formByName("frmMainmdi");
     app->dispatch([&] { main.show(); });
     t::menu(main.control<ui::Menu>("mnuwhitefrm"));
-    ui::Form& dialog = *app->loadedForm("frmAcceptVals");
+    ui::Form& dialog = t::loaded(*app, "frmAcceptVals");
     t::type(dialog.control<ui::TextBox>("txtCertNum"), "1005");
     t::click(dialog.control<ui::CommandButton>("cmdSubmit"));
     t::type(dialog.control<ui::TextBox>("txtPwd"), "Daybreak@JD26");

@@ -76,7 +76,7 @@ TEST_F(AvgSubmit, AWholeReturn) {
     ui::Form& main = *p.app.formByName("frmMainmdi");
     p.app.dispatch([&] { main.show(); });
     t::menu(main.control<ui::Menu>("mnuwhitefrm"));
-    ui::Form& dialog = *p.app.loadedForm("frmAcceptVals");
+    ui::Form& dialog = t::loaded(p.app, "frmAcceptVals");
     t::type(dialog.control<ui::TextBox>("txtCertNum"), "1001");
     t::click(dialog.control<ui::CommandButton>("cmdSubmit"));
     t::type(dialog.control<ui::TextBox>("txtPwd"), "GreenAcre@JD26");

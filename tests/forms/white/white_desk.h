@@ -67,9 +67,11 @@ struct WhiteDesk : avgtest::Installation {
         auto& submit = dlg.control<ui::CommandButton>("cmdSubmit");
         t::type(dlg.control<ui::TextBox>("txtCertNum"), cert);
         t::click(submit);
+        // A dialog the program closed too early is not reached through.
+        if (app->loadedForm("frmAcceptVals") != &dlg) return nullptr;
         t::type(dlg.control<ui::TextBox>("txtPwd"), password);
         t::click(submit);
-        if (app->loadedForm("frmAcceptVals")) {
+        if (app->loadedForm("frmAcceptVals") == &dlg) {
             for (ui::Control* o : dlg.elements("opt"))
                 if (core::trimSpaces(static_cast<ui::OptionButton*>(o)->caption()) == edition) t::click(*o);
             t::click(submit);

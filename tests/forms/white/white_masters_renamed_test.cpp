@@ -148,6 +148,7 @@ void renamedAfterTheSave(const Road& road) {
 
     d.answers.boxes.clear();
     t::click(f->control<ui::CommandButton>("cmdFinalSubmit"));
+    ASSERT_EQ(d.app->loadedForm(road.form), f) << "Final Submit refused: the form stays open";
     const std::string named =
         "These rows of Section II are listed under a state that is no longer in the list (the state of "
         "publication is " + renamed + "):\r\n"

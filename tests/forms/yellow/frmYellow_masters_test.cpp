@@ -105,7 +105,7 @@ TEST_F(Masters, ASavedAuditorNoLongerApprovedLeavesThePromptWhichSubmitRefuses) 
         EXPECT_FALSE(p.dialogs.pending());
         const std::string record = readBytes(output("yellow.htm"));
         EXPECT_NE(record.find(std::string("name=auditor value=\"") + c.code + "\">"), std::string::npos);
-        p.app.unload(*p.app.loadedForm("facsimile"));
+        p.app.unload(t::loaded(p.app, "facsimile"));
     }
 }
 
@@ -175,7 +175,7 @@ TEST_F(Masters, APublicationRenamedSinceIsOneNameOnEveryDocumentOfTheReturn) {
     EXPECT_EQ(annexure->control<ui::Label>("lblPubName").caption(), renamed);
 
     // The facsimile copies order of the same return.
-    auto& fax = *p.app.loadedForm("facsimile");
+    auto& fax = t::loaded(p.app, "facsimile");
     EXPECT_EQ(fax.control<ui::TextBox>("pubName").text(), renamed);
     t::type(fax.control<ui::TextBox>("txtDate"), "10/01/2027");
     t::type(fax.control<ui::TextBox>("repName"), "A. Rao");
@@ -188,6 +188,46 @@ TEST_F(Masters, APublicationRenamedSinceIsOneNameOnEveryDocumentOfTheReturn) {
     const std::string orderText = vlmtest::pdfText(order);
     EXPECT_NE(orderText.find("Acre Monthly Review"), std::string::npos);
     EXPECT_EQ(orderText.find("Green Acre"), std::string::npos);
+}
+
+
+// The magazine mark added to or taken from a periodical in validmem.txt after
+// its partial save: the certificate reopens with the member list's mark and
+// the institutional sales limits that go with it, never the saved set's.
+TEST_F(Masters, AMagazineMarkChangedSinceGivesTheMemberListsLimits) {
+    const struct {
+        const char *cert, *password, *shipped, *now, *mark, *upTo;
+    } cases[] = {
+        {"1001", "GreenAcre@JD26", "English,,\r\n1002,", "English,MAZ,\r\n1002,", "MAZ", "25"},
+        {"1002", "Kaleido@JD26", "English,MAZ,\r\n1003,", "English,,\r\n1003,", "", "10"},
+    };
+    const std::string shippedFirst = readBytes(p.input("validmem.txt"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cert);
+        writeBytes(p.input("validmem.txt"), shippedFirst);
+        {
+            auto& f = p.open(c.cert, c.password);
+            t::type(f.txtPrice, "Rs. 40");
+            p.dialogs.expect("Do You really want to save the form partially?", "Partial Save", Icon::None, Answer::OK);
+            p.dialogs.expect("Partial Save completed", "Partial save", Icon::Information);
+            t::click(f.cmdPartialSave);
+            t::close(f);
+            ASSERT_FALSE(p.dialogs.pending());
+        }
+        std::string members = shippedFirst;
+        const size_t at = members.find(c.shipped);
+        ASSERT_NE(at, std::string::npos);
+        members.replace(at, std::string(c.shipped).size(), c.now);
+        writeBytes(p.input("validmem.txt"), members);
+
+        auto& f = p.open(c.cert, c.password);
+        EXPECT_EQ(f.txtPrice.text(), "Rs. 40") << "the saved set restored";
+        EXPECT_EQ(f.lblSubFrequency.caption(), c.mark);
+        EXPECT_EQ(f.lblISNetPaid.caption(), std::string("16. Institutional Sales (above ") + c.upTo + "% of Net Paid Sales)");
+        EXPECT_NE(f.lblIS.caption().find(std::string("(Upto ") + c.upTo + "% of Net Paid Sales)"), std::string::npos);
+        EXPECT_FALSE(f.unsavedWork());
+        t::close(f);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // menu, the certificate dialog, the launcher) and the steps a member takes.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,17 +67,23 @@ struct Program : shelltest::Installation {
         t::menu(main.control<ui::Menu>("mnuyellowfrm"));
         auto& dlg = app.form<shell::frmAcceptVals>();
         auto& submit = dlg.control<ui::CommandButton>("cmdSubmit");
+        // A dialog the program closed too early is not reached through: the test fails there.
+        const auto stands = [&] {
+            if (!app.isLoaded<shell::frmAcceptVals>()) throw std::logic_error("the certificate dialog closed");
+        };
         t::type(dlg.control<ui::TextBox>("txtCertNum"), certNo);
         t::click(submit);
+        stands();
         t::type(dlg.control<ui::TextBox>("txtPwd"), password);
         if (!edition.empty()) {
             dialogs.expect("Please select Edition or Combined Form", "prjVLM", ui::Icon::None);
             t::click(submit);
+            stands();
             for (auto* o : dlg.array<ui::OptionButton>("opt"))
                 if (o->caption() == edition) t::click(*o);
         }
         t::click(submit);
-        auto& launcher = dynamic_cast<shell::frmForYellow&>(*app.loadedForm("frmForYellow"));
+        auto& launcher = dynamic_cast<shell::frmForYellow&>(t::loaded(app, "frmForYellow"));
         auto centres = launcher.array<ui::OptionButton>("opt1");
         t::click(*centres.at(0));
         t::click(launcher.control<ui::CommandButton>("cmdSubmit"));
@@ -84,7 +91,7 @@ struct Program : shelltest::Installation {
     // The certificate as the member sees it after opening it.
     forms::frmYellow& open(const std::string& certNo = "1001", const std::string& password = "GreenAcre@JD26") {
         openReturn(certNo, password);
-        return *yellow();
+        return t::loaded<forms::frmYellow>(app, "frmYellow");
     }
     forms::frmYellow* yellow() { return dynamic_cast<forms::frmYellow*>(app.loadedForm("frmYellow")); }
 
