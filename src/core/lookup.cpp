@@ -10,15 +10,16 @@ namespace core {
 
 std::int32_t findRow(ui::Application& app, const std::string& fileName, const std::string& keyName,
                      const std::string& key, const std::string& delimiter) {
-    if (equalsNoCase(keyName, "CertNo")) {
-        const std::vector<std::string> column = clsFileTransaction(app).fillarray(fileName, keyName, delimiter);
-        for (size_t i = 1; i + 1 < column.size(); ++i)
-            if (sameCertificate(column[i], key)) return static_cast<std::int32_t>(i);
-        return 0;
-    }
     const std::vector<std::int32_t> found =
         clsFileTransaction(app).CompareVals(fileName, keyName, key, "One", delimiter);
     return found.size() == 3 && found[0] == 1 ? found[1] : 0;
+}
+
+std::int32_t certificateRow(ui::Application& app, const std::string& fileName, const std::string& certNo) {
+    const std::vector<std::string> column = clsFileTransaction(app).fillarray(fileName, "CertNo", ",");
+    for (size_t i = 1; i + 1 < column.size(); ++i)
+        if (sameCertificate(column[i], certNo)) return static_cast<std::int32_t>(i);
+    return 0;
 }
 
 std::vector<std::vector<std::string>> columnsOf(ui::Application& app, const std::string& fileName,

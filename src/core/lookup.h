@@ -16,10 +16,14 @@ namespace core {
 inline constexpr std::int32_t LastRow = -1;
 
 // The first data row whose column `keyName` equals `key` without regard to case
-// (CompareVals "One"); 0 when no row does. Failures as for fillarray. A key
-// column "CertNo" is compared as a certificate number (core::sameCertificate).
+// (CompareVals "One"); 0 when no row does. Failures as for fillarray.
 std::int32_t findRow(ui::Application& app, const std::string& fileName, const std::string& keyName,
                      const std::string& key, const std::string& delimiter = ",");
+
+// The first data row of the member list `fileName` whose CertNo is the
+// certificate `certNo` as a reader reads it (core::sameCertificate); 0 when
+// no row is. Failures as for fillarray.
+std::int32_t certificateRow(ui::Application& app, const std::string& fileName, const std::string& certNo);
 
 // The columns `names` of a column file, read once: one column array each, laid
 // out as fillarray lays it out, with its failures.

@@ -128,10 +128,4 @@ std::string fromCp1252(std::string_view bytes) {
     return out;
 }
 
-std::string_view withoutByteOrderMark(std::string_view firstLine) {
-    constexpr std::string_view mark = "\u00EF\u00BB\u00BF";
-    if (firstLine.substr(0, mark.size()) == mark) firstLine.remove_prefix(mark.size());
-    return firstLine;
-}
-
 }  // namespace platform

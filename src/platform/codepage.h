@@ -22,12 +22,6 @@ std::string fromCp1252(std::string_view bytes);
 // text spells it (a malformed sequence as its bytes); empty when every one fits.
 std::string firstUnencodable(std::string_view utf8);
 
-// The first line of a file without the UTF-8 byte-order mark an editor may put
-// before it, as the conversion from Windows-1252 reads those three bytes
-// ("\u00EF\u00BB\u00BF"). The program writes none; a file the organisation
-// edited may begin with one, which a reader of the file never sees.
-std::string_view withoutByteOrderMark(std::string_view firstLine);
-
 // True when every byte is ASCII: such a text is the same in both.
 bool isAscii(std::string_view text);
 

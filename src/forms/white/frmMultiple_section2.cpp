@@ -21,7 +21,7 @@ void frmMultiple::wireSection2() { cmdSectionII.Click = [this] { openSectionII()
 // member and for a certificate the list does not hold.
 int frmMultiple::breakdownThreshold() {
     const std::string members = app().inputFolder() + "validmem.txt";
-    const std::int32_t row = core::findRow(app(), members, "CertNo", lblCertNum.caption());
+    const std::int32_t row = core::certificateRow(app(), members, lblCertNum.caption());
     if (row <= 0) return 100;
     const std::string frequency = core::fieldOfRow(app(), members, "Frequency", row);
     if (core::sameValue(frequency, "Weeklies") || core::sameValue(frequency, "Dailies")) return 250;

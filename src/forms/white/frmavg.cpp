@@ -222,7 +222,7 @@ void frmavg::Form_Activate() {
     // A row that a master file lacks shows that file's box and leaves its fields empty.
     const std::string in = app().inputFolder(), members = in + "validmem.txt";
     lblPubName.setCaption(
-        core::fieldOfRow(app(), members, "PubName", core::findRow(app(), members, "CertNo", lblCertNum.caption())));
+        core::fieldOfRow(app(), members, "PubName", core::certificateRow(app(), members, lblCertNum.caption())));
     // The current period, as the certificate's returns are kept under it.
     lblauditperiod.setCaption(core::keptPeriod(app().inputFolder(), lblCertNum.caption(),
                                   core::fieldOfRow(app(), in + "volume.txt", "description", core::LastRow)));

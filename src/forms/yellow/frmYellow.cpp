@@ -355,7 +355,7 @@ void frmYellow::Form_Activate() {
 
 void frmYellow::fillFromMemberList() {
     const std::string file = app().inputFolder() + "validmem.txt";
-    const std::int32_t row = core::findRow(app(), file, "CertNo", txtForCertNum.caption());
+    const std::int32_t row = core::certificateRow(app(), file, txtForCertNum.caption());
     if (row == 0) return;  // not a member: nothing to fill in
     const auto fields = core::fieldsOfRow(app(), file, {"PubName", "Estd", "Proprietor", "Address", "Language"}, row);
     const core::clsCtrlAction ctrl(app());
